@@ -1,0 +1,45 @@
+# The two commands of the README: `make run` and `make test`.
+SHELL := /bin/bash
+
+# Debian packages each command needs.
+PKGS_BUILD := cmake ninja-build g++ ccache
+PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev xvfb xauth
+
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: run test deps-run deps-test build-release build-test
+
+run: deps-run build-release
+	./build/release/src/app/kavento
+
+test: deps-test build-test
+	@cd build/test && if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
+	  xvfb-run -a ctest --output-on-failure -j $(JOBS); \
+	else \
+	  ctest --output-on-failure -j $(JOBS); \
+	fi
+
+build-release:
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+build-test:
+	CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DKV_BUILD_TESTS=ON -DKV_SANITIZE=ON -DKV_FUZZ=ON
+	cmake --build build/test -j $(JOBS)
+
+# Installs what is missing (apt-get as root, sudo otherwise); does nothing when all is there.
+define install_missing
+	@missing=""; for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" = 0 ]; then sudo=""; else sudo="sudo"; fi; \
+	  $$sudo apt-get update -q && DEBIAN_FRONTEND=noninteractive $$sudo apt-get install -y -q --no-install-recommends $$missing; \
+	fi
+endef
+
+deps-run:
+	$(call install_missing,$(PKGS_BUILD))
+
+deps-test:
+	$(call install_missing,$(PKGS_TEST))

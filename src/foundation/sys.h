@@ -1,0 +1,51 @@
+// The diagnostic log, the timed debugger output, the fatal stop and the small path services.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// All state of the log and the display-mode switch.
+struct TSys {
+    std::string lastText;        // text of the previous debugger output
+    std::int64_t lastTime = 0;   // moment of the previous debugger output, platform milliseconds
+    std::int32_t startWidth = 0, startHeight = 0, startBits = 0;  // mode found before a switch
+    std::int32_t width = 0, height = 0, bits = 0;                 // mode in force as far as known
+};
+
+// The one global record.
+extern TSys Sys;
+
+// Creates the per-user folder (one level), empties "Debugfile.log" there and starts the clock.
+void SysInit(TSys& sys);
+// Releases the texts of the record.
+void SysDone(TSys& sys);
+// The timed debugger line: elapsed time since the previous output, right-aligned in 13
+// characters with its unit, then " : " and the text.
+void SysDebugOut(TSys& sys, std::string_view text);
+// SysDebugOut, then the text as one line at the end of "Debugfile.log".
+void SysLog(TSys& sys, std::string_view text);
+// The fatal stop: beep, "SYS_BREAKPROGRAM: " + message to the debugger output and the log,
+// graphics shut down, module finalisations, exit status 1. Never returns.
+[[noreturn]] void SYS_BREAKPROGRAM(TSys& sys, std::string_view message);
+
+// The current user's application-data and documents folders, each with a trailing separator.
+// An empty folder from the shell is a range error.
+std::string SysGetAppDataPath();
+std::string SysGetDocumentsPath();
+// The per-user folder of this version ("Kavento-22022" in the application-data folder), with
+// a trailing separator, and the log file in it.
+std::string SysUserFolder();
+std::string SysLogFileName();
+// Creates the folder and its missing parents, then makes it the current folder;
+// a folder that cannot be created raises EInOutError.
+void SysForceDir(TSys& sys, const std::string& folder);
+// code + "XXXXX" cut to five characters, the local time as yyyymmddhhmmss, then the suffix.
+std::string MakeExportFilename(TSys& sys, std::string_view suffix, std::string_view code);
+
+// The graphics layer installs its shutdown here, so that the fatal stop can call it.
+void SetShutdownGLHook(void (*hook)());
+
+}  // namespace kv

@@ -1,0 +1,66 @@
+// Recording fakes of the platform services, installed for the lifetime of a test object.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace kv::test {
+
+class RecordingOutput final : public platform::DebugOutput {
+public:
+    void Write(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+// A clock that moves only when told to.
+class ManualClock final : public platform::Clock {
+public:
+    std::int64_t MilliSeconds() override { return now; }
+    platform::LocalDateTime LocalNow() override { return local; }
+    void Advance(std::int64_t ms) { now += ms; }
+    std::int64_t now = 1'000'000;
+    platform::LocalDateTime local{2022, 8, 3, 14, 5, 9, 0};
+};
+
+class RecordingBeeper final : public platform::Beeper {
+public:
+    void Beep(int frequencyHz, int durationMs) override { beeps.emplace_back(frequencyHz, durationMs); }
+    std::vector<std::pair<int, int>> beeps;
+};
+
+class FixedFolders final : public platform::ShellFolders {
+public:
+    std::string AppDataPath() override { return appData; }
+    std::string DocumentsPath() override { return documents; }
+    std::string appData, documents;
+};
+
+// Installs the fakes while it lives and restores the defaults afterwards.
+class PlatformFakes {
+public:
+    PlatformFakes() {
+        platform::SetDebugOutput(&output);
+        platform::SetClock(&clock);
+        platform::SetBeeper(&beeper);
+        platform::SetShellFolders(&folders);
+    }
+    ~PlatformFakes() {
+        platform::SetDebugOutput(nullptr);
+        platform::SetClock(nullptr);
+        platform::SetBeeper(nullptr);
+        platform::SetShellFolders(nullptr);
+    }
+    PlatformFakes(const PlatformFakes&) = delete;
+    PlatformFakes& operator=(const PlatformFakes&) = delete;
+
+    RecordingOutput output;
+    ManualClock clock;
+    RecordingBeeper beeper;
+    FixedFolders folders;
+};
+
+}  // namespace kv::test
