@@ -3,7 +3,7 @@ SHELL := /bin/bash
 
 # Debian packages each command needs.
 PKGS_BUILD := cmake ninja-build g++ ccache
-PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev xvfb xauth
+PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev xvfb xauth locales
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -41,5 +41,9 @@ endef
 deps-run:
 	$(call install_missing,$(PKGS_BUILD))
 
+# Number formatting is tested under a comma-decimal locale as well.
 deps-test:
 	$(call install_missing,$(PKGS_TEST))
+	@locale -a 2>/dev/null | grep -qix 'de_DE.utf8' || { \
+	  if [ "$$(id -u)" = 0 ]; then sudo=""; else sudo="sudo"; fi; \
+	  $$sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8; }

@@ -1,10 +1,15 @@
 // The start-up positions of the foundation's modules.
+#include "foundation/database.h"
 #include "foundation/module_registry.h"
+#include "foundation/ram_drive.h"
+#include "foundation/sys.h"
 
 namespace kv {
 
 void RegisterFoundationModules(ModuleRegistry& registry) {
-    (void)registry;
+    registry.Add({1, "Database", DatabaseInit, DatabaseDone});
+    registry.Add({22, "USys", SysModuleInit, SysModuleDone});
+    registry.Add({23, "URamdrive", RamDriveModuleInit, RamDriveModuleDone});
 }
 
 }  // namespace kv

@@ -9,8 +9,8 @@ namespace kv {
 
 // All state of the log and the display-mode switch.
 struct TSys {
-    std::string lastText;        // text of the previous debugger output
-    std::int64_t lastTime = 0;   // moment of the previous debugger output, platform milliseconds
+    std::string lastText;       // text of the previous debugger output
+    std::int64_t lastTime = 0;  // moment of the previous debugger output, platform milliseconds
     std::int32_t startWidth = 0, startHeight = 0, startBits = 0;  // mode found before a switch
     std::int32_t width = 0, height = 0, bits = 0;                 // mode in force as far as known
 };
@@ -22,13 +22,18 @@ extern TSys Sys;
 void SysInit(TSys& sys);
 // Releases the texts of the record.
 void SysDone(TSys& sys);
+// The USys module's initialisation and finalisation: SysInit(Sys) and SysDone(Sys).
+void SysModuleInit();
+void SysModuleDone();
 // The timed debugger line: elapsed time since the previous output, right-aligned in 13
 // characters with its unit, then " : " and the text.
 void SysDebugOut(TSys& sys, std::string_view text);
-// SysDebugOut, then the text as one line at the end of "Debugfile.log".
+// SysDebugOut, then the text as one line at the end of "Debugfile.log"; a log file that
+// cannot be opened (or a per-user folder the shell does not name) loses the line silently.
 void SysLog(TSys& sys, std::string_view text);
 // The fatal stop: beep, "SYS_BREAKPROGRAM: " + message to the debugger output and the log,
-// graphics shut down, module finalisations, exit status 1. Never returns.
+// graphics shut down, module finalisations, exit status 1. Never returns, even when raised
+// again from the shutdown or a finalisation.
 [[noreturn]] void SYS_BREAKPROGRAM(TSys& sys, std::string_view message);
 
 // The current user's application-data and documents folders, each with a trailing separator.

@@ -29,6 +29,7 @@ int CodePointToCp1252(long cp) {
 }  // namespace
 
 long DecodeUtf8(std::string_view text, std::size_t& pos) {
+    if (pos >= text.size()) return -1;
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char b0 = byte(pos);
     if (b0 < 0x80) {
@@ -66,6 +67,7 @@ long DecodeUtf8(std::string_view text, std::size_t& pos) {
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {

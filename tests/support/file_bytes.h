@@ -1,0 +1,28 @@
+// Reading and writing whole files as byte vectors, for tests of stored layouts.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace kv::test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes ReadFileBytes(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileBytes(const std::string& name, const Bytes& bytes) {
+    std::ofstream out(name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void WriteFileText(const std::string& name, const std::string& text) {
+    WriteFileBytes(name, Bytes(text.begin(), text.end()));
+}
+
+}  // namespace kv::test
