@@ -10,6 +10,7 @@
 
 #include "foundation/tfile.h"
 #include "support/file_bytes.h"
+#include "support/file_fixture.h"
 #include "support/temp_dir.h"
 
 namespace kv {
@@ -38,25 +39,10 @@ T3DObject Pose(float x, float y, float z, float gier, float nick, float roll) {
     return p;
 }
 
-class DatabaseTest : public ::testing::Test {
+class DatabaseTest : public test::FileFixture {
   protected:
     void SetUp() override { DatabaseInit(); }
     void TearDown() override { DatabaseInit(); }
-
-    Bytes Written(const std::function<bool(TFile&)>& write) {
-        const std::string name = dir.File("w.bin");
-        TFile f;
-        EXPECT_TRUE(f.OpenFileForWrite(name));
-        EXPECT_TRUE(write(f));
-        EXPECT_TRUE(f.CloseFile());
-        return test::ReadFileBytes(name);
-    }
-    void OpenWith(TFile& f, const Bytes& bytes) {
-        const std::string name = dir.File("r.bin");
-        test::WriteFileBytes(name, bytes);
-        ASSERT_TRUE(f.OpenFileForRead(name));
-    }
-    test::TempDir dir;
 };
 
 // ---- Enumeration blocks -------------------------------------------------------------------------

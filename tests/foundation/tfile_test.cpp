@@ -10,6 +10,7 @@
 #include "foundation/runtime_error.h"
 #include "foundation/sys.h"
 #include "support/file_bytes.h"
+#include "support/file_fixture.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 
@@ -18,25 +19,7 @@ namespace {
 
 using test::Bytes;
 
-class TFileTest : public ::testing::Test {
-protected:
-    // The bytes a writer leaves in a file.
-    Bytes Written(const std::function<bool(TFile&)>& write) {
-        const std::string name = dir.File("w.bin");
-        TFile f;
-        EXPECT_TRUE(f.OpenFileForWrite(name));
-        EXPECT_TRUE(write(f));
-        EXPECT_TRUE(f.CloseFile());
-        return test::ReadFileBytes(name);
-    }
-    // A file holding the bytes, opened for reading.
-    void OpenWith(TFile& f, const Bytes& bytes) {
-        const std::string name = dir.File("r.bin");
-        test::WriteFileBytes(name, bytes);
-        ASSERT_TRUE(f.OpenFileForRead(name));
-    }
-    test::TempDir dir;
-};
+using TFileTest = test::FileFixture;
 
 struct LayoutCase {
     const char* what;

@@ -13,6 +13,7 @@
 #include "foundation/runtime_error.h"
 #include "foundation/tfile.h"
 #include "support/file_bytes.h"
+#include "support/file_fixture.h"
 #include "support/temp_dir.h"
 
 namespace kv {
@@ -371,23 +372,7 @@ TEST(Intersection, RayParallelToAWallIsNoHit) {
 
 // ---- Stored forms -------------------------------------------------------------------------------
 
-class VectorFileTest : public ::testing::Test {
-  protected:
-    Bytes Written(const std::function<bool(TFile&)>& write) {
-        const std::string name = dir.File("w.bin");
-        TFile f;
-        EXPECT_TRUE(f.OpenFileForWrite(name));
-        EXPECT_TRUE(write(f));
-        EXPECT_TRUE(f.CloseFile());
-        return test::ReadFileBytes(name);
-    }
-    void OpenWith(TFile& f, const Bytes& bytes) {
-        const std::string name = dir.File("r.bin");
-        test::WriteFileBytes(name, bytes);
-        ASSERT_TRUE(f.OpenFileForRead(name));
-    }
-    test::TempDir dir;
-};
+using VectorFileTest = test::FileFixture;
 
 TEST_F(VectorFileTest, VectorIsVersionAndThreeSingles) {
     Bytes expected = {1};
