@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 namespace kv::platform {
@@ -80,12 +81,24 @@ std::string XdgDocuments(const std::string& home) {
     return home.empty() ? std::string() : home + "/Documents";
 }
 
+// The data home may not exist yet on a fresh account; like the shell's folder it must be there
+// for the per-user folder to be made in it (created with 0700, as the XDG rules ask).
+std::string EnsureFolder(std::string path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) {
+        std::filesystem::create_directories(path, ec);
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ec);
+    }
+    return path;
+}
+
 class XdgFolders final : public ShellFolders {
 public:
     std::string AppDataPath() override {
-        if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d) return WithSeparator(d);
+        if (const char* d = std::getenv("XDG_DATA_HOME"); d && *d) return EnsureFolder(WithSeparator(d));
         const std::string home = HomeFolder();
-        return home.empty() ? std::string() : WithSeparator(home + "/.local/share");
+        return home.empty() ? std::string() : EnsureFolder(WithSeparator(home + "/.local/share"));
     }
     std::string DocumentsPath() override { return WithSeparator(XdgDocuments(HomeFolder())); }
 };

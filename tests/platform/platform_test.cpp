@@ -1,7 +1,11 @@
 // The default platform services: paths with separators, a clock that moves forward.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "platform/file_paths.h"
 #include "platform/platform.h"
@@ -22,8 +26,11 @@ TEST(DefaultFolders, FollowTheXdgVariablesAndEndInASeparator) {
     EXPECT_EQ(GetShellFolders().DocumentsPath(), "/tmp/kv-docs/");
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_DOCUMENTS_DIR");
-    setenv("HOME", "/tmp/kv-home", 1);
-    EXPECT_EQ(GetShellFolders().AppDataPath(), "/tmp/kv-home/.local/share/");
+    const std::string home = "/tmp/kv-home-" + std::to_string(getpid());
+    setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(GetShellFolders().AppDataPath(), home + "/.local/share/");
+    EXPECT_TRUE(std::filesystem::is_directory(home + "/.local/share")) << "a fresh account gets its data folder";
+    std::filesystem::remove_all(home);
 }
 
 TEST(DefaultClock, NeverRunsBackwards) {
