@@ -1,13 +1,17 @@
 // The start-up positions of the foundation's modules.
 #include "foundation/database.h"
 #include "foundation/module_registry.h"
+#include "foundation/options.h"
 #include "foundation/ram_drive.h"
+#include "foundation/rep_file.h"
 #include "foundation/sys.h"
 
 namespace kv {
 
 void RegisterFoundationModules(ModuleRegistry& registry) {
     registry.Add({1, "Database", DatabaseInit, DatabaseDone});
+    registry.Add({16, "UOption", nullptr, OptionsModuleDone});
+    registry.Add({20, "URepFile", RepFileModuleInit, RepFileModuleDone});
     registry.Add({22, "USys", SysModuleInit, SysModuleDone});
     registry.Add({23, "URamdrive", RamDriveModuleInit, RamDriveModuleDone});
 }

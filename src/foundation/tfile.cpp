@@ -72,7 +72,7 @@ bool TFile::OpenFileForRead(const std::string& fileName) {
     theFileIsOpen = false;
     theFileName = fileName;
     theFileIsOpenForSave = false;
-    theFileHandle = ::open(platform::NativePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+    theFileHandle = ::open(platform::ResolvePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
     if (theFileHandle < 0) return false;
     struct stat st {};
     if (::fstat(theFileHandle, &st) != 0 || S_ISDIR(st.st_mode)) {
@@ -91,7 +91,7 @@ bool TFile::OpenFileForWrite(const std::string& fileName) {
     theFileName = fileName;
     theFileIsOpenForSave = true;
     theFileHandle =
-        ::open(platform::NativePath(fileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        ::open(platform::ResolvePath(fileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (theFileHandle < 0) return false;
     MarkOpen(fileName, true);
     return true;

@@ -26,7 +26,7 @@ public:
     virtual bool CloseFile();
     const std::string& GetFileName() const { return theFileName; }
     bool SeekTo(std::int32_t position);
-    bool IsEOF();
+    virtual bool IsEOF();
 
     // The two byte slots every typed access is built on; subclasses put other storage behind them.
     virtual bool ReadNextByte(std::uint8_t& value);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/file_paths.h"
@@ -17,6 +18,35 @@ TEST(FilePaths, BackslashesBecomeSlashes) {
     EXPECT_EQ(NativePath("REPS\\Data.mem"), "REPS/Data.mem");
     EXPECT_EQ(NativePath("MATERIAL\\TEXTUREN\\RAUM\\WAND\\"), "MATERIAL/TEXTUREN/RAUM/WAND/");
     EXPECT_EQ(NativePath("/abs/plain"), "/abs/plain");
+}
+
+TEST(FilePaths, ResolvesEachComponentRegardlessOfCase) {
+    const std::string root = "/tmp/kv-paths-" + std::to_string(getpid());
+    std::filesystem::create_directories(root + "/Material/Texturen/Raum");
+    std::ofstream(root + "/Material/Texturen/Raum/artisan.bmp") << "x";
+    std::ofstream(root + "/Material/Überzug.bmp") << "x";
+    struct Case {
+        std::string asked, found;
+    };
+    const Case cases[] = {
+        {root + "\\MATERIAL\\TEXTUREN\\RAUM\\Artisan.bmp", root + "/Material/Texturen/Raum/artisan.bmp"},
+        {root + "/material/texturen/raum/ARTISAN.BMP", root + "/Material/Texturen/Raum/artisan.bmp"},
+        {root + "/MATERIAL/ÜBERZUG.BMP", root + "/Material/Überzug.bmp"},
+        {root + "/MATERIAL/missing/new.bmp", root + "/Material/missing/new.bmp"},
+        {root + "\\Material\\", root + "/Material/"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResolvePath(c.asked), c.found) << c.asked;
+    EXPECT_TRUE(FileExists(root + "\\MATERIAL\\TEXTUREN\\RAUM\\ARTISAN.BMP"));
+    EXPECT_FALSE(FileExists(root + "\\MATERIAL"));
+    EXPECT_TRUE(DirectoryExists(root + "\\MATERIAL\\texturen"));
+    EXPECT_FALSE(FileExists(root + "/MATERIAL/none.bmp"));
+
+    // Relative paths resolve against the current folder and stay relative.
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(root);
+    EXPECT_EQ(ResolvePath("MATERIAL\\TEXTUREN\\raum\\ARTISAN.bmp"), "Material/Texturen/Raum/artisan.bmp");
+    std::filesystem::current_path(cwd);
+    std::filesystem::remove_all(root);
 }
 
 TEST(DefaultFolders, FollowTheXdgVariablesAndEndInASeparator) {

@@ -1,0 +1,62 @@
+// Feeds arbitrary bytes to the archive reader as an archive file: look-ups, directory reads, entry copies.
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/rep_file.h"
+#include "foundation/text_encoding.h"
+
+namespace {
+
+// Reads an entry the way callers do; whatever the directory claims, the reader stays in the file.
+void ReadFound(kv::CRepFile& rep, std::size_t fileSize) {
+    const kv::TVerEntry entry = rep.itsLastDirEntry;
+    if (entry.Size < 0 || entry.Offset < 0 ||
+        std::uint64_t(entry.Offset) + std::uint64_t(entry.Size) > fileSize)
+        __builtin_trap();  // a found entry always lies inside the file
+    std::vector<std::uint8_t> stream;
+    if (!rep.GetFileAsMemoryStream(stream) || stream.size() != static_cast<std::size_t>(entry.Size))
+        __builtin_trap();  // and can always be copied whole
+    if (entry.Size > 0 && rep.SeekTo(entry.Offset)) {
+        std::uint8_t b = 0;
+        for (int i = 0; i < 300 && !rep.IsEOF(); ++i)
+            if (!rep.GetByte(b)) break;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const std::string name = "/tmp/kv-rep-fuzz-" + std::to_string(getpid()) + ".rep";
+    {
+        std::ofstream out(name, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        if (!out) return 0;
+    }
+    kv::CRepFile rep;
+    if (!rep.OpenFileForRead(name)) return 0;
+
+    for (const char* path : {"", "A", "a.bin", "MM.BIN", "Z.BIN", "sub/x.bmp", "TEXTUREN\\RAUM\\WAND.BMP"}) {
+        if (rep.FileExists(path)) ReadFound(rep, size);
+        rep.IsEOF();
+    }
+
+    if (rep.ReadHeader()) {
+        const std::int32_t last = rep.itsDateiEntrys < 40 ? rep.itsDateiEntrys : 40;
+        for (std::int32_t i = -1; i <= last + 1; ++i) {
+            kv::TVerEntry entry;
+            if (!rep.ReadDirEntry(i, entry)) continue;
+            std::string stored = entry.Name;
+            while (!stored.empty() && stored.back() == ' ') stored.pop_back();
+            if (rep.FileExists(kv::Cp1252ToUtf8(stored))) ReadFound(rep, size);
+        }
+    }
+    rep.GetTimeStamp();
+    std::vector<std::uint8_t> stream;
+    rep.GetFileAsMemoryStream(stream);
+    rep.CloseFile();
+    return 0;
+}

@@ -1,0 +1,96 @@
+// reptool: packs a folder into a repository archive, lists an archive, extracts one entry.
+// Listing and extracting go through the planner's own archive reader.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "foundation/rep_file.h"
+#include "foundation/rep_writer.h"
+#include "foundation/text_encoding.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+int Usage() {
+    std::cerr << "usage: reptool pack FOLDER ARCHIVE\n"
+                 "       reptool list ARCHIVE\n"
+                 "       reptool extract ARCHIVE NAME\n";
+    return kUsage;
+}
+
+int Pack(const std::string& folder, const std::string& archive) {
+    std::string error;
+    switch (kv::WriteRepArchive(folder, archive, error)) {
+        case kv::RepWriteStatus::Ok:
+            return kOk;
+        case kv::RepWriteStatus::Refused:
+            std::cerr << "reptool: refused: " << error << '\n';
+            return kUsage;
+        case kv::RepWriteStatus::Failed:
+            break;
+    }
+    std::cerr << "reptool: " << error << '\n';
+    return kFailed;
+}
+
+bool OpenArchive(kv::CRepFile& rep, const std::string& archive) {
+    if (!rep.OpenFileForRead(archive)) {
+        std::cerr << "reptool: cannot open " << archive << '\n';
+        return false;
+    }
+    if (!rep.ReadHeader()) {
+        std::cerr << "reptool: " << archive << " is not a readable archive\n";
+        return false;
+    }
+    return true;
+}
+
+int List(const std::string& archive) {
+    kv::CRepFile rep;
+    if (!OpenArchive(rep, archive)) return kFailed;
+    for (std::int32_t i = 1; i <= rep.itsDateiEntrys; ++i) {
+        kv::TVerEntry entry;
+        if (!rep.ReadDirEntry(i, entry)) {
+            std::cerr << "reptool: entry " << i << " of " << archive << " cannot be read\n";
+            return kFailed;
+        }
+        std::string name = entry.Name;
+        while (!name.empty() && name.back() == ' ') name.pop_back();
+        std::cout << kv::Cp1252ToUtf8(name) << '\t' << entry.Size << '\t' << entry.Offset << '\n';
+    }
+    std::cout.flush();
+    return std::cout ? kOk : kFailed;
+}
+
+int Extract(const std::string& archive, const std::string& name) {
+    kv::CRepFile rep;
+    if (!OpenArchive(rep, archive)) return kFailed;
+    if (!rep.FileExists(name)) {
+        std::cerr << "reptool: " << name << " not found in " << archive << '\n';
+        return kFailed;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!rep.GetFileAsMemoryStream(bytes)) {
+        std::cerr << "reptool: " << name << " cannot be read from " << archive << '\n';
+        return kFailed;
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
+        std::cerr << "reptool: cannot write to standard output\n";
+        return kFailed;
+    }
+    return kOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 3 && args[0] == "pack") return Pack(args[1], args[2]);
+    if (args.size() == 2 && args[0] == "list") return List(args[1]);
+    if (args.size() == 3 && args[0] == "extract") return Extract(args[1], args[2]);
+    return Usage();
+}
