@@ -30,6 +30,7 @@ ServiceHooks StandIns() {
         return slash == std::string::npos ? key : key.substr(slash + 1);
     };
     hooks.UpdateAfterOptionsLoad = [] {};
+    hooks.ResetPickerState = [] {};
     hooks.PlanSlot1Room = []() -> const TRaum* { return nullptr; };
     return hooks;
 }

@@ -21,6 +21,8 @@ struct ServiceHooks {
     std::function<std::string(std::int32_t id)> TextureFileName;
     // The main window applies the alignment and insertion options to its controls.
     std::function<void()> UpdateAfterOptionsLoad;
+    // The pickers of the main window forget their choices after a catalogue load.
+    std::function<void()> ResetPickerState;
     // The room of plan slot 1, which the options file stores as the default room; null before the
     // plan slots exist (the options then store their own default room).
     std::function<const TRaum*()> PlanSlot1Room;
