@@ -317,17 +317,20 @@ inline constexpr int kSeriesCount = 79;  // series codes 0..78
 // Block 9: the start article (a general-table row) of each series code 0..78.
 struct TSerienStartartikel : RowBytes<4 * kSeriesCount> {
     std::int32_t Startartikel(int series) const;
+    void SetStartartikel(int series, std::int32_t row);
 };
 
 // Block 10: which Tesk3 article kinds the type menus list per series and group.
 struct TPickerMatrix : RowBytes<kSeriesCount * 12 * 71> {
     bool Listed(int series, int group, int code) const;  // series 0..78, group 0..11, code 0..70
+    void SetListed(int series, int group, int code, bool on);
 };
 
 // Block 11: the general table's row count, then whether an element type exists for a series in a
 // picker group.
 struct TVerfuegbarkeitsMatrix : RowBytes<4 + kSeriesCount * 15 * 142> {
     std::int32_t Count() const { return Get<std::int32_t, 0>(); }
+    void SetCount(std::int32_t count) { Put<std::int32_t, 0>(count); }
     bool Available(int series, int group, int code) const;  // series 0..78, group 0..14, code 0..141
     void SetAvailable(int series, int group, int code, bool on);
 };

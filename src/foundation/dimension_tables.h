@@ -30,5 +30,11 @@ std::int32_t LimitSockelkuerzung(std::int32_t mm);
 std::int32_t LimitBreitenkuerzung(const TTesk3DataEntry& row, std::int32_t mm, int option);
 std::int32_t LimitTiefenkuerzung(const TTesk3DataEntry& row, std::int32_t mm, int option);
 std::int32_t LimitHoehenkuerzung(const TTesk3DataEntry& row, std::int32_t mm, int option);
+// The option number k of the three limits above must lie in 0..47 (else ERangeError); its minimum
+// is the smallest size a shortening by that option leaves.
+
+// The module owns the Tesk3 article table: empty at start, filled by the catalogue load, freed at the end.
+void DimensionTablesModuleInit();
+void DimensionTablesModuleDone();
 
 }  // namespace kv

@@ -1,5 +1,8 @@
 // The start-up positions of the foundation's modules.
+#include "foundation/catalogue_tables.h"
 #include "foundation/database.h"
+#include "foundation/dimension_tables.h"
+#include "foundation/modellreihe.h"
 #include "foundation/module_registry.h"
 #include "foundation/options.h"
 #include "foundation/ram_drive.h"
@@ -10,7 +13,11 @@ namespace kv {
 
 void RegisterFoundationModules(ModuleRegistry& registry) {
     registry.Add({1, "Database", DatabaseInit, DatabaseDone});
+    // The catalogue table modules: none before the load, freed at the end.
+    registry.Add({2, "Catalogue tables", CatalogueTablesFree, CatalogueTablesFree});
     registry.Add({16, "UOption", nullptr, OptionsModuleDone});
+    registry.Add({17, "UModellreihe", ModellreiheModuleInit, ModellreiheModuleDone});
+    registry.Add({18, "DimensionTables", DimensionTablesModuleInit, DimensionTablesModuleDone});
     registry.Add({20, "URepFile", RepFileModuleInit, RepFileModuleDone});
     registry.Add({22, "USys", SysModuleInit, SysModuleDone});
     registry.Add({23, "URamdrive", RamDriveModuleInit, RamDriveModuleDone});
