@@ -4,12 +4,9 @@
 
 #include <cstdint>
 
-namespace kv {
+#include "foundation/catalogue_order.h"
 
-// Results of comparing a row with a key: the row's value is less, equal or greater.
-inline constexpr int kRowLess = 0;
-inline constexpr int kRowEqual = 1;
-inline constexpr int kRowGreater = 2;
+namespace kv {
 
 // The first row r of 1..count for which notBelow(r) holds (rows where it holds form the end of the
 // table), count + 1 when it holds for none.
@@ -24,12 +21,12 @@ std::int32_t CatalogueLowerBound(std::int32_t count, NotBelow notBelow) {
     return lo;
 }
 
-// A row equal to the key (the first of several), or 0. compare(r) gives kRowLess, kRowEqual or
-// kRowGreater for row r against the key.
+// A row equal to the key (the first of several), or 0. compare(r) compares row r with the key
+// (kCompareLess, kCompareEqual or kCompareGreater).
 template <typename Compare>
 std::int32_t CatalogueFind(std::int32_t count, Compare compare) {
-    const std::int32_t r = CatalogueLowerBound(count, [&](std::int32_t row) { return compare(row) != kRowLess; });
-    return r <= count && compare(r) == kRowEqual ? r : 0;
+    const std::int32_t r = CatalogueLowerBound(count, [&](std::int32_t row) { return compare(row) != kCompareLess; });
+    return r <= count && compare(r) == kCompareEqual ? r : 0;
 }
 
 // The n-th (0-based) smallest value v of first..last for which exists(v) holds. Callers ask only

@@ -16,7 +16,7 @@ struct Probe {
         EXPECT_GE(r, 1);
         EXPECT_LE(r, static_cast<std::int32_t>(rows.size()));
         const int v = rows.at(static_cast<std::size_t>(r - 1));
-        return v < key ? kRowLess : v == key ? kRowEqual : kRowGreater;
+        return v < key ? kCompareLess : v == key ? kCompareEqual : kCompareGreater;
     }
 };
 
@@ -37,7 +37,7 @@ TEST(CatalogueBisect, FindsEveryRowAndMissesAbsentKeysForEveryCount) {
             EXPECT_EQ(CatalogueFind(count32, [&](std::int32_t row) { return p.Compare(row); }), 0);
         }
         const Probe above{rows, 1000000};
-        EXPECT_EQ(CatalogueLowerBound(count32, [&](std::int32_t r) { return above.Compare(r) != kRowLess; }),
+        EXPECT_EQ(CatalogueLowerBound(count32, [&](std::int32_t r) { return above.Compare(r) != kCompareLess; }),
                   count32 + 1)
             << "a key greater than every row";
     }
