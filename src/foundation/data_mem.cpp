@@ -15,6 +15,7 @@
 
 #include "foundation/catalogue_tables.h"
 #include "foundation/modellreihe.h"
+#include "foundation/picker_queries.h"
 #include "foundation/rep_file.h"
 #include "foundation/service_hooks.h"
 #include "foundation/sys.h"
@@ -24,7 +25,10 @@ namespace kv {
 namespace {
 
 // Builds the Olvena and Tolva2 picker presence tables from the loaded rows.
-void CataloguePickerTablesInit() {}
+void CataloguePickerTablesInit() {
+    OlvenaKatMatrixInit(OlvenaKatMatrix);
+    Tolva2KatMatrixInit(Tolva2KatMatrix);
+}
 
 void LogFailure(const std::string& reason) {
     SysLog(Sys, "DataMemReadTables: " + reason);

@@ -1,4 +1,5 @@
 // The start-up positions of the foundation's modules.
+#include "foundation/catalogue_enums.h"
 #include "foundation/catalogue_tables.h"
 #include "foundation/database.h"
 #include "foundation/dimension_tables.h"
@@ -8,6 +9,7 @@
 #include "foundation/ram_drive.h"
 #include "foundation/rep_file.h"
 #include "foundation/sys.h"
+#include "foundation/tesk3_zubehoer_finder.h"
 
 namespace kv {
 
@@ -21,6 +23,8 @@ void RegisterFoundationModules(ModuleRegistry& registry) {
     registry.Add({20, "URepFile", RepFileModuleInit, RepFileModuleDone});
     registry.Add({22, "USys", SysModuleInit, SysModuleDone});
     registry.Add({23, "URamdrive", RamDriveModuleInit, RamDriveModuleDone});
+    registry.Add({24, "UDatabase", nullptr, UDatabaseModuleDone});
+    registry.Add({25, "Tesk3ZubehoerFinder", Tesk3ZubehoerFinderModuleInit, Tesk3ZubehoerFinderModuleDone});
 }
 
 }  // namespace kv
