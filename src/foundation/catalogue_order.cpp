@@ -9,19 +9,6 @@
 namespace kv {
 namespace {
 
-constexpr OrderField Byte(std::uint16_t offset) {
-    return {offset, 1, false, false};
-}
-constexpr OrderField Word(std::uint16_t offset) {
-    return {offset, 2, false, false};
-}
-constexpr OrderField Smallint(std::uint16_t offset) {
-    return {offset, 2, true, false};
-}
-constexpr OrderField Descending(OrderField field) {
-    field.descending = true;
-    return field;
-}
 
 // ---- General articles --------------------------------------------------------------------------------
 
@@ -141,6 +128,18 @@ int InvertCompareResult(int result) {
     if (result == kCompareLess) return kCompareGreater;
     if (result == kCompareGreater) return kCompareLess;
     return result;
+}
+
+void PutOrderField(std::uint8_t* row, const OrderField& field, std::int32_t value) {
+    const auto v = static_cast<std::uint32_t>(value);
+    row[field.offset] = static_cast<std::uint8_t>(v);
+    if (field.width == 2) row[field.offset + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+bool OrderFieldFits(const OrderField& field, std::int32_t value) {
+    if (field.width == 1) return value >= 0 && value <= 0xFF;
+    if (field.isSigned) return value >= -32768 && value <= 32767;
+    return value >= 0 && value <= 0xFFFF;
 }
 
 std::int32_t OrderFieldValue(const std::uint8_t* row, const OrderField& field) {

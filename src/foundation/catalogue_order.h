@@ -28,8 +28,28 @@ struct OrderField {
     bool descending;       // compared with the inverted result
 };
 
+constexpr OrderField Byte(std::uint16_t offset) { return {offset, 1, false, false}; }
+constexpr OrderField Word(std::uint16_t offset) { return {offset, 2, false, false}; }
+constexpr OrderField Smallint(std::uint16_t offset) { return {offset, 2, true, false}; }
+constexpr OrderField Descending(OrderField field) {
+    field.descending = true;
+    return field;
+}
+
+// The fields of the general table that the searches name by letter: series, element type,
+// colours, front, height, plinth, depth, width, handle and sub-kind.
+namespace general_field {
+inline constexpr OrderField S = Byte(0), K = Byte(71), C = Byte(75), D = Byte(76), F = Word(78),
+                           H = Smallint(100), O = Byte(85), T = Smallint(102), B = Smallint(98),
+                           P = Byte(87), U = Byte(72);
+}  // namespace general_field
+
 // The value of a field in a row's bytes (widened to Integer).
 std::int32_t OrderFieldValue(const std::uint8_t* row, const OrderField& field);
+// Writes a value into a field of a row's bytes (little-endian).
+void PutOrderField(std::uint8_t* row, const OrderField& field, std::int32_t value);
+// Whether the value can be stored in the field without wrapping.
+bool OrderFieldFits(const OrderField& field, std::int32_t value);
 // Compares row with key over the fields in order, stopping at the first that differs.
 // A field at skipOffset (when not -1) is left out.
 int CompareFields(const std::uint8_t* row, const std::uint8_t* key, std::span<const OrderField> fields,

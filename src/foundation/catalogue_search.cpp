@@ -11,36 +11,13 @@
 namespace kv {
 namespace {
 
-constexpr OrderField Byte(std::uint16_t offset) {
-    return {offset, 1, false, false};
-}
-constexpr OrderField Word(std::uint16_t offset) {
-    return {offset, 2, false, false};
-}
-constexpr OrderField Smallint(std::uint16_t offset) {
-    return {offset, 2, true, false};
-}
-
 constexpr std::uint16_t kBeschreibungOffset = 73;
 constexpr OrderField kHead[] = {Byte(0), Byte(71)};
 
-// The fields the prefix searches name by letter.
-constexpr OrderField C = Byte(75), D = Byte(76), F = Word(78), H = Smallint(100), O = Byte(85),
-                     T = Smallint(102), B = Smallint(98), P = Byte(87), U = Byte(72);
+using general_field::C, general_field::D, general_field::F, general_field::H, general_field::O,
+    general_field::T, general_field::B, general_field::P, general_field::U;
 
 constexpr std::int32_t kColourTop = 64, kFrontTop = 258, kSockelTop = 45, kGriffTop = 81, kSizeTop = 32767;
-
-bool Fits(const OrderField& field, std::int32_t value) {
-    if (field.width == 1) return value >= 0 && value <= 0xFF;
-    if (field.isSigned) return value >= -32768 && value <= 32767;
-    return value >= 0 && value <= 0xFFFF;
-}
-
-void PutField(std::uint8_t* row, const OrderField& field, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    row[field.offset] = static_cast<std::uint8_t>(v);
-    if (field.width == 2) row[field.offset + 1] = static_cast<std::uint8_t>(v >> 8);
-}
 
 std::int32_t RowCount() {
     return DataElementArray.Count();
@@ -137,8 +114,8 @@ bool FindDataElemPrefix(std::uint8_t series, std::uint8_t type, std::span<const 
     key.SetModellreihe(series);
     key.SetArtikelname(type);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (!Fits(fields[i], values[i])) return false;
-        PutField(key.bytes.data(), fields[i], values[i]);
+        if (!OrderFieldFits(fields[i], values[i])) return false;
+        PutOrderField(key.bytes.data(), fields[i], values[i]);
     }
     return CatalogueFind(RowCount(), [&](std::int32_t r) {
                const std::uint8_t* row = DataElementArray[r].bytes.data();

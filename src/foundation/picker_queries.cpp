@@ -20,15 +20,6 @@ namespace {
 
 using Fields = std::span<const OrderField>;
 
-constexpr OrderField Byte(std::uint16_t offset) {
-    return {offset, 1, false, false};
-}
-constexpr OrderField Word(std::uint16_t offset) {
-    return {offset, 2, false, false};
-}
-constexpr OrderField Smallint(std::uint16_t offset) {
-    return {offset, 2, true, false};
-}
 
 // Candidate ranges of the next-value queries (top values).
 constexpr std::int32_t kColourTop = 64;
@@ -42,8 +33,7 @@ constexpr std::int32_t kHandleTop = 81;
 
 template <typename Row>
 void PutField(Row& row, const OrderField& field, std::int32_t value) {
-    row.bytes[field.offset] = static_cast<std::uint8_t>(value & 0xFF);
-    if (field.width == 2) row.bytes[field.offset + 1u] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+    PutOrderField(row.bytes.data(), field, value);
 }
 
 // A key record, all zero but the leading fields of order, which hold values.
@@ -121,26 +111,18 @@ constexpr OrderField kTolva2Attributes[] = {Byte(108), Byte(110), Word(90),  Byt
                                             Byte(121), Byte(123), Byte(124), Byte(111), Byte(112)};
 
 // General table fields.
-constexpr OrderField kS = Byte(0);
-constexpr OrderField kK = Byte(71);
-constexpr OrderField kC = Byte(75);
-constexpr OrderField kD = Byte(76);
-constexpr OrderField kF = Word(78);
-constexpr OrderField kH = Smallint(100);
-constexpr OrderField kO = Byte(85);
-constexpr OrderField kT = Smallint(102);
-constexpr OrderField kB = Smallint(98);
-constexpr OrderField kP = Byte(87);
+using general_field::S, general_field::K, general_field::C, general_field::D, general_field::F,
+    general_field::H, general_field::O, general_field::T, general_field::B, general_field::P;
 
-constexpr OrderField kSKCDFOTP[] = {kS, kK, kC, kD, kF, kO, kT, kP};
-constexpr OrderField kSKCDFHTP[] = {kS, kK, kC, kD, kF, kH, kT, kP};
-constexpr OrderField kSKCDFHTB[] = {kS, kK, kC, kD, kF, kH, kT, kB};
-constexpr OrderField kSKCDFHT[] = {kS, kK, kC, kD, kF, kH, kT};
-constexpr OrderField kSKCDF[] = {kS, kK, kC, kD, kF};
-constexpr OrderField kSKCDHO[] = {kS, kK, kC, kD, kH, kO};
-constexpr OrderField kSerieArtKey[] = {kS, kK, kC, kH};
-constexpr OrderField kSKF[] = {kS, kK, kF};
-constexpr OrderField kSerieArt[] = {kS, kK};
+constexpr OrderField kSKCDFOTP[] = {S, K, C, D, F, O, T, P};
+constexpr OrderField kSKCDFHTP[] = {S, K, C, D, F, H, T, P};
+constexpr OrderField kSKCDFHTB[] = {S, K, C, D, F, H, T, B};
+constexpr OrderField kSKCDFHT[] = {S, K, C, D, F, H, T};
+constexpr OrderField kSKCDF[] = {S, K, C, D, F};
+constexpr OrderField kSKCDHO[] = {S, K, C, D, H, O};
+constexpr OrderField kSerieArtKey[] = {S, K, C, H};
+constexpr OrderField kSKF[] = {S, K, F};
+constexpr OrderField kSerieArt[] = {S, K};
 
 std::int32_t GeneralPosition(const TDataElementArrayEntry& key, Fields fields) {
     return FirstNotBelow(DataElementArray, key, fields);
