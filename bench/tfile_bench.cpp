@@ -33,16 +33,22 @@ void RoundTrip(benchmark::State& state, bool inRam) {
     const std::string name = inRam ? "1.undo" : "/tmp/kv-bench-snapshot.bin";
     for (auto _ : state) {
         kv::TFile_RAM w;
-        if (!w.OpenFileForWrite(name, inRam) || !WriteSnapshot(w) || !w.CloseFile()) state.SkipWithError("write");
+        if (!w.OpenFileForWrite(name, inRam) || !WriteSnapshot(w) || !w.CloseFile())
+            state.SkipWithError("write");
         kv::TFile_RAM r;
-        if (!r.OpenFileForRead(name, inRam) || !ReadSnapshot(r) || !r.CloseFile()) state.SkipWithError("read");
+        if (!r.OpenFileForRead(name, inRam) || !ReadSnapshot(r) || !r.CloseFile())
+            state.SkipWithError("read");
     }
     state.SetBytesProcessed(state.iterations() * kRecords * 17);
     if (!inRam) std::remove(name.c_str());
 }
 
-void BM_SnapshotRam(benchmark::State& state) { RoundTrip(state, true); }
-void BM_SnapshotDisk(benchmark::State& state) { RoundTrip(state, false); }
+void BM_SnapshotRam(benchmark::State& state) {
+    RoundTrip(state, true);
+}
+void BM_SnapshotDisk(benchmark::State& state) {
+    RoundTrip(state, false);
+}
 BENCHMARK(BM_SnapshotRam);
 BENCHMARK(BM_SnapshotDisk);
 

@@ -15,8 +15,10 @@ std::int32_t CatalogueLowerBound(std::int32_t count, NotBelow notBelow) {
     std::int32_t lo = 1, hi = count < 0 ? 1 : count + 1;
     while (lo < hi) {
         const std::int32_t mid = lo + (hi - lo) / 2;
-        if (notBelow(mid)) hi = mid;
-        else lo = mid + 1;
+        if (notBelow(mid))
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     return lo;
 }
@@ -25,7 +27,8 @@ std::int32_t CatalogueLowerBound(std::int32_t count, NotBelow notBelow) {
 // (kCompareLess, kCompareEqual or kCompareGreater).
 template <typename Compare>
 std::int32_t CatalogueFind(std::int32_t count, Compare compare) {
-    const std::int32_t r = CatalogueLowerBound(count, [&](std::int32_t row) { return compare(row) != kCompareLess; });
+    const std::int32_t r =
+        CatalogueLowerBound(count, [&](std::int32_t row) { return compare(row) != kCompareLess; });
     return r <= count && compare(r) == kCompareEqual ? r : 0;
 }
 

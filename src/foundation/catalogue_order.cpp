@@ -9,7 +9,6 @@
 namespace kv {
 namespace {
 
-
 // ---- General articles --------------------------------------------------------------------------------
 
 constexpr OrderField kSeries = Byte(0);

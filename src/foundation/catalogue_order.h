@@ -28,9 +28,15 @@ struct OrderField {
     bool descending;       // compared with the inverted result
 };
 
-constexpr OrderField Byte(std::uint16_t offset) { return {offset, 1, false, false}; }
-constexpr OrderField Word(std::uint16_t offset) { return {offset, 2, false, false}; }
-constexpr OrderField Smallint(std::uint16_t offset) { return {offset, 2, true, false}; }
+constexpr OrderField Byte(std::uint16_t offset) {
+    return {offset, 1, false, false};
+}
+constexpr OrderField Word(std::uint16_t offset) {
+    return {offset, 2, false, false};
+}
+constexpr OrderField Smallint(std::uint16_t offset) {
+    return {offset, 2, true, false};
+}
 constexpr OrderField Descending(OrderField field) {
     field.descending = true;
     return field;
@@ -40,8 +46,8 @@ constexpr OrderField Descending(OrderField field) {
 // colours, front, height, plinth, depth, width, handle and sub-kind.
 namespace general_field {
 inline constexpr OrderField S = Byte(0), K = Byte(71), C = Byte(75), D = Byte(76), F = Word(78),
-                           H = Smallint(100), O = Byte(85), T = Smallint(102), B = Smallint(98),
-                           P = Byte(87), U = Byte(72);
+                            H = Smallint(100), O = Byte(85), T = Smallint(102), B = Smallint(98),
+                            P = Byte(87), U = Byte(72);
 }  // namespace general_field
 
 // The value of a field in a row's bytes (widened to Integer).

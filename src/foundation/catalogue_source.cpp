@@ -831,7 +831,7 @@ bool FillCatalogueBlocks(DataMemContents& contents, const CatalogueSourceBlocks&
         for (std::size_t i = general.size(); i-- > 0;)
             if (general[i].Modellreihe() < kSeriesCount)
                 contents.SerienStartartikel.SetStartartikel(general[i].Modellreihe(),
-                                static_cast<std::int32_t>(i + 1));
+                                                            static_cast<std::int32_t>(i + 1));
     }
     for (const CatalogueSourceStart& start : blocks.starts) {
         std::int32_t found = 0;
@@ -852,8 +852,8 @@ bool FillCatalogueBlocks(DataMemContents& contents, const CatalogueSourceBlocks&
     if (blocks.pickers.empty()) {
         for (const TTesk3DataEntry& row : contents.Tesk3Data)
             if (row.Modellreihe() < kSeriesCount && row.Tesk3Gruppe() < 12 && row.Artikelname() < 71)
-                contents.PickerMatrix.SetListed(row.Modellreihe(), row.Tesk3Gruppe(),
-                                row.Artikelname(), true);
+                contents.PickerMatrix.SetListed(row.Modellreihe(), row.Tesk3Gruppe(), row.Artikelname(),
+                                                true);
     }
     for (const CatalogueSourceCell& cell : blocks.pickers)
         contents.PickerMatrix.SetListed(cell.series, cell.group, cell.code, true);
@@ -864,7 +864,7 @@ bool FillCatalogueBlocks(DataMemContents& contents, const CatalogueSourceBlocks&
         for (const TDataElementArrayEntry& row : general)
             if (row.Modellreihe() < kSeriesCount && row.Sortfeld() < 15 && row.Artikelname() < 142)
                 contents.VerfuegbarkeitsMatrix.SetAvailable(row.Modellreihe(), row.Sortfeld(),
-                                 row.Artikelname(), true);
+                                                            row.Artikelname(), true);
     }
     for (const CatalogueSourceCell& cell : blocks.avails)
         contents.VerfuegbarkeitsMatrix.SetAvailable(cell.series, cell.group, cell.code, true);
@@ -917,6 +917,5 @@ std::string CatalogueTextValue(std::string_view stored) {
     }
     return out + "\"";
 }
-
 
 }  // namespace kv

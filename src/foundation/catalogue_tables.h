@@ -40,33 +40,33 @@ private:
     std::vector<Row> rows_;
 };
 
-using TTesk3DataTable = CatalogueTable<TTesk3DataEntry, 60000>;                // block 0
-using TTesk3ZubehoerTable = CatalogueTable<TTesk3Zubehoer, 13000>;             // block 1
-using TDataElementTable = CatalogueTable<TDataElementArrayEntry, 70000>;       // block 2
-using TDataZubTable = CatalogueTable<TDataZubArrayEntry, 13000>;               // block 3
-using TOlvenaDataTable = CatalogueTable<TOlvenaDataEntry, 100>;                // block 4
-using TTolva2DataTable = CatalogueTable<TTolva2DataEntry, 18000>;              // block 5
-using TPalvoZubehoerTable = CatalogueTable<TPalvoDataZubehoerEntry, 200>;      // block 6
-using TSetDataTable = CatalogueTable<TSetDataEntry, 350>;                      // block 7
-using TSonderDataTable = CatalogueTable<TDataElementSonderEntry, 200>;         // block 8
+using TTesk3DataTable = CatalogueTable<TTesk3DataEntry, 60000>;            // block 0
+using TTesk3ZubehoerTable = CatalogueTable<TTesk3Zubehoer, 13000>;         // block 1
+using TDataElementTable = CatalogueTable<TDataElementArrayEntry, 70000>;   // block 2
+using TDataZubTable = CatalogueTable<TDataZubArrayEntry, 13000>;           // block 3
+using TOlvenaDataTable = CatalogueTable<TOlvenaDataEntry, 100>;            // block 4
+using TTolva2DataTable = CatalogueTable<TTolva2DataEntry, 18000>;          // block 5
+using TPalvoZubehoerTable = CatalogueTable<TPalvoDataZubehoerEntry, 200>;  // block 6
+using TSetDataTable = CatalogueTable<TSetDataEntry, 350>;                  // block 7
+using TSonderDataTable = CatalogueTable<TDataElementSonderEntry, 200>;     // block 8
 
 inline constexpr std::int32_t kWortpoolCapacity = 65000;
 
 // The tables, each owned by its module (created empty, filled by the catalogue load, freed at
 // the end).
-extern TTesk3DataTable Tesk3DataArray;            // Tesk3 family articles (dimension table module)
-extern TTesk3ZubehoerTable Tesk3ZubehoerArray;    // Tesk3 family accessories
-extern TDataElementTable DataElementArray;        // general articles
-extern TDataZubTable DataZubArray;                // accessory master table
-extern TOlvenaDataTable OlvenaDataArray;          // Olvena articles
-extern TTolva2DataTable Tolva2DataArray;          // Tolva2 articles
-extern TPalvoZubehoerTable PalvoZubehoerArray;    // Palvo accessories
-extern TSetDataTable SetDataArray;                // article sets (price text module)
-extern TSonderDataTable SonderDataArray;          // special-manufacture options
-extern TSerienStartartikel SerienStartartikel;    // block 9
-extern TPickerMatrix PickerMatrix;                // block 10
+extern TTesk3DataTable Tesk3DataArray;                // Tesk3 family articles (dimension table module)
+extern TTesk3ZubehoerTable Tesk3ZubehoerArray;        // Tesk3 family accessories
+extern TDataElementTable DataElementArray;            // general articles
+extern TDataZubTable DataZubArray;                    // accessory master table
+extern TOlvenaDataTable OlvenaDataArray;              // Olvena articles
+extern TTolva2DataTable Tolva2DataArray;              // Tolva2 articles
+extern TPalvoZubehoerTable PalvoZubehoerArray;        // Palvo accessories
+extern TSetDataTable SetDataArray;                    // article sets (price text module)
+extern TSonderDataTable SonderDataArray;              // special-manufacture options
+extern TSerienStartartikel SerienStartartikel;        // block 9
+extern TPickerMatrix PickerMatrix;                    // block 10
 extern TVerfuegbarkeitsMatrix VerfuegbarkeitsMatrix;  // block 11
-extern std::vector<std::uint16_t> Wortpool;       // block 12, entries 1..count at [0..count-1]
+extern std::vector<std::uint16_t> Wortpool;           // block 12, entries 1..count at [0..count-1]
 
 // Frees every table and clears the fixed blocks (the state before any load).
 void CatalogueTablesFree();

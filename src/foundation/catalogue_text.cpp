@@ -16,7 +16,7 @@ namespace {
 constexpr SixLanguageRow kBreite = {"Breite", "Width", "Breedte", "Largeur", "Širina", "Szélesség"};
 
 // Master-table name codes whose description shows the width value at +96.
-constexpr std::array<int, 21> kDataZubWidthCodes = {2,  5,  9,  10, 19, 27,  33,  34,  35,  38, 78,
+constexpr std::array<int, 21> kDataZubWidthCodes = {2,  5,  9,  10, 19,  27,  33,  34,  35,  38, 78,
                                                     79, 80, 81, 83, 178, 179, 184, 188, 189, 191};
 // Tesk3 accessory name codes whose description shows the width value at +96.
 constexpr std::array<int, 9> kTesk3ZubWidthCodes = {2, 5, 9, 16, 24, 29, 30, 31, 34};
@@ -36,9 +36,13 @@ std::string CodeText(const SixLanguageTable& table, int code) {
     return table.HasRow(code) ? table.Text(code, Option.LANGUAGE) : std::string();
 }
 
-std::string BreiteLabel() { return LanguageText(kBreite, Option.LANGUAGE); }
+std::string BreiteLabel() {
+    return LanguageText(kBreite, Option.LANGUAGE);
+}
 
-void ZubehoerNameText(std::uint8_t code, std::string& text) { text = CodeText(kSonderZubehoerNamen, code); }
+void ZubehoerNameText(std::uint8_t code, std::string& text) {
+    text = CodeText(kSonderZubehoerNamen, code);
+}
 
 std::string PalvoZubehoerNameText(std::int32_t index) {
     return CodeText(kPalvoZubehoerNamen, PalvoZubehoerArray[index].Zubehoername());
@@ -55,11 +59,14 @@ void PalvoZubehoerBeschreibung(std::int32_t lengthMm, std::int32_t index, std::s
         if (row.Front() == 0) text += "; " + CodeText(kFarbNamen, row.Farbe());
     } else {
         if (row.Farbe() != 0) text += "; " + CodeText(kFarbNamen, row.Farbe());
-        if (row.Beschreibung() != 0) text += "; " + CodeText(kPalvoZubehoerBeschreibungen, row.Beschreibung());
+        if (row.Beschreibung() != 0)
+            text += "; " + CodeText(kPalvoZubehoerBeschreibungen, row.Beschreibung());
     }
 }
 
-std::string DataZubNameText(const TDataZubArrayEntry& row) { return CodeText(kZubehoerNamen, row.Zubehoername()); }
+std::string DataZubNameText(const TDataZubArrayEntry& row) {
+    return CodeText(kZubehoerNamen, row.Zubehoername());
+}
 
 std::string DataZubBeschreibung(const TDataZubArrayEntry& row, const std::string& prefix) {
     std::string text;
@@ -78,8 +85,7 @@ std::string Tesk3ZubehoerBeschreibung(std::int32_t index, const std::string& pre
     std::string text;
     if (row.Beschreibung() != 0) text = CodeText(kTesk3ZubehoerBeschreibungen, row.Beschreibung());
     const int name = row.Zubehoername();
-    if (Contains(kTesk3ZubWidthCodes, name))
-        text += WidthValue(prefix, row.BreiteN());
+    if (Contains(kTesk3ZubWidthCodes, name)) text += WidthValue(prefix, row.BreiteN());
     if (row.Art() == 0 && name != 4 && name != 6 && name != 29) text += "*";
     if (row.Art() == 15 && row.Mass() > 0) text += " (" + std::to_string(row.Mass()) + " cm)";
     return text;

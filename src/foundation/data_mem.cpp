@@ -45,7 +45,7 @@ std::int32_t GetLE32(const std::uint8_t* p) {
 
 // The open catalogue file: reads that either deliver every byte asked for or fail.
 class CatalogueFile {
-  public:
+public:
     explicit CatalogueFile(const std::string& fileName) {
         fd_ = ::open(platform::ResolvePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
         if (fd_ < 0) return;
@@ -87,7 +87,7 @@ class CatalogueFile {
         return true;
     }
 
-  private:
+private:
     int fd_ = -1;
     std::int64_t size_ = 0;
     std::int64_t position_ = 0;

@@ -18,7 +18,7 @@ void PutLE32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t valu
 
 // Appends one block and fills its directory entry.
 class BlockWriter {
-  public:
+public:
     explicit BlockWriter(std::vector<std::uint8_t>& bytes) : bytes_(bytes) {}
 
     template <typename Row>
@@ -56,7 +56,7 @@ class BlockWriter {
         return true;
     }
 
-  private:
+private:
     void Entry(std::int32_t block, std::int32_t count, std::size_t start) {
         const std::size_t at = kDataMemHeadSize + static_cast<std::size_t>(block) * kDataMemEntrySize;
         PutLE32(bytes_, at, static_cast<std::int32_t>(start));

@@ -20,7 +20,8 @@ public:
     std::string ReadStringCrypt(std::string_view section, std::string_view key, int keyNumber,
                                 std::string_view def) const;
     // Scrambles the value and writes it.
-    void WriteStringCrypt(std::string_view section, std::string_view key, int keyNumber, std::string_view value);
+    void WriteStringCrypt(std::string_view section, std::string_view key, int keyNumber,
+                          std::string_view value);
 };
 
 // The scrambling itself, for the value's characters (UTF-8 in memory).

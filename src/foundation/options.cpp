@@ -31,12 +31,16 @@ constexpr const char* kWallFolder = "MATERIAL\\TEXTUREN\\RAUM\\WAND\\";
 constexpr const char* kFloorFolder = "MATERIAL\\TEXTUREN\\RAUM\\BODEN\\";
 constexpr std::int32_t kDefaultTimer = 50;
 
-constexpr const char* kLanguageNames[kLanguageCount] = {"Deutsch",  "English",   "Nederlands",
-                                                        "France",   "Kroatisch", "Ungarisch"};
+constexpr const char* kLanguageNames[kLanguageCount] = {"Deutsch", "English",   "Nederlands",
+                                                        "France",  "Kroatisch", "Ungarisch"};
 
-std::string Numbered(const char* key, int n) { return key + std::to_string(n); }
+std::string Numbered(const char* key, int n) {
+    return key + std::to_string(n);
+}
 
-std::uint8_t ByteValue(std::int32_t value) { return static_cast<std::uint8_t>(value); }
+std::uint8_t ByteValue(std::int32_t value) {
+    return static_cast<std::uint8_t>(value);
+}
 
 std::string DefaultDocumentsFolder(const char* name) {
     try {
@@ -177,7 +181,8 @@ void OptionsLoad(const std::string& folder, TOption& o) {
 
     const std::string language = ini.ReadString(kGeneral, "LANGUAGE", "Deutsch");
     for (int i = 0; i < kLanguageCount; ++i)
-        if (platform::SameTextIgnoringCase(language, kLanguageNames[i])) o.LANGUAGE = static_cast<TLanguage>(i);
+        if (platform::SameTextIgnoringCase(language, kLanguageNames[i]))
+            o.LANGUAGE = static_cast<TLanguage>(i);
     OptionsFileVersion = ini.ReadString(kGeneral, "VERSION", "");
     o.CURRENCY = ByteValue(ini.ReadInteger(kGeneral, "CURRENCY", 0));
     o.DOROUND = ini.ReadBool(kGeneral, "DOROUND", false);

@@ -20,7 +20,6 @@ namespace {
 
 using Fields = std::span<const OrderField>;
 
-
 // Candidate ranges of the next-value queries (top values).
 constexpr std::int32_t kColourTop = 64;
 constexpr std::int32_t kFrontTop = 258;

@@ -3,7 +3,9 @@
 
 namespace kv {
 
-std::string GetProgramVersion() { return "22.0.2.2"; }
+std::string GetProgramVersion() {
+    return "22.0.2.2";
+}
 
 std::string GetVersionSuffix() {
     std::string suffix = "-";

@@ -32,7 +32,9 @@ void TRamDrive::Destroy() {
     for (auto& file : RamFiles) file.reset();
 }
 
-void RamDriveModuleInit() { RamDrive = new TRamDrive(); }
+void RamDriveModuleInit() {
+    RamDrive = new TRamDrive();
+}
 
 void RamDriveModuleDone() {
     if (RamDrive) RamDrive->Destroy();

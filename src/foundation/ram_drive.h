@@ -22,8 +22,8 @@ public:
     TRFSector(const TRFSector&) = delete;
     TRFSector& operator=(const TRFSector&) = delete;
 
-    std::int32_t itsSectorSize = 0;             // valid bytes in this sector (0..1024)
-    std::unique_ptr<TRFSector> itsNextSector;   // the next sector, or none
+    std::int32_t itsSectorSize = 0;            // valid bytes in this sector (0..1024)
+    std::unique_ptr<TRFSector> itsNextSector;  // the next sector, or none
     std::uint8_t itsSector[kRamSectorSize] = {};
 };
 

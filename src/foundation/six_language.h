@@ -60,7 +60,7 @@ constexpr const char* LanguageText(const SixLanguageRow& row, TLanguage language
 // of a code table usually holds six empty texts (no value set). The table refers to the rows; they
 // live in static storage.
 class SixLanguageTable {
-  public:
+public:
     constexpr SixLanguageTable() = default;
     constexpr explicit SixLanguageTable(std::span<const SixLanguageRow> rows) : rows_(rows) {}
 
@@ -91,7 +91,7 @@ class SixLanguageTable {
 
     constexpr std::span<const SixLanguageRow> Rows() const { return rows_; }
 
-  private:
+private:
     std::span<const SixLanguageRow> rows_;
 };
 

@@ -196,7 +196,9 @@ bool TFile::GetAnsiChar(char& value) {
     value = static_cast<char>(b);
     return true;
 }
-bool TFile::PutAnsiChar(char value) { return WriteNextByte(static_cast<std::uint8_t>(value)); }
+bool TFile::PutAnsiChar(char value) {
+    return WriteNextByte(static_cast<std::uint8_t>(value));
+}
 
 bool TFile::GetBool(bool& value) {
     std::uint8_t b = 0;
@@ -204,7 +206,9 @@ bool TFile::GetBool(bool& value) {
     value = b != 0;
     return true;
 }
-bool TFile::PutBool(bool value) { return WriteNextByte(value ? 1 : 0); }
+bool TFile::PutBool(bool value) {
+    return WriteNextByte(value ? 1 : 0);
+}
 
 bool TFile::GetWord(std::uint16_t& value) {
     std::uint8_t b[2];
@@ -226,7 +230,8 @@ bool TFile::GetCardinal(std::uint32_t& value) {
 }
 bool TFile::PutCardinal(std::uint32_t value) {
     const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                               static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+                               static_cast<std::uint8_t>(value >> 16),
+                               static_cast<std::uint8_t>(value >> 24)};
     return PutBytes(b, 4);
 }
 
@@ -236,7 +241,9 @@ bool TFile::GetInteger(std::int32_t& value) {
     value = static_cast<std::int32_t>(u);
     return true;
 }
-bool TFile::PutInteger(std::int32_t value) { return PutCardinal(static_cast<std::uint32_t>(value)); }
+bool TFile::PutInteger(std::int32_t value) {
+    return PutCardinal(static_cast<std::uint32_t>(value));
+}
 
 bool TFile::GetSingle(float& value) {
     std::uint32_t u = 0;
@@ -244,7 +251,9 @@ bool TFile::GetSingle(float& value) {
     value = std::bit_cast<float>(u);
     return true;
 }
-bool TFile::PutSingle(float value) { return PutCardinal(std::bit_cast<std::uint32_t>(value)); }
+bool TFile::PutSingle(float value) {
+    return PutCardinal(std::bit_cast<std::uint32_t>(value));
+}
 
 bool TFile::GetDouble(double& value) {
     std::uint32_t lo = 0, hi = 0;
@@ -277,7 +286,9 @@ bool TFile::ReadShortRaw(std::string& bytes, int maximum) {
     return true;
 }
 
-bool TFile::GetShortStringBytes(std::string& bytes, int maximum) { return ReadShortRaw(bytes, maximum); }
+bool TFile::GetShortStringBytes(std::string& bytes, int maximum) {
+    return ReadShortRaw(bytes, maximum);
+}
 
 bool TFile::GetShortString(std::string& text, int maximum) {
     std::string bytes;
@@ -292,7 +303,9 @@ bool TFile::PutShortStringBytes(std::string_view bytes) {
            PutBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
-bool TFile::PutShortString(std::string_view text) { return PutShortStringBytes(Utf8ToCp1252(text)); }
+bool TFile::PutShortString(std::string_view text) {
+    return PutShortStringBytes(Utf8ToCp1252(text));
+}
 
 bool TFile::ReadAnsiRaw(std::string& bytes) {
     bytes.clear();
@@ -307,7 +320,9 @@ bool TFile::ReadAnsiRaw(std::string& bytes) {
     return true;
 }
 
-bool TFile::GetAnsiStringBytes(std::string& bytes) { return ReadAnsiRaw(bytes); }
+bool TFile::GetAnsiStringBytes(std::string& bytes) {
+    return ReadAnsiRaw(bytes);
+}
 
 bool TFile::GetAnsiString(std::string& text) {
     std::string bytes;
@@ -321,7 +336,9 @@ bool TFile::PutAnsiStringBytes(std::string_view bytes) {
            PutBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size()));
 }
 
-bool TFile::PutAnsiString(std::string_view text) { return PutAnsiStringBytes(Utf8ToCp1252(text)); }
+bool TFile::PutAnsiString(std::string_view text) {
+    return PutAnsiStringBytes(Utf8ToCp1252(text));
+}
 
 bool TFile::GetUnicodeString(std::string& text) {
     text.clear();

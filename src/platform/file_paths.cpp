@@ -61,7 +61,9 @@ std::string NativePath(std::string_view path) {
     return native;
 }
 
-bool SameTextIgnoringCase(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
+bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
+    return Folded(a) == Folded(b);
+}
 
 std::string ResolvePath(std::string_view path) {
     const std::string native = NativePath(path);

@@ -36,8 +36,8 @@ public:
         std::tm tm{};
         localtime_r(&t, &tm);
         const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-        return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                static_cast<int>(ms)};
+        return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,          tm.tm_hour,
+                tm.tm_min,         tm.tm_sec,     static_cast<int>(ms)};
     }
 };
 
@@ -67,14 +67,17 @@ std::string WithSeparator(std::string path) {
 std::string XdgDocuments(const std::string& home) {
     if (const char* dir = std::getenv("XDG_DOCUMENTS_DIR"); dir && *dir) return dir;
     std::string config;
-    if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && *c) config = c;
-    else if (!home.empty()) config = home + "/.config";
+    if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && *c)
+        config = c;
+    else if (!home.empty())
+        config = home + "/.config";
     std::ifstream dirs(config + "/user-dirs.dirs");
     for (std::string line; std::getline(dirs, line);) {
         const std::string key = "XDG_DOCUMENTS_DIR=";
         if (line.rfind(key, 0) != 0) continue;
         std::string value = line.substr(key.size());
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
         if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
         if (!value.empty()) return value;
     }
@@ -115,13 +118,29 @@ ShellFolders* currentFolders = &defaultFolders;
 
 }  // namespace
 
-DebugOutput& GetDebugOutput() { return *currentOutput; }
-Clock& GetClock() { return *currentClock; }
-Beeper& GetBeeper() { return *currentBeeper; }
-ShellFolders& GetShellFolders() { return *currentFolders; }
-void SetDebugOutput(DebugOutput* service) { currentOutput = service ? service : &defaultOutput; }
-void SetClock(Clock* service) { currentClock = service ? service : &defaultClock; }
-void SetBeeper(Beeper* service) { currentBeeper = service ? service : &defaultBeeper; }
-void SetShellFolders(ShellFolders* service) { currentFolders = service ? service : &defaultFolders; }
+DebugOutput& GetDebugOutput() {
+    return *currentOutput;
+}
+Clock& GetClock() {
+    return *currentClock;
+}
+Beeper& GetBeeper() {
+    return *currentBeeper;
+}
+ShellFolders& GetShellFolders() {
+    return *currentFolders;
+}
+void SetDebugOutput(DebugOutput* service) {
+    currentOutput = service ? service : &defaultOutput;
+}
+void SetClock(Clock* service) {
+    currentClock = service ? service : &defaultClock;
+}
+void SetBeeper(Beeper* service) {
+    currentBeeper = service ? service : &defaultBeeper;
+}
+void SetShellFolders(ShellFolders* service) {
+    currentFolders = service ? service : &defaultFolders;
+}
 
 }  // namespace kv::platform

@@ -37,15 +37,17 @@ TEST(CatalogueBisect, FindsEveryRowAndMissesAbsentKeysForEveryCount) {
             EXPECT_EQ(CatalogueFind(count32, [&](std::int32_t row) { return p.Compare(row); }), 0);
         }
         const Probe above{rows, 1000000};
-        EXPECT_EQ(CatalogueLowerBound(count32, [&](std::int32_t r) { return above.Compare(r) != kCompareLess; }),
-                  count32 + 1)
+        EXPECT_EQ(
+            CatalogueLowerBound(count32, [&](std::int32_t r) { return above.Compare(r) != kCompareLess; }),
+            count32 + 1)
             << "a key greater than every row";
     }
 }
 
 TEST(CatalogueBisect, NthValueCountsExistingValuesAndStopsAtTheTop) {
     const auto exists = [](std::int32_t v) { return v == 3 || v == 7 || v == 8; };
-    EXPECT_EQ(NthExistingValue(0, 64, 0, exists), 3) << "the smallest existing value, not the first candidate";
+    EXPECT_EQ(NthExistingValue(0, 64, 0, exists), 3)
+        << "the smallest existing value, not the first candidate";
     EXPECT_EQ(NthExistingValue(0, 64, 1, exists), 7);
     EXPECT_EQ(NthExistingValue(0, 64, 2, exists), 8);
     EXPECT_EQ(NthExistingValue(0, 64, 3, exists), 64);

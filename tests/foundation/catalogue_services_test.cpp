@@ -22,7 +22,7 @@ namespace {
 using test::Bytes;
 
 class CatalogueServicesTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         CatalogueTablesFree();
         Sys.lastText.clear();

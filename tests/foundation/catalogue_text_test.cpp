@@ -12,7 +12,10 @@ namespace {
 
 class CatalogueTextTest : public ::testing::Test {
 protected:
-    void SetUp() override { Option.LANGUAGE = TLanguage::Deutsch; Option.METRICS = 2; }
+    void SetUp() override {
+        Option.LANGUAGE = TLanguage::Deutsch;
+        Option.METRICS = 2;
+    }
     void TearDown() override {
         OptionsModuleDone();
         CatalogueTablesFree();
@@ -20,10 +23,14 @@ protected:
 };
 
 TEST_F(CatalogueTextTest, TellingRowsStandAsGivenInEveryLanguage) {
-    const char* row0[] = {"Sockelkürzung", "Cut base", "Plintinkorting", "Dimension du socle",
+    const char* row0[] = {"Sockelkürzung",        "Cut base",        "Plintinkorting", "Dimension du socle",
                           "skracivanje postolja", "Lábazatrövidítés"};
-    const char* row11[] = {"Höhenkürzung Deckel korpusfarben", "Cut height", "Hoogte-inkorting",
-                           "Coupe de l´hauteur", "#####", "#####"};
+    const char* row11[] = {"Höhenkürzung Deckel korpusfarben",
+                           "Cut height",
+                           "Hoogte-inkorting",
+                           "Coupe de l´hauteur",
+                           "#####",
+                           "#####"};
     for (int lang = 0; lang < kLanguageCount; ++lang) {
         Option.LANGUAGE = static_cast<TLanguage>(lang);
         std::string text;
@@ -51,7 +58,7 @@ TEST_F(CatalogueTextTest, TablesKeepTheirConventions) {
 
 TEST_F(CatalogueTextTest, PalvoDescriptions) {
     std::vector<TPalvoDataZubehoerEntry> rows(4);
-    rows[0].SetZubehoername(5);   // made-to-measure shelf
+    rows[0].SetZubehoername(5);  // made-to-measure shelf
     rows[0].SetFarbe(2);
     rows[1].SetZubehoername(5);
     rows[1].SetBreite(60);        // a width of its own replaces the given length

@@ -110,7 +110,7 @@ bool EveryTableIsEmpty() {
 }
 
 class DataMemTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Sys.lastText.clear();
         RepositoryFolder = (dir.Path() / "REPS").string() + "/";

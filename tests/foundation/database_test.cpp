@@ -40,7 +40,7 @@ T3DObject Pose(float x, float y, float z, float gier, float nick, float roll) {
 }
 
 class DatabaseTest : public test::FileFixture {
-  protected:
+protected:
     void SetUp() override { DatabaseInit(); }
     void TearDown() override { DatabaseInit(); }
 };

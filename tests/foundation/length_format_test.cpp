@@ -19,7 +19,7 @@ namespace {
 
 // Keeps the options' unit as it was, and the log inside a temporary folder.
 class LengthFormatTest : public ::testing::Test {
-  protected:
+protected:
     LengthFormatTest() : savedMetrics(Option.METRICS) {
         fakes.folders.appData = tmp.Path().string() + "/";
         fakes.folders.documents = tmp.Path().string() + "/";

@@ -22,7 +22,7 @@ Bytes Block(std::uint8_t version, std::int32_t value) {
 }
 
 class ModellReiheFileTest : public test::FileFixture {
-  protected:
+protected:
     // Reads a block into a series that holds TMRPalvo before.
     bool Load(const Bytes& bytes, TModellReihe& series) {
         series = TMRPalvo;
@@ -97,7 +97,7 @@ TEST(ModellReiheName, NamesWithSharedAndEmptyEntries) {
 
 // The catalogue tables are globals: each test starts and ends with them empty.
 class AvailableSeriesTest : public ::testing::Test {
-  protected:
+protected:
     AvailableSeriesTest() { CatalogueTablesFree(); }
     ~AvailableSeriesTest() override { CatalogueTablesFree(); }
 
@@ -220,7 +220,7 @@ TEST(SeriesCompatible, FollowsTheMarkedElementsSeriesAndIsNotSymmetric) {
 
 // The word pool is a global: each test starts and ends with it empty.
 class IndexPoolTest : public ::testing::Test {
-  protected:
+protected:
     IndexPoolTest() {
         Wortpool.assign(20, 0);
         for (int i = 1; i <= 20; ++i)

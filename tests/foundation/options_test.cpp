@@ -80,13 +80,17 @@ TEST_F(OptionsTest, FirstStartWritesACompleteFile) {
 }
 
 TEST_F(OptionsTest, AVersionChangeKeepsOnlyFactorsAndDealerData) {
-    WriteIni("LANGUAGE=English\r\nMETRICS=4\r\nINSERTION=0\r\n"
-             "[PERSONELL]\r\nADDRESS1=Möbel Müller\r\nADDRESS5=Hauptstraße 5\r\nILN=4012345\r\n"
-             "Filialnummer=7\r\nVerkaeufer=Frau Kranz\r\nKurzzeichen=FK\r\nCODE1=AB123\r\n"
-             "CODECALC=" + ScrambleText("geheim", kCryptKeyNumber) + "\r\n"
-             "[PROTECTED]\r\nCF5=" + ScrambleText("112.50", kCryptKeyNumber) + "\r\nCF92=" +
-                 ScrambleText("80.00", kCryptKeyNumber) + "\r\n",
-             "21.0.4.1");
+    WriteIni(
+        "LANGUAGE=English\r\nMETRICS=4\r\nINSERTION=0\r\n"
+        "[PERSONELL]\r\nADDRESS1=Möbel Müller\r\nADDRESS5=Hauptstraße 5\r\nILN=4012345\r\n"
+        "Filialnummer=7\r\nVerkaeufer=Frau Kranz\r\nKurzzeichen=FK\r\nCODE1=AB123\r\n"
+        "CODECALC=" +
+            ScrambleText("geheim", kCryptKeyNumber) +
+            "\r\n"
+            "[PROTECTED]\r\nCF5=" +
+            ScrambleText("112.50", kCryptKeyNumber) + "\r\nCF92=" + ScrambleText("80.00", kCryptKeyNumber) +
+            "\r\n",
+        "21.0.4.1");
     OptionsStart(Option);
     EXPECT_EQ(Option.CF[5], 112.5f);
     EXPECT_EQ(Option.CF[92], 80.0f);
@@ -160,7 +164,8 @@ TEST_F(OptionsTest, SingleKeysFollowTheirReadRules) {
         {"room pictures and lamp", "[ROOM]\r\nWALLS=Putz.bmp\r\nFLOOR=\r\nLAMP_Z=1500.5\r\n",
          [this] {
              EXPECT_EQ(TextureName(Option.ROOM.WandTextur), "Putz.bmp");
-             EXPECT_EQ(TextureName(Option.ROOM.BodenTextur), "Boden.bmp") << "an empty name counts as missing";
+             EXPECT_EQ(TextureName(Option.ROOM.BodenTextur), "Boden.bmp")
+                 << "an empty name counts as missing";
              EXPECT_EQ(Option.ROOM.LampPos.z, 1500.5f);
          }},
         {"an empty PLANPATH takes the default", "[LOCAL]\r\nPLANPATH=\r\n",

@@ -103,7 +103,8 @@ TEST_F(RamDriveTest, SeekToBeginRewinds) {
     ASSERT_TRUE(w.SeekToBegin());
     ASSERT_TRUE(w.PutByte(7));
     ASSERT_TRUE(w.CloseFile());
-    EXPECT_EQ(SectorSizes("plan"), std::vector<std::int32_t>{1}) << "rewinding a written file starts it empty";
+    EXPECT_EQ(SectorSizes("plan"), std::vector<std::int32_t>{1})
+        << "rewinding a written file starts it empty";
 }
 
 TEST_F(RamDriveTest, ReplacingAFileWhileItIsReadKeepsTheReaderSafe) {

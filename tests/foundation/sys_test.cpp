@@ -30,7 +30,7 @@ std::string ReadFile(const fs::path& file) {
 
 // Fakes in place, and the per-user folder inside a fresh temporary folder.
 class SysTest : public ::testing::Test {
-  protected:
+protected:
     SysTest() {
         fakes.folders.appData = tmp.Path().string() + "/";
         fakes.folders.documents = tmp.File("Docs") + "/";
@@ -127,7 +127,7 @@ TEST_F(SysTest, PathServicesAddTheSeparatorAndRejectAnEmptyFolder) {
 
 // Stand-ins that report on stderr, the only channel a dying child has back.
 class StderrBeeper final : public platform::Beeper {
-  public:
+public:
     void Beep(int hz, int ms) override { std::cerr << "beep " << hz << "/" << ms << std::endl; }
 };
 
@@ -181,7 +181,7 @@ TEST_F(SysTest, ExportFilenameIsFiveCodeCharactersLocalTimeAndSuffix) {
 
 // Changes the current folder; puts it back afterwards.
 class SysForceDirTest : public SysTest {
-  protected:
+protected:
     ~SysForceDirTest() override { fs::current_path(saved); }
     fs::path saved = fs::current_path();
 };

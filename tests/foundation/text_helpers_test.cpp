@@ -15,7 +15,7 @@ namespace {
 
 // Runs every test once under "C" and once under a locale whose decimal point is ",".
 class TextHelpersUnderLocale : public ::testing::TestWithParam<const char*> {
-  protected:
+protected:
     void SetUp() override {
         saved_ = std::setlocale(LC_ALL, nullptr);
         if (std::string(GetParam()) == "C") {
@@ -38,7 +38,7 @@ class TextHelpersUnderLocale : public ::testing::TestWithParam<const char*> {
     }
     void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
 
-  private:
+private:
     std::string saved_;
 };
 

@@ -45,16 +45,24 @@ TEST_F(TFileTest, EveryTypeHasItsStoredLayout) {
         {"ShortString 1", [](TFile& f) { return f.PutShortString("A"); }, {0x01, 'A'}},
         {"ShortString 255", [&](TFile& f) { return f.PutShortString(s255); }, short255},
         {"ShortString cut at 255", [&](TFile& f) { return f.PutShortString(s255 + "yz"); }, short255},
-        {"ShortString Windows-1252", [](TFile& f) { return f.PutShortString("Türe €"); },
+        {"ShortString Windows-1252",
+         [](TFile& f) { return f.PutShortString("Türe €"); },
          {0x06, 'T', 0xFC, 'r', 'e', ' ', 0x80}},
         {"AnsiString", [](TFile& f) { return f.PutAnsiString("aß"); }, {0x02, 0, 0, 0, 'a', 0xDF}},
         {"AnsiString empty", [](TFile& f) { return f.PutAnsiString(""); }, {0, 0, 0, 0}},
-        {"UnicodeString", [](TFile& f) { return f.PutUnicodeString("aä€"); },
+        {"UnicodeString",
+         [](TFile& f) { return f.PutUnicodeString("aä€"); },
          {0x03, 0, 0, 0, 'a', 0, 0xE4, 0, 0xAC, 0x20}},
-        {"UnicodeString surrogate pair", [](TFile& f) { return f.PutUnicodeString("\xF0\x9F\x98\x80"); },
+        {"UnicodeString surrogate pair",
+         [](TFile& f) { return f.PutUnicodeString("\xF0\x9F\x98\x80"); },
          {0x02, 0, 0, 0, 0x3D, 0xD8, 0x00, 0xDE}},
         {"UnicodeString empty", [](TFile& f) { return f.PutUnicodeString(""); }, {0, 0, 0, 0}},
-        {"Block", [](TFile& f) { const char b[3] = {1, 2, 3}; return f.PutBlock(b, 3); }, {1, 2, 3}},
+        {"Block",
+         [](TFile& f) {
+             const char b[3] = {1, 2, 3};
+             return f.PutBlock(b, 3);
+         },
+         {1, 2, 3}},
         {"enumeration block", [](TFile& f) { return f.SaveEnumBlock(31, 7); }, {31, 7, 0, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(Written(c.write), c.bytes) << c.what;
@@ -79,8 +87,9 @@ TEST_F(TFileTest, ReadsBackWhatItWrote) {
     std::string shortText, ansiText, unicodeText;
     char block[3] = {};
     ASSERT_TRUE(f.GetByte(b) && f.GetBool(flag) && f.GetWord(w) && f.GetInteger(i) && f.GetCardinal(c) &&
-                f.GetSingle(s) && f.GetDouble(d) && f.GetShortString(shortText) && f.GetAnsiString(ansiText) &&
-                f.GetUnicodeString(unicodeText) && f.GetBlock(block, 3) && f.LoadEnumBlock(1, 3, e));
+                f.GetSingle(s) && f.GetDouble(d) && f.GetShortString(shortText) &&
+                f.GetAnsiString(ansiText) && f.GetUnicodeString(unicodeText) && f.GetBlock(block, 3) &&
+                f.LoadEnumBlock(1, 3, e));
     EXPECT_EQ(b, 200);
     EXPECT_TRUE(flag);
     EXPECT_EQ(w, 65535);
@@ -130,23 +139,65 @@ TEST_F(TFileTest, ShortDataFailsEveryReader) {
     };
     std::string text;
     const Case cases[] = {
-        {"Word of 1 byte", {0x01}, [](TFile& f) { std::uint16_t v; return f.GetWord(v); }},
-        {"Integer of 3 bytes", {1, 2, 3}, [](TFile& f) { std::int32_t v; return f.GetInteger(v); }},
-        {"Double of 7 bytes", {1, 2, 3, 4, 5, 6, 7}, [](TFile& f) { double v; return f.GetDouble(v); }},
+        {"Word of 1 byte",
+         {0x01},
+         [](TFile& f) {
+             std::uint16_t v;
+             return f.GetWord(v);
+         }},
+        {"Integer of 3 bytes",
+         {1, 2, 3},
+         [](TFile& f) {
+             std::int32_t v;
+             return f.GetInteger(v);
+         }},
+        {"Double of 7 bytes",
+         {1, 2, 3, 4, 5, 6, 7},
+         [](TFile& f) {
+             double v;
+             return f.GetDouble(v);
+         }},
         {"ShortString cut short", {5, 'a', 'b'}, [&](TFile& f) { return f.GetShortString(text); }},
         {"AnsiString cut short", {3, 0, 0, 0, 'a'}, [&](TFile& f) { return f.GetAnsiString(text); }},
-        {"AnsiString huge count", {0xFF, 0xFF, 0xFF, 0x7F, 'a'}, [&](TFile& f) { return f.GetAnsiString(text); }},
+        {"AnsiString huge count",
+         {0xFF, 0xFF, 0xFF, 0x7F, 'a'},
+         [&](TFile& f) { return f.GetAnsiString(text); }},
         {"UnicodeString odd bytes", {1, 0, 0, 0, 'a'}, [&](TFile& f) { return f.GetUnicodeString(text); }},
-        {"Block beyond the data", {1, 2}, [](TFile& f) { char b[3]; return f.GetBlock(b, 3); }},
+        {"Block beyond the data",
+         {1, 2},
+         [](TFile& f) {
+             char b[3];
+             return f.GetBlock(b, 3);
+         }},
         {"Block above the maximum", Bytes(16, 0),
-         [](TFile& f) { static char b[kMaxBlockSize + 1]; return f.GetBlock(b, kMaxBlockSize + 1); }},
-        {"Block of negative size", {1}, [](TFile& f) { char b[1]; return f.GetBlock(b, -1); }},
-        {"enumeration of another version", {2, 0, 0, 0, 0},
-         [](TFile& f) { std::int32_t v = 9; return f.LoadEnumBlock(1, 3, v) || v != 9; }},
-        {"enumeration out of range", {1, 4, 0, 0, 0},
-         [](TFile& f) { std::int32_t v = 9; return f.LoadEnumBlock(1, 3, v) || v != 9; }},
-        {"enumeration negative", {1, 0xFF, 0xFF, 0xFF, 0xFF},
-         [](TFile& f) { std::int32_t v = 9; return f.LoadEnumBlock(1, 3, v) || v != 9; }},
+         [](TFile& f) {
+             static char b[kMaxBlockSize + 1];
+             return f.GetBlock(b, kMaxBlockSize + 1);
+         }},
+        {"Block of negative size",
+         {1},
+         [](TFile& f) {
+             char b[1];
+             return f.GetBlock(b, -1);
+         }},
+        {"enumeration of another version",
+         {2, 0, 0, 0, 0},
+         [](TFile& f) {
+             std::int32_t v = 9;
+             return f.LoadEnumBlock(1, 3, v) || v != 9;
+         }},
+        {"enumeration out of range",
+         {1, 4, 0, 0, 0},
+         [](TFile& f) {
+             std::int32_t v = 9;
+             return f.LoadEnumBlock(1, 3, v) || v != 9;
+         }},
+        {"enumeration negative",
+         {1, 0xFF, 0xFF, 0xFF, 0xFF},
+         [](TFile& f) {
+             std::int32_t v = 9;
+             return f.LoadEnumBlock(1, 3, v) || v != 9;
+         }},
     };
     for (const auto& c : cases) {
         TFile f;
@@ -192,7 +243,9 @@ TEST_F(TFileTest, LoneSurrogatesReadAsReplacementCharacter) {
     OpenWith(f, {0x02, 0, 0, 0, 0x00, 0xD8, 'a', 0});
     std::string text;
     ASSERT_TRUE(f.GetUnicodeString(text));
-    EXPECT_EQ(text, "\xEF\xBF\xBD" "a");
+    EXPECT_EQ(text,
+              "\xEF\xBF\xBD"
+              "a");
 }
 
 TEST_F(TFileTest, SeekToMovesTheReadPosition) {
@@ -289,7 +342,8 @@ TEST_F(TFileDeathTest, MisuseIsAFatalStop) {
             std::uint8_t b;
             f.GetByte(b);
         },
-        ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR: Das File .*m.bin ist nicht zum lesen geöffnet!");
+        ::testing::ExitedWithCode(1),
+        "SYS_BREAKPROGRAM: ERROR: Das File .*m.bin ist nicht zum lesen geöffnet!");
     test::WriteFileBytes(name, {1});
     EXPECT_EXIT(
         {
@@ -297,7 +351,8 @@ TEST_F(TFileDeathTest, MisuseIsAFatalStop) {
             f.OpenFileForRead(name);
             f.PutByte(1);
         },
-        ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR: Das File .*m.bin ist nicht zum schreiben geöffnet!");
+        ::testing::ExitedWithCode(1),
+        "SYS_BREAKPROGRAM: ERROR: Das File .*m.bin ist nicht zum schreiben geöffnet!");
     EXPECT_EXIT(
         {
             TFile f;
@@ -311,7 +366,8 @@ TEST_F(TFileDeathTest, MisuseIsAFatalStop) {
             f.OpenFileForWrite(name);
             f.PutUnicodeString("bad \xFF text");
         },
-        ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: TFile.PutUnicodeString: Der Unicode String .* kann nicht gespeichert werden");
+        ::testing::ExitedWithCode(1),
+        "SYS_BREAKPROGRAM: TFile.PutUnicodeString: Der Unicode String .* kann nicht gespeichert werden");
 }
 
 }  // namespace

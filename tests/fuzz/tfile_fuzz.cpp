@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/database.h"
 #include "foundation/ram_drive.h"
 #include "foundation/runtime_error.h"
 #include "foundation/tfile.h"
 #include "foundation/vector.h"
-#include "foundation/database.h"
 
 namespace {
 
@@ -22,30 +22,106 @@ void ReadAll(kv::TFile& f, FuzzedDataProvider& ops) {
     for (int step = 0; step < 200 && ops.remaining_bytes() > 0; ++step) {
         try {
             switch (ops.ConsumeIntegralInRange(0, 23)) {
-                case 0: { std::uint8_t v; f.GetByte(v); break; }
-                case 1: f.GetVersionsNummer(); break;
-                case 2: { char v; f.GetAnsiChar(v); break; }
-                case 3: { bool v; f.GetBool(v); break; }
-                case 4: { std::uint16_t v; f.GetWord(v); break; }
-                case 5: { std::int32_t v; f.GetInteger(v); break; }
-                case 6: { std::uint32_t v; f.GetCardinal(v); break; }
-                case 7: { float v; f.GetSingle(v); break; }
-                case 8: { double v; f.GetDouble(v); break; }
-                case 9: f.GetBlock(blockBuffer, ops.ConsumeIntegralInRange(-10, kv::kMaxBlockSize + 10)); break;
-                case 10: f.GetShortString(text, ops.ConsumeIntegralInRange(0, 300)); break;
-                case 11: f.GetShortStringBytes(text, ops.ConsumeIntegralInRange(0, 255)); break;
-                case 12: f.GetAnsiString(text); break;
-                case 13: f.GetUnicodeString(text); break;
-                case 14: f.GetCSVValue(text); break;
-                case 15: { std::string line = text; kv::TFile::GetCSVValueKomma(line, text); break; }
-                case 16: { std::int32_t v; f.LoadEnumBlock(ops.ConsumeIntegral<std::uint8_t>(), 78, v); break; }
-                case 17: f.SeekTo(ops.ConsumeIntegralInRange(-5, 5000)); break;
-                case 18: f.IsEOF(); break;
-                case 19: { kv::TVector v; kv::LoadVector(f, v); break; }
-                case 20: { kv::T3DObject o; kv::Load3DObject(f, o); break; }
-                case 21: kv::KameraSlotsLoad(f); break;
-                case 22: { kv::TLiRe v; kv::LoadLiRe(f, v); break; }
-                case 23: { kv::TThingObjects v; kv::LoadThingObjects(f, v); break; }
+                case 0: {
+                    std::uint8_t v;
+                    f.GetByte(v);
+                    break;
+                }
+                case 1:
+                    f.GetVersionsNummer();
+                    break;
+                case 2: {
+                    char v;
+                    f.GetAnsiChar(v);
+                    break;
+                }
+                case 3: {
+                    bool v;
+                    f.GetBool(v);
+                    break;
+                }
+                case 4: {
+                    std::uint16_t v;
+                    f.GetWord(v);
+                    break;
+                }
+                case 5: {
+                    std::int32_t v;
+                    f.GetInteger(v);
+                    break;
+                }
+                case 6: {
+                    std::uint32_t v;
+                    f.GetCardinal(v);
+                    break;
+                }
+                case 7: {
+                    float v;
+                    f.GetSingle(v);
+                    break;
+                }
+                case 8: {
+                    double v;
+                    f.GetDouble(v);
+                    break;
+                }
+                case 9:
+                    f.GetBlock(blockBuffer, ops.ConsumeIntegralInRange(-10, kv::kMaxBlockSize + 10));
+                    break;
+                case 10:
+                    f.GetShortString(text, ops.ConsumeIntegralInRange(0, 300));
+                    break;
+                case 11:
+                    f.GetShortStringBytes(text, ops.ConsumeIntegralInRange(0, 255));
+                    break;
+                case 12:
+                    f.GetAnsiString(text);
+                    break;
+                case 13:
+                    f.GetUnicodeString(text);
+                    break;
+                case 14:
+                    f.GetCSVValue(text);
+                    break;
+                case 15: {
+                    std::string line = text;
+                    kv::TFile::GetCSVValueKomma(line, text);
+                    break;
+                }
+                case 16: {
+                    std::int32_t v;
+                    f.LoadEnumBlock(ops.ConsumeIntegral<std::uint8_t>(), 78, v);
+                    break;
+                }
+                case 17:
+                    f.SeekTo(ops.ConsumeIntegralInRange(-5, 5000));
+                    break;
+                case 18:
+                    f.IsEOF();
+                    break;
+                case 19: {
+                    kv::TVector v;
+                    kv::LoadVector(f, v);
+                    break;
+                }
+                case 20: {
+                    kv::T3DObject o;
+                    kv::Load3DObject(f, o);
+                    break;
+                }
+                case 21:
+                    kv::KameraSlotsLoad(f);
+                    break;
+                case 22: {
+                    kv::TLiRe v;
+                    kv::LoadLiRe(f, v);
+                    break;
+                }
+                case 23: {
+                    kv::TThingObjects v;
+                    kv::LoadThingObjects(f, v);
+                    break;
+                }
             }
         } catch (const kv::ERangeError&) {
             // A CSV value above 255 characters is a range error by design.
@@ -64,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string diskName = "/tmp/kv-tfile-fuzz-" + std::to_string(getpid()) + ".bin";
     {
         kv::TFile w;
-        if (!w.OpenFileForWrite(diskName) || !w.PutBlock(content.data(), static_cast<std::int32_t>(content.size())) ||
-            !w.CloseFile())
+        if (!w.OpenFileForWrite(diskName) ||
+            !w.PutBlock(content.data(), static_cast<std::int32_t>(content.size())) || !w.CloseFile())
             return 0;
     }
     {

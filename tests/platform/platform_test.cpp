@@ -59,7 +59,8 @@ TEST(DefaultFolders, FollowTheXdgVariablesAndEndInASeparator) {
     const std::string home = "/tmp/kv-home-" + std::to_string(getpid());
     setenv("HOME", home.c_str(), 1);
     EXPECT_EQ(GetShellFolders().AppDataPath(), home + "/.local/share/");
-    EXPECT_TRUE(std::filesystem::is_directory(home + "/.local/share")) << "a fresh account gets its data folder";
+    EXPECT_TRUE(std::filesystem::is_directory(home + "/.local/share"))
+        << "a fresh account gets its data folder";
     std::filesystem::remove_all(home);
 }
 

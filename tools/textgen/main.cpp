@@ -71,8 +71,9 @@ Table Read(const std::string& file) {
     }
     if (table.ident.empty()) Fail(file, number, "no @table line");
     if (static_cast<int>(table.rows.size()) != table.declared)
-        Fail(file, number, "holds " + std::to_string(table.rows.size()) + " rows, declares " +
-                               std::to_string(table.declared));
+        Fail(file, number,
+             "holds " + std::to_string(table.rows.size()) + " rows, declares " +
+                 std::to_string(table.declared));
     return table;
 }
 
@@ -109,8 +110,8 @@ int main(int argc, char** argv) {
             for (std::size_t c = 0; c < row.size(); ++c) cpp << (c ? ", " : "") << Literal(row[c]);
             cpp << "},\n";
         }
-        cpp << "};\nstatic_assert(std::size(k" << t.ident << "Data) == " << t.declared << " && AllTextsPresent(k"
-            << t.ident << "Data));\n\n";
+        cpp << "};\nstatic_assert(std::size(k" << t.ident << "Data) == " << t.declared
+            << " && AllTextsPresent(k" << t.ident << "Data));\n\n";
     }
     cpp << "}  // namespace\n\n";
     for (const Table& t : tables)
