@@ -2,7 +2,8 @@
 SHELL := /bin/bash
 
 # Debian packages each command needs.
-PKGS_BUILD := cmake ninja-build g++ ccache
+PKGS_BUILD := cmake ninja-build g++ ccache qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri \
+              libglx-mesa0 libxkbcommon-dev fonts-dejavu-core
 PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev xvfb xauth locales
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)

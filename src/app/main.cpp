@@ -1,13 +1,11 @@
-// Entry of the planner. Until the windows exist it brings the modules up, reports the version and ends.
-#include <cstdio>
-
+// Entry of the planner: the module initialisations, the program, the module finalisations.
+#include "app/program_main.h"
 #include "foundation/module_registry.h"
-#include "foundation/program_version.h"
 
-int main() {
-    kv::RegisterFoundationModules(kv::Modules());
+int main(int argc, char** argv) {
+    kv::RegisterProgramModules();
     kv::Modules().InitializeAll();
-    std::printf("Kavento %s\n", kv::GetProgramVersion().c_str());
+    const int status = kv::ProgramMain(argc, argv);
     kv::Modules().FinalizeAll();
-    return 0;
+    return status;
 }

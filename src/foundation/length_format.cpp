@@ -48,9 +48,13 @@ std::string FormatLength(std::int32_t lengthMm, bool withSuffix) {
 
 std::string FormatDimensions(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
     std::string text = LengthToText(a, 0);
-    if (b != 0) text += "-" + LengthToText(b, 0);
-    if (c != 0) text += "-" + LengthToText(c, 0);
-    if (d != 0 && d != c) text += "/" + LengthToText(d, 0);
+    const auto append = [&text](char separator, std::int32_t mm) {
+        text += separator;
+        text += LengthToText(mm, 0);
+    };
+    if (b != 0) append('-', b);
+    if (c != 0) append('-', c);
+    if (d != 0 && d != c) append('/', d);
     text += UnitSuffix(Option.METRICS);
     return text;
 }

@@ -29,6 +29,7 @@ ServiceHooks StandIns() {
         const std::size_t slash = key.find_last_of("\\/");
         return slash == std::string::npos ? key : key.substr(slash + 1);
     };
+    hooks.DoRenderNextFrame = [] {};
     hooks.UpdateAfterOptionsLoad = [] {};
     hooks.ResetPickerState = [] {};
     hooks.PlanSlot1Room = []() -> const TRaum* { return nullptr; };

@@ -19,6 +19,8 @@ struct ServiceHooks {
         TextureIdByName;
     // The file name (without folder) of a texture id; empty for an unknown id.
     std::function<std::string(std::int32_t id)> TextureFileName;
+    // The main window draws a new frame at the next tick of its render timer.
+    std::function<void()> DoRenderNextFrame;
     // The main window applies the alignment and insertion options to its controls.
     std::function<void()> UpdateAfterOptionsLoad;
     // The pickers of the main window forget their choices after a catalogue load.

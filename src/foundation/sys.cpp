@@ -11,6 +11,7 @@
 #include "foundation/program_version.h"
 #include "foundation/runtime_error.h"
 #include "foundation/text_encoding.h"
+#include "platform/display.h"
 #include "platform/platform.h"
 
 namespace kv {
@@ -130,6 +131,27 @@ void SysLog(TSys& sys, std::string_view text) {
     }
     stage = 2;
     std::exit(1);
+}
+
+bool SysSetDisplayMode(TSys& sys, std::int32_t width, std::int32_t height, void* window, std::int32_t bits) {
+    if (window == nullptr) {
+        SysLog(sys, "Ungültiger DC bei Versuch, die Auflösung umzuschalten");
+        return false;
+    }
+    platform::DisplayMode current;
+    platform::GetDisplay().CurrentMode(window, current);
+    sys.width = sys.startWidth = current.width;
+    sys.height = sys.startHeight = current.height;
+    sys.bits = sys.startBits = current.bits;
+    const auto mode = [](std::int32_t w, std::int32_t h, std::int32_t b) {
+        return std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(b);
+    };
+    SysLog(sys, "Aktuelle Auflösung ist " + mode(sys.width, sys.height, sys.bits));
+    if (width == sys.width && height == sys.height && bits == sys.bits) return true;
+    SysLog(sys, "Auflösung umschalten nach " + mode(width, height, bits));
+    // No mode of the desktop can be switched to safely; the program keeps the one in force.
+    SysLog(sys, "Anzeigemodus wird beibehalten");
+    return false;
 }
 
 std::string SysGetAppDataPath() {

@@ -36,6 +36,12 @@ void SysLog(TSys& sys, std::string_view text);
 // again from the shutdown or a finalisation.
 [[noreturn]] void SYS_BREAKPROGRAM(TSys& sys, std::string_view message);
 
+// The display-mode switch the main window asks for when the screen is smaller than it needs:
+// logs the mode in force and returns true when it already is the wanted one. Display modes are
+// never switched on Linux desktops, so any other wanted mode logs that the mode is kept and
+// returns false. A null window is logged and returns false.
+bool SysSetDisplayMode(TSys& sys, std::int32_t width, std::int32_t height, void* window, std::int32_t bits);
+
 // The current user's application-data and documents folders, each with a trailing separator.
 // An empty folder from the shell is a range error.
 std::string SysGetAppDataPath();

@@ -13,6 +13,7 @@
 
 #include "foundation/module_registry.h"
 #include "foundation/runtime_error.h"
+#include "platform/display.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 
@@ -201,6 +202,50 @@ TEST_F(SysForceDirTest, AFolderThatCannotBeMadeIsAnInputOutputError) {
     EXPECT_THROW(SysForceDir(sys, tmp.File("file") + "/sub"), EInOutError);
     EXPECT_THROW(SysForceDir(sys, ""), EInOutError);
     EXPECT_TRUE(fs::equivalent(fs::current_path(), saved));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+class FixedDisplay final : public platform::Display {
+public:
+    bool CurrentMode(void*, platform::DisplayMode& m) override {
+        m = mode;
+        return true;
+    }
+    std::vector<platform::DisplayMode> SwitchableModes() override { return {}; }
+    platform::DisplayMode mode{1024, 768, 32};
+};
+
+TEST(SysSetDisplayMode, ReportsTheModeAndNeverSwitches) {
+    test::PlatformFakes fakes;
+    FixedDisplay display;
+    platform::SetDisplay(&display);
+    int window = 0;
+    const auto texts = [&] {
+        std::vector<std::string> out;
+        for (const auto& line : fakes.output.lines) out.push_back(line.substr(line.find(" : ") + 3));
+        fakes.output.lines.clear();
+        return out;
+    };
+
+    EXPECT_FALSE(SysSetDisplayMode(Sys, 1024, 768, nullptr, 32));
+    EXPECT_EQ(texts(), std::vector<std::string>{"Ungültiger DC bei Versuch, die Auflösung umzuschalten"});
+
+    EXPECT_TRUE(SysSetDisplayMode(Sys, 1024, 768, &window, 32)) << "the mode in force is the wanted one";
+    EXPECT_EQ(texts(), std::vector<std::string>{"Aktuelle Auflösung ist 1024x768x32"});
+
+    display.mode = {800, 600, 24};
+    EXPECT_FALSE(SysSetDisplayMode(Sys, 1024, 768, &window, 32));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"Aktuelle Auflösung ist 800x600x24",
+                                                 "Auflösung umschalten nach 1024x768x32",
+                                                 "Anzeigemodus wird beibehalten"}));
+    EXPECT_EQ(Sys.startWidth, 800);
+    EXPECT_EQ(Sys.width, 800) << "the mode in force stays";
+    platform::SetDisplay(nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// The entry of the planner: start-up in its fixed order, the message loop, and the end.
+#include "app/program_main.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
+
+#include "foundation/data_mem.h"
+#include "foundation/database.h"
+#include "foundation/module_registry.h"
+#include "foundation/options.h"
+#include "foundation/rep_file.h"
+#include "foundation/startup_state.h"
+#include "foundation/sys.h"
+#include "planning/new_plan.h"
+#include "planning/plan_slots.h"
+#include "planning/planning_modules.h"
+#include "platform/message_box.h"
+#include "platform/qt/qt_services.h"
+#include "scene/gl_layer.h"
+#include "scene/gl_lighting.h"
+#include "scene/start_textures.h"
+#include "scene/windows/room_window.h"
+#include "scene/windows/splash_window.h"
+#include "ui/gl_view.h"
+#include "ui/main_window.h"
+
+namespace kv {
+
+ProgramWindows Windows;
+
+namespace {
+
+// The "Light" visual style: Fusion with a light palette. A missing style is not an error.
+void ApplyLightStyle(QApplication& app) {
+    QStyle* style = QStyleFactory::create("Fusion");
+    if (!style) return;
+    app.setStyle(style);
+    app.setPalette(style->standardPalette());
+}
+
+// The windows, each created once, in this order. Those not listed with a maker come with their
+// own parts of the program.
+constexpr const char* kWindowOrder[] = {
+    "TMainwin", "Tladescreen_win", "TOption_win", "TForm_articlelist", "TForm2D", "TZubehoer_win",
+    "TForm_EdNumber", "TForm_Room", "TForm_Dach", "TCustomerwin", "TForm_Ding", "TForm_zmini", "TForm_Hint",
+    "TForm_Credits", "TForm_Eigenschaften", "TParsewin", "TVerschiebefrage", "TFormWandobjekt",
+    "TFormSchiebetuerenAssistent", "TFormSchiebetuerenWandwahl", "TDoppelElementFrage",
+    "TFormSchiebetuerenAbmessungen", "TForm_Textfeld", "TForm_FB_Schienenfrage", "TLampenPosDialog",
+    "TEntscheidungsDialog", "TDebugfenster", "TFXMLExport"};
+
+struct OwnedWindows {
+    std::unique_ptr<TMainwin> mainwin;
+    std::unique_ptr<Tladescreen_win> splash;
+    std::unique_ptr<TForm_Room> room;
+};
+
+void CreateWindows(OwnedWindows& owned) {
+    for (const std::string_view name : kWindowOrder) {
+        if (name == "TMainwin") owned.mainwin = std::make_unique<TMainwin>();
+        else if (name == "Tladescreen_win") owned.splash = std::make_unique<Tladescreen_win>();
+        else if (name == "TForm_Room") owned.room = std::make_unique<TForm_Room>();
+    }
+    Windows = {owned.mainwin.get(), owned.splash.get(), owned.room.get()};
+}
+
+}  // namespace
+
+void RegisterProgramModules() {
+    RegisterFoundationModules(Modules());
+    RegisterPlanningModules(Modules());
+    Modules().Add({21, "OpenGL layer", GLLayerModuleInit, GLLayerModuleDone});
+}
+
+int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
+    // 1. Nothing is drawn until the catalogue is loaded.
+    PlannerStarted = false;
+    platform::SetDefaultGLFormat();
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    platform::InstallQtServices();
+    if (hooks.messageBoxes) platform::SetMessageBoxes(hooks.messageBoxes);
+    struct Cleanup {
+        ~Cleanup() {
+            Windows = {};
+            platform::RemoveQtServices();
+        }
+    } cleanup;
+    // A program started from elsewhere still finds its folders beside the executable.
+    SysForceDir(Sys, ProgramFolder);
+
+    ApplyLightStyle(app);                                // 2.
+    QApplication::setApplicationDisplayName(kApplicationTitle);  // 3.
+    OwnedWindows owned;
+    CreateWindows(owned);                                // 4.
+    if (!owned.mainwin->GLReady()) {
+        platform::ShowMessage(kApplicationTitle, "OpenGL is not available: the 3D view cannot be shown.",
+                              platform::MsgButtons::Ok);
+        return 1;
+    }
+    PlannerStarted = false;                              // 5.
+    owned.splash->show();                                // 6.
+    owned.splash->repaint();
+    DataFileName = "Data.mem";                           // 7.
+    RepositoryFolder = "REPS\\";
+    if (!OpenRepFiles()) SYS_BREAKPROGRAM(Sys, "ERROR open Repfiles.");  // 8.
+    gl.glClearColor(ClearColour[0], ClearColour[1], ClearColour[2], ClearColour[3]);  // 9.
+    GLSetLighting(false);                                // 10.
+    LoadStartTextures([&] { owned.splash->DoNextStep(); });  // 11.
+    owned.splash->DoNextStep();                          // 12.
+    OptionsStart(Option);                                // 13.
+    owned.splash->DoNextStep();                          // 14.
+    KojenInit();                                         // 15. (the gallery joins with the main window)
+    owned.splash->DoNextStep();                          // 16.
+    if (!DataMemLoad()) {                                // 17.
+        platform::ShowMessage("Data load", "Error loading data. Refer to logfile for details.",
+                              platform::MsgButtons::Ok);
+        return 1;
+    }
+    CloseRepFiles();                                     // 18.
+    owned.splash->hide();                                // 19.
+    PlannerStarted = true;                               // 20.
+    owned.mainwin->show();                               // 21.
+    owned.room->show();                                  // 22.
+    owned.room->close();
+    NewPlan(false);                                      // 23.
+    if (hooks.messageLoop) hooks.messageLoop();          // 24.
+    else app.exec();
+    return 0;                                            // 25.
+}
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+// The entry of the planner: start-up in its fixed order, the message loop, and the end.
+#pragma once
+
+#include <functional>
+
+namespace kv {
+
+namespace platform {
+class MessageBoxes;
+}
+class TMainwin;
+class Tladescreen_win;
+class TForm_Room;
+
+// What a test puts in place of the interactive parts of a run.
+struct ProgramHooks {
+    // Runs in place of the message loop with the windows of the run; the run ends when it returns.
+    std::function<void()> messageLoop;
+    // Takes the place of the platform's message boxes for the run.
+    platform::MessageBoxes* messageBoxes = nullptr;
+};
+
+// The windows of the running program (null outside a run).
+struct ProgramWindows {
+    TMainwin* mainwin = nullptr;
+    Tladescreen_win* splash = nullptr;
+    TForm_Room* room = nullptr;
+};
+extern ProgramWindows Windows;
+
+// Registers the modules of every layer in their start-up order.
+void RegisterProgramModules();
+
+// Start-up, message loop and end; the process's exit status (0, or 1 when start-up failed).
+// The module initialisations run before and the finalisations after it (see main).
+int ProgramMain(int argc, char** argv, const ProgramHooks& hooks = {});
+
+}  // namespace kv

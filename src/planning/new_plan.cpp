@@ -1,0 +1,21 @@
+// A new, empty plan: the plan slots, the options, the stored camera views and the plan counter.
+#include "planning/new_plan.h"
+
+#include "foundation/database.h"
+#include "foundation/options.h"
+#include "planning/plan_slots.h"
+
+namespace kv {
+
+bool DoorsShown = true;
+std::int32_t NewPlanCounter = 1;
+
+void NewPlan(bool /*keepCommission: the commission record joins with the planning layer*/) {
+    KojenInit();
+    OptionsStart(Option);
+    Option.KORPUS = 0;  // after the options, so every new plan starts with the question
+    KameraSlotsClear();
+    ++NewPlanCounter;
+}
+
+}  // namespace kv

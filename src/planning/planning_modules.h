@@ -1,0 +1,10 @@
+// The start-up positions of the planning layer's modules.
+#pragma once
+
+#include "foundation/module_registry.h"
+
+namespace kv {
+
+void RegisterPlanningModules(ModuleRegistry& registry);
+
+}  // namespace kv

@@ -1,0 +1,124 @@
+// The Qt implementations of the platform services: message boxes, the display and OpenGL.
+#include "platform/qt/qt_services.h"
+
+#include <dlfcn.h>
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QScreen>
+#include <QSurfaceFormat>
+#include <QWindow>
+
+namespace kv::platform {
+
+MsgResult QtMessageBoxes::Show(const std::string& caption, const std::string& text, MsgButtons buttons) {
+    QMessageBox box;
+    box.setWindowTitle(QString::fromStdString(caption));
+    box.setText(QString::fromStdString(text));
+    switch (buttons) {
+        case MsgButtons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case MsgButtons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        case MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    box.setIcon(buttons == MsgButtons::Ok ? QMessageBox::Information : QMessageBox::Question);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return MsgResult::Yes;
+        case QMessageBox::No:
+            return MsgResult::No;
+        case QMessageBox::Cancel:
+            return MsgResult::Cancel;
+        default:
+            return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
+    }
+}
+
+bool QtDisplay::CurrentMode(void* /*window*/, DisplayMode& mode) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    mode.width = screen->geometry().width();
+    mode.height = screen->geometry().height();
+    mode.bits = screen->depth();
+    return true;
+}
+
+QtGLPlatform::QtGLPlatform() = default;
+QtGLPlatform::~QtGLPlatform() { ReleaseContext(); }
+
+bool QtGLPlatform::CreateContext(void* /*window*/, int /*width*/, int /*height*/, int /*bits*/) {
+    ReleaseContext();
+    surface_ = std::make_unique<QOffscreenSurface>();
+    surface_->setFormat(QSurfaceFormat::defaultFormat());
+    surface_->create();
+    context_ = std::make_unique<QOpenGLContext>();
+    context_->setFormat(QSurfaceFormat::defaultFormat());
+    context_->setShareContext(QOpenGLContext::globalShareContext());
+    if (!surface_->isValid() || !context_->create() || !context_->makeCurrent(surface_.get())) {
+        ReleaseContext();
+        return false;
+    }
+    return true;
+}
+
+void* QtGLPlatform::Resolve(const char* name) {
+    QOpenGLContext* current = QOpenGLContext::currentContext();
+    void* entry = current ? reinterpret_cast<void*>(current->getProcAddress(name)) : nullptr;
+    // Some platforms hand out only extension entry points; the core ones are exported by the library.
+    if (!entry) entry = dlsym(RTLD_DEFAULT, name);
+    return entry;
+}
+
+void QtGLPlatform::ReleaseContext() {
+    if (context_ && QOpenGLContext::currentContext() == context_.get()) context_->doneCurrent();
+    context_.reset();
+    surface_.reset();
+}
+
+void SetDefaultGLFormat() {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    format.setVersion(2, 1);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    QSurfaceFormat::setDefaultFormat(format);
+}
+
+namespace {
+QtMessageBoxes* boxes = nullptr;
+QtDisplay* display = nullptr;
+QtGLPlatform* glPlatform = nullptr;
+}  // namespace
+
+void InstallQtServices() {
+    RemoveQtServices();
+    boxes = new QtMessageBoxes();
+    display = new QtDisplay();
+    glPlatform = new QtGLPlatform();
+    SetMessageBoxes(boxes);
+    SetDisplay(display);
+    SetGLPlatform(glPlatform);
+}
+
+void RemoveQtServices() {
+    if (&GetMessageBoxes() == boxes) SetMessageBoxes(nullptr);
+    if (&GetDisplay() == display) SetDisplay(nullptr);
+    if (GetGLPlatform() == glPlatform) SetGLPlatform(nullptr);
+    delete boxes;
+    delete display;
+    delete glPlatform;
+    boxes = nullptr;
+    display = nullptr;
+    glPlatform = nullptr;
+}
+
+}  // namespace kv::platform

@@ -1,0 +1,22 @@
+// The room window. Start-up shows it and closes it once.
+#include "scene/windows/room_window.h"
+
+#include "foundation/service_hooks.h"
+
+namespace kv {
+
+TForm_Room::TForm_Room() { setWindowTitle("Raum"); }
+
+void TForm_Room::showEvent(QShowEvent* event) {
+    ++showCount_;
+    QDialog::showEvent(event);
+}
+
+void TForm_Room::hideEvent(QHideEvent* event) {
+    // Closing a child window asks the 3D view for a new frame.
+    ++closeCount_;
+    Hooks().DoRenderNextFrame();
+    QDialog::hideEvent(event);
+}
+
+}  // namespace kv

@@ -1,0 +1,27 @@
+// The 3D view of the main window: a GL widget that forwards to the OpenGL layer.
+#pragma once
+
+#include <QOpenGLWidget>
+
+namespace kv {
+
+class GLView : public QOpenGLWidget {
+public:
+    explicit GLView(QWidget* parent);
+    // Frames drawn so far, and how many of them were drawn before start-up had finished.
+    int FramesDrawn() const { return framesDrawn_; }
+    int FramesBeforeStart() const { return framesBeforeStart_; }
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    int framesDrawn_ = 0;
+    int framesBeforeStart_ = 0;
+};
+
+// The colour every frame starts from (start-up sets grey 0.6).
+extern float ClearColour[4];
+
+}  // namespace kv

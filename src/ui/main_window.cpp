@@ -1,0 +1,93 @@
+// The main window: the 3D view, the render timer and the door timer.
+#include "ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "catalogue_texts.h"
+#include "foundation/catalogue_text.h"
+#include "foundation/options.h"
+#include "foundation/service_hooks.h"
+#include "foundation/startup_state.h"
+#include "foundation/sys.h"
+#include "platform/message_box.h"
+#include "scene/gl_layer.h"
+#include "ui/gl_view.h"
+
+namespace kv {
+
+TMainwin* Mainwin = nullptr;
+
+TMainwin::TMainwin() {
+    Mainwin = this;
+    setWindowTitle(kApplicationTitle);
+    resize(1024, 768);
+    view_ = new GLView(this);
+    setCentralWidget(view_);
+
+    // The planner needs 1024 x 768; a smaller screen is reported, never switched.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->geometry().size();
+        if (size.width() < 1024 || size.height() < 768) {
+            if (!SysSetDisplayMode(Sys, 1024, 768, reinterpret_cast<void*>(winId()), 32))
+                SysLog(Sys, "Auflösungsänderung fehlgeschlagen");
+        }
+    }
+    glReady_ = InitGLContext(reinterpret_cast<void*>(view_->winId()), view_->width(), view_->height(), 32);
+
+    TimerRender = new QTimer(this);
+    TimerRender->setInterval(RenderTimerInterval);
+    connect(TimerRender, &QTimer::timeout, this, [this] { TimerRenderTimer(); });
+    TimerRender->start();
+    TimerAnimation = new QTimer(this);
+    TimerAnimation->setInterval(50);
+    connect(TimerAnimation, &QTimer::timeout, this, [this] { TimerAnimationTimer(); });
+    TimerAnimation->start();
+
+    Hooks().DoRenderNextFrame = [this] { DoRenderNextFrame(); };
+    Hooks().UpdateAfterOptionsLoad = [this] { UpdateAfterOptionsLoad(); };
+}
+
+TMainwin::~TMainwin() {
+    Hooks().DoRenderNextFrame = [] {};
+    Hooks().UpdateAfterOptionsLoad = [] {};
+    if (Mainwin == this) Mainwin = nullptr;
+}
+
+void TMainwin::UpdateAfterOptionsLoad() { TimerRender->setInterval(RenderTimerInterval); }
+
+int TMainwin::RenderInterval() const { return TimerRender->interval(); }
+
+void TMainwin::TimerRenderTimer() {
+    if (!PlannerStarted || !renderNextFrame_) return;
+    renderNextFrame_ = false;
+    view_->update();
+}
+
+void TMainwin::TimerAnimationTimer() {
+    // Door openings move here once placed elements exist; nothing moves before start-up is done.
+    if (!PlannerStarted) return;
+}
+
+void TMainwin::closeEvent(QCloseEvent* event) {
+    const std::string question = CodeText(kMsgVorSchliessenSpeichern, 0);
+    switch (platform::ShowMessage("", question, platform::MsgButtons::YesNoCancel)) {
+        case platform::MsgResult::Cancel:
+            event->ignore();
+            return;
+        case platform::MsgResult::Yes:
+            // The plan is saved here once plan files exist; until then there is nothing to save.
+            break;
+        default:
+            break;
+    }
+    TimerRender->stop();
+    TimerAnimation->stop();
+    OptionsSave(Option);
+    ShutdownGL();
+    event->accept();
+}
+
+}  // namespace kv

@@ -1,0 +1,196 @@
+// Start-up in a real window: the message loop with a grey 3D view, and the two ways start-up ends early.
+#include "app/program_main.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/catalogue_source.h"
+#include "foundation/data_mem_writer.h"
+#include "foundation/database.h"
+#include "foundation/module_registry.h"
+#include "foundation/startup_state.h"
+#include "foundation/rep_writer.h"
+#include "planning/new_plan.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "scene/gl_layer.h"
+#include "scene/windows/room_window.h"
+#include "scene/windows/splash_window.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+#include "ui/gl_view.h"
+#include "ui/main_window.h"
+
+namespace kv {
+namespace {
+
+class RecordingBoxes final : public platform::MessageBoxes {
+public:
+    struct Shown {
+        std::string caption, text;
+        platform::MsgButtons buttons;
+        bool mainwinVisible;
+        int splashPosition;
+    };
+    platform::MsgResult Show(const std::string& caption, const std::string& text,
+                             platform::MsgButtons buttons) override {
+        shown.push_back({caption, text, buttons, Windows.mainwin && Windows.mainwin->isVisible(),
+                         Windows.splash ? Windows.splash->Position() : -1});
+        if (buttons == platform::MsgButtons::Ok) return platform::MsgResult::Ok;
+        return answer;
+    }
+    std::vector<Shown> shown;
+    platform::MsgResult answer = platform::MsgResult::No;
+};
+
+class FolderOnly final : public platform::ShellFolders {
+public:
+    std::string AppDataPath() override { return appData; }
+    std::string DocumentsPath() override { return documents; }
+    std::string appData, documents;
+};
+
+// A program folder with a small catalogue and a picture archive, in a fresh folder.
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folders.appData = dir.File("home") + "/";
+        folders.documents = dir.File("docs") + "/";
+        std::filesystem::create_directories(folders.appData);
+        platform::SetShellFolders(&folders);
+        static bool registered = false;
+        if (!registered) RegisterProgramModules();
+        registered = true;
+        Modules().InitializeAll();
+        program = dir.File("program");
+        std::filesystem::create_directories(program + "/REPS");
+        SetProgramFolder(program + "/kavento");
+    }
+    void TearDown() override {
+        Modules().FinalizeAll();
+        platform::SetShellFolders(nullptr);
+    }
+    void WriteCatalogue(std::int32_t cutBytes = 0) {
+        DataMemContents contents;
+        std::string error;
+        ASSERT_TRUE(BuildCatalogueFromSource(
+            "general Modellreihe=29 Modellnummer=F100 Artikelnummer=100-2T Artikelname=29 BreiteN=100 HoeheN=210 "
+            "TiefeN=58\n",
+            contents, error))
+            << error;
+        const std::string file = program + "/REPS/Data.mem";
+        ASSERT_TRUE(WriteDataMem(file, contents, error)) << error;
+        if (cutBytes > 0) std::filesystem::resize_file(file, std::filesystem::file_size(file) - cutBytes);
+    }
+    void WriteArchive() {
+        const std::string pictures = dir.File("pictures");
+        std::filesystem::create_directories(pictures + "/MATERIAL");
+        test::WriteFileText(pictures + "/MATERIAL/decke3.bmp", "not a picture");
+        std::string error;
+        ASSERT_EQ(WriteRepArchive(pictures, program + "/REPS/TEXTUREN.rep", error), RepWriteStatus::Ok) << error;
+    }
+    int Run(const ProgramHooks& hooks) {
+        char name[] = "kavento";
+        char* argv[] = {name, nullptr};
+        return ProgramMain(1, argv, hooks);
+    }
+
+    test::TempDir dir;
+    FolderOnly folders;
+    std::string program;
+    RecordingBoxes boxes;
+};
+
+TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
+    WriteCatalogue();
+    WriteArchive();
+    bool looped = false;
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    hooks.messageLoop = [&] {
+        looped = true;
+        EXPECT_TRUE(PlannerStarted);
+        EXPECT_TRUE(Windows.mainwin->isVisible());
+        EXPECT_FALSE(Windows.splash->isVisible());
+        EXPECT_EQ(Windows.splash->Position(), 7) << "four steps in the loader, three after it";
+        EXPECT_EQ(Windows.splash->Maximum(), 25);
+        EXPECT_EQ(Windows.room->ShowCount(), 1);
+        EXPECT_EQ(Windows.room->CloseCount(), 1);
+        EXPECT_EQ(NewPlanCounter, 2) << "the first plan after start-up is number 2";
+        EXPECT_EQ(Windows.mainwin->RenderInterval(), 50);
+        EXPECT_TRUE(Windows.mainwin->RenderNextFramePending()) << "closing the room window asks for a frame";
+        const QImage frame = Windows.mainwin->View()->grabFramebuffer();
+        ASSERT_FALSE(frame.isNull());
+        const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
+        EXPECT_EQ(centre, QColor(153, 153, 153)) << "the clear colour grey 0.6";
+        EXPECT_GE(Windows.mainwin->View()->FramesDrawn(), 1);
+        EXPECT_EQ(Windows.mainwin->View()->FramesBeforeStart(), 0);
+    };
+    EXPECT_EQ(Run(hooks), 0);
+    EXPECT_TRUE(looped);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE(std::filesystem::exists(folders.appData + "Kavento-22022/options.ini"));
+}
+
+TEST_F(ProgramTest, ClosingAsksWhetherToSaveAndCancelKeepsThePlannerOpen) {
+    WriteCatalogue();
+    WriteArchive();
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    hooks.messageLoop = [&] {
+        std::filesystem::remove(folders.appData + "Kavento-22022/options.ini");
+        boxes.answer = platform::MsgResult::Cancel;
+        Windows.mainwin->close();
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Vor dem Schließen speichern?");
+        EXPECT_EQ(boxes.shown[0].caption, "");
+        EXPECT_EQ(boxes.shown[0].buttons, platform::MsgButtons::YesNoCancel);
+        EXPECT_TRUE(Windows.mainwin->isVisible()) << "cancel keeps the window open";
+        EXPECT_TRUE(GLState.Loaded);
+
+        boxes.answer = platform::MsgResult::No;
+        Windows.mainwin->close();
+        EXPECT_FALSE(Windows.mainwin->isVisible());
+        EXPECT_TRUE(std::filesystem::exists(folders.appData + "Kavento-22022/options.ini")) << "options written";
+        EXPECT_FALSE(GLState.Loaded) << "graphics shut down";
+    };
+    EXPECT_EQ(Run(hooks), 0);
+}
+
+TEST_F(ProgramTest, AShortCatalogueEndsStartUpWithItsMessage) {
+    WriteCatalogue(1);
+    WriteArchive();
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    bool looped = false;
+    hooks.messageLoop = [&] { looped = true; };
+    EXPECT_EQ(Run(hooks), 1);
+    EXPECT_FALSE(looped);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Data load");
+    EXPECT_EQ(boxes.shown[0].text, "Error loading data. Refer to logfile for details.");
+    EXPECT_FALSE(boxes.shown[0].mainwinVisible) << "the main window is never shown";
+    EXPECT_EQ(boxes.shown[0].splashPosition, 7);
+    EXPECT_FALSE(PlannerStarted);
+}
+
+TEST_F(ProgramTest, AMissingArchiveIsAFatalStopBeforeAnyTexture) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    WriteCatalogue();
+    EXPECT_EXIT(
+        {
+            ProgramHooks hooks;
+            hooks.messageBoxes = &boxes;
+            Run(hooks);
+        },
+        ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR open Repfiles\\.");
+}
+
+}  // namespace
+}  // namespace kv
