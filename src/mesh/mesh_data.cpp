@@ -1,0 +1,129 @@
+// The mesh buffer: clear and pose transforms.
+#include "mesh/mesh_data.h"
+
+namespace kv {
+
+namespace {
+
+// Degrees to radians with this 32-bit constant (not a more precise pi / 180): turned meshes then
+// match their worked examples to the last bit.
+constexpr float kDegToRad = 0.017453292f;
+
+// Sine and cosine of one pose angle; an angle of exactly 0 takes no part in the turn.
+struct Turn {
+    bool active = false;
+    float s = 0.0f;
+    float c = 1.0f;
+    explicit Turn(float degrees) {
+        if (degrees == 0.0f) return;
+        active = true;
+        const float radians = degrees * kDegToRad;
+        SinCosSingle(radians, s, c);
+    }
+};
+
+struct PoseTurns {
+    Turn roll, nick, gier;
+    explicit PoseTurns(const T3DObject& pose) : roll(pose.roll), nick(pose.nick), gier(pose.gier) {}
+
+    // Roll about z, then nick about x, then gier about y, each on the values the previous one turned.
+    void Apply(TVector& v) const {
+        if (roll.active) VectorRotateZSinCos(v, roll.s, roll.c);
+        if (nick.active) VectorRotateXSinCos(v, nick.s, nick.c);
+        if (gier.active) VectorRotateYSinCos(v, gier.s, gier.c);
+    }
+    bool Any() const { return roll.active || nick.active || gier.active; }
+};
+
+}  // namespace
+
+void SetVertexPosition(TMeshVertex& v, const TVector& position) {
+    v.x = position.x;
+    v.y = position.y;
+    v.z = position.z;
+}
+
+void SetVertexNormal(TMeshVertex& v, const TVector& normal) {
+    v.nx = normal.x;
+    v.ny = normal.y;
+    v.nz = normal.z;
+}
+
+void VertexRotateX(TMeshVertex& v, float degrees) {
+    TVector p = VertexPosition(v);
+    TVector n = VertexNormal(v);
+    VectorRotateX(p, degrees);
+    VectorRotateX(n, degrees);
+    SetVertexPosition(v, p);
+    SetVertexNormal(v, n);
+}
+
+void VertexRotateY(TMeshVertex& v, float degrees) {
+    TVector p = VertexPosition(v);
+    TVector n = VertexNormal(v);
+    VectorRotateY(p, degrees);
+    VectorRotateY(n, degrees);
+    SetVertexPosition(v, p);
+    SetVertexNormal(v, n);
+}
+
+void MeshClear(TMeshData2& mesh) {
+    mesh.vertexCount = 0;
+    mesh.polygonCount = 0;
+    mesh.meshFlags = kMeshFlagCleared;
+}
+
+void MeshTransformByPose(TMeshData2& mesh, const T3DObject& pose) {
+    const PoseTurns turns(pose);
+    const bool turning = turns.Any();
+    for (int n = 1; n <= mesh.vertexCount; ++n) {
+        TMeshVertex& v = mesh.vertices[n];
+        if (turning) {
+            TVector p = VertexPosition(v);
+            TVector nv = VertexNormal(v);
+            turns.Apply(p);
+            turns.Apply(nv);
+            SetVertexPosition(v, p);
+            SetVertexNormal(v, nv);
+        }
+        v.x += pose.Coord.x;
+        v.y += pose.Coord.y;
+        v.z += pose.Coord.z;
+    }
+    if (!turning) return;
+    for (int n = 1; n <= mesh.polygonCount; ++n) {
+        TMeshPolygon& poly = mesh.polygons[n];
+        TVector fn = PolygonNormal(poly);
+        turns.Apply(fn);
+        poly.nx = fn.x;
+        poly.ny = fn.y;
+        poly.nz = fn.z;
+    }
+}
+
+void MeshTranslate(TMeshData2& mesh, std::int32_t x, std::int32_t y, std::int32_t z) {
+    MeshTranslateF(mesh, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+}
+
+void MeshTranslateF(TMeshData2& mesh, float x, float y, float z) {
+    T3DObject pose;
+    pose.Coord = TVector{x, y, z};
+    MeshTransformByPose(mesh, pose);
+}
+
+void MeshTransform(TMeshData2& mesh, std::int32_t x, std::int32_t y, std::int32_t z, float gier, float nick,
+                   float roll) {
+    MeshTransformF(mesh, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), gier, nick,
+                   roll);
+}
+
+void MeshTransformF(TMeshData2& mesh, float x, float y, float z, float gier, float nick, float roll) {
+    T3DObject pose;
+    pose.Coord = TVector{x, y, z};
+    pose.gier = gier;
+    pose.nick = nick;
+    pose.roll = roll;
+    MeshTransformByPose(mesh, pose);
+}
+
+}  // namespace kv

@@ -1,0 +1,110 @@
+// The mesh buffer: fixed-capacity vertices and four-cornered polygons, its clear and its pose transforms.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/checked.h"
+#include "foundation/vector.h"
+#include "mesh/mesh_types.h"
+
+namespace kv {
+
+inline constexpr int kMeshMaxVertices = 8000;
+inline constexpr int kMeshMaxPolygons = 2000;
+
+// Polygon flag bits, read by the renderer.
+inline constexpr std::uint8_t kPolygonTwoSided = 0x01;   // drawn even when facing away from the eye
+inline constexpr std::uint8_t kPolygonGlass = 0x04;      // translucent, never lit, blended batch
+inline constexpr std::uint8_t kPolygonMilchglas = 0x08;  // frosted: alpha 192; always with kPolygonGlass
+inline constexpr std::uint8_t kPolygonLit = 0x20;        // colour scaled by the light factor
+inline constexpr std::uint8_t kPolygonFlat = 0x40;       // face normal copied into the corners; facing test
+inline constexpr std::uint8_t kPolygonVertexColours = 0x80;  // corners take their vertex colour
+
+// The flag sets the adders write.
+inline constexpr std::uint8_t kQuadSmoothFlags = kPolygonLit | kPolygonTwoSided;               // 0x21
+inline constexpr std::uint8_t kQuadFlatFlags = kPolygonFlat | kPolygonLit | kPolygonTwoSided;  // 0x61
+inline constexpr std::uint8_t kQuadGeneralFlags = kPolygonFlat | kPolygonTwoSided;             // 0x41
+
+// The only mesh flag: what MeshClear leaves in TMeshData2::meshFlags.
+inline constexpr std::uint8_t kMeshFlagCleared = 2;
+
+// The corner marker of a four-cornered polygon (the renderer draws the second triangle only then).
+inline constexpr std::uint8_t kCornerMarkerQuad = 1;
+
+// Four colour bytes.
+struct TMeshColour {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+    friend bool operator==(const TMeshColour&, const TMeshColour&) = default;
+};
+// The default colour of vertices and polygons: white, opaque.
+inline constexpr TMeshColour kWhiteColour{255, 255, 255, 255};
+
+struct TMeshVertex {
+    float x = 0.0f, y = 0.0f, z = 0.0f;     // position
+    float nx = 0.0f, ny = 0.0f, nz = 0.0f;  // normal for smooth lighting
+    TMeshColour colour;                     // used only for polygons with kPolygonVertexColours
+    float u = 0.0f, v = 0.0f;               // texture coordinates; 1.0 spans the picture once
+    friend bool operator==(const TMeshVertex&, const TMeshVertex&) = default;
+};
+
+struct TMeshPolygon {
+    float nx = 0.0f, ny = 0.0f, nz = 0.0f;      // unit face normal, from corners 1, 2 and 4
+    TMeshColour colour;                         // polygon colour
+    CheckedArray<std::uint16_t, 1, 4> corners;  // 1-based vertex numbers in drawing order
+    TextureId texture;                          // texture id (0 = none)
+    std::uint8_t cornerMarker = 0;              // kCornerMarkerQuad for a four-cornered polygon
+    std::uint8_t flags = 0;                     // kPolygon... bits
+    friend bool operator==(const TMeshPolygon&, const TMeshPolygon&) = default;
+};
+
+// A mesh of fixed capacity (~350 KB). Never allocate one per build on the stack: builders borrow
+// scratch meshes from the pool (mesh/scratch_mesh.h). Only the first vertexCount vertices and
+// polygonCount polygons are meaningful; entries past the counts keep what an earlier use left.
+struct TMeshData2 {
+    std::int32_t header = 0;                                  // not read by any operation; MeshClear keeps it
+    std::uint16_t vertexCount = 0;                            // 0..kMeshMaxVertices
+    std::uint16_t polygonCount = 0;                           // 0..kMeshMaxPolygons
+    std::uint8_t meshFlags = kMeshFlagCleared;                // no operation reads it
+    CheckedArray<TMeshVertex, 1, kMeshMaxVertices> vertices;  // vertex n is vertices[n]
+    CheckedArray<TMeshPolygon, 1, kMeshMaxPolygons> polygons;  // polygon n is polygons[n]
+};
+
+// Position and normal of a vertex as vectors.
+inline TVector VertexPosition(const TMeshVertex& v) {
+    return TVector{v.x, v.y, v.z};
+}
+inline TVector VertexNormal(const TMeshVertex& v) {
+    return TVector{v.nx, v.ny, v.nz};
+}
+inline TVector PolygonNormal(const TMeshPolygon& p) {
+    return TVector{p.nx, p.ny, p.nz};
+}
+void SetVertexPosition(TMeshVertex& v, const TVector& position);
+void SetVertexNormal(TMeshVertex& v, const TVector& normal);
+
+// Turns of one vertex, position and normal alike: VectorRotateX / VectorRotateY of the vector layer
+// (VectorRotateX turns by +degrees about x, VectorRotateY by -degrees about y).
+void VertexRotateX(TMeshVertex& v, float degrees);
+void VertexRotateY(TMeshVertex& v, float degrees);
+
+// Counts 0, mesh flags := kMeshFlagCleared; vertex and polygon data stay in memory.
+void MeshClear(TMeshData2& mesh);
+
+// Turns every vertex position and normal by the pose's angles (roll about z, then nick about x, then
+// gier about y; an angle of exactly 0 is skipped), then moves the positions by the pose's Coord.
+// Face normals are turned, never moved. Normals are not renormalised.
+void MeshTransformByPose(TMeshData2& mesh, const T3DObject& pose);
+// A move only: a pose with these coordinates and zero angles.
+void MeshTranslate(TMeshData2& mesh, std::int32_t x, std::int32_t y, std::int32_t z);
+void MeshTranslateF(TMeshData2& mesh, float x, float y, float z);
+// One pose with this position and these angles (note the argument order gier, nick, roll): turn, then move.
+void MeshTransform(TMeshData2& mesh, std::int32_t x, std::int32_t y, std::int32_t z, float gier, float nick,
+                   float roll);
+void MeshTransformF(TMeshData2& mesh, float x, float y, float z, float gier, float nick, float roll);
+
+// MeshTranslateWithBox and MeshTransformWithBox are in mesh/bounding_box.h.
+
+}  // namespace kv

@@ -1,0 +1,145 @@
+// The texture id tables and single picture ids of the mesh builders; all start at 0 (no texture).
+#include "mesh/texture_tables.h"
+
+namespace kv {
+
+ColourTextures ColourTextureTable{};
+ColourTextures EdgeTextureTable{};
+ColourTextures GlassFrontTextureTable{};
+ColourTextures DrawerFrontTextureTable{};
+ColourTextures ColourTextureTableSk{};
+std::array<FrontTextures, kColourCodeCount> FrontTextureTable{};
+FrontTextures FrontTextureTableSk{};
+FrontTextures FrontTextureTableBb{};
+FrontTextures PanelTextureTable{};
+std::array<TextureId, kGlassDoorTextureCount> GlassDoorTextures{};
+std::array<ColourTextures, kDrawerPictureFamilyCount> DrawerPictureTables{};
+
+TextureId GlasTexture{};
+TextureId MilchglasTexture{};
+TextureId LichtkegelTexture{};
+TextureId SpiegelTexture{};
+TextureId SpiegelFrameTexture{};
+TextureId ChromTexture{};
+TextureId MilchglasSkTexture{};
+TextureId GlasBasaltSkTexture{};
+TextureId GlasSchwarzSkTexture{};
+TextureId GlasKristallweissSkTexture{};
+TextureId GlasplatteBasaltTexture{};
+TextureId GlasplatteSchwarzTexture{};
+TextureId GlasauflageKristallweissTexture{};
+TextureId GlasauflageSeidengrauTexture{};
+TextureId GlasMattSilberTexture{};
+TextureId GlasMattBronzeTexture{};
+TextureId GitterbodenTexture{};
+TextureId GitterTexture{};
+TextureId BefestigungsleisteTexture{};
+TextureId Garderobenhaken2Texture{};
+TextureId HakenleisteTexture{};
+TextureId KrawattenhalterTexture{};
+TextureId KrawattenGuertelhalter1Texture{};
+TextureId KrawattenGuertelhalter2Texture{};
+TextureId SchalhalterTexture{};
+TextureId Hosenhalter1Texture{};
+TextureId Hosenhalter2Texture{};
+TextureId GarderobenhalterSwTexture{};
+TextureId Utensilienkorb1Texture{};
+TextureId Utensilienkorb2Texture{};
+TextureId Utensilienkorb3Texture{};
+TextureId Waeschekorb1Texture{};
+TextureId Waeschekorb2Texture{};
+TextureId Waeschekorb3Texture{};
+TextureId KoerbeAuszug1Texture{};
+TextureId KoerbeAuszug3Texture{};
+TextureId SeitlicherAuszug1Texture{};
+TextureId SeitlicherAuszug2Texture{};
+TextureId SeitlicherAuszug3Texture{};
+TextureId SchuhablageAuszug1Texture{};
+TextureId SchuhablageAuszug2Texture{};
+TextureId TexlineHellTexture{};
+TextureId WeissStrukturTexture{};
+TextureId SchwarzTexture{};
+TextureId Sk1bTexTexture{};
+
+namespace {
+
+constexpr std::array<std::string_view, kDrawerPictureFamilyCount> kFamilyNames{
+    "sk1s",         "sk1s_glas",    "sk2s",         "sk2s_glas",   "sk3s",        "sk3s_glas",
+    "sk1b",         "sk1b_glas",    "sk2b",         "sk2b_glas",   "sk3b",        "sk3b_glas",
+    "sk1b_schloss", "sk3b_schloss", "sk4b_schloss", "sk2b_gitter", "sk3b_gitter", "box",
+};
+
+const std::array<SingleTexture, 45> kSingleTextures{{
+    {"bb_spiegel.bmp", &GlasTexture},
+    {"Milchglas.bmp", &MilchglasTexture},
+    {"Lichtkegel.bmp", &LichtkegelTexture},
+    {"Spiegel.bmp", &SpiegelTexture},
+    {"spiegel_frame.bmp", &SpiegelFrameTexture},
+    {"Chrom.bmp", &ChromTexture},
+    {"milchglas_sk.bmp", &MilchglasSkTexture},
+    {"glas_basalt_sk.bmp", &GlasBasaltSkTexture},
+    {"glas_schwarz_sk.bmp", &GlasSchwarzSkTexture},
+    {"glas_kristallweiss_sk.bmp", &GlasKristallweissSkTexture},
+    {"glasplatte_basalt.bmp", &GlasplatteBasaltTexture},
+    {"glasplatte_schwarz.bmp", &GlasplatteSchwarzTexture},
+    {"glasauflage_kristallweiss.bmp", &GlasauflageKristallweissTexture},
+    {"glasauflage_seidengrau.bmp", &GlasauflageSeidengrauTexture},
+    {"GlasMattSilber.bmp", &GlasMattSilberTexture},
+    {"GlasMattBronze.bmp", &GlasMattBronzeTexture},
+    {"Gitterboden.bmp", &GitterbodenTexture},
+    {"Gitter.bmp", &GitterTexture},
+    {"befestigungsleiste.bmp", &BefestigungsleisteTexture},
+    {"garderobenhaken2.bmp", &Garderobenhaken2Texture},
+    {"hakenleiste.bmp", &HakenleisteTexture},
+    {"krawattenhalter.bmp", &KrawattenhalterTexture},
+    {"krawattenguertelhalter1.bmp", &KrawattenGuertelhalter1Texture},
+    {"Krawattenguertelhalter2.bmp", &KrawattenGuertelhalter2Texture},
+    {"Schalhalter.bmp", &SchalhalterTexture},
+    {"hosenhalter1.bmp", &Hosenhalter1Texture},
+    {"hosenhalter2.bmp", &Hosenhalter2Texture},
+    {"garderobenhalter_sw.bmp", &GarderobenhalterSwTexture},
+    {"utensilienkorb1.bmp", &Utensilienkorb1Texture},
+    {"utensilienkorb2.bmp", &Utensilienkorb2Texture},
+    {"utensilienkorb3.bmp", &Utensilienkorb3Texture},
+    {"waeschekorb1.bmp", &Waeschekorb1Texture},
+    {"waeschekorb2.bmp", &Waeschekorb2Texture},
+    {"waeschekorb3.bmp", &Waeschekorb3Texture},
+    {"KoerbeAuszug1.bmp", &KoerbeAuszug1Texture},
+    {"KoerbeAuszug3.bmp", &KoerbeAuszug3Texture},
+    {"seitlicherAuszug1.bmp", &SeitlicherAuszug1Texture},
+    {"seitlicherAuszug2.bmp", &SeitlicherAuszug2Texture},
+    {"seitlicherAuszug3.bmp", &SeitlicherAuszug3Texture},
+    {"SchuhablageAuszug1.bmp", &SchuhablageAuszug1Texture},
+    {"SchuhablageAuszug2.bmp", &SchuhablageAuszug2Texture},
+    {"texline_hell.bmp", &TexlineHellTexture},
+    {"weiss_struktur.bmp", &WeissStrukturTexture},
+    {"schwarz.bmp", &SchwarzTexture},
+    {"sk1b_tex.bmp", &Sk1bTexTexture},
+}};
+
+}  // namespace
+
+std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family) {
+    return kFamilyNames.at(static_cast<std::size_t>(family));
+}
+
+std::span<const SingleTexture> SingleTextures() {
+    return kSingleTextures;
+}
+
+void TextureTablesClear() {
+    ColourTextureTable.fill(kNoTexture);
+    EdgeTextureTable.fill(kNoTexture);
+    GlassFrontTextureTable.fill(kNoTexture);
+    DrawerFrontTextureTable.fill(kNoTexture);
+    ColourTextureTableSk.fill(kNoTexture);
+    for (auto& row : FrontTextureTable) row.fill(kNoTexture);
+    FrontTextureTableSk.fill(kNoTexture);
+    FrontTextureTableBb.fill(kNoTexture);
+    PanelTextureTable.fill(kNoTexture);
+    GlassDoorTextures.fill(kNoTexture);
+    for (auto& table : DrawerPictureTables) table.fill(kNoTexture);
+    for (const auto& single : kSingleTextures) *single.id = kNoTexture;
+}
+
+}  // namespace kv

@@ -1,0 +1,166 @@
+// The texture ids the mesh builders read: per-colour and per-front tables and the single pictures,
+// filled once by the start-up texture preloader and read by id while building.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "mesh/mesh_types.h"
+
+namespace kv {
+
+// Every per-colour table has a slot for each value a colour byte can hold; the catalogue's colours use
+// 0..64 and the rest stays 0 (no texture), so a stray colour code draws untextured instead of failing.
+inline constexpr std::size_t kColourCodeCount = 256;
+// Front codes 0..258; a front code beyond reads as no texture through the look-ups below.
+inline constexpr std::size_t kFrontCodeCount = 259;
+
+using ColourTextures = std::array<TextureId, kColourCodeCount>;
+using FrontTextures = std::array<TextureId, kFrontCodeCount>;
+
+// The decor of each colour code ("alpinweiss.bmp" at 2, "texline.bmp" at 26, "weiss.bmp" at 27 ...).
+extern ColourTextures ColourTextureTable;
+// The trim strip decor of each colour ("aufleistung_alpinweiss.bmp" at 2, "texline_dunkel.bmp" at 26).
+extern ColourTextures EdgeTextureTable;
+// Frosted-glass drawer fronts by colour ("SE_Milchglas_ahorn.bmp" at 0 and 1).
+extern ColourTextures GlassFrontTextureTable;
+// Drawer fronts by colour; the preloader fills no entry, so every entry reads 0.
+extern ColourTextures DrawerFrontTextureTable;
+// The "_sk" versions of the colour decors.
+extern ColourTextures ColourTextureTableSk;
+// [colour][front]: the picture of a front style in a colour; row 0 holds the colour-independent fronts
+// (mirrors, frosted glass, high gloss), and entry 0 of a row is the mirror front.
+extern std::array<FrontTextures, kColourCodeCount> FrontTextureTable;
+// The "_sk" front pictures by front code.
+extern FrontTextures FrontTextureTableSk;
+// A second set of front pictures ("_sk", "_bb" and "_struktur") by front code.
+extern FrontTextures FrontTextureTableBb;
+// Panel and insert pictures by front code ("glasauflage_basalt.bmp" at 84, "Spiegel.bmp" at 192 ...).
+extern FrontTextures PanelTextureTable;
+
+// The glass door pictures: 0 "glas_kristallweiss_sk.bmp", 1 "glas_lightbrown_sk.bmp",
+// 2 "glas_schwarz_sk.bmp", 3 "glas_sahara_sk.bmp", 4 "glas_bronze_sk.bmp".
+inline constexpr std::size_t kGlassDoorTextureCount = 5;
+extern std::array<TextureId, kGlassDoorTextureCount> GlassDoorTextures;
+
+// The families of drawer and box front pictures; each family is a per-colour table whose pictures are
+// named by the family, an underscore and the colour word ("sk2b_tex.bmp", "sk3b_glas_alu.bmp").
+enum class TDrawerPictureFamily : std::uint8_t {
+    sk1s,
+    sk1s_glas,
+    sk2s,
+    sk2s_glas,
+    sk3s,
+    sk3s_glas,
+    sk1b,
+    sk1b_glas,
+    sk2b,
+    sk2b_glas,
+    sk3b,
+    sk3b_glas,
+    sk1b_schloss,
+    sk3b_schloss,
+    sk4b_schloss,
+    sk2b_gitter,
+    sk3b_gitter,
+    box,
+};
+inline constexpr std::size_t kDrawerPictureFamilyCount = 18;
+// The picture name prefix of a family ("sk2b_glas"); the file is prefix + "_" + colour word + ".bmp".
+std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family);
+
+// [family][colour]: the drawer and box front pictures.
+extern std::array<ColourTextures, kDrawerPictureFamilyCount> DrawerPictureTables;
+
+// Single pictures of "MATERIAL\", one id each.
+extern TextureId GlasTexture;                      // "bb_spiegel.bmp": clear glass
+extern TextureId MilchglasTexture;                 // "Milchglas.bmp": frosted glass
+extern TextureId LichtkegelTexture;                // "Lichtkegel.bmp": a lamp's light cone
+extern TextureId SpiegelTexture;                   // "Spiegel.bmp": mirror
+extern TextureId SpiegelFrameTexture;              // "spiegel_frame.bmp"
+extern TextureId ChromTexture;                     // "Chrom.bmp" (colour-keyed)
+extern TextureId MilchglasSkTexture;               // "milchglas_sk.bmp"
+extern TextureId GlasBasaltSkTexture;              // "glas_basalt_sk.bmp"
+extern TextureId GlasSchwarzSkTexture;             // "glas_schwarz_sk.bmp"
+extern TextureId GlasKristallweissSkTexture;       // "glas_kristallweiss_sk.bmp"
+extern TextureId GlasplatteBasaltTexture;          // "glasplatte_basalt.bmp"
+extern TextureId GlasplatteSchwarzTexture;         // "glasplatte_schwarz.bmp"
+extern TextureId GlasauflageKristallweissTexture;  // "glasauflage_kristallweiss.bmp"
+extern TextureId GlasauflageSeidengrauTexture;     // "glasauflage_seidengrau.bmp"
+extern TextureId GlasMattSilberTexture;            // "GlasMattSilber.bmp"
+extern TextureId GlasMattBronzeTexture;            // "GlasMattBronze.bmp"
+extern TextureId GitterbodenTexture;               // "Gitterboden.bmp": wire shelf
+extern TextureId GitterTexture;                    // "Gitter.bmp"
+extern TextureId BefestigungsleisteTexture;        // "befestigungsleiste.bmp"
+extern TextureId Garderobenhaken2Texture;          // "garderobenhaken2.bmp"
+extern TextureId HakenleisteTexture;               // "hakenleiste.bmp"
+extern TextureId KrawattenhalterTexture;           // "krawattenhalter.bmp"
+extern TextureId KrawattenGuertelhalter1Texture;   // "krawattenguertelhalter1.bmp"
+extern TextureId KrawattenGuertelhalter2Texture;   // "Krawattenguertelhalter2.bmp"
+extern TextureId SchalhalterTexture;               // "Schalhalter.bmp"
+extern TextureId Hosenhalter1Texture;              // "hosenhalter1.bmp"
+extern TextureId Hosenhalter2Texture;              // "hosenhalter2.bmp"
+extern TextureId GarderobenhalterSwTexture;        // "garderobenhalter_sw.bmp"
+extern TextureId Utensilienkorb1Texture;           // "utensilienkorb1.bmp"
+extern TextureId Utensilienkorb2Texture;           // "utensilienkorb2.bmp"
+extern TextureId Utensilienkorb3Texture;           // "utensilienkorb3.bmp"
+extern TextureId Waeschekorb1Texture;              // "waeschekorb1.bmp"
+extern TextureId Waeschekorb2Texture;              // "waeschekorb2.bmp"
+extern TextureId Waeschekorb3Texture;              // "waeschekorb3.bmp"
+extern TextureId KoerbeAuszug1Texture;             // "KoerbeAuszug1.bmp"
+extern TextureId KoerbeAuszug3Texture;             // "KoerbeAuszug3.bmp"
+extern TextureId SeitlicherAuszug1Texture;         // "seitlicherAuszug1.bmp"
+extern TextureId SeitlicherAuszug2Texture;         // "seitlicherAuszug2.bmp"
+extern TextureId SeitlicherAuszug3Texture;         // "seitlicherAuszug3.bmp"
+extern TextureId SchuhablageAuszug1Texture;        // "SchuhablageAuszug1.bmp"
+extern TextureId SchuhablageAuszug2Texture;        // "SchuhablageAuszug2.bmp"
+extern TextureId TexlineHellTexture;               // "texline_hell.bmp"
+extern TextureId WeissStrukturTexture;             // "weiss_struktur.bmp"
+extern TextureId SchwarzTexture;                   // "schwarz.bmp"
+extern TextureId Sk1bTexTexture;                   // "sk1b_tex.bmp"
+
+// One single picture: its file name in "MATERIAL\" and the id it is kept in. The preloader walks this
+// list to fill the ids; the names are compared exactly, so their case is part of them.
+struct SingleTexture {
+    std::string_view fileName;
+    TextureId* id;
+};
+std::span<const SingleTexture> SingleTextures();
+
+// Sets every table entry and every single id to 0 (no texture).
+void TextureTablesClear();
+
+// Reads that give 0 for a code outside its table instead of failing, so a damaged catalogue row draws
+// untextured and never stops a rebuild.
+inline TextureId ColourTexture(int colour) {
+    return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount
+               ? ColourTextureTable[static_cast<std::size_t>(colour)]
+               : kNoTexture;
+}
+inline TextureId ColourTextureSk(int colour) {
+    return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount
+               ? ColourTextureTableSk[static_cast<std::size_t>(colour)]
+               : kNoTexture;
+}
+inline TextureId FrontTexture(int colour, int front) {
+    return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount && front >= 0 &&
+                   static_cast<std::size_t>(front) < kFrontCodeCount
+               ? FrontTextureTable[static_cast<std::size_t>(colour)][static_cast<std::size_t>(front)]
+               : kNoTexture;
+}
+// Entry f of a table indexed by front code, 0 beyond it.
+inline TextureId FrontEntry(const FrontTextures& table, int front) {
+    return front >= 0 && static_cast<std::size_t>(front) < kFrontCodeCount
+               ? table[static_cast<std::size_t>(front)]
+               : kNoTexture;
+}
+inline TextureId DrawerPicture(TDrawerPictureFamily family, int colour) {
+    return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount
+               ? DrawerPictureTables[static_cast<std::size_t>(family)][static_cast<std::size_t>(colour)]
+               : kNoTexture;
+}
+
+}  // namespace kv

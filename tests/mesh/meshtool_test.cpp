@@ -1,0 +1,239 @@
+// meshtool end to end: the dump of a box against its hand-written golden, OBJ and PNG of round parts,
+// and the refusals of malformed command lines.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QColor>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+#ifdef KV_MESHTOOL_PATH
+
+namespace kv {
+namespace {
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The lines of the text that begin with the prefix.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& line : Lines(text))
+        if (line.rfind(prefix, 0) == 0) found.push_back(line);
+    return found;
+}
+
+// Compares the text with the golden file beside this test. KV_UPDATE_GOLDEN=1 rewrites the golden
+// for review instead; a mismatch leaves the actual text next to it as "<golden>.actual".
+void ExpectMatchesGolden(const std::string& actual, const std::string& name) {
+    const std::filesystem::path golden = std::filesystem::path(KV_MESH_GOLDEN_DIR) / name;
+    const std::filesystem::path actualFile = golden.string() + ".actual";
+    const char* update = std::getenv("KV_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        test::WriteFileText(golden.string(), actual);
+        std::filesystem::remove(actualFile);
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
+    const std::string expected = ReadText(golden);
+    if (expected == actual) {
+        std::filesystem::remove(actualFile);
+        return;
+    }
+    test::WriteFileText(actualFile.string(), actual);
+    const std::vector<std::string> want = Lines(expected), got = Lines(actual);
+    std::size_t line = 0;
+    while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
+    ADD_FAILURE() << golden << " differs from the output (left in " << actualFile << ") first at line "
+                  << line + 1 << ":\n  expected: " << (line < want.size() ? want[line] : "(end)")
+                  << "\n  actual:   " << (line < got.size() ? got[line] : "(end)");
+}
+
+class MeshtoolTest : public ::testing::Test {
+protected:
+    // Runs the tool; its exit status, with its standard output in out and its error output in err.
+    int Run(const std::string& arguments, std::string& out, std::string& err) {
+        const std::string errFile = dir.File("stderr.txt");
+        const std::string command =
+            std::string("'") + KV_MESHTOOL_PATH + "' " + arguments + " 2>'" + errFile + "'";
+        out.clear();
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return -1;
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        err = ReadText(errFile);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    test::TempDir dir;
+};
+
+TEST_F(MeshtoolTest, BoxDumpMatchesTheBoxTable) {
+    std::string out, err;
+    ASSERT_EQ(Run("MeshMakeBox 1000 600 2000", out, err), 0) << err;
+    EXPECT_EQ(err, "");
+    ExpectMatchesGolden(out, "MeshMakeBox_1000_600_2000.txt");
+}
+
+TEST_F(MeshtoolTest, ObjHoldsTheDumpsVerticesAndPolygonsInTheMeshsNumbering) {
+    const std::string obj = dir.File("box.obj");
+    std::string out, err;
+    ASSERT_EQ(Run("MeshMakeBox 1000 600 2000 7 --obj '" + obj + "'", out, err), 0) << err;
+    const std::string text = ReadText(obj);
+    // Each OBJ vertex is the dump's vertex of the same number: position, texture coordinates, normal.
+    const std::vector<std::string> dumpVertices = LinesWith(out, "v "), v = LinesWith(text, "v "),
+                                   vt = LinesWith(text, "vt "), vn = LinesWith(text, "vn ");
+    ASSERT_EQ(dumpVertices.size(), 24u);
+    ASSERT_EQ(v.size(), 24u);
+    ASSERT_EQ(vt.size(), 24u);
+    ASSERT_EQ(vn.size(), 24u);
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        std::istringstream fields(dumpVertices[i]);
+        std::string tag, n, x, y, z, nx, ny, nz, r, g, b, a, u, vv;
+        fields >> tag >> n >> x >> y >> z >> nx >> ny >> nz >> r >> g >> b >> a >> u >> vv;
+        EXPECT_EQ(v[i], "v " + x + " " + y + " " + z);
+        EXPECT_EQ(vt[i], "vt " + u + " " + vv);
+        EXPECT_EQ(vn[i], "vn " + nx + " " + ny + " " + nz);
+    }
+    const std::vector<std::string> f = LinesWith(text, "f ");
+    ASSERT_EQ(f.size(), 6u);
+    EXPECT_EQ(f[0], "f 1/1/1 2/2/2 3/3/3 4/4/4");
+    EXPECT_EQ(f[5], "f 21/21/21 22/22/22 23/23/23 24/24/24");
+    // The texture id reaches every polygon.
+    for (const std::string& p : LinesWith(out, "p ")) EXPECT_NE(p.find(" 7 1 0x61"), std::string::npos) << p;
+}
+
+// Round parts: counts from their parameters, the OBJ's lines and a drawn 512 x 512 picture.
+TEST_F(MeshtoolTest, RoundPartsWriteObjAndPicture) {
+    struct Case {
+        const char* arguments;
+        int vertices;  // from the builder's parameters
+        int polygons;
+        const char* polygonTail;  // texture, corner marker and flags of the side polygons
+    };
+    const Case cases[] = {
+        // 16 segments: 2 * 17 ring vertices and 33 cap vertices; 16 sides and 7 quads per cap.
+        {"MeshMakeCylinder 800 200 16 3", 67, 30, " 3 1 0x21"},
+        // A ring of 12 segments (13 vertices) swept in 8 steps: 9 rings, 8 * 12 quads.
+        {"MeshMakeBentTube 400 90 8 40 12 5", 117, 96, " 5 1 0x21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const std::string obj = dir.File("part.obj"), png = dir.File("part.png");
+        std::filesystem::remove(obj);
+        std::filesystem::remove(png);
+        std::string out, err;
+        ASSERT_EQ(Run(std::string(c.arguments) + " --obj '" + obj + "' --png '" + png + "'", out, err), 0)
+            << err;
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(LinesWith(out, "vertices ").at(0), "vertices " + std::to_string(c.vertices));
+        EXPECT_EQ(LinesWith(out, "polygons ").at(0), "polygons " + std::to_string(c.polygons));
+        const std::vector<std::string> dumpPolygons = LinesWith(out, "p ");
+        ASSERT_FALSE(dumpPolygons.empty());
+        EXPECT_NE(dumpPolygons.front().find(c.polygonTail), std::string::npos) << dumpPolygons.front();
+
+        const std::string text = ReadText(obj);
+        EXPECT_EQ(LinesWith(text, "v ").size(), static_cast<std::size_t>(c.vertices));
+        EXPECT_EQ(LinesWith(text, "f ").size(), static_cast<std::size_t>(c.polygons));
+
+        const QImage image(QString::fromStdString(png));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.width(), 512);
+        EXPECT_EQ(image.height(), 512);
+        EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
+        // The part is drawn large and shaded: many pixels off white, in several tones.
+        int drawn = 0;
+        std::set<QRgb> tones;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (pixel == qRgb(255, 255, 255)) continue;
+                ++drawn;
+                tones.insert(pixel);
+            }
+        }
+        EXPECT_GT(drawn, 512 * 512 / 20);
+        EXPECT_GE(tones.size(), 5u);
+    }
+}
+
+// Every row of the registry reads only the arguments it names, in kinds its names admit: each builder
+// runs with 1 for every required argument and builds a mesh whose corners name its vertices.
+TEST_F(MeshtoolTest, EveryListedBuilderRunsWithItsRequiredArguments) {
+    std::string list, err;
+    ASSERT_EQ(Run("--list", list, err), 0) << err;
+    const std::vector<std::string> rows = Lines(list);
+    ASSERT_GE(rows.size(), 9u);
+    for (const std::string& row : rows) {
+        std::istringstream words(row);
+        std::string name, word, arguments;
+        words >> name;
+        while (words >> word)
+            if (word.front() != '[') arguments += " 1";
+        SCOPED_TRACE(name + arguments);
+        std::string out;
+        EXPECT_EQ(Run(name + arguments, out, err), 0) << err;
+        EXPECT_EQ(err, "");
+        EXPECT_EQ(out.rfind("vertices ", 0), 0u) << out;
+    }
+}
+
+TEST_F(MeshtoolTest, MalformedCommandLinesAreRefusedWithUsage) {
+    struct Case {
+        const char* arguments;
+        const char* message;  // part of the error output
+    };
+    const Case cases[] = {
+        {"", "usage: meshtool BUILDER"},
+        {"MeshMakeSphere 1 2 3", "unknown builder MeshMakeSphere"},
+        {"MeshMakeBox 1000 600", "MeshMakeBox takes 3 to 4 arguments, 2 given"},
+        {"MeshMakeBox 1000 600 2000 1 2", "takes 3 to 4 arguments, 5 given"},
+        {"MeshMakeBox 1000 600 20.5", "height: \"20.5\" is not a whole number"},
+        {"MeshMakeBox 1000mm 600 2000", "width: \"1000mm\" is not a whole number"},
+        {"MeshMakeBox 1000 600 2000 70000", "texture: \"70000\" is not a texture id"},
+        {"MeshMakeCylinder 800 nan 16", "radius: \"nan\" is not a number"},
+        {"MeshMakeLichtkegel 300 200 2", "middleOnly: \"2\" is not 0 or 1"},
+        {"MeshMakeBox 1 2 3 --obj", "usage: meshtool BUILDER"},
+        {"MeshMakeBox 1 2 3 --colour 4", "usage: meshtool BUILDER"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        std::string out, err;
+        EXPECT_EQ(Run(c.arguments, out, err), 2);
+        EXPECT_EQ(out, "");
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+TEST_F(MeshtoolTest, UnwritableOutputFails) {
+    std::string out, err;
+    EXPECT_EQ(Run("MeshMakeBox 10 10 10 --obj '" + dir.File("no/such/folder/box.obj") + "'", out, err), 1);
+    EXPECT_NE(err.find("cannot create"), std::string::npos) << err;
+    EXPECT_EQ(Run("MeshMakeBox 10 10 10 --png '" + dir.File("no/such/folder/box.png") + "'", out, err), 1);
+    EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace kv
+
+#endif  // KV_MESHTOOL_PATH

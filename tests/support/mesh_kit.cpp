@@ -1,0 +1,157 @@
+// Test kit for meshes: audit, polygon selection, boxes and counts.
+#include "support/mesh_kit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+namespace kv {
+
+void PrintTo(const TVector& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+
+void PrintTo(const TBoundingbox& box, std::ostream* os) {
+    *os << "x " << box.minX << ".." << box.maxX << ", y " << box.minY << ".." << box.maxY << ", z "
+        << box.minZ << ".." << box.maxZ << ", extra " << box.extraCount;
+}
+
+}  // namespace kv
+
+namespace kv::test {
+
+namespace {
+
+bool Finite(float a) {
+    return std::isfinite(a);
+}
+
+bool FiniteVertex(const TMeshVertex& v) {
+    return Finite(v.x) && Finite(v.y) && Finite(v.z) && Finite(v.nx) && Finite(v.ny) && Finite(v.nz) &&
+           Finite(v.u) && Finite(v.v);
+}
+
+TVector Negated(const TVector& v) {
+    return TVector{-v.x, -v.y, -v.z};
+}
+
+}  // namespace
+
+::testing::AssertionResult MeshAudit(const TMeshData2& mesh, const MeshAuditOptions& options) {
+    std::ostringstream faults;
+    int faultCount = 0;
+    auto fault = [&](const auto&... parts) {
+        if (++faultCount <= 8) {
+            faults << "\n  ";
+            (faults << ... << parts);
+        }
+    };
+
+    if (mesh.vertexCount > kMeshMaxVertices) fault("vertex count ", mesh.vertexCount, " above capacity");
+    if (mesh.polygonCount > kMeshMaxPolygons) fault("polygon count ", mesh.polygonCount, " above capacity");
+    const int vertices = std::min<int>(mesh.vertexCount, kMeshMaxVertices);
+    const int polygons = std::min<int>(mesh.polygonCount, kMeshMaxPolygons);
+
+    for (int n = 1; n <= vertices; ++n)
+        if (!FiniteVertex(mesh.vertices[n])) fault("vertex ", n, " has a non-finite value");
+
+    for (int n = 1; n <= polygons; ++n) {
+        const TMeshPolygon& p = mesh.polygons[n];
+        if (p.cornerMarker != kCornerMarkerQuad)
+            fault("polygon ", n, " has corner marker ", int{p.cornerMarker});
+        bool cornersValid = true;
+        for (int k = 1; k <= 4; ++k) {
+            if (p.corners[k] < 1 || p.corners[k] > vertices) {
+                fault("polygon ", n, " corner ", k, " is vertex ", p.corners[k], " of ", vertices);
+                cornersValid = false;
+            }
+        }
+        const TVector stored = PolygonNormal(p);
+        if (!Finite(stored.x) || !Finite(stored.y) || !Finite(stored.z)) {
+            fault("polygon ", n, " has a non-finite face normal");
+            continue;
+        }
+        if (!cornersValid) continue;
+        TVector expected;
+        FaceNormal(VertexPosition(mesh.vertices[p.corners[1]]), VertexPosition(mesh.vertices[p.corners[2]]),
+                   VertexPosition(mesh.vertices[p.corners[4]]), expected);
+        if (expected == TVector{}) continue;  // degenerate face: no direction to compare
+        const bool matches =
+            Near(stored, expected, options.normalTolerance) ||
+            (options.allowMirrored && Near(stored, Negated(expected), options.normalTolerance));
+        if (!matches) {
+            fault("polygon ", n, " face normal (", stored.x, ", ", stored.y, ", ", stored.z,
+                  ") but corners give (", expected.x, ", ", expected.y, ", ", expected.z, ")");
+        }
+    }
+
+    if (faultCount == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << faultCount << " mesh fault(s):" << faults.str();
+}
+
+std::vector<int> PolygonsWithTexture(const TMeshData2& mesh, TextureId texture) {
+    std::vector<int> found;
+    for (int n = 1; n <= mesh.polygonCount; ++n)
+        if (mesh.polygons[n].texture == texture) found.push_back(n);
+    return found;
+}
+
+TBoundingbox BoxOf(const TMeshData2& mesh) {
+    TBoundingbox box;
+    MeshGetBoundingbox(box, mesh);
+    return box;
+}
+
+TBoundingbox BoxOfPolygons(const TMeshData2& mesh, const std::vector<int>& polygons) {
+    TBoundingbox box;
+    bool first = true;
+    for (int n : polygons) {
+        const TMeshPolygon& p = mesh.polygons[n];
+        for (int k = 1; k <= 4; ++k) {
+            const TMeshVertex& v = mesh.vertices[p.corners[k]];
+            if (first) {
+                box = MakeBox(v.x, v.x, v.y, v.y, v.z, v.z);
+                first = false;
+            }
+            box.minX = std::min(box.minX, v.x);
+            box.maxX = std::max(box.maxX, v.x);
+            box.minY = std::min(box.minY, v.y);
+            box.maxY = std::max(box.maxY, v.y);
+            box.minZ = std::min(box.minZ, v.z);
+            box.maxZ = std::max(box.maxZ, v.z);
+        }
+    }
+    return box;
+}
+
+MeshCounts CountsOf(const TMeshData2& mesh) {
+    return MeshCounts{mesh.vertexCount, mesh.polygonCount};
+}
+
+void PrintTo(const MeshCounts& counts, std::ostream* os) {
+    *os << counts.vertices << " vertices, " << counts.polygons << " polygons";
+}
+
+bool Near(const TVector& a, const TVector& b, float tolerance) {
+    return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
+           std::fabs(a.z - b.z) <= tolerance;
+}
+
+bool NearBox(const TBoundingbox& a, const TBoundingbox& b, float tolerance) {
+    return std::fabs(a.minX - b.minX) <= tolerance && std::fabs(a.maxX - b.maxX) <= tolerance &&
+           std::fabs(a.minY - b.minY) <= tolerance && std::fabs(a.maxY - b.maxY) <= tolerance &&
+           std::fabs(a.minZ - b.minZ) <= tolerance && std::fabs(a.maxZ - b.maxZ) <= tolerance;
+}
+
+TBoundingbox MakeBox(float minX, float maxX, float minY, float maxY, float minZ, float maxZ) {
+    TBoundingbox box;
+    box.minX = minX;
+    box.maxX = maxX;
+    box.minY = minY;
+    box.maxY = maxY;
+    box.minZ = minZ;
+    box.maxZ = maxZ;
+    return box;
+}
+
+}  // namespace kv::test

@@ -1,0 +1,63 @@
+// Test kit for meshes: the audit every built mesh must pass, polygon selection by texture, boxes and counts.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "foundation/vector.h"
+#include "mesh/bounding_box.h"
+#include "mesh/mesh_data.h"
+#include "mesh/mesh_types.h"
+
+namespace kv {
+// Readable failure output for the mesh value types.
+void PrintTo(const TVector& v, std::ostream* os);
+void PrintTo(const TBoundingbox& box, std::ostream* os);
+}  // namespace kv
+
+namespace kv::test {
+
+struct MeshAuditOptions {
+    // Largest difference per component between a stored face normal and FaceNormal of its corners.
+    float normalTolerance = 1e-3f;
+    // A polygon of a mirrored part (MeshMirrorX) keeps its corner order, so its stored normal is the
+    // negated FaceNormal of its corners; allow that sign per polygon.
+    bool allowMirrored = false;
+};
+
+// The checks every built mesh must pass:
+// - counts within capacity;
+// - every corner of every polygon in use names a vertex in use (1..vertex count);
+// - corner marker 1 on every polygon;
+// - no NaN or infinity in positions, normals, texture coordinates or face normals (for finite inputs);
+// - each stored face normal equals FaceNormal(corners 1, 2, 4) within the tolerance where that
+//   face is not degenerate (a zero cross product).
+// The message names the first few faults.
+::testing::AssertionResult MeshAudit(const TMeshData2& mesh, const MeshAuditOptions& options = {});
+
+// Numbers (1-based) of the polygons in use that carry the texture.
+std::vector<int> PolygonsWithTexture(const TMeshData2& mesh, TextureId texture);
+
+// The box of the mesh's vertices in use (MeshGetBoundingbox).
+TBoundingbox BoxOf(const TMeshData2& mesh);
+// The box of the corners of the given polygons (all zero for none).
+TBoundingbox BoxOfPolygons(const TMeshData2& mesh, const std::vector<int>& polygons);
+
+struct MeshCounts {
+    int vertices = 0;
+    int polygons = 0;
+    friend bool operator==(const MeshCounts&, const MeshCounts&) = default;
+};
+MeshCounts CountsOf(const TMeshData2& mesh);
+void PrintTo(const MeshCounts& counts, std::ostream* os);
+
+// Whether two vectors agree per component within the tolerance.
+bool Near(const TVector& a, const TVector& b, float tolerance = 1e-4f);
+// Whether two boxes agree in their six values within the tolerance.
+bool NearBox(const TBoundingbox& a, const TBoundingbox& b, float tolerance = 1e-3f);
+// A box of the six values (min x, max x, min y, max y, min z, max z), no extra points.
+TBoundingbox MakeBox(float minX, float maxX, float minY, float maxY, float minZ, float maxZ);
+
+}  // namespace kv::test

@@ -1,0 +1,79 @@
+// Fills the texture tables with ids that name their table and index.
+#include "support/texture_fixture.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "mesh/texture_tables.h"
+
+namespace kv::test {
+
+namespace {
+
+// names[id] is the place of that id; index 0 is "none".
+std::vector<std::string>& Names() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+void Give(TextureId& entry, std::string name) {
+    auto& names = Names();
+    entry = TextureId(static_cast<std::uint16_t>(names.size()));
+    names.push_back(std::move(name));
+}
+
+std::string Index(std::size_t i) {
+    return "[" + std::to_string(i) + "]";
+}
+
+void FillColours(ColourTextures& table, const std::string& name) {
+    for (std::size_t c = 0; c < static_cast<std::size_t>(kFilledColourCodes); ++c)
+        Give(table[c], name + Index(c));
+}
+
+void FillFronts(FrontTextures& table, const std::string& name) {
+    for (std::size_t f = 0; f < kFrontCodeCount; ++f) Give(table[f], name + Index(f));
+}
+
+}  // namespace
+
+void FillTextureTablesForTest() {
+    TextureTablesClear();
+    auto& names = Names();
+    names.assign(1, "none");
+    for (const SingleTexture& single : SingleTextures()) Give(*single.id, std::string(single.fileName));
+    for (std::size_t i = 0; i < GlassDoorTextures.size(); ++i)
+        Give(GlassDoorTextures[i], "GlassDoorTextures" + Index(i));
+    FillColours(ColourTextureTable, "ColourTextureTable");
+    FillColours(EdgeTextureTable, "EdgeTextureTable");
+    FillColours(GlassFrontTextureTable, "GlassFrontTextureTable");
+    FillColours(DrawerFrontTextureTable, "DrawerFrontTextureTable");
+    FillColours(ColourTextureTableSk, "ColourTextureTableSk");
+    FillFronts(FrontTextureTableSk, "FrontTextureTableSk");
+    FillFronts(FrontTextureTableBb, "FrontTextureTableBb");
+    FillFronts(PanelTextureTable, "PanelTextureTable");
+    for (std::size_t f = 0; f < kDrawerPictureFamilyCount; ++f) {
+        const auto family = static_cast<TDrawerPictureFamily>(f);
+        FillColours(DrawerPictureTables[f],
+                    "DrawerPictureTables[" + std::string(DrawerPictureFamilyName(family)) + "]");
+    }
+    for (std::size_t c = 0; c < static_cast<std::size_t>(kFilledColourCodes); ++c)
+        FillFronts(FrontTextureTable[c], "FrontTextureTable" + Index(c));
+}
+
+std::string TextureName(TextureId id) {
+    const auto& names = Names();
+    if (!id) return "none";
+    return id.value < names.size() ? names[id.value] : "unknown";
+}
+
+TextureTablesScope::TextureTablesScope() {
+    FillTextureTablesForTest();
+}
+TextureTablesScope::~TextureTablesScope() {
+    TextureTablesClear();
+}
+
+}  // namespace kv::test

@@ -1,0 +1,32 @@
+// Texture tables filled with ids that say where they came from, so a builder test can name the
+// texture a part got ("door 2 carries Spiegel.bmp") instead of comparing bare numbers.
+#pragma once
+
+#include <string>
+
+#include "mesh/mesh_types.h"
+
+namespace kv::test {
+
+// The colour codes the fixture fills, like the start-up preloader: 0..64. Higher colour codes stay 0.
+inline constexpr int kFilledColourCodes = 65;
+
+// Clears the texture tables, then gives every single id, every glass door entry, every entry of the
+// per-front tables and the entries of colours 0..64 of the per-colour tables a distinct id.
+void FillTextureTablesForTest();
+
+// Where an id of the filled tables sits: the single picture's file name ("Spiegel.bmp"), or the
+// table and index ("ColourTextureTable[26]", "FrontTextureTable[2][84]", "PanelTextureTable[192]",
+// "GlassDoorTextures[0]", "DrawerPictureTables[sk1s][26]"); "none" for 0, "unknown" otherwise.
+std::string TextureName(TextureId id);
+
+// Fills the tables for a test and clears them again afterwards.
+class TextureTablesScope {
+public:
+    TextureTablesScope();
+    ~TextureTablesScope();
+    TextureTablesScope(const TextureTablesScope&) = delete;
+    TextureTablesScope& operator=(const TextureTablesScope&) = delete;
+};
+
+}  // namespace kv::test

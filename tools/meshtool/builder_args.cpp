@@ -1,0 +1,78 @@
+// Parsing meshtool's plain-number arguments into the kinds the builders take.
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <utility>
+
+#include "builders.h"
+
+namespace meshtool {
+
+namespace {
+
+// The whole text as one number of type T; false on anything else (blanks, a trailing unit, overflow).
+template <typename T>
+bool ParseWhole(const std::string& text, T& value) {
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;  // from_chars takes no plus sign
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && ptr == last && first != last;
+}
+
+}  // namespace
+
+BuilderArgs::BuilderArgs(std::vector<std::string> names, std::vector<std::string> texts)
+    : names_(std::move(names)), texts_(std::move(texts)) {}
+
+const std::string& BuilderArgs::Text(std::size_t i) const {
+    if (i >= texts_.size())
+        throw ArgumentError("builder reads argument " + std::to_string(i + 1) + " of " +
+                            std::to_string(texts_.size()));
+    return texts_[i];
+}
+
+void BuilderArgs::Fail(std::size_t i, const char* what) const {
+    const std::string name = i < names_.size() ? names_[i] : "argument " + std::to_string(i + 1);
+    throw ArgumentError(name + ": \"" + Text(i) + "\" is not " + what);
+}
+
+std::int32_t BuilderArgs::Int(std::size_t i) const {
+    std::int32_t value = 0;
+    if (!ParseWhole(Text(i), value)) Fail(i, "a whole number");
+    return value;
+}
+
+float BuilderArgs::Float(std::size_t i) const {
+    float value = 0.0f;
+    if (!ParseWhole(Text(i), value) || !std::isfinite(value)) Fail(i, "a number");
+    return value;
+}
+
+bool BuilderArgs::Bool(std::size_t i) const {
+    const std::string& text = Text(i);
+    if (text == "0") return false;
+    if (text == "1") return true;
+    Fail(i, "0 or 1");
+}
+
+kv::TextureId BuilderArgs::Texture(std::size_t i) const {
+    std::uint16_t value = 0;
+    if (!ParseWhole(Text(i), value)) Fail(i, "a texture id (0..65535)");
+    return kv::TextureId(value);
+}
+
+kv::SegmentCount BuilderArgs::Segments(std::size_t i) const {
+    return kv::SegmentCount(Int(i));
+}
+
+kv::SweepSteps BuilderArgs::Steps(std::size_t i) const {
+    return kv::SweepSteps(Int(i));
+}
+
+kv::TVector BuilderArgs::Point(std::size_t i) const {
+    return kv::TVector{Float(i), Float(i + 1), Float(i + 2)};
+}
+
+}  // namespace meshtool

@@ -1,0 +1,72 @@
+// The builders meshtool can run: one row each, with the names of its arguments and how it is built.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mesh/mesh_data.h"
+#include "mesh/mesh_types.h"
+
+namespace meshtool {
+
+// An argument that is not a number of the kind its builder takes.
+class ArgumentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The arguments of one run, as typed, in the builder's order (defaults already filled in). Each
+// accessor parses argument i as the kind the builder takes and throws ArgumentError, naming the
+// argument, when it is not one.
+class BuilderArgs {
+public:
+    BuilderArgs(std::vector<std::string> names, std::vector<std::string> texts);
+
+    std::int32_t Int(std::size_t i) const;           // a whole number within 32 bits
+    float Float(std::size_t i) const;                // a finite decimal number ("12", "-0.5", "1e3")
+    bool Bool(std::size_t i) const;                  // 0 or 1
+    kv::TextureId Texture(std::size_t i) const;      // 0..65535 (0 = no texture)
+    kv::SegmentCount Segments(std::size_t i) const;  // a whole number
+    kv::SweepSteps Steps(std::size_t i) const;       // a whole number
+    // Three numbers from argument i on as a point (x, y, z).
+    kv::TVector Point(std::size_t i) const;
+
+private:
+    [[noreturn]] void Fail(std::size_t i, const char* what) const;
+    const std::string& Text(std::size_t i) const;
+
+    std::vector<std::string> names_;
+    std::vector<std::string> texts_;
+};
+
+// One argument of a builder: its name, and the text used when the run leaves it out (none: it must
+// be given).
+struct BuilderArg {
+    std::string name;
+    std::optional<std::string> fallback;
+};
+
+// One row of the registry.
+struct MeshBuilder {
+    const char* name;  // as the builder is called in the code
+    // Its arguments in the builder's own order, separated by blanks; "name=text" gives a default
+    // (trailing arguments only): "width depth height texture=0".
+    const char* arguments;
+    void (*build)(kv::TMeshData2& mesh, const BuilderArgs& args);  // builds into a cleared mesh
+};
+
+// The arguments of a row, parsed.
+std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);
+
+// Every builder meshtool knows, in the order of the listing.
+std::span<const MeshBuilder> MeshBuilders();
+// The row of that name, or nullptr.
+const MeshBuilder* FindMeshBuilder(std::string_view name);
+
+}  // namespace meshtool

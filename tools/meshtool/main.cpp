@@ -1,0 +1,138 @@
+// meshtool: builds one mesh primitive or builder from plain numbers and shows the result as the
+// canonical text dump, a Wavefront OBJ and a PNG picture.
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "builders.h"
+#include "mesh/mesh_data.h"
+#include "mesh/mesh_export.h"
+#include "mesh_picture.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+std::string Signature(const meshtool::MeshBuilder& builder) {
+    std::string text = builder.name;
+    for (const meshtool::BuilderArg& arg : meshtool::BuilderArguments(builder))
+        text += ' ' + (arg.fallback ? "[" + arg.name + "=" + *arg.fallback + "]" : arg.name);
+    return text;
+}
+
+void ListBuilders(std::ostream& out) {
+    for (const meshtool::MeshBuilder& builder : meshtool::MeshBuilders())
+        out << "  " << Signature(builder) << '\n';
+}
+
+int Usage() {
+    std::cerr << "usage: meshtool BUILDER [ARG...] [--obj FILE] [--png FILE]\n"
+                 "       meshtool --list\n"
+                 "\n"
+                 "Builds the mesh into a fresh buffer and prints its dump (counts, box, every vertex\n"
+                 "\"v n x y z nx ny nz r g b a u v\" and polygon \"p n nx ny nz r g b a c1 c2 c3 c4 tex\n"
+                 "marker flags\"); --obj writes it as Wavefront OBJ, --png as a 512x512 picture.\n"
+                 "Arguments are plain numbers in the builder's order; those in brackets may be left out.\n"
+                 "\n"
+                 "Builders:\n";
+    ListBuilders(std::cerr);
+    return kUsage;
+}
+
+struct Options {
+    std::vector<std::string> positional;  // the builder's name, then its arguments
+    std::string obj;
+    std::string png;
+};
+
+// False on an unknown option or one without its file.
+bool ParseOptions(int argc, char** argv, Options& options, bool& list) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--list") {
+            list = true;
+        } else if (arg == "--obj" || arg == "--png") {
+            if (i + 1 >= argc) return false;
+            (arg == "--obj" ? options.obj : options.png) = argv[++i];
+        } else if (arg.rfind("--", 0) == 0) {
+            return false;
+        } else {
+            options.positional.push_back(arg);
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    bool list = false;
+    if (!ParseOptions(argc, argv, options, list)) return Usage();
+    if (list) {
+        ListBuilders(std::cout);
+        return kOk;
+    }
+    if (options.positional.empty()) return Usage();
+
+    const std::string& name = options.positional.front();
+    const meshtool::MeshBuilder* builder = meshtool::FindMeshBuilder(name);
+    if (!builder) {
+        std::cerr << "meshtool: unknown builder " << name << "\n\n";
+        return Usage();
+    }
+    const std::vector<std::string> given(options.positional.begin() + 1, options.positional.end());
+    const std::vector<meshtool::BuilderArg> arguments = meshtool::BuilderArguments(*builder);
+    std::size_t required = 0;
+    while (required < arguments.size() && !arguments[required].fallback) ++required;
+    if (given.size() < required || given.size() > arguments.size()) {
+        std::cerr << "meshtool: " << name << " takes " << required;
+        if (arguments.size() > required) std::cerr << " to " << arguments.size();
+        std::cerr << " arguments, " << given.size() << " given\nusage: meshtool " << Signature(*builder)
+                  << '\n';
+        return kUsage;
+    }
+    std::vector<std::string> names, texts = given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        names.push_back(arguments[i].name);
+        if (i >= texts.size()) texts.push_back(arguments[i].fallback.value_or(""));
+    }
+
+    // A mesh is ~350 KB: never on the stack.
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    try {
+        builder->build(*mesh, meshtool::BuilderArgs(names, texts));
+        kv::WriteMeshDump(std::cout, *mesh);
+    } catch (const meshtool::ArgumentError& e) {
+        std::cerr << "meshtool: " << e.what() << "\nusage: meshtool " << Signature(*builder) << '\n';
+        return kUsage;
+    } catch (const std::exception& e) {
+        std::cerr << "meshtool: " << name << " failed: " << e.what() << '\n';
+        return kFailed;
+    }
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "meshtool: cannot write the dump\n";
+        return kFailed;
+    }
+
+    int polygon = 0, corner = 0;
+    if (kv::FindStrayCorner(*mesh, polygon, corner))
+        std::cerr << "meshtool: warning: corner " << corner << " of polygon " << polygon
+                  << " names no vertex\n";
+
+    std::string error;
+    if (!options.obj.empty() && !kv::SaveMeshObj(options.obj, *mesh, error)) {
+        std::cerr << "meshtool: " << error << '\n';
+        return kFailed;
+    }
+    if (!options.png.empty() && !meshtool::SaveMeshPicture(options.png, *mesh, error)) {
+        std::cerr << "meshtool: " << error << '\n';
+        return kFailed;
+    }
+    return kOk;
+}
