@@ -7,6 +7,7 @@
 
 #include "builders.h"
 #include "mesh/mesh_primitives.h"
+#include "mesh/mesh_profiles.h"
 
 namespace meshtool {
 
@@ -14,8 +15,10 @@ namespace {
 
 using kv::TMeshData2;
 
-const std::vector<MeshBuilder>& Registry() {
-    static const std::vector<MeshBuilder> rows = {
+}  // namespace
+
+std::vector<MeshBuilder> PrimitiveBuilders() {
+    return {
         // ---- Mesh primitives ----
         {"MeshMakeBox", "width depth height texture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
@@ -69,7 +72,56 @@ const std::vector<MeshBuilder>& Registry() {
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::MeshAddRectXYScaled(m, a.Int(0), a.Int(1), a.Texture(2));
          }},
+        // ---- Extruded outlines and profiles ----
+        {"MeshMakeTrapezoidBox", "d1 d2 width height texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MeshMakeTrapezoidBox(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Texture(4));
+         }},
+        {"MeshMakeTrapezoidBoardWithEnd", "length endDepth endLength startDepth height texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MeshMakeTrapezoidBoardWithEnd(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Int(4),
+                                               a.Texture(5));
+         }},
+        {"MeshMakeSlopedBox", "width depth height rise texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MeshMakeSlopedBox(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Texture(4));
+         }},
+        {"MeshMakeDiagonalBoard", "x z width height texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MeshMakeDiagonalBoard(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Texture(4));
+         }},
+        {"MeshMakeEckboden", "width bevel depth arm thickness texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MeshMakeEckboden(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Int(4), a.Texture(5));
+         }},
+        {"MeshExtrudeProfile", "height width topBulge bottomBulge segments depth texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MeshExtrudeProfile(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Segments(4), a.Int(5),
+                                    a.Texture(6));
+         }},
+        {"MeshMakeBowedBox", "height width depth bulgeX0 bulgeXW bulgeZ0 bulgeZD segments texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MeshMakeBowedBox(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Int(4), a.Int(5), a.Int(6),
+                                  a.Segments(7), a.Texture(8));
+         }},
+        {"MeshMakeTriangleBoard", "radius height segments texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MeshMakeTriangleBoard(m, a.Int(0), a.Int(1), a.Segments(2), a.Texture(3));
+         }},
     };
+}
+
+namespace {
+
+const std::vector<MeshBuilder>& Registry() {
+    static const std::vector<MeshBuilder> rows = [] {
+        std::vector<MeshBuilder> all;
+        for (auto family : {PrimitiveBuilders, AccessoryBuilders, HolderBuilders}) {
+            std::vector<MeshBuilder> part = family();
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        return all;
+    }();
     return rows;
 }
 

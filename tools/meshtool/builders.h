@@ -61,6 +61,11 @@ struct MeshBuilder {
     void (*build)(kv::TMeshData2& mesh, const BuilderArgs& args);  // builds into a cleared mesh
 };
 
+// The rows of each family of builders, one file each; the registry lists them in this order.
+std::vector<MeshBuilder> PrimitiveBuilders();  // builders.cpp: primitives and extruded outlines
+std::vector<MeshBuilder> AccessoryBuilders();  // builders_accessories.cpp
+std::vector<MeshBuilder> HolderBuilders();     // builders_holders.cpp
+
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);
 
