@@ -198,6 +198,20 @@ TEST_F(MeshtoolTest, EveryListedBuilderRunsWithItsRequiredArguments) {
     }
 }
 
+TEST_F(MeshtoolTest, GalleryWritesAPictureOfEveryBuilder) {
+    std::string list, out, err;
+    ASSERT_EQ(Run("--list", list, err), 0) << err;
+    const std::string folder = dir.File("gallery");
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(Run("--gallery '" + folder + "'", out, err), 0) << err;
+    for (const std::string& row : Lines(list)) {
+        std::istringstream words(row);
+        std::string name;
+        words >> name;
+        EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
+    }
+}
+
 TEST_F(MeshtoolTest, MalformedCommandLinesAreRefusedWithUsage) {
     struct Case {
         const char* arguments;

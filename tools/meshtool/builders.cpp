@@ -116,7 +116,7 @@ namespace {
 const std::vector<MeshBuilder>& Registry() {
     static const std::vector<MeshBuilder> rows = [] {
         std::vector<MeshBuilder> all;
-        for (auto family : {PrimitiveBuilders, AccessoryBuilders, HolderBuilders}) {
+        for (auto family : {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders}) {
             std::vector<MeshBuilder> part = family();
             all.insert(all.end(), part.begin(), part.end());
         }

@@ -65,6 +65,7 @@ struct MeshBuilder {
 std::vector<MeshBuilder> PrimitiveBuilders();  // builders.cpp: primitives and extruded outlines
 std::vector<MeshBuilder> AccessoryBuilders();  // builders_accessories.cpp
 std::vector<MeshBuilder> HolderBuilders();     // builders_holders.cpp
+std::vector<MeshBuilder> FrontBuilders();      // builders_fronts.cpp
 
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);

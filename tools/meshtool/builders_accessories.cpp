@@ -1,8 +1,181 @@
-// meshtool rows of the accessories builders.
+// meshtool rows of the accessory part builders: lighting, mounting rails, drawers, divisions, rails, feet.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "builders.h"
+#include "foundation/catalogue_tables.h"
+#include "mesh/accessory_builders.h"
+#include "mesh/lamp_source.h"
 
 namespace meshtool {
 
-std::vector<MeshBuilder> AccessoryBuilders() { return {}; }
+namespace {
+
+using kv::TMeshData2;
+
+// A colour code or another byte argument.
+std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
+    const std::int32_t value = a.Int(i);
+    if (value < 0 || value > 255)
+        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) +
+                            " is not a byte (0..255)");
+    return static_cast<std::uint8_t>(value);
+}
+
+// A lamp list holding lamps of one kind only: kind 1..13 in the order the lighting builder asks
+// (1 cornice light, 2 halogen T set, 3 LED T set, 4 lamp set, 5 clip-on set, 6 cabinet light bar,
+// 7..10 LED sets of types 1 to 4, 11..13 the U, T and S LED sets); any other kind holds none.
+class OneLampKind : public kv::LampSource {
+public:
+    OneLampKind(std::int32_t kind, std::int32_t count) : kind_(kind), count_(count) {}
+    std::int32_t GetLampeOberkranzCount() const override { return Of(1); }
+    std::int32_t GetTLampensetHalogenCount() const override { return Of(2); }
+    std::int32_t GetTLampensetLEDCount() const override { return Of(3); }
+    std::int32_t GetLampensetCount() const override { return Of(4); }
+    std::int32_t GetAufsteckLampensetCount() const override { return Of(5); }
+    std::int32_t GetSchrankbeleuchtungKespCount() const override { return Of(6); }
+    std::int32_t GetLampensetTyp1Count() const override { return Of(7); }
+    std::int32_t GetLampensetTyp2Count() const override { return Of(8); }
+    std::int32_t GetLampensetTyp3Count() const override { return Of(9); }
+    std::int32_t GetLampensetTyp4Count() const override { return Of(10); }
+    std::int32_t GetLampeUSetLED() const override { return Of(11); }
+    std::int32_t GetLampeTSetLED() const override { return Of(12); }
+    std::int32_t GetLampeSSetLED() const override { return Of(13); }
+
+private:
+    std::int32_t Of(std::int32_t kind) const { return kind == kind_ ? count_ : 0; }
+    std::int32_t kind_;
+    std::int32_t count_;
+};
+
+// The accessory master table holding one drawer row (row 1) while a half division is built, so that
+// its drawer can be seen without a catalogue; a height of 0 leaves the table empty (no drawer).
+class OneDrawerRow {
+public:
+    OneDrawerRow(std::int32_t heightCm, std::uint8_t kind, std::uint8_t colour)
+        : saved_(kv::DataZubArray.Rows()) {
+        std::vector<kv::TDataZubArrayEntry> rows;
+        if (heightCm > 0) {
+            kv::TDataZubArrayEntry row;
+            row.SetZubehoername(kind);
+            row.SetHoeheN(static_cast<std::int16_t>(heightCm));
+            row.SetFarbe(colour);
+            rows.push_back(row);
+        }
+        kv::DataZubArray.Assign(std::move(rows));
+    }
+    ~OneDrawerRow() { kv::DataZubArray.Assign(std::move(saved_)); }
+    OneDrawerRow(const OneDrawerRow&) = delete;
+    OneDrawerRow& operator=(const OneDrawerRow&) = delete;
+
+private:
+    std::vector<kv::TDataZubArrayEntry> saved_;
+};
+
+// A drawer height in cm within what a catalogue row holds.
+std::int32_t DrawerHeightCm(const BuilderArgs& a, std::size_t i) {
+    const std::int32_t value = a.Int(i);
+    if (value < 0 || value > 32767)
+        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) +
+                            " is not a height in cm (0..32767)");
+    return value;
+}
+
+}  // namespace
+
+std::vector<MeshBuilder> AccessoryBuilders() {
+    return {
+        // ---- Lighting ----
+        {"MakeBeleuchtung", "kind count width coneLength conesVisible=1",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const OneLampKind lamps(a.Int(0), a.Int(1));
+             kv::MakeBeleuchtung(m, lamps, a.Int(2), a.Int(3), a.Bool(4));
+         }},
+        {"MakeLichtkegelVorne", "width height",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeLichtkegelVorne(m, a.Int(0), a.Int(1)); }},
+        // ---- Mounting rails ----
+        {"MakeBefestigungsleisteMitAblagen", "length flags=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeBefestigungsleisteMitAblagen(m, a.Int(0), Byte(a, 1));
+         }},
+        {"MakeGarderobenhaken", "length flags=0",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGarderobenhaken(m, a.Int(0), Byte(a, 1)); }},
+        {"MakeUtensilienablage", "", [](TMeshData2& m, const BuilderArgs&) { kv::MakeUtensilienablage(m); }},
+        {"MakeAblagefachA4", "", [](TMeshData2& m, const BuilderArgs&) { kv::MakeAblagefachA4(m); }},
+        {"MakeGarderobenhakenBild", "length",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGarderobenhakenBild(m, a.Int(0)); }},
+        // ---- Drawers and drawer units ----
+        {"MakeSchubkasten", "width depth height colour=26 frontTexture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeSchubkasten(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3), a.Texture(4));
+         }},
+        {"MakeSchubkastenHochNiedrig", "width depth height colour=26",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeSchubkastenHochNiedrig(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3));
+         }},
+        {"MakeStangeUndBoeden", "width depth height",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeStangeUndBoeden(m, a.Int(0), a.Int(1), a.Int(2));
+         }},
+        {"MakeSchubkastenblock", "width depth height colour=26 boardCount=3 withDrawer=1",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeSchubkastenblock(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3), a.Int(4), a.Bool(5));
+         }},
+        {"MakeKombiSchubkaesten", "width depth height colour=26 frontTexture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeKombiSchubkaesten(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3), a.Texture(4));
+         }},
+        {"MakeSchubkasteneinsatzReLi", "width depth height colour=26 frontTexture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeSchubkasteneinsatzReLi(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3), a.Texture(4));
+         }},
+        {"MakeMeshkorb", "width depth",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeMeshkorb(m, a.Int(0), a.Int(1)); }},
+        // ---- Divisions ----
+        {"MakeSchrankeinteilung", "width depth height colour code",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeSchrankeinteilung(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3), Byte(a, 4));
+         }},
+        {"MakeTLEinteilung", "width depth height colour code",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeTLEinteilung(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3), Byte(a, 4));
+         }},
+        {"MakeDrittelboedenLinks", "width depth height",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeDrittelboedenLinks(m, a.Int(0), a.Int(1), a.Int(2));
+         }},
+        {"MakeDrittelboedenRechts", "width depth height",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeDrittelboedenRechts(m, a.Int(0), a.Int(1), a.Int(2));
+         }},
+        // The drawer of a half division comes from a one-row accessory table of that height (0: none)
+        // and kind (94 or 95 are drawer sets).
+        {"Make12Einteilung", "width colour drawerHeightCm=0 drawerKind=94",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const OneDrawerRow row(DrawerHeightCm(a, 2), Byte(a, 3), Byte(a, 1));
+             kv::Make12Einteilung(m, a.Int(0), Byte(a, 1), 1);
+         }},
+        {"Make12Einteilung482", "height width colour drawerHeightCm=0 drawerKind=94",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const OneDrawerRow row(DrawerHeightCm(a, 3), Byte(a, 4), Byte(a, 2));
+             kv::Make12Einteilung482(m, a.Int(0), a.Int(1), Byte(a, 2), 1);
+         }},
+        {"MakeRegaleinsatz", "width depth height colour=26",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeRegaleinsatz(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3));
+         }},
+        // ---- Rails and feet ----
+        {"MakeKleiderstange", "length",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeKleiderstange(m, a.Int(0)); }},
+        {"MakeHaengestange", "width",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeHaengestange(m, a.Int(0)); }},
+        {"MakeFussRund8", "height",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeFussRund8(m, a.Int(0)); }},
+        {"MakeFussRund20", "height",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeFussRund20(m, a.Int(0)); }},
+    };
+}
 
 }  // namespace meshtool

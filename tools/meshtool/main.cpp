@@ -32,11 +32,13 @@ void ListBuilders(std::ostream& out) {
 int Usage() {
     std::cerr << "usage: meshtool BUILDER [ARG...] [--obj FILE] [--png FILE]\n"
                  "       meshtool --list\n"
+                 "       meshtool --gallery FOLDER\n"
                  "\n"
                  "Builds the mesh into a fresh buffer and prints its dump (counts, box, every vertex\n"
                  "\"v n x y z nx ny nz r g b a u v\" and polygon \"p n nx ny nz r g b a c1 c2 c3 c4 tex\n"
                  "marker flags\"); --obj writes it as Wavefront OBJ, --png as a 512x512 picture.\n"
                  "Arguments are plain numbers in the builder's order; those in brackets may be left out.\n"
+                 "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png.\n"
                  "\n"
                  "Builders:\n";
     ListBuilders(std::cerr);
@@ -47,7 +49,49 @@ struct Options {
     std::vector<std::string> positional;  // the builder's name, then its arguments
     std::string obj;
     std::string png;
+    std::string gallery;
 };
+
+// A sample value for an argument without a default, chosen by its name so that every builder shows
+// a plausible piece of furniture.
+std::string SampleValue(const std::string& name) {
+    struct Sample {
+        const char* part;
+        const char* value;
+    };
+    static const Sample samples[] = {
+        {"segments", "8"}, {"steps", "8"},   {"count", "2"},     {"kind", "1"},    {"code", "1"},
+        {"colour", "2"},   {"width", "800"}, {"length", "800"},  {"height", "600"}, {"depth", "500"},
+        {"radius", "60"},  {"thick", "19"},  {"degrees", "90"},  {"angle", "45"},  {"bevel", "100"},
+    };
+    for (const Sample& sample : samples)
+        if (name.find(sample.part) != std::string::npos) return sample.value;
+    return "100";
+}
+
+// Builds every builder with sample arguments and writes one picture each into the folder.
+int Gallery(const std::string& folder) {
+    int failed = 0;
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    for (const meshtool::MeshBuilder& builder : meshtool::MeshBuilders()) {
+        std::vector<std::string> names, texts;
+        for (const meshtool::BuilderArg& arg : meshtool::BuilderArguments(builder)) {
+            names.push_back(arg.name);
+            texts.push_back(arg.fallback.value_or(SampleValue(arg.name)));
+        }
+        std::string error;
+        try {
+            kv::MeshClear(*mesh);
+            builder.build(*mesh, meshtool::BuilderArgs(names, texts));
+            if (meshtool::SaveMeshPicture(folder + "/" + builder.name + ".png", *mesh, error)) continue;
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        std::cerr << "meshtool: " << builder.name << ": " << error << '\n';
+        ++failed;
+    }
+    return failed == 0 ? kOk : kFailed;
+}
 
 // False on an unknown option or one without its file.
 bool ParseOptions(int argc, char** argv, Options& options, bool& list) {
@@ -55,9 +99,9 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& list) {
         const std::string arg = argv[i];
         if (arg == "--list") {
             list = true;
-        } else if (arg == "--obj" || arg == "--png") {
+        } else if (arg == "--obj" || arg == "--png" || arg == "--gallery") {
             if (i + 1 >= argc) return false;
-            (arg == "--obj" ? options.obj : options.png) = argv[++i];
+            (arg == "--obj" ? options.obj : arg == "--png" ? options.png : options.gallery) = argv[++i];
         } else if (arg.rfind("--", 0) == 0) {
             return false;
         } else {
@@ -77,6 +121,7 @@ int main(int argc, char** argv) {
         ListBuilders(std::cout);
         return kOk;
     }
+    if (!options.gallery.empty()) return options.positional.empty() ? Gallery(options.gallery) : Usage();
     if (options.positional.empty()) return Usage();
 
     const std::string& name = options.positional.front();

@@ -1,0 +1,686 @@
+// Part builders of single accessories: lighting, mounting rails, drawers, divisions, rails and feet.
+#include "mesh/accessory_builders.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/catalogue_tables.h"
+#include "mesh/builder_lookups.h"
+#include "mesh/mesh_primitives.h"
+#include "mesh/scratch_mesh.h"
+#include "mesh/texture_tables.h"
+
+namespace kv {
+
+namespace {
+
+// Colour codes of the decors the builders use by number.
+constexpr int kAhorn = 1;           // "ahornnatur.bmp": boards of the drawer block
+constexpr int kAluminium = 3;       // "alugebuerstet.bmp": the metal of all fittings
+constexpr int kArtisan = 12;        // "Artisan.bmp": the 20-segment foot
+constexpr int kGrau = 18;           // "grau.bmp": joint lines and handles of a division front
+constexpr int kInteriorBoard = 26;  // "texline.bmp": the default interior board
+constexpr int kWeiss = 27;          // "weiss.bmp": the body of lamp E
+
+TextureId Aluminium() {
+    return ColourTexture(kAluminium);
+}
+
+// ---- Parts that are left out when a size is not positive ----------------------------------------------
+
+// Box W x D x H (W along x, D along z, H along y) from the origin, or an empty part.
+void MakeBoxPart(TMeshData2& part, std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture) {
+    if (w > 0 && d > 0 && h > 0)
+        MeshMakeBox(part, w, d, h, texture);
+    else
+        MeshClear(part);
+}
+
+// Upright board L high, D deep, T thick, or an empty part.
+void MakeUprightPart(TMeshData2& part, std::int32_t length, std::int32_t depth, std::int32_t thickness,
+                     TextureId texture) {
+    if (length > 0 && depth > 0 && thickness > 0)
+        MeshMakeBoxUpright(part, length, depth, thickness, texture);
+    else
+        MeshClear(part);
+}
+
+// Upright cylinder L long, or an empty part.
+void MakeCylinderPart(TMeshData2& part, std::int32_t length, float radius, std::int32_t segments,
+                      TextureId texture) {
+    if (length > 0)
+        MeshMakeCylinder(part, static_cast<float>(length), radius, SegmentCount(segments), texture);
+    else
+        MeshClear(part);
+}
+
+void AppendBoxAt(TMeshData2& result, std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture,
+                 std::int32_t x, std::int32_t y, std::int32_t z) {
+    ScratchMesh part;
+    MakeBoxPart(part, w, d, h, texture);
+    MeshTranslate(part, x, y, z);
+    MeshAppend(result, part);
+}
+
+void AppendUprightAt(TMeshData2& result, std::int32_t length, std::int32_t depth, std::int32_t thickness,
+                     TextureId texture, std::int32_t x, std::int32_t y, std::int32_t z) {
+    ScratchMesh part;
+    MakeUprightPart(part, length, depth, thickness, texture);
+    MeshTranslate(part, x, y, z);
+    MeshAppend(result, part);
+}
+
+// An upright board turned gier 90 (its depth then runs along +x, its thickness toward -z) at (x, y, z).
+void AppendUprightAcross(TMeshData2& result, std::int32_t length, std::int32_t depth, std::int32_t thickness,
+                         TextureId texture, std::int32_t x, std::int32_t y, std::int32_t z) {
+    ScratchMesh part;
+    MakeUprightPart(part, length, depth, thickness, texture);
+    MeshTransform(part, x, y, z, 90.0f, 0.0f, 0.0f);
+    MeshAppend(result, part);
+}
+
+void AppendRailAt(TMeshData2& result, std::int32_t length, std::int32_t x, std::int32_t y, std::int32_t z) {
+    ScratchMesh rail;
+    MakeKleiderstange(rail, length);
+    MeshTranslate(rail, x, y, z);
+    MeshAppend(result, rail);
+}
+
+// ---- Lighting ----------------------------------------------------------------------------------------
+
+enum class LampBody : std::uint8_t { None, RodA, BoxB, BoxC, BarD, LampE };
+
+enum class ConePicture : std::uint8_t {
+    Whole,   // the whole light-cone picture
+    Middle,  // its middle band, v 0.3..0.7
+    Lower,   // v 0.25..1
+};
+
+struct ConeAt {
+    std::int32_t x, y, z;
+};
+
+struct LampKind {
+    std::int32_t (LampSource::*count)() const;
+    LampBody body;
+    std::int32_t coneExtra;  // added to the caller's cone length
+    ConePicture picture;
+    bool needsConesVisible;  // false: the cones show with open doors too
+    int coneCount;
+    std::array<ConeAt, 2> cones;
+};
+
+// The kinds in the order they are asked; the first with lamps is drawn.
+// clang-format off
+constexpr ConeAt kRodCone{0, 100, 100};
+constexpr ConeAt kBoxCone{0, 50, 120};
+constexpr ConeAt kBarCone{165, 45, 100};  // before the bar's final move
+constexpr std::array<LampKind, 13> kLampKinds{{
+    {&LampSource::GetLampeOberkranzCount, LampBody::None, 0, ConePicture::Whole, false, 1, {{{0, 0, 10}}}},
+    {&LampSource::GetTLampensetHalogenCount, LampBody::RodA, 100, ConePicture::Whole, true, 2,
+     {{{-85, 100, 100}, {85, 100, 100}}}},
+    {&LampSource::GetTLampensetLEDCount, LampBody::RodA, 100, ConePicture::Lower, true, 1, {{kRodCone}}},
+    {&LampSource::GetLampensetCount, LampBody::BoxB, 50, ConePicture::Whole, true, 1, {{kBoxCone}}},
+    {&LampSource::GetAufsteckLampensetCount, LampBody::BoxC, 5, ConePicture::Whole, true, 1, {{{0, 5, 85}}}},
+    {&LampSource::GetSchrankbeleuchtungKespCount, LampBody::BarD, 5, ConePicture::Middle, true, 1,
+     {{kBarCone}}},
+    {&LampSource::GetLampensetTyp1Count, LampBody::BoxB, 50, ConePicture::Whole, true, 1, {{kBoxCone}}},
+    {&LampSource::GetLampensetTyp2Count, LampBody::LampE, 50, ConePicture::Whole, true, 1, {{kBoxCone}}},
+    {&LampSource::GetLampensetTyp3Count, LampBody::RodA, 100, ConePicture::Lower, false, 1, {{kRodCone}}},
+    {&LampSource::GetLampensetTyp4Count, LampBody::BarD, 5, ConePicture::Middle, true, 1, {{kBarCone}}},
+    {&LampSource::GetLampeUSetLED, LampBody::BarD, 5, ConePicture::Middle, false, 1, {{kBarCone}}},
+    {&LampSource::GetLampeTSetLED, LampBody::RodA, 100, ConePicture::Lower, false, 1, {{kRodCone}}},
+    {&LampSource::GetLampeSSetLED, LampBody::LampE, 50, ConePicture::Whole, false, 1, {{kBoxCone}}},
+}};
+// clang-format on
+
+// The two aluminium brackets of rod A (lamp E has them too).
+void AppendRodBrackets(TMeshData2& result) {
+    AppendBoxAt(result, 50, 55, 10, Aluminium(), -25, 95, 47);
+    ScratchMesh part;
+    MeshMakeBox(part, 50, 95, 10, Aluminium());
+    MeshTransform(part, -25, 25, -5, 0.0f, -50.0f, 0.0f);
+    MeshAppend(result, part);
+}
+
+void AppendLampBody(TMeshData2& result, LampBody body) {
+    ScratchMesh part;
+    switch (body) {
+        case LampBody::None:
+            break;
+        case LampBody::RodA:
+            // A rod along x from -100 to 100.
+            MeshMakeCylinder(part, 200.0f, 8.0f, SegmentCount(8), Aluminium());
+            MeshTransform(part, -100, 100, 100, 0.0f, 0.0f, -90.0f);
+            MeshAppend(result, part);
+            AppendRodBrackets(result);
+            break;
+        case LampBody::BoxB:
+            AppendBoxAt(result, 50, 170, 25, Aluminium(), -25, 35, -20);
+            break;
+        case LampBody::BoxC:
+            AppendBoxAt(result, 50, 70, 25, Aluminium(), -25, 5, 40);
+            break;
+        case LampBody::BarD:
+            // Two slanted holders 300 apart under a bar; the cone and the final move follow.
+            MeshMakeBox(part, 30, 100, 6, Aluminium());
+            MeshTransform(part, 0, -5, 0, 0.0f, -30.0f, 0.0f);
+            MeshAppend(result, part);
+            MeshTranslate(part, 300, 0, 0);
+            MeshAppend(result, part);
+            AppendBoxAt(result, 330, 35, 6, Aluminium(), 0, 45, 83);
+            break;
+        case LampBody::LampE:
+            MeshMakeBox(part, 20, 50, 55, ColourTexture(kWeiss));
+            MeshTransform(part, -25, 100, 70, 0.0f, 0.0f, -90.0f);
+            MeshAppend(result, part);
+            AppendRodBrackets(result);
+            break;
+    }
+}
+
+void AppendCone(TMeshData2& result, std::int32_t length, std::int32_t width, ConePicture picture,
+                const ConeAt& at) {
+    if (length <= 0 || width / 2 <= 0) return;
+    ScratchMesh cone;
+    MeshMakeLichtkegel(cone, length, width, picture == ConePicture::Middle);
+    if (picture == ConePicture::Lower)
+        MeshSetGroupTextureRect(cone, 5, LichtkegelTexture, 0.0f, 1.0f, 0.25f, 1.0f);
+    MeshTranslate(cone, at.x, at.y, at.z);
+    MeshAppend(result, cone);
+}
+
+// ---- Trays of the mounting rails -------------------------------------------------------------------------
+
+// A frosted-glass quad with its own four vertices, the picture at 1/500 per mm along its two edges.
+void AddGlassQuad(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
+                  const TVector& p4, float uLength, float vLength) {
+    MeshAddQuadUVScaled(mesh, p1, p2, p3, p4, uLength / kTextureScale, vLength / kTextureScale,
+                        MilchglasTexture);
+}
+
+// Upright quads: in the plane x = const (facing -x), z = const (facing +z); and a horizontal quad
+// facing up.
+void AddQuadAtX(TMeshData2& mesh, float x, float y0, float y1, float z0, float z1) {
+    AddGlassQuad(mesh, {x, y0, z0}, {x, y0, z1}, {x, y1, z1}, {x, y1, z0}, z1 - z0, y1 - y0);
+}
+void AddQuadAtXFacingPlus(TMeshData2& mesh, float x, float y0, float y1, float z0, float z1) {
+    AddGlassQuad(mesh, {x, y0, z1}, {x, y0, z0}, {x, y1, z0}, {x, y1, z1}, z1 - z0, y1 - y0);
+}
+void AddQuadAtZ(TMeshData2& mesh, float z, float x0, float x1, float y0, float y1) {
+    AddGlassQuad(mesh, {x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, x1 - x0, y1 - y0);
+}
+void AddQuadAtZFacingMinus(TMeshData2& mesh, float z, float x0, float x1, float y0, float y1) {
+    AddGlassQuad(mesh, {x1, y0, z}, {x0, y0, z}, {x0, y1, z}, {x1, y1, z}, x1 - x0, y1 - y0);
+}
+void AddQuadAtYFacingUp(TMeshData2& mesh, float y, float x0, float x1, float z0, float z1) {
+    AddGlassQuad(mesh, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, {x0, y, z0}, x1 - x0, z1 - z0);
+}
+
+}  // namespace
+
+// ---- Lighting ----------------------------------------------------------------------------------------
+
+std::int32_t MakeBeleuchtung(TMeshData2& result, const LampSource& zub, std::int32_t width,
+                             std::int32_t coneLength, bool conesVisible) {
+    MeshClear(result);
+    for (const LampKind& kind : kLampKinds) {
+        const std::int32_t count = (zub.*kind.count)();
+        if (count <= 0) continue;
+        AppendLampBody(result, kind.body);
+        if (conesVisible || !kind.needsConesVisible) {
+            for (int i = 0; i < kind.coneCount; ++i)
+                AppendCone(result, coneLength + kind.coneExtra, width, kind.picture,
+                           kind.cones[static_cast<std::size_t>(i)]);
+        }
+        if (kind.body == LampBody::BarD) MeshTranslate(result, -165, 0, -20);
+        return count;
+    }
+    return 0;
+}
+
+void MakeLichtkegelVorne(TMeshData2& result, std::int32_t width, std::int32_t height) {
+    MeshClear(result);
+    if (height <= 0 || width / 2 <= 0) return;
+    MeshMakeLichtkegel(result, height, width, true);
+    MeshTranslate(result, 0, 0, 10);
+}
+
+// ---- Mounting rails ----------------------------------------------------------------------------------
+
+void MakeBefestigungsleisteMitAblagen(TMeshData2& result, std::int32_t length, std::uint8_t flags) {
+    MeshClear(result);
+    const std::int32_t railLength = std::min(length, 1290);
+    if (railLength > 0) {
+        // The rail picture once, stood up into the x-y plane.
+        ScratchMesh rail;
+        MeshAddRectXZ(rail, railLength, 70, 1.0f, 1.0f, BefestigungsleisteTexture);
+        MeshTransform(rail, 0, 0, 0, 0.0f, 90.0f, 0.0f);
+        MeshAppend(result, rail);
+    }
+    ScratchMesh tray;
+    if (flags & kMitUtensilienablage) {
+        MakeUtensilienablage(tray);
+        MeshTranslate(tray, 60, -80, 2);
+        MeshAppend(result, tray);
+    }
+    if (flags & kMitAblagefachA4) {
+        MakeAblagefachA4(tray);
+        MeshTranslate(tray, 500, -100, 2);
+        MeshAppend(result, tray);
+    }
+}
+
+void MakeGarderobenhaken(TMeshData2& result, std::int32_t length, std::uint8_t flags) {
+    MeshClear(result);
+    const std::int32_t railLength = std::min(length, 400);
+    if (railLength > 0) {
+        ScratchMesh rail;
+        MeshAddRectXZ(rail, railLength, 70, 1.0f, 1.0f, BefestigungsleisteTexture);
+        MeshTransform(rail, 0, 0, 0, -90.0f, 90.0f, 0.0f);
+        MeshAppend(result, rail);
+    }
+    if (flags & kMitGarderobenhaken) {
+        ScratchMesh hooks;
+        MakeGarderobenhakenBild(hooks, length);
+        MeshTranslate(hooks, -2, 0, 0);
+        MeshAppend(result, hooks);
+    }
+}
+
+void MakeGarderobenhakenBild(TMeshData2& result, std::int32_t length) {
+    MeshClear(result);
+    if (length <= 0) return;
+    MeshAddRectXZ(result, length, 70, 1.0f, -1.0f, Garderobenhaken2Texture);
+    MeshTransform(result, 0, 0, 0, -90.0f, 90.0f, 0.0f);
+}
+
+void MakeAblagefachA4(TMeshData2& result) {
+    MeshClear(result);
+    MeshAddRectXZ(result, 270, 350, 270.0f / kTextureScale, 350.0f / kTextureScale, MilchglasTexture);
+    AddQuadAtZ(result, 0, 0, 270, 0, 86);              // back wall
+    AddQuadAtX(result, 0, 0, 86, 0, 350);              // left wall
+    AddQuadAtXFacingPlus(result, 270, 0, 86, 0, 350);  // right wall
+    ScratchMesh tray;
+    MeshAppend(tray, result);
+    MeshTranslate(tray, 0, 86, 0);
+    MeshAppend(result, tray);
+    MeshTranslate(tray, 0, 86, 0);
+    MeshAppend(result, tray);
+    MeshSetAllMilchglas(result);
+}
+
+void MakeUtensilienablage(TMeshData2& result) {
+    MeshClear(result);
+    MeshAddRectXZ(result, 390, 160, 390.0f / kTextureScale, 160.0f / kTextureScale, MilchglasTexture);
+    for (const float x : {0.0f, 100.0f, 290.0f, 390.0f}) AddQuadAtX(result, x, 0, 50, 0, 160);  // partitions
+    AddQuadAtZ(result, 0, 0, 390, 0, 50);                                                       // back wall
+    AddQuadAtZ(result, 120, 0, 390, 0, 12);                                                     // front lip
+    // The stepped block at x 300..360: three treads at 100, 80 and 60 falling toward the front. The
+    // last tread ends at the tray's front edge (z = 160), so it is 40 deep where the first two are 60.
+    constexpr float x0 = 300.0f, x1 = 360.0f;
+    constexpr std::array<float, 3> treadY{100.0f, 80.0f, 60.0f};
+    constexpr std::array<float, 4> treadZ{0.0f, 60.0f, 120.0f, 160.0f};
+    AddQuadAtZFacingMinus(result, 0, x0, x1, 0, treadY[0]);  // back face
+    for (std::size_t k = 0; k < treadY.size(); ++k) {
+        AddQuadAtYFacingUp(result, treadY[k], x0, x1, treadZ[k], treadZ[k + 1]);
+        const float below = k + 1 < treadY.size() ? treadY[k + 1] : 0.0f;  // riser, last the front face
+        AddQuadAtZ(result, treadZ[k + 1], x0, x1, below, treadY[k]);
+    }
+    for (std::size_t k = 0; k < treadY.size(); ++k)
+        AddQuadAtX(result, x0, 0, treadY[k], treadZ[k], treadZ[k + 1]);
+    for (std::size_t k = 0; k < treadY.size(); ++k)
+        AddQuadAtXFacingPlus(result, x1, 0, treadY[k], treadZ[k], treadZ[k + 1]);
+    MeshSetAllMilchglas(result);
+}
+
+// ---- Drawers and drawer units ------------------------------------------------------------------------
+
+void MakeSchubkasten(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                     std::uint8_t colour, TextureId frontTexture) {
+    const TextureId decor = ColourTexture(colour);
+    MeshClear(result);
+    AppendBoxAt(result, width, depth - 16, 16, decor, 0, 0, 0);            // bottom
+    AppendBoxAt(result, width, depth - 16, 16, decor, 0, height - 16, 0);  // top
+    AppendUprightAt(result, height - 32, depth - 16, 50, decor, 0, 16, 0);
+    AppendUprightAt(result, height - 32, depth - 16, 50, decor, width - 50, 16, 0);
+
+    ScratchMesh front;
+    MakeUprightPart(front, height - 16, width - 80, 16, decor);
+    // Only a real frosted-front picture turns the inside of the front to glass: the table is 0 for
+    // most colours, and 0 is also the front texture of a drawer without a picture.
+    const TextureId frosted = GlassFrontTextureTable[colour];
+    if (frosted && frosted == frontTexture) MeshSetGroupGlass(front, 5);
+    MeshSetGroupTextureUV(front, 4, frontTexture);
+    MeshTransform(front, 40, 8, depth, 90.0f, 0.0f, 0.0f);
+    MeshAppend(result, front);
+}
+
+void MakeSchubkastenHochNiedrig(TMeshData2& result, std::int32_t /*width*/, std::int32_t depth,
+                                std::int32_t height, std::uint8_t colour, TextureId /*unused*/) {
+    const TextureId decor = ColourTexture(colour);
+    MeshClear(result);
+    AppendBoxAt(result, 448, depth - 16, 16, decor, 0, 0, 0);
+    AppendBoxAt(result, 448, depth - 16, 16, decor, 16, height - 16, 0);
+    AppendUprightAt(result, height - 32, depth - 16, 50, decor, 16, 16, 0);
+    AppendUprightAt(result, height - 32, depth - 16, 50, decor, 448, 16, 0);
+
+    ScratchMesh front;
+    MakeUprightPart(front, height, 464, 16, EdgeTextureTable[colour]);
+    MeshSetGroupTextureUV(front, 4, Sk1bTexTexture);  // the drawer-front picture once
+    MeshTransform(front, 20, 8, depth, 90.0f, 0.0f, 0.0f);
+    MeshAppend(result, front);
+}
+
+void MakeStangeUndBoeden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height) {
+    const TextureId board = ColourTexture(kInteriorBoard);
+    const std::int32_t c = (width - 16) / 2;
+    MeshClear(result);
+    AppendUprightAt(result, height, depth + 20, 16, board, c, 0, 0);
+    AppendRailAt(result, c, 0, height - 100, depth / 2);
+    for (std::int32_t k = 1; k <= 3; ++k)
+        AppendBoxAt(result, c, depth, 22, board, c + 16, k * (height / 4), 0);
+}
+
+void MakeSchubkastenblock(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                          std::uint8_t colour, std::int32_t boardCount, bool withDrawer) {
+    MakeStangeUndBoeden(result, width, depth, height);
+    const std::int32_t e = (width - 16) / 2;
+    if (withDrawer) {
+        ScratchMesh drawer;
+        // The drawer-front table is never filled, so this front stays untextured.
+        MakeSchubkasten(drawer, e, depth, 630, colour, DrawerFrontTextureTable[colour]);
+        MeshAppend(result, drawer);
+        boardCount = std::min(boardCount, 2);
+    }
+    boardCount = std::min(boardCount, 3);
+    for (std::int32_t i = 1; i <= boardCount; ++i)
+        AppendBoxAt(result, e, depth, 22, ColourTexture(kAhorn), 0, (height / 4) * (4 - i), 0);
+}
+
+namespace {
+
+// A drawer of drawerWidth in the middle of width, under a top board, with side boards at half height.
+void MakeDrawerInsert(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                      std::uint8_t colour, TextureId frontTexture, std::int32_t drawerWidth) {
+    const TextureId decor = ColourTexture(colour);
+    MeshClear(result);
+    AppendBoxAt(result, width, depth, 22, decor, 0, height - 22, 0);
+    const std::int32_t s = (width - drawerWidth) / 2;
+    AppendBoxAt(result, s, depth - 16, 22, decor, 0, height / 2, 0);
+    AppendBoxAt(result, s, depth - 16, 22, decor, s + drawerWidth, height / 2, 0);
+    ScratchMesh drawer;
+    MakeSchubkasten(drawer, drawerWidth, depth, height - 22, colour, frontTexture);
+    MeshTranslate(drawer, s, 0, 0);
+    MeshAppend(result, drawer);
+}
+
+}  // namespace
+
+void MakeKombiSchubkaesten(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                           std::uint8_t colour, TextureId frontTexture) {
+    MakeDrawerInsert(result, width, depth, height, colour, frontTexture, 412);
+}
+
+void MakeSchubkasteneinsatzReLi(TMeshData2& result, std::int32_t width, std::int32_t depth,
+                                std::int32_t height, std::uint8_t colour, TextureId frontTexture) {
+    MakeDrawerInsert(result, width, depth, height, colour, frontTexture, 632);
+}
+
+void MakeMeshkorb(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t /*unusedHeight*/,
+                  std::uint8_t /*unusedColour*/, TextureId /*unusedTexture*/) {
+    // The basket in the dark strip decor; runners, posts and cross bars are the aluminium frame.
+    const TextureId t = EdgeTextureTable[kInteriorBoard];
+    MeshClear(result);
+    AppendBoxAt(result, width - 32, depth, 16, t, 0, 0, 0);
+    AppendBoxAt(result, width - 32, depth, 16, t, 32, 190, 0);
+    AppendUprightAt(result, 190, depth - 16, 16, t, 16, 32, 0);
+    AppendUprightAt(result, 190, depth - 16, 16, t, width - 48, 32, 0);
+    {
+        ScratchMesh front;
+        MakeUprightPart(front, 190, width - 16, 16, t);
+        MeshSetTextureByCode(front, 4, t);
+        MeshTransform(front, 20, 8, depth, 90.0f, 0.0f, 0.0f);
+        MeshAppend(result, front);
+    }
+    AppendBoxAt(result, 20, 480, 20, Aluminium(), 0, 200, 16);
+    AppendBoxAt(result, 20, 480, 20, Aluminium(), width - 16, 200, 16);
+    AppendUprightAt(result, 200, 20, 16, Aluminium(), 0, 0, 460);
+    AppendUprightAt(result, 200, 20, 16, Aluminium(), width - 32, 0, 460);
+    AppendUprightAcross(result, 20, width - 16, 16, Aluminium(), 0, 200, 480);
+    AppendUprightAcross(result, 20, width - 16, 16, Aluminium(), 0, 20, 480);
+}
+
+// ---- Divisions ---------------------------------------------------------------------------------------
+
+namespace {
+
+// Front, joint lines and handles of a cabinet division version.
+struct DivisionFront {
+    std::int32_t height;
+    std::array<std::int32_t, 4> lines;
+    int lineCount;
+    std::array<std::int32_t, 5> handles;
+    int handleCount;
+};
+
+}  // namespace
+
+void MakeSchrankeinteilung(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                           std::uint8_t /*colour*/, std::uint8_t code) {
+    DivisionFront front{};
+    switch (code) {
+        case 81:
+            front = {450, {150, 300}, 2, {50, 200, 350}, 3};
+            break;
+        case 129:
+            front = {450, {225}, 1, {125, 350}, 2};
+            break;
+        case 123:
+        case 151:
+            front = {height / 2, {167, 334}, 2, {67, 234, 401}, 3};
+            break;
+        case 124: {
+            const std::int32_t b = height / 5;
+            front = {height,
+                     {b, 2 * b, 3 * b, 4 * b},
+                     4,
+                     {b - 100, 2 * b - 100, 3 * b - 100, 4 * b - 100, 5 * b - 100},
+                     5};
+            break;
+        }
+        default:
+            return;  // not a division: the result stays as it was
+    }
+    const TextureId board = ColourTexture(kInteriorBoard);
+    const TextureId grau = ColourTexture(kGrau);
+    const std::int32_t w2 = width / 2;
+    const std::int32_t c = (width - 16) / 2;
+    const std::int32_t p = code == 81 || code == 129 ? 450 : height;
+    MeshClear(result);
+
+    {
+        ScratchMesh panel;
+        if (code == 124) {
+            MakeUprightPart(panel, p, depth + 20, 16, board);
+            MeshTranslate(panel, c, 0, 0);
+        } else {
+            // Placed at half the width less 32, not centred; the boards hide the difference.
+            MakeUprightPart(panel, p, depth, 16, board);
+            MeshTranslateF(panel, static_cast<float>(width) / 2.0f - 32.0f, 0.0f, 0.0f);
+        }
+        MeshAppend(result, panel);
+    }
+    AppendBoxAt(result, width - 32, depth, 22, board, 0, p, 0);
+
+    if (code == 123 || code == 151) {
+        AppendBoxAt(result, w2 - 32, depth, 22, board, 0, height / 3, 0);
+        AppendBoxAt(result, w2 - 32, depth, 22, board, 0, 2 * (height / 3), 0);
+        AppendBoxAt(result, w2 - 32, depth, 22, board, w2, 500, 0);
+    } else if (code == 124) {
+        AppendRailAt(result, c, 0, height - 100, depth / 2);
+        for (std::int32_t k = 1; k <= 3; ++k)
+            AppendBoxAt(result, c, depth, 22, board, c + 16, k * (height / 4), 0);
+    }
+
+    // For code 124 the front stands beside the rail side, at the panel: c takes the place of the half
+    // width in the front's and the joint lines' position and length.
+    const std::int32_t frontX = code == 124 ? c : w2;
+    const std::int32_t frontDepth = frontX - 16;
+    const std::int32_t handleLength = code == 124 ? c / 3 - 16 : width / 4 - 16;
+    const auto handleX = static_cast<std::int32_t>(2LL * width / 3);
+    AppendUprightAcross(result, front.height, frontDepth, 22, TexlineHellTexture, frontX, 0, depth + 5);
+    for (int i = 0; i < front.lineCount; ++i)
+        AppendUprightAcross(result, 10, frontDepth, 22, grau, frontX,
+                            front.lines[static_cast<std::size_t>(i)], depth + 10);
+    for (int i = 0; i < front.handleCount; ++i)
+        AppendUprightAcross(result, 10, handleLength, 10, grau, handleX,
+                            front.handles[static_cast<std::size_t>(i)], depth + 10);
+}
+
+void MakeTLEinteilung(TMeshData2& result, std::int32_t width, std::int32_t depth,
+                      std::int32_t /*unusedHeight*/, std::uint8_t /*unusedColour*/, std::uint8_t code) {
+    if (code < 141 || code > 148) return;  // not an L or T division: the result stays as it was
+    const TextureId board = ColourTexture(kInteriorBoard);
+    const TextureId glass = GlasTexture;
+    const std::int32_t h = width / 2;
+    MeshClear(result);
+    {
+        ScratchMesh panel;
+        MakeUprightPart(panel, 800, depth, 16, board);
+        const float x = static_cast<float>(width) / 2.0f - (code <= 144 ? 16.0f : 0.0f);
+        MeshTranslateF(panel, x, 0.0f, 0.0f);
+        MeshAppend(result, panel);
+    }
+    auto top = [&](std::int32_t boardWidth, std::int32_t x, TextureId texture) {
+        AppendBoxAt(result, boardWidth, depth, 22, texture, x, 784, 0);
+    };
+    switch (code) {
+        case 141:
+            top(width - 32, 0, board);
+            break;
+        case 142:
+            top(h, 0, board);
+            top(h - 16, h, glass);
+            break;
+        case 143:
+            top(h, 0, glass);
+            top(h - 16, h - 16, board);
+            break;
+        case 144:
+            top(width - 32, 0, glass);
+            break;
+        case 145:
+            top(h, 0, board);
+            break;
+        case 146:
+            top(h, h, board);
+            break;
+        case 147:
+            top(h, 0, glass);
+            break;
+        default:  // 148
+            top(h, h, glass);
+            break;
+    }
+}
+
+namespace {
+
+void MakeDrittelboeden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                       bool boardsRight) {
+    const TextureId board = ColourTexture(kInteriorBoard);
+    const std::int32_t h = (width - 16) / 2;
+    MeshClear(result);
+    AppendUprightAt(result, height, depth + 20, 16, board, h, 0, 0);
+    // The right-hand boards start at the panel itself, the end hidden inside it.
+    const std::int32_t x = boardsRight ? h : 0;
+    AppendBoxAt(result, h, depth, 22, board, x, height / 3, 0);
+    AppendBoxAt(result, h, depth, 22, board, x, 2 * (height / 3), 0);
+    AppendBoxAt(result, 2 * h, depth, 22, board, 0, height, 0);
+}
+
+// The drawer of a half division: built when the accessory row is loaded and a 2 or 3 drawer set.
+void AppendDivisionDrawer(TMeshData2& result, std::int32_t c, std::int32_t drawerRow) {
+    if (!DataZubArray.HasRow(drawerRow)) return;
+    const TDataZubArrayEntry& zub = DataZubArray[drawerRow];
+    if (zub.Zubehoername() != 94 && zub.Zubehoername() != 95) return;
+    ScratchMesh drawer;
+    MakeSchubkasten(drawer, c, 530, zub.HoeheN() * 10, zub.Farbe(), GetZubehoerTextur(zub));
+    MeshTranslate(drawer, c + 16, 0, 0);
+    MeshAppend(result, drawer);
+}
+
+}  // namespace
+
+void MakeDrittelboedenLinks(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                            std::uint8_t /*unused*/) {
+    MakeDrittelboeden(result, width, depth, height, false);
+}
+
+void MakeDrittelboedenRechts(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                             std::uint8_t /*unused*/) {
+    MakeDrittelboeden(result, width, depth, height, true);
+}
+
+void Make12Einteilung(TMeshData2& result, std::int32_t width, std::uint8_t colour, std::int32_t drawerRow) {
+    const TextureId decor = ColourTexture(colour);
+    const std::int32_t c = (width - 16) / 2;
+    MeshClear(result);
+    AppendUprightAt(result, 1540, 530, 16, decor, c, 0, 0);
+    AppendRailAt(result, c, c + 16, 1440, 265);
+    for (const std::int32_t y : {385, 770, 1155}) AppendBoxAt(result, c, 530, 22, decor, 0, y, 0);
+    AppendDivisionDrawer(result, c, drawerRow);
+}
+
+void Make12Einteilung482(TMeshData2& result, std::int32_t height, std::int32_t width, std::uint8_t colour,
+                         std::int32_t drawerRow) {
+    const TextureId decor = ColourTexture(colour);
+    const std::int32_t c = (width - 16) / 2;
+    MeshClear(result);
+    AppendUprightAt(result, height, 482, 16, decor, c, 0, 0);
+    AppendRailAt(result, c, c + 16, height - 100, 265);
+    for (std::int32_t k = 1; k <= 3; ++k) AppendBoxAt(result, c, 482, 22, decor, 0, k * (height / 4), 0);
+    AppendDivisionDrawer(result, c, drawerRow);
+}
+
+void MakeRegaleinsatz(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                      std::uint8_t colour, TextureId /*unused*/) {
+    const TextureId decor = ColourTexture(colour);
+    MeshClear(result);
+    for (const std::int32_t y : {0, height / 2, 2 * (height / 2)})
+        AppendBoxAt(result, width, depth - 16, 16, decor, 0, y, 0);
+    AppendUprightAt(result, height, depth - 16, 6, decor, width / 3, 0, 0);
+    AppendUprightAt(result, height, depth - 16, 6, decor, 2 * (width / 3), 0, 0);
+}
+
+// ---- Rails and feet ----------------------------------------------------------------------------------
+
+void MakeKleiderstange(TMeshData2& result, std::int32_t length) {
+    MakeCylinderPart(result, length, 11.0f, 8, ChromTexture);
+    MeshTransform(result, 0, 0, 0, 0.0f, 0.0f, -90.0f);
+}
+
+void MakeHaengestange(TMeshData2& result, std::int32_t width) {
+    MeshClear(result);
+    ScratchMesh part;
+    MakeCylinderPart(part, 40, 8.0f, 6, Aluminium());
+    MeshTranslate(part, 6, 0, 0);
+    MeshAppend(result, part);
+    MeshTranslate(part, width - 12, 0, 0);
+    MeshAppend(result, part);
+    MakeCylinderPart(part, width, 8.0f, 6, Aluminium());
+    MeshTransform(part, 0, 0, 0, 0.0f, 0.0f, -90.0f);
+    MeshAppend(result, part);
+    MeshTranslate(result, 0, -40, 0);
+}
+
+void MakeFussRund8(TMeshData2& result, std::int32_t height) {
+    MakeCylinderPart(result, height, 20.0f, 8, Aluminium());
+}
+
+void MakeFussRund20(TMeshData2& result, std::int32_t height) {
+    MakeCylinderPart(result, height, 20.0f, 20, ColourTexture(kArtisan));
+}
+
+}  // namespace kv

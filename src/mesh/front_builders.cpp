@@ -1,0 +1,439 @@
+// Door fronts of the body builders: stacked fronts, single hinged leaves, interior depth and door height.
+#include "mesh/front_builders.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/checked.h"
+#include "mesh/handle_builders.h"
+#include "mesh/mesh_primitives.h"
+#include "mesh/scratch_mesh.h"
+#include "mesh/texture_tables.h"
+
+namespace kv {
+
+namespace {
+
+constexpr int kAluminium = 3;  // "alugebuerstet.bmp"
+constexpr int kArtisan = 12;   // "Artisan.bmp"
+constexpr int kChrom = 29;     // "Chrom.bmp"
+constexpr std::int32_t kFrontThickness = 16;
+
+TextureId Aluminium() {
+    return ColourTexture(kAluminium);
+}
+
+// The handle shapes the fronts and leaves place, with the texture of the shapes that take one.
+enum class HandleKind : std::uint8_t {
+    None,
+    Griff115Quer,
+    Griff250Quer,
+    BogengriffQuer,
+    LeisteFull,  // a strip over the whole width less 8
+    Leiste250,   // a 250 strip
+    FarbeQuer,   // the crosswise 215 handle with the caller's texture
+    AluQuer,
+    ChromQuer,
+    SchwarzQuer,
+    Griff215,   // the upright 215 handle laid crosswise by its pose
+    BogenQuer,  // the bowed 215 handle laid crosswise
+};
+
+struct HandleChoice {
+    HandleKind kind = HandleKind::None;
+    TextureId texture;  // for the strips
+};
+
+bool InRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
+
+// The 250 strips of codes 66 to 70 take these decors.
+TextureId Leiste250Decor(int code) {
+    constexpr std::array<int, 5> kDecor{2, 24, 16, 3, 29};
+    return ColourTexture(kDecor[static_cast<std::size_t>(code - 66)]);
+}
+
+// Builds the handle of a kind at its own origin; fullLength is the length of a LeisteFull strip and
+// farbeTexture the texture of the FarbeQuer handle.
+void BuildHandle(TMeshData2& handle, const HandleChoice& choice, std::int32_t fullLength,
+                 TextureId farbeTexture) {
+    switch (choice.kind) {
+        case HandleKind::None:
+            MeshClear(handle);
+            break;
+        case HandleKind::Griff115Quer:
+            MakeGriff115Quer(handle);
+            break;
+        case HandleKind::Griff250Quer:
+            MakeGriff250Quer(handle);
+            break;
+        case HandleKind::BogengriffQuer:
+            MakeBogengriffQuer(handle);
+            break;
+        case HandleKind::LeisteFull:
+            MakeGriffleiste(handle, fullLength, choice.texture);
+            break;
+        case HandleKind::Leiste250:
+            MakeGriffleiste(handle, 250, choice.texture);
+            break;
+        case HandleKind::FarbeQuer:
+            MakeGriff215FarbeQuer(handle, Side::Right, farbeTexture);
+            break;
+        case HandleKind::AluQuer:
+            MakeGriff215AluQuer(handle, Side::Right);
+            break;
+        case HandleKind::ChromQuer:
+            MakeGriff215ChromQuer(handle, Side::Right);
+            break;
+        case HandleKind::SchwarzQuer:
+            MakeGriff215SchwarzQuer(handle, Side::Right);
+            break;
+        case HandleKind::Griff215:
+            MakeGriff215(handle, Side::Right);
+            break;
+        case HandleKind::BogenQuer:
+            MakeGriff215BogenQuer(handle, Side::Right);
+            break;
+    }
+}
+
+// Upright height x width x 16 in bodyTexture with innerTexture on face code 5 and outerTexture on face
+// code 4 (the outer face once the front is turned), appended; false when a size is not positive.
+bool AppendBoard(TMeshData2& result, std::int32_t height, std::int32_t width, TextureId outerTexture,
+                 TextureId innerTexture, TextureId bodyTexture) {
+    if (height <= 0 || width <= 0) return false;
+    ScratchMesh board;
+    MeshMakeBoxUpright(board, height, width, kFrontThickness, bodyTexture);
+    MeshSetTextureByCode(board, 5, innerTexture);
+    MeshSetTextureByCode(board, 4, outerTexture);
+    MeshAppend(result, board);
+    return true;
+}
+
+// ---- Stacked fronts -----------------------------------------------------------------------------------
+
+// The series whose fronts always carry one handle.
+constexpr std::array<std::uint8_t, 42> kOneHandleSeries{
+    5,  16, 21, 22, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44,
+    45, 47, 48, 49, 50, 51, 52, 53, 55, 56, 57, 61, 62, 63, 67, 70, 72, 73, 74, 75, 76};
+
+bool OneHandleSeries(std::uint8_t series) {
+    return std::ranges::find(kOneHandleSeries, series) != kOneHandleSeries.end();
+}
+
+HandleChoice FrontHandle(HandleCode code) {
+    const int c = code.value;
+    if (c == 4) return {HandleKind::Griff115Quer, {}};
+    if (InRange(c, 13, 18) || c == 20 || c == 22 || c == 25 || c == 26 || c == 27 || InRange(c, 43, 46) ||
+        InRange(c, 51, 55) || c == 75 || c == 76)
+        return {HandleKind::Griff250Quer, {}};
+    if (c == 7) return {HandleKind::BogengriffQuer, {}};
+    if (c == 8 || c == 49 || c == 71) return {HandleKind::LeisteFull, Aluminium()};
+    if (c == 9 || c == 50 || c == 72) return {HandleKind::LeisteFull, ChromTexture};
+    if (c == 11 || c == 12) return {HandleKind::Leiste250, Aluminium()};
+    if (c == 56) return {HandleKind::Leiste250, ColourTexture(kArtisan)};
+    if (c == 38 || c == 42 || c == 60 || c == 64 || c == 65) return {HandleKind::FarbeQuer, {}};
+    if (c == 39 || c == 59 || c == 80 || c == 81) return {HandleKind::AluQuer, {}};
+    if (c == 40 || c == 73 || c == 74) return {HandleKind::ChromQuer, {}};
+    if (c == 41) return {HandleKind::SchwarzQuer, {}};
+    if (c == 61 || c == 62) return {HandleKind::Griff215, {}};
+    if (c == 63 || c == 78 || c == 79) return {HandleKind::BogenQuer, {}};
+    if (InRange(c, 66, 70)) return {HandleKind::Leiste250, Leiste250Decor(c)};
+    return {};
+}
+
+// The lowest, taller front of a stack keeps its own handle only for these codes.
+HandleChoice LowestFrontHandle(HandleCode code) {
+    const int c = code.value;
+    if (c == 4) return {HandleKind::Griff115Quer, {}};
+    if (c == 7) return {HandleKind::BogengriffQuer, {}};
+    if (InRange(c, 11, 18) || c == 20 || c == 22 || c == 25 || c == 26 || c == 27)
+        return {HandleKind::Griff250Quer, {}};
+    return {};
+}
+
+// The crosswise handles that may be doubled: one at z = R, or with two handles at z = Q and Q + R.
+void AppendSpreadHandles(TMeshData2& front, HandleKind kind, std::int32_t y, int handles,
+                         std::int32_t width) {
+    const std::int32_t q = width / 4, r = width / 2;
+    auto place = [&](std::int32_t z) {
+        ScratchMesh handle;
+        BuildHandle(handle, {kind, {}}, 0, kNoTexture);
+        if (kind == HandleKind::BogengriffQuer)
+            MeshTranslate(handle, 0, y, z);
+        else
+            MeshTransform(handle, 0, y, z, -90.0f, 0.0f, 0.0f);
+        MeshAppend(front, handle);
+    };
+    if (handles == 2) {
+        place(q);
+        place(CheckedAdd(q, r));
+    } else {
+        place(r);
+    }
+}
+
+// The handle of the top front (before the stack is turned), M its pitch.
+void AppendFrontHandle(TMeshData2& front, HandleCode code, std::int32_t m, int handles, std::int32_t width,
+                       TextureId lowerFaceTexture) {
+    const HandleChoice choice = FrontHandle(code);
+    const float r = static_cast<float>(width / 2);
+    const float mf = static_cast<float>(m);
+    ScratchMesh handle;
+    switch (choice.kind) {
+        case HandleKind::None:
+            return;
+        case HandleKind::Griff115Quer:
+        case HandleKind::Griff250Quer:
+            AppendSpreadHandles(front, choice.kind, m / 2, handles, width);
+            return;
+        case HandleKind::BogengriffQuer:
+            AppendSpreadHandles(front, choice.kind, m, handles, width);
+            return;
+        case HandleKind::LeisteFull:
+            BuildHandle(handle, choice, CheckedSub(width, 8), kNoTexture);
+            MeshTransformF(handle, 16.0f, mf - 3.0f, 4.0f, -90.0f, 0.0f, 0.0f);
+            break;
+        case HandleKind::Leiste250:
+            BuildHandle(handle, choice, 0, kNoTexture);
+            if (code.value == 11 || code.value == 12 || code.value == 56)
+                MeshTransformF(handle, 16.0f, mf - 30.0f, r - 125.0f, -90.0f, 0.0f, 0.0f);
+            else  // codes 66 to 70
+                MeshTransformF(handle, -20.0f, mf - 20.0f, r + 125.0f, 90.0f, 0.0f, 0.0f);
+            break;
+        case HandleKind::FarbeQuer:
+        case HandleKind::AluQuer:
+        case HandleKind::ChromQuer:
+        case HandleKind::SchwarzQuer:
+            BuildHandle(handle, choice, 0, lowerFaceTexture);
+            MeshTransformF(handle, 0.0f, mf - 10.0f, r, -90.0f, 0.0f, 0.0f);
+            break;
+        case HandleKind::Griff215:
+            BuildHandle(handle, choice, 0, kNoTexture);
+            MeshTransformF(handle, 0.0f, mf, r + 107.5f, -90.0f, 0.0f, 90.0f);
+            break;
+        case HandleKind::BogenQuer:
+            BuildHandle(handle, choice, 0, kNoTexture);
+            MeshTransformF(handle, 0.0f, mf - 20.0f, r, -90.0f, 0.0f, 0.0f);
+            break;
+    }
+    MeshAppend(front, handle);
+}
+
+// The strip handles cover the top edge of their front, whose board is 4 lower.
+bool StripOnTop(HandleCode code) {
+    const int c = code.value;
+    return c == 8 || c == 9 || c == 49 || c == 50 || c == 56;
+}
+
+// ---- Door leaves --------------------------------------------------------------------------------------
+
+// The handle of a single leaf; the right leaf has none for code 38.
+HandleChoice LeafHandle(HandleCode code, bool rightLeaf) {
+    const int c = code.value;
+    if (c == 4) return {HandleKind::Griff115Quer, {}};
+    if (InRange(c, 13, 18) || c == 45 || c == 46 || c == 51 || c == 52) return {HandleKind::Griff250Quer, {}};
+    if (c == 38) return rightLeaf ? HandleChoice{} : HandleChoice{HandleKind::Griff250Quer, {}};
+    if (c == 7) return {HandleKind::BogengriffQuer, {}};
+    if (c == 11 || c == 12) return {HandleKind::Leiste250, Aluminium()};
+    if (c == 56) return {HandleKind::Leiste250, ColourTexture(kArtisan)};
+    if (c == 39 || c == 59 || c == 80 || c == 81) return {HandleKind::AluQuer, {}};
+    if (c == 40) return {HandleKind::ChromQuer, {}};
+    if (c == 41) return {HandleKind::SchwarzQuer, {}};
+    if (c == 42 || c == 60 || c == 64 || c == 65) return {HandleKind::FarbeQuer, {}};
+    if (c == 61 || c == 62) return {HandleKind::Griff215, {}};
+    if (c == 63 || c == 78 || c == 79) return {HandleKind::BogenQuer, {}};
+    if (InRange(c, 66, 70)) return {HandleKind::Leiste250, Leiste250Decor(c)};
+    if (c == 71) return {HandleKind::LeisteFull, Aluminium()};
+    if (c == 72) return {HandleKind::LeisteFull, ColourTexture(kChrom)};
+    return {};
+}
+
+// The series whose code-4 handle sits 100 below the top of the leaf instead of at half its height.
+bool HighKnobSeries(std::uint8_t series, bool rightLeaf) {
+    if (series == 35) return !rightLeaf;
+    return InRange(series, 31, 37) || series == 61 || series == 67 || InRange(series, 73, 76);
+}
+
+// A pose (x, y, z; gier, nick, roll).
+struct LeafPose {
+    float x, y, z, gier, nick, roll;
+};
+
+// Where the handle of a kind goes on a leaf of height h and width w before the leaf is opened.
+LeafPose LeafHandlePose(HandleKind kind, HandleCode code, std::uint8_t series, std::int32_t height,
+                        std::int32_t width, bool rightLeaf) {
+    const float h = static_cast<float>(height), w = static_cast<float>(width);
+    const float half = static_cast<float>(width / 2);
+    const float middle = static_cast<float>(height / 2);
+    switch (kind) {
+        case HandleKind::Griff115Quer:
+        case HandleKind::Griff250Quer: {
+            float y = middle;
+            if (kind == HandleKind::Griff115Quer && HighKnobSeries(series, rightLeaf))
+                y = static_cast<float>(CheckedSub(height, 100));
+            return rightLeaf ? LeafPose{16.0f, y, w - 30.0f, 90.0f, 0.0f, 90.0f}
+                             : LeafPose{0.0f, y, w - 25.0f, -90.0f, 0.0f, 90.0f};
+        }
+        case HandleKind::BogengriffQuer:
+            return rightLeaf ? LeafPose{16.0f, h, half, 180.0f, 0.0f, 0.0f}
+                             : LeafPose{0.0f, h, half, 0.0f, 0.0f, 0.0f};
+        case HandleKind::Leiste250:
+            if (code.value == 11 || code.value == 12 || code.value == 56)
+                return rightLeaf ? LeafPose{30.0f, h - 30.0f, half + 125.0f, 90.0f, 0.0f, 0.0f}
+                                 : LeafPose{-30.0f, h - 30.0f, half - 125.0f, -90.0f, 0.0f, 0.0f};
+            return rightLeaf ? LeafPose{0.0f, h - 20.0f, half + 125.0f, 90.0f, 0.0f, 0.0f}
+                             : LeafPose{-30.0f, h - 20.0f, half + 125.0f, 90.0f, 0.0f, 0.0f};
+        case HandleKind::AluQuer:
+        case HandleKind::ChromQuer:
+        case HandleKind::SchwarzQuer:
+        case HandleKind::FarbeQuer:
+            return rightLeaf ? LeafPose{20.0f, h - 10.0f, half, 90.0f, 0.0f, 180.0f}
+                             : LeafPose{0.0f, h - 20.0f, half, -90.0f, 0.0f, 180.0f};
+        case HandleKind::Griff215:
+            return rightLeaf ? LeafPose{20.0f, h, half + 107.5f, 90.0f, 0.0f, 90.0f}
+                             : LeafPose{0.0f, h, half + 107.5f, -90.0f, 0.0f, 90.0f};
+        case HandleKind::BogenQuer:
+            return LeafPose{0.0f, h - 20.0f, half, rightLeaf ? 90.0f : -90.0f, 0.0f, 0.0f};
+        case HandleKind::LeisteFull:
+            return rightLeaf ? LeafPose{0.0f, h - 20.0f, w, 90.0f, 0.0f, 0.0f}
+                             : LeafPose{16.0f, h - 20.0f, 4.0f, -90.0f, 0.0f, 0.0f};
+        case HandleKind::None:
+            break;
+    }
+    return LeafPose{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+}
+
+void AppendLeafHandle(TMeshData2& leaf, std::uint8_t series, std::int32_t height, std::int32_t width,
+                      TextureId bodyTexture, HandleCode code, bool rightLeaf) {
+    const HandleChoice choice = LeafHandle(code, rightLeaf);
+    if (choice.kind == HandleKind::None) return;
+    ScratchMesh handle;
+    BuildHandle(handle, choice, CheckedSub(width, 8), bodyTexture);
+    const LeafPose p = LeafHandlePose(choice.kind, code, series, height, width, rightLeaf);
+    MeshTransformF(handle, p.x, p.y, p.z, p.gier, p.nick, p.roll);
+    MeshAppend(leaf, handle);
+}
+
+// Moves the finished leaf so that it turns about its hinge, then opens it by gier.
+void HangLeaf(TMeshData2& leaf, float gier) {
+    MeshTranslate(leaf, -8, 0, -8);
+    MeshTransformF(leaf, 8.0f, 0.0f, 0.0f, gier, 0.0f, 0.0f);
+}
+
+// The depth for interior accessories from a depth and the nominal depth in cm.
+std::int32_t ZubehoerTiefe(std::int32_t depth, std::int32_t nominalDepth) {
+    switch (nominalDepth) {
+        case 40:
+        case 41:
+        case 45:
+            return depth - 34;
+        case 54:
+        case 59:
+        case 60:
+        case 62:
+        case 63:
+        case 64:
+        case 67:
+        case 69:
+        case 70:
+            return depth - 83;
+        default:
+            return 100;
+    }
+}
+
+}  // namespace
+
+void MakeFronten(TMeshData2& result, std::uint8_t series, std::int32_t height, std::int32_t width,
+                 std::int32_t count, TextureId faceTexture, TextureId lowerFaceTexture,
+                 TextureId innerTexture, TextureId bodyTexture, HandleCode handleCode,
+                 std::int32_t extraBottom) {
+    MeshClear(result);
+    if (count <= 0) return;
+    const std::int32_t m = CheckedDiv(CheckedSub(height, extraBottom), count);
+    const int handles = OneHandleSeries(series) || width <= 750 ? 1 : 2;
+
+    // The top front with its handle.
+    const std::int32_t boardHeight = StripOnTop(handleCode) ? CheckedSub(m, 3) : CheckedAdd(m, 1);
+    const bool board = AppendBoard(result, boardHeight, width, faceTexture, innerTexture, bodyTexture);
+    AppendFrontHandle(result, handleCode, m, handles, width, lowerFaceTexture);
+
+    // The lower fronts are copies with the lower face; each moves the stack up and joins at the bottom.
+    ScratchMesh copy;
+    MeshAppend(copy, result);
+    if (board) MeshSetTextureByCode(copy, 4, lowerFaceTexture);
+    std::int32_t pendingMoves = 0;  // moves left over once no copy fits any more
+    for (std::int32_t i = 2; i <= count - 1; ++i) {
+        if (copy->vertexCount == 0 || result.vertexCount + copy->vertexCount > kMeshMaxVertices) {
+            pendingMoves = count - i;
+            break;
+        }
+        MeshTranslate(result, 0, m, 0);
+        MeshAppend(result, copy);
+    }
+    if (pendingMoves > 0) MeshTranslate(result, 0, CheckedMul(m, pendingMoves), 0);
+
+    if (count > 1) {
+        if (extraBottom > 0) {
+            const std::int32_t lowest = CheckedAdd(m, extraBottom);
+            MeshTranslate(result, 0, lowest, 0);
+            ScratchMesh front;
+            AppendBoard(front, CheckedAdd(lowest, 1), width, lowerFaceTexture, innerTexture, bodyTexture);
+            const HandleChoice choice = LowestFrontHandle(handleCode);
+            if (choice.kind != HandleKind::None)
+                AppendSpreadHandles(front, choice.kind, CheckedAdd(m / 2, extraBottom), handles, width);
+            MeshAppend(result, front);
+        } else {
+            MeshTranslate(result, 0, m, 0);
+            MeshAppend(result, copy);
+        }
+    }
+    MeshTransform(result, 0, 0, 0, 90.0f, 0.0f, 0.0f);
+}
+
+void MakeTuerLinks(TMeshData2& result, std::uint8_t series, std::int32_t height, std::int32_t width,
+                   float openAngle, TextureId frontTexture, TextureId bodyTexture, TextureId innerTexture,
+                   HandleCode handleCode, std::uint8_t /*unused*/, bool innerStrip) {
+    MeshClear(result);
+    AppendBoard(result, height, width, frontTexture, innerTexture, bodyTexture);
+    if (innerStrip && height > 0) {
+        ScratchMesh strip;
+        MeshMakeBoxUpright(strip, height, 16, 4, innerTexture);
+        MeshSetTextureByCode(strip, 4, bodyTexture);
+        MeshTranslate(strip, 14, 0, CheckedSub(width, 6));
+        MeshAppend(result, strip);
+    }
+    AppendLeafHandle(result, series, height, width, bodyTexture, handleCode, false);
+    HangLeaf(result, 90.0f - openAngle);
+}
+
+void MakeTuerRechts(TMeshData2& result, std::uint8_t series, std::int32_t height, std::int32_t width,
+                    float openAngle, TextureId frontTexture, TextureId bodyTexture, TextureId innerTexture,
+                    HandleCode handleCode) {
+    MeshClear(result);
+    if (height > 0 && width > 0) {
+        ScratchMesh board;
+        MeshMakeBoxUpright(board, height, width, kFrontThickness, bodyTexture);
+        MeshSetTextureByCode(board, 4, innerTexture);
+        MeshSetGroupTextureUV(board, 5, frontTexture);
+        MeshAppend(result, board);
+    }
+    AppendLeafHandle(result, series, height, width, bodyTexture, handleCode, true);
+    HangLeaf(result, openAngle - 90.0f);
+}
+
+std::int32_t GetZubehoerTiefe(const TDataElementArrayEntry& row) {
+    return ZubehoerTiefe(row.Tiefe(), row.TiefeN());
+}
+
+std::int32_t GetZubehoerTiefe2(const TDataElementArrayEntry& row) {
+    return ZubehoerTiefe(row.Tiefe2(), row.TiefeN());
+}
+
+std::int32_t GetTuerhoehe(const TDataElementArrayEntry& row) {
+    return row.Hoehe() - 96;
+}
+
+}  // namespace kv

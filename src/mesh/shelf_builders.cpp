@@ -1,0 +1,383 @@
+// Shelves, pull-outs, baskets and carcass pieces, each assembled from boxes, boards and cylinders.
+#include "mesh/shelf_builders.h"
+
+#include <cmath>
+
+#include "foundation/checked.h"
+#include "foundation/vector.h"
+#include "mesh/accessory_builders.h"
+#include "mesh/mesh_primitives.h"
+#include "mesh/scratch_mesh.h"
+#include "mesh/texture_tables.h"
+
+namespace kv {
+
+namespace {
+
+// Brushed aluminium, the metal of all fittings.
+TextureId Aluminium() {
+    return ColourTexture(3);
+}
+// "texline.bmp", the default interior board.
+TextureId Interior() {
+    return ColourTexture(26);
+}
+TextureId Graphit() {
+    return ColourTexture(16);
+}
+
+// Where a part goes: turned by the angles (degrees), then moved (MeshTransform). Without angles it is
+// a plain move.
+struct Place {
+    std::int32_t x = 0, y = 0, z = 0;
+    float gier = 0.0f, nick = 0.0f, roll = 0.0f;
+};
+
+void PlaceAndAppend(TMeshData2& result, TMeshData2& part, const Place& at) {
+    MeshTransform(part, at.x, at.y, at.z, at.gier, at.nick, at.roll);
+    MeshAppend(result, part);
+}
+
+// Box w x d x h (x, z, y) appended at its place; left out unless all three sizes are positive.
+void AddBox(TMeshData2& result, std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture,
+            const Place& at = {}) {
+    if (w <= 0 || d <= 0 || h <= 0) return;
+    ScratchMesh part;
+    MeshMakeBox(part, w, d, h, texture);
+    PlaceAndAppend(result, part, at);
+}
+
+// Upright board length (y) x depth (z) x thickness (x) appended at its place; left out unless all three
+// sizes are positive.
+void AddUpright(TMeshData2& result, std::int32_t length, std::int32_t depth, std::int32_t thickness,
+                TextureId texture, const Place& at = {}) {
+    if (length <= 0 || depth <= 0 || thickness <= 0) return;
+    ScratchMesh part;
+    MeshMakeBoxUpright(part, length, depth, thickness, texture);
+    PlaceAndAppend(result, part, at);
+}
+
+// Cylinder of length (y) and radius appended at its place; left out unless both are positive.
+void AddCylinder(TMeshData2& result, std::int32_t length, std::int32_t radius, std::int32_t segments,
+                 TextureId texture, const Place& at = {}) {
+    if (length <= 0 || radius <= 0) return;
+    ScratchMesh part;
+    MeshMakeCylinder(part, static_cast<float>(length), static_cast<float>(radius), SegmentCount(segments),
+                     texture);
+    PlaceAndAppend(result, part, at);
+}
+
+// A chrome clothes rail of the length along x, appended at its place; left out for a length below 1.
+void AddRail(TMeshData2& result, std::int32_t length, const Place& at) {
+    if (length <= 0) return;
+    ScratchMesh part;
+    MakeKleiderstange(part, length);
+    PlaceAndAppend(result, part, at);
+}
+
+// Twice the signed area of the base outline of a box made over corners (its polygon 1, the bottom),
+// positive when the outline turns the way MeshMakeBox's corners do; a box whose outline turns the
+// other way would be built inside out.
+double BaseOutlineArea(const TMeshData2& box) {
+    if (box.polygonCount < 1) return 0.0;
+    const TMeshPolygon& bottom = box.polygons[1];
+    double sum = 0.0;
+    for (int k = 1; k <= 4; ++k) {
+        const TMeshVertex& a = box.vertices[bottom.corners[k]];
+        const TMeshVertex& b = box.vertices[bottom.corners[k % 4 + 1]];
+        sum += static_cast<double>(a.x) * b.z - static_cast<double>(b.x) * a.z;
+    }
+    return sum;
+}
+
+// A box made over corners in `part`, appended at its place when its outline has a positive area.
+void AppendIfOutlinePositive(TMeshData2& result, TMeshData2& part, const Place& at) {
+    if (BaseOutlineArea(part) > 0.0) PlaceAndAppend(result, part, at);
+}
+
+// Whether a part still fits whole: MeshAppend drops what would pass the capacity.
+bool Fits(const TMeshData2& result, const TMeshData2& part) {
+    return result.vertexCount + part.vertexCount <= kMeshMaxVertices &&
+           result.polygonCount + part.polygonCount <= kMeshMaxPolygons;
+}
+
+}  // namespace
+
+// ---- Shelves, pull-outs and baskets ----------------------------------------------------------------------
+
+void MakeKleiderlift(TMeshData2& result, std::int32_t width) {
+    MeshClear(result);
+    const TextureId alu = Aluminium();
+    const std::int32_t right = CheckedSub(width, 50);
+    AddUpright(result, 250, 180, 50, Graphit(), {.x = 0, .y = 0, .z = -90});
+    AddUpright(result, 250, 180, 50, Graphit(), {.x = right, .y = 0, .z = -90});
+    AddCylinder(result, 590, 15, 8, alu, {.x = 20, .y = 250});
+    AddCylinder(result, 590, 15, 8, alu, {.x = CheckedSub(width, 20), .y = 250});
+    // The top bar and the centre pole are rods like the uprights: radius 15, 8 segments, aluminium.
+    AddCylinder(result, CheckedSub(width, 10), 15, 8, alu, {.x = 5, .y = 840, .roll = -90.0f});
+    AddCylinder(result, 820, 15, 8, alu, {.x = width / 2, .y = 20});
+    const std::int32_t middle = right / 2;
+    AddUpright(result, 50, 50, 50, Graphit(), {.x = middle, .y = 0, .z = -25});
+    AddUpright(result, 50, 50, 50, Graphit(), {.x = middle, .y = 815, .z = -25});
+    AddUpright(result, 50, 50, 50, Graphit(), {.x = 0, .y = 815, .z = -25});
+    AddUpright(result, 50, 50, 50, Graphit(), {.x = right, .y = 815, .z = -25});
+}
+
+void MakeDrehkorb(TMeshData2& result, std::int32_t height, std::int32_t crossCount,
+                  std::int32_t basketCount) {
+    MeshClear(result);
+    const TextureId alu = Aluminium();
+    const std::int32_t armY = CheckedSub(height, 350);
+
+    // The swivel cross: a long arm with a bent-off short arm at each end, the same again a quarter turn
+    // round, the whole turned 45 degrees (in place, not as a further copy), and the hub.
+    ScratchMesh part;
+    MeshMakeBox(part, 400, 20, 20, alu);
+    PlaceAndAppend(result, part, {.x = -200, .y = armY, .z = -10});
+    MeshMakeBox(part, 200, 20, 20, alu);
+    PlaceAndAppend(result, part, {.x = 200, .y = armY, .z = -10, .gier = -45.0f});
+    PlaceAndAppend(result, part, {.gier = 180.0f});
+    MeshClear(part);
+    MeshAppend(part, result);
+    PlaceAndAppend(result, part, {.gier = 90.0f});
+    MeshTransform(result, 0, 0, 0, 45.0f, 0.0f, 0.0f);
+    AddCylinder(result, 30, 30, 8, alu, {.y = CheckedSub(height, 355)});
+
+    // Further crosses 300 apart, then baskets 300 apart, while the level stays above the floor.
+    MeshClear(part);
+    MeshAppend(part, result);
+    std::int64_t level = std::int64_t{height} - 400;
+    for (std::int32_t i = 0; i < crossCount; ++i) {
+        level -= 300;
+        if (level <= 0) break;
+        if (!Fits(result, part)) {  // nor will any further cross: they only lower the level
+            level -= 300 * static_cast<std::int64_t>(crossCount - i - 1);
+            break;
+        }
+        MeshTranslate(part, 0, -300, 0);
+        MeshAppend(result, part);
+    }
+    if (basketCount > 0 && level - 300 > 0) {
+        MakeRundkorb(part, 250, 100, SegmentCount(32));
+        std::int64_t placedAt = 0;
+        for (std::int32_t i = 0; i < basketCount; ++i) {
+            level -= 300;
+            if (level <= 0 || !Fits(result, part)) break;
+            MeshTranslate(part, 0, static_cast<std::int32_t>(level - placedAt), 0);
+            placedAt = level;
+            MeshAppend(result, part);
+        }
+    }
+    AddCylinder(result, height, 20, 8, alu);
+}
+
+void MakeRundkorb(TMeshData2& result, std::int32_t radius, std::int32_t height, SegmentCount segments) {
+    MeshClear(result);
+    const int n = segments.value;
+    // The bottom is closed like a cylinder's cap: quads between ring vertices e, e + 1 and n - e,
+    // n - e + 1 for e = 1, 2, ... while e < n / 2, in the wire picture like the ring.
+    int bottomQuads = 0;
+    while (static_cast<float>(bottomQuads + 1) < static_cast<float>(n) / 2.0f) ++bottomQuads;
+    const bool basketFits = n >= 1 && 3 * (n + 1) <= kMeshMaxVertices && n + bottomQuads <= kMeshMaxPolygons;
+    if (radius > 0 && height > 0 && basketFits) {
+        const TextureId wire = GitterbodenTexture;
+        const auto r = static_cast<float>(radius);
+        const auto h = static_cast<float>(height);
+        const float step = 360.0f / static_cast<float>(n);
+        const float du = 2.0f * r * 3.1415f / 20.0f / static_cast<float>(n);
+        TVector point{r, 0.0f, 0.0f};
+        float u = 0.0f;
+        for (int i = 0; i <= n; ++i) {
+            TVector normal;
+            VectorNormalize(point, normal);
+            MeshAddVertexNormal(result, point, normal, u, 0.0f);
+            VectorRotateY(point, step);
+            u += du;
+        }
+        for (int i = 1; i <= n + 1; ++i) {
+            TMeshVertex top = result.vertices[i];
+            top.y = h;
+            top.v = h / 20.0f;
+            MeshAddVertexCopy(result, top);
+        }
+        for (int i = 1; i <= n; ++i) MeshAddQuadSmooth(result, i, i + 1, i + n + 2, i + n + 1, wire);
+
+        const int c = result.vertexCount;
+        for (int i = 1; i <= n + 1; ++i) {
+            TMeshVertex bottom = result.vertices[i];
+            bottom.u = bottom.nx * r / 20.0f;
+            bottom.v = bottom.nz * r / 20.0f;
+            MeshAddVertexCopy(result, bottom);
+        }
+        for (int e = 1; e <= bottomQuads; ++e)
+            MeshAddQuadFlat(result, c + e, c + e + 1, c + n - e, c + n - e + 1, wire);
+    }
+    AddCylinder(result, 40, 30, 8, Aluminium());
+}
+
+void MakeGitterboden(TMeshData2& result, std::int32_t width, std::int32_t depth) {
+    MeshClear(result);
+    if (width <= 0) return;
+    const TextureId grid = GitterbodenTexture;
+    const float u = static_cast<float>(std::nearbyint(static_cast<double>(width) / 250.0)) + 0.078125f;
+    const float v = static_cast<float>(std::nearbyint(static_cast<double>(depth) / 100.0)) + 0.078125f;
+    ScratchMesh part;
+    if (depth > 0) {
+        // The shelf face, and a copy turned over onto the same rectangle so both sides show.
+        MeshAddRectXZ(result, width, depth, u, v, grid);
+        MeshAppend(part, result);
+        PlaceAndAppend(result, part, {.x = width, .roll = 180.0f});
+    }
+    // The grid edge stood up at the front, and a copy turned to lie on it facing the other way.
+    MeshClear(part);
+    MeshAddRectXZ(part, width, 50, u, 0.328125f, grid);
+    PlaceAndAppend(result, part, {.z = depth, .nick = -90.0f});
+    PlaceAndAppend(result, part, {.y = 50, .z = CheckedMul(depth, 2), .nick = 180.0f});
+}
+
+void MakeAuszugsboden(TMeshData2& result, std::int32_t width, std::int32_t depth, TextureId texture) {
+    MeshClear(result);
+    const std::int32_t w = CheckedSub(width, 16);
+    const std::int32_t d = CheckedSub(depth, 16);
+    AddBox(result, w, d, 22, texture);
+    AddUpright(result, 70, 6, w, Interior());
+    AddUpright(result, 70, d, 6, GitterTexture);
+    AddUpright(result, 70, d, 6, GitterTexture, {.x = w});
+}
+
+void MakeGlasfachboden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::uint8_t /*unused*/) {
+    MeshClear(result);
+    AddBox(result, CheckedSub(width, 16), CheckedSub(depth, 16), 22, GlasTexture);
+}
+
+void MakeAbschlussboden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::uint8_t /*unused*/) {
+    MeshClear(result);
+    AddBox(result, CheckedSub(width, 16), CheckedSub(depth, 16), 16, Interior());
+}
+
+void MakeAbschlussbodenGlas(TMeshData2& result, std::int32_t width, std::int32_t depth,
+                            std::uint8_t /*unused*/) {
+    MeshClear(result);
+    AddBox(result, CheckedSub(width, 16), CheckedSub(depth, 16), 16, GlasTexture);
+}
+
+void MakeFachbodenSchuhhalter(TMeshData2& result, std::int32_t width, std::int32_t depth, TextureId texture) {
+    MeshClear(result);
+    const TextureId alu = Aluminium();
+    const std::int32_t third = depth / 3;
+    const std::int32_t forward = CheckedAdd(third, 100);
+    const std::int32_t right = CheckedSub(width, 44);
+    AddBox(result, width, depth, 22, texture);
+    AddUpright(result, 70, 6, width, Interior());
+    // The shoe rods are fittings like their brackets: aluminium.
+    AddCylinder(result, CheckedSub(width, 16), 8, 8, alu, {.x = 16, .y = 100, .z = third, .roll = -90.0f});
+    AddCylinder(result, CheckedSub(width, 16), 8, 8, alu, {.x = 16, .y = 100, .z = forward, .roll = -90.0f});
+    AddUpright(result, 100, 6, 30, alu, {.x = 16, .z = third});
+    AddUpright(result, 100, 6, 30, alu, {.x = right, .z = third});
+    AddUpright(result, 100, 6, 30, alu, {.x = right, .z = forward});
+    AddUpright(result, 100, 6, 30, alu, {.x = 2, .z = forward});
+}
+
+void MakeHosenauszug(TMeshData2& result, std::int32_t width, std::int32_t depth) {
+    MeshClear(result);
+    const TextureId alu = Aluminium();
+    const std::int32_t half = width / 2;
+    const std::int32_t frameX = CheckedSub(half, 165);
+    AddBox(result, 330, 32, 30, alu);
+    AddBox(result, 330, 32, 30, alu, {.x = frameX});
+    AddBox(result, 32, CheckedSub(depth, 164), 42, ColourTexture(6), {.x = half, .y = 20, .z = 32});
+    // The rods are spaced by an eighth of the depth, across the frame.
+    const std::int32_t step = depth / 8;
+    for (std::int32_t k = 0; k <= 6; ++k)
+        AddRail(result, 266,
+                {.x = CheckedAdd(frameX, CheckedMul(k, step)), .y = 15, .z = 298, .gier = 90.0f});
+}
+
+void MakeHosenauszugMitFachboden(TMeshData2& result, std::int32_t width, std::int32_t depth) {
+    MeshClear(result);
+    const TextureId alu = Aluminium();
+    const std::int32_t d = CheckedSub(depth, 64);
+    AddBox(result, 32, d, 30, alu);
+    AddBox(result, 32, d, 30, alu, {.z = 32});
+    AddBox(result, 32, d, 30, alu, {.x = CheckedSub(width, 32), .z = 32});
+    AddBox(result, CheckedSub(width, 32), d, 16, EdgeTextureTable[26], {.y = 60});
+    const std::int32_t step = width / 8;
+    for (std::int32_t k = 1; k <= 7; ++k)
+        AddRail(result, d, {.x = CheckedMul(k, step), .y = 15, .z = CheckedSub(depth, 32), .gier = 90.0f});
+}
+
+void MakeTastaturauszug(TMeshData2& result, TextureId texture) {
+    MeshClear(result);
+    AddUpright(result, 40, 300, 16, texture);
+    AddUpright(result, 40, 300, 16, texture, {.x = 584});
+    AddBox(result, 568, 300, 16, texture, {.x = 16});
+}
+
+// ---- Carcass and cornice pieces
+// ----------------------------------------------------------------------------
+
+void MakeRueckwand(TMeshData2& result, std::int32_t width, std::int32_t top, std::int32_t bottom,
+                   TextureId texture) {
+    MeshClear(result);
+    AddUpright(result, CheckedSub(top, bottom), width, 4, texture, {.y = bottom, .z = 4, .gier = 90.0f});
+}
+
+void MakeBlende52(TMeshData2& result, std::int32_t width, std::int32_t depth, TextureId texture) {
+    MeshClear(result);
+    AddBox(result, width, 16, 52, texture, {.z = CheckedSub(depth, 16)});
+}
+
+void MakeBlende52Schraeg(TMeshData2& result, std::int32_t width, std::int32_t z, std::int32_t skew,
+                         TextureId texture) {
+    MeshClear(result);
+    ScratchMesh part;
+    MeshMakeBoxSkewed(part, width, 16, skew, 52, texture);
+    AppendIfOutlinePositive(result, part, {.z = z});
+}
+
+void MakeBlende52Gehrung(TMeshData2& result, std::int32_t width, std::int32_t z, std::int32_t skew,
+                         TextureId texture) {
+    MeshClear(result);
+    ScratchMesh part;
+    MeshMakeBoxSkewedMitred(part, width, 16, skew, 52, texture);
+    AppendIfOutlinePositive(result, part, {.z = z});
+}
+
+void MakeKranzSeite(TMeshData2& result, std::int32_t length, std::int32_t y, TextureId texture, bool full) {
+    MeshClear(result);
+    if (full) {
+        AddBox(result, CheckedAdd(length, 55), 35, 16, texture, {.y = y, .gier = -90.0f, .nick = -90.0f});
+    } else {
+        AddBox(result, 75, 35, 16, texture,
+               {.y = y, .z = CheckedSub(length, 20), .gier = -90.0f, .nick = -90.0f});
+    }
+}
+
+void MakeKranzBlende(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t y,
+                     TextureId texture) {
+    MeshClear(result);
+    AddBox(result, width, 75, 35, texture, {.x = 16, .y = y, .z = CheckedSub(depth, 20)});
+}
+
+void MakeKranzBlendeSchraeg(TMeshData2& result, std::int32_t depthLeft, std::int32_t depthRight,
+                            std::int32_t width, std::int32_t y, TextureId texture) {
+    MeshClear(result);
+    ScratchMesh part;
+    MeshMakeBoxSkewed(part, width, 75, CheckedSub(depthRight, depthLeft), 35, texture);
+    AppendIfOutlinePositive(result, part, {.x = 16, .y = y, .z = CheckedSub(depthLeft, 20)});
+}
+
+void MakeKranzEckstueck(TMeshData2& result, std::int32_t depthA, std::int32_t zB, std::int32_t xB,
+                        std::int32_t y, TextureId texture) {
+    MeshClear(result);
+    const auto a = static_cast<float>(depthA);
+    const auto x = static_cast<float>(xB);
+    const auto z = static_cast<float>(zB);
+    ScratchMesh part;
+    MeshMakeBoxCorners(part, TVector{0.0f, 0.0f, a - 20.0f}, TVector{x + 20.0f, 0.0f, z},
+                       TVector{x - 55.0f, 0.0f, z}, TVector{0.0f, 0.0f, a + 55.0f}, 35, x / 500.0f, 0.11f,
+                       0.07f, texture);
+    AppendIfOutlinePositive(result, part, {.x = 16, .y = y});
+}
+
+}  // namespace kv

@@ -1,0 +1,110 @@
+// meshtool rows of the handle builders, the stacked fronts and the single door leaves.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "builders.h"
+#include "mesh/front_builders.h"
+#include "mesh/handle_builders.h"
+
+namespace meshtool {
+
+namespace {
+
+using kv::TMeshData2;
+
+// A byte argument (series, colour code, handle code).
+std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
+    const std::int32_t value = a.Int(i);
+    if (value < 0 || value > 255)
+        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) +
+                            " is not a byte (0..255)");
+    return static_cast<std::uint8_t>(value);
+}
+
+kv::HandleCode Code(const BuilderArgs& a, std::size_t i) {
+    return kv::HandleCode(Byte(a, i));
+}
+
+// 1: the side flag set (Side::Right), 0: clear.
+kv::Side SideFlag(const BuilderArgs& a, std::size_t i) {
+    return a.Bool(i) ? kv::Side::Right : kv::Side::Left;
+}
+
+}  // namespace
+
+std::vector<MeshBuilder> FrontBuilders() {
+    return {
+        // ---- Upright handles ----
+        {"MakeGriff215", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff215(m, SideFlag(a, 0)); }},
+        {"MakeGriff215Flach", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff215Flach(m, SideFlag(a, 0)); }},
+        {"MakeGriff215Bogen", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff215Bogen(m, SideFlag(a, 0)); }},
+        {"MakeGriff215Farbe", "side=1 colour=2",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff215Farbe(m, SideFlag(a, 0), Byte(a, 1)); }},
+        {"MakeGriff250", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff250(m, SideFlag(a, 0)); }},
+        {"MakeGriff430", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff430(m, SideFlag(a, 0)); }},
+        {"MakeStangengriff900", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeStangengriff900(m, SideFlag(a, 0)); }},
+        // ---- Crosswise handles ----
+        {"MakeGriff215BogenQuer", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff215BogenQuer(m, SideFlag(a, 0)); }},
+        {"MakeGriff215FarbeQuer", "side=1 texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeGriff215FarbeQuer(m, SideFlag(a, 0), a.Texture(1));
+         }},
+        {"MakeGriff215AluQuer", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff215AluQuer(m, SideFlag(a, 0)); }},
+        {"MakeGriff215ChromQuer", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff215ChromQuer(m, SideFlag(a, 0)); }},
+        {"MakeGriff215SchwarzQuer", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriff215SchwarzQuer(m, SideFlag(a, 0)); }},
+        {"MakeGriff115Quer", "", [](TMeshData2& m, const BuilderArgs&) { kv::MakeGriff115Quer(m); }},
+        {"MakeGriff250Quer", "", [](TMeshData2& m, const BuilderArgs&) { kv::MakeGriff250Quer(m); }},
+        // ---- Arched handles ----
+        {"MakeBogengriff", "side=1 code=8",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeBogengriff(m, SideFlag(a, 0), Code(a, 1)); }},
+        {"MakeBogengriffChrom", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeBogengriffChrom(m, SideFlag(a, 0)); }},
+        {"MakeBogengriffStandard", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeBogengriffStandard(m, SideFlag(a, 0)); }},
+        {"MakeBogengriffStandardChrom", "side=1",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeBogengriffStandardChrom(m, SideFlag(a, 0)); }},
+        {"MakeBogengriffQuer", "", [](TMeshData2& m, const BuilderArgs&) { kv::MakeBogengriffQuer(m); }},
+        // ---- Door handles, strips, knobs ----
+        {"MakeTuergriff900", "side=1 code=26",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeTuergriff900(m, SideFlag(a, 0), Code(a, 1)); }},
+        {"MakeTuergriff250", "side=1 code=26",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeTuergriff250(m, SideFlag(a, 0), Code(a, 1)); }},
+        {"MakeGriffleiste", "length texture=0",
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeGriffleiste(m, a.Int(0), a.Texture(1)); }},
+        {"MakeKnopf", "", [](TMeshData2& m, const BuilderArgs&) { kv::MakeKnopf(m); }},
+        // ---- Fronts and leaves ----
+        {"MakeFronten",
+         "series height width count faceTexture=0 lowerFaceTexture=0 innerTexture=0 bodyTexture=0 "
+         "handleCode=0 extraBottom=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeFronten(m, Byte(a, 0), a.Int(1), a.Int(2), a.Int(3), a.Texture(4), a.Texture(5),
+                             a.Texture(6), a.Texture(7), Code(a, 8), a.Int(9));
+         }},
+        {"MakeTuerLinks",
+         "series height width openAngle=0 frontTexture=0 bodyTexture=0 innerTexture=0 handleCode=0 "
+         "innerStrip=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeTuerLinks(m, Byte(a, 0), a.Int(1), a.Int(2), a.Float(3), a.Texture(4), a.Texture(5),
+                               a.Texture(6), Code(a, 7), 0, a.Bool(8));
+         }},
+        {"MakeTuerRechts",
+         "series height width openAngle=0 frontTexture=0 bodyTexture=0 innerTexture=0 handleCode=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeTuerRechts(m, Byte(a, 0), a.Int(1), a.Int(2), a.Float(3), a.Texture(4), a.Texture(5),
+                                a.Texture(6), Code(a, 7));
+         }},
+    };
+}
+
+}  // namespace meshtool
