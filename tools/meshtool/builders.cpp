@@ -120,6 +120,9 @@ const std::vector<MeshBuilder>& Registry() {
             std::vector<MeshBuilder> part = family();
             all.insert(all.end(), part.begin(), part.end());
         }
+        for (const MeshBuilder& row : DoorBuilders()) all.push_back(row);
+        for (const MeshBuilder& row : FieldDoorBuilders()) all.push_back(row);
+        for (const MeshBuilder& row : ElementBuilders()) all.push_back(row);
         return all;
     }();
     return rows;

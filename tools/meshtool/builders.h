@@ -66,6 +66,9 @@ std::vector<MeshBuilder> PrimitiveBuilders();  // builders.cpp: primitives and e
 std::vector<MeshBuilder> AccessoryBuilders();  // builders_accessories.cpp
 std::vector<MeshBuilder> HolderBuilders();     // builders_holders.cpp
 std::vector<MeshBuilder> FrontBuilders();      // builders_fronts.cpp
+std::vector<MeshBuilder> DoorBuilders();       // builders_doors.cpp
+std::vector<MeshBuilder> ElementBuilders();    // builders_elements.cpp
+std::vector<MeshBuilder> FieldDoorBuilders();  // builders_field_doors.cpp
 
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);

@@ -1,0 +1,772 @@
+// Tests of the field doors (their panels, fields, decors and arched handles) and the folding doors (their
+// leaves, bands, glass and the turn of the two leaves).
+#include "mesh/field_door_builders.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "mesh/mesh_primitives.h"
+#include "mesh/scratch_mesh.h"
+#include "mesh/texture_tables.h"
+#include "support/mesh_kit.h"
+#include "support/texture_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::BoxOf;
+using test::BoxOfPolygons;
+using test::CountsOf;
+using test::MakeBox;
+using test::MeshAudit;
+using test::MeshCounts;
+using test::Near;
+using test::NearBox;
+using test::PolygonsWithTexture;
+using test::TextureName;
+
+constexpr MeshCounts kBoard{24, 6};  // a panel, bar, stile or any other box
+constexpr MeshCounts kArch{80, 28};  // the arc (MeshExtrudeProfile of 5 segments) and its base
+constexpr MeshCounts kEmpty{0, 0};
+
+MeshCounts operator+(MeshCounts a, MeshCounts b) {
+    return {a.vertices + b.vertices, a.polygons + b.polygons};
+}
+MeshCounts operator*(int n, MeshCounts a) {
+    return {n * a.vertices, n * a.polygons};
+}
+
+void Prefill(TMeshData2& mesh) {
+    MeshMakeBox(mesh, 7, 7, 7, TextureId(1));
+}
+
+std::vector<int> Range(int first, int last) {
+    std::vector<int> numbers;
+    for (int n = first; n <= last; ++n) numbers.push_back(n);
+    return numbers;
+}
+
+// The polygons of board k (1-based) of a mesh made of boards only.
+std::vector<int> Board(int k) {
+    return Range(6 * k - 5, 6 * k);
+}
+
+// The texture names of polygons first..last, when they all carry the same; else "mixed".
+std::string TextureOf(const TMeshData2& mesh, int first, int last) {
+    const TextureId id = mesh.polygons[first].texture;
+    for (int n = first; n <= last; ++n)
+        if (mesh.polygons[n].texture != id) return "mixed";
+    return TextureName(id);
+}
+
+TVector CentreOf(const TBoundingbox& box) {
+    return {(box.minX + box.maxX) / 2.0f, (box.minY + box.maxY) / 2.0f, (box.minZ + box.maxZ) / 2.0f};
+}
+
+// The (u, v) of the corners of a polygon, in corner order.
+std::vector<float> CornerUV(const TMeshData2& mesh, int polygon) {
+    std::vector<float> uv;
+    for (int k = 1; k <= 4; ++k) {
+        const TMeshVertex& v = mesh.vertices[mesh.polygons[polygon].corners[k]];
+        uv.push_back(v.u);
+        uv.push_back(v.v);
+    }
+    return uv;
+}
+
+HandleCode Kind(int kind) {
+    return HandleCode(static_cast<std::uint8_t>(kind));
+}
+
+class FieldDoors : public ::testing::Test {
+protected:
+    test::TextureTablesScope textures;
+    // The caller's textures, each distinct from every decor texture of front colour 2.
+    const TextureId face = ColourTextureTableSk[30];
+    const TextureId body = ColourTextureTableSk[26];
+    const TextureId inner = ColourTextureTableSk[27];
+    const TextureId field = PanelTextureTable[10];
+    const TextureId lowField = PanelTextureTable[12];
+    const TextureId band = PanelTextureTable[11];
+    static constexpr std::uint8_t kColour = 2;   // front colour
+    static constexpr std::uint8_t kCarcass = 5;  // carcass colour
+
+    void Feldertuer(TMeshData2& mesh, int series, int style, std::int32_t height, std::int32_t width,
+                    TextureId bandTexture = {}, int side = 0, int subCode = 0, TextureId faceTexture = {},
+                    TextureId fieldTexture = {}, int kind = 8) {
+        MakeFeldertuer(mesh, static_cast<std::uint8_t>(series), static_cast<std::uint8_t>(subCode), height,
+                       width, faceTexture ? faceTexture : face, body, inner, fieldTexture, bandTexture,
+                       Kind(kind), static_cast<std::uint8_t>(side), static_cast<std::uint16_t>(style),
+                       kColour, kCarcass);
+    }
+};
+
+// ---- Panels and fields ---------------------------------------------------------------------------------
+
+TEST_F(FieldDoors, NoHeightGivesAnEmptyMesh) {
+    const std::vector<std::function<void(TMeshData2&, std::int32_t)>> builders = {
+        [&](TMeshData2& m, std::int32_t h) { Feldertuer(m, 7, 84, h, 600, {}, 3); },
+        [&](TMeshData2& m, std::int32_t h) { Feldertuer(m, 64, 0, h, 600, band, 3, 131); },
+        [&](TMeshData2& m, std::int32_t h) {
+            MakeFeldertuer2(m, h, 600, face, body, inner, field, Kind(8), 3);
+        },
+        [&](TMeshData2& m, std::int32_t h) {
+            MakeFeldertuer3(m, h, 600, face, body, inner, field, lowField, Kind(8), 3);
+        },
+        [&](TMeshData2& m, std::int32_t h) {
+            MakeFeldertuerVersetzt(m, h, 600, face, body, inner, field, lowField, Kind(8), 3, 84, kColour, 0);
+        },
+        [&](TMeshData2& m, std::int32_t h) {
+            MakeFeldertuerVersetzt2(m, h, 600, face, body, inner, field, lowField, Kind(8), 3, 84, kColour,
+                                    0);
+        },
+    };
+    for (std::size_t b = 0; b < builders.size(); ++b) {
+        for (std::int32_t height : {0, -1, -2000}) {
+            SCOPED_TRACE(testing::Message() << "builder " << b << " height " << height);
+            ScratchMesh mesh;
+            Prefill(mesh);
+            builders[b](mesh, height);
+            EXPECT_EQ(CountsOf(mesh), kEmpty);
+        }
+    }
+}
+
+// A panel covers x 0..width with its outer face at z = 0 toward the room, its inner face at z = -16.
+TEST_F(FieldDoors, APanelFacesTheRoom) {
+    ScratchMesh mesh;
+    Prefill(mesh);
+    MakeFeldertuer2(mesh, 2000, 600, face, body, inner, {}, Kind(8), 0);
+    EXPECT_TRUE(MeshAudit(mesh));
+    ASSERT_EQ(CountsOf(mesh), kBoard);
+    EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 600, 0, 2000, -16, 0)));
+    EXPECT_EQ(PolygonsWithTexture(mesh, face), std::vector<int>{2});
+    EXPECT_EQ(PolygonsWithTexture(mesh, inner), std::vector<int>{1});
+    EXPECT_EQ(PolygonsWithTexture(mesh, body), (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_TRUE(Near(PolygonNormal(mesh->polygons[2]), TVector{0, 0, 1}));
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, {2}), MakeBox(0, 600, 0, 2000, 0, 0)));
+    EXPECT_TRUE(Near(PolygonNormal(mesh->polygons[1]), TVector{0, 0, -1}));
+}
+
+// The field of MakeFeldertuer2 at 1150..1700 between two panels; a door no higher than 1700 has no top
+// panel. MakeFeldertuer3 adds a low field 10 in front at 600..1150.
+TEST_F(FieldDoors, FieldsOfFeldertuer2And3) {
+    struct Case {
+        std::int32_t height;
+        std::int32_t width;
+        int panels;  // of MakeFeldertuer2
+    };
+    for (const Case& c : {Case{2000, 600, 3}, Case{2300, 450, 3}, Case{1700, 600, 2}, Case{1500, 500, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.height << " x " << c.width);
+        const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
+        ScratchMesh two, three;
+        MakeFeldertuer2(two, c.height, c.width, face, body, inner, field, Kind(8), 0);
+        MakeFeldertuer3(three, c.height, c.width, face, body, inner, field, lowField, Kind(8), 0);
+        EXPECT_TRUE(MeshAudit(two));
+        EXPECT_TRUE(MeshAudit(three));
+        ASSERT_EQ(CountsOf(two), c.panels * kBoard);
+        ASSERT_EQ(CountsOf(three), (c.panels + 1) * kBoard);
+        EXPECT_TRUE(NearBox(BoxOfPolygons(two, Board(1)), MakeBox(0, w, 0, 1150, -16, 0)));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(two, Board(2)), MakeBox(0, w, 1150, 1700, -16, 0)));
+        if (c.panels == 3) {
+            EXPECT_TRUE(NearBox(BoxOfPolygons(two, Board(3)), MakeBox(0, w, 1700, h, -16, 0)));
+            EXPECT_EQ(PolygonsWithTexture(two, face), (std::vector<int>{2, 14}));
+        } else {
+            EXPECT_EQ(PolygonsWithTexture(two, face), std::vector<int>{2});
+        }
+        EXPECT_EQ(PolygonsWithTexture(two, field), std::vector<int>{8});
+        // MakeFeldertuer3 is MakeFeldertuer2 and one more board.
+        for (int p = 1; p <= two->polygonCount; ++p) EXPECT_EQ(three->polygons[p], two->polygons[p]) << p;
+        const int low = c.panels + 1;
+        EXPECT_TRUE(NearBox(BoxOfPolygons(three, Board(low)), MakeBox(0, w, 600, 1150, -6, 10)));
+        EXPECT_EQ(PolygonsWithTexture(three, lowField), std::vector<int>{6 * low - 4});
+    }
+
+    // Without a field texture: one full panel, and no low field either.
+    for (bool third : {false, true}) {
+        ScratchMesh mesh;
+        if (third)
+            MakeFeldertuer3(mesh, 2000, 600, face, body, inner, {}, lowField, Kind(8), 0);
+        else
+            MakeFeldertuer2(mesh, 2000, 600, face, body, inner, {}, Kind(8), 0);
+        EXPECT_EQ(CountsOf(mesh), kBoard);
+        EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 600, 0, 2000, -16, 0)));
+    }
+}
+
+// The offset field doors: two panels with the style's front picture behind two inset fields 200
+// narrower, at x 200 or at x 0.
+TEST_F(FieldDoors, InsetFieldsOfTheOffsetDoors) {
+    const std::string ft = "FrontTextureTable[2][84]";
+    for (std::int32_t width : {600, 450}) {
+        for (bool second : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << (second ? " Versetzt2" : " Versetzt"));
+            const float w = static_cast<float>(width);
+            ScratchMesh mesh;
+            if (second)
+                MakeFeldertuerVersetzt2(mesh, 2100, width, face, body, inner, field, lowField, Kind(8), 0, 84,
+                                        kColour, 0);
+            else
+                MakeFeldertuerVersetzt(mesh, 2100, width, face, body, inner, field, lowField, Kind(8), 0, 84,
+                                       kColour, 0);
+            EXPECT_TRUE(MeshAudit(mesh));
+            ASSERT_EQ(CountsOf(mesh), 4 * kBoard);
+            EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, w, 0, 1150, -16, 0)));
+            EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(2)), MakeBox(0, w, 1150, 2100, -16, 0)));
+            EXPECT_EQ(TextureName(mesh->polygons[2].texture), ft);
+            EXPECT_EQ(TextureName(mesh->polygons[8].texture), ft);
+            const float x = second ? 0.0f : 200.0f;
+            EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(3)), MakeBox(x, x + w - 200, 1150, 1700, -6, 10)));
+            EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(4)), MakeBox(x, x + w - 200, 600, 1150, -6, 10)));
+            EXPECT_EQ(PolygonsWithTexture(mesh, field), std::vector<int>{14});
+            EXPECT_EQ(PolygonsWithTexture(mesh, lowField), std::vector<int>{20});
+            EXPECT_TRUE(PolygonsWithTexture(mesh, face).empty());
+        }
+    }
+    // No upper field: one full panel with the caller's face, whatever the lower field.
+    ScratchMesh mesh;
+    MakeFeldertuerVersetzt(mesh, 2100, 600, face, body, inner, {}, lowField, Kind(8), 0, 84, kColour, 0);
+    EXPECT_EQ(CountsOf(mesh), kBoard);
+    EXPECT_EQ(PolygonsWithTexture(mesh, face), std::vector<int>{2});
+    EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 600, 0, 2100, -16, 0)));
+}
+
+// ---- MakeFeldertuer --------------------------------------------------------------------------------------
+
+// With a band: panels below 800 and above 1000 around a band 16 narrower, and no decor whatever the
+// series; a door no higher than 1000 has no upper panel.
+TEST_F(FieldDoors, BandVersion) {
+    for (std::int32_t height : {2000, 2300, 1000, 900}) {
+        SCOPED_TRACE(height);
+        ScratchMesh mesh;
+        Feldertuer(mesh, 7, 84, height, 600, band);
+        EXPECT_TRUE(MeshAudit(mesh));
+        const int boards = height > 1000 ? 3 : 2;
+        ASSERT_EQ(CountsOf(mesh), boards * kBoard);
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, 600, 0, 800, -16, 0)));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(2)), MakeBox(0, 584, 800, 1000, -16, 0)));
+        if (boards == 3)
+            EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(3)),
+                                MakeBox(0, 600, 1000, static_cast<float>(height), -16, 0)));
+        EXPECT_EQ(PolygonsWithTexture(mesh, band), std::vector<int>{8});
+        EXPECT_EQ(PolygonsWithTexture(mesh, face),
+                  boards == 3 ? (std::vector<int>{2, 14}) : std::vector<int>{2});
+    }
+}
+
+// The field texture changes nothing, with or without a band.
+TEST_F(FieldDoors, FieldTextureDoesNotChangeFeldertuer) {
+    for (TextureId bandTexture : {TextureId{}, band}) {
+        for (int series : {7, 28, 64}) {
+            SCOPED_TRACE(testing::Message() << "series " << series << " band " << bandTexture.value);
+            ScratchMesh without, with;
+            Feldertuer(without, series, 67, 2000, 600, bandTexture, 3, 127);
+            Feldertuer(with, series, 67, 2000, 600, bandTexture, 3, 127, {}, field);
+            ASSERT_EQ(CountsOf(with), CountsOf(without));
+            for (int v = 1; v <= with->vertexCount; ++v)
+                EXPECT_EQ(with->vertices[v], without->vertices[v]) << v;
+            for (int p = 1; p <= with->polygonCount; ++p)
+                EXPECT_EQ(with->polygons[p], without->polygons[p]) << p;
+        }
+    }
+}
+
+// The decor of each series and style family on a door 2000 x 600 (G = 584): the face its panel shows,
+// how many pieces stand in front of it and the box of those pieces.
+TEST_F(FieldDoors, DecorBySeriesAndStyle) {
+    struct Case {
+        const char* name;
+        int series;
+        int style;
+        int subCode;
+        const char* face;  // of the full panel
+        int pieces;
+        TBoundingbox decor;
+        const char* firstPiece;  // texture of the first decor piece
+    };
+    const TBoundingbox frame = MakeBox(0, 600, 0, 2000, 0, 5);
+    const Case cases[] = {
+        {"7 bars", 7, 84, 0, "FrontTextureTable[2][84]", 6, frame, "EdgeTextureTable[2]"},
+        {"7 bars 193", 7, 193, 0, "FrontTextureTable[2][193]", 6, frame, "EdgeTextureTable[2]"},
+        {"7 band", 7, 87, 0, "FrontTextureTable[2][87]", 5, frame, "EdgeTextureTable[2]"},
+        {"7 colour face", 7, 151, 0, "ColourTextureTable[2]", 5, frame, "EdgeTextureTable[2]"},
+        {"7 other style", 7, 1, 0, "ColourTextureTableSk[30]", 0, {}, nullptr},
+        {"8 aluminium", 8, 71, 0, "FrontTextureTable[2][71]", 9, frame, "ColourTextureTable[3]"},
+        {"9 aluminium", 9, 194, 0, "FrontTextureTable[2][194]", 7, frame, "ColourTextureTable[3]"},
+        {"8 other style", 8, 72, 0, "ColourTextureTableSk[30]", 0, {}, nullptr},
+        {"26 bars", 26, 68, 0, "ColourTextureTableSk[30]", 7, MakeBox(-16, 616, 0, 2000, 0, 5),
+         "ColourTextureTableSk[26]"},
+        {"27 band", 27, 70, 0, "FrontTextureTable[2][70]", 1, MakeBox(16, 600, 900, 1100, 0, 2),
+         "ColourTextureTable[2]"},
+        {"28 frame", 28, 201, 0, "FrontTextureTable[2][201]", 4, MakeBox(8, 592, 850, 1180, 0, 2),
+         "ColourTextureTable[2]"},
+        {"63 frame", 63, 239, 0, "ColourTextureTableSk[30]", 5, MakeBox(-16, 600, 0, 2000, 0, 5),
+         "ColourTextureTable[2]"},
+        {"63 frame in carcass colour", 63, 240, 0, "ColourTextureTableSk[30]", 5,
+         MakeBox(-16, 600, 0, 2000, 0, 5), "ColourTextureTable[5]"},
+        {"63 stiles", 63, 244, 0, "ColourTextureTableSk[30]", 2, MakeBox(-16, 600, 0, 2000, 0, 5),
+         "ColourTextureTable[2]"},
+        {"64 cross bars", 64, 84, 0, "ColourTextureTableSk[30]", 3, MakeBox(0, 584, 500, 1516, 0, 16),
+         "EdgeTextureTable[2]"},
+        {"64 block", 64, 84, 131, "ColourTextureTableSk[30]", 4, MakeBox(0, 584, 500, 1516, -484, 16),
+         "FrontTextureTable[2][84]"},
+        {"64 inlay board", 64, 84, 128, "ColourTextureTableSk[30]", 4, MakeBox(0, 584, 0, 1984, 0, 16),
+         "FrontTextureTable[2][84]"},
+        {"other series", 1, 84, 0, "ColourTextureTableSk[30]", 0, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchMesh mesh;
+        Feldertuer(mesh, c.series, c.style, 2000, 600, {}, 0, c.subCode);
+        EXPECT_TRUE(MeshAudit(mesh));
+        ASSERT_EQ(CountsOf(mesh), (1 + c.pieces) * kBoard);
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, 600, 0, 2000, -16, 0)));
+        EXPECT_EQ(TextureName(mesh->polygons[2].texture), c.face);
+        EXPECT_EQ(TextureName(mesh->polygons[1].texture), TextureName(inner));
+        // A face the decor gives is stretched once over the panel; the caller's face repeats every 500.
+        if (c.face != TextureName(face))
+            EXPECT_EQ(CornerUV(mesh, 2), (std::vector<float>{1, 1, 0, 1, 0, 0, 1, 0}));
+        else
+            EXPECT_EQ(CornerUV(mesh, 2), (std::vector<float>{0, 4, 1.2f, 4, 1.2f, 0, 0, 0}));
+        if (c.pieces == 0) continue;
+        const TBoundingbox decor = BoxOfPolygons(mesh, Range(7, mesh->polygonCount));
+        EXPECT_TRUE(NearBox(decor, c.decor)) << testing::PrintToString(decor);
+        EXPECT_EQ(TextureName(mesh->polygons[7].texture), c.firstPiece);
+    }
+}
+
+// The same decors at other sizes: the frame of series 7 follows the height and width, the bars of
+// series 26 the height, the frame of series 28 stays 300 high around the middle.
+TEST_F(FieldDoors, DecorFollowsTheSize) {
+    struct Case {
+        int series, style;
+        std::int32_t height, width;
+        int pieces;
+        TBoundingbox decor;
+    };
+    const Case cases[] = {
+        {7, 84, 2300, 450, 6, MakeBox(0, 450, 0, 2300, 0, 5)},
+        {7, 84, 1200, 500, 6, MakeBox(0, 500, 0, 1200, 0, 5)},
+        {26, 68, 2300, 450, 7, MakeBox(-16, 466, 0, 2300, 0, 5)},
+        {26, 68, 1500, 700, 7, MakeBox(-16, 716, 0, 1500, 0, 5)},
+        {28, 67, 2301, 450, 4, MakeBox(8, 442, 1000, 1330, 0, 2)},
+        {28, 67, 1600, 700, 4, MakeBox(8, 692, 650, 980, 0, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.series << "/" << c.style << " " << c.height << " x " << c.width);
+        ScratchMesh mesh;
+        Feldertuer(mesh, c.series, c.style, c.height, c.width);
+        EXPECT_TRUE(MeshAudit(mesh));
+        ASSERT_EQ(CountsOf(mesh), (1 + c.pieces) * kBoard);
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, static_cast<float>(c.width), 0,
+                                                                   static_cast<float>(c.height), -16, 0)));
+        const TBoundingbox decor = BoxOfPolygons(mesh, Range(7, mesh->polygonCount));
+        EXPECT_TRUE(NearBox(decor, c.decor)) << testing::PrintToString(decor);
+    }
+}
+
+// Pieces of the decors in detail: the band of series 7 in the colour or in the front picture, the 60
+// high bands of series 8 and 9, the bars of series 26 over the height and the mirror fronts of 27, 28.
+TEST_F(FieldDoors, DecorPieces) {
+    ScratchMesh mesh;
+    Feldertuer(mesh, 7, 87, 2000, 600);
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(3)), MakeBox(0, 584, 700, 1000, 0, 2)));
+    EXPECT_EQ(TextureOf(mesh, 13, 18), "ColourTextureTable[2]");
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(4)), MakeBox(0, 584, 1984, 2000, 0, 5)));
+    Feldertuer(mesh, 7, 155, 2000, 600);
+    EXPECT_EQ(TextureOf(mesh, 13, 18), "FrontTextureTable[2][155]");
+    EXPECT_EQ(TextureOf(mesh, 19, 24), "ColourTextureTable[2]");  // the top bar in the colour
+    EXPECT_EQ(TextureOf(mesh, 25, 36), "EdgeTextureTable[2]");    // the stiles
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(25, 36)), MakeBox(0, 600, 0, 1984, 0, 5)));
+
+    Feldertuer(mesh, 8, 105, 2200, 600);
+    EXPECT_EQ(PolygonsWithTexture(mesh, ColourTextureTable[2]).size(), 12u);  // two bands
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, PolygonsWithTexture(mesh, ColourTextureTable[2])),
+                        MakeBox(0, 584, 716, 836, 0, 2)));
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(6)), MakeBox(0, 584, 2184, 2200, 0, 5)));
+    Feldertuer(mesh, 9, 105, 2200, 600);
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, PolygonsWithTexture(mesh, ColourTextureTable[2])),
+                        MakeBox(0, 584, 716, 776, 0, 2)));
+
+    Feldertuer(mesh, 26, 199, 2032, 600);  // bars every 500
+    for (int k = 0; k <= 4; ++k) {
+        const float y = 500.0f * static_cast<float>(k);
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(2 + k)), MakeBox(0, 584, y, y + 32, 0, 5))) << k;
+    }
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(7)), MakeBox(584, 616, 0, 2000, 0, 5)));
+
+    // A mirror front (the face is entry 0 of the colour's front row) shows the mirror and has no decor.
+    for (int series : {27, 28}) {
+        SCOPED_TRACE(series);
+        Feldertuer(mesh, series, 201, 2000, 600, {}, 0, 0, FrontTextureTable[kColour][0]);
+        EXPECT_EQ(CountsOf(mesh), kBoard);
+        EXPECT_EQ(TextureName(mesh->polygons[2].texture), "Spiegel.bmp");
+    }
+}
+
+// Series 64 with sub-code 127 or 128 has an inlay panel beside the handle: right of x 200 with a left
+// handle (side 4), from x 0 with a right one (side 5), none otherwise.
+TEST_F(FieldDoors, InlaysOfSeries64) {
+    struct Case {
+        int subCode;
+        int side;
+        TextureId inlay;
+        TBoundingbox box;  // of the inlay, after the door's handle move
+        MeshCounts handles;
+    };
+    const Case cases[] = {
+        {127, 4, SpiegelFrameTexture, MakeBox(202, 586, 500, 1500, 16, 32), kArch},
+        {128, 4, WeissStrukturTexture, MakeBox(202, 586, 500, 1500, 16, 32), kArch},
+        {127, 5, SpiegelFrameTexture, MakeBox(-2, 398, 500, 1500, 16, 32), kArch + kBoard},
+        {128, 3, WeissStrukturTexture, {}, 2 * kArch + kBoard},
+        {128, 0, WeissStrukturTexture, {}, kEmpty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sub-code " << c.subCode << " side " << c.side);
+        ScratchMesh mesh;
+        Feldertuer(mesh, 64, 84, 2000, 600, {}, c.side, c.subCode);
+        EXPECT_TRUE(MeshAudit(mesh));
+        const bool inlay = c.side == 4 || c.side == 5;
+        EXPECT_EQ(CountsOf(mesh), (inlay ? 6 : 5) * kBoard + c.handles);
+        const std::vector<int> polygons = PolygonsWithTexture(mesh, c.inlay);
+        if (!inlay) {
+            EXPECT_TRUE(polygons.empty());
+            continue;
+        }
+        EXPECT_EQ(polygons, Board(3));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, polygons), c.box))
+            << testing::PrintToString(BoxOfPolygons(mesh, polygons));
+    }
+}
+
+// ---- Arched handles ----------------------------------------------------------------------------------
+
+// Side 4 moves the door 2 right and puts the handle's base left of it, side 5 moves it 2 left and puts
+// the base right of it; side 3 does both and the door ends where it started. The arcs run the full
+// height and stand out in front of the face, leaning over it.
+TEST_F(FieldDoors, ArchedHandlesOnTheEdges) {
+    struct Case {
+        int side;
+        float doorX;  // where the door's left edge ends
+        bool left, right;
+    };
+    const Case cases[] = {
+        {4, 2, true, false},  {5, -2, false, true}, {3, 0, true, true},   {0, 0, false, false},
+        {1, 0, false, false}, {2, 0, false, false}, {6, 0, false, false},
+    };
+    const std::int32_t h = 2000, width = 500;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        ScratchMesh mesh;
+        MakeFeldertuer2(mesh, h, width, face, body, inner, {}, Kind(8), static_cast<std::uint8_t>(c.side));
+        EXPECT_TRUE(MeshAudit(mesh));
+        const int arcs = (c.left ? 1 : 0) + (c.right ? 1 : 0);
+        ASSERT_EQ(CountsOf(mesh), kBoard + arcs * kArch);
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(c.doorX, c.doorX + 500, 0, 2000, -16, 0)));
+        int next = 7;
+        auto arcAndBase = [&](TBoundingbox& arc, TBoundingbox& base) {
+            arc = BoxOfPolygons(mesh, Range(next, next + 21));
+            base = BoxOfPolygons(mesh, Range(next + 22, next + 27));
+            next += 28;
+        };
+        TBoundingbox arc, base;
+        if (c.left) {
+            arcAndBase(arc, base);
+            const float shift = c.right ? -2.0f : 0.0f;
+            EXPECT_TRUE(NearBox(base, MakeBox(shift, shift + 2, 0, 2000, -16, 2)));
+            EXPECT_NEAR(arc.minY, 0.0f, 1e-2f);
+            EXPECT_NEAR(arc.maxY, 2000.0f, 1e-2f);
+            EXPECT_GT(arc.maxZ, 30.0f);
+            EXPECT_GT(arc.maxX, 30.0f + shift);  // leans over the face to the right
+            EXPECT_LT(arc.maxX, 50.0f + shift);
+        }
+        if (c.right) {
+            arcAndBase(arc, base);
+            EXPECT_TRUE(NearBox(base, MakeBox(498, 500, 0, 2000, -16, 2)));
+            EXPECT_NEAR(arc.maxY, 2000.0f, 1e-2f);
+            EXPECT_GT(arc.maxZ, 30.0f);
+            EXPECT_LT(arc.minX, 471.0f);  // leans over the face to the left
+            EXPECT_GT(arc.minX, 451.0f);
+        }
+    }
+}
+
+// The handle is chrome for kinds 20 and 23, the door's body with a grey arc for 22 and 24, aluminium
+// otherwise; MakeFeldertuer's right handle has a second, deeper base at x 0.
+TEST_F(FieldDoors, ArchedHandleMaterials) {
+    struct Case {
+        int kind;
+        const char* texture;
+        bool grey;
+    };
+    const Case cases[] = {
+        {20, "Chrom.bmp", false},
+        {23, "Chrom.bmp", false},
+        {22, "ColourTextureTableSk[26]", true},
+        {24, "ColourTextureTableSk[26]", true},
+        {8, "ColourTextureTable[3]", false},
+        {0, "ColourTextureTable[3]", false},
+        {21, "ColourTextureTable[3]", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ScratchMesh mesh;
+        Feldertuer(mesh, 1, 1, 2000, 500, {}, 5, 0, {}, {}, c.kind);
+        EXPECT_TRUE(MeshAudit(mesh));
+        ASSERT_EQ(CountsOf(mesh), kBoard + kArch + kBoard);
+        EXPECT_EQ(TextureOf(mesh, 7, mesh->polygonCount), c.texture);
+        const TMeshColour arc = c.grey ? TMeshColour{200, 200, 200, 255} : kWhiteColour;
+        for (int p = 7; p <= 28; ++p) EXPECT_EQ(mesh->polygons[p].colour, arc) << p;
+        for (int p = 29; p <= mesh->polygonCount; ++p) EXPECT_EQ(mesh->polygons[p].colour, kWhiteColour) << p;
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(35, 40)), MakeBox(0, 2, 0, 2000, -16, 14)));
+    }
+}
+
+// ---- Folding doors -----------------------------------------------------------------------------------
+
+class FoldingDoors : public FieldDoors {
+protected:
+    const TextureId faceA = FrontTextureTable[2][84];
+    const TextureId faceB = FrontTextureTable[2][85];
+
+    void Falttuer(TMeshData2& mesh, std::int32_t height, std::int32_t width, float angle,
+                  bool mirrored = false, std::int32_t bottomA = 0, std::int32_t bottomB = 0,
+                  bool glassA = false, bool glassB = false, TextureId bandTexture = {}) {
+        if (mirrored)
+            MakeFalttuerGespiegelt(mesh, height, width, angle, faceA, faceB, body, inner, bandTexture, 0, 0,
+                                   bottomA, bottomB, glassA, glassB, 0);
+        else
+            MakeFalttuer(mesh, height, width, angle, faceA, faceB, body, inner, bandTexture, 0, 0, bottomA,
+                         bottomB, glassA, glassB, 0);
+    }
+};
+
+// A plain leaf shows the part of the door's picture above its bottom; a band leaf has a lower part up to
+// 730, the band and an upper part from 930, the parts of no height left out.
+TEST_F(FoldingDoors, LeafParts) {
+    struct Case {
+        const char* name;
+        std::int32_t height, bottom;
+        TextureId band;
+        std::vector<TBoundingbox> parts;
+        std::vector<std::string> faces;  // of each part's outer face
+        float vStart;                    // of the first part's outer face
+    };
+    const std::string bodyName = TextureName(body), bandName = TextureName(band),
+                      faceName = TextureName(face);
+    const Case cases[] = {
+        {"plain", 2000, 0, {}, {MakeBox(0, 16, 0, 2000, 0, 400)}, {faceName}, 0.0f},
+        {"plain raised", 2000, 100, {}, {MakeBox(0, 16, 0, 1900, 0, 400)}, {faceName}, 0.05f},
+        {"band",
+         2000,
+         0,
+         band,
+         {MakeBox(0, 16, 0, 730, 0, 400), MakeBox(0, 16, 730, 930, 0, 400),
+          MakeBox(0, 16, 930, 2000, 0, 400)},
+         {bodyName, bandName, bodyName},
+         0.0f},
+        {"band raised",
+         2400,
+         240,
+         band,
+         {MakeBox(0, 16, 0, 490, 0, 400), MakeBox(0, 16, 490, 690, 0, 400),
+          MakeBox(0, 16, 690, 2160, 0, 400)},
+         {bodyName, bandName, bodyName},
+         0.1f},
+        {"band from 730",
+         2000,
+         730,
+         band,
+         {MakeBox(0, 16, 0, 200, 0, 400), MakeBox(0, 16, 200, 1270, 0, 400)},
+         {bandName, bodyName},
+         0.0f},
+        {"band, low door",
+         900,
+         0,
+         band,
+         {MakeBox(0, 16, 0, 730, 0, 400), MakeBox(0, 16, 730, 930, 0, 400)},
+         {bodyName, bandName},
+         0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchMesh mesh;
+        Prefill(mesh);
+        MakeFalttuerFluegel(mesh, c.height, c.bottom, 400, face, body, inner, c.band);
+        EXPECT_TRUE(MeshAudit(mesh));
+        const int parts = static_cast<int>(c.parts.size());
+        ASSERT_EQ(CountsOf(mesh), parts * kBoard);
+        for (int k = 1; k <= parts; ++k) {
+            SCOPED_TRACE(k);
+            const std::size_t i = static_cast<std::size_t>(k - 1);
+            EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(k)), c.parts[i]));
+            EXPECT_EQ(TextureName(mesh->polygons[6 * k - 4].texture), c.faces[i]);
+            EXPECT_EQ(TextureName(mesh->polygons[6 * k - 5].texture), TextureName(inner));
+            EXPECT_EQ(TextureOf(mesh, 6 * k - 3, 6 * k), bodyName);
+        }
+        if (c.faces.front() != bandName) {
+            const std::vector<float> uv = CornerUV(mesh, 2);  // the rectangle rule on polygon 2
+            EXPECT_EQ(uv, (std::vector<float>{1, 1, 0, 1, 0, c.vStart, 1, c.vStart}));
+        }
+    }
+    ScratchMesh mesh;
+    Prefill(mesh);
+    MakeFalttuerFluegel(mesh, 0, 0, 400, face, body, inner, band);
+    EXPECT_EQ(CountsOf(mesh), kEmpty);
+}
+
+// A glass leaf: two stiles and two rails in the frame texture around a frosted pane.
+TEST_F(FoldingDoors, GlassLeaf) {
+    for (std::int32_t width : {400, 350}) {
+        SCOPED_TRACE(width);
+        const float w = static_cast<float>(width);
+        ScratchMesh mesh;
+        Prefill(mesh);
+        MakeFalttuerGlasFluegel(mesh, 2000, width, body);
+        EXPECT_TRUE(MeshAudit(mesh));
+        ASSERT_EQ(CountsOf(mesh), 5 * kBoard);
+        EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 16, 0, 2000, 0, w)));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, 16, 0, 2000, 0, 50)));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(2)), MakeBox(0, 16, 0, 2000, w - 50, w)));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(3)), MakeBox(0, 16, 0, 50, 50, w - 50)));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(4)), MakeBox(0, 16, 1950, 2000, 50, w - 50)));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(5)), MakeBox(0, 16, 50, 1950, 50, w - 50)));
+        EXPECT_EQ(TextureOf(mesh, 1, 24), TextureName(body));
+        EXPECT_EQ(TextureOf(mesh, 25, 30), "Milchglas.bmp");
+        for (int p = 1; p <= 30; ++p) {
+            const std::uint8_t glass = mesh->polygons[p].flags & (kPolygonGlass | kPolygonMilchglas);
+            EXPECT_EQ(glass, p > 24 ? 0x0C : 0x00) << p;
+        }
+    }
+    // Too narrow for a pane: the stiles alone; no height: nothing.
+    ScratchMesh mesh;
+    MakeFalttuerGlasFluegel(mesh, 2000, 100, body);
+    EXPECT_EQ(CountsOf(mesh), 2 * kBoard);
+    MakeFalttuerGlasFluegel(mesh, 0, 400, body);
+    EXPECT_EQ(CountsOf(mesh), kEmpty);
+}
+
+TEST_F(FoldingDoors, NoHeightGivesAnEmptyMesh) {
+    for (bool mirrored : {false, true}) {
+        for (std::int32_t height : {0, -1, -2000}) {
+            SCOPED_TRACE(testing::Message() << height << (mirrored ? " mirrored" : ""));
+            ScratchMesh mesh;
+            Prefill(mesh);
+            Falttuer(mesh, height, 800, 30.0f, mirrored, 0, 0, true, false, band);
+            EXPECT_EQ(CountsOf(mesh), kEmpty);
+        }
+    }
+}
+
+// Closed, the two leaves lie side by side across the opening, outer faces toward the room at z = 8:
+// from the hinge at the left (x -8) or, mirrored, at the right (x 8).
+TEST_F(FoldingDoors, ClosedDoors) {
+    struct Case {
+        std::int32_t width;
+        bool mirrored;
+        float minX;
+    };
+    for (const Case& c : {Case{800, false, -8}, Case{801, false, -8}, Case{1000, false, -8},
+                          Case{800, true, -792}, Case{1001, true, -992}}) {
+        SCOPED_TRACE(testing::Message() << c.width << (c.mirrored ? " mirrored" : ""));
+        const float half = static_cast<float>(c.width / 2);
+        ScratchMesh mesh;
+        Prefill(mesh);
+        Falttuer(mesh, 2000, c.width, 0.0f, c.mirrored);
+        EXPECT_TRUE(MeshAudit(mesh));
+        ASSERT_EQ(CountsOf(mesh), 2 * kBoard);
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(c.minX, c.minX + half, 0, 2000, -8, 8)));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(2)),
+                            MakeBox(c.minX + half, c.minX + 2 * half, 0, 2000, -8, 8)));
+        EXPECT_EQ(PolygonsWithTexture(mesh, faceA), std::vector<int>{2});
+        EXPECT_EQ(PolygonsWithTexture(mesh, faceB), std::vector<int>{8});
+        EXPECT_TRUE(Near(PolygonNormal(mesh->polygons[2]), TVector{0, 0, 1}));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, {2, 8}), MakeBox(c.minX, c.minX + 2 * half, 0, 2000, 8, 8)));
+    }
+}
+
+// Opened by an angle, leaf A turns by -angle and leaf B by +angle (2 x angle - angle), so the leaves meet
+// at twice the angle and the door's free edge stays on z = 0; the mirrored door turns the other way.
+TEST_F(FoldingDoors, OpenedLeavesTurnOppositeWays) {
+    constexpr float kDegree = 0.017453292f;
+    struct Case {
+        bool mirrored;
+        float angle;
+    };
+    for (const Case& c :
+         {Case{false, 30}, Case{false, 45}, Case{false, 90}, Case{true, 30}, Case{true, 60}}) {
+        SCOPED_TRACE(testing::Message() << c.angle << (c.mirrored ? " mirrored" : ""));
+        const float half = 400.0f, s = std::sin(c.angle * kDegree), co = std::cos(c.angle * kDegree);
+        ScratchMesh mesh;
+        Falttuer(mesh, 2000, 800, c.angle, c.mirrored);
+        EXPECT_TRUE(MeshAudit(mesh));
+        ASSERT_EQ(CountsOf(mesh), 2 * kBoard);
+        // Outer faces: a leaf turned by gier g faces (sin g, 0, cos g).
+        const float gierA = c.mirrored ? c.angle : -c.angle;
+        const int hinged = c.mirrored ? 2 : 1, outer = 3 - hinged;
+        EXPECT_TRUE(Near(PolygonNormal(mesh->polygons[6 * hinged - 4]),
+                         TVector{std::sin(gierA * kDegree), 0, std::cos(gierA * kDegree)}));
+        EXPECT_TRUE(Near(PolygonNormal(mesh->polygons[6 * outer - 4]),
+                         TVector{-std::sin(gierA * kDegree), 0, std::cos(gierA * kDegree)}));
+        // Centres of the leaves: the hinged one half a leaf out from the hinge, the outer one mirrored
+        // about the vertical plane through the joint.
+        const float sign = c.mirrored ? -1.0f : 1.0f, hingeX = c.mirrored ? 8.0f : -8.0f;
+        const TVector hingedCentre = CentreOf(BoxOfPolygons(mesh, Board(hinged)));
+        const TVector outerCentre = CentreOf(BoxOfPolygons(mesh, Board(outer)));
+        EXPECT_TRUE(Near(hingedCentre, TVector{hingeX + sign * half / 2 * co, 1000, half / 2 * s}, 0.05f))
+            << testing::PrintToString(hingedCentre);
+        EXPECT_TRUE(Near(outerCentre, TVector{hingeX + sign * 1.5f * half * co, 1000, half / 2 * s}, 0.05f))
+            << testing::PrintToString(outerCentre);
+    }
+}
+
+// Each leaf from its own bottom; a glass leaf is the frosted frame leaf in the body texture, its pane
+// carrying the frosted-glass flags.
+TEST_F(FoldingDoors, BottomsAndGlassLeaves) {
+    for (bool mirrored : {false, true}) {
+        SCOPED_TRACE(mirrored ? "mirrored" : "plain");
+        ScratchMesh mesh;
+        Falttuer(mesh, 2000, 800, 0.0f, mirrored, 100, 300, true, false);
+        EXPECT_TRUE(MeshAudit(mesh));
+        ASSERT_EQ(CountsOf(mesh), 6 * kBoard);
+        const float x = mirrored ? -792.0f : -8.0f;
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(1, 30)), MakeBox(x, x + 400, 100, 2000, -8, 8)));
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(31, 36)), MakeBox(x + 400, x + 800, 300, 2000, -8, 8)));
+        EXPECT_EQ(TextureOf(mesh, 1, 24), TextureName(body));
+        for (int p = 25; p <= 30; ++p) {
+            EXPECT_EQ(mesh->polygons[p].flags & 0x0C, 0x0C) << p;
+            EXPECT_EQ(TextureName(mesh->polygons[p].texture), "Milchglas.bmp");
+        }
+        EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(25, 30)), MakeBox(x + 50, x + 350, 150, 1950, -8, 8)));
+        EXPECT_EQ(PolygonsWithTexture(mesh, faceB), std::vector<int>{32});
+
+        // Both leaves of glass, with a band that only plain leaves would show.
+        Falttuer(mesh, 2000, 800, 30.0f, mirrored, 0, 0, true, true, band);
+        EXPECT_TRUE(MeshAudit(mesh));
+        ASSERT_EQ(CountsOf(mesh), 10 * kBoard);
+        EXPECT_TRUE(PolygonsWithTexture(mesh, band).empty());
+        EXPECT_EQ(PolygonsWithTexture(mesh, MilchglasTexture),
+                  (std::vector<int>{25, 26, 27, 28, 29, 30, 55, 56, 57, 58, 59, 60}));
+    }
+}
+
+// A band door: each plain leaf has its three parts, the picture of each leaf above its own bottom.
+TEST_F(FoldingDoors, BandLeaves) {
+    ScratchMesh mesh;
+    Falttuer(mesh, 2000, 800, 0.0f, false, 0, 800, false, false, band);
+    EXPECT_TRUE(MeshAudit(mesh));
+    ASSERT_EQ(CountsOf(mesh), 5 * kBoard);  // leaf B starts above 730: no lower part
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(1, 18)), MakeBox(-8, 392, 0, 2000, -8, 8)));
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(4)), MakeBox(392, 792, 730, 930, -8, 8)));
+    EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(5)), MakeBox(392, 792, 930, 2000, -8, 8)));
+    EXPECT_EQ(PolygonsWithTexture(mesh, band), (std::vector<int>{8, 20}));
+    EXPECT_TRUE(PolygonsWithTexture(mesh, faceA).empty());
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,62 @@
+// meshtool rows of the wardrobe door leaves.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "builders.h"
+#include "mesh/door_leaf_builders.h"
+
+namespace meshtool {
+
+namespace {
+
+using kv::TMeshData2;
+
+// A whole number within the range of the builder's argument kind.
+std::int32_t Within(const BuilderArgs& a, std::size_t i, std::int32_t max) {
+    const std::int32_t value = a.Int(i);
+    if (value < 0 || value > max)
+        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) +
+                            " is not in 0.." + std::to_string(max));
+    return value;
+}
+
+std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
+    return static_cast<std::uint8_t>(Within(a, i, 255));
+}
+
+std::uint16_t Word(const BuilderArgs& a, std::size_t i) {
+    return static_cast<std::uint16_t>(Within(a, i, 65535));
+}
+
+// The arguments both leaves share, in the builders' order; the left leaf adds innerStrip before glassLeaf.
+// The defaults show a closed 500 x 2000 leaf standing on the floor with a 250 handle.
+constexpr const char* kLeafHead =
+    "series=1 leafTop=2000 leafWidth=500 openAngle=0 frontTexture=0 leafTexture=0 innerTexture=0 "
+    "bandTexture=0 topStripTexture=0 frontStyle=1 frontColour=2 carcassColour=2 handleCode=13 "
+    "handleBase=800 leafBottom=0 ";
+
+}  // namespace
+
+std::vector<MeshBuilder> DoorBuilders() {
+    static const std::string links = std::string(kLeafHead) + "innerStrip=0 glassLeaf=0 accessoryFlags=0";
+    static const std::string rechts = std::string(kLeafHead) + "glassLeaf=0 accessoryFlags=0";
+    return {
+        {"MakeSchranktuerLinks", links.c_str(),
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeSchranktuerLinks(m, Byte(a, 0), a.Int(1), a.Int(2), a.Float(3), a.Texture(4),
+                                      a.Texture(5), a.Texture(6), a.Texture(7), a.Texture(8), Word(a, 9),
+                                      Byte(a, 10), Byte(a, 11), kv::HandleCode(Byte(a, 12)), 0, a.Int(13),
+                                      a.Int(14), a.Bool(15), a.Bool(16), Byte(a, 17));
+         }},
+        {"MakeSchranktuerRechts", rechts.c_str(),
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::MakeSchranktuerRechts(m, Byte(a, 0), a.Int(1), a.Int(2), a.Float(3), a.Texture(4),
+                                       a.Texture(5), a.Texture(6), a.Texture(7), a.Texture(8), Word(a, 9),
+                                       Byte(a, 10), Byte(a, 11), kv::HandleCode(Byte(a, 12)), 0, a.Int(13),
+                                       a.Int(14), a.Bool(15), Byte(a, 16));
+         }},
+    };
+}
+
+}  // namespace meshtool
