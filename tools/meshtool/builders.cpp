@@ -116,13 +116,11 @@ namespace {
 const std::vector<MeshBuilder>& Registry() {
     static const std::vector<MeshBuilder> rows = [] {
         std::vector<MeshBuilder> all;
-        for (auto family : {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders}) {
+        for (auto family : {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders, DoorBuilders,
+                            FieldDoorBuilders, ElementBuilders}) {
             std::vector<MeshBuilder> part = family();
             all.insert(all.end(), part.begin(), part.end());
         }
-        for (const MeshBuilder& row : DoorBuilders()) all.push_back(row);
-        for (const MeshBuilder& row : FieldDoorBuilders()) all.push_back(row);
-        for (const MeshBuilder& row : ElementBuilders()) all.push_back(row);
         return all;
     }();
     return rows;
