@@ -6,6 +6,7 @@
 
 #include "foundation/catalogue_tables.h"
 #include "mesh/builder_lookups.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
@@ -28,23 +29,6 @@ TextureId Aluminium() {
 
 // ---- Parts that are left out when a size is not positive ----------------------------------------------
 
-// Box W x D x H (W along x, D along z, H along y) from the origin, or an empty part.
-void MakeBoxPart(TMeshData2& part, std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture) {
-    if (w > 0 && d > 0 && h > 0)
-        MeshMakeBox(part, w, d, h, texture);
-    else
-        MeshClear(part);
-}
-
-// Upright board L high, D deep, T thick, or an empty part.
-void MakeUprightPart(TMeshData2& part, std::int32_t length, std::int32_t depth, std::int32_t thickness,
-                     TextureId texture) {
-    if (length > 0 && depth > 0 && thickness > 0)
-        MeshMakeBoxUpright(part, length, depth, thickness, texture);
-    else
-        MeshClear(part);
-}
-
 // Upright cylinder L long, or an empty part.
 void MakeCylinderPart(TMeshData2& part, std::int32_t length, float radius, std::int32_t segments,
                       TextureId texture) {
@@ -52,38 +36,6 @@ void MakeCylinderPart(TMeshData2& part, std::int32_t length, float radius, std::
         MeshMakeCylinder(part, static_cast<float>(length), radius, SegmentCount(segments), texture);
     else
         MeshClear(part);
-}
-
-void AppendBoxAt(TMeshData2& result, std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture,
-                 std::int32_t x, std::int32_t y, std::int32_t z) {
-    ScratchMesh part;
-    MakeBoxPart(part, w, d, h, texture);
-    MeshTranslate(part, x, y, z);
-    MeshAppend(result, part);
-}
-
-void AppendUprightAt(TMeshData2& result, std::int32_t length, std::int32_t depth, std::int32_t thickness,
-                     TextureId texture, std::int32_t x, std::int32_t y, std::int32_t z) {
-    ScratchMesh part;
-    MakeUprightPart(part, length, depth, thickness, texture);
-    MeshTranslate(part, x, y, z);
-    MeshAppend(result, part);
-}
-
-// An upright board turned gier 90 (its depth then runs along +x, its thickness toward -z) at (x, y, z).
-void AppendUprightAcross(TMeshData2& result, std::int32_t length, std::int32_t depth, std::int32_t thickness,
-                         TextureId texture, std::int32_t x, std::int32_t y, std::int32_t z) {
-    ScratchMesh part;
-    MakeUprightPart(part, length, depth, thickness, texture);
-    MeshTransform(part, x, y, z, 90.0f, 0.0f, 0.0f);
-    MeshAppend(result, part);
-}
-
-void AppendRailAt(TMeshData2& result, std::int32_t length, std::int32_t x, std::int32_t y, std::int32_t z) {
-    ScratchMesh rail;
-    MakeKleiderstange(rail, length);
-    MeshTranslate(rail, x, y, z);
-    MeshAppend(result, rail);
 }
 
 // ---- Lighting ----------------------------------------------------------------------------------------
@@ -136,44 +88,36 @@ constexpr std::array<LampKind, 13> kLampKinds{{
 
 // The two aluminium brackets of rod A (lamp E has them too).
 void AppendRodBrackets(TMeshData2& result) {
-    AppendBoxAt(result, 50, 55, 10, Aluminium(), -25, 95, 47);
-    ScratchMesh part;
-    MeshMakeBox(part, 50, 95, 10, Aluminium());
-    MeshTransform(part, -25, 25, -5, 0.0f, -50.0f, 0.0f);
-    MeshAppend(result, part);
+    AppendBox(result, 50, 55, 10, Aluminium(), Place(-25, 95, 47));
+    AppendBox(result, 50, 95, 10, Aluminium(), Place(-25, 25, -5, 0.0f, -50.0f));
 }
 
 void AppendLampBody(TMeshData2& result, LampBody body) {
-    ScratchMesh part;
     switch (body) {
         case LampBody::None:
             break;
         case LampBody::RodA:
             // A rod along x from -100 to 100.
-            MeshMakeCylinder(part, 200.0f, 8.0f, SegmentCount(8), Aluminium());
-            MeshTransform(part, -100, 100, 100, 0.0f, 0.0f, -90.0f);
-            MeshAppend(result, part);
+            AppendCylinder(result, 200, 8, 8, Aluminium(), Place(-100, 100, 100, 0.0f, 0.0f, -90.0f));
             AppendRodBrackets(result);
             break;
         case LampBody::BoxB:
-            AppendBoxAt(result, 50, 170, 25, Aluminium(), -25, 35, -20);
+            AppendBox(result, 50, 170, 25, Aluminium(), Place(-25, 35, -20));
             break;
         case LampBody::BoxC:
-            AppendBoxAt(result, 50, 70, 25, Aluminium(), -25, 5, 40);
+            AppendBox(result, 50, 70, 25, Aluminium(), Place(-25, 5, 40));
             break;
-        case LampBody::BarD:
+        case LampBody::BarD: {
             // Two slanted holders 300 apart under a bar; the cone and the final move follow.
-            MeshMakeBox(part, 30, 100, 6, Aluminium());
-            MeshTransform(part, 0, -5, 0, 0.0f, -30.0f, 0.0f);
-            MeshAppend(result, part);
-            MeshTranslate(part, 300, 0, 0);
-            MeshAppend(result, part);
-            AppendBoxAt(result, 330, 35, 6, Aluminium(), 0, 45, 83);
+            ScratchMesh holder;
+            MeshMakeBox(holder, 30, 100, 6, Aluminium());
+            PlaceAndAppend(result, holder, Place(0, -5, 0, 0.0f, -30.0f));
+            PlaceAndAppend(result, holder, Place(300, 0, 0));
+            AppendBox(result, 330, 35, 6, Aluminium(), Place(0, 45, 83));
             break;
+        }
         case LampBody::LampE:
-            MeshMakeBox(part, 20, 50, 55, ColourTexture(kWeiss));
-            MeshTransform(part, -25, 100, 70, 0.0f, 0.0f, -90.0f);
-            MeshAppend(result, part);
+            AppendBox(result, 20, 50, 55, ColourTexture(kWeiss), Place(-25, 100, 70, 0.0f, 0.0f, -90.0f));
             AppendRodBrackets(result);
             break;
     }
@@ -186,8 +130,7 @@ void AppendCone(TMeshData2& result, std::int32_t length, std::int32_t width, Con
     MeshMakeLichtkegel(cone, length, width, picture == ConePicture::Middle);
     if (picture == ConePicture::Lower)
         MeshSetGroupTextureRect(cone, 5, LichtkegelTexture, 0.0f, 1.0f, 0.25f, 1.0f);
-    MeshTranslate(cone, at.x, at.y, at.z);
-    MeshAppend(result, cone);
+    PlaceAndAppend(result, cone, Place(at.x, at.y, at.z));
 }
 
 // ---- Trays of the mounting rails -------------------------------------------------------------------------
@@ -255,19 +198,16 @@ void MakeBefestigungsleisteMitAblagen(TMeshData2& result, std::int32_t length, s
         // The rail picture once, stood up into the x-y plane.
         ScratchMesh rail;
         MeshAddRectXZ(rail, railLength, 70, 1.0f, 1.0f, BefestigungsleisteTexture);
-        MeshTransform(rail, 0, 0, 0, 0.0f, 90.0f, 0.0f);
-        MeshAppend(result, rail);
+        PlaceAndAppend(result, rail, Place(0, 0, 0, 0.0f, 90.0f));
     }
     ScratchMesh tray;
     if (flags & kMitUtensilienablage) {
         MakeUtensilienablage(tray);
-        MeshTranslate(tray, 60, -80, 2);
-        MeshAppend(result, tray);
+        PlaceAndAppend(result, tray, Place(60, -80, 2));
     }
     if (flags & kMitAblagefachA4) {
         MakeAblagefachA4(tray);
-        MeshTranslate(tray, 500, -100, 2);
-        MeshAppend(result, tray);
+        PlaceAndAppend(result, tray, Place(500, -100, 2));
     }
 }
 
@@ -277,14 +217,12 @@ void MakeGarderobenhaken(TMeshData2& result, std::int32_t length, std::uint8_t f
     if (railLength > 0) {
         ScratchMesh rail;
         MeshAddRectXZ(rail, railLength, 70, 1.0f, 1.0f, BefestigungsleisteTexture);
-        MeshTransform(rail, 0, 0, 0, -90.0f, 90.0f, 0.0f);
-        MeshAppend(result, rail);
+        PlaceAndAppend(result, rail, Place(0, 0, 0, -90.0f, 90.0f));
     }
     if (flags & kMitGarderobenhaken) {
         ScratchMesh hooks;
         MakeGarderobenhakenBild(hooks, length);
-        MeshTranslate(hooks, -2, 0, 0);
-        MeshAppend(result, hooks);
+        PlaceAndAppend(result, hooks, Place(-2, 0, 0));
     }
 }
 
@@ -303,10 +241,8 @@ void MakeAblagefachA4(TMeshData2& result) {
     AddQuadAtXFacingPlus(result, 270, 0, 86, 0, 350);  // right wall
     ScratchMesh tray;
     MeshAppend(tray, result);
-    MeshTranslate(tray, 0, 86, 0);
-    MeshAppend(result, tray);
-    MeshTranslate(tray, 0, 86, 0);
-    MeshAppend(result, tray);
+    PlaceAndAppend(result, tray, Place(0, 86, 0));
+    PlaceAndAppend(result, tray, Place(0, 86, 0));
     MeshSetAllMilchglas(result);
 }
 
@@ -340,10 +276,10 @@ void MakeSchubkasten(TMeshData2& result, std::int32_t width, std::int32_t depth,
                      std::uint8_t colour, TextureId frontTexture) {
     const TextureId decor = ColourTexture(colour);
     MeshClear(result);
-    AppendBoxAt(result, width, depth - 16, 16, decor, 0, 0, 0);            // bottom
-    AppendBoxAt(result, width, depth - 16, 16, decor, 0, height - 16, 0);  // top
-    AppendUprightAt(result, height - 32, depth - 16, 50, decor, 0, 16, 0);
-    AppendUprightAt(result, height - 32, depth - 16, 50, decor, width - 50, 16, 0);
+    AppendBox(result, width, depth - 16, 16, decor);                            // bottom
+    AppendBox(result, width, depth - 16, 16, decor, Place(0, height - 16, 0));  // top
+    AppendUpright(result, height - 32, depth - 16, 50, decor, Place(0, 16, 0));
+    AppendUpright(result, height - 32, depth - 16, 50, decor, Place(width - 50, 16, 0));
 
     ScratchMesh front;
     MakeUprightPart(front, height - 16, width - 80, 16, decor);
@@ -352,34 +288,32 @@ void MakeSchubkasten(TMeshData2& result, std::int32_t width, std::int32_t depth,
     const TextureId frosted = GlassFrontTextureTable[colour];
     if (frosted && frosted == frontTexture) MeshSetGroupGlass(front, 5);
     MeshSetGroupTextureUV(front, 4, frontTexture);
-    MeshTransform(front, 40, 8, depth, 90.0f, 0.0f, 0.0f);
-    MeshAppend(result, front);
+    PlaceAndAppend(result, front, Place(40, 8, depth, 90.0f));
 }
 
 void MakeSchubkastenHochNiedrig(TMeshData2& result, std::int32_t /*width*/, std::int32_t depth,
                                 std::int32_t height, std::uint8_t colour, TextureId /*unused*/) {
     const TextureId decor = ColourTexture(colour);
     MeshClear(result);
-    AppendBoxAt(result, 448, depth - 16, 16, decor, 0, 0, 0);
-    AppendBoxAt(result, 448, depth - 16, 16, decor, 16, height - 16, 0);
-    AppendUprightAt(result, height - 32, depth - 16, 50, decor, 16, 16, 0);
-    AppendUprightAt(result, height - 32, depth - 16, 50, decor, 448, 16, 0);
+    AppendBox(result, 448, depth - 16, 16, decor);
+    AppendBox(result, 448, depth - 16, 16, decor, Place(16, height - 16, 0));
+    AppendUpright(result, height - 32, depth - 16, 50, decor, Place(16, 16, 0));
+    AppendUpright(result, height - 32, depth - 16, 50, decor, Place(448, 16, 0));
 
     ScratchMesh front;
     MakeUprightPart(front, height, 464, 16, EdgeTextureTable[colour]);
     MeshSetGroupTextureUV(front, 4, Sk1bTexTexture);  // the drawer-front picture once
-    MeshTransform(front, 20, 8, depth, 90.0f, 0.0f, 0.0f);
-    MeshAppend(result, front);
+    PlaceAndAppend(result, front, Place(20, 8, depth, 90.0f));
 }
 
 void MakeStangeUndBoeden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height) {
     const TextureId board = ColourTexture(kInteriorBoard);
     const std::int32_t c = (width - 16) / 2;
     MeshClear(result);
-    AppendUprightAt(result, height, depth + 20, 16, board, c, 0, 0);
-    AppendRailAt(result, c, 0, height - 100, depth / 2);
+    AppendUpright(result, height, depth + 20, 16, board, Place(c, 0, 0));
+    AppendRail(result, c, Place(0, height - 100, depth / 2));
     for (std::int32_t k = 1; k <= 3; ++k)
-        AppendBoxAt(result, c, depth, 22, board, c + 16, k * (height / 4), 0);
+        AppendBox(result, c, depth, 22, board, Place(c + 16, k * (height / 4), 0));
 }
 
 void MakeSchubkastenblock(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
@@ -395,7 +329,7 @@ void MakeSchubkastenblock(TMeshData2& result, std::int32_t width, std::int32_t d
     }
     boardCount = std::min(boardCount, 3);
     for (std::int32_t i = 1; i <= boardCount; ++i)
-        AppendBoxAt(result, e, depth, 22, ColourTexture(kAhorn), 0, (height / 4) * (4 - i), 0);
+        AppendBox(result, e, depth, 22, ColourTexture(kAhorn), Place(0, (height / 4) * (4 - i), 0));
 }
 
 namespace {
@@ -405,14 +339,13 @@ void MakeDrawerInsert(TMeshData2& result, std::int32_t width, std::int32_t depth
                       std::uint8_t colour, TextureId frontTexture, std::int32_t drawerWidth) {
     const TextureId decor = ColourTexture(colour);
     MeshClear(result);
-    AppendBoxAt(result, width, depth, 22, decor, 0, height - 22, 0);
+    AppendBox(result, width, depth, 22, decor, Place(0, height - 22, 0));
     const std::int32_t s = (width - drawerWidth) / 2;
-    AppendBoxAt(result, s, depth - 16, 22, decor, 0, height / 2, 0);
-    AppendBoxAt(result, s, depth - 16, 22, decor, s + drawerWidth, height / 2, 0);
+    AppendBox(result, s, depth - 16, 22, decor, Place(0, height / 2, 0));
+    AppendBox(result, s, depth - 16, 22, decor, Place(s + drawerWidth, height / 2, 0));
     ScratchMesh drawer;
     MakeSchubkasten(drawer, drawerWidth, depth, height - 22, colour, frontTexture);
-    MeshTranslate(drawer, s, 0, 0);
-    MeshAppend(result, drawer);
+    PlaceAndAppend(result, drawer, Place(s, 0, 0));
 }
 
 }  // namespace
@@ -432,23 +365,17 @@ void MakeMeshkorb(TMeshData2& result, std::int32_t width, std::int32_t depth, st
     // The basket in the dark strip decor; runners, posts and cross bars are the aluminium frame.
     const TextureId t = EdgeTextureTable[kInteriorBoard];
     MeshClear(result);
-    AppendBoxAt(result, width - 32, depth, 16, t, 0, 0, 0);
-    AppendBoxAt(result, width - 32, depth, 16, t, 32, 190, 0);
-    AppendUprightAt(result, 190, depth - 16, 16, t, 16, 32, 0);
-    AppendUprightAt(result, 190, depth - 16, 16, t, width - 48, 32, 0);
-    {
-        ScratchMesh front;
-        MakeUprightPart(front, 190, width - 16, 16, t);
-        MeshSetTextureByCode(front, 4, t);
-        MeshTransform(front, 20, 8, depth, 90.0f, 0.0f, 0.0f);
-        MeshAppend(result, front);
-    }
-    AppendBoxAt(result, 20, 480, 20, Aluminium(), 0, 200, 16);
-    AppendBoxAt(result, 20, 480, 20, Aluminium(), width - 16, 200, 16);
-    AppendUprightAt(result, 200, 20, 16, Aluminium(), 0, 0, 460);
-    AppendUprightAt(result, 200, 20, 16, Aluminium(), width - 32, 0, 460);
-    AppendUprightAcross(result, 20, width - 16, 16, Aluminium(), 0, 200, 480);
-    AppendUprightAcross(result, 20, width - 16, 16, Aluminium(), 0, 20, 480);
+    AppendBox(result, width - 32, depth, 16, t);
+    AppendBox(result, width - 32, depth, 16, t, Place(32, 190, 0));
+    AppendUpright(result, 190, depth - 16, 16, t, Place(16, 32, 0));
+    AppendUpright(result, 190, depth - 16, 16, t, Place(width - 48, 32, 0));
+    AppendUpright(result, 190, width - 16, 16, t, Place(20, 8, depth, 90.0f), {{4, t}});  // the front
+    AppendBox(result, 20, 480, 20, Aluminium(), Place(0, 200, 16));
+    AppendBox(result, 20, 480, 20, Aluminium(), Place(width - 16, 200, 16));
+    AppendUpright(result, 200, 20, 16, Aluminium(), Place(0, 0, 460));
+    AppendUpright(result, 200, 20, 16, Aluminium(), Place(width - 32, 0, 460));
+    AppendUpright(result, 20, width - 16, 16, Aluminium(), Place(0, 200, 480, 90.0f));
+    AppendUpright(result, 20, width - 16, 16, Aluminium(), Place(0, 20, 480, 90.0f));
 }
 
 // ---- Divisions ---------------------------------------------------------------------------------------
@@ -503,24 +430,23 @@ void MakeSchrankeinteilung(TMeshData2& result, std::int32_t width, std::int32_t 
         ScratchMesh panel;
         if (code == 124) {
             MakeUprightPart(panel, p, depth + 20, 16, board);
-            MeshTranslate(panel, c, 0, 0);
+            PlaceAndAppend(result, panel, Place(c, 0, 0));
         } else {
             // Placed at half the width less 32, not centred; the boards hide the difference.
             MakeUprightPart(panel, p, depth, 16, board);
-            MeshTranslateF(panel, static_cast<float>(width) / 2.0f - 32.0f, 0.0f, 0.0f);
+            PlaceAndAppend(result, panel, Place(static_cast<float>(width) / 2.0f - 32.0f, 0.0f, 0.0f));
         }
-        MeshAppend(result, panel);
     }
-    AppendBoxAt(result, width - 32, depth, 22, board, 0, p, 0);
+    AppendBox(result, width - 32, depth, 22, board, Place(0, p, 0));
 
     if (code == 123 || code == 151) {
-        AppendBoxAt(result, w2 - 32, depth, 22, board, 0, height / 3, 0);
-        AppendBoxAt(result, w2 - 32, depth, 22, board, 0, 2 * (height / 3), 0);
-        AppendBoxAt(result, w2 - 32, depth, 22, board, w2, 500, 0);
+        AppendBox(result, w2 - 32, depth, 22, board, Place(0, height / 3, 0));
+        AppendBox(result, w2 - 32, depth, 22, board, Place(0, 2 * (height / 3), 0));
+        AppendBox(result, w2 - 32, depth, 22, board, Place(w2, 500, 0));
     } else if (code == 124) {
-        AppendRailAt(result, c, 0, height - 100, depth / 2);
+        AppendRail(result, c, Place(0, height - 100, depth / 2));
         for (std::int32_t k = 1; k <= 3; ++k)
-            AppendBoxAt(result, c, depth, 22, board, c + 16, k * (height / 4), 0);
+            AppendBox(result, c, depth, 22, board, Place(c + 16, k * (height / 4), 0));
     }
 
     // For code 124 the front stands beside the rail side, at the panel: c takes the place of the half
@@ -529,13 +455,14 @@ void MakeSchrankeinteilung(TMeshData2& result, std::int32_t width, std::int32_t 
     const std::int32_t frontDepth = frontX - 16;
     const std::int32_t handleLength = code == 124 ? c / 3 - 16 : width / 4 - 16;
     const auto handleX = static_cast<std::int32_t>(2LL * width / 3);
-    AppendUprightAcross(result, front.height, frontDepth, 22, TexlineHellTexture, frontX, 0, depth + 5);
+    AppendUpright(result, front.height, frontDepth, 22, TexlineHellTexture,
+                  Place(frontX, 0, depth + 5, 90.0f));
     for (int i = 0; i < front.lineCount; ++i)
-        AppendUprightAcross(result, 10, frontDepth, 22, grau, frontX,
-                            front.lines[static_cast<std::size_t>(i)], depth + 10);
+        AppendUpright(result, 10, frontDepth, 22, grau,
+                      Place(frontX, front.lines[static_cast<std::size_t>(i)], depth + 10, 90.0f));
     for (int i = 0; i < front.handleCount; ++i)
-        AppendUprightAcross(result, 10, handleLength, 10, grau, handleX,
-                            front.handles[static_cast<std::size_t>(i)], depth + 10);
+        AppendUpright(result, 10, handleLength, 10, grau,
+                      Place(handleX, front.handles[static_cast<std::size_t>(i)], depth + 10, 90.0f));
 }
 
 void MakeTLEinteilung(TMeshData2& result, std::int32_t width, std::int32_t depth,
@@ -549,11 +476,10 @@ void MakeTLEinteilung(TMeshData2& result, std::int32_t width, std::int32_t depth
         ScratchMesh panel;
         MakeUprightPart(panel, 800, depth, 16, board);
         const float x = static_cast<float>(width) / 2.0f - (code <= 144 ? 16.0f : 0.0f);
-        MeshTranslateF(panel, x, 0.0f, 0.0f);
-        MeshAppend(result, panel);
+        PlaceAndAppend(result, panel, Place(x, 0.0f, 0.0f));
     }
     auto top = [&](std::int32_t boardWidth, std::int32_t x, TextureId texture) {
-        AppendBoxAt(result, boardWidth, depth, 22, texture, x, 784, 0);
+        AppendBox(result, boardWidth, depth, 22, texture, Place(x, 784, 0));
     };
     switch (code) {
         case 141:
@@ -592,12 +518,12 @@ void MakeDrittelboeden(TMeshData2& result, std::int32_t width, std::int32_t dept
     const TextureId board = ColourTexture(kInteriorBoard);
     const std::int32_t h = (width - 16) / 2;
     MeshClear(result);
-    AppendUprightAt(result, height, depth + 20, 16, board, h, 0, 0);
+    AppendUpright(result, height, depth + 20, 16, board, Place(h, 0, 0));
     // The right-hand boards start at the panel itself, the end hidden inside it.
     const std::int32_t x = boardsRight ? h : 0;
-    AppendBoxAt(result, h, depth, 22, board, x, height / 3, 0);
-    AppendBoxAt(result, h, depth, 22, board, x, 2 * (height / 3), 0);
-    AppendBoxAt(result, 2 * h, depth, 22, board, 0, height, 0);
+    AppendBox(result, h, depth, 22, board, Place(x, height / 3, 0));
+    AppendBox(result, h, depth, 22, board, Place(x, 2 * (height / 3), 0));
+    AppendBox(result, 2 * h, depth, 22, board, Place(0, height, 0));
 }
 
 // The drawer of a half division: built when the accessory row is loaded and a 2 or 3 drawer set.
@@ -607,8 +533,7 @@ void AppendDivisionDrawer(TMeshData2& result, std::int32_t c, std::int32_t drawe
     if (zub.Zubehoername() != 94 && zub.Zubehoername() != 95) return;
     ScratchMesh drawer;
     MakeSchubkasten(drawer, c, 530, zub.HoeheN() * 10, zub.Farbe(), GetZubehoerTextur(zub));
-    MeshTranslate(drawer, c + 16, 0, 0);
-    MeshAppend(result, drawer);
+    PlaceAndAppend(result, drawer, Place(c + 16, 0, 0));
 }
 
 }  // namespace
@@ -627,9 +552,9 @@ void Make12Einteilung(TMeshData2& result, std::int32_t width, std::uint8_t colou
     const TextureId decor = ColourTexture(colour);
     const std::int32_t c = (width - 16) / 2;
     MeshClear(result);
-    AppendUprightAt(result, 1540, 530, 16, decor, c, 0, 0);
-    AppendRailAt(result, c, c + 16, 1440, 265);
-    for (const std::int32_t y : {385, 770, 1155}) AppendBoxAt(result, c, 530, 22, decor, 0, y, 0);
+    AppendUpright(result, 1540, 530, 16, decor, Place(c, 0, 0));
+    AppendRail(result, c, Place(c + 16, 1440, 265));
+    for (const std::int32_t y : {385, 770, 1155}) AppendBox(result, c, 530, 22, decor, Place(0, y, 0));
     AppendDivisionDrawer(result, c, drawerRow);
 }
 
@@ -638,9 +563,9 @@ void Make12Einteilung482(TMeshData2& result, std::int32_t height, std::int32_t w
     const TextureId decor = ColourTexture(colour);
     const std::int32_t c = (width - 16) / 2;
     MeshClear(result);
-    AppendUprightAt(result, height, 482, 16, decor, c, 0, 0);
-    AppendRailAt(result, c, c + 16, height - 100, 265);
-    for (std::int32_t k = 1; k <= 3; ++k) AppendBoxAt(result, c, 482, 22, decor, 0, k * (height / 4), 0);
+    AppendUpright(result, height, 482, 16, decor, Place(c, 0, 0));
+    AppendRail(result, c, Place(c + 16, height - 100, 265));
+    for (std::int32_t k = 1; k <= 3; ++k) AppendBox(result, c, 482, 22, decor, Place(0, k * (height / 4), 0));
     AppendDivisionDrawer(result, c, drawerRow);
 }
 
@@ -649,9 +574,9 @@ void MakeRegaleinsatz(TMeshData2& result, std::int32_t width, std::int32_t depth
     const TextureId decor = ColourTexture(colour);
     MeshClear(result);
     for (const std::int32_t y : {0, height / 2, 2 * (height / 2)})
-        AppendBoxAt(result, width, depth - 16, 16, decor, 0, y, 0);
-    AppendUprightAt(result, height, depth - 16, 6, decor, width / 3, 0, 0);
-    AppendUprightAt(result, height, depth - 16, 6, decor, 2 * (width / 3), 0, 0);
+        AppendBox(result, width, depth - 16, 16, decor, Place(0, y, 0));
+    AppendUpright(result, height, depth - 16, 6, decor, Place(width / 3, 0, 0));
+    AppendUpright(result, height, depth - 16, 6, decor, Place(2 * (width / 3), 0, 0));
 }
 
 // ---- Rails and feet ----------------------------------------------------------------------------------
@@ -665,13 +590,10 @@ void MakeHaengestange(TMeshData2& result, std::int32_t width) {
     MeshClear(result);
     ScratchMesh part;
     MakeCylinderPart(part, 40, 8.0f, 6, Aluminium());
-    MeshTranslate(part, 6, 0, 0);
-    MeshAppend(result, part);
-    MeshTranslate(part, width - 12, 0, 0);
-    MeshAppend(result, part);
+    PlaceAndAppend(result, part, Place(6, 0, 0));
+    PlaceAndAppend(result, part, Place(width - 12, 0, 0));
     MakeCylinderPart(part, width, 8.0f, 6, Aluminium());
-    MeshTransform(part, 0, 0, 0, 0.0f, 0.0f, -90.0f);
-    MeshAppend(result, part);
+    PlaceAndAppend(result, part, Place(0, 0, 0, 0.0f, 0.0f, -90.0f));
     MeshTranslate(result, 0, -40, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/checked.h"
 #include "mesh/handle_builders.h"
 #include "mesh/holder_builders.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
@@ -67,8 +68,7 @@ void AppendBodyPart(TMeshData2& result, const Leaf& l, std::int32_t length, Text
     MeshMakeBoxUpright(part, length, l.o, kLeafThickness, l.leafTex);
     MeshSetTextureByCode(part, 5, l.inner);
     MeshSetGroupTextureUV(part, 4, face);
-    MeshTranslate(part, 0, y, 0);
-    MeshAppend(result, part);
+    PlaceAndAppend(result, part, Place(0, y, 0));
 }
 
 // Decor pieces in front of the turned leaf, x measured from the leaf's left edge, z from its outer face.
@@ -80,18 +80,12 @@ public:
     // Box W x D x H: W along x, D out of the face, H up.
     void Box(std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture, std::int32_t x,
              std::int32_t y) {
-        ScratchMesh part;
-        MeshMakeBox(part, w, d, h, texture);
-        MeshTranslate(part, CheckedAdd(left_, x), y, 0);
-        MeshAppend(mesh_, part);
+        AppendBox(mesh_, w, d, h, texture, Place(CheckedAdd(left_, x), y, 0), SizeRule::Any);
     }
     // Upright L x D x T: L up, D out of the face, T wide along x.
     void Upright(std::int32_t length, std::int32_t d, std::int32_t t, TextureId texture, std::int32_t x,
                  std::int32_t y) {
-        ScratchMesh part;
-        MeshMakeBoxUpright(part, length, d, t, texture);
-        MeshTranslate(part, CheckedAdd(left_, x), y, 0);
-        MeshAppend(mesh_, part);
+        AppendUpright(mesh_, length, d, t, texture, Place(CheckedAdd(left_, x), y, 0), {}, SizeRule::Any);
     }
     // The outer face of the leaf body (polygon 2) shows the picture once.
     void Face(TextureId texture) { MeshSetGroupTextureUV(mesh_, 4, texture); }
@@ -380,12 +374,10 @@ void AppendBody(TMeshData2& mesh, const Leaf& l) {
         } else if (l.style == 178) {
             MeshMakeBoxUpright(part, v, 50, kLeafThickness, l.leafTex);
             MeshAppend(mesh, part);
-            MeshTranslate(part, 0, 0, o - 50);
-            MeshAppend(mesh, part);
+            PlaceAndAppend(mesh, part, Place(0, 0, o - 50));
             MeshMakeBoxUpright(part, v, o - 100, kLeafThickness, GlasTexture);
             MeshSetAllGlass(part);
-            MeshTranslate(part, 0, 0, 50);
-            MeshAppend(mesh, part);
+            PlaceAndAppend(mesh, part, Place(0, 0, 50));
         } else {
             MeshMakeBoxUpright(part, v, o, kLeafThickness, l.leafTex);
             MeshAppend(mesh, part);
@@ -404,13 +396,8 @@ void AppendBody(TMeshData2& mesh, const Leaf& l) {
             AppendBodyPart(mesh, l, v, l.front, 0);
         }
     }
-    if (l.innerStrip) {
-        ScratchMesh strip;
-        MeshMakeBoxUpright(strip, v, 20, 4, l.leafTex);
-        MeshSetTextureByCode(strip, 5, l.inner);
-        MeshTranslate(strip, 16, 0, o - 6);
-        MeshAppend(mesh, strip);
-    }
+    if (l.innerStrip)
+        AppendUpright(mesh, v, 20, 4, l.leafTex, Place(16, 0, o - 6), {{5, l.inner}}, SizeRule::Any);
 }
 
 // ---- Handles --------------------------------------------------------------------------------------------
@@ -563,8 +550,7 @@ void AppendHandle(TMeshData2& mesh, const Leaf& l) {
     if (place.kind == LeafHandle::None) return;
     ScratchMesh handle;
     BuildHandle(handle, place.kind, l);
-    MeshTransform(handle, CheckedAdd(l.left, place.x), place.y, 0, 0.0f, 0.0f, place.roll);
-    MeshAppend(mesh, handle);
+    PlaceAndAppend(mesh, handle, Place(CheckedAdd(l.left, place.x), place.y, 0, 0.0f, 0.0f, place.roll));
 }
 
 // ---- Accessory pictures ---------------------------------------------------------------------------------
@@ -573,11 +559,7 @@ void AppendPicture(TMeshData2& mesh, const Leaf& l, void (*make)(TMeshData2&), s
                    std::int32_t z) {
     ScratchMesh picture;
     make(picture);
-    if (l.right)
-        MeshTransform(picture, -x, y, z, 180.0f, 0.0f, 0.0f);
-    else
-        MeshTranslate(picture, x, y, z);
-    MeshAppend(mesh, picture);
+    PlaceAndAppend(mesh, picture, l.right ? Place(-x, y, z, 180.0f) : Place(x, y, z));
 }
 
 void AppendAccessories(TMeshData2& mesh, const Leaf& l) {
@@ -617,8 +599,7 @@ void BuildLeaf(TMeshData2& mesh, Leaf& l) {
         ScratchMesh strip;
         MeshMakeBox(strip, l.innerStrip ? CheckedAdd(l.o, 10) : l.o, 96, 4, l.inner);
         MeshSetGroupTextureId(strip, 2, l.topStrip);
-        MeshTransform(strip, l.left, 0, -16, 0.0f, -90.0f, 0.0f);
-        MeshAppend(mesh, strip);
+        PlaceAndAppend(mesh, strip, Place(l.left, 0, -16, 0.0f, -90.0f));
     }
 
     AppendHandle(mesh, l);

@@ -10,6 +10,7 @@
 #include "mesh/builder_lookups.h"
 #include "mesh/door_leaf_builders.h"
 #include "mesh/front_builders.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"
 #include "mesh/scratch_mesh.h"
@@ -27,44 +28,6 @@ float F(std::int32_t v) {
     return static_cast<float>(v);
 }
 
-// Where a part goes: turned by the angles (degrees: roll, then nick, then gier), then moved. Without
-// angles it is a plain move.
-struct Place {
-    float x = 0.0f, y = 0.0f, z = 0.0f;
-    float gier = 0.0f, nick = 0.0f, roll = 0.0f;
-};
-
-void PlaceAndAppend(TMeshData2& result, TMeshData2& part, const Place& at) {
-    MeshTransformF(part, at.x, at.y, at.z, at.gier, at.nick, at.roll);
-    MeshAppend(result, part);
-}
-
-// A second texture on one face group of a part (0: none).
-struct FaceTexture {
-    int code = 0;
-    TextureId texture;
-};
-
-// Box w x d x h (along x, z, y) at its place; left out unless all three sizes are positive.
-void AddBox(TMeshData2& result, std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture,
-            const Place& at = {}) {
-    if (w <= 0 || d <= 0 || h <= 0) return;
-    ScratchMesh part;
-    MeshMakeBox(part, w, d, h, texture);
-    PlaceAndAppend(result, part, at);
-}
-
-// Upright board length (y) x depth (z) x thickness (x) at its place, one large face re-textured by its
-// face code (MeshSetTextureByCode); left out unless all three sizes are positive.
-void AddUpright(TMeshData2& result, std::int32_t length, std::int32_t depth, std::int32_t thickness,
-                TextureId texture, const Place& at = {}, FaceTexture face = {}) {
-    if (length <= 0 || depth <= 0 || thickness <= 0) return;
-    ScratchMesh part;
-    MeshMakeBoxUpright(part, length, depth, thickness, texture);
-    if (face.code != 0) MeshSetTextureByCode(part, face.code, face.texture);
-    PlaceAndAppend(result, part, at);
-}
-
 // Trap(L, b, e, d1, h): a board h thick along y from z = 0, depth d1 at x = 0 and b at x = L - e, then a
 // straight end of length e and depth b up to x = L (MeshMakeTrapezoidBoardWithEnd), its two lower (code
 // 2) or upper (code 1) faces re-textured (MeshSetGroupTextureId2). Left out unless the length, both
@@ -78,14 +41,6 @@ void AddTrap(TMeshData2& result, std::int32_t length, std::int32_t endDepth, std
     ScratchMesh part;
     MeshMakeTrapezoidBoardWithEnd(part, length, endDepth, endLength, startDepth, thickness, texture);
     if (faces.code != 0) MeshSetGroupTextureId2(part, faces.code, faces.texture);
-    PlaceAndAppend(result, part, at);
-}
-
-// A clothes rail of the length along x at its place; left out for a length below 1.
-void AddRail(TMeshData2& result, std::int32_t length, const Place& at) {
-    if (length <= 0) return;
-    ScratchMesh part;
-    MakeKleiderstange(part, length);
     PlaceAndAppend(result, part, at);
 }
 
@@ -119,12 +74,12 @@ void AddEckschrankCarcass(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     MeshTranslate(mesh, 16, 0, 0);
     ScratchMesh part;
     MakeRueckwand(part, W2 - 20, H - 22, kBottomTop, m0);
-    PlaceAndAppend(mesh, part, {.x = F(W), .z = 4.0f, .gier = -90.0f});
+    PlaceAndAppend(mesh, part, Place(F(W), 0.0f, 4.0f, -90.0f));
 
-    AddUpright(mesh, H, D - 16, 16, m1, {}, {5, m2});
-    AddUpright(mesh, H, D2 - 16, 16, m1, {.x = F(W), .z = F(W2 - 16), .gier = -90.0f}, {4, m2});
-    AddTrap(mesh, W - 16, W2 - 16, D2, D, 22, m1, {.x = 16.0f, .y = F(H - 22)}, {2, m2});
-    AddTrap(mesh, W - 16, W2 - 16, D2, D, 22, m1, {.x = 16.0f, .y = 52.0f}, {1, m2});
+    AppendUpright(mesh, H, D - 16, 16, m1, Place(), {{5, m2}});
+    AppendUpright(mesh, H, D2 - 16, 16, m1, Place(F(W), 0.0f, F(W2 - 16), -90.0f), {{4, m2}});
+    AddTrap(mesh, W - 16, W2 - 16, D2, D, 22, m1, Place(16.0f, F(H - 22), 0.0f), {2, m2});
+    AddTrap(mesh, W - 16, W2 - 16, D2, D, 22, m1, Place(16.0f, 52.0f, 0.0f), {1, m2});
 
     MakeBlende52Gehrung(part, W - D2 + 16, D - 16, W2 - D + 16, GetTeilMaterial(row, 5));
     MeshAppend(mesh, part);
@@ -142,7 +97,7 @@ void AddEckschrankCornice(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     MeshAppend(mesh, part);
     if (row.Modellreihe() == 7) {
         MakeKranzSeite(part, D2, H, m6, full);
-        PlaceAndAppend(mesh, part, {.x = F(W), .z = F(W2 - 16), .gier = -90.0f});
+        PlaceAndAppend(mesh, part, Place(F(W), 0.0f, F(W2 - 16), -90.0f));
     }
 }
 
@@ -157,13 +112,12 @@ void AddEckschrankInterior(TMeshData2& mesh, const TDataElementArrayEntry& row) 
 
     auto cornerShelf = [&](std::int32_t y) {
         if (y != 0 && y < H - 30)
-            AddTrap(mesh, W - 20, W2 - 20, zt2 - 4, zt - 4, 22, m7, {.x = 16.0f, .y = F(y), .z = 4.0f});
+            AddTrap(mesh, W - 20, W2 - 20, zt2 - 4, zt - 4, 22, m7, Place(16.0f, F(y), 4.0f));
     };
     if (HasStraightShelves(S)) {
         // Both go in whatever their height.
         for (const std::int32_t y : {r1, r2})
-            if (y != 0)
-                AddBox(mesh, W2 - 4, zt2 - 4, 22, m7, {.x = F(W - 4), .y = F(y), .z = 4.0f, .gier = -90.0f});
+            if (y != 0) AppendBox(mesh, W2 - 4, zt2 - 4, 22, m7, Place(F(W - 4), F(y), 4.0f, -90.0f));
     } else if (IsSeries40To45(S)) {
         cornerShelf(r1);
     } else {
@@ -173,12 +127,11 @@ void AddEckschrankInterior(TMeshData2& mesh, const TDataElementArrayEntry& row) 
 
     if (HasStraightShelves(S) || IsSeries40To45(S)) {
         const std::int32_t y = HasStraightShelves(S) ? r2 : r1;
-        if (y != 0) AddRail(mesh, W2 - 4, {.x = F(W - zt2 / 2), .y = F(y - 150), .z = 4.0f, .gier = -90.0f});
+        if (y != 0) AppendRail(mesh, W2 - 4, Place(F(W - zt2 / 2), F(y - 150), 4.0f, -90.0f));
     } else if (r2 != 0) {
         // The two rails cross the corner 50 apart in height.
-        if (r2 < H - 30) AddRail(mesh, W - 20, {.x = 16.0f, .y = F(r2 - 100), .z = F(zt) / 2.0f});
-        if (r2 < H - 80)
-            AddRail(mesh, W2 - 20, {.x = F(W) - F(zt) / 2.0f, .y = F(r2 - 150), .z = 4.0f, .gier = -90.0f});
+        if (r2 < H - 30) AppendRail(mesh, W - 20, Place(16.0f, F(r2 - 100), F(zt) / 2.0f));
+        if (r2 < H - 80) AppendRail(mesh, W2 - 20, Place(F(W) - F(zt) / 2.0f, F(r2 - 150), 4.0f, -90.0f));
     }
 }
 
@@ -200,13 +153,12 @@ void AddEckschrankLeaf(TMeshData2& mesh, const TDataElementArrayEntry& row) {
         MakeSchranktuerLinks(part, series, leafTop, leafWidth, opening, front, leaf, inner, band, kNoTexture,
                              row.Front(), row.Farbe(), row.Aussenfarbe(), handle, row.TuerenAnzahl(),
                              kLeafHandleBase, 0, false, false, 0);
-        PlaceAndAppend(mesh, part, {.x = 11.0f, .y = F(kBottomTop), .z = F(D - 12), .gier = -45.0f});
+        PlaceAndAppend(mesh, part, Place(11.0f, F(kBottomTop), F(D - 12), -45.0f));
     } else {
         MakeSchranktuerRechts(part, series, leafTop, leafWidth, opening, front, leaf, inner, band, kNoTexture,
                               row.Front(), row.Farbe(), row.Aussenfarbe(), handle, row.TuerenAnzahl(),
                               kLeafHandleBase, 0, false, 0);
-        PlaceAndAppend(mesh, part,
-                       {.x = F(W2 - D + 12), .y = F(kBottomTop), .z = F(W2 - 12), .gier = -45.0f});
+        PlaceAndAppend(mesh, part, Place(F(W2 - D + 12), F(kBottomTop), F(W2 - 12), -45.0f));
     }
 }
 
@@ -234,14 +186,13 @@ std::int32_t TrapezShelfCount(std::uint8_t zusatz) {
 void AddTrapezCarcass(TMeshData2& mesh, std::uint8_t kind, std::int32_t W, std::int32_t E, std::int32_t H,
                       std::int32_t D, std::int32_t D2, TextureId t) {
     if (kind == kClosedRight) {
-        AddUpright(mesh, H - 16, D2 - 32, 16, t, {.x = F(W - 16), .z = 16.0f});
-        AddTrap(mesh, W, D2 - 16, E, D, 16, t, {.y = F(H - 16)});
-        AddTrap(mesh, W - 16, D2 - 16, E - 16, D - 16, 22, t, {.y = 52.0f, .z = 16.0f});
+        AppendUpright(mesh, H - 16, D2 - 32, 16, t, Place(F(W - 16), 0.0f, 16.0f));
+        AddTrap(mesh, W, D2 - 16, E, D, 16, t, Place(0.0f, F(H - 16), 0.0f));
+        AddTrap(mesh, W - 16, D2 - 16, E - 16, D - 16, 22, t, Place(0.0f, 52.0f, 16.0f));
     } else {
-        AddUpright(mesh, H - 16, D - 32, 16, t, {.z = 16.0f});
-        AddTrap(mesh, W, D - 16, E, D2, 16, t, {.x = F(W), .y = F(H), .roll = 180.0f});
-        AddTrap(mesh, W - 16, D - 16, E - 16, D2 - 16, 22, t,
-                {.x = F(W), .y = 74.0f, .z = 16.0f, .roll = 180.0f});
+        AppendUpright(mesh, H - 16, D - 32, 16, t, Place(0.0f, 0.0f, 16.0f));
+        AddTrap(mesh, W, D - 16, E, D2, 16, t, Place(F(W), F(H), 0.0f, 0.0f, 0.0f, 180.0f));
+        AddTrap(mesh, W - 16, D - 16, E - 16, D2 - 16, 22, t, Place(F(W), 74.0f, 16.0f, 0.0f, 0.0f, 180.0f));
     }
 }
 
@@ -250,19 +201,19 @@ void AddTrapezFrontStrips(TMeshData2& mesh, std::uint8_t kind, std::int32_t W, s
     ScratchMesh part;
     if (kind == kClosedRight) {
         MakeBlende52(part, E, D2, t);
-        PlaceAndAppend(mesh, part, {.x = F(W - E)});
+        PlaceAndAppend(mesh, part, Place(F(W - E), 0.0f, 0.0f));
         // The strip across the open left end.
         MakeBlende52(part, D - 16, 0, t);
-        PlaceAndAppend(mesh, part, {.z = 16.0f, .gier = -90.0f});
+        PlaceAndAppend(mesh, part, Place(0.0f, 0.0f, 16.0f, -90.0f));
         MakeBlende52Gehrung(part, W - E, D, D2 - D, t);
         MeshAppend(mesh, part);
     } else {
         MakeBlende52(part, E, D, t);
         MeshAppend(mesh, part);
         MakeBlende52(part, D2 - 16, 0, t);
-        PlaceAndAppend(mesh, part, {.x = F(W - 16), .z = 16.0f, .gier = -90.0f});
+        PlaceAndAppend(mesh, part, Place(F(W - 16), 0.0f, 16.0f, -90.0f));
         MakeBlende52Gehrung(part, W - E, D - 16, D2 - D, t);
-        PlaceAndAppend(mesh, part, {.x = F(E)});
+        PlaceAndAppend(mesh, part, Place(F(E), 0.0f, 0.0f));
     }
 }
 
@@ -270,19 +221,19 @@ void AddTrapezCornice(TMeshData2& mesh, std::uint8_t kind, std::int32_t W, std::
                       std::int32_t D, std::int32_t D2, TextureId t) {
     ScratchMesh part;
     if (kind == kClosedRight) {
-        AddBox(mesh, 71, D, 35, t, {.x = -55.0f, .y = F(H)});
+        AppendBox(mesh, 71, D, 35, t, Place(-55.0f, F(H), 0.0f));
         MakeKranzBlende(part, E, D2, H, t);
-        PlaceAndAppend(mesh, part, {.x = F(W - E - 16)});
+        PlaceAndAppend(mesh, part, Place(F(W - E - 16), 0.0f, 0.0f));
         MakeKranzBlendeSchraeg(part, D, D2 + 55, W - E + 55, H, t);
-        PlaceAndAppend(mesh, part, {.x = -71.0f, .z = -55.0f});
+        PlaceAndAppend(mesh, part, Place(-71.0f, 0.0f, -55.0f));
     } else {
         MakeKranzSeite(part, D, H, t, false);
         MeshAppend(mesh, part);
         MakeKranzBlende(part, E - 16, D, H, t);
         MeshAppend(mesh, part);
         MakeKranzBlendeSchraeg(part, D, D2 - 51, W - E + 55, H, t);
-        PlaceAndAppend(mesh, part, {.x = F(E - 16)});
-        AddBox(mesh, 71, D2, 35, t, {.x = F(W - 16), .y = F(H)});
+        PlaceAndAppend(mesh, part, Place(F(E - 16), 0.0f, 0.0f));
+        AppendBox(mesh, 71, D2, 35, t, Place(F(W - 16), F(H), 0.0f));
     }
 }
 
@@ -316,10 +267,10 @@ void BuildEckschrank(TMeshData2& mesh, TDataElementArrayEntry row, const Accesso
 
     const TextureId m1 = GetTeilMaterial(row, 1);
     if (propertys & kPropertyDistanzLinks)
-        AddUpright(mesh, H, kDistanceStripWide, kDistanceStrip, m1, {.x = -16.0f, .z = F(D - 136)});
+        AppendUpright(mesh, H, kDistanceStripWide, kDistanceStrip, m1, Place(-16.0f, 0.0f, F(D - 136)));
     if (propertys & kPropertyDistanzRechts)
-        AddUpright(mesh, H, kDistanceStripWide, kDistanceStrip, m1,
-                   {.x = F(W2 - D + 136), .z = F(W2), .gier = -90.0f});
+        AppendUpright(mesh, H, kDistanceStripWide, kDistanceStrip, m1,
+                      Place(F(W2 - D + 136), 0.0f, F(W2), -90.0f));
     // The body moves clear of the left strip; the box keeps describing the body where it was planned.
     if (propertys & kPropertyDistanzLinks) MeshTranslate(mesh, kDistanceStrip, 0, 0);
 }
@@ -334,7 +285,7 @@ void BuildTrapezkorpus(TMeshData2& mesh, TDataElementArrayEntry row, const Acces
     const TextureId t = ColourTexture(row.Farbe());
 
     // The back wall: x 0..W, z 0..16.
-    AddUpright(mesh, H - 16, W, 16, t, {.z = 16.0f, .gier = 90.0f});
+    AppendUpright(mesh, H - 16, W, 16, t, Place(0.0f, 0.0f, 16.0f, 90.0f));
     if (closed) AddTrapezCarcass(mesh, kind, W, E, H, D, D2, t);
 
     const std::int32_t shelves = TrapezShelfCount(row.Zusatz());
@@ -343,10 +294,10 @@ void BuildTrapezkorpus(TMeshData2& mesh, TDataElementArrayEntry row, const Acces
             const std::int32_t y = GetRasterHoehe(i, HN);
             if (y == 0 || y + 30 >= H) continue;
             if (kind == kClosedRight)
-                AddTrap(mesh, W - 16, D2 - 32, E - 16, D - 16, 22, t, {.y = F(y), .z = 16.0f});
+                AddTrap(mesh, W - 16, D2 - 32, E - 16, D - 16, 22, t, Place(0.0f, F(y), 16.0f));
             else
                 AddTrap(mesh, W - 16, D - 32, E - 16, D2 - 16, 22, t,
-                        {.x = F(W), .y = F(y + 22), .z = 16.0f, .roll = 180.0f});
+                        Place(F(W), F(y + 22), 16.0f, 0.0f, 0.0f, 180.0f));
         }
     }
     // The hanging rail goes in at the lowest shelf's raster height even when that shelf was left out.
@@ -356,9 +307,9 @@ void BuildTrapezkorpus(TMeshData2& mesh, TDataElementArrayEntry row, const Acces
         ScratchMesh rail;
         MakeHaengestange(rail, 300);
         if (kind == kClosedRight)
-            PlaceAndAppend(mesh, rail, {.x = F(W - 200), .y = F(railY), .z = F(D2 - 200), .gier = 135.0f});
+            PlaceAndAppend(mesh, rail, Place(F(W - 200), F(railY), F(D2 - 200), 135.0f));
         else if (kind == kClosedLeft)
-            PlaceAndAppend(mesh, rail, {.x = 200.0f, .y = F(railY), .z = F(D - 200), .gier = 45.0f});
+            PlaceAndAppend(mesh, rail, Place(200.0f, F(railY), F(D - 200), 45.0f));
         else
             MeshAppend(mesh, rail);
     }
@@ -375,9 +326,9 @@ void BuildTrapezkorpus(TMeshData2& mesh, TDataElementArrayEntry row, const Acces
         if (MakeBeleuchtung(lamp, zub, 700, H - 58, conesVisible) == 1) {
             const float z = F((D - D2) / 2 + D2);
             if (kind == kClosedRight)
-                PlaceAndAppend(mesh, lamp, {.x = F(W / 2 - 70), .y = F(H), .z = z, .gier = -45.0f});
+                PlaceAndAppend(mesh, lamp, Place(F(W / 2 - 70), F(H), z, -45.0f));
             else if (kind == kClosedLeft)
-                PlaceAndAppend(mesh, lamp, {.x = F(W / 2 + 70), .y = F(H), .z = z, .gier = 45.0f});
+                PlaceAndAppend(mesh, lamp, Place(F(W / 2 + 70), F(H), z, 45.0f));
             else
                 MeshAppend(mesh, lamp);
         }
@@ -397,18 +348,18 @@ void BuildKranzblende(TMeshData2& mesh, TDataElementArrayEntry row, std::uint8_t
     const bool rechts = (propertys & kPropertyDistanzRechts) != 0;
     switch (row.Ausfuehrung()) {
         case 17:
-            AddBox(mesh, W, D, h, t);
+            AppendBox(mesh, W, D, h, t);
             break;
         case 38:
-            AddBox(mesh, W, a + 30, h, t, {.z = F(q)});
-            AddUpright(mesh, h, q, 50, t);
-            AddUpright(mesh, h, q, 50, t, {.x = F(W - 50)});
+            AppendBox(mesh, W, a + 30, h, t, Place(0.0f, 0.0f, F(q)));
+            AppendUpright(mesh, h, q, 50, t);
+            AppendUpright(mesh, h, q, 50, t, Place(F(W - 50), 0.0f, 0.0f));
             break;
         case 42:  // the corner form
-            AddBox(mesh, W - D, a + 30, h, t, {.z = F(q)});
-            AddUpright(mesh, h, q, 50, t);
-            AddBox(mesh, W - D, a + 30, h, t, {.x = F(q), .z = F(q), .gier = -90.0f});
-            AddUpright(mesh, h, D - a, 50, t, {.x = F(W - 30 - a), .z = F(W - 30 - a), .gier = -90.0f});
+            AppendBox(mesh, W - D, a + 30, h, t, Place(0.0f, 0.0f, F(q)));
+            AppendUpright(mesh, h, q, 50, t);
+            AppendBox(mesh, W - D, a + 30, h, t, Place(F(q), 0.0f, F(q), -90.0f));
+            AppendUpright(mesh, h, D - a, 50, t, Place(F(W - 30 - a), 0.0f, F(W - 30 - a), -90.0f));
             break;
         case 15:
             MeshMakeDiagonalBoard(mesh, links ? 742 : 726, rechts ? 743 : 727, a + 80, h, t);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "foundation/checked.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"
 #include "mesh/scratch_mesh.h"
@@ -23,27 +24,7 @@ bool Among(int value, std::initializer_list<int> values) {
     return std::ranges::find(values, value) != values.end();
 }
 
-// ---- Parts, left out when a size is not positive ------------------------------------------------------
-
-// Box W x D x H (W along x, D along z, H along y) moved to (x, y, z) and appended.
-void AppendBox(TMeshData2& result, std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture,
-               std::int32_t x, std::int32_t y, std::int32_t z) {
-    if (w <= 0 || d <= 0 || h <= 0) return;
-    ScratchMesh part;
-    MeshMakeBox(part, w, d, h, texture);
-    MeshTranslate(part, x, y, z);
-    MeshAppend(result, part);
-}
-
-// Upright L x D x T (T thick along x, L up, D along z) turned by gier and moved to (x, y, z), appended.
-void AppendUpright(TMeshData2& result, std::int32_t length, std::int32_t depth, std::int32_t thickness,
-                   TextureId texture, std::int32_t x, std::int32_t y, std::int32_t z, float gier = 0.0f) {
-    if (length <= 0 || depth <= 0 || thickness <= 0) return;
-    ScratchMesh part;
-    MeshMakeBoxUpright(part, length, depth, thickness, texture);
-    MeshTransform(part, x, y, z, gier, 0.0f, 0.0f);
-    MeshAppend(result, part);
-}
+// ---- Parts ------------------------------------------------------------------------------------------
 
 // A panel length high and width wide: a 16 thick board in bodyTexture whose outer face shows `face` and
 // inner face innerTexture, standing across x..x + width with its outer face at z (z - 16..z); false when
@@ -51,14 +32,8 @@ void AppendUpright(TMeshData2& result, std::int32_t length, std::int32_t depth, 
 bool AppendPanel(TMeshData2& result, std::int32_t length, std::int32_t width, TextureId face,
                  TextureId bodyTexture, TextureId innerTexture, std::int32_t x, std::int32_t y,
                  std::int32_t z) {
-    if (length <= 0 || width <= 0) return false;
-    ScratchMesh part;
-    MeshMakeBoxUpright(part, length, width, kBoardThickness, bodyTexture);
-    MeshSetTextureByCode(part, 5, innerTexture);
-    MeshSetTextureByCode(part, 4, face);
-    MeshTransform(part, x, y, z, 90.0f, 0.0f, 0.0f);
-    MeshAppend(result, part);
-    return true;
+    return AppendUpright(result, length, width, kBoardThickness, bodyTexture, Place(x, y, z, 90.0f),
+                         {{5, innerTexture}, {4, face}});
 }
 
 // ---- Arched handles -----------------------------------------------------------------------------------
@@ -95,13 +70,13 @@ void AppendArchedHandles(TMeshData2& door, std::int32_t height, std::int32_t wid
     if (left) {
         MeshTranslate(door, 2, 0, 0);
         appendArc(3, -45.0f);
-        AppendUpright(door, height, 18, 2, texture, 0, 0, -16);
+        AppendUpright(door, height, 18, 2, texture, Place(0, 0, -16));
     }
     if (right) {
         MeshTranslate(door, -2, 0, 0);
         appendArc(CheckedAdd(width, 1), -135.0f);
-        AppendUpright(door, height, 18, 2, texture, CheckedSub(width, 2), 0, -16);
-        if (secondBase) AppendUpright(door, height, 30, 2, texture, 0, 0, -16);
+        AppendUpright(door, height, 18, 2, texture, Place(CheckedSub(width, 2), 0, -16));
+        if (secondBase) AppendUpright(door, height, 30, 2, texture, Place(0, 0, -16));
     }
 }
 
@@ -117,13 +92,13 @@ struct DecorTextures {
 // Bars G x 5 x 16 in front of the face at the given heights.
 void AppendBars(TMeshData2& decor, std::int32_t g, TextureId texture,
                 std::initializer_list<std::int32_t> ys) {
-    for (std::int32_t y : ys) AppendBox(decor, g, 5, 16, texture, 0, y, 0);
+    for (std::int32_t y : ys) AppendBox(decor, g, 5, 16, texture, Place(0, y, 0));
 }
 
 // Stiles (h - 16) x 5 x 16 at the two edges.
 void AppendStiles16(TMeshData2& decor, std::int32_t h, std::int32_t g, TextureId texture) {
-    AppendUpright(decor, CheckedSub(h, 16), 5, 16, texture, 0, 0, 0);
-    AppendUpright(decor, CheckedSub(h, 16), 5, 16, texture, g, 0, 0);
+    AppendUpright(decor, CheckedSub(h, 16), 5, 16, texture);
+    AppendUpright(decor, CheckedSub(h, 16), 5, 16, texture, Place(g, 0, 0));
 }
 
 // The decor of a full-panel field door into `decor`; returns the face it gives the panel, stretched
@@ -142,14 +117,14 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std:
             }
             if (Among(style, {87, 98, 108, 123, 131, 195})) {
                 AppendBars(decor, g, t.e, {0});
-                AppendBox(decor, g, 2, 300, t.c, 0, 700, 0);
+                AppendBox(decor, g, 2, 300, t.c, Place(0, 700, 0));
                 AppendBars(decor, g, t.e, {CheckedSub(h, 16)});
                 AppendStiles16(decor, h, g, t.e);
                 return t.ft;
             }
             if (Among(style, {151, 152, 153, 155, 156})) {
                 AppendBars(decor, g, t.e, {0});
-                AppendBox(decor, g, 2, 300, t.ft, 0, 700, 0);
+                AppendBox(decor, g, 2, 300, t.ft, Place(0, 700, 0));
                 AppendBars(decor, g, t.c, {CheckedSub(h, 16)});
                 AppendStiles16(decor, h, g, t.e);
                 return t.c;
@@ -161,11 +136,11 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std:
                 const TextureId aluminium = ColourTexture(kAluminium);
                 if (series == 8) {
                     AppendBars(decor, g, aluminium, {0, 700, 776, 836, CheckedSub(h, 16)});
-                    AppendBox(decor, g, 2, 60, t.c, 0, 716, 0);
-                    AppendBox(decor, g, 2, 60, t.c, 0, 776, 0);
+                    AppendBox(decor, g, 2, 60, t.c, Place(0, 716, 0));
+                    AppendBox(decor, g, 2, 60, t.c, Place(0, 776, 0));
                 } else {
                     AppendBars(decor, g, aluminium, {0, 700, 776, CheckedSub(h, 16)});
-                    AppendBox(decor, g, 2, 60, t.c, 0, 716, 0);
+                    AppendBox(decor, g, 2, 60, t.c, Place(0, 716, 0));
                 }
                 AppendStiles16(decor, h, g, t.e);
                 return t.ft;
@@ -175,15 +150,15 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std:
             if (Among(style, {68, 76, 90, 101, 109, 124, 133, 139, 187, 199})) {
                 const std::int32_t pitch = CheckedSub(h, 32) / 4;
                 for (std::int32_t k = 0; k <= 4; ++k)
-                    AppendBox(decor, g, 5, 32, bodyTexture, 0, CheckedMul(k, pitch), 0);
-                AppendUpright(decor, CheckedSub(h, 32), 5, 32, bodyTexture, g, 0, 0);
-                AppendUpright(decor, CheckedSub(h, 32), 5, 32, bodyTexture, -16, 0, 0);
+                    AppendBox(decor, g, 5, 32, bodyTexture, Place(0, CheckedMul(k, pitch), 0));
+                AppendUpright(decor, CheckedSub(h, 32), 5, 32, bodyTexture, Place(g, 0, 0));
+                AppendUpright(decor, CheckedSub(h, 32), 5, 32, bodyTexture, Place(-16, 0, 0));
             }
             return std::nullopt;
         case 27:
             if (Among(style, {70, 78, 92, 103, 141, 177, 189, 201})) {
                 if (t.mirrorFront) return SpiegelTexture;
-                AppendBox(decor, g, 2, 200, t.c, 16, CheckedSub(h / 2, 100), 0);
+                AppendBox(decor, g, 2, 200, t.c, Place(16, CheckedSub(h / 2, 100), 0));
                 return t.ft;
             }
             return std::nullopt;
@@ -191,10 +166,10 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std:
             if (Among(style, {67, 75, 89, 100, 138, 174, 186, 201})) {
                 if (t.mirrorFront) return SpiegelTexture;
                 const std::int32_t low = CheckedSub(h / 2, 150);
-                AppendBox(decor, g, 2, 30, t.c, 8, low, 0);
-                AppendBox(decor, g, 2, 30, t.c, 8, CheckedAdd(h / 2, 150), 0);
-                AppendUpright(decor, 300, 2, 30, t.c, 8, low, 0);
-                AppendUpright(decor, 300, 2, 30, t.c, CheckedSub(width, 38), low, 0);
+                AppendBox(decor, g, 2, 30, t.c, Place(8, low, 0));
+                AppendBox(decor, g, 2, 30, t.c, Place(8, CheckedAdd(h / 2, 150), 0));
+                AppendUpright(decor, 300, 2, 30, t.c, Place(8, low, 0));
+                AppendUpright(decor, 300, 2, 30, t.c, Place(CheckedSub(width, 38), low, 0));
                 return t.ft;
             }
             return std::nullopt;
@@ -206,26 +181,28 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std:
             if (frame) {
                 const std::int32_t j = CheckedSub(h, 32) / 2;
                 for (std::int32_t k = 0; k <= 2; ++k)
-                    AppendBox(decor, g, 5, 32, texture, 0, CheckedMul(k, j), 0);
+                    AppendBox(decor, g, 5, 32, texture, Place(0, CheckedMul(k, j), 0));
             }
-            AppendUpright(decor, h, 5, 32, texture, CheckedSub(width, 32), 0, 0);
-            AppendUpright(decor, h, 5, 32, texture, -16, 0, 0);
+            AppendUpright(decor, h, 5, 32, texture, Place(CheckedSub(width, 32), 0, 0));
+            AppendUpright(decor, h, 5, 32, texture, Place(-16, 0, 0));
             return std::nullopt;
         }
         case 64: {
             const std::int32_t quarter = h / 4;
             if (subCode == 127 || subCode == 128) {
-                AppendBox(decor, g, 16, CheckedSub(h, 16), t.ft, 0, 0, 0);
+                AppendBox(decor, g, 16, CheckedSub(h, 16), t.ft);
                 const TextureId inlay = subCode == 127 ? SpiegelFrameTexture : WeissStrukturTexture;
                 if (handleSide == 4)
-                    AppendUpright(decor, h / 2, CheckedSub(width, 216), 16, inlay, 200, quarter, 32, 90.0f);
+                    AppendUpright(decor, h / 2, CheckedSub(width, 216), 16, inlay,
+                                  Place(200, quarter, 32, 90.0f));
                 else if (handleSide == 5)
-                    AppendUpright(decor, h / 2, CheckedSub(width, 200), 16, inlay, 0, quarter, 32, 90.0f);
+                    AppendUpright(decor, h / 2, CheckedSub(width, 200), 16, inlay,
+                                  Place(0, quarter, 32, 90.0f));
             } else if (subCode == 131) {
-                AppendUpright(decor, 500, g, 500, t.ft, 0, CheckedMul(2, quarter), 16, 90.0f);
+                AppendUpright(decor, 500, g, 500, t.ft, Place(0, CheckedMul(2, quarter), 16, 90.0f));
             }
             for (std::int32_t k = 1; k <= 3; ++k)
-                AppendUpright(decor, 16, g, 16, t.e, 0, CheckedMul(k, quarter), 16, 90.0f);
+                AppendUpright(decor, 16, g, 16, t.e, Place(0, CheckedMul(k, quarter), 16, 90.0f));
             return std::nullopt;
         }
         default:
@@ -387,16 +364,11 @@ void MakeFalttuerGlasFluegel(TMeshData2& result, std::int32_t height, std::int32
                              TextureId frameTexture) {
     MeshClear(result);
     if (height <= 0) return;
-    AppendUpright(result, height, 50, 16, frameTexture, 0, 0, 0);
-    AppendUpright(result, height, 50, 16, frameTexture, 0, 0, CheckedSub(width, 50));
+    AppendUpright(result, height, 50, 16, frameTexture);
+    AppendUpright(result, height, 50, 16, frameTexture, Place(0, 0, CheckedSub(width, 50)));
     const std::int32_t inner = CheckedSub(width, 100);
-    for (std::int32_t y : {0, CheckedSub(height, 50)}) {
-        if (inner <= 0) break;
-        ScratchMesh rail;
-        MeshMakeBox(rail, inner, 50, 16, frameTexture);
-        MeshTransform(rail, 0, y, 50, -90.0f, -90.0f, 0.0f);
-        MeshAppend(result, rail);
-    }
+    for (std::int32_t y : {0, CheckedSub(height, 50)})
+        AppendBox(result, inner, 50, 16, frameTexture, Place(0, y, 50, -90.0f, -90.0f));
     const std::int32_t glassHeight = CheckedSub(height, 100);
     if (glassHeight > 0 && inner > 0) {
         ScratchMesh glass;

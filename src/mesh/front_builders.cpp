@@ -6,6 +6,7 @@
 
 #include "foundation/checked.h"
 #include "mesh/handle_builders.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
@@ -102,13 +103,8 @@ void BuildHandle(TMeshData2& handle, const HandleChoice& choice, std::int32_t fu
 // code 4 (the outer face once the front is turned), appended; false when a size is not positive.
 bool AppendBoard(TMeshData2& result, std::int32_t height, std::int32_t width, TextureId outerTexture,
                  TextureId innerTexture, TextureId bodyTexture) {
-    if (height <= 0 || width <= 0) return false;
-    ScratchMesh board;
-    MeshMakeBoxUpright(board, height, width, kFrontThickness, bodyTexture);
-    MeshSetTextureByCode(board, 5, innerTexture);
-    MeshSetTextureByCode(board, 4, outerTexture);
-    MeshAppend(result, board);
-    return true;
+    return AppendUpright(result, height, width, kFrontThickness, bodyTexture, Place::AsMade(),
+                         {{5, innerTexture}, {4, outerTexture}});
 }
 
 // ---- Stacked fronts -----------------------------------------------------------------------------------
@@ -160,11 +156,8 @@ void AppendSpreadHandles(TMeshData2& front, HandleKind kind, std::int32_t y, int
     auto place = [&](std::int32_t z) {
         ScratchMesh handle;
         BuildHandle(handle, {kind, {}}, 0, kNoTexture);
-        if (kind == HandleKind::BogengriffQuer)
-            MeshTranslate(handle, 0, y, z);
-        else
-            MeshTransform(handle, 0, y, z, -90.0f, 0.0f, 0.0f);
-        MeshAppend(front, handle);
+        PlaceAndAppend(front, handle,
+                       kind == HandleKind::BogengriffQuer ? Place(0, y, z) : Place(0, y, z, -90.0f));
     };
     if (handles == 2) {
         place(q);
@@ -181,6 +174,7 @@ void AppendFrontHandle(TMeshData2& front, HandleCode code, std::int32_t m, int h
     const float r = static_cast<float>(width / 2);
     const float mf = static_cast<float>(m);
     ScratchMesh handle;
+    Place at;
     switch (choice.kind) {
         case HandleKind::None:
             return;
@@ -193,32 +187,32 @@ void AppendFrontHandle(TMeshData2& front, HandleCode code, std::int32_t m, int h
             return;
         case HandleKind::LeisteFull:
             BuildHandle(handle, choice, CheckedSub(width, 8), kNoTexture);
-            MeshTransformF(handle, 16.0f, mf - 3.0f, 4.0f, -90.0f, 0.0f, 0.0f);
+            at = Place(16.0f, mf - 3.0f, 4.0f, -90.0f);
             break;
         case HandleKind::Leiste250:
             BuildHandle(handle, choice, 0, kNoTexture);
             if (code.value == 11 || code.value == 12 || code.value == 56)
-                MeshTransformF(handle, 16.0f, mf - 30.0f, r - 125.0f, -90.0f, 0.0f, 0.0f);
+                at = Place(16.0f, mf - 30.0f, r - 125.0f, -90.0f);
             else  // codes 66 to 70
-                MeshTransformF(handle, -20.0f, mf - 20.0f, r + 125.0f, 90.0f, 0.0f, 0.0f);
+                at = Place(-20.0f, mf - 20.0f, r + 125.0f, 90.0f);
             break;
         case HandleKind::FarbeQuer:
         case HandleKind::AluQuer:
         case HandleKind::ChromQuer:
         case HandleKind::SchwarzQuer:
             BuildHandle(handle, choice, 0, lowerFaceTexture);
-            MeshTransformF(handle, 0.0f, mf - 10.0f, r, -90.0f, 0.0f, 0.0f);
+            at = Place(0.0f, mf - 10.0f, r, -90.0f);
             break;
         case HandleKind::Griff215:
             BuildHandle(handle, choice, 0, kNoTexture);
-            MeshTransformF(handle, 0.0f, mf, r + 107.5f, -90.0f, 0.0f, 90.0f);
+            at = Place(0.0f, mf, r + 107.5f, -90.0f, 0.0f, 90.0f);
             break;
         case HandleKind::BogenQuer:
             BuildHandle(handle, choice, 0, kNoTexture);
-            MeshTransformF(handle, 0.0f, mf - 20.0f, r, -90.0f, 0.0f, 0.0f);
+            at = Place(0.0f, mf - 20.0f, r, -90.0f);
             break;
     }
-    MeshAppend(front, handle);
+    PlaceAndAppend(front, handle, at);
 }
 
 // The strip handles cover the top edge of their front, whose board is 4 lower.
@@ -256,14 +250,9 @@ bool HighKnobSeries(std::uint8_t series, bool rightLeaf) {
     return InRange(series, 31, 37) || series == 61 || series == 67 || InRange(series, 73, 76);
 }
 
-// A pose (x, y, z; gier, nick, roll).
-struct LeafPose {
-    float x, y, z, gier, nick, roll;
-};
-
 // Where the handle of a kind goes on a leaf of height h and width w before the leaf is opened.
-LeafPose LeafHandlePose(HandleKind kind, HandleCode code, std::uint8_t series, std::int32_t height,
-                        std::int32_t width, bool rightLeaf) {
+Place LeafHandlePose(HandleKind kind, HandleCode code, std::uint8_t series, std::int32_t height,
+                     std::int32_t width, bool rightLeaf) {
     const float h = static_cast<float>(height), w = static_cast<float>(width);
     const float half = static_cast<float>(width / 2);
     const float middle = static_cast<float>(height / 2);
@@ -273,36 +262,34 @@ LeafPose LeafHandlePose(HandleKind kind, HandleCode code, std::uint8_t series, s
             float y = middle;
             if (kind == HandleKind::Griff115Quer && HighKnobSeries(series, rightLeaf))
                 y = static_cast<float>(CheckedSub(height, 100));
-            return rightLeaf ? LeafPose{16.0f, y, w - 30.0f, 90.0f, 0.0f, 90.0f}
-                             : LeafPose{0.0f, y, w - 25.0f, -90.0f, 0.0f, 90.0f};
+            return rightLeaf ? Place(16.0f, y, w - 30.0f, 90.0f, 0.0f, 90.0f)
+                             : Place(0.0f, y, w - 25.0f, -90.0f, 0.0f, 90.0f);
         }
         case HandleKind::BogengriffQuer:
-            return rightLeaf ? LeafPose{16.0f, h, half, 180.0f, 0.0f, 0.0f}
-                             : LeafPose{0.0f, h, half, 0.0f, 0.0f, 0.0f};
+            return rightLeaf ? Place(16.0f, h, half, 180.0f) : Place(0.0f, h, half);
         case HandleKind::Leiste250:
             if (code.value == 11 || code.value == 12 || code.value == 56)
-                return rightLeaf ? LeafPose{30.0f, h - 30.0f, half + 125.0f, 90.0f, 0.0f, 0.0f}
-                                 : LeafPose{-30.0f, h - 30.0f, half - 125.0f, -90.0f, 0.0f, 0.0f};
-            return rightLeaf ? LeafPose{0.0f, h - 20.0f, half + 125.0f, 90.0f, 0.0f, 0.0f}
-                             : LeafPose{-30.0f, h - 20.0f, half + 125.0f, 90.0f, 0.0f, 0.0f};
+                return rightLeaf ? Place(30.0f, h - 30.0f, half + 125.0f, 90.0f)
+                                 : Place(-30.0f, h - 30.0f, half - 125.0f, -90.0f);
+            return rightLeaf ? Place(0.0f, h - 20.0f, half + 125.0f, 90.0f)
+                             : Place(-30.0f, h - 20.0f, half + 125.0f, 90.0f);
         case HandleKind::AluQuer:
         case HandleKind::ChromQuer:
         case HandleKind::SchwarzQuer:
         case HandleKind::FarbeQuer:
-            return rightLeaf ? LeafPose{20.0f, h - 10.0f, half, 90.0f, 0.0f, 180.0f}
-                             : LeafPose{0.0f, h - 20.0f, half, -90.0f, 0.0f, 180.0f};
+            return rightLeaf ? Place(20.0f, h - 10.0f, half, 90.0f, 0.0f, 180.0f)
+                             : Place(0.0f, h - 20.0f, half, -90.0f, 0.0f, 180.0f);
         case HandleKind::Griff215:
-            return rightLeaf ? LeafPose{20.0f, h, half + 107.5f, 90.0f, 0.0f, 90.0f}
-                             : LeafPose{0.0f, h, half + 107.5f, -90.0f, 0.0f, 90.0f};
+            return rightLeaf ? Place(20.0f, h, half + 107.5f, 90.0f, 0.0f, 90.0f)
+                             : Place(0.0f, h, half + 107.5f, -90.0f, 0.0f, 90.0f);
         case HandleKind::BogenQuer:
-            return LeafPose{0.0f, h - 20.0f, half, rightLeaf ? 90.0f : -90.0f, 0.0f, 0.0f};
+            return Place(0.0f, h - 20.0f, half, rightLeaf ? 90.0f : -90.0f);
         case HandleKind::LeisteFull:
-            return rightLeaf ? LeafPose{0.0f, h - 20.0f, w, 90.0f, 0.0f, 0.0f}
-                             : LeafPose{16.0f, h - 20.0f, 4.0f, -90.0f, 0.0f, 0.0f};
+            return rightLeaf ? Place(0.0f, h - 20.0f, w, 90.0f) : Place(16.0f, h - 20.0f, 4.0f, -90.0f);
         case HandleKind::None:
             break;
     }
-    return LeafPose{0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    return Place(0.0f, 0.0f, 0.0f);
 }
 
 void AppendLeafHandle(TMeshData2& leaf, std::uint8_t series, std::int32_t height, std::int32_t width,
@@ -311,9 +298,7 @@ void AppendLeafHandle(TMeshData2& leaf, std::uint8_t series, std::int32_t height
     if (choice.kind == HandleKind::None) return;
     ScratchMesh handle;
     BuildHandle(handle, choice, CheckedSub(width, 8), bodyTexture);
-    const LeafPose p = LeafHandlePose(choice.kind, code, series, height, width, rightLeaf);
-    MeshTransformF(handle, p.x, p.y, p.z, p.gier, p.nick, p.roll);
-    MeshAppend(leaf, handle);
+    PlaceAndAppend(leaf, handle, LeafHandlePose(choice.kind, code, series, height, width, rightLeaf));
 }
 
 // Moves the finished leaf so that it turns about its hinge, then opens it by gier.
@@ -398,13 +383,9 @@ void MakeTuerLinks(TMeshData2& result, std::uint8_t series, std::int32_t height,
                    HandleCode handleCode, std::uint8_t /*unused*/, bool innerStrip) {
     MeshClear(result);
     AppendBoard(result, height, width, frontTexture, innerTexture, bodyTexture);
-    if (innerStrip && height > 0) {
-        ScratchMesh strip;
-        MeshMakeBoxUpright(strip, height, 16, 4, innerTexture);
-        MeshSetTextureByCode(strip, 4, bodyTexture);
-        MeshTranslate(strip, 14, 0, CheckedSub(width, 6));
-        MeshAppend(result, strip);
-    }
+    if (innerStrip && height > 0)
+        AppendUpright(result, height, 16, 4, innerTexture, Place(14, 0, CheckedSub(width, 6)),
+                      {{4, bodyTexture}});
     AppendLeafHandle(result, series, height, width, bodyTexture, handleCode, false);
     HangLeaf(result, 90.0f - openAngle);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/checked.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"
 #include "mesh/scratch_mesh.h"
@@ -23,39 +24,6 @@ TextureId Aluminium() {
     return ColourTexture(kAluminium);
 }
 
-// ---- Parts, left out when a size is not positive ------------------------------------------------------
-
-// Box W x D x H (W along x, D along z, H along y) moved to (x, y, z) and appended.
-void AppendBox(TMeshData2& result, std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture,
-               std::int32_t x, std::int32_t y, std::int32_t z) {
-    if (w <= 0 || d <= 0 || h <= 0) return;
-    ScratchMesh part;
-    MeshMakeBox(part, w, d, h, texture);
-    MeshTranslate(part, x, y, z);
-    MeshAppend(result, part);
-}
-
-// Upright board L high (y), D deep (z), T thick (x) moved to (x, y, z) and appended.
-void AppendUpright(TMeshData2& result, std::int32_t length, std::int32_t depth, std::int32_t thickness,
-                   TextureId texture, std::int32_t x, std::int32_t y, std::int32_t z) {
-    if (length <= 0 || depth <= 0 || thickness <= 0) return;
-    ScratchMesh part;
-    MeshMakeBoxUpright(part, length, depth, thickness, texture);
-    MeshTranslate(part, x, y, z);
-    MeshAppend(result, part);
-}
-
-// Upright cylinder L long of radius r in n segments, moved to (x, y, z) and appended.
-void AppendCylinder(TMeshData2& result, std::int32_t length, std::int32_t radius, std::int32_t segments,
-                    TextureId texture, std::int32_t x, std::int32_t y, std::int32_t z) {
-    if (length <= 0 || radius <= 0) return;
-    ScratchMesh part;
-    MeshMakeCylinder(part, static_cast<float>(length), static_cast<float>(radius), SegmentCount(segments),
-                     texture);
-    MeshTranslate(part, x, y, z);
-    MeshAppend(result, part);
-}
-
 // The side move of a finished handle: whenSet for Side::Right, whenClear for Side::Left.
 void MoveToSide(TMeshData2& result, Side side, std::int32_t whenSet, std::int32_t whenClear) {
     MeshTranslate(result, side == Side::Right ? whenSet : whenClear, 0, 0);
@@ -66,8 +34,8 @@ void MoveToSide(TMeshData2& result, Side side, std::int32_t whenSet, std::int32_
 // Feet 5 x 15 x 15 at y 1 and 199 and the bowed 215 bar, all aluminium.
 void BuildGriff215Bogen(TMeshData2& result) {
     MeshClear(result);
-    AppendBox(result, 5, 15, 15, Aluminium(), 0, 1, 0);
-    AppendBox(result, 5, 15, 15, Aluminium(), 0, 199, 0);
+    AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 1, 0));
+    AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 199, 0));
     ScratchMesh bar;
     MeshMakeBowedBox(bar, 215, 5, 15, 5, 5, -22, 12, SegmentCount(7), Aluminium());
     MeshAppend(result, bar);
@@ -76,10 +44,10 @@ void BuildGriff215Bogen(TMeshData2& result) {
 // The plate 5 x 15 x 210 and the bar of two 25 long ends around a 165 middle piece at z 16.
 void BuildGriff215Farbe(TMeshData2& result, TextureId plate, TextureId ends, TextureId middle) {
     MeshClear(result);
-    AppendBox(result, 5, 15, 210, plate, 0, 0, 0);
-    AppendUpright(result, 25, 10, 20, ends, 0, 0, 16);
-    AppendUpright(result, 165, 10, 20, middle, 0, 25, 16);
-    AppendUpright(result, 25, 10, 20, ends, 0, 190, 16);
+    AppendBox(result, 5, 15, 210, plate);
+    AppendUpright(result, 25, 10, 20, ends, Place(0, 0, 16));
+    AppendUpright(result, 165, 10, 20, middle, Place(0, 25, 16));
+    AppendUpright(result, 25, 10, 20, ends, Place(0, 190, 16));
 }
 
 // The two-material 215 handle laid crosswise.
@@ -93,7 +61,7 @@ void BuildBogengriff(TMeshData2& result, Side side, TextureId arc, TextureId bas
     MeshClear(result);
     MeshExtrudeProfile(result, 2, 48, 8, -8, SegmentCount(5), 200, arc);
     MeshTransform(result, 3, 200, 0, side == Side::Right ? -135.0f : -45.0f, 90.0f, 0.0f);
-    AppendUpright(result, 200, 18, 2, base, 0, 0, -16);
+    AppendUpright(result, 200, 18, 2, base, Place(0, 0, -16));
 }
 
 // The texture of the round-rod door handles by code; no texture (no handle) for other codes.
@@ -121,9 +89,9 @@ TextureId RoundRodTexture(HandleCode code, bool withAluminiumRods) {
 void BuildRoundRodHandle(TMeshData2& result, Side side, std::int32_t rodLength, std::int32_t feetTop,
                          TextureId texture) {
     MeshClear(result);
-    AppendBox(result, 5, 30, 15, texture, 0, 25, 0);
-    AppendBox(result, 5, 30, 15, texture, 0, feetTop, 0);
-    AppendCylinder(result, rodLength, 10, 8, texture, 0, 0, 40);
+    AppendBox(result, 5, 30, 15, texture, Place(0, 25, 0));
+    AppendBox(result, 5, 30, 15, texture, Place(0, feetTop, 0));
+    AppendCylinder(result, rodLength, 10, 8, texture, Place(0, 0, 40));
     MoveToSide(result, side, -40, 25);
 }
 
@@ -133,16 +101,16 @@ void BuildRoundRodHandle(TMeshData2& result, Side side, std::int32_t rodLength, 
 
 void MakeGriff215(TMeshData2& result, Side side) {
     MeshClear(result);
-    AppendBox(result, 12, 20, 15, Aluminium(), 0, 0, 0);
-    AppendBox(result, 12, 20, 15, Aluminium(), 0, 200, 0);
-    AppendUpright(result, 215, 12, 12, Aluminium(), 0, 0, 20);
+    AppendBox(result, 12, 20, 15, Aluminium());
+    AppendBox(result, 12, 20, 15, Aluminium(), Place(0, 200, 0));
+    AppendUpright(result, 215, 12, 12, Aluminium(), Place(0, 0, 20));
     MoveToSide(result, side, -30, 25);
 }
 
 void MakeGriff215Flach(TMeshData2& result, Side side) {
     MeshClear(result);
-    AppendBox(result, 5, 15, 210, Aluminium(), 0, 0, 0);
-    AppendUpright(result, 215, 5, 20, Aluminium(), 0, 0, 16);
+    AppendBox(result, 5, 15, 210, Aluminium());
+    AppendUpright(result, 215, 5, 20, Aluminium(), Place(0, 0, 16));
     MoveToSide(result, side, -30, 25);
 }
 
@@ -159,25 +127,25 @@ void MakeGriff215Farbe(TMeshData2& result, Side side, std::uint8_t colour) {
 
 void MakeGriff250(TMeshData2& result, Side side) {
     MeshClear(result);
-    AppendBox(result, 10, 20, 10, Aluminium(), 0, 0, 0);
-    AppendBox(result, 10, 20, 10, Aluminium(), 0, 235, 0);
-    AppendUpright(result, 250, 10, 10, Aluminium(), 0, 0, 20);
+    AppendBox(result, 10, 20, 10, Aluminium());
+    AppendBox(result, 10, 20, 10, Aluminium(), Place(0, 235, 0));
+    AppendUpright(result, 250, 10, 10, Aluminium(), Place(0, 0, 20));
     MoveToSide(result, side, -30, 25);
 }
 
 void MakeGriff430(TMeshData2& result, Side side) {
     MeshClear(result);
-    AppendBox(result, 5, 40, 15, Aluminium(), 0, 0, 0);
-    AppendBox(result, 5, 40, 15, Aluminium(), 0, 415, 0);
-    AppendUpright(result, 430, 5, 5, Aluminium(), 0, 0, 40);
+    AppendBox(result, 5, 40, 15, Aluminium());
+    AppendBox(result, 5, 40, 15, Aluminium(), Place(0, 415, 0));
+    AppendUpright(result, 430, 5, 5, Aluminium(), Place(0, 0, 40));
     MoveToSide(result, side, -30, 25);
 }
 
 void MakeStangengriff900(TMeshData2& result, Side side) {
     MeshClear(result);
-    AppendUpright(result, 700, 40, 4, Aluminium(), -2, 0, 0);
-    AppendUpright(result, 25, 40, 4, Aluminium(), -2, 875, 0);
-    AppendCylinder(result, 900, 6, 8, Aluminium(), 0, 0, 40);
+    AppendUpright(result, 700, 40, 4, Aluminium(), Place(-2, 0, 0));
+    AppendUpright(result, 25, 40, 4, Aluminium(), Place(-2, 875, 0));
+    AppendCylinder(result, 900, 6, 8, Aluminium(), Place(0, 0, 40));
     MoveToSide(result, side, -25, 25);
 }
 
@@ -206,17 +174,17 @@ void MakeGriff215SchwarzQuer(TMeshData2& result, Side /*side*/) {
 
 void MakeGriff115Quer(TMeshData2& result) {
     MeshClear(result);
-    AppendUpright(result, 115, 5, 5, Aluminium(), 0, 0, 20);
-    AppendBox(result, 5, 20, 15, Aluminium(), 0, 0, 0);
-    AppendBox(result, 5, 20, 15, Aluminium(), 0, 100, 0);
+    AppendUpright(result, 115, 5, 5, Aluminium(), Place(0, 0, 20));
+    AppendBox(result, 5, 20, 15, Aluminium());
+    AppendBox(result, 5, 20, 15, Aluminium(), Place(0, 100, 0));
     MeshTransformF(result, 57.5f, -2.0f, 0.0f, 0.0f, 0.0f, 90.0f);
 }
 
 void MakeGriff250Quer(TMeshData2& result) {
     MeshClear(result);
-    AppendUpright(result, 250, 10, 10, Aluminium(), 0, 0, 20);
-    AppendBox(result, 10, 20, 10, Aluminium(), 0, 0, 0);
-    AppendBox(result, 10, 20, 10, Aluminium(), 0, 235, 0);
+    AppendUpright(result, 250, 10, 10, Aluminium(), Place(0, 0, 20));
+    AppendBox(result, 10, 20, 10, Aluminium());
+    AppendBox(result, 10, 20, 10, Aluminium(), Place(0, 235, 0));
     MeshTransformF(result, 125.0f, -2.0f, 0.0f, 0.0f, 0.0f, 90.0f);
 }
 
@@ -265,15 +233,15 @@ void MakeTuergriff900(TMeshData2& result, Side side, HandleCode code) {
         case 26:
         case 27:
         case 43:
-            AppendBox(result, 5, 15, 900, Aluminium(), 0, 0, 0);
-            AppendUpright(result, 900, 5, 20, Aluminium(), 0, 0, 16);
+            AppendBox(result, 5, 15, 900, Aluminium());
+            AppendUpright(result, 900, 5, 20, Aluminium(), Place(0, 0, 16));
             MoveToSide(result, side, -30, 25);
             return;
         case 44:
-            AppendBox(result, 5, 15, 900, Aluminium(), 0, 0, 0);
-            AppendUpright(result, 25, 10, 20, Aluminium(), 0, 0, 16);
-            AppendUpright(result, 900, 10, 20, Aluminium(), 0, 25, 16);
-            AppendUpright(result, 25, 10, 20, Aluminium(), 0, 900, 16);
+            AppendBox(result, 5, 15, 900, Aluminium());
+            AppendUpright(result, 25, 10, 20, Aluminium(), Place(0, 0, 16));
+            AppendUpright(result, 900, 10, 20, Aluminium(), Place(0, 25, 16));
+            AppendUpright(result, 25, 10, 20, Aluminium(), Place(0, 900, 16));
             MoveToSide(result, side, -30, 25);
             return;
         default:
@@ -294,18 +262,15 @@ void MakeTuergriff250(TMeshData2& result, Side side, HandleCode code) {
 
 void MakeGriffleiste(TMeshData2& result, std::int32_t length, TextureId texture) {
     MeshClear(result);
-    AppendBox(result, length, 40, 4, texture, 0, 0, 0);
-    AppendBox(result, length, 4, 8, texture, 0, -8, 36);
+    AppendBox(result, length, 40, 4, texture);
+    AppendBox(result, length, 4, 8, texture, Place(0, -8, 36));
 }
 
 void MakeKnopf(TMeshData2& result) {
     MeshClear(result);
-    AppendCylinder(result, 1, 18, 10, Aluminium(), 0, 0, 0);
-    AppendCylinder(result, 10, 4, 6, Aluminium(), 0, 1, -2);
-    ScratchMesh cap;
-    MeshMakeCylinder(cap, 6.0f, 18.0f, SegmentCount(10), Aluminium());
-    MeshTransform(cap, 3, 28, 0, 0.0f, 0.0f, 90.0f);
-    MeshAppend(result, cap);
+    AppendCylinder(result, 1, 18, 10, Aluminium());
+    AppendCylinder(result, 10, 4, 6, Aluminium(), Place(0, 1, -2));
+    AppendCylinder(result, 6, 18, 10, Aluminium(), Place(3, 28, 0, 0.0f, 0.0f, 90.0f));
     MeshTransform(result, 0, 0, 0, 0.0f, 90.0f, 0.0f);
 }
 

@@ -2,6 +2,7 @@
 #include "mesh/holder_builders.h"
 
 #include "foundation/checked.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
@@ -114,8 +115,7 @@ void PlaceHakenleiste(TMeshData2& result, std::int32_t width, std::int32_t depth
     if (count < 2) return;
     ScratchMesh copy;
     MeshAppend(copy, result);
-    MeshTranslate(copy, CheckedSub(width, 10), 0, 0);
-    MeshAppend(result, copy);
+    PlaceAndAppend(result, copy, Place(CheckedSub(width, 10), 0, 0));
 }
 
 void PlaceHosenhalter(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t count) {
@@ -125,29 +125,22 @@ void PlaceHosenhalter(TMeshData2& result, std::int32_t width, std::int32_t depth
     // The copy of the placed holder, turned back about z = 0 and moved across the body.
     ScratchMesh copy;
     MeshAppend(copy, result);
-    Pose(copy, CheckedSub(width, 10), 0, 0, 0.0f, 0.0f, 180.0f);
-    MeshAppend(result, copy);
+    PlaceAndAppend(result, copy, Place(CheckedSub(width, 10), 0, 0, 0.0f, 0.0f, 180.0f));
 }
 
 void MakeKrawattenhalter(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t count) {
     MeshClear(result);
+    AppendBox(result, 32, depth, 32, Aluminium(), Place::AsMade());
     ScratchMesh part;
-    if (depth > 0) {
-        MeshMakeBox(part, 32, depth, 32, Aluminium());
-        MeshAppend(result, part);
-    }
     const std::int32_t pictureLength = CheckedSub(depth, 20);
     if (pictureLength > 0) {
-        MeshClear(part);
         MeshAddRectXZ(part, pictureLength, 32, 3.0f, 1.0f, HakenleisteTexture);
-        Pose(part, 52, 16, 10, -90.0f, 0.0f, 0.0f);
-        MeshAppend(result, part);
+        PlaceAndAppend(result, part, Place(52, 16, 10, -90.0f));
     }
     if (count < 2) return;
     MeshClear(part);
     MeshAppend(part, result);
-    Pose(part, width, 32, 0, 0.0f, 0.0f, 180.0f);
-    MeshAppend(result, part);
+    PlaceAndAppend(result, part, Place(width, 32, 0, 0.0f, 0.0f, 180.0f));
 }
 
 // ---- Folded pictures -------------------------------------------------------------------------------------
@@ -169,8 +162,7 @@ void MakeUtensilienkorb2(TMeshData2& result) {
     MakeUtensilienkorb(result);
     ScratchMesh copy;
     MeshAppend(copy, result);
-    MeshTranslate(copy, 0, 100, 0);
-    MeshAppend(result, copy);
+    PlaceAndAppend(result, copy, Place(0, 100, 0));
 }
 
 void MakeWaeschekorb(TMeshData2& result, std::int32_t /*unusedWidth*/, std::int32_t depth,
@@ -208,29 +200,14 @@ void MakeGarderobenhalterKlein(TMeshData2& result) {
     MeshClear(result);
     ScratchMesh part;
 
-    MeshMakeCylinder(part, 4.0f, 40.0f, SegmentCount(16), alu);  // disc
-    Pose(part, 0, -530, 0, 0.0f, 0.0f, 90.0f);
-    MeshAppend(result, part);
-
-    MeshMakeCylinder(part, 220.0f, 11.0f, SegmentCount(8), alu);
-    Pose(part, 0, -530, 0, 0.0f, 0.0f, 90.0f);
-    MeshAppend(result, part);
-
+    AppendCylinder(result, 4, 40, 16, alu, Place(0, -530, 0, 0.0f, 0.0f, 90.0f));  // disc
+    AppendCylinder(result, 220, 11, 8, alu, Place(0, -530, 0, 0.0f, 0.0f, 90.0f));
     MeshMakeBentTube(part, 50.0f, 160.0f, SweepSteps(7), 11.0f, SegmentCount(8), alu);
-    Pose(part, -220, -480, 0, 0.0f, -90.0f, 180.0f);
-    MeshAppend(result, part);
-
-    MeshMakeCylinder(part, 317.0f, 11.0f, SegmentCount(8), alu);
-    MeshTranslate(part, -15, -317, 0);
-    MeshAppend(result, part);
-
+    PlaceAndAppend(result, part, Place(-220, -480, 0, 0.0f, -90.0f, 180.0f));
+    AppendCylinder(result, 317, 11, 8, alu, Place(-15, -317, 0));
     MeshMakeBentTube(part, 50.0f, 70.0f, SweepSteps(5), 11.0f, SegmentCount(8), alu);
-    Pose(part, -65, -317, 0, -90.0f, 0.0f, -90.0f);
-    MeshAppend(result, part);
-
-    MeshMakeCylinder(part, 203.0f, 11.0f, SegmentCount(8), alu);
-    Pose(part, -47, -364, 0, 0.0f, 0.0f, 110.0f);
-    MeshAppend(result, part);
+    PlaceAndAppend(result, part, Place(-65, -317, 0, -90.0f, 0.0f, -90.0f));
+    AppendCylinder(result, 203, 11, 8, alu, Place(-47, -364, 0, 0.0f, 0.0f, 110.0f));
 }
 
 }  // namespace kv

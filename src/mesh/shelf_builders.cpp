@@ -6,6 +6,7 @@
 #include "foundation/checked.h"
 #include "foundation/vector.h"
 #include "mesh/accessory_builders.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
@@ -24,55 +25,6 @@ TextureId Interior() {
 }
 TextureId Graphit() {
     return ColourTexture(16);
-}
-
-// Where a part goes: turned by the angles (degrees), then moved (MeshTransform). Without angles it is
-// a plain move.
-struct Place {
-    std::int32_t x = 0, y = 0, z = 0;
-    float gier = 0.0f, nick = 0.0f, roll = 0.0f;
-};
-
-void PlaceAndAppend(TMeshData2& result, TMeshData2& part, const Place& at) {
-    MeshTransform(part, at.x, at.y, at.z, at.gier, at.nick, at.roll);
-    MeshAppend(result, part);
-}
-
-// Box w x d x h (x, z, y) appended at its place; left out unless all three sizes are positive.
-void AddBox(TMeshData2& result, std::int32_t w, std::int32_t d, std::int32_t h, TextureId texture,
-            const Place& at = {}) {
-    if (w <= 0 || d <= 0 || h <= 0) return;
-    ScratchMesh part;
-    MeshMakeBox(part, w, d, h, texture);
-    PlaceAndAppend(result, part, at);
-}
-
-// Upright board length (y) x depth (z) x thickness (x) appended at its place; left out unless all three
-// sizes are positive.
-void AddUpright(TMeshData2& result, std::int32_t length, std::int32_t depth, std::int32_t thickness,
-                TextureId texture, const Place& at = {}) {
-    if (length <= 0 || depth <= 0 || thickness <= 0) return;
-    ScratchMesh part;
-    MeshMakeBoxUpright(part, length, depth, thickness, texture);
-    PlaceAndAppend(result, part, at);
-}
-
-// Cylinder of length (y) and radius appended at its place; left out unless both are positive.
-void AddCylinder(TMeshData2& result, std::int32_t length, std::int32_t radius, std::int32_t segments,
-                 TextureId texture, const Place& at = {}) {
-    if (length <= 0 || radius <= 0) return;
-    ScratchMesh part;
-    MeshMakeCylinder(part, static_cast<float>(length), static_cast<float>(radius), SegmentCount(segments),
-                     texture);
-    PlaceAndAppend(result, part, at);
-}
-
-// A chrome clothes rail of the length along x, appended at its place; left out for a length below 1.
-void AddRail(TMeshData2& result, std::int32_t length, const Place& at) {
-    if (length <= 0) return;
-    ScratchMesh part;
-    MakeKleiderstange(part, length);
-    PlaceAndAppend(result, part, at);
 }
 
 // Twice the signed area of the base outline of a box made over corners (its polygon 1, the bottom),
@@ -109,18 +61,18 @@ void MakeKleiderlift(TMeshData2& result, std::int32_t width) {
     MeshClear(result);
     const TextureId alu = Aluminium();
     const std::int32_t right = CheckedSub(width, 50);
-    AddUpright(result, 250, 180, 50, Graphit(), {.x = 0, .y = 0, .z = -90});
-    AddUpright(result, 250, 180, 50, Graphit(), {.x = right, .y = 0, .z = -90});
-    AddCylinder(result, 590, 15, 8, alu, {.x = 20, .y = 250});
-    AddCylinder(result, 590, 15, 8, alu, {.x = CheckedSub(width, 20), .y = 250});
+    AppendUpright(result, 250, 180, 50, Graphit(), Place(0, 0, -90));
+    AppendUpright(result, 250, 180, 50, Graphit(), Place(right, 0, -90));
+    AppendCylinder(result, 590, 15, 8, alu, Place(20, 250, 0));
+    AppendCylinder(result, 590, 15, 8, alu, Place(CheckedSub(width, 20), 250, 0));
     // The top bar and the centre pole are rods like the uprights: radius 15, 8 segments, aluminium.
-    AddCylinder(result, CheckedSub(width, 10), 15, 8, alu, {.x = 5, .y = 840, .roll = -90.0f});
-    AddCylinder(result, 820, 15, 8, alu, {.x = width / 2, .y = 20});
+    AppendCylinder(result, CheckedSub(width, 10), 15, 8, alu, Place(5, 840, 0, 0.0f, 0.0f, -90.0f));
+    AppendCylinder(result, 820, 15, 8, alu, Place(width / 2, 20, 0));
     const std::int32_t middle = right / 2;
-    AddUpright(result, 50, 50, 50, Graphit(), {.x = middle, .y = 0, .z = -25});
-    AddUpright(result, 50, 50, 50, Graphit(), {.x = middle, .y = 815, .z = -25});
-    AddUpright(result, 50, 50, 50, Graphit(), {.x = 0, .y = 815, .z = -25});
-    AddUpright(result, 50, 50, 50, Graphit(), {.x = right, .y = 815, .z = -25});
+    AppendUpright(result, 50, 50, 50, Graphit(), Place(middle, 0, -25));
+    AppendUpright(result, 50, 50, 50, Graphit(), Place(middle, 815, -25));
+    AppendUpright(result, 50, 50, 50, Graphit(), Place(0, 815, -25));
+    AppendUpright(result, 50, 50, 50, Graphit(), Place(right, 815, -25));
 }
 
 void MakeDrehkorb(TMeshData2& result, std::int32_t height, std::int32_t crossCount,
@@ -133,15 +85,15 @@ void MakeDrehkorb(TMeshData2& result, std::int32_t height, std::int32_t crossCou
     // round, the whole turned 45 degrees (in place, not as a further copy), and the hub.
     ScratchMesh part;
     MeshMakeBox(part, 400, 20, 20, alu);
-    PlaceAndAppend(result, part, {.x = -200, .y = armY, .z = -10});
+    PlaceAndAppend(result, part, Place(-200, armY, -10));
     MeshMakeBox(part, 200, 20, 20, alu);
-    PlaceAndAppend(result, part, {.x = 200, .y = armY, .z = -10, .gier = -45.0f});
-    PlaceAndAppend(result, part, {.gier = 180.0f});
+    PlaceAndAppend(result, part, Place(200, armY, -10, -45.0f));
+    PlaceAndAppend(result, part, Place(0, 0, 0, 180.0f));
     MeshClear(part);
     MeshAppend(part, result);
-    PlaceAndAppend(result, part, {.gier = 90.0f});
+    PlaceAndAppend(result, part, Place(0, 0, 0, 90.0f));
     MeshTransform(result, 0, 0, 0, 45.0f, 0.0f, 0.0f);
-    AddCylinder(result, 30, 30, 8, alu, {.y = CheckedSub(height, 355)});
+    AppendCylinder(result, 30, 30, 8, alu, Place(0, CheckedSub(height, 355), 0));
 
     // Further crosses 300 apart, then baskets 300 apart, while the level stays above the floor.
     MeshClear(part);
@@ -168,7 +120,7 @@ void MakeDrehkorb(TMeshData2& result, std::int32_t height, std::int32_t crossCou
             MeshAppend(result, part);
         }
     }
-    AddCylinder(result, height, 20, 8, alu);
+    AppendCylinder(result, height, 20, 8, alu);
 }
 
 void MakeRundkorb(TMeshData2& result, std::int32_t radius, std::int32_t height, SegmentCount segments) {
@@ -212,7 +164,7 @@ void MakeRundkorb(TMeshData2& result, std::int32_t radius, std::int32_t height, 
         for (int e = 1; e <= bottomQuads; ++e)
             MeshAddQuadFlat(result, c + e, c + e + 1, c + n - e, c + n - e + 1, wire);
     }
-    AddCylinder(result, 40, 30, 8, Aluminium());
+    AppendCylinder(result, 40, 30, 8, Aluminium());
 }
 
 void MakeGitterboden(TMeshData2& result, std::int32_t width, std::int32_t depth) {
@@ -226,39 +178,39 @@ void MakeGitterboden(TMeshData2& result, std::int32_t width, std::int32_t depth)
         // The shelf face, and a copy turned over onto the same rectangle so both sides show.
         MeshAddRectXZ(result, width, depth, u, v, grid);
         MeshAppend(part, result);
-        PlaceAndAppend(result, part, {.x = width, .roll = 180.0f});
+        PlaceAndAppend(result, part, Place(width, 0, 0, 0.0f, 0.0f, 180.0f));
     }
     // The grid edge stood up at the front, and a copy turned to lie on it facing the other way.
     MeshClear(part);
     MeshAddRectXZ(part, width, 50, u, 0.328125f, grid);
-    PlaceAndAppend(result, part, {.z = depth, .nick = -90.0f});
-    PlaceAndAppend(result, part, {.y = 50, .z = CheckedMul(depth, 2), .nick = 180.0f});
+    PlaceAndAppend(result, part, Place(0, 0, depth, 0.0f, -90.0f));
+    PlaceAndAppend(result, part, Place(0, 50, CheckedMul(depth, 2), 0.0f, 180.0f));
 }
 
 void MakeAuszugsboden(TMeshData2& result, std::int32_t width, std::int32_t depth, TextureId texture) {
     MeshClear(result);
     const std::int32_t w = CheckedSub(width, 16);
     const std::int32_t d = CheckedSub(depth, 16);
-    AddBox(result, w, d, 22, texture);
-    AddUpright(result, 70, 6, w, Interior());
-    AddUpright(result, 70, d, 6, GitterTexture);
-    AddUpright(result, 70, d, 6, GitterTexture, {.x = w});
+    AppendBox(result, w, d, 22, texture);
+    AppendUpright(result, 70, 6, w, Interior());
+    AppendUpright(result, 70, d, 6, GitterTexture);
+    AppendUpright(result, 70, d, 6, GitterTexture, Place(w, 0, 0));
 }
 
 void MakeGlasfachboden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::uint8_t /*unused*/) {
     MeshClear(result);
-    AddBox(result, CheckedSub(width, 16), CheckedSub(depth, 16), 22, GlasTexture);
+    AppendBox(result, CheckedSub(width, 16), CheckedSub(depth, 16), 22, GlasTexture);
 }
 
 void MakeAbschlussboden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::uint8_t /*unused*/) {
     MeshClear(result);
-    AddBox(result, CheckedSub(width, 16), CheckedSub(depth, 16), 16, Interior());
+    AppendBox(result, CheckedSub(width, 16), CheckedSub(depth, 16), 16, Interior());
 }
 
 void MakeAbschlussbodenGlas(TMeshData2& result, std::int32_t width, std::int32_t depth,
                             std::uint8_t /*unused*/) {
     MeshClear(result);
-    AddBox(result, CheckedSub(width, 16), CheckedSub(depth, 16), 16, GlasTexture);
+    AppendBox(result, CheckedSub(width, 16), CheckedSub(depth, 16), 16, GlasTexture);
 }
 
 void MakeFachbodenSchuhhalter(TMeshData2& result, std::int32_t width, std::int32_t depth, TextureId texture) {
@@ -267,15 +219,15 @@ void MakeFachbodenSchuhhalter(TMeshData2& result, std::int32_t width, std::int32
     const std::int32_t third = depth / 3;
     const std::int32_t forward = CheckedAdd(third, 100);
     const std::int32_t right = CheckedSub(width, 44);
-    AddBox(result, width, depth, 22, texture);
-    AddUpright(result, 70, 6, width, Interior());
+    AppendBox(result, width, depth, 22, texture);
+    AppendUpright(result, 70, 6, width, Interior());
     // The shoe rods are fittings like their brackets: aluminium.
-    AddCylinder(result, CheckedSub(width, 16), 8, 8, alu, {.x = 16, .y = 100, .z = third, .roll = -90.0f});
-    AddCylinder(result, CheckedSub(width, 16), 8, 8, alu, {.x = 16, .y = 100, .z = forward, .roll = -90.0f});
-    AddUpright(result, 100, 6, 30, alu, {.x = 16, .z = third});
-    AddUpright(result, 100, 6, 30, alu, {.x = right, .z = third});
-    AddUpright(result, 100, 6, 30, alu, {.x = right, .z = forward});
-    AddUpright(result, 100, 6, 30, alu, {.x = 2, .z = forward});
+    AppendCylinder(result, CheckedSub(width, 16), 8, 8, alu, Place(16, 100, third, 0.0f, 0.0f, -90.0f));
+    AppendCylinder(result, CheckedSub(width, 16), 8, 8, alu, Place(16, 100, forward, 0.0f, 0.0f, -90.0f));
+    AppendUpright(result, 100, 6, 30, alu, Place(16, 0, third));
+    AppendUpright(result, 100, 6, 30, alu, Place(right, 0, third));
+    AppendUpright(result, 100, 6, 30, alu, Place(right, 0, forward));
+    AppendUpright(result, 100, 6, 30, alu, Place(2, 0, forward));
 }
 
 void MakeHosenauszug(TMeshData2& result, std::int32_t width, std::int32_t depth) {
@@ -283,34 +235,33 @@ void MakeHosenauszug(TMeshData2& result, std::int32_t width, std::int32_t depth)
     const TextureId alu = Aluminium();
     const std::int32_t half = width / 2;
     const std::int32_t frameX = CheckedSub(half, 165);
-    AddBox(result, 330, 32, 30, alu);
-    AddBox(result, 330, 32, 30, alu, {.x = frameX});
-    AddBox(result, 32, CheckedSub(depth, 164), 42, ColourTexture(6), {.x = half, .y = 20, .z = 32});
+    AppendBox(result, 330, 32, 30, alu);
+    AppendBox(result, 330, 32, 30, alu, Place(frameX, 0, 0));
+    AppendBox(result, 32, CheckedSub(depth, 164), 42, ColourTexture(6), Place(half, 20, 32));
     // The rods are spaced by an eighth of the depth, across the frame.
     const std::int32_t step = depth / 8;
     for (std::int32_t k = 0; k <= 6; ++k)
-        AddRail(result, 266,
-                {.x = CheckedAdd(frameX, CheckedMul(k, step)), .y = 15, .z = 298, .gier = 90.0f});
+        AppendRail(result, 266, Place(CheckedAdd(frameX, CheckedMul(k, step)), 15, 298, 90.0f));
 }
 
 void MakeHosenauszugMitFachboden(TMeshData2& result, std::int32_t width, std::int32_t depth) {
     MeshClear(result);
     const TextureId alu = Aluminium();
     const std::int32_t d = CheckedSub(depth, 64);
-    AddBox(result, 32, d, 30, alu);
-    AddBox(result, 32, d, 30, alu, {.z = 32});
-    AddBox(result, 32, d, 30, alu, {.x = CheckedSub(width, 32), .z = 32});
-    AddBox(result, CheckedSub(width, 32), d, 16, EdgeTextureTable[26], {.y = 60});
+    AppendBox(result, 32, d, 30, alu);
+    AppendBox(result, 32, d, 30, alu, Place(0, 0, 32));
+    AppendBox(result, 32, d, 30, alu, Place(CheckedSub(width, 32), 0, 32));
+    AppendBox(result, CheckedSub(width, 32), d, 16, EdgeTextureTable[26], Place(0, 60, 0));
     const std::int32_t step = width / 8;
     for (std::int32_t k = 1; k <= 7; ++k)
-        AddRail(result, d, {.x = CheckedMul(k, step), .y = 15, .z = CheckedSub(depth, 32), .gier = 90.0f});
+        AppendRail(result, d, Place(CheckedMul(k, step), 15, CheckedSub(depth, 32), 90.0f));
 }
 
 void MakeTastaturauszug(TMeshData2& result, TextureId texture) {
     MeshClear(result);
-    AddUpright(result, 40, 300, 16, texture);
-    AddUpright(result, 40, 300, 16, texture, {.x = 584});
-    AddBox(result, 568, 300, 16, texture, {.x = 16});
+    AppendUpright(result, 40, 300, 16, texture);
+    AppendUpright(result, 40, 300, 16, texture, Place(584, 0, 0));
+    AppendBox(result, 568, 300, 16, texture, Place(16, 0, 0));
 }
 
 // ---- Carcass and cornice pieces
@@ -319,12 +270,12 @@ void MakeTastaturauszug(TMeshData2& result, TextureId texture) {
 void MakeRueckwand(TMeshData2& result, std::int32_t width, std::int32_t top, std::int32_t bottom,
                    TextureId texture) {
     MeshClear(result);
-    AddUpright(result, CheckedSub(top, bottom), width, 4, texture, {.y = bottom, .z = 4, .gier = 90.0f});
+    AppendUpright(result, CheckedSub(top, bottom), width, 4, texture, Place(0, bottom, 4, 90.0f));
 }
 
 void MakeBlende52(TMeshData2& result, std::int32_t width, std::int32_t depth, TextureId texture) {
     MeshClear(result);
-    AddBox(result, width, 16, 52, texture, {.z = CheckedSub(depth, 16)});
+    AppendBox(result, width, 16, 52, texture, Place(0, 0, CheckedSub(depth, 16)));
 }
 
 void MakeBlende52Schraeg(TMeshData2& result, std::int32_t width, std::int32_t z, std::int32_t skew,
@@ -332,7 +283,7 @@ void MakeBlende52Schraeg(TMeshData2& result, std::int32_t width, std::int32_t z,
     MeshClear(result);
     ScratchMesh part;
     MeshMakeBoxSkewed(part, width, 16, skew, 52, texture);
-    AppendIfOutlinePositive(result, part, {.z = z});
+    AppendIfOutlinePositive(result, part, Place(0, 0, z));
 }
 
 void MakeBlende52Gehrung(TMeshData2& result, std::int32_t width, std::int32_t z, std::int32_t skew,
@@ -340,23 +291,22 @@ void MakeBlende52Gehrung(TMeshData2& result, std::int32_t width, std::int32_t z,
     MeshClear(result);
     ScratchMesh part;
     MeshMakeBoxSkewedMitred(part, width, 16, skew, 52, texture);
-    AppendIfOutlinePositive(result, part, {.z = z});
+    AppendIfOutlinePositive(result, part, Place(0, 0, z));
 }
 
 void MakeKranzSeite(TMeshData2& result, std::int32_t length, std::int32_t y, TextureId texture, bool full) {
     MeshClear(result);
     if (full) {
-        AddBox(result, CheckedAdd(length, 55), 35, 16, texture, {.y = y, .gier = -90.0f, .nick = -90.0f});
+        AppendBox(result, CheckedAdd(length, 55), 35, 16, texture, Place(0, y, 0, -90.0f, -90.0f));
     } else {
-        AddBox(result, 75, 35, 16, texture,
-               {.y = y, .z = CheckedSub(length, 20), .gier = -90.0f, .nick = -90.0f});
+        AppendBox(result, 75, 35, 16, texture, Place(0, y, CheckedSub(length, 20), -90.0f, -90.0f));
     }
 }
 
 void MakeKranzBlende(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t y,
                      TextureId texture) {
     MeshClear(result);
-    AddBox(result, width, 75, 35, texture, {.x = 16, .y = y, .z = CheckedSub(depth, 20)});
+    AppendBox(result, width, 75, 35, texture, Place(16, y, CheckedSub(depth, 20)));
 }
 
 void MakeKranzBlendeSchraeg(TMeshData2& result, std::int32_t depthLeft, std::int32_t depthRight,
@@ -364,7 +314,7 @@ void MakeKranzBlendeSchraeg(TMeshData2& result, std::int32_t depthLeft, std::int
     MeshClear(result);
     ScratchMesh part;
     MeshMakeBoxSkewed(part, width, 75, CheckedSub(depthRight, depthLeft), 35, texture);
-    AppendIfOutlinePositive(result, part, {.x = 16, .y = y, .z = CheckedSub(depthLeft, 20)});
+    AppendIfOutlinePositive(result, part, Place(16, y, CheckedSub(depthLeft, 20)));
 }
 
 void MakeKranzEckstueck(TMeshData2& result, std::int32_t depthA, std::int32_t zB, std::int32_t xB,
@@ -377,7 +327,7 @@ void MakeKranzEckstueck(TMeshData2& result, std::int32_t depthA, std::int32_t zB
     MeshMakeBoxCorners(part, TVector{0.0f, 0.0f, a - 20.0f}, TVector{x + 20.0f, 0.0f, z},
                        TVector{x - 55.0f, 0.0f, z}, TVector{0.0f, 0.0f, a + 55.0f}, 35, x / 500.0f, 0.11f,
                        0.07f, texture);
-    AppendIfOutlinePositive(result, part, {.x = 16, .y = y});
+    AppendIfOutlinePositive(result, part, Place(16, y, 0));
 }
 
 }  // namespace kv
