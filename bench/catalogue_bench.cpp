@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue_source.h"
-#include "foundation/data_mem.h"
-#include "foundation/data_mem_writer.h"
-#include "foundation/rep_file.h"
+#include "catalogue/catalogue_source.h"
+#include "catalogue/data_mem.h"
+#include "catalogue/data_mem_writer.h"
+#include "storage/rep_file.h"
 
 namespace {
 

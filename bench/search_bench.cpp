@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue_order.h"
-#include "foundation/catalogue_search.h"
-#include "foundation/catalogue_tables.h"
+#include "catalogue/catalogue_order.h"
+#include "catalogue/catalogue_search.h"
+#include "catalogue/catalogue_tables.h"
 
 namespace {
 

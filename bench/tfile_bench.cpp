@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "foundation/ram_drive.h"
+#include "storage/ram_drive.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 # Fails when a core source file includes a Qt or OpenGL header.
-set(core_folders foundation mesh elements planning meshbuild seriesmesh cabinet output platform)
+set(core_folders base storage catalogue mesh elements planning meshbuild seriesmesh cabinet output platform)
 set(offenders "")
 foreach(folder IN LISTS core_folders)
   file(GLOB_RECURSE files "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")

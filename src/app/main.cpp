@@ -1,6 +1,6 @@
 // Entry of the planner: the module initialisations, the program, the module finalisations.
 #include "app/program_main.h"
-#include "foundation/module_registry.h"
+#include "base/module_registry.h"
 
 int main(int argc, char** argv) {
     kv::RegisterProgramModules();

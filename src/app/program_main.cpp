@@ -8,13 +8,15 @@
 
 #include <memory>
 
-#include "foundation/data_mem.h"
-#include "foundation/database.h"
-#include "foundation/module_registry.h"
-#include "foundation/options.h"
-#include "foundation/rep_file.h"
-#include "foundation/startup_state.h"
-#include "foundation/sys.h"
+#include "catalogue/catalogue_modules.h"
+#include "catalogue/data_mem.h"
+#include "storage/database.h"
+#include "base/module_registry.h"
+#include "storage/options.h"
+#include "storage/rep_file.h"
+#include "storage/storage_modules.h"
+#include "base/startup_state.h"
+#include "base/sys.h"
 #include "planning/new_plan.h"
 #include "planning/plan_slots.h"
 #include "planning/planning_modules.h"
@@ -70,7 +72,9 @@ void CreateWindows(OwnedWindows& owned) {
 }  // namespace
 
 void RegisterProgramModules() {
-    RegisterFoundationModules(Modules());
+    RegisterBaseModules(Modules());
+    RegisterStorageModules(Modules());
+    RegisterCatalogueModules(Modules());
     RegisterPlanningModules(Modules());
     Modules().Add({21, "OpenGL layer", GLLayerModuleInit, GLLayerModuleDone});
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/catalogue_tables.h"
+#include "catalogue/catalogue_tables.h"
 #include "mesh/builder_lookups.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/tfile.h"
+#include "base/tfile.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 

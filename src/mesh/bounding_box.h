@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "foundation/checked.h"
-#include "foundation/vector.h"
+#include "base/checked.h"
+#include "base/vector.h"
 #include "mesh/mesh_data.h"
 
 namespace kv {

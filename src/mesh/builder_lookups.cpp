@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "foundation/checked.h"
+#include "base/checked.h"
 #include "mesh/texture_tables.h"
 
 namespace kv {

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "foundation/checked.h"
+#include "base/checked.h"
 #include "mesh/handle_builders.h"
 #include "mesh/holder_builders.h"
 #include "mesh/mesh_parts.h"

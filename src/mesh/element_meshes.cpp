@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "foundation/checked.h"
-#include "foundation/dimension_tables.h"
+#include "base/checked.h"
+#include "catalogue/dimension_tables.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/build_context.h"
 #include "mesh/builder_lookups.h"

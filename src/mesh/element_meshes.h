@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "foundation/catalogue_rows.h"
+#include "catalogue/catalogue_rows.h"
 #include "mesh/bounding_box.h"
 #include "mesh/element_source.h"
 #include "mesh/mesh_data.h"

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "foundation/checked.h"
+#include "base/checked.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "foundation/checked.h"
+#include "base/checked.h"
 #include "mesh/handle_builders.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"

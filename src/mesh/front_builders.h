@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "foundation/catalogue_rows.h"
+#include "catalogue/catalogue_rows.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "foundation/checked.h"
+#include "base/checked.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"

@@ -1,7 +1,7 @@
 // Holders and picture accessories: pictures stood up or folded by poses, and the small garment holder.
 #include "mesh/holder_builders.h"
 
-#include "foundation/checked.h"
+#include "base/checked.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"

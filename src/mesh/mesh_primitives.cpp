@@ -4,7 +4,7 @@
 #include <array>
 #include <numbers>
 
-#include "foundation/runtime_error.h"
+#include "base/runtime_error.h"
 #include "mesh/bounding_box.h"
 #include "mesh/texture_tables.h"
 

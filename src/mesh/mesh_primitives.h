@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "foundation/vector.h"
+#include "base/vector.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"
 

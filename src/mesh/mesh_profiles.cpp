@@ -7,7 +7,7 @@
 #include <numbers>
 #include <utility>
 
-#include "foundation/vector.h"
+#include "base/vector.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "foundation/checked.h"
+#include "base/checked.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"
 

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "foundation/checked.h"
-#include "foundation/vector.h"
+#include "base/checked.h"
+#include "base/vector.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"

@@ -1,8 +1,8 @@
 // The plan slots: three rooms of the current plan.
 #include "planning/plan_slots.h"
 
-#include "foundation/options.h"
-#include "foundation/service_hooks.h"
+#include "storage/options.h"
+#include "storage/service_hooks.h"
 
 namespace kv {
 

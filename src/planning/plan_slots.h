@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "foundation/checked.h"
-#include "foundation/room_record.h"
+#include "base/checked.h"
+#include "storage/room_record.h"
 
 namespace kv {
 

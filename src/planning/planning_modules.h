@@ -1,7 +1,7 @@
 // The start-up positions of the planning layer's modules.
 #pragma once
 
-#include "foundation/module_registry.h"
+#include "base/module_registry.h"
 
 namespace kv {
 

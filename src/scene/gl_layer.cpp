@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/database.h"
-#include "foundation/runtime_error.h"
-#include "foundation/sys.h"
+#include "storage/database.h"
+#include "base/runtime_error.h"
+#include "base/sys.h"
 #include "platform/gl_platform.h"
 
 namespace kv {

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "foundation/vector.h"
+#include "base/vector.h"
 
 namespace kv {
 

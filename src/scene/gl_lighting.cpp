@@ -1,7 +1,7 @@
 // The shading constants of the vertex shading, set once at start-up.
 #include "scene/gl_lighting.h"
 
-#include "foundation/database.h"
+#include "storage/database.h"
 
 namespace kv {
 

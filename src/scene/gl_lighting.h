@@ -1,7 +1,7 @@
 // The shading constants of the vertex shading, set once at start-up.
 #pragma once
 
-#include "foundation/vector.h"
+#include "base/vector.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 // The 3D view of the main window: a GL widget that forwards to the OpenGL layer.
 #include "ui/gl_view.h"
 
-#include "foundation/startup_state.h"
+#include "base/startup_state.h"
 #include "scene/gl_layer.h"
 
 namespace kv {

@@ -7,11 +7,11 @@
 #include <QTimer>
 
 #include "catalogue_texts.h"
-#include "foundation/catalogue_text.h"
-#include "foundation/options.h"
-#include "foundation/service_hooks.h"
-#include "foundation/startup_state.h"
-#include "foundation/sys.h"
+#include "catalogue/catalogue_text.h"
+#include "storage/options.h"
+#include "storage/service_hooks.h"
+#include "base/startup_state.h"
+#include "base/sys.h"
 #include "platform/message_box.h"
 #include "scene/gl_layer.h"
 #include "ui/gl_view.h"

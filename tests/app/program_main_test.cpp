@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue_source.h"
-#include "foundation/data_mem_writer.h"
-#include "foundation/database.h"
-#include "foundation/module_registry.h"
-#include "foundation/startup_state.h"
-#include "foundation/rep_writer.h"
+#include "catalogue/catalogue_source.h"
+#include "catalogue/data_mem_writer.h"
+#include "storage/database.h"
+#include "base/module_registry.h"
+#include "base/startup_state.h"
+#include "storage/rep_writer.h"
 #include "planning/new_plan.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"

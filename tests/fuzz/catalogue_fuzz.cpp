@@ -8,12 +8,12 @@
 #include <span>
 #include <string>
 
-#include "foundation/catalogue_order.h"
-#include "foundation/catalogue_source.h"
-#include "foundation/catalogue_tables.h"
-#include "foundation/data_mem.h"
-#include "foundation/modellreihe.h"
-#include "foundation/rep_file.h"
+#include "catalogue/catalogue_order.h"
+#include "catalogue/catalogue_source.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/data_mem.h"
+#include "catalogue/modellreihe.h"
+#include "storage/rep_file.h"
 #include "platform/platform.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/my_ini_file.h"
-#include "foundation/text_encoding.h"
+#include "storage/my_ini_file.h"
+#include "base/text_encoding.h"
 
 namespace {
 

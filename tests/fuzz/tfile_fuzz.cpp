@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/database.h"
-#include "foundation/ram_drive.h"
-#include "foundation/runtime_error.h"
-#include "foundation/tfile.h"
-#include "foundation/vector.h"
+#include "storage/database.h"
+#include "storage/ram_drive.h"
+#include "base/runtime_error.h"
+#include "base/tfile.h"
+#include "base/vector.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue_tables.h"
+#include "catalogue/catalogue_tables.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/lamp_source.h"
 #include "mesh/mesh_primitives.h"

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "foundation/tfile.h"
+#include "base/tfile.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "foundation/runtime_error.h"
+#include "base/runtime_error.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"

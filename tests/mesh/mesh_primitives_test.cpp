@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "foundation/runtime_error.h"
+#include "base/runtime_error.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"

@@ -15,8 +15,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "foundation/database.h"
-#include "foundation/runtime_error.h"
+#include "storage/database.h"
+#include "base/runtime_error.h"
 #include "platform/gl_platform.h"
 #include "support/platform_fakes.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/tfile.h"
+#include "base/tfile.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 

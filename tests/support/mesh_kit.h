@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "foundation/vector.h"
+#include "base/vector.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"

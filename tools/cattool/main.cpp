@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "foundation/catalogue_order.h"
-#include "foundation/catalogue_source.h"
-#include "foundation/catalogue_tables.h"
-#include "foundation/data_mem.h"
-#include "foundation/data_mem_writer.h"
-#include "foundation/modellreihe.h"
-#include "foundation/rep_file.h"
+#include "catalogue/catalogue_order.h"
+#include "catalogue/catalogue_source.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/data_mem.h"
+#include "catalogue/data_mem_writer.h"
+#include "catalogue/modellreihe.h"
+#include "storage/rep_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "builders.h"
-#include "foundation/catalogue_tables.h"
+#include "catalogue/catalogue_tables.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/lamp_source.h"
 

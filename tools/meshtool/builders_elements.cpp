@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "builders.h"
-#include "foundation/catalogue_rows.h"
+#include "catalogue/catalogue_rows.h"
 #include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"

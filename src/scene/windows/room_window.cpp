@@ -1,7 +1,7 @@
 // The room window. Start-up shows it and closes it once.
 #include "scene/windows/room_window.h"
 
-#include "foundation/service_hooks.h"
+#include "storage/service_hooks.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <QScreen>
 
-#include "foundation/program_version.h"
+#include "base/program_version.h"
 
 namespace kv {
 

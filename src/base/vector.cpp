@@ -1,0 +1,318 @@
+// Vectors and poses: arithmetic, rotations, intersection tests and stored forms.
+#include "base/vector.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "base/runtime_error.h"
+#include "base/tfile.h"
+
+namespace kv {
+
+namespace {
+
+constexpr std::uint8_t kVectorVersion = 1;
+constexpr std::uint8_t k3DObjectVersion = 1;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Brings a summed angle back into range. Ordinary values take the plain loops; a non-finite
+// value or one so large that the loops would run for ages (or never end, once 360 is below the
+// float's resolution) is made harmless first.
+float WrapAngle(float angle) {
+    if (!std::isfinite(angle)) return 0.0f;
+    if (std::fabs(angle) > 3600.0f) angle = std::fmod(angle, 360.0f);
+    while (angle > 359.0f) angle -= 360.0f;
+    while (angle < 0.0f) angle += 360.0f;
+    return angle;
+}
+
+}  // namespace
+
+// ---- Stored forms ---------------------------------------------------------------------------------
+
+bool LoadVector(TFile& file, TVector& value) {
+    if (file.GetVersionsNummer() != kVectorVersion) return false;
+    TVector v;
+    if (!file.GetSingle(v.x) || !file.GetSingle(v.y) || !file.GetSingle(v.z)) return false;
+    value = v;
+    return true;
+}
+
+bool SaveVector(TFile& file, const TVector& value) {
+    return file.PutByte(kVectorVersion) && file.PutSingle(value.x) && file.PutSingle(value.y) &&
+           file.PutSingle(value.z);
+}
+
+bool Load3DObject(TFile& file, T3DObject& value) {
+    if (file.GetVersionsNummer() != k3DObjectVersion) return false;
+    T3DObject p;
+    if (!LoadVector(file, p.Coord) || !file.GetSingle(p.gier) || !file.GetSingle(p.nick) ||
+        !file.GetSingle(p.roll))
+        return false;
+    value = p;
+    return true;
+}
+
+bool Save3DObject(TFile& file, const T3DObject& value) {
+    return file.PutByte(k3DObjectVersion) && SaveVector(file, value.Coord) && file.PutSingle(value.gier) &&
+           file.PutSingle(value.nick) && file.PutSingle(value.roll);
+}
+
+// ---- Vectors --------------------------------------------------------------------------------------
+
+void VectorClear(TVector& v) {
+    v = TVector{};
+}
+
+TVector MakeVector(float x, float y, float z) {
+    return TVector{x, y, z};
+}
+
+TVector NullVector() {
+    return TVector{};
+}
+
+void VectorAdd(TVector& a, const TVector& b) {
+    a.x += b.x;
+    a.y += b.y;
+    a.z += b.z;
+}
+
+void VectorSubInPlace(TVector& a, const TVector& b) {
+    a.x -= b.x;
+    a.y -= b.y;
+    a.z -= b.z;
+}
+
+void VectorSum(const TVector& a, const TVector& b, TVector& out) {
+    out = TVector{a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+void VectorSub(const TVector& a, const TVector& b, TVector& out) {
+    out = TVector{a.x - b.x, a.y - b.y, a.z - b.z};
+}
+
+void VectorSubXZ(const TVector& a, const TVector& b, TVector& out) {
+    out = TVector{a.x - b.x, 0.0f, a.z - b.z};
+}
+
+void VectorScale(const TVector& src, TVector& out, float factor) {
+    out = TVector{src.x * factor, src.y * factor, src.z * factor};
+}
+
+void VectorNegate(const TVector& src, TVector& out) {
+    out = TVector{-src.x, -src.y, -src.z};
+}
+
+float VectorDot(const TVector& a, const TVector& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+void VectorCross(const TVector& a, const TVector& b, TVector& out) {
+    out = TVector{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+float VectorLength(const TVector& v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+float VectorLengthXZ(const TVector& v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
+
+float VectorDistance(const TVector& a, const TVector& b) {
+    TVector d;
+    VectorSub(a, b, d);
+    return VectorLength(d);
+}
+
+float VectorDistanceXZ(const TVector& a, const TVector& b) {
+    TVector d;
+    VectorSubXZ(a, b, d);
+    return VectorLengthXZ(d);
+}
+
+void VectorNormalize(const TVector& src, TVector& out) {
+    const float length = VectorLength(src);
+    if (length == 0.0f) return;
+    out = TVector{src.x / length, src.y / length, src.z / length};
+}
+
+void VectorNormalizeSelf(TVector& v) {
+    VectorNormalize(v, v);
+}
+
+void VectorRound(TVector& v) {
+    v.x = std::nearbyint(v.x);
+    v.y = std::nearbyint(v.y);
+    v.z = std::nearbyint(v.z);
+}
+
+float VectorAngleXZ(const TVector& v) {
+    if (v.x == 0.0f) return v.z > 0.0f ? kPi / 2.0f : -kPi / 2.0f;
+    // atan2 gives -pi for a negative zero z; the half-open range wants +pi there.
+    if (v.z == 0.0f && v.x < 0.0f) return kPi;
+    return std::atan2(v.z, v.x);
+}
+
+void VectorRotateY(TVector& v, float degrees) {
+    const float t = -degrees / 180.0f * kPi;
+    float s = 0.0f, c = 0.0f;
+    SinCosSingle(t, s, c);
+    VectorRotateYSinCos(v, s, c);
+}
+
+void VectorRotateX(TVector& v, float degrees) {
+    const float t = degrees / 180.0f * kPi;
+    float s = 0.0f, c = 0.0f;
+    SinCosSingle(t, s, c);
+    VectorRotateXSinCos(v, s, c);
+}
+
+void VectorRotateXSinCos(TVector& v, float s, float c) {
+    const float y = v.y * c - v.z * s;
+    const float z = v.z * c + v.y * s;
+    v.y = y;
+    v.z = z;
+}
+
+void VectorRotateYSinCos(TVector& v, float s, float c) {
+    const float x = v.x * c + v.z * s;
+    const float z = v.z * c - v.x * s;
+    v.x = x;
+    v.z = z;
+}
+
+void VectorRotateYSinCosNeg(TVector& v, float s, float c) {
+    const float x = v.x * c - v.z * s;
+    const float z = v.z * c + v.x * s;
+    v.x = x;
+    v.z = z;
+}
+
+void VectorRotateZSinCos(TVector& v, float s, float c) {
+    const float x = v.x * c - v.y * s;
+    const float y = v.y * c + v.x * s;
+    v.x = x;
+    v.y = y;
+}
+
+void FaceNormal(const TVector& p0, const TVector& p1, const TVector& p2, TVector& out) {
+    TVector e1, e2, n;
+    VectorSub(p1, p0, e1);
+    VectorSub(p2, p0, e2);
+    VectorCross(e1, e2, n);
+    // A degenerate triangle keeps its zero cross product instead of a 0/0 normal.
+    VectorNormalizeSelf(n);
+    out = n;
+}
+
+void BoundsXZOf4Points(const TVector& p1, const TVector& p2, const TVector& p3, const TVector& p4,
+                       float& minX, float& maxX, float& minZ, float& maxZ) {
+    minX = 100000000.0f;
+    maxX = -100000000.0f;
+    minZ = 100000000.0f;
+    maxZ = -100000000.0f;
+    for (const TVector* p : {&p1, &p2, &p3, &p4}) {
+        if (p->x < minX) minX = p->x;
+        if (p->x > maxX) maxX = p->x;
+        if (p->z < minZ) minZ = p->z;
+        if (p->z > maxZ) maxZ = p->z;
+    }
+}
+
+int LineIntersectXZ(const TVector& p1, const TVector& p2, const TVector& q1, const TVector& q2, float& s,
+                    float& t, TVector& crossing) {
+    const float d1x = p2.x - p1.x, d1z = p2.z - p1.z;
+    const float d2x = q2.x - q1.x, d2z = q2.z - q1.z;
+    const float c = d2z * d1x - d2x * d1z;
+    if (c == 0.0f) return kLinesParallel;
+    s = (d2x * (p1.z - q1.z) - d2z * (p1.x - q1.x)) / c;
+    t = ((q1.z - p1.z) * d1x - (q1.x - p1.x) * d1z) / -c;
+    crossing = TVector{p1.x + s * d1x, 0.0f, p1.z + s * d1z};
+    const bool onFirst = s >= 0.0f && s <= 1.0f;
+    const bool onSecond = t >= 0.0f && t <= 1.0f;
+    return onFirst && onSecond ? kLinesCross : kLinesCrossOutside;
+}
+
+bool RayHitsPolygon(const TVector& a, const TVector& b, const TVector& c, float& distance, TVector& hit,
+                    bool triangle, const TVector& q, const TVector& origin) {
+    TVector d;
+    VectorSub(origin, q, d);
+    if (d.y == 0.0f) d.y = 0.00001f;
+
+    TVector e1, e2;
+    VectorSub(b, a, e1);
+    VectorSub(c, a, e2);
+
+    // The line is origin + l d; its parameter is eliminated through y, leaving one equation in
+    // the x-y plane and one in the z-y plane for the polygon coordinates (qq, rr).
+    const float kx = d.x / d.y;
+    const float kz = d.z / d.y;
+    const float dy = origin.y - a.y;
+    const float a11 = e1.x - kx * e1.y, a12 = e2.x - kx * e2.y, b1 = origin.x - a.x - kx * dy;
+    const float a21 = e1.z - kz * e1.y, a22 = e2.z - kz * e2.y, b2 = origin.z - a.z - kz * dy;
+    const float det = a11 * a22 - a12 * a21;
+    if (det == 0.0f) return false;
+    const float qq = (b1 * a22 - a12 * b2) / det;
+    const float rr = (a11 * b2 - b1 * a21) / det;
+
+    if (!(qq >= 0.0f && rr >= 0.0f)) return false;
+    if (triangle ? !(qq + rr <= 1.0f) : !(qq <= 1.0f && rr <= 1.0f)) return false;
+
+    const TVector s{a.x + qq * e1.x + rr * e2.x, a.y + qq * e1.y + rr * e2.y, a.z + qq * e1.z + rr * e2.z};
+    TVector toOrigin;
+    VectorSub(origin, s, toOrigin);
+    if (VectorDot(d, toOrigin) < 0.0f) return false;
+
+    hit = s;
+    distance = VectorLength(toOrigin);
+    return true;
+}
+
+// ---- Numbers --------------------------------------------------------------------------------------
+
+std::int32_t TruncToInt(float value) {
+    const float t = std::trunc(value);
+    // 2^31 is exact as a float; every float below it and at or above -2^31 fits.
+    if (!(t >= -2147483648.0f && t < 2147483648.0f)) throw ERangeError();
+    return static_cast<std::int32_t>(t);
+}
+
+float Tangent(float radians) {
+    return std::tan(radians);
+}
+
+void SinCosSingle(float radians, float& sine, float& cosine) {
+    sine = std::sin(radians);
+    cosine = std::cos(radians);
+}
+
+// ---- Poses ----------------------------------------------------------------------------------------
+
+void Clear3DObject(T3DObject& pose) {
+    pose = T3DObject{};
+}
+
+void Add3DObject(T3DObject& a, const T3DObject& b) {
+    VectorAdd(a.Coord, b.Coord);
+    a.roll = WrapAngle(a.roll + b.roll);
+    a.gier = WrapAngle(a.gier + b.gier);
+    a.nick = WrapAngle(a.nick + b.nick);
+}
+
+void Sub3DObject(T3DObject& a, const T3DObject& b) {
+    T3DObject negated;
+    VectorNegate(b.Coord, negated.Coord);
+    negated.roll = -b.roll;
+    negated.gier = -b.gier;
+    negated.nick = -b.nick;
+    Add3DObject(a, negated);
+}
+
+bool Is3DObjectNull(const T3DObject& pose) {
+    return pose.Coord.x == 0.0f && pose.Coord.y == 0.0f && pose.Coord.z == 0.0f && pose.roll == 0.0f &&
+           pose.gier == 0.0f && pose.nick == 0.0f;
+}
+
+}  // namespace kv

@@ -1,8 +1,0 @@
-// What program start-up sets for the rest of the program to read.
-#include "foundation/startup_state.h"
-
-namespace kv {
-
-bool PlannerStarted = false;
-
-}  // namespace kv

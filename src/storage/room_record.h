@@ -1,0 +1,81 @@
+// The room record of a plan slot and of the options' default room, with its wall objects.
+// Only the record lives here; the planning layer gives it its behaviour and holds its meshes.
+#pragma once
+
+#include <cstdint>
+
+#include "base/checked.h"
+#include "storage/database.h"
+#include "storage/element_ref.h"
+#include "base/vector.h"
+
+namespace kv {
+
+// A cut-out of the room rectangle at a corner (corners 1..4, E1..E4 in the room form).
+struct TRaumEcke {
+    bool used = false;       // the cut-out exists
+    std::int32_t width = 0;  // its size along x
+    std::int32_t depth = 0;  // its size along z
+    std::int32_t x = 0;      // its x position
+    std::int32_t z = 0;      // its z position
+    friend bool operator==(const TRaumEcke&, const TRaumEcke&) = default;
+};
+
+// A free-standing inner wall, shown as an element of the planner's own series in a chain.
+struct TTrennwand {
+    bool present = false;        // the partition wall exists
+    std::int32_t distanceA = 0;  // distances to walls A, B, C and D
+    std::int32_t distanceB = 0;
+    std::int32_t distanceC = 0;
+    std::int32_t distanceD = 0;
+    TElement element;  // the chain element that shows it; rebuilt with the room, never stored
+    friend bool operator==(const TTrennwand&, const TTrennwand&) = default;
+};
+
+// A ceiling that slopes down toward one wall.
+struct TDachschraege {
+    bool used = false;             // the ceiling slopes toward this wall
+    std::int32_t kneeHeight = 0;   // height of the wall under the slope
+    std::int32_t slopeLength = 0;  // horizontal depth of the slope from the wall into the room
+    friend bool operator==(const TDachschraege&, const TDachschraege&) = default;
+};
+
+// A wall object: window, radiator or door. A slot of kind TTONotSet is free.
+struct TDing {
+    TThingObjects kind = TTONotSet;
+    std::uint8_t wall = 0;          // wall 1..4 that carries it
+    std::int32_t width = 0;         // along the wall
+    std::int32_t depth = 0;         // thickness out of the wall
+    std::int32_t height = 0;        // vertical size
+    std::int32_t sideDistance = 0;  // from the start of its wall along the wall
+    std::int32_t floorHeight = 0;   // height of its lower edge above the floor
+    std::int32_t backDistance = 0;  // toward the back; kept and stored, not edited
+    std::uint8_t hingeSide = 0;     // doors: 0 left inside, 1 left outside, 2 right inside, 3 right outside
+    friend bool operator==(const TDing&, const TDing&) = default;
+};
+
+// The base line of one wall.
+struct TWandLinie {
+    TVector start;
+    TVector end;
+    friend bool operator==(const TWandLinie&, const TWandLinie&) = default;
+};
+
+// A room: x 0..WIDTH along wall 1 (A), z 0..DEPTH along wall 2 (B), y 0..HEIGHT, in millimetres.
+struct TRaum {
+    std::int32_t HEIGHT = 0;
+    std::int32_t WIDTH = 0;
+    std::int32_t DEPTH = 0;
+    std::int32_t SCHEMA = 0;                          // floor-plan preset 1..7 of the room form
+    CheckedArray<TRaumEcke, 1, 4> Ecken;              // corner cut-outs
+    CheckedArray<TTrennwand, 1, 2> Trennwaende;       // 1 the vertical, 2 the horizontal partition wall
+    CheckedArray<TDing, 1, 20> Dinge;                 // wall objects
+    std::int32_t WandTextur = 0;                      // texture id of the wall picture
+    std::int32_t BodenTextur = 0;                     // texture id of the floor picture
+    CheckedArray<TWandLinie, 1, 4> WandLinien;        // set when the room meshes are built
+    CheckedArray<TDachschraege, 1, 4> Dachschraegen;  // one per wall
+    TVector LampPos;                                  // the room's point light
+    friend bool operator==(const TRaum&, const TRaum&) = default;
+};
+
+}  // namespace kv

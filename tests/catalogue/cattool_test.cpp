@@ -1,0 +1,148 @@
+// The catalogue tool: a built file shows every row, and check finds unsorted tables and a damaged directory.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "catalogue/data_mem_writer.h"
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+#ifdef KV_CATTOOL_PATH
+
+namespace kv {
+namespace {
+
+// The lines of the output that begin with the prefix.
+int CountLines(const std::string& out, const std::string& prefix) {
+    std::istringstream in(out);
+    int n = 0;
+    for (std::string line; std::getline(in, line);) n += line.rfind(prefix, 0) == 0;
+    return n;
+}
+
+const char* const kSource =
+    "zub Modellnummer=Z1 Artikelnummer=ZUB-1\n"
+    "general Modellreihe=66 Modellnummer=S9 Artikelnummer=BETT-140 Sortfeld=3 Artikelname=3 BreiteN=140\n"
+    "general Modellreihe=29 Modellnummer=F1 Artikelnummer=\"SCHRANK 100\" Sortfeld=1 Artikelname=29 "
+    "BreiteN=100 "
+    "ZubListe=1\n"
+    "general Modellreihe=29 Modellnummer=F1 Artikelnummer=NACHTTISCH Sortfeld=2 Artikelname=4\n"
+    "tesk3 Modellreihe=70 Tesk3Gruppe=1 Artikelname=1 Modellnummer=T5 Artikelnummer=TESK-200\n"
+    "tesk3 Modellreihe=64 Tesk3Gruppe=1 Artikelname=1 Modellnummer=U1 Artikelnummer=ULM-100 ZubListe=1\n"
+    "olvena Artikelname=2 Artikelnummer=OLV-1\n"
+    "tolva2 Modellreihe=6 Artikelname=3 Artikelnummer=TOL-1\n"
+    "sonder Modellnummer=S01 Artikelnummer=Höhe\n";
+
+class CattoolTest : public ::testing::Test {
+protected:
+    // Runs the tool (its log goes to the test's folder); its exit status, with its standard output and
+    // error in out.
+    int RunTool(const std::string& arguments, std::string& out) {
+        out.clear();
+        const std::string command =
+            "XDG_DATA_HOME='" + dir.Path().string() + "' '" + KV_CATTOOL_PATH + "' " + arguments + " 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return -1;
+        char buffer[4096];
+        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Built() {
+        const std::string source = dir.File("catalogue.txt"), mem = dir.File("Data.mem");
+        test::WriteFileText(source, kSource);
+        std::string out;
+        EXPECT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
+        return mem;
+    }
+    test::TempDir dir;
+};
+
+TEST_F(CattoolTest, DumpShowsEveryRowAndTheAvailableSeries) {
+    const std::string mem = Built();
+    std::string out;
+    ASSERT_EQ(RunTool("dump '" + mem + "'", out), 0) << out;
+    for (const char* key : {"Artikelnummer=ZUB-1", "Artikelnummer=BETT-140", "Artikelnummer=\"SCHRANK 100\"",
+                            "Artikelnummer=NACHTTISCH", "Artikelnummer=TESK-200", "Artikelnummer=ULM-100",
+                            "Artikelnummer=OLV-1", "Artikelnummer=TOL-1", "Artikelnummer=Höhe"})
+        EXPECT_NE(out.find(key), std::string::npos) << key;
+    EXPECT_EQ(CountLines(out, "general "), 3);
+    EXPECT_EQ(CountLines(out, "tesk3 "), 2);
+    EXPECT_NE(out.find("# general: 3 rows"), std::string::npos);
+    // The general table in its order: series 29 type 4, series 29 type 29, then series 66.
+    EXPECT_LT(out.find("NACHTTISCH"), out.find("SCHRANK 100"));
+    EXPECT_LT(out.find("SCHRANK 100"), out.find("BETT-140"));
+    // Derived blocks and the set-ups after loading.
+    EXPECT_NE(out.find("start series=29 Modellnummer=F1 Artikelnummer=NACHTTISCH  # row 1"),
+              std::string::npos);
+    EXPECT_NE(out.find("picker series=64 group=1 code=1"), std::string::npos);
+    EXPECT_NE(out.find("avail series=66 group=3 code=3"), std::string::npos);
+    EXPECT_NE(out.find("#   29 Fennor, flat-packed"), std::string::npos);
+    EXPECT_NE(out.find("#   64 Ulmora, assembled"), std::string::npos);
+    EXPECT_NE(out.find("#   70 TESK5, assembled"), std::string::npos);
+    EXPECT_EQ(out.find("#   6 "), std::string::npos);  // Tolva2 is not in the current range
+    ASSERT_EQ(RunTool("check '" + mem + "'", out), 0) << out;
+    EXPECT_NE(out.find(": ok"), std::string::npos);
+}
+
+TEST_F(CattoolTest, CheckReportsAnUnsortedTable) {
+    auto contents = std::make_unique<DataMemContents>();
+    for (int series : {29, 64, 30}) {
+        TDataElementArrayEntry row;
+        row.SetModellreihe(static_cast<std::uint8_t>(series));
+        contents->DataElements.push_back(row);
+    }
+    TTesk3DataEntry t1, t2;
+    t1.SetModellreihe(70);
+    t2.SetModellreihe(64);
+    contents->Tesk3Data = {t1, t2};
+    const std::string mem = dir.File("Data.mem");
+    std::string error;
+    ASSERT_TRUE(WriteDataMem(mem, *contents, error)) << error;
+    std::string out;
+    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_NE(out.find("general is not sorted: row 3 sorts before row 2: general Modellreihe=30"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("tesk3 is not sorted: row 2 sorts before row 1"), std::string::npos) << out;
+}
+
+TEST_F(CattoolTest, CheckReportsDirectoryMismatches) {
+    const std::string mem = Built();
+    test::Bytes bytes = test::ReadFileBytes(mem);
+    // Block 3 (the zub table, one row) claims two rows.
+    bytes[8 + 3 * 12 + 4] = 2;
+    test::WriteFileBytes(mem, bytes);
+    std::string out;
+    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_NE(out.find("block 3 (zub): 2 rows of 132 bytes need 264 bytes, the directory says 132"),
+              std::string::npos)
+        << out;
+    // A file one byte short.
+    bytes[8 + 3 * 12 + 4] = 1;
+    bytes.pop_back();
+    test::WriteFileBytes(mem, bytes);
+    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_NE(out.find("the file has " + std::to_string(bytes.size())), std::string::npos) << out;
+    EXPECT_NE(out.find("the planner's loader refuses the file"), std::string::npos) << out;
+}
+
+TEST_F(CattoolTest, FailuresAndUsage) {
+    const std::string source = dir.File("bad.txt");
+    test::WriteFileText(source, "general Modellreihe=29\ngeneral Breit=1\n");
+    std::string out;
+    EXPECT_EQ(RunTool("build '" + source + "' '" + dir.File("x.mem") + "'", out), 1);
+    EXPECT_NE(out.find("line 2: unknown field 'Breit' in table general"), std::string::npos) << out;
+    EXPECT_EQ(RunTool("dump '" + dir.File("missing.mem") + "'", out), 1);
+    EXPECT_EQ(RunTool("build only-one", out), 2);
+    EXPECT_NE(out.find("block 9"), std::string::npos);  // the usage documents the derivations
+}
+
+}  // namespace
+}  // namespace kv
+
+#endif  // KV_CATTOOL_PATH
