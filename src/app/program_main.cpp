@@ -8,15 +8,11 @@
 
 #include <memory>
 
-#include "catalogue/catalogue_modules.h"
-#include "catalogue/data_mem.h"
-#include "storage/database.h"
 #include "base/module_registry.h"
-#include "storage/options.h"
-#include "storage/rep_file.h"
-#include "storage/storage_modules.h"
 #include "base/startup_state.h"
 #include "base/sys.h"
+#include "catalogue/catalogue_modules.h"
+#include "catalogue/data_mem.h"
 #include "planning/new_plan.h"
 #include "planning/plan_slots.h"
 #include "planning/planning_modules.h"
@@ -27,6 +23,10 @@
 #include "scene/start_textures.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
+#include "storage/database.h"
+#include "storage/options.h"
+#include "storage/rep_file.h"
+#include "storage/storage_modules.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
 
@@ -46,13 +46,34 @@ void ApplyLightStyle(QApplication& app) {
 
 // The windows, each created once, in this order. Those not listed with a maker come with their
 // own parts of the program.
-constexpr const char* kWindowOrder[] = {
-    "TMainwin", "Tladescreen_win", "TOption_win", "TForm_articlelist", "TForm2D", "TZubehoer_win",
-    "TForm_EdNumber", "TForm_Room", "TForm_Dach", "TCustomerwin", "TForm_Ding", "TForm_zmini", "TForm_Hint",
-    "TForm_Credits", "TForm_Eigenschaften", "TParsewin", "TVerschiebefrage", "TFormWandobjekt",
-    "TFormSchiebetuerenAssistent", "TFormSchiebetuerenWandwahl", "TDoppelElementFrage",
-    "TFormSchiebetuerenAbmessungen", "TForm_Textfeld", "TForm_FB_Schienenfrage", "TLampenPosDialog",
-    "TEntscheidungsDialog", "TDebugfenster", "TFXMLExport"};
+constexpr const char* kWindowOrder[] = {"TMainwin",
+                                        "Tladescreen_win",
+                                        "TOption_win",
+                                        "TForm_articlelist",
+                                        "TForm2D",
+                                        "TZubehoer_win",
+                                        "TForm_EdNumber",
+                                        "TForm_Room",
+                                        "TForm_Dach",
+                                        "TCustomerwin",
+                                        "TForm_Ding",
+                                        "TForm_zmini",
+                                        "TForm_Hint",
+                                        "TForm_Credits",
+                                        "TForm_Eigenschaften",
+                                        "TParsewin",
+                                        "TVerschiebefrage",
+                                        "TFormWandobjekt",
+                                        "TFormSchiebetuerenAssistent",
+                                        "TFormSchiebetuerenWandwahl",
+                                        "TDoppelElementFrage",
+                                        "TFormSchiebetuerenAbmessungen",
+                                        "TForm_Textfeld",
+                                        "TForm_FB_Schienenfrage",
+                                        "TLampenPosDialog",
+                                        "TEntscheidungsDialog",
+                                        "TDebugfenster",
+                                        "TFXMLExport"};
 
 struct OwnedWindows {
     std::unique_ptr<TMainwin> mainwin;
@@ -62,9 +83,12 @@ struct OwnedWindows {
 
 void CreateWindows(OwnedWindows& owned) {
     for (const std::string_view name : kWindowOrder) {
-        if (name == "TMainwin") owned.mainwin = std::make_unique<TMainwin>();
-        else if (name == "Tladescreen_win") owned.splash = std::make_unique<Tladescreen_win>();
-        else if (name == "TForm_Room") owned.room = std::make_unique<TForm_Room>();
+        if (name == "TMainwin")
+            owned.mainwin = std::make_unique<TMainwin>();
+        else if (name == "Tladescreen_win")
+            owned.splash = std::make_unique<Tladescreen_win>();
+        else if (name == "TForm_Room")
+            owned.room = std::make_unique<TForm_Room>();
     }
     Windows = {owned.mainwin.get(), owned.splash.get(), owned.room.get()};
 }
@@ -96,44 +120,46 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 
-    ApplyLightStyle(app);                                // 2.
+    ApplyLightStyle(app);                                        // 2.
     QApplication::setApplicationDisplayName(kApplicationTitle);  // 3.
     OwnedWindows owned;
-    CreateWindows(owned);                                // 4.
+    CreateWindows(owned);  // 4.
     if (!owned.mainwin->GLReady()) {
         platform::ShowMessage(kApplicationTitle, "OpenGL is not available: the 3D view cannot be shown.",
                               platform::MsgButtons::Ok);
         return 1;
     }
-    PlannerStarted = false;                              // 5.
-    owned.splash->show();                                // 6.
+    PlannerStarted = false;  // 5.
+    owned.splash->show();    // 6.
     owned.splash->repaint();
-    DataFileName = "Data.mem";                           // 7.
+    DataFileName = "Data.mem";  // 7.
     RepositoryFolder = "REPS\\";
-    if (!OpenRepFiles()) SYS_BREAKPROGRAM(Sys, "ERROR open Repfiles.");  // 8.
+    if (!OpenRepFiles()) SYS_BREAKPROGRAM(Sys, "ERROR open Repfiles.");               // 8.
     gl.glClearColor(ClearColour[0], ClearColour[1], ClearColour[2], ClearColour[3]);  // 9.
-    GLSetLighting(false);                                // 10.
-    LoadStartTextures([&] { owned.splash->DoNextStep(); });  // 11.
-    owned.splash->DoNextStep();                          // 12.
-    OptionsStart(Option);                                // 13.
-    owned.splash->DoNextStep();                          // 14.
-    KojenInit();                                         // 15. (the gallery joins with the main window)
-    owned.splash->DoNextStep();                          // 16.
-    if (!DataMemLoad()) {                                // 17.
+    GLSetLighting(false);                                                             // 10.
+    LoadStartTextures([&] { owned.splash->DoNextStep(); });                           // 11.
+    owned.splash->DoNextStep();                                                       // 12.
+    OptionsStart(Option);                                                             // 13.
+    owned.splash->DoNextStep();                                                       // 14.
+    KojenInit();                 // 15. (the gallery joins with the main window)
+    owned.splash->DoNextStep();  // 16.
+    if (!DataMemLoad()) {        // 17.
         platform::ShowMessage("Data load", "Error loading data. Refer to logfile for details.",
                               platform::MsgButtons::Ok);
         return 1;
     }
-    CloseRepFiles();                                     // 18.
-    owned.splash->hide();                                // 19.
-    PlannerStarted = true;                               // 20.
-    owned.mainwin->show();                               // 21.
-    owned.room->show();                                  // 22.
+    CloseRepFiles();        // 18.
+    owned.splash->hide();   // 19.
+    PlannerStarted = true;  // 20.
+    owned.mainwin->show();  // 21.
+    owned.room->show();     // 22.
     owned.room->close();
-    NewPlan(false);                                      // 23.
-    if (hooks.messageLoop) hooks.messageLoop();          // 24.
-    else app.exec();
-    return 0;                                            // 25.
+    NewPlan(false);  // 23.
+    if (hooks.messageLoop)
+        hooks.messageLoop();  // 24.
+    else
+        app.exec();
+    return 0;  // 25.
 }
 
 }  // namespace kv

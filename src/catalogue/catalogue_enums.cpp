@@ -4,8 +4,8 @@
 #include <span>
 
 #include "base/checked.h"
-#include "storage/rep_file.h"
 #include "base/tfile.h"
+#include "storage/rep_file.h"
 
 namespace kv {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "base/runtime_error.h"
 #include "catalogue/catalogue_bisect.h"
 #include "catalogue/catalogue_tables.h"
-#include "base/runtime_error.h"
 
 namespace kv {
 namespace {

@@ -5,11 +5,11 @@
 #include <limits>
 #include <utility>
 
-#include "catalogue/catalogue_tables.h"
-#include "catalogue/dimension_tables.h"
 #include "base/sys.h"
 #include "base/text_encoding.h"
 #include "base/tfile.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/dimension_tables.h"
 
 namespace kv {
 namespace {

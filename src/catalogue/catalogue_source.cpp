@@ -10,10 +10,10 @@
 #include <optional>
 #include <utility>
 
-#include "catalogue/catalogue_order.h"
-#include "catalogue/catalogue_tables.h"
 #include "base/runtime_error.h"
 #include "base/text_encoding.h"
+#include "catalogue/catalogue_order.h"
+#include "catalogue/catalogue_tables.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "catalogue/catalogue_rows.h"
 #include "base/runtime_error.h"
+#include "catalogue/catalogue_rows.h"
 
 namespace kv {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 
-#include "catalogue_texts.h"
-#include "catalogue/catalogue_tables.h"
 #include "base/checked.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue_texts.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
 

@@ -13,13 +13,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "catalogue/picker_queries.h"
+#include "platform/file_paths.h"
 #include "storage/rep_file.h"
 #include "storage/service_hooks.h"
-#include "base/sys.h"
-#include "platform/file_paths.h"
 
 namespace kv {
 namespace {

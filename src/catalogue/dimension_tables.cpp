@@ -5,9 +5,9 @@
 #include <array>
 #include <initializer_list>
 
-#include "catalogue/catalogue_tables.h"
 #include "base/checked.h"
 #include "base/runtime_error.h"
+#include "catalogue/catalogue_tables.h"
 #include "catalogue/tesk3_sonder_table.h"
 
 namespace kv {

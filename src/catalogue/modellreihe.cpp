@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "catalogue/catalogue_tables.h"
 #include "base/runtime_error.h"
 #include "base/tfile.h"
+#include "catalogue/catalogue_tables.h"
 
 namespace kv {
 

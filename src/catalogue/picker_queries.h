@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "catalogue/catalogue_rows.h"
 #include "base/checked.h"
+#include "catalogue/catalogue_rows.h"
 
 namespace kv {
 

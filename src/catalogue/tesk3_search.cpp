@@ -3,10 +3,10 @@
 
 #include <initializer_list>
 
+#include "base/runtime_error.h"
 #include "catalogue/catalogue_bisect.h"
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
-#include "base/runtime_error.h"
 
 namespace kv {
 namespace {

@@ -1,9 +1,9 @@
 // A new, empty plan: the plan slots, the options, the stored camera views and the plan counter.
 #include "planning/new_plan.h"
 
+#include "planning/plan_slots.h"
 #include "storage/database.h"
 #include "storage/options.h"
-#include "planning/plan_slots.h"
 
 namespace kv {
 

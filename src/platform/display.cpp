@@ -15,7 +15,11 @@ Display* current = &defaultDisplay;
 
 }  // namespace
 
-Display& GetDisplay() { return *current; }
-void SetDisplay(Display* service) { current = service ? service : &defaultDisplay; }
+Display& GetDisplay() {
+    return *current;
+}
+void SetDisplay(Display* service) {
+    current = service ? service : &defaultDisplay;
+}
 
 }  // namespace kv::platform

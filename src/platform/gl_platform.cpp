@@ -6,7 +6,11 @@ namespace {
 GLPlatform* current = nullptr;
 }
 
-GLPlatform* GetGLPlatform() { return current; }
-void SetGLPlatform(GLPlatform* platform) { current = platform; }
+GLPlatform* GetGLPlatform() {
+    return current;
+}
+void SetGLPlatform(GLPlatform* platform) {
+    current = platform;
+}
 
 }  // namespace kv::platform

@@ -19,7 +19,11 @@ MessageBoxes* current = &defaultBoxes;
 
 }  // namespace
 
-MessageBoxes& GetMessageBoxes() { return *current; }
-void SetMessageBoxes(MessageBoxes* service) { current = service ? service : &defaultBoxes; }
+MessageBoxes& GetMessageBoxes() {
+    return *current;
+}
+void SetMessageBoxes(MessageBoxes* service) {
+    current = service ? service : &defaultBoxes;
+}
 
 }  // namespace kv::platform

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "storage/database.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
 #include "platform/gl_platform.h"
+#include "storage/database.h"
 
 namespace kv {
 

@@ -1,9 +1,9 @@
 // The start-up texture preloader behind the splash.
 #include "scene/start_textures.h"
 
+#include "base/sys.h"
 #include "storage/database.h"
 #include "storage/service_hooks.h"
-#include "base/sys.h"
 
 namespace kv {
 

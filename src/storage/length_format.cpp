@@ -3,9 +3,9 @@
 
 #include <array>
 
-#include "storage/options.h"
 #include "base/sys.h"
 #include "base/text_helpers.h"
+#include "storage/options.h"
 
 namespace kv {
 

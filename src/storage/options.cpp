@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <system_error>
 
-#include "storage/my_ini_file.h"
 #include "base/program_version.h"
-#include "storage/service_hooks.h"
 #include "base/sys.h"
 #include "base/text_helpers.h"
 #include "platform/file_paths.h"
 #include "platform/ini_file.h"
+#include "storage/my_ini_file.h"
+#include "storage/service_hooks.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "base/checked.h"
-#include "storage/room_record.h"
 #include "base/six_language.h"
+#include "storage/room_record.h"
 
 namespace kv {
 

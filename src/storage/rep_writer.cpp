@@ -9,9 +9,9 @@
 #include <system_error>
 #include <vector>
 
-#include "storage/rep_file.h"
 #include "base/tfile.h"
 #include "platform/file_paths.h"
+#include "storage/rep_file.h"
 
 namespace kv {
 namespace {

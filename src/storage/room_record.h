@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "base/checked.h"
+#include "base/vector.h"
 #include "storage/database.h"
 #include "storage/element_ref.h"
-#include "base/vector.h"
 
 namespace kv {
 

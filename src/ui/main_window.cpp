@@ -6,14 +6,14 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "catalogue_texts.h"
-#include "catalogue/catalogue_text.h"
-#include "storage/options.h"
-#include "storage/service_hooks.h"
 #include "base/startup_state.h"
 #include "base/sys.h"
+#include "catalogue/catalogue_text.h"
+#include "catalogue_texts.h"
 #include "platform/message_box.h"
 #include "scene/gl_layer.h"
+#include "storage/options.h"
+#include "storage/service_hooks.h"
 #include "ui/gl_view.h"
 
 namespace kv {
@@ -56,9 +56,13 @@ TMainwin::~TMainwin() {
     if (Mainwin == this) Mainwin = nullptr;
 }
 
-void TMainwin::UpdateAfterOptionsLoad() { TimerRender->setInterval(RenderTimerInterval); }
+void TMainwin::UpdateAfterOptionsLoad() {
+    TimerRender->setInterval(RenderTimerInterval);
+}
 
-int TMainwin::RenderInterval() const { return TimerRender->interval(); }
+int TMainwin::RenderInterval() const {
+    return TimerRender->interval();
+}
 
 void TMainwin::TimerRenderTimer() {
     if (!PlannerStarted || !renderNextFrame_) return;

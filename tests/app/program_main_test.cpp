@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_source.h"
-#include "catalogue/data_mem_writer.h"
-#include "storage/database.h"
 #include "base/module_registry.h"
 #include "base/startup_state.h"
-#include "storage/rep_writer.h"
+#include "catalogue/catalogue_source.h"
+#include "catalogue/data_mem_writer.h"
 #include "planning/new_plan.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "scene/gl_layer.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
+#include "storage/database.h"
+#include "storage/rep_writer.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "ui/gl_view.h"
@@ -79,10 +79,11 @@ protected:
     void WriteCatalogue(std::int32_t cutBytes = 0) {
         DataMemContents contents;
         std::string error;
-        ASSERT_TRUE(BuildCatalogueFromSource(
-            "general Modellreihe=29 Modellnummer=F100 Artikelnummer=100-2T Artikelname=29 BreiteN=100 HoeheN=210 "
-            "TiefeN=58\n",
-            contents, error))
+        ASSERT_TRUE(
+            BuildCatalogueFromSource("general Modellreihe=29 Modellnummer=F100 Artikelnummer=100-2T "
+                                     "Artikelname=29 BreiteN=100 HoeheN=210 "
+                                     "TiefeN=58\n",
+                                     contents, error))
             << error;
         const std::string file = program + "/REPS/Data.mem";
         ASSERT_TRUE(WriteDataMem(file, contents, error)) << error;
@@ -93,7 +94,8 @@ protected:
         std::filesystem::create_directories(pictures + "/MATERIAL");
         test::WriteFileText(pictures + "/MATERIAL/decke3.bmp", "not a picture");
         std::string error;
-        ASSERT_EQ(WriteRepArchive(pictures, program + "/REPS/TEXTUREN.rep", error), RepWriteStatus::Ok) << error;
+        ASSERT_EQ(WriteRepArchive(pictures, program + "/REPS/TEXTUREN.rep", error), RepWriteStatus::Ok)
+            << error;
     }
     int Run(const ProgramHooks& hooks) {
         char name[] = "kavento";
@@ -157,7 +159,8 @@ TEST_F(ProgramTest, ClosingAsksWhetherToSaveAndCancelKeepsThePlannerOpen) {
         boxes.answer = platform::MsgResult::No;
         Windows.mainwin->close();
         EXPECT_FALSE(Windows.mainwin->isVisible());
-        EXPECT_TRUE(std::filesystem::exists(folders.appData + "Kavento-22022/options.ini")) << "options written";
+        EXPECT_TRUE(std::filesystem::exists(folders.appData + "Kavento-22022/options.ini"))
+            << "options written";
         EXPECT_FALSE(GLState.Loaded) << "graphics shut down";
     };
     EXPECT_EQ(Run(hooks), 0);

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/catalogue_tables.h"
 #include "base/runtime_error.h"
+#include "catalogue/catalogue_tables.h"
 
 namespace kv {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_tables.h"
-#include "catalogue/dimension_tables.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/dimension_tables.h"
 #include "support/file_fixture.h"
 #include "support/platform_fakes.h"
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue_texts.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue_texts.h"
 #include "storage/options.h"
 
 namespace kv {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem_writer.h"
 #include "catalogue/modellreihe.h"
 #include "storage/rep_file.h"
 #include "storage/service_hooks.h"
-#include "base/sys.h"
 #include "support/file_bytes.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"

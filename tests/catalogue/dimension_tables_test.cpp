@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/catalogue_tables.h"
 #include "base/runtime_error.h"
+#include "catalogue/catalogue_tables.h"
 #include "catalogue/tesk3_sonder_table.h"
 
 namespace kv {

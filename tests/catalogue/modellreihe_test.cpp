@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "catalogue/catalogue_tables.h"
 #include "base/runtime_error.h"
+#include "catalogue/catalogue_tables.h"
 #include "support/file_fixture.h"
 
 namespace kv {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "base/sys.h"
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
 #include "catalogue/data_mem_writer.h"
 #include "catalogue/modellreihe.h"
 #include "storage/rep_file.h"
-#include "base/sys.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
 #include "catalogue/modellreihe.h"
 #include "storage/rep_file.h"
 #include "storage/service_hooks.h"
-#include "base/text_encoding.h"
 #include "support/file_bytes.h"
 #include "support/platform_fakes.h"
 

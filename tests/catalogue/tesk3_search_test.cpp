@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/runtime_error.h"
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
-#include "base/runtime_error.h"
 
 namespace kv {
 namespace {

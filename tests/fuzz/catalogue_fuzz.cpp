@@ -13,8 +13,8 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
 #include "catalogue/modellreihe.h"
-#include "storage/rep_file.h"
 #include "platform/platform.h"
+#include "storage/rep_file.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "storage/my_ini_file.h"
 #include "base/text_encoding.h"
+#include "storage/my_ini_file.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "storage/rep_file.h"
 #include "base/text_encoding.h"
+#include "storage/rep_file.h"
 
 namespace {
 

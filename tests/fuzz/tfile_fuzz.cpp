@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "storage/database.h"
-#include "storage/ram_drive.h"
 #include "base/runtime_error.h"
 #include "base/tfile.h"
 #include "base/vector.h"
+#include "storage/database.h"
+#include "storage/ram_drive.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "storage/database.h"
 #include "base/runtime_error.h"
 #include "platform/gl_platform.h"
+#include "storage/database.h"
 #include "support/platform_fakes.h"
 
 namespace kv {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
-#include "storage/options.h"
 #include "base/sys.h"
+#include "storage/options.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 

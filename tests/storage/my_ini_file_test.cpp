@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "storage/my_ini_file.h"
 #include "base/text_encoding.h"
+#include "storage/my_ini_file.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "storage/my_ini_file.h"
 #include "base/program_version.h"
-#include "storage/service_hooks.h"
 #include "base/sys.h"
 #include "platform/ini_file.h"
+#include "storage/my_ini_file.h"
+#include "storage/service_hooks.h"
 #include "support/file_bytes.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "storage/rep_writer.h"
 #include "platform/file_paths.h"
+#include "storage/rep_writer.h"
 #include "support/file_bytes.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"

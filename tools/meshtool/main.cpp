@@ -60,9 +60,9 @@ std::string SampleValue(const std::string& name) {
         const char* value;
     };
     static const Sample samples[] = {
-        {"segments", "8"}, {"steps", "8"},   {"count", "2"},     {"kind", "1"},    {"code", "1"},
-        {"colour", "2"},   {"width", "800"}, {"length", "800"},  {"height", "600"}, {"depth", "500"},
-        {"radius", "60"},  {"thick", "19"},  {"degrees", "90"},  {"angle", "45"},  {"bevel", "100"},
+        {"segments", "8"}, {"steps", "8"},   {"count", "2"},    {"kind", "1"},     {"code", "1"},
+        {"colour", "2"},   {"width", "800"}, {"length", "800"}, {"height", "600"}, {"depth", "500"},
+        {"radius", "60"},  {"thick", "19"},  {"degrees", "90"}, {"angle", "45"},   {"bevel", "100"},
     };
     for (const Sample& sample : samples)
         if (name.find(sample.part) != std::string::npos) return sample.value;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "base/text_encoding.h"
 #include "storage/rep_file.h"
 #include "storage/rep_writer.h"
-#include "base/text_encoding.h"
 
 namespace {
 

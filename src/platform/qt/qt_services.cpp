@@ -51,7 +51,9 @@ bool QtDisplay::CurrentMode(void* /*window*/, DisplayMode& mode) {
 }
 
 QtGLPlatform::QtGLPlatform() = default;
-QtGLPlatform::~QtGLPlatform() { ReleaseContext(); }
+QtGLPlatform::~QtGLPlatform() {
+    ReleaseContext();
+}
 
 bool QtGLPlatform::CreateContext(void* /*window*/, int /*width*/, int /*height*/, int /*bits*/) {
     ReleaseContext();

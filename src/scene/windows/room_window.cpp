@@ -5,7 +5,9 @@
 
 namespace kv {
 
-TForm_Room::TForm_Room() { setWindowTitle("Raum"); }
+TForm_Room::TForm_Room() {
+    setWindowTitle("Raum");
+}
 
 void TForm_Room::showEvent(QShowEvent* event) {
     ++showCount_;

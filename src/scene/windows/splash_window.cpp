@@ -32,8 +32,12 @@ void Tladescreen_win::DoNextStep() {
     repaint();
 }
 
-int Tladescreen_win::Position() const { return ProgressBar1->value(); }
-int Tladescreen_win::Maximum() const { return ProgressBar1->maximum(); }
+int Tladescreen_win::Position() const {
+    return ProgressBar1->value();
+}
+int Tladescreen_win::Maximum() const {
+    return ProgressBar1->maximum();
+}
 
 void Tladescreen_win::paintEvent(QPaintEvent*) {
     QPainter p(this);
