@@ -1,0 +1,2 @@
+// Fault: base reaches up into mesh.
+#include "mesh/mesh_data.h"

@@ -1,0 +1,2 @@
+// Fault: an include without its folder.
+#include "catalogue_rows.h"

@@ -1,0 +1,2 @@
+// Fault: a test kit path in the sources.
+#include "support/temp_dir.h"

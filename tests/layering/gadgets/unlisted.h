@@ -1,0 +1,2 @@
+// Fault: a folder missing from the layer table.
+#include <vector>

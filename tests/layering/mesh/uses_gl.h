@@ -1,0 +1,2 @@
+// Fault: GL in the core.
+#include <GL/gl.h>

@@ -1,0 +1,2 @@
+// Fault: Qt in the GL layer, which is kept free of Qt.
+#include <QOpenGLWidget>

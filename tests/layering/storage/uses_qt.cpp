@@ -1,0 +1,2 @@
+// Fault: Qt in the core.
+#include <QString>
