@@ -4,7 +4,8 @@ SHELL := /bin/bash
 # Debian packages each command needs.
 PKGS_BUILD := cmake ninja-build g++ ccache qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri \
               libglx-mesa0 libxkbcommon-dev fonts-dejavu-core
-PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev xvfb xauth locales
+PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
+              xvfb xauth locales
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
@@ -24,9 +25,10 @@ build-release:
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF
 	cmake --build build/release -j $(JOBS)
 
+# The test build: warnings are errors, and the benchmarks are built (never run) so they keep compiling.
 build-test:
 	CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DKV_BUILD_TESTS=ON -DKV_SANITIZE=ON -DKV_FUZZ=ON
+	  -DKV_BUILD_TESTS=ON -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_WERROR=ON -DKV_BUILD_BENCH=ON
 	cmake --build build/test -j $(JOBS)
 
 # Installs what is missing (apt-get as root, sudo otherwise); does nothing when all is there.

@@ -1,6 +1,9 @@
-# Warning flags for our own targets: kv_warnings(<target>).
+# Warning flags for our own targets: kv_warnings(<target>). KV_WERROR (the test build) makes them errors.
 function(kv_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
+  if(KV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # A library target of one source folder, with src/ as the include root.
