@@ -18,10 +18,10 @@ static_assert(static_cast<int>(TLanguage::Deutsch) == 0 && static_cast<int>(TLan
 // Written the way the generated tables are.
 inline constexpr SixLanguageRow kSampleRows[] = {
     {"", "", "", "", "", ""},
-    {"Sockelkürzung", "Cut base", "Plintinkorting", "Dimension du socle", "skracivanje postolja",
+    {"Sockelkürzung", "Cut base", "Plintinkorting", "Réduction du socle", "Skraćivanje postolja",
      "Lábazatrövidítés"},
     {"-", "-", "-", "-", "-", "-"},
-    {"Höhenkürzung Deckel korpusfarben", "Cut height", "Hoogte-inkorting", "Coupe de l´hauteur", "#####",
+    {"Höhenkürzung Deckel korpusfarben", "Cut height", "Hoogte-inkorting", "Réduction de hauteur", "#####",
      "#####"},
 };
 static_assert(std::size(kSampleRows) == 4 && AllTextsPresent(kSampleRows));
@@ -46,14 +46,18 @@ TEST(SixLanguageTable, ATextSitsAtItsRowAndLanguageColumn) {
         {TLanguage::Deutsch, "Sockelk\xC3\xBCrzung"},
         {TLanguage::English, "Cut base"},
         {TLanguage::Nederlands, "Plintinkorting"},
-        {TLanguage::France, "Dimension du socle"},
-        {TLanguage::Kroatisch, "skracivanje postolja"},
+        {TLanguage::France,
+         "R\xC3\xA9"
+         "duction du socle"},
+        {TLanguage::Kroatisch, "Skra\xC4\x87ivanje postolja"},
         {TLanguage::Ungarisch,
          "L\xC3\xA1"
          "bazatr\xC3\xB6vid\xC3\xADt\xC3\xA9s"},
     };
     for (const Case& c : cases) EXPECT_STREQ(kSample.Text(1, c.language), c.text);
-    EXPECT_STREQ(kSample.Text(3, TLanguage::France), "Coupe de l\xC2\xB4hauteur");
+    EXPECT_STREQ(kSample.Text(3, TLanguage::France),
+                 "R\xC3\xA9"
+                 "duction de hauteur");
 }
 
 TEST(SixLanguageTable, AMissingTranslationIsReturnedAsStored) {

@@ -23,12 +23,12 @@ protected:
 };
 
 TEST_F(CatalogueTextTest, TellingRowsStandAsGivenInEveryLanguage) {
-    const char* row0[] = {"Sockelkürzung",        "Cut base",        "Plintinkorting", "Dimension du socle",
-                          "skracivanje postolja", "Lábazatrövidítés"};
+    const char* row0[] = {"Sockelkürzung",        "Cut base",        "Plintinkorting", "Réduction du socle",
+                          "Skraćivanje postolja", "Lábazatrövidítés"};
     const char* row11[] = {"Höhenkürzung Deckel korpusfarben",
                            "Cut height",
                            "Hoogte-inkorting",
-                           "Coupe de l´hauteur",
+                           "Réduction de hauteur",
                            "#####",
                            "#####"};
     for (int lang = 0; lang < kLanguageCount; ++lang) {
