@@ -2,6 +2,7 @@
 // global tables.
 #include "support/catalogue_fixture.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -75,21 +76,16 @@ std::string FieldsText(const Fields& fields) {
 
 std::string WithFields(std::string_view fields, const Fields& changes) {
     std::vector<std::string> words = FieldWords(fields);
-    std::vector<bool> used(changes.size(), false);
-    for (std::string& word : words)
-        for (std::size_t i = 0; i < changes.size(); ++i)
-            if (SameName(NameOf(word), changes[i].name)) {
-                word = changes[i].name + "=" + changes[i].value;
-                used[i] = true;
-            }
+    for (const Field& change : changes) {
+        std::string word = change.name + "=" + change.value;
+        const auto same = [&](const std::string& w) { return SameName(NameOf(w), change.name); };
+        if (const auto at = std::find_if(words.begin(), words.end(), same); at != words.end())
+            *at = std::move(word);
+        else
+            words.push_back(std::move(word));
+    }
     std::string text;
-    const auto add = [&text](const std::string& word) {
-        if (!text.empty()) text += ' ';
-        text += word;
-    };
-    for (const std::string& word : words) add(word);
-    for (std::size_t i = 0; i < changes.size(); ++i)
-        if (!used[i]) add(changes[i].name + "=" + changes[i].value);
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
     return text;
 }
 

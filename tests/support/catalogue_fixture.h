@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue_rows.h"
@@ -67,8 +68,8 @@ using Fields = std::vector<Field>;
 
 // "Name=value Name=value ..."
 std::string FieldsText(const Fields& fields);
-// The fields with changes: a change replaces the field of its name (letter case aside), the other changes
-// are added at the end.
+// The fields with changes: a change replaces the field of its name (letter case aside; of two changes
+// of one field the later wins), the other changes are added at the end.
 std::string WithFields(std::string_view fields, const Fields& changes);
 
 // Parses source lines into the contents of a catalogue file: the tables, the word pool, and the fixed
