@@ -6,12 +6,14 @@
 #include <QColor>
 #include <QImage>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/file_bytes.h"
 #include "support/golden.h"
 #include "support/temp_dir.h"
 
@@ -29,6 +31,31 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
     for (const std::string& line : Lines(text))
         if (line.rfind(prefix, 0) == 0) found.push_back(line);
     return found;
+}
+
+// The golden helper: a mismatch leaves the actual text beside the golden, the switch rewrites the golden,
+// and a match clears what an earlier mismatch left.
+TEST(GoldenFile, MismatchLeavesTheActualTextAndTheSwitchRewritesTheGolden) {
+    test::TempDir dir;
+    const std::string golden = dir.File("out.txt"), actual = golden + ".actual";
+    test::WriteFileText(golden, "a\nb\n");
+    const ::testing::AssertionResult mismatch = test::MatchesGolden("a\nc\n", dir.Path(), "out.txt");
+    EXPECT_FALSE(mismatch);
+    EXPECT_NE(std::string(mismatch.message()).find("first at line 2"), std::string::npos)
+        << mismatch.message();
+    EXPECT_EQ(ReadText(actual), "a\nc\n");
+    EXPECT_EQ(ReadText(golden), "a\nb\n");
+
+    ASSERT_EQ(::setenv(test::kUpdateGoldenVariable, "1", 1), 0);
+    EXPECT_TRUE(test::MatchesGolden("a\nc\n", dir.Path(), "out.txt"));
+    ::unsetenv(test::kUpdateGoldenVariable);
+    EXPECT_EQ(ReadText(golden), "a\nc\n");
+    EXPECT_FALSE(std::filesystem::exists(actual));
+
+    test::WriteFileText(actual, "stale");
+    EXPECT_TRUE(test::MatchesGolden("a\nc\n", dir.Path(), "out.txt"));
+    EXPECT_FALSE(std::filesystem::exists(actual));
+    EXPECT_FALSE(test::MatchesGolden("", dir.Path(), "missing.txt"));
 }
 
 class MeshtoolTest : public ::testing::Test {
