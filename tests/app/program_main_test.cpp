@@ -12,8 +12,6 @@
 
 #include "base/module_registry.h"
 #include "base/startup_state.h"
-#include "catalogue/catalogue_source.h"
-#include "catalogue/data_mem_writer.h"
 #include "planning/new_plan.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -22,6 +20,7 @@
 #include "scene/windows/splash_window.h"
 #include "storage/database.h"
 #include "storage/rep_writer.h"
+#include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 #include "ui/gl_view.h"
@@ -77,16 +76,11 @@ protected:
         platform::SetShellFolders(nullptr);
     }
     void WriteCatalogue(std::int32_t cutBytes = 0) {
-        DataMemContents contents;
-        std::string error;
-        ASSERT_TRUE(
-            BuildCatalogueFromSource("general Modellreihe=29 Modellnummer=F100 Artikelnummer=100-2T "
-                                     "Artikelname=29 BreiteN=100 HoeheN=210 "
-                                     "TiefeN=58\n",
-                                     contents, error))
-            << error;
         const std::string file = program + "/REPS/Data.mem";
-        ASSERT_TRUE(WriteDataMem(file, contents, error)) << error;
+        test::WriteCatalogueFile(
+            file,
+            "general Modellreihe=29 Modellnummer=F100 Artikelnummer=100-2T Artikelname=29 "
+            "BreiteN=100 HoeheN=210 TiefeN=58\n");
         if (cutBytes > 0) std::filesystem::resize_file(file, std::filesystem::file_size(file) - cutBytes);
     }
     void WriteArchive() {

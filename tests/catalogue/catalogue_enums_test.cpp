@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "support/catalogue_fixture.h"
 #include "support/file_fixture.h"
 
 namespace kv {
@@ -227,37 +228,24 @@ TEST(CatalogueEnumWriter, AVersionByteThatCannotBeWrittenEndsTheWriter) {
 }
 
 TEST(CatRecordText, KeysAreReadAtTheirOffsetsAsStoredBytes) {
-    // Stores a ShortString of the given bytes at offset off.
-    auto put = [](auto& row, std::size_t off, const std::string& text) {
-        row.bytes[off] = static_cast<std::uint8_t>(text.size());
-        for (std::size_t i = 0; i < text.size(); ++i)
-            row.bytes[off + 1 + i] = static_cast<std::uint8_t>(text[i]);
-    };
-    TTesk3DataEntry tesk3;
-    put(tesk3, 0, "1234567890");
-    put(tesk3, 11, "ART-\xE4-0123456789012");  // 20 characters, one of them a Windows-1252 umlaut
-    put(tesk3, 32, "Kennung");
-    put(tesk3, 69, "bild.bmp");
+    // 20 characters in the article number, one of them an umlaut (UTF-8 in the source, Windows-1252 stored).
+    const auto tesk3 = test::CatalogueRow<TTesk3DataEntry>(
+        "Modellnummer=1234567890 Artikelnummer=ART-ä-0123456789012 Kennung=Kennung Bildname=bild.bmp");
     EXPECT_EQ(CatRecordModellnummer(tesk3), "1234567890");
     EXPECT_EQ(CatRecordArtikelnummer(tesk3), "ART-\xE4-0123456789012");
     EXPECT_EQ(CatRecordIdText(tesk3), "Kennung");
     EXPECT_EQ(CatRecordPictureName(tesk3), "bild.bmp");
 
-    TTolva2DataEntry tolva2;
-    put(tolva2, 0, "T2");
-    put(tolva2, 69, "tolva.bmp");
+    const auto tolva2 = test::CatalogueRow<TTolva2DataEntry>("Modellnummer=T2 Bildname=tolva.bmp");
     EXPECT_EQ(CatRecordModellnummer(tolva2), "T2");
     EXPECT_EQ(CatRecordArtikelnummer(tolva2), "");
     EXPECT_EQ(CatRecordPictureName(tolva2), "tolva.bmp");
 
-    TTesk3Zubehoer zub;
-    put(zub, 0, "Z1");
-    put(zub, 11, "Z-ART");
+    const auto zub = test::CatalogueRow<TTesk3Zubehoer>("Modellnummer=Z1 Artikelnummer=Z-ART");
     EXPECT_EQ(CatRecordModellnummer(zub), "Z1");
     EXPECT_EQ(CatRecordArtikelnummer(zub), "Z-ART");
 
-    TSetDataEntry set;
-    put(set, 11, "SET-7");
+    const auto set = test::CatalogueRow<TSetDataEntry>("Artikelnummer=SET-7");
     EXPECT_EQ(CatRecordArtikelnummer(set), "SET-7");
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/catalogue_fixture.h"
+
 namespace kv {
 namespace {
 
@@ -73,10 +75,7 @@ void ExpectOrder(const Row& base, const std::string& list, const std::vector<int
 }
 
 TDataElementArrayEntry General(int series, int type) {
-    TDataElementArrayEntry row;
-    row.SetModellreihe(static_cast<std::uint8_t>(series));
-    row.SetArtikelname(static_cast<std::uint8_t>(type));
-    return row;
+    return test::CatalogueRow<TDataElementArrayEntry>("", {{"Modellreihe", series}, {"Artikelname", type}});
 }
 
 // Fields that no list of the full order compares.
@@ -93,12 +92,11 @@ TEST(CatalogueOrderTest, CompareKeyValueAndItsInversion) {
 }
 
 TEST(CatalogueOrderTest, SeriesThenTypeComeFirst) {
-    TDataElementArrayEntry low = General(29, 50), high = General(30, 1);
-    low.SetAussenfarbe(60);
-    low.SetBreiteN(300);
-    EXPECT_EQ(CompareDataElementFull(low, high), kCompareLess);
-    TDataElementArrayEntry t1 = General(29, 1), t2 = General(29, 2);
-    t1.SetFront(200);
+    const auto low = test::CatalogueRow<TDataElementArrayEntry>(
+        "Modellreihe=29 Artikelname=50 Aussenfarbe=60 BreiteN=300");
+    EXPECT_EQ(CompareDataElementFull(low, General(30, 1)), kCompareLess);
+    const auto t1 = test::CatalogueRow<TDataElementArrayEntry>("Modellreihe=29 Artikelname=1 Front=200");
+    const TDataElementArrayEntry t2 = General(29, 2);
     EXPECT_EQ(CompareDataElementFull(t1, t2), kCompareLess);
     EXPECT_EQ(CompareDataElementFull(t2, t1), kCompareGreater);
 }
@@ -129,17 +127,18 @@ TEST(CatalogueOrderTest, FullOrderFollowsTheListOfEachBranch) {
             for (int type : branch.types) {
                 std::vector<int> ignored = kNeverCompared;
                 ignored.insert(ignored.end(), branch.notCompared.begin(), branch.notCompared.end());
-                ExpectOrder(General(series, type), branch.list, kGeneralWide, ignored, CompareDataElementFull,
+                TDataElementArrayEntry base = General(0, type);
+                base.SetModellreihe(static_cast<std::uint8_t>(series));  // 255: beyond the source's series
+                ExpectOrder(base, branch.list, kGeneralWide, ignored, CompareDataElementFull,
                             "series " + std::to_string(series) + " type " + std::to_string(type));
             }
 }
 
 TEST(CatalogueOrderTest, PalvoFamilyPutsTheNarrowerFirstWhateverItsFront) {
-    TDataElementArrayEntry narrow = General(5, 20), wide = General(5, 20);
-    narrow.SetBreiteN(50);
-    narrow.SetFront(9);
-    wide.SetBreiteN(100);
-    wide.SetFront(1);
+    auto narrow =
+        test::CatalogueRow<TDataElementArrayEntry>("Modellreihe=5 Artikelname=20 BreiteN=50 Front=9");
+    auto wide =
+        test::CatalogueRow<TDataElementArrayEntry>("Modellreihe=5 Artikelname=20 BreiteN=100 Front=1");
     EXPECT_EQ(CompareDataElementFull(narrow, wide), kCompareLess);
     // An ordinary series sorts by the front first.
     narrow.SetModellreihe(29);
@@ -216,12 +215,8 @@ TEST(CatalogueOrderTest, Tesk3SortsOnNineUnsignedKeys) {
 }
 
 TEST(CatalogueOrderTest, Tesk3PrefixComparesOnlyTheFirstKeys) {
-    TTesk3DataEntry a, b;
-    a.SetModellreihe(1);
-    b.SetModellreihe(1);
-    a.SetAussenfarbe(3);
-    b.SetAussenfarbe(3);
-    a.SetFarbe(9);
+    const auto a = test::CatalogueRow<TTesk3DataEntry>("Modellreihe=1 Aussenfarbe=3 Farbe=9");
+    const auto b = test::CatalogueRow<TTesk3DataEntry>("Modellreihe=1 Aussenfarbe=3");
     EXPECT_EQ(Tesk3KeyCompare(a, b, 3), kCompareEqual);
     EXPECT_EQ(Tesk3KeyCompare(a, b, 4), kCompareGreater);
     EXPECT_THROW(Tesk3KeyCompare(a, b, 0), ERangeError);
@@ -238,10 +233,8 @@ TEST(CatalogueOrderTest, OlvenaAndTolva2Orders) {
         {0, 11, 69, 96, 98, 100, 102, 109, 111, 112, 121, 123, 124},
         [](const TTolva2DataEntry& r, const TTolva2DataEntry& k) { return Tolva2KeyCompare(r, k); },
         "Tolva2");
-    TTolva2DataEntry a, b;
-    a.SetModellreihe(6);
-    b.SetModellreihe(6);
-    a.SetSockel(3);
+    const auto a = test::CatalogueRow<TTolva2DataEntry>("Modellreihe=6 Sockel=3");
+    const auto b = test::CatalogueRow<TTolva2DataEntry>("Modellreihe=6");
     EXPECT_EQ(Tolva2KeyCompare(a, b, 5), kCompareEqual);
     EXPECT_EQ(Tolva2KeyCompare(a, b, 6), kCompareGreater);
 }

@@ -5,36 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
+#include "support/catalogue_fixture.h"
 
 namespace kv {
 namespace {
 
-using Fields = std::initializer_list<std::pair<int, int>>;  // {offset, value}
-
-bool IsWide(int offset) {
-    return offset == 73 || offset == 78 || offset == 98 || offset == 100 || offset == 102;
-}
-
-TDataElementArrayEntry Row(std::uint8_t series, std::uint8_t type, Fields fields = {}) {
-    TDataElementArrayEntry row;
-    row.SetModellreihe(series);
-    row.SetArtikelname(type);
-    for (const auto& [offset, value] : fields) {
-        row.bytes[offset] = static_cast<std::uint8_t>(value);
-        if (IsWide(offset)) row.bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
-    }
-    return row;
-}
-
-void SortFull(std::vector<TDataElementArrayEntry>& rows) {
-    std::sort(rows.begin(), rows.end(),
-              [](const auto& a, const auto& b) { return CompareDataElementFull(a, b) == kCompareLess; });
+TDataElementArrayEntry General(std::string_view fields) {
+    return test::CatalogueRow<TDataElementArrayEntry>(fields);
 }
 
 // Series and types that reach every branch of the full order.
@@ -43,12 +28,20 @@ constexpr std::pair<std::uint8_t, std::uint8_t> kGroups[] = {
     {5, 20},  {16, 20}, {18, 32}, {55, 20},  {57, 20}, {31, 20}, {32, 20}, {33, 20}, {35, 20},
     {36, 20}, {61, 20}, {67, 20}, {73, 20},  {76, 20}, {29, 33}, {29, 20}, {44, 33},
 };
-constexpr int kOrderOffsets[] = {70, 72, 73, 75, 76, 78, 80, 81, 82, 83, 84, 85, 87, 98, 100, 102};
+// The fields of the order lists after series and type; the sizes take 40, 50 or 60, the others 0 or 1.
+constexpr std::string_view kOrderFields[] = {
+    "Sortfeld", "Ausfuehrung", "Beschreibung", "Aussenfarbe", "Farbe", "Front",   "TuerenAnzahl", "TuerenArt",
+    "Spiegel",  "Schubkasten", "Zusatz",       "Sockel",      "Griff", "BreiteN", "HoeheN",       "TiefeN",
+};
+
+bool IsSize(std::string_view field) {
+    return field == "BreiteN" || field == "HoeheN" || field == "TiefeN";
+}
 
 // Rows with few values per field, so that many share long prefixes and differ behind +73; sorted
-// by the full order, without rows equal in it. Zusatz (+84) stays within 0..8.
+// by the full order, without rows equal in it.
 std::vector<TDataElementArrayEntry> BranchRows() {
-    std::vector<TDataElementArrayEntry> rows;
+    std::string lines;
     std::uint32_t seed = 12345;
     const auto next = [&](int range) {
         seed = seed * 1103515245u + 12345u;
@@ -56,15 +49,12 @@ std::vector<TDataElementArrayEntry> BranchRows() {
     };
     for (const auto& [series, type] : kGroups)
         for (int i = 0; i < 14; ++i) {
-            TDataElementArrayEntry row = Row(series, type);
-            for (int offset : kOrderOffsets) {
-                const int value =
-                    offset == 98 || offset == 100 || offset == 102 ? 40 + 10 * next(3) : next(2);
-                row.bytes[offset] = static_cast<std::uint8_t>(value);
-            }
-            rows.push_back(row);
+            test::Fields fields = {{"Modellreihe", series}, {"Artikelname", type}};
+            for (const std::string_view field : kOrderFields)
+                fields.push_back({field, IsSize(field) ? 40 + 10 * next(3) : next(2)});
+            lines += "general " + test::FieldsText(fields) + "\n";
         }
-    SortFull(rows);
+    std::vector<TDataElementArrayEntry> rows = test::CatalogueRows<TDataElementArrayEntry>(lines);
     rows.erase(std::unique(rows.begin(), rows.end(),
                            [](const auto& a, const auto& b) {
                                return CompareDataElementFull(a, b) == kCompareEqual;
@@ -81,7 +71,7 @@ bool HasBeschreibungKey(const TDataElementArrayEntry& row) {
 
 class CatalogueSearch : public ::testing::Test {
 protected:
-    void TearDown() override { CatalogueTablesFree(); }
+    test::CatalogueScope catalogue;
 };
 
 // A row index outside 1..count throws from the table itself, so a probe beyond the loaded rows
@@ -89,12 +79,16 @@ protected:
 TEST_F(CatalogueSearch, EveryRowIsFoundByItsKeyInEveryBranchAndAbsentKeysAreNot) {
     const std::vector<TDataElementArrayEntry> all = BranchRows();
     ASSERT_GT(all.size(), 250u);
-    const TDataElementArrayEntry before = Row(0, 0), after = Row(78, 141, {{75, 255}});
+    const TDataElementArrayEntry before = General("");
+    TDataElementArrayEntry after = General("Modellreihe=78 Artikelname=141");
+    after.SetAussenfarbe(255);  // above every colour of the source format
     std::vector<std::size_t> sizes;
     for (std::size_t size = 0; size <= 20; ++size) sizes.push_back(size);
     sizes.push_back(all.size());
     for (const std::size_t size : sizes) {
-        DataElementArray.Assign({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(size)});
+        catalogue.Publish(
+            std::vector<TDataElementArrayEntry>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(size)),
+            test::RowOrder::AsGiven);
         for (std::size_t i = 0; i < all.size(); ++i) {
             const TDataElementArrayEntry& key = all[i];
             const auto want = static_cast<std::int32_t>(i < size ? i + 1 : 0);
@@ -128,54 +122,54 @@ TEST_F(CatalogueSearch, EveryRowIsFoundByItsKeyInEveryBranchAndAbsentKeysAreNot)
 
 TEST_F(CatalogueSearch, StoredOrderOfPalvoWidthsAndDescendingType33WidthsIsSearchable) {
     // As stored: the narrower Palvo row first despite its larger front; type 33 widths descending.
-    const std::vector<TDataElementArrayEntry> rows = {
-        Row(5, 20, {{98, 50}, {78, 9}}),
-        Row(5, 20, {{98, 60}, {78, 1}}),
-        Row(29, 33, {{98, 100}}),
-        Row(29, 33, {{98, 50}}),
-    };
-    DataElementArray.Assign(rows);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(FindDataElementEntry(rows[i]), std::int32_t(i + 1));
+    catalogue.Publish(
+        "general Modellreihe=5 Artikelname=20 BreiteN=50 Front=9\n"
+        "general Modellreihe=5 Artikelname=20 BreiteN=60 Front=1\n"
+        "general Modellreihe=29 Artikelname=33 BreiteN=100\n"
+        "general Modellreihe=29 Artikelname=33 BreiteN=50\n",
+        test::RowOrder::AsGiven);
+    ASSERT_EQ(DataElementArray.Count(), 4);
+    for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i)
+        EXPECT_EQ(FindDataElementEntry(DataElementArray[i]), i);
 }
 
 TEST_F(CatalogueSearch, No73FindsARowWhoseLaterFieldsAreOutOfOrderWithout73) {
     // Equal up to +73; behind it Spiegel (+82, descending) is ordered only within each description.
-    DataElementArray.Assign({Row(29, 20, {{73, 1}, {82, 0}}), Row(29, 20, {{73, 2}, {82, 5}})});
-    const TDataElementArrayEntry key = Row(29, 20, {{73, 7}, {82, 5}});
-    EXPECT_EQ(FindDataElementEntryNo73(key), 2);
-    EXPECT_EQ(FindDataElementEntryNo73(Row(29, 20, {{73, 7}, {82, 0}})), 1);
-    EXPECT_EQ(FindDataElementEntryNo73(Row(29, 20, {{73, 7}, {82, 3}})), 0);
+    catalogue.Publish(
+        "general Modellreihe=29 Artikelname=20 Beschreibung=1 Spiegel=0\n"
+        "general Modellreihe=29 Artikelname=20 Beschreibung=2 Spiegel=5\n",
+        test::RowOrder::AsGiven);
+    EXPECT_EQ(FindDataElementEntryNo73(General("Modellreihe=29 Artikelname=20 Beschreibung=7 Spiegel=5")), 2);
+    EXPECT_EQ(FindDataElementEntryNo73(General("Modellreihe=29 Artikelname=20 Beschreibung=7 Spiegel=0")), 1);
+    EXPECT_EQ(FindDataElementEntryNo73(General("Modellreihe=29 Artikelname=20 Beschreibung=7 Spiegel=3")), 0);
 }
 
-// Groups of one series each ordered by the prefixes their cases ask for (fields: C +75, D +76,
-// F +78, H +100, O +85, T +102, P +87, U +72, B +98).
-std::vector<TDataElementArrayEntry> PrefixRows() {
-    std::vector<TDataElementArrayEntry> rows = {
-        // (29, 20): colours, front, sizes, plinth, handle
-        Row(29, 20, {{75, 1}, {76, 2}, {78, 10}, {100, 200}, {85, 0}, {102, 60}, {87, 5}, {98, 50}}),
-        Row(29, 20, {{75, 1}, {76, 2}, {78, 10}, {100, 200}, {85, 0}, {102, 60}, {87, 5}, {98, 100}}),
-        Row(29, 20, {{75, 1}, {76, 3}, {78, 12}, {100, 220}, {85, 4}, {102, 60}, {87, 5}, {98, 50}}),
-        Row(29, 20, {{75, 2}, {76, 2}, {78, 10}, {100, 200}, {85, 0}, {102, 40}, {87, 7}, {72, 1}, {98, 80}}),
-        // (29, 21): one colour pair; front, execution
-        Row(29, 21, {{78, 10}, {100, 200}, {72, 0}, {98, 50}}),
-        Row(29, 21, {{78, 10}, {100, 220}, {72, 1}, {98, 60}}),
-        Row(29, 21, {{78, 12}, {100, 200}, {72, 2}, {98, 40}}),
-        // (29, 22): one colour pair and front; height, width
-        Row(29, 22, {{100, 200}, {98, 50}}),
-        Row(29, 22, {{100, 200}, {98, 60}}),
-        Row(29, 22, {{100, 220}, {98, 40}}),
-        // (29, 23): one outer colour; colour, execution
-        Row(29, 23, {{76, 2}, {72, 0}}),
-        Row(29, 23, {{76, 2}, {72, 1}}),
-        Row(29, 23, {{76, 3}, {72, 0}}),
-    };
-    SortFull(rows);
-    return rows;
-}
+// Groups of one series each ordered by the prefixes their cases ask for.
+constexpr const char* kPrefixRows =
+    // (29, 20): colours, front, sizes, plinth, handle
+    "general Modellreihe=29 Artikelname=20 Aussenfarbe=1 Farbe=2 Front=10 HoeheN=200 Sockel=0 TiefeN=60 "
+    "Griff=5 BreiteN=50\n"
+    "general Modellreihe=29 Artikelname=20 Aussenfarbe=1 Farbe=2 Front=10 HoeheN=200 Sockel=0 TiefeN=60 "
+    "Griff=5 BreiteN=100\n"
+    "general Modellreihe=29 Artikelname=20 Aussenfarbe=1 Farbe=3 Front=12 HoeheN=220 Sockel=4 TiefeN=60 "
+    "Griff=5 BreiteN=50\n"
+    "general Modellreihe=29 Artikelname=20 Aussenfarbe=2 Farbe=2 Front=10 HoeheN=200 Sockel=0 TiefeN=40 "
+    "Griff=7 Ausfuehrung=1 BreiteN=80\n"
+    // (29, 21): one colour pair; front, execution
+    "general Modellreihe=29 Artikelname=21 Front=10 HoeheN=200 Ausfuehrung=0 BreiteN=50\n"
+    "general Modellreihe=29 Artikelname=21 Front=10 HoeheN=220 Ausfuehrung=1 BreiteN=60\n"
+    "general Modellreihe=29 Artikelname=21 Front=12 HoeheN=200 Ausfuehrung=2 BreiteN=40\n"
+    // (29, 22): one colour pair and front; height, width
+    "general Modellreihe=29 Artikelname=22 HoeheN=200 BreiteN=50\n"
+    "general Modellreihe=29 Artikelname=22 HoeheN=200 BreiteN=60\n"
+    "general Modellreihe=29 Artikelname=22 HoeheN=220 BreiteN=40\n"
+    // (29, 23): one outer colour; colour, execution
+    "general Modellreihe=29 Artikelname=23 Farbe=2 Ausfuehrung=0\n"
+    "general Modellreihe=29 Artikelname=23 Farbe=2 Ausfuehrung=1\n"
+    "general Modellreihe=29 Artikelname=23 Farbe=3 Ausfuehrung=0\n";
 
 TEST_F(CatalogueSearch, PrefixSearchesAnswerWhetherARowHasThePrefix) {
-    DataElementArray.Assign(PrefixRows());
+    catalogue.Publish(kPrefixRows);
     struct Case {
         const char* what;
         bool got;
@@ -238,7 +232,7 @@ TEST_F(CatalogueSearch, PrefixSearchesAnswerWhetherARowHasThePrefix) {
 }
 
 TEST_F(CatalogueSearch, NthValueSkipsToTheNthExistingValueAndStopsAtTheTop) {
-    DataElementArray.Assign(PrefixRows());
+    catalogue.Publish(kPrefixRows);
     struct Case {
         const char* what;
         std::int32_t got;
@@ -269,8 +263,9 @@ TEST_F(CatalogueSearch, NthValueSkipsToTheNthExistingValueAndStopsAtTheTop) {
 }
 
 TEST_F(CatalogueSearch, SearchesOfAnEmptyTableFindNothing) {
-    EXPECT_EQ(FindDataElementEntry(Row(29, 20)), 0);
-    EXPECT_EQ(FindDataElementEntryNo73(Row(29, 20)), 0);
+    const TDataElementArrayEntry key = General("Modellreihe=29 Artikelname=20");
+    EXPECT_EQ(FindDataElementEntry(key), 0);
+    EXPECT_EQ(FindDataElementEntryNo73(key), 0);
     EXPECT_FALSE(FindDataElemSKC(29, 20, 0));
     EXPECT_EQ(NthColour1ForSK(29, 20, 0), 64);
     EXPECT_EQ(FindDataElemSKDLinear(29, 20, 0), 0);
@@ -309,13 +304,13 @@ TEST_F(CatalogueSearch, AvailabilityIsSharedWithinTheTriplesOnly) {
 
 TEST_F(CatalogueSearch, LinearScansReturnTheFirstMatchingRow) {
     // Linear scans need no order.
-    DataElementArray.Assign({
-        Row(30, 7, {{76, 4}, {73, 55}, {100, 200}, {98, 50}, {75, 1}}),  // 1
-        Row(30, 8, {{76, 5}, {73, 55}, {100, 200}, {98, 60}, {75, 2}}),  // 2
-        Row(30, 8, {{76, 6}, {73, 58}, {100, 220}, {98, 60}, {75, 2}}),  // 3
-        Row(31, 8, {{76, 6}, {73, 58}, {100, 220}, {98, 60}, {75, 2}}),  // 4
-        Row(30, 8, {{76, 6}, {73, 55}, {100, 200}, {98, 60}, {75, 2}}),  // 5
-    });
+    catalogue.Publish(
+        "general Modellreihe=30 Artikelname=7 Farbe=4 Beschreibung=55 HoeheN=200 BreiteN=50 Aussenfarbe=1\n"
+        "general Modellreihe=30 Artikelname=8 Farbe=5 Beschreibung=55 HoeheN=200 BreiteN=60 Aussenfarbe=2\n"
+        "general Modellreihe=30 Artikelname=8 Farbe=6 Beschreibung=58 HoeheN=220 BreiteN=60 Aussenfarbe=2\n"
+        "general Modellreihe=31 Artikelname=8 Farbe=6 Beschreibung=58 HoeheN=220 BreiteN=60 Aussenfarbe=2\n"
+        "general Modellreihe=30 Artikelname=8 Farbe=6 Beschreibung=55 HoeheN=200 BreiteN=60 Aussenfarbe=2\n",
+        test::RowOrder::AsGiven);
     EXPECT_EQ(FindDataElemSKDLinear(30, 8, 6), 3);
     EXPECT_EQ(FindDataElemSKDLinear(30, 8, 9), 2) << "no row with the colour: first of series and type";
     EXPECT_EQ(FindDataElemSKDLinear(30, 9, 6), 0);

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/runtime_error.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/dimension_tables.h"
+#include "support/catalogue_fixture.h"
 #include "support/file_fixture.h"
 #include "support/platform_fakes.h"
 
@@ -23,21 +25,23 @@ using test::Bytes;
 
 class CatalogueServicesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        CatalogueTablesFree();
-        Sys.lastText.clear();
-    }
-    void TearDown() override { CatalogueTablesFree(); }
+    void SetUp() override { Sys.lastText.clear(); }
+    test::CatalogueScope catalogue;
     test::PlatformFakes fakes;
 };
 
 // ---- Special-manufacture options -------------------------------------------------------------------
 
 TEST_F(CatalogueServicesTest, FindSonderEntryByKindSearchesDownFromTheStart) {
-    std::vector<TDataElementSonderEntry> rows(8);
-    const std::uint8_t kinds[8] = {3, 1, 2, 2, 4, 9, 6, 0};
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i].SetArt(kinds[i]);
-    SonderDataArray.Assign(rows);
+    catalogue.Publish(
+        "sonder Art=3\n"
+        "sonder Art=1\n"
+        "sonder Art=2\n"
+        "sonder Art=2\n"
+        "sonder Art=4\n"
+        "sonder Art=9\n"
+        "sonder Art=6\n"
+        "sonder Art=0\n");
 
     struct Case {
         std::int32_t start;
@@ -60,22 +64,16 @@ TEST_F(CatalogueServicesTest, FindSonderEntryByKindSearchesDownFromTheStart) {
 }
 
 TEST_F(CatalogueServicesTest, TextKeysAreTheStoredBytes) {
-    TDataElementSonderEntry option{};
-    option.SetModellnummer(
-        "S\xE4"
-        "12");
-    option.SetArtikelnummer("K\xFCrzung");
+    // The source is UTF-8; the rows hold Windows-1252.
+    const auto option =
+        test::CatalogueRow<TDataElementSonderEntry>("Modellnummer=Sä12 Artikelnummer=Kürzung");
     EXPECT_EQ(SonderEntryModellnummer(option),
               "S\xE4"
               "12");
     EXPECT_EQ(SonderEntryArtikelnummer(option), "K\xFCrzung");
 
-    TDataElementArrayEntry row{};
-    row.SetModellnummer("M1");
-    row.SetArtikelnummer(
-        "A\xE9"
-        "2");
-    row.SetBildname("bild.jpg");
+    const auto row =
+        test::CatalogueRow<TDataElementArrayEntry>("Modellnummer=M1 Artikelnummer=Aé2 Bildname=bild.jpg");
     EXPECT_EQ(GetModelNumber(row), "M1");
     EXPECT_EQ(GetArticleNumber(row),
               "A\xE9"
@@ -100,19 +98,12 @@ TEST_F(CatalogueServicesTest, ClearingARowZeroesEveryByte) {
 
 // ---- Palvo accessories -----------------------------------------------------------------------------
 
-TPalvoDataZubehoerEntry Palvo(std::uint8_t group, std::uint8_t name, std::uint8_t colour,
-                              std::int32_t widthCm) {
-    TPalvoDataZubehoerEntry row{};
-    row.SetGruppe(group);
-    row.SetZubehoername(name);
-    row.SetFarbe(colour);
-    row.SetBreite(widthCm);
-    return row;
-}
-
 TEST_F(CatalogueServicesTest, FindPalvoZubehoerMatchesGroupNameAndTheGivenColourAndWidth) {
-    PalvoZubehoerArray.Assign(
-        {Palvo(5, 4, 3, 50), Palvo(5, 4, 3, 60), Palvo(5, 4, 7, 0), Palvo(6, 4, 3, 60)});
+    catalogue.Publish(
+        "palvozub Gruppe=5 Zubehoername=4 Farbe=3 Breite=50\n"
+        "palvozub Gruppe=5 Zubehoername=4 Farbe=3 Breite=60\n"
+        "palvozub Gruppe=5 Zubehoername=4 Farbe=7 Breite=0\n"
+        "palvozub Gruppe=6 Zubehoername=4 Farbe=3 Breite=60\n");
     struct Case {
         std::uint8_t group, name, colour;
         std::int32_t width;
@@ -131,16 +122,18 @@ TEST_F(CatalogueServicesTest, FindPalvoZubehoerMatchesGroupNameAndTheGivenColour
 }
 
 TEST_F(CatalogueServicesTest, FindPalvoZubehoerRecordComparesSixFields) {
-    TPalvoDataZubehoerEntry a = Palvo(5, 4, 3, 60);
-    a.SetHoeheN(200);
-    a.SetBeschreibung(9);
-    TPalvoDataZubehoerEntry b = a;  // differs only in fields that are not compared
-    b.SetArtikelnummer("other");
-    b.SetFront(12);
-    b.SetCode110(1);
-    b.SetAussenfarbe(8);
-    PalvoZubehoerArray.Assign({Palvo(1, 1, 1, 1), a, b});
-    EXPECT_EQ(FindPalvoZubehoerRecord(b), 2) << "the first row equal on the compared fields";
+    const std::string compared = "Gruppe=5 Zubehoername=4 Farbe=3 Breite=60 HoeheN=200 Beschreibung=9";
+    catalogue.Publish(
+        "palvozub Gruppe=1 Zubehoername=1 Farbe=1 Breite=1\n"
+        "palvozub " +
+        compared +
+        "\n"
+        // differs only in fields that are not compared
+        "palvozub " +
+        compared + " Artikelnummer=other Front=12 Code110=1 Aussenfarbe=8\n");
+    const TPalvoDataZubehoerEntry a = PalvoZubehoerArray[2];
+    EXPECT_EQ(FindPalvoZubehoerRecord(PalvoZubehoerArray[3]), 2)
+        << "the first row equal on the compared fields";
 
     const std::function<void(TPalvoDataZubehoerEntry&)> changes[] = {
         [](auto& r) { r.SetGruppe(6); },   [](auto& r) { r.SetZubehoername(5); },
@@ -198,13 +191,10 @@ TEST(ZubStaerkeMMTest, ThicknessCodes) {
 
 // ---- Tesk3 row -> general row ----------------------------------------------------------------------
 
+constexpr std::string_view kTesk3Row = "Modellreihe=20 BreiteN=60 HoeheN=236 TiefeN=58";
+
 TTesk3DataEntry Tesk3Row() {
-    TTesk3DataEntry t{};
-    t.SetModellreihe(20);
-    t.SetBreiteN(60);
-    t.SetHoeheN(236);
-    t.SetTiefeN(58);
-    return t;
+    return test::CatalogueRow<TTesk3DataEntry>(kTesk3Row);
 }
 
 TDataElementArrayEntry Converted(const TTesk3DataEntry& t) {
@@ -319,31 +309,21 @@ TEST_F(CatalogueServicesTest, Tesk3SizesFollowTheNewElementType) {
 }
 
 TEST_F(CatalogueServicesTest, Tesk3FieldsAreCopiedAndTheRestOfTheGeneralRowIsKept) {
-    TTesk3DataEntry t = Tesk3Row();
-    t.SetModellreihe(64);
-    t.SetAussenfarbe(11);
-    t.SetFarbe(12);
-    t.SetFarbe3(13);
-    t.SetFront(258);
-    t.SetGriff(81);
-    t.SetBreite2(-450);
-    t.SetTiefe2(350);
-    t.SetBreiteN(61);
-    t.SetHoeheN(-3);
-    t.SetTiefeN(59);
-    t.SetModellnummer("T3");
-
-    TDataElementArrayEntry g{};
-    g.SetModellnummer("KEEP");
-    g.SetSortfeld(9);
-    g.SetTextur(77);
-    g.SetPreis(12345);
-    g.SetSonderNr(1, 5);
-    g.SetZubIndex(3);
-    g.SetZubListeStart(100);
-    g.SetZubListeCount(4);
-    g.SetSockel(7);
-    g.SetSonderAnzahl(2);
+    const auto t = test::CatalogueRow<TTesk3DataEntry>(kTesk3Row, {{"Modellreihe", 64},
+                                                                   {"Aussenfarbe", 11},
+                                                                   {"Farbe", 12},
+                                                                   {"Farbe3", 13},
+                                                                   {"Front", 258},
+                                                                   {"Griff", 81},
+                                                                   {"Breite2", -450},
+                                                                   {"Tiefe2", 350},
+                                                                   {"BreiteN", 61},
+                                                                   {"HoeheN", -3},
+                                                                   {"TiefeN", 59},
+                                                                   {"Modellnummer", "T3"}});
+    auto g = test::CatalogueRow<TDataElementArrayEntry>(
+        "Modellnummer=KEEP Sortfeld=9 Textur=77 Preis=12345 SonderNr1=5 ZubIndex=3 ZubListeStart=100 "
+        "ZubListeCount=4 Sockel=7 SonderAnzahl=2");
     Tesk3EntryToDataElementEntry(g, t);
 
     EXPECT_EQ(g.Modellreihe(), 64);

@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue_texts.h"
 #include "storage/options.h"
+#include "support/catalogue_fixture.h"
 
 namespace kv {
 namespace {
@@ -16,10 +17,8 @@ protected:
         Option.LANGUAGE = TLanguage::Deutsch;
         Option.METRICS = 2;
     }
-    void TearDown() override {
-        OptionsModuleDone();
-        CatalogueTablesFree();
-    }
+    void TearDown() override { OptionsModuleDone(); }
+    test::CatalogueScope catalogue;
 };
 
 TEST_F(CatalogueTextTest, TellingRowsStandAsGivenInEveryLanguage) {
@@ -57,16 +56,13 @@ TEST_F(CatalogueTextTest, TablesKeepTheirConventions) {
 }
 
 TEST_F(CatalogueTextTest, PalvoDescriptions) {
-    std::vector<TPalvoDataZubehoerEntry> rows(4);
-    rows[0].SetZubehoername(5);  // made-to-measure shelf
-    rows[0].SetFarbe(2);
-    rows[1].SetZubehoername(5);
-    rows[1].SetBreite(60);        // a width of its own replaces the given length
-    rows[2].SetZubehoername(28);  // panel: its front, or the colour when it has none
-    rows[2].SetFront(2);
-    rows[3].SetZubehoername(28);
-    rows[3].SetFarbe(2);
-    PalvoZubehoerArray.Assign(rows);
+    catalogue.Publish(
+        // made-to-measure shelves; a width of its own replaces the given length
+        "palvozub Zubehoername=5 Farbe=2\n"
+        "palvozub Zubehoername=5 Breite=60\n"
+        // panels: their front, or the colour when they have none
+        "palvozub Zubehoername=28 Front=2\n"
+        "palvozub Zubehoername=28 Farbe=2\n");
     struct Case {
         std::int32_t length, index;
         const char* text;
@@ -87,23 +83,18 @@ TEST_F(CatalogueTextTest, PalvoDescriptions) {
 }
 
 TEST_F(CatalogueTextTest, MasterAndTesk3AccessoryDescriptions) {
-    TDataZubArrayEntry zub;
-    zub.SetZubehoername(9);  // a shelf: shows its width
-    zub.SetBreiteN(80);
-    zub.SetBeschreibung(5);
-    EXPECT_EQ(DataZubBeschreibung(zub, ", "), "Stärke 2,2cm, Breite: 80");
-    zub.SetZubehoername(1);
-    zub.SetArt(15);
-    zub.SetLaenge(120);
-    EXPECT_EQ(DataZubBeschreibung(zub, ", "), "Stärke 2,2cm (120 cm)");
+    // A shelf shows its width, an accessory of kind 15 its length.
+    const char* const shelf = "Zubehoername=9 BreiteN=80 Beschreibung=5";
+    EXPECT_EQ(DataZubBeschreibung(test::CatalogueRow<TDataZubArrayEntry>(shelf), ", "),
+              "Stärke 2,2cm, Breite: 80");
+    EXPECT_EQ(DataZubBeschreibung(test::CatalogueRow<TDataZubArrayEntry>(
+                                      shelf, {{"Zubehoername", 1}, {"Art", 15}, {"Laenge", 120}}),
+                                  ", "),
+              "Stärke 2,2cm (120 cm)");
 
-    std::vector<TTesk3Zubehoer> rows(2);
-    rows[0].SetZubehoername(9);
-    rows[0].SetBreiteN(45);
-    rows[0].SetFarbe(2);
-    rows[1].SetZubehoername(6);  // kind 0 but a bed box: no mark
-    rows[1].SetArt(0);
-    Tesk3ZubehoerArray.Assign(rows);
+    catalogue.Publish(
+        "tesk3zub Zubehoername=9 BreiteN=45 Farbe=2\n"
+        "tesk3zub Zubehoername=6 Art=0\n");  // kind 0 but a bed box: no mark
     EXPECT_EQ(Tesk3ZubehoerBeschreibung(1, " "), " Breite: 45*");
     EXPECT_EQ(Tesk3ZubehoerBeschreibung(2, " "), "");
     EXPECT_EQ(Tesk3ZubehoerNameText(1), "Fachboden");

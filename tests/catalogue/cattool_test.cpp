@@ -3,11 +3,10 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <memory>
 #include <sstream>
 #include <string>
 
-#include "catalogue/data_mem_writer.h"
+#include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
@@ -90,19 +89,14 @@ TEST_F(CattoolTest, DumpShowsEveryRowAndTheAvailableSeries) {
 }
 
 TEST_F(CattoolTest, CheckReportsAnUnsortedTable) {
-    auto contents = std::make_unique<DataMemContents>();
-    for (int series : {29, 64, 30}) {
-        TDataElementArrayEntry row;
-        row.SetModellreihe(static_cast<std::uint8_t>(series));
-        contents->DataElements.push_back(row);
-    }
-    TTesk3DataEntry t1, t2;
-    t1.SetModellreihe(70);
-    t2.SetModellreihe(64);
-    contents->Tesk3Data = {t1, t2};
     const std::string mem = dir.File("Data.mem");
-    std::string error;
-    ASSERT_TRUE(WriteDataMem(mem, *contents, error)) << error;
+    test::WriteCatalogueFile(mem,
+                             "general Modellreihe=29\n"
+                             "general Modellreihe=64\n"
+                             "general Modellreihe=30\n"
+                             "tesk3 Modellreihe=70\n"
+                             "tesk3 Modellreihe=64\n",
+                             test::RowOrder::AsGiven);
     std::string out;
     EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
     EXPECT_NE(out.find("general is not sorted: row 3 sorts before row 2: general Modellreihe=30"),

@@ -18,6 +18,7 @@
 #include "catalogue/modellreihe.h"
 #include "storage/rep_file.h"
 #include "storage/service_hooks.h"
+#include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
@@ -65,12 +66,7 @@ void ResizeBlock(Bytes& b, int block, std::int32_t newSize) {
     SetSize(b, block, newSize);
 }
 
-template <typename Row>
-Row MarkedRow(std::uint8_t mark) {
-    Row row{};
-    for (std::size_t i = 0; i < Row::Size; ++i) row.bytes[i] = static_cast<std::uint8_t>(mark + i);
-    return row;
-}
+using test::MarkedRow;
 
 // Contents with rows in every table (the general table and the word pool with several) and marks in
 // the fixed blocks.

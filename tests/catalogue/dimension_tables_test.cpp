@@ -5,11 +5,11 @@
 
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/tesk3_sonder_table.h"
+#include "support/catalogue_fixture.h"
 
 namespace kv {
 namespace {
@@ -59,12 +59,6 @@ TEST(DimensionTables, DepthTableByIndex) {
     EXPECT_THROW(Tesk3Tiefe(-1), ERangeError);
 }
 
-TTesk3DataEntry Row(std::uint8_t series) {
-    TTesk3DataEntry row;
-    row.SetModellreihe(series);
-    return row;
-}
-
 TEST(DimensionTables, DepthCodeToleratesFiveCentimetresOnlyForTheOlderSeries) {
     struct Case {
         std::uint8_t series;
@@ -78,7 +72,10 @@ TEST(DimensionTables, DepthCodeToleratesFiveCentimetresOnlyForTheOlderSeries) {
                 {64, 0, 0}, {4, 59, 4}, {7, -1, 0},  // the unused index 0 holds -1 and must never match
             };
     for (const Case& c : cases)
-        EXPECT_EQ(Tesk3TiefeCode(Row(c.series), c.depth), c.code) << int(c.series) << "/" << c.depth;
+        EXPECT_EQ(
+            Tesk3TiefeCode(test::CatalogueRow<TTesk3DataEntry>("", {{"Modellreihe", c.series}}), c.depth),
+            c.code)
+            << int(c.series) << "/" << c.depth;
 }
 
 TEST(DimensionTables, OverriddenSize) {
@@ -104,12 +101,11 @@ TEST(DimensionTables, DoorPanelsWithGlassOrMirror) {
         {0, 0, 2, 0, 9, 2},    {120, 12, 0, 0, 10, 0},
     };
     for (const Case& c : cases) {
-        TTesk3DataEntry row;
-        row.SetFront(c.front);
-        row.SetTuerenAnzahl(c.anzahl);
-        row.SetTuerenArt(c.art);
-        row.SetBeschreibung(c.beschreibung);
-        row.SetSpiegel(c.spiegel);
+        const auto row = test::CatalogueRow<TTesk3DataEntry>("", {{"Front", c.front},
+                                                                  {"TuerenAnzahl", c.anzahl},
+                                                                  {"TuerenArt", c.art},
+                                                                  {"Beschreibung", c.beschreibung},
+                                                                  {"Spiegel", c.spiegel}});
         EXPECT_EQ(Tesk3TuerenZahl(row), c.panels) << c.front << "/" << int(c.anzahl) << "/" << int(c.spiegel);
     }
 }
@@ -189,7 +185,8 @@ TEST(Tesk3SonderTabelle, RowsCarryKeysMinimumsAndPrices) {
 }
 
 TEST(DimensionTablesModule, DoneFreesTheTesk3ArticleTable) {
-    Tesk3DataArray.Assign(std::vector<TTesk3DataEntry>(3));
+    test::CatalogueScope catalogue("tesk3\ntesk3\ntesk3\n");
+    ASSERT_EQ(Tesk3DataArray.Count(), 3);
     DimensionTablesModuleDone();
     EXPECT_EQ(Tesk3DataArray.Count(), 0);
 }

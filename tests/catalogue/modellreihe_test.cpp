@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
+#include "support/catalogue_fixture.h"
 #include "support/file_fixture.h"
 
 namespace kv {
@@ -95,36 +98,16 @@ TEST(ModellReiheName, NamesWithSharedAndEmptyEntries) {
     for (int s = 1; s < 78; ++s) EXPECT_FALSE(ModellReiheName(TModellReihe(s)).empty()) << s;
 }
 
+// Source lines of one table, a row of each series.
+std::string SeriesLines(std::string_view table, std::initializer_list<int> series) {
+    std::string lines;
+    for (int s : series) lines += std::string(table) + " Modellreihe=" + std::to_string(s) + "\n";
+    return lines;
+}
+
 // The catalogue tables are globals: each test starts and ends with them empty.
 class AvailableSeriesTest : public ::testing::Test {
 protected:
-    AvailableSeriesTest() { CatalogueTablesFree(); }
-    ~AvailableSeriesTest() override { CatalogueTablesFree(); }
-
-    static std::vector<TDataElementArrayEntry> General(std::initializer_list<int> series) {
-        std::vector<TDataElementArrayEntry> rows;
-        for (int s : series) {
-            rows.emplace_back();
-            rows.back().SetModellreihe(std::uint8_t(s));
-        }
-        return rows;
-    }
-    static std::vector<TTesk3DataEntry> Tesk3(std::initializer_list<int> series) {
-        std::vector<TTesk3DataEntry> rows;
-        for (int s : series) {
-            rows.emplace_back();
-            rows.back().SetModellreihe(std::uint8_t(s));
-        }
-        return rows;
-    }
-    static std::vector<TTolva2DataEntry> Tolva2(std::initializer_list<int> series) {
-        std::vector<TTolva2DataEntry> rows;
-        for (int s : series) {
-            rows.emplace_back();
-            rows.back().SetModellreihe(std::uint8_t(s));
-        }
-        return rows;
-    }
     std::vector<int> Available() const {
         std::vector<int> list;
         for (int s = 0; s < kModellReiheCount; ++s)
@@ -132,13 +115,17 @@ protected:
         return list;
     }
 
+    test::CatalogueScope catalogue;
     TSeriesAvailability avail;
 };
 
 TEST_F(AvailableSeriesTest, OnlyTheCurrentRangeSurvivesFromEveryArticleTable) {
-    DataElementArray.Assign(General({5, 29, 29, 66, 13, 200}));
-    Tesk3DataArray.Assign(Tesk3({1, 64, 7, 250}));
-    Tolva2DataArray.Assign(Tolva2({6, 77, 78}));
+    catalogue.Publish(SeriesLines("general", {5, 29, 29, 66, 13, 0}) + SeriesLines("tesk3", {1, 64, 7, 0}) +
+                          SeriesLines("tolva2", {6, 77, 78}),
+                      test::RowOrder::AsGiven);
+    // Codes beyond the series of the source format, as a damaged file may hold them.
+    DataElementArray[6].SetModellreihe(200);
+    Tesk3DataArray[4].SetModellreihe(250);
     // Stale flags from an earlier catalogue must not survive.
     avail.available[70] = true;
     AvailableSeriesBuild(avail);
@@ -146,7 +133,7 @@ TEST_F(AvailableSeriesTest, OnlyTheCurrentRangeSurvivesFromEveryArticleTable) {
 }
 
 TEST_F(AvailableSeriesTest, AGeneralTableOfOnlyPalvoRowsOffersNothing) {
-    DataElementArray.Assign(General({5, 5, 5}));
+    catalogue.Publish(SeriesLines("general", {5, 5, 5}));
     AvailableSeriesBuild(avail);
     EXPECT_TRUE(Available().empty());
     EXPECT_TRUE(NoSeriesWithDeliveryForm(avail, kDeliveryMontiert));
@@ -154,7 +141,7 @@ TEST_F(AvailableSeriesTest, AGeneralTableOfOnlyPalvoRowsOffersNothing) {
 }
 
 TEST_F(AvailableSeriesTest, OlvenaRowsDoNotMakeOlvenaAvailable) {
-    OlvenaDataArray.Assign(std::vector<TOlvenaDataEntry>(2));
+    catalogue.Publish("olvena\nolvena\n");
     AvailableSeriesBuild(avail);
     EXPECT_FALSE(avail.available[TMROlvena]);
     EXPECT_TRUE(Available().empty());
@@ -172,7 +159,7 @@ TEST_F(AvailableSeriesTest, DeliveryFormsAreFixedBySeries) {
 }
 
 TEST_F(AvailableSeriesTest, SelectableByTheDeliveryButtonThatIsDown) {
-    DataElementArray.Assign(General({29, 70, 34}));  // 34 is flat-packed but not in the range
+    catalogue.Publish(SeriesLines("general", {29, 70, 34}));  // 34 is flat-packed but not in the range
     AvailableSeriesBuild(avail);
     struct Case {
         TModellReihe series;
@@ -193,7 +180,7 @@ TEST_F(AvailableSeriesTest, SelectableByTheDeliveryButtonThatIsDown) {
 }
 
 TEST_F(AvailableSeriesTest, NoSeriesWithOneFormWhileTheOtherIsOffered) {
-    DataElementArray.Assign(General({66, 67}));
+    catalogue.Publish(SeriesLines("general", {66, 67}));
     AvailableSeriesBuild(avail);
     EXPECT_TRUE(NoSeriesWithDeliveryForm(avail, kDeliveryMontiert));
     EXPECT_FALSE(NoSeriesWithDeliveryForm(avail, kDeliveryZerlegt));

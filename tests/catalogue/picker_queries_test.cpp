@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,9 @@
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
-#include "catalogue/data_mem_writer.h"
 #include "catalogue/modellreihe.h"
 #include "storage/rep_file.h"
+#include "support/catalogue_fixture.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 
@@ -26,89 +25,28 @@ namespace {
 
 // ---- Rows ---------------------------------------------------------------------------------------------
 
-TOlvenaDataEntry Olvena(std::uint8_t kind, std::uint8_t c1, std::uint8_t c2, std::uint16_t front,
-                        std::uint8_t plinth, std::uint8_t depth, std::uint8_t handle,
-                        std::uint8_t group = 0) {
-    TOlvenaDataEntry r{};
-    r.SetArtikelname(kind);
-    r.SetAussenfarbe(c1);
-    r.SetFarbe(c2);
-    r.SetFront(front);
-    r.SetSockel(plinth);
-    r.SetTiefeCode(depth);
-    r.SetGriff(handle);
-    r.SetGruppe(group);
-    return r;
+// Keys from the fields of a source line.
+TOlvenaDataEntry Olvena(std::string_view fields) {
+    return test::CatalogueRow<TOlvenaDataEntry>(fields);
+}
+TTolva2DataEntry Tolva2(std::string_view fields) {
+    return test::CatalogueRow<TTolva2DataEntry>(fields);
+}
+TDataElementArrayEntry General(std::string_view fields) {
+    return test::CatalogueRow<TDataElementArrayEntry>(fields);
 }
 
-TTolva2DataEntry Tolva2(std::uint8_t series, std::uint8_t kind, std::uint8_t c1, std::uint8_t c2,
-                        std::uint16_t front, std::uint8_t plinth, std::uint8_t depth, std::uint8_t handle,
-                        std::uint8_t group = 0) {
-    TTolva2DataEntry r{};
-    r.SetModellreihe(series);
-    r.SetArtikelname(kind);
-    r.SetAussenfarbe(c1);
-    r.SetFarbe(c2);
-    r.SetFront(front);
-    r.SetSockel(plinth);
-    r.SetTiefeCode(depth);
-    r.SetGriff(handle);
-    r.SetGruppe(group);
-    return r;
-}
-
-// A general row: series, type, colours, front, height, plinth, depth, width, handle.
-struct General {
-    std::uint8_t s, k, c, d;
-    std::uint16_t f;
-    std::int16_t h;
-    std::uint8_t o;
-    std::int16_t t, b;
-    std::uint8_t p;
-    TDataElementArrayEntry Row() const {
-        TDataElementArrayEntry r{};
-        r.SetModellreihe(s);
-        r.SetArtikelname(k);
-        r.SetAussenfarbe(c);
-        r.SetFarbe(d);
-        r.SetFront(f);
-        r.SetHoeheN(h);
-        r.SetSockel(o);
-        r.SetTiefeN(t);
-        r.SetBreiteN(b);
-        r.SetGriff(p);
-        return r;
-    }
-};
-
-// Stores rows as the catalogue file delivers them: sorted by the table's order (stable, so equal
-// keys keep the order given).
-template <typename Table, typename Compare>
-void Load(Table& table, std::vector<typename Table::RowType> rows, Compare compare) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const auto& a, const auto& b) { return compare(a, b) == kCompareLess; });
-    table.Assign(std::move(rows));
-}
-void LoadOlvena(std::vector<TOlvenaDataEntry> rows) {
-    Load(OlvenaDataArray, std::move(rows),
-         [](const auto& a, const auto& b) { return OlvenaKeyCompare(a, b); });
-}
-void LoadTolva2(std::vector<TTolva2DataEntry> rows) {
-    Load(Tolva2DataArray, std::move(rows),
-         [](const auto& a, const auto& b) { return Tolva2KeyCompare(a, b); });
-}
-void LoadGeneral(std::vector<TDataElementArrayEntry> rows) {
-    Load(DataElementArray, std::move(rows), CompareDataElementFull);
-}
-
+// Tables are published as the catalogue file delivers them: sorted by the table's order (stable, so
+// equal keys keep the order given).
 class PickerQueriesTest : public ::testing::Test {
 protected:
-    void SetUp() override { CatalogueTablesFree(); }
+    // The presence matrices are rebuilt from the emptied tables.
     void TearDown() override {
         CatalogueTablesFree();
         OlvenaKatMatrixInit(OlvenaKatMatrix);
         Tolva2KatMatrixInit(Tolva2KatMatrix);
     }
+    test::CatalogueScope catalogue;
 };
 
 // ---- Existence and positions ----------------------------------------------------------------------------
@@ -156,9 +94,13 @@ bool Tolva2Exists(const std::vector<int>& k) {
 }
 
 TEST_F(PickerQueriesTest, ExistenceComparesEveryKeyOfThePrefixInOrder) {
-    LoadOlvena({Olvena(3, 10, 20, 100, 1, 2, 5), Olvena(3, 10, 20, 100, 1, 2, 7),
-                Olvena(3, 10, 21, 258, 2, 0, 0), Olvena(3, 12, 0, 5, 1, 1, 1), Olvena(5, 0, 0, 0, 0, 0, 0),
-                Olvena(21, 64, 64, 258, 2, 5, 81)});
+    catalogue.Publish(
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=20 Front=100 Sockel=1 TiefeCode=2 Griff=5\n"
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=20 Front=100 Sockel=1 TiefeCode=2 Griff=7\n"
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=21 Front=258 Sockel=2\n"
+        "olvena Artikelname=3 Aussenfarbe=12 Front=5 Sockel=1 TiefeCode=1 Griff=1\n"
+        "olvena Artikelname=5\n"
+        "olvena Artikelname=21 Aussenfarbe=64 Farbe=64 Front=258 Sockel=2 TiefeCode=5 Griff=81\n");
     struct Case {
         std::vector<int> keys;
         bool found;
@@ -186,8 +128,11 @@ TEST_F(PickerQueriesTest, ExistenceComparesEveryKeyOfThePrefixInOrder) {
     };
     for (const Case& c : olvena) EXPECT_EQ(OlvenaExists(c.keys), c.found) << ::testing::PrintToString(c.keys);
 
-    LoadTolva2({Tolva2(6, 4, 10, 20, 100, 7, 2, 5), Tolva2(6, 4, 10, 20, 100, 7, 2, 9),
-                Tolva2(19, 27, 1, 1, 1, 1, 1, 1), Tolva2(60, 0, 0, 0, 0, 0, 0, 0)});
+    catalogue.Publish(
+        "tolva2 Modellreihe=6 Artikelname=4 Aussenfarbe=10 Farbe=20 Front=100 Sockel=7 TiefeCode=2 Griff=5\n"
+        "tolva2 Modellreihe=6 Artikelname=4 Aussenfarbe=10 Farbe=20 Front=100 Sockel=7 TiefeCode=2 Griff=9\n"
+        "tolva2 Modellreihe=19 Artikelname=27 Aussenfarbe=1 Farbe=1 Front=1 Sockel=1 TiefeCode=1 Griff=1\n"
+        "tolva2 Modellreihe=60\n");
     const Case tolva2[] = {
         {{6, 4}, true},
         {{6, 5}, false},
@@ -213,18 +158,16 @@ TEST_F(PickerQueriesTest, ExistenceComparesEveryKeyOfThePrefixInOrder) {
 // read outside 1..count would raise.
 TEST_F(PickerQueriesTest, ExistenceAndPositionOverEveryTableSize) {
     for (int count = 0; count <= 10; ++count) {
-        std::vector<TOlvenaDataEntry> olvena;
-        std::vector<TTolva2DataEntry> tolva2;
-        std::vector<TDataElementArrayEntry> general;
+        std::string lines;
         for (int i = 0; i < count; ++i) {
-            const auto kind = static_cast<std::uint8_t>(2 * (i / 2) + 2);
-            olvena.push_back(Olvena(kind, 1, 1, 1, 1, 1, static_cast<std::uint8_t>(i)));
-            tolva2.push_back(Tolva2(6, kind, 1, 1, 1, 1, 1, static_cast<std::uint8_t>(i)));
-            general.push_back(General{40, kind, 1, 1, 1, 1, 1, 1, static_cast<std::int16_t>(i), 0}.Row());
+            const std::string codes =
+                "Artikelname=" + std::to_string(2 * (i / 2) + 2) + " Aussenfarbe=1 Farbe=1 Front=1 Sockel=1 ";
+            const std::string n = std::to_string(i);
+            lines += "olvena " + codes + "TiefeCode=1 Griff=" + n + "\n";
+            lines += "tolva2 Modellreihe=6 " + codes + "TiefeCode=1 Griff=" + n + "\n";
+            lines += "general Modellreihe=40 " + codes + "HoeheN=1 TiefeN=1 BreiteN=" + n + "\n";
         }
-        LoadOlvena(olvena);
-        LoadTolva2(tolva2);
-        LoadGeneral(general);
+        catalogue.Publish(lines);
         SCOPED_TRACE("count " + std::to_string(count));
 
         for (int kind = 1; kind <= count + 3; ++kind) {
@@ -233,34 +176,57 @@ TEST_F(PickerQueriesTest, ExistenceAndPositionOverEveryTableSize) {
             const int first = present ? kind - 1 : std::min(kind, count + 1);  // first row with kind >= key
             EXPECT_EQ(FindOlvenaKey1(k), present) << kind;
             EXPECT_EQ(FindTolva2Key2(6, k), present) << kind;
-            EXPECT_EQ(FindOlvenaArtikelPos(Olvena(k, 0, 0, 0, 0, 0, 0)), first) << kind;
-            EXPECT_EQ(FindTolva2ArtikelPos(Tolva2(6, k, 0, 0, 0, 0, 0, 0)), first) << kind;
-            EXPECT_EQ(ArtikelTabelleFindSerieArt(General{40, k}.Row()), first) << kind;
+            const std::string type = "Artikelname=" + std::to_string(kind);
+            EXPECT_EQ(FindOlvenaArtikelPos(Olvena(type)), first) << kind;
+            EXPECT_EQ(FindTolva2ArtikelPos(Tolva2("Modellreihe=6 " + type)), first) << kind;
+            EXPECT_EQ(ArtikelTabelleFindSerieArt(General("Modellreihe=40 " + type)), first) << kind;
         }
         EXPECT_FALSE(FindOlvenaKey7(255, 255, 255, 0xFFFF, 255, 255, 255));
         EXPECT_FALSE(FindTolva2Key8(255, 255, 255, 255, 0xFFFF, 255, 255, 255));
-        EXPECT_EQ(FindOlvenaArtikelPos(Olvena(255, 255, 255, 0xFFFF, 255, 255, 255)), count + 1);
-        EXPECT_EQ(FindTolva2ArtikelPos(Tolva2(6, 255, 0, 0, 0, 0, 0, 0)), count + 1);
-        EXPECT_EQ(ArtikelTabelleFindSKCDFHTB(General{40, 200}.Row()), count + 1);
-        EXPECT_EQ(ArtikelTabelleFindSerieArt(General{0, 0}.Row()), 1) << "a key below every row";
+        // Keys above every row hold values beyond the source format's ranges.
+        TOlvenaDataEntry olvenaAbove = Olvena("Sockel=255 TiefeCode=255");
+        olvenaAbove.SetArtikelname(255);
+        olvenaAbove.SetAussenfarbe(255);
+        olvenaAbove.SetFarbe(255);
+        olvenaAbove.SetFront(0xFFFF);
+        olvenaAbove.SetGriff(255);
+        EXPECT_EQ(FindOlvenaArtikelPos(olvenaAbove), count + 1);
+        TTolva2DataEntry tolva2Above = Tolva2("Modellreihe=6");
+        tolva2Above.SetArtikelname(255);
+        EXPECT_EQ(FindTolva2ArtikelPos(tolva2Above), count + 1);
+        TDataElementArrayEntry generalAbove = General("Modellreihe=40");
+        generalAbove.SetArtikelname(200);
+        EXPECT_EQ(ArtikelTabelleFindSKCDFHTB(generalAbove), count + 1);
+        EXPECT_EQ(ArtikelTabelleFindSerieArt(General("")), 1) << "a key below every row";
     }
 }
 
 TEST_F(PickerQueriesTest, PositionWithinARunOfEqualPrefixes) {
-    LoadOlvena({Olvena(3, 10, 20, 100, 1, 2, 5), Olvena(3, 10, 20, 100, 1, 2, 7),
-                Olvena(3, 10, 20, 100, 1, 2, 7), Olvena(3, 10, 21, 0, 0, 0, 0)});
-    EXPECT_EQ(FindOlvenaArtikelPos(Olvena(3, 10, 20, 100, 1, 2, 6)), 2);
-    EXPECT_EQ(FindOlvenaArtikelPos(Olvena(3, 10, 20, 100, 1, 2, 7)), 2) << "the first of equal rows";
-    EXPECT_EQ(FindOlvenaArtikelPos(Olvena(3, 10, 20, 100, 1, 2, 8)), 4);
-    TOlvenaDataEntry key = Olvena(3, 10, 20, 100, 1, 2, 7);
-    key.SetBreiteN(-1);  // fields outside the key do not count
-    key.SetGruppe(5);
-    EXPECT_EQ(FindOlvenaArtikelPos(key), 2);
+    const std::string_view run = "Artikelname=3 Aussenfarbe=10 Farbe=20 Front=100 Sockel=1 TiefeCode=2";
+    catalogue.Publish(
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=20 Front=100 Sockel=1 TiefeCode=2 Griff=5\n"
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=20 Front=100 Sockel=1 TiefeCode=2 Griff=7\n"
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=20 Front=100 Sockel=1 TiefeCode=2 Griff=7\n"
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=21\n");
+    EXPECT_EQ(FindOlvenaArtikelPos(test::CatalogueRow<TOlvenaDataEntry>(run, {{"Griff", 6}})), 2);
+    EXPECT_EQ(FindOlvenaArtikelPos(test::CatalogueRow<TOlvenaDataEntry>(run, {{"Griff", 7}})), 2)
+        << "the first of equal rows";
+    EXPECT_EQ(FindOlvenaArtikelPos(test::CatalogueRow<TOlvenaDataEntry>(run, {{"Griff", 8}})), 4);
+    // Fields outside the key do not count.
+    EXPECT_EQ(FindOlvenaArtikelPos(
+                  test::CatalogueRow<TOlvenaDataEntry>(run, {{"Griff", 7}, {"BreiteN", -1}, {"Gruppe", 5}})),
+              2);
 
-    LoadTolva2(
-        {Tolva2(6, 4, 1, 1, 1, 3, 0, 0), Tolva2(6, 4, 1, 1, 1, 3, 0, 0), Tolva2(6, 4, 1, 1, 1, 3, 4, 0)});
-    EXPECT_EQ(FindTolva2ArtikelPos(Tolva2(6, 4, 1, 1, 1, 3, 0, 0)), 1);
-    EXPECT_EQ(FindTolva2ArtikelPos(Tolva2(6, 4, 1, 1, 1, 3, 1, 0)), 3);
+    catalogue.Publish(
+        "tolva2 Modellreihe=6 Artikelname=4 Aussenfarbe=1 Farbe=1 Front=1 Sockel=3\n"
+        "tolva2 Modellreihe=6 Artikelname=4 Aussenfarbe=1 Farbe=1 Front=1 Sockel=3\n"
+        "tolva2 Modellreihe=6 Artikelname=4 Aussenfarbe=1 Farbe=1 Front=1 Sockel=3 TiefeCode=4\n");
+    EXPECT_EQ(
+        FindTolva2ArtikelPos(Tolva2("Modellreihe=6 Artikelname=4 Aussenfarbe=1 Farbe=1 Front=1 Sockel=3")),
+        1);
+    EXPECT_EQ(FindTolva2ArtikelPos(
+                  Tolva2("Modellreihe=6 Artikelname=4 Aussenfarbe=1 Farbe=1 Front=1 Sockel=3 TiefeCode=1")),
+              3);
 }
 
 TEST_F(PickerQueriesTest, EmptyAndOneRowTables) {
@@ -274,21 +240,26 @@ TEST_F(PickerQueriesTest, EmptyAndOneRowTables) {
     EXPECT_EQ(NextOlvenaKeyValue2(0, 0), 64) << "nothing exists: the top of the range";
     EXPECT_EQ(NextTolva2KeyValue5(0, 0, 0, 0, 0), 258);
 
-    LoadOlvena({Olvena(7, 3, 4, 5, 1, 2, 3)});
+    const std::string_view row = "Artikelname=7 Aussenfarbe=3 Farbe=4 Front=5 Sockel=1 TiefeCode=2 Griff=3";
+    catalogue.Publish("olvena " + std::string(row));
     EXPECT_TRUE(FindOlvenaKey7(7, 3, 4, 5, 1, 2, 3));
     EXPECT_FALSE(FindOlvenaKey1(6));
     EXPECT_FALSE(FindOlvenaKey1(8));
-    EXPECT_EQ(FindOlvenaArtikelPos(Olvena(7, 3, 4, 5, 1, 2, 3)), 1);
-    EXPECT_EQ(FindOlvenaArtikelPos(Olvena(7, 3, 4, 5, 1, 2, 4)), 2);
-    EXPECT_EQ(OlvenaFindArtikelByAttributes(Olvena(7, 3, 4, 5, 1, 2, 3)), 1);
+    EXPECT_EQ(FindOlvenaArtikelPos(Olvena(row)), 1);
+    EXPECT_EQ(FindOlvenaArtikelPos(test::CatalogueRow<TOlvenaDataEntry>(row, {{"Griff", 4}})), 2);
+    EXPECT_EQ(OlvenaFindArtikelByAttributes(Olvena(row)), 1);
 }
 
 // ---- Next values --------------------------------------------------------------------------------------
 
 TEST_F(PickerQueriesTest, NextValuesCountExistingValuesUpward) {
-    LoadOlvena({Olvena(3, 12, 0, 5, 1, 1, 1), Olvena(3, 10, 20, 100, 1, 2, 5),
-                Olvena(3, 10, 20, 100, 1, 2, 7), Olvena(3, 10, 21, 258, 2, 0, 0),
-                Olvena(3, 10, 20, 100, 2, 4, 0), Olvena(4, 1, 1, 1, 1, 1, 1)});
+    catalogue.Publish(
+        "olvena Artikelname=3 Aussenfarbe=12 Front=5 Sockel=1 TiefeCode=1 Griff=1\n"
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=20 Front=100 Sockel=1 TiefeCode=2 Griff=5\n"
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=20 Front=100 Sockel=1 TiefeCode=2 Griff=7\n"
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=21 Front=258 Sockel=2\n"
+        "olvena Artikelname=3 Aussenfarbe=10 Farbe=20 Front=100 Sockel=2 TiefeCode=4\n"
+        "olvena Artikelname=4 Aussenfarbe=1 Farbe=1 Front=1 Sockel=1 TiefeCode=1 Griff=1\n");
     struct Case {
         const char* what;
         int got, want;
@@ -310,8 +281,11 @@ TEST_F(PickerQueriesTest, NextValuesCountExistingValuesUpward) {
     };
     for (const Case& c : olvena) EXPECT_EQ(c.got, c.want) << c.what;
 
-    LoadTolva2({Tolva2(19, 4, 30, 2, 17, 9, 3, 44), Tolva2(19, 4, 30, 2, 17, 7, 1, 2),
-                Tolva2(19, 4, 8, 0, 0, 0, 0, 0), Tolva2(6, 4, 1, 1, 1, 1, 1, 1)});
+    catalogue.Publish(
+        "tolva2 Modellreihe=19 Artikelname=4 Aussenfarbe=30 Farbe=2 Front=17 Sockel=9 TiefeCode=3 Griff=44\n"
+        "tolva2 Modellreihe=19 Artikelname=4 Aussenfarbe=30 Farbe=2 Front=17 Sockel=7 TiefeCode=1 Griff=2\n"
+        "tolva2 Modellreihe=19 Artikelname=4 Aussenfarbe=8\n"
+        "tolva2 Modellreihe=6 Artikelname=4 Aussenfarbe=1 Farbe=1 Front=1 Sockel=1 TiefeCode=1 Griff=1\n");
     const Case tolva2[] = {
         {"first colour", NextTolva2KeyValue3(19, 4, 0), 8},
         {"first colour n=1", NextTolva2KeyValue3(19, 4, 1), 30},
@@ -329,24 +303,23 @@ TEST_F(PickerQueriesTest, NextValuesCountExistingValuesUpward) {
 
 // ---- Attribute searches ---------------------------------------------------------------------------------
 
-// A row with distinct values in every field an attribute search compares.
-TOlvenaDataEntry OlvenaArticle(std::uint8_t kind, std::uint8_t description) {
-    TOlvenaDataEntry r = Olvena(kind, 11, 12, 300, 1, 3, 40);
-    r.SetBreiteN(60);
-    r.SetHoeheN(200);
-    for (std::size_t at = 110; at <= 114; ++at) r.bytes[at] = static_cast<std::uint8_t>(at);
-    r.SetBeschreibung(description);
+// A row with distinct values in every field an attribute search compares; its front 300 lies beyond
+// the fronts of the source format, so that both of the front's bytes are set.
+TOlvenaDataEntry OlvenaArticle(int kind, int description) {
+    TOlvenaDataEntry r = test::CatalogueRow<TOlvenaDataEntry>(
+        "Aussenfarbe=11 Farbe=12 Sockel=1 TiefeCode=3 Griff=40 BreiteN=60 HoeheN=200 Code110=110 Code111=111 "
+        "Code112=112 Code113=113 Code114=114",
+        {{"Artikelname", kind}, {"Beschreibung", description}});
+    r.SetFront(300);
     return r;
 }
-TTolva2DataEntry Tolva2Article(std::uint8_t kind, std::uint8_t description) {
-    TTolva2DataEntry r = Tolva2(54, kind, 11, 12, 300, 5, 3, 40);
-    r.SetBreiteN(60);
-    r.SetHoeheN(200);
-    r.SetCode111(111);
-    r.SetCode121(121);
-    r.SetCode123(123);
-    r.SetCode124(124);
-    r.SetBeschreibung(description);
+TTolva2DataEntry Tolva2Article(int kind, int description) {
+    TTolva2DataEntry r = test::CatalogueRow<TTolva2DataEntry>(
+        "Modellreihe=54 Aussenfarbe=11 Farbe=12 Sockel=5 TiefeCode=3 Griff=40 BreiteN=60 HoeheN=200 "
+        "Code111=111 "
+        "Code121=121 Code123=123 Code124=124",
+        {{"Artikelname", kind}, {"Beschreibung", description}});
+    r.SetFront(300);
     return r;
 }
 
@@ -358,13 +331,14 @@ TEST_F(PickerQueriesTest, OlvenaAttributesCountTheDescriptionForKinds8To20Only) 
     for (const Case c : {Case{7, false}, Case{8, true}, Case{14, true}, Case{20, true}, Case{21, false}}) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
         // Rows 1 and 2 differ only in the description.
-        OlvenaDataArray.Assign({OlvenaArticle(c.kind, 1), OlvenaArticle(c.kind, 2)});
+        catalogue.Publish<TOlvenaDataEntry>({OlvenaArticle(c.kind, 1), OlvenaArticle(c.kind, 2)},
+                                            test::RowOrder::AsGiven);
         EXPECT_EQ(OlvenaFindArtikelByAttributes(OlvenaArticle(c.kind, 1)), c.description ? 1 : 2)
             << "both match without the description: the higher row";
         EXPECT_EQ(OlvenaFindArtikelByAttributes(OlvenaArticle(c.kind, 9)), c.description ? 0 : 2);
     }
 
-    OlvenaDataArray.Assign({OlvenaArticle(14, 1)});
+    catalogue.Publish<TOlvenaDataEntry>({OlvenaArticle(14, 1)});
     const std::size_t compared[] = {109, 90,  91, 92,  93,  96,  97,  98, 99,
                                     118, 116, 95, 110, 111, 112, 113, 114};
     for (const std::size_t at : compared) {
@@ -386,12 +360,13 @@ TEST_F(PickerQueriesTest, Tolva2AttributesCountTheDescriptionForKind8And10To17On
     for (const Case c :
          {Case{7, false}, Case{8, true}, Case{9, false}, Case{10, true}, Case{17, true}, Case{18, false}}) {
         SCOPED_TRACE("kind " + std::to_string(c.kind));
-        Tolva2DataArray.Assign({Tolva2Article(c.kind, 1), Tolva2Article(c.kind, 2)});
+        catalogue.Publish<TTolva2DataEntry>({Tolva2Article(c.kind, 1), Tolva2Article(c.kind, 2)},
+                                            test::RowOrder::AsGiven);
         EXPECT_EQ(Tolva2FindArtikelByAttributes(Tolva2Article(c.kind, 1)), c.description ? 1 : 2);
         EXPECT_EQ(Tolva2FindArtikelByAttributes(Tolva2Article(c.kind, 9)), c.description ? 0 : 2);
     }
 
-    Tolva2DataArray.Assign({Tolva2Article(12, 1)});
+    catalogue.Publish<TTolva2DataEntry>({Tolva2Article(12, 1)});
     const std::size_t compared[] = {108, 110, 90,  91, 92,  93,  96,  97, 98,
                                     99,  114, 122, 95, 121, 123, 124, 111};
     for (const std::size_t at : compared) {
@@ -410,62 +385,96 @@ TEST_F(PickerQueriesTest, Tolva2AttributesCountTheDescriptionForKind8And10To17On
 TEST_F(PickerQueriesTest, GeneralPositionsSearchTheirOwnFieldsWithSignedSizes) {
     // In stored order: series 31 sorts colours, front, plinth, depth, handle; series 40 colours, front,
     // height, plinth, depth, handle, ..., width; the Ambrix bodies (71, type 8) the front first.
-    const std::vector<General> rows = {
-        {31, 5, 1, 1, 10, 100, 0, -5, 50, 0},   // 1
-        {31, 5, 1, 1, 10, 100, 0, 40, 50, 3},   // 2
-        {31, 5, 1, 1, 10, 100, 0, 40, 60, 7},   // 3
-        {31, 5, 1, 1, 258, 100, 2, 40, 50, 0},  // 4
-        {40, 5, 1, 1, 10, -20, 1, 40, 50, 0},   // 5
-        {40, 5, 1, 1, 10, 100, 0, 40, 40, 0},   // 6
-        {40, 5, 1, 1, 10, 100, 0, 40, 60, 0},   // 7
-        {40, 5, 1, 1, 10, 100, 2, 50, 50, 5},   // 8
-        {40, 5, 2, 1, 10, 80, 0, 40, 50, 0},    // 9
-        {40, 7, 0, 0, 0, 0, 0, 0, 0, 0},        // 10
-        {71, 8, 9, 0, 5, 0, 0, 0, 0, 0},        // 11
-        {71, 8, 0, 0, 6, 0, 0, 0, 0, 0},        // 12
-    };
-    std::vector<TDataElementArrayEntry> table;
-    for (const General& g : rows) table.push_back(g.Row());
-    ASSERT_EQ(FirstUnsortedRow<TDataElementArrayEntry>(table, CompareDataElementFull), 0) << "a stored order";
-    DataElementArray.Assign(table);
+    catalogue.Publish(
+        "general Modellreihe=31 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 HoeheN=100 TiefeN=-5 "
+        "BreiteN=50\n"  // 1
+        "general Modellreihe=31 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 HoeheN=100 TiefeN=40 "
+        "BreiteN=50 Griff=3\n"  // 2
+        "general Modellreihe=31 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 HoeheN=100 TiefeN=40 "
+        "BreiteN=60 Griff=7\n"  // 3
+        "general Modellreihe=31 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=258 HoeheN=100 Sockel=2 "
+        "TiefeN=40 BreiteN=50\n"  // 4
+        "general Modellreihe=40 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 HoeheN=-20 Sockel=1 "
+        "TiefeN=40 BreiteN=50\n"  // 5
+        "general Modellreihe=40 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 HoeheN=100 TiefeN=40 "
+        "BreiteN=40\n"  // 6
+        "general Modellreihe=40 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 HoeheN=100 TiefeN=40 "
+        "BreiteN=60\n"  // 7
+        "general Modellreihe=40 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 HoeheN=100 Sockel=2 "
+        "TiefeN=50 BreiteN=50 Griff=5\n"  // 8
+        "general Modellreihe=40 Artikelname=5 Aussenfarbe=2 Farbe=1 Front=10 HoeheN=80 TiefeN=40 "
+        "BreiteN=50\n"                                                  // 9
+        "general Modellreihe=40 Artikelname=7\n"                        // 10
+        "general Modellreihe=71 Artikelname=8 Aussenfarbe=9 Front=5\n"  // 11
+        "general Modellreihe=71 Artikelname=8 Front=6\n",               // 12
+        test::RowOrder::AsGiven);
+    ASSERT_EQ(FirstUnsortedRow<TDataElementArrayEntry>(DataElementArray.Rows(), CompareDataElementFull), 0)
+        << "a stored order";
 
     using Query = std::function<std::int32_t(const TDataElementArrayEntry&)>;
     struct Case {
         const char* name;
         Query query;
-        General key;
+        TDataElementArrayEntry key;
         std::int32_t want;
     };
+    TDataElementArrayEntry frontAbove = General("Modellreihe=31 Artikelname=5 Aussenfarbe=1 Farbe=1");
+    frontAbove.SetFront(259);  // above every front of the source format
     const Case cases[] = {
-        {"SKCDFOTP: depth -5 is below 0", ArtikelTabelleFindSKCDFOTP, {31, 5, 1, 1, 10, 0, 0, 0, 0, 0}, 2},
-        {"SKCDFOTP exact", ArtikelTabelleFindSKCDFOTP, {31, 5, 1, 1, 10, 0, 0, 40, 0, 3}, 2},
-        {"SKCDFOTP handle between", ArtikelTabelleFindSKCDFOTP, {31, 5, 1, 1, 10, 0, 0, 40, 0, 5}, 3},
-        {"SKCDF front between", ArtikelTabelleFindSKCDF, {31, 5, 1, 1, 11}, 4},
-        {"SKCDF front above", ArtikelTabelleFindSKCDF, {31, 5, 1, 1, 259}, 5},
-        {"SKCDFHT: height -20 is below 0", ArtikelTabelleFindSKCDFHT, {40, 5, 1, 1, 10, 0, 0, 0, 0, 0}, 6},
-        {"SKCDFHTP", ArtikelTabelleFindSKCDFHTP, {40, 5, 1, 1, 10, 100, 0, 40, 0, 0}, 6},
-        {"SKCDFHTB width between", ArtikelTabelleFindSKCDFHTB, {40, 5, 1, 1, 10, 100, 0, 40, 55, 0}, 7},
-        {"SKCDHO", ArtikelTabelleFindSKCDHO, {40, 5, 1, 1, 0, 100, 1, 0, 0, 0}, 8},
-        {"SKCDHO first of equal", ArtikelTabelleFindSKCDHO, {40, 5, 1, 1, 0, 100, 0, 0, 0, 0}, 6},
-        {"SerieArtKey", ArtikelTabelleFindSerieArtKey, {40, 5, 1, 0, 0, 100, 0, 0, 0, 0}, 6},
-        {"SerieArtKey next colour", ArtikelTabelleFindSerieArtKey, {40, 5, 1, 0, 0, 101, 0, 0, 0, 0}, 9},
-        {"SerieArtKey height -1", ArtikelTabelleFindSerieArtKey, {40, 5, 2, 0, 0, -1, 0, 0, 0, 0}, 9},
-        {"SKF", ArtikelTabelleFindSKF, {71, 8, 0, 0, 6}, 12},
-        {"SKF exact first", ArtikelTabelleFindSKF, {71, 8, 0, 0, 5}, 11},
-        {"SKF above every row", ArtikelTabelleFindSKF, {71, 8, 0, 0, 7}, 13},
-        {"SerieArt", ArtikelTabelleFindSerieArt, {40, 7}, 10},
-        {"SerieArt absent type", ArtikelTabelleFindSerieArt, {40, 6}, 10},
+        {"SKCDFOTP: depth -5 is below 0", ArtikelTabelleFindSKCDFOTP,
+         General("Modellreihe=31 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10"), 2},
+        {"SKCDFOTP exact", ArtikelTabelleFindSKCDFOTP,
+         General("Modellreihe=31 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 TiefeN=40 Griff=3"), 2},
+        {"SKCDFOTP handle between", ArtikelTabelleFindSKCDFOTP,
+         General("Modellreihe=31 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 TiefeN=40 Griff=5"), 3},
+        {"SKCDF front between", ArtikelTabelleFindSKCDF,
+         General("Modellreihe=31 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=11"), 4},
+        {"SKCDF front above", ArtikelTabelleFindSKCDF, frontAbove, 5},
+        {"SKCDFHT: height -20 is below 0", ArtikelTabelleFindSKCDFHT,
+         General("Modellreihe=40 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10"), 6},
+        {"SKCDFHTP", ArtikelTabelleFindSKCDFHTP,
+         General("Modellreihe=40 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 HoeheN=100 TiefeN=40"), 6},
+        {"SKCDFHTB width between", ArtikelTabelleFindSKCDFHTB,
+         General(
+             "Modellreihe=40 Artikelname=5 Aussenfarbe=1 Farbe=1 Front=10 HoeheN=100 TiefeN=40 BreiteN=55"),
+         7},
+        {"SKCDHO", ArtikelTabelleFindSKCDHO,
+         General("Modellreihe=40 Artikelname=5 Aussenfarbe=1 Farbe=1 HoeheN=100 Sockel=1"), 8},
+        {"SKCDHO first of equal", ArtikelTabelleFindSKCDHO,
+         General("Modellreihe=40 Artikelname=5 Aussenfarbe=1 Farbe=1 HoeheN=100"), 6},
+        {"SerieArtKey", ArtikelTabelleFindSerieArtKey,
+         General("Modellreihe=40 Artikelname=5 Aussenfarbe=1 HoeheN=100"), 6},
+        {"SerieArtKey next colour", ArtikelTabelleFindSerieArtKey,
+         General("Modellreihe=40 Artikelname=5 Aussenfarbe=1 HoeheN=101"), 9},
+        {"SerieArtKey height -1", ArtikelTabelleFindSerieArtKey,
+         General("Modellreihe=40 Artikelname=5 Aussenfarbe=2 HoeheN=-1"), 9},
+        {"SKF", ArtikelTabelleFindSKF, General("Modellreihe=71 Artikelname=8 Front=6"), 12},
+        {"SKF exact first", ArtikelTabelleFindSKF, General("Modellreihe=71 Artikelname=8 Front=5"), 11},
+        {"SKF above every row", ArtikelTabelleFindSKF, General("Modellreihe=71 Artikelname=8 Front=7"), 13},
+        {"SerieArt", ArtikelTabelleFindSerieArt, General("Modellreihe=40 Artikelname=7"), 10},
+        {"SerieArt absent type", ArtikelTabelleFindSerieArt, General("Modellreihe=40 Artikelname=6"), 10},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.query(c.key.Row()), c.want) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(c.query(c.key), c.want) << c.name;
 }
 
 // ---- Presence matrices -------------------------------------------------------------------------------
 
 TEST_F(PickerQueriesTest, MatricesHoldExactlyTheLoadedGroupsAndKindsAndSkipRowsOutside) {
-    LoadOlvena({Olvena(0, 0, 0, 0, 0, 0, 0, 0), Olvena(21, 0, 0, 0, 0, 0, 0, 5),
-                Olvena(4, 0, 0, 0, 0, 0, 0, 2), Olvena(4, 1, 0, 0, 0, 0, 0, 2),
-                Olvena(22, 0, 0, 0, 0, 0, 0, 1), Olvena(3, 0, 0, 0, 0, 0, 0, 6),
-                Olvena(255, 0, 0, 0, 0, 0, 0, 255)});
+    std::vector<TOlvenaDataEntry> olvena = test::CatalogueRows<TOlvenaDataEntry>(
+        "olvena\n"
+        "olvena Artikelname=21 Gruppe=5\n"
+        "olvena Artikelname=4 Gruppe=2\n"
+        "olvena Artikelname=4 Aussenfarbe=1 Gruppe=2\n"
+        "olvena Gruppe=1\n"
+        "olvena Artikelname=3\n"
+        "olvena\n",
+        test::RowOrder::AsGiven);
+    // Rows beyond the source format's ranges, as a damaged file may hold them.
+    olvena[4].SetArtikelname(22);
+    olvena[5].SetGruppe(6);
+    olvena[6].SetArtikelname(255);
+    olvena[6].SetGruppe(255);
+    catalogue.Publish(olvena);
     for (auto& kinds : OlvenaKatMatrix) kinds.Fill(true);  // a previous load
     OlvenaKatMatrixInit(OlvenaKatMatrix);
     int set = 0;
@@ -476,10 +485,19 @@ TEST_F(PickerQueriesTest, MatricesHoldExactlyTheLoadedGroupsAndKindsAndSkipRowsO
     EXPECT_TRUE(OlvenaKatMatrix[5][21]);
     EXPECT_TRUE(OlvenaKatMatrix[2][4]);
 
-    LoadTolva2({Tolva2(6, 27, 0, 0, 0, 0, 0, 0, 1), Tolva2(78, 0, 0, 0, 0, 0, 0, 0, 5),
-                Tolva2(60, 3, 0, 0, 0, 0, 0, 0, 0), Tolva2(60, 3, 9, 0, 0, 0, 0, 0, 0),
-                Tolva2(79, 0, 0, 0, 0, 0, 0, 0, 0), Tolva2(6, 0, 0, 0, 0, 0, 0, 0, 6),
-                Tolva2(6, 28, 0, 0, 0, 0, 0, 0, 0)});
+    std::vector<TTolva2DataEntry> tolva2 = test::CatalogueRows<TTolva2DataEntry>(
+        "tolva2 Modellreihe=6 Artikelname=27 Gruppe=1\n"
+        "tolva2 Modellreihe=78 Gruppe=5\n"
+        "tolva2 Modellreihe=60 Artikelname=3\n"
+        "tolva2 Modellreihe=60 Artikelname=3 Aussenfarbe=9\n"
+        "tolva2\n"
+        "tolva2 Modellreihe=6\n"
+        "tolva2 Modellreihe=6\n",
+        test::RowOrder::AsGiven);
+    tolva2[4].SetModellreihe(79);
+    tolva2[5].SetGruppe(6);
+    tolva2[6].SetArtikelname(28);
+    catalogue.Publish(tolva2);
     for (auto& groups : Tolva2KatMatrix)
         for (auto& kinds : groups) kinds.Fill(true);
     Tolva2KatMatrixInit(Tolva2KatMatrix);
@@ -500,11 +518,12 @@ TEST_F(PickerQueriesTest, CatalogueLoadBuildsBothMatricesAndAFailedLoadClearsThe
     DataFileName = "Data.mem";
     std::filesystem::create_directories(dir.Path() / "REPS");
 
-    auto contents = std::make_unique<DataMemContents>();
-    contents->OlvenaData = {Olvena(2, 0, 0, 0, 0, 0, 0, 1), Olvena(9, 5, 5, 5, 1, 1, 1, 3)};
-    contents->Tolva2Data = {Tolva2(19, 12, 0, 0, 0, 0, 0, 0, 4), Tolva2(54, 1, 0, 0, 0, 0, 0, 0, 0)};
-    std::string error;
-    ASSERT_TRUE(WriteDataMem(RepositoryFolder + DataFileName, *contents, error)) << error;
+    test::WriteCatalogueFile(
+        RepositoryFolder + DataFileName,
+        "olvena Artikelname=2 Gruppe=1\n"
+        "olvena Artikelname=9 Aussenfarbe=5 Farbe=5 Front=5 Sockel=1 TiefeCode=1 Griff=1 Gruppe=3\n"
+        "tolva2 Modellreihe=19 Artikelname=12 Gruppe=4\n"
+        "tolva2 Modellreihe=54 Artikelname=1\n");
     ASSERT_TRUE(DataMemLoad());
 
     EXPECT_TRUE(OlvenaKatMatrix[1][2]);

@@ -5,107 +5,93 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <initializer_list>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
+#include "support/catalogue_fixture.h"
 
 namespace kv {
 namespace {
 
-// The codes of an article besides its series and type.
-struct Codes {
-    int aussenfarbe = 1, farbe = 2, front = 5, hoeheCode = 3, tiefeCode = 4, tuerenArt = 1, griff = 2;
-    int breiteN = 100, spiegel = 0;
-};
+// The codes of an article besides its series and type; a change replaces a code.
+constexpr std::string_view kArticle =
+    "Aussenfarbe=1 Farbe=2 Front=5 HoeheCode=3 TiefeCode=4 TuerenArt=1 Griff=2 BreiteN=100";
 
-TTesk3DataEntry Article(std::uint8_t series, std::uint8_t type, const Codes& c = {}) {
-    TTesk3DataEntry row;
-    row.SetModellreihe(series);
-    row.SetArtikelname(type);
-    row.SetAussenfarbe(static_cast<std::uint8_t>(c.aussenfarbe));
-    row.SetFarbe(static_cast<std::uint8_t>(c.farbe));
-    row.SetFront(static_cast<std::uint16_t>(c.front));
-    row.SetHoeheCode(static_cast<std::uint8_t>(c.hoeheCode));
-    row.SetTiefeCode(static_cast<std::uint8_t>(c.tiefeCode));
-    row.SetTuerenArt(static_cast<std::uint8_t>(c.tuerenArt));
-    row.SetGriff(static_cast<std::uint8_t>(c.griff));
-    row.SetBreiteN(static_cast<std::int16_t>(c.breiteN));
-    row.SetSpiegel(static_cast<std::uint8_t>(c.spiegel));
-    return row;
-}
-
-// Sorted on the nine keys; rows equal in them keep the order given.
-std::vector<TTesk3DataEntry> Sorted(std::vector<TTesk3DataEntry> rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return Tesk3KeyCompare(a, b) == kCompareLess; });
-    return rows;
+TTesk3DataEntry Article(int series, int type, test::Fields changes = {}) {
+    changes.insert(changes.begin(), {{"Modellreihe", series}, {"Artikelname", type}});
+    return test::CatalogueRow<TTesk3DataEntry>(kArticle, changes);
 }
 
 class Tesk3Search : public ::testing::Test {
 protected:
-    void TearDown() override { CatalogueTablesFree(); }
-    static void Load(const std::vector<TTesk3DataEntry>& rows) { Tesk3DataArray.Assign(rows); }
+    test::CatalogueScope catalogue;
 };
 
 TEST_F(Tesk3Search, ExactSearchWalksFromTheLowerBoundToTheWantedWidth) {
-    Load({
-        Article(1, 9),                                  // 1
-        Article(1, 10, {.breiteN = 100}),               // 2: three rows equal in the nine keys
-        Article(1, 10, {.breiteN = 50}),                // 3
-        Article(1, 10, {.breiteN = 150}),               // 4
-        Article(1, 10, {.breiteN = 50, .spiegel = 1}),  // 5
-        Article(1, 10, {.griff = 4, .breiteN = 75}),    // 6: next group
-        Article(1, 11),                                 // 7
-    });
-    EXPECT_EQ(FindTesk3ArtikelPos(Article(1, 10, {.breiteN = 150})), 2) << "the first of the equal rows";
-    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {.breiteN = 100}), false), 2);
-    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {.breiteN = 50}), false), 3);
-    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {.breiteN = 150}), false), 4);
-    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {.breiteN = 50, .spiegel = 1}), false), 5);
-    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {.breiteN = 75}), false), 0) << "the walk ends with the group";
-    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {.breiteN = 100, .spiegel = 2}), false), 0);
-    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {.griff = 4, .breiteN = 75}), false), 6);
+    catalogue.Publish<TTesk3DataEntry>(
+        {
+            Article(1, 9),                                      // 1
+            Article(1, 10, {{"BreiteN", 100}}),                 // 2: three rows equal in the nine keys
+            Article(1, 10, {{"BreiteN", 50}}),                  // 3
+            Article(1, 10, {{"BreiteN", 150}}),                 // 4
+            Article(1, 10, {{"BreiteN", 50}, {"Spiegel", 1}}),  // 5
+            Article(1, 10, {{"Griff", 4}, {"BreiteN", 75}}),    // 6: next group
+            Article(1, 11),                                     // 7
+        },
+        test::RowOrder::AsGiven);
+    EXPECT_EQ(FindTesk3ArtikelPos(Article(1, 10, {{"BreiteN", 150}})), 2) << "the first of the equal rows";
+    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {{"BreiteN", 100}}), false), 2);
+    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {{"BreiteN", 50}}), false), 3);
+    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {{"BreiteN", 150}}), false), 4);
+    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {{"BreiteN", 50}, {"Spiegel", 1}}), false), 5);
+    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {{"BreiteN", 75}}), false), 0)
+        << "the walk ends with the group";
+    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {{"BreiteN", 100}, {"Spiegel", 2}}), false), 0);
+    EXPECT_EQ(FindTesk3Artikel(Article(1, 10, {{"Griff", 4}, {"BreiteN", 75}}), false), 6);
 }
 
 TEST_F(Tesk3Search, HandleTwoAndThreeAreSwappedOnlyByTheIndexSearch) {
-    Load(Sorted({Article(1, 10, {.griff = 3}), Article(1, 12, {.griff = 2}), Article(1, 14, {.griff = 5})}));
-    const TTesk3DataEntry griff2 = Article(1, 10, {.griff = 2});
+    catalogue.Publish<TTesk3DataEntry>(
+        {Article(1, 10, {{"Griff", 3}}), Article(1, 12, {{"Griff", 2}}), Article(1, 14, {{"Griff", 5}})});
+    const TTesk3DataEntry griff2 = Article(1, 10, {{"Griff", 2}});
     EXPECT_EQ(FindTesk3Artikel(griff2, false), 0);
     EXPECT_EQ(FindTesk3ArtikelIndex(griff2, false, false), 1);
     EXPECT_EQ(FindTesk3ArtikelIndex(griff2, false, true), 0) << "no handle swap";
 
-    const TTesk3DataEntry griff3 = Article(1, 12, {.griff = 3});
+    const TTesk3DataEntry griff3 = Article(1, 12, {{"Griff", 3}});
     EXPECT_EQ(FindTesk3Artikel(griff3, false), 0);
     EXPECT_EQ(FindTesk3ArtikelIndex(griff3, false, false), 2);
 
-    EXPECT_EQ(FindTesk3ArtikelIndex(Article(1, 14, {.griff = 4}), false, false), 0) << "only 2 and 3 swap";
-    EXPECT_EQ(FindTesk3ArtikelIndex(Article(1, 14, {.griff = 5}), false, false), 3);
+    EXPECT_EQ(FindTesk3ArtikelIndex(Article(1, 14, {{"Griff", 4}}), false, false), 0) << "only 2 and 3 swap";
+    EXPECT_EQ(FindTesk3ArtikelIndex(Article(1, 14, {{"Griff", 5}}), false, false), 3);
 }
 
 TEST_F(Tesk3Search, OtherSeriesAreTriedFromTheLowestUp) {
-    Load(Sorted({Article(3, 10), Article(5, 10), Article(5, 11, {.griff = 3})}));
+    catalogue.Publish<TTesk3DataEntry>({Article(3, 10), Article(5, 10), Article(5, 11, {{"Griff", 3}})});
     EXPECT_EQ(FindTesk3Artikel(Article(4, 10), false), 0);
     EXPECT_EQ(FindTesk3Artikel(Article(4, 10), true), 1) << "series 3 before series 5";
     EXPECT_EQ(FindTesk3Artikel(Article(5, 10), true), 2) << "its own series first";
-    EXPECT_EQ(FindTesk3Artikel(Article(1, 11, {.griff = 3}), true), 3);
+    EXPECT_EQ(FindTesk3Artikel(Article(1, 11, {{"Griff", 3}}), true), 3);
     EXPECT_EQ(FindTesk3Artikel(Article(4, 12), true), 0);
-    EXPECT_EQ(FindTesk3ArtikelIndex(Article(2, 11, {.griff = 2}), true, false), 3)
+    EXPECT_EQ(FindTesk3ArtikelIndex(Article(2, 11, {{"Griff", 2}}), true, false), 3)
         << "other series, then the swapped handle";
 }
 
 TEST_F(Tesk3Search, KeysOutsideTheTableAndEveryTableSize) {
     std::vector<TTesk3DataEntry> all;
     for (int i = 0; i < 20; ++i)
-        all.push_back(Article(2, static_cast<std::uint8_t>(10 + i / 3), {.front = i % 3}));
-    all = Sorted(all);
-    const TTesk3DataEntry below = Article(1, 0), above = Article(78, 255);
+        all.push_back(Article(2, static_cast<std::uint8_t>(10 + i / 3), {{"Front", i % 3}}));
+    test::SortRows(all);
+    const TTesk3DataEntry below = Article(1, 0);
+    TTesk3DataEntry above = Article(78, 0);
+    above.SetArtikelname(255);  // above every type of the source format
     // A row index outside 1..count throws from the table itself, so no probe leaves the rows.
     for (std::size_t size = 0; size <= all.size(); ++size) {
-        Load({all.begin(), all.begin() + static_cast<std::ptrdiff_t>(size)});
+        catalogue.Publish(
+            std::vector<TTesk3DataEntry>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(size)),
+            test::RowOrder::AsGiven);
         const auto count = static_cast<std::int32_t>(size);
         for (std::size_t i = 0; i < all.size(); ++i) {
             const auto want = static_cast<std::int32_t>(i < size ? i + 1 : 0);
@@ -128,15 +114,20 @@ TEST_F(Tesk3Search, KeysOutsideTheTableAndEveryTableSize) {
 }
 
 TEST_F(Tesk3Search, PrefixSearchesAndNthKeyValues) {
-    Load(Sorted({
-        Article(1, 10, {.griff = 2}),
-        Article(1, 10, {.griff = 3}),
-        Article(1, 10, {.tiefeCode = 6, .tuerenArt = 2, .griff = 7}),
+    catalogue.Publish<TTesk3DataEntry>({
+        Article(1, 10, {{"Griff", 2}}),
+        Article(1, 10, {{"Griff", 3}}),
+        Article(1, 10, {{"TiefeCode", 6}, {"TuerenArt", 2}, {"Griff", 7}}),
         Article(1, 10,
-                {.farbe = 3, .front = 200, .hoeheCode = 1, .tiefeCode = 0, .tuerenArt = 0, .griff = 0}),
-        Article(1, 10, {.aussenfarbe = 2}),
-        Article(1, 11, {.aussenfarbe = 0}),
-    }));
+                {{"Farbe", 3},
+                 {"Front", 200},
+                 {"HoeheCode", 1},
+                 {"TiefeCode", 0},
+                 {"TuerenArt", 0},
+                 {"Griff", 0}}),
+        Article(1, 10, {{"Aussenfarbe", 2}}),
+        Article(1, 11, {{"Aussenfarbe", 0}}),
+    });
     struct Case {
         const char* what;
         std::int32_t got;
@@ -178,7 +169,9 @@ TEST_F(Tesk3Search, PrefixSearchesAndNthKeyValues) {
 }
 
 TEST_F(Tesk3Search, FirstArticleOfSeriesAndType) {
-    Load({Article(2, 10), Article(1, 12), Article(2, 12), Article(1, 12, {.griff = 4})});
+    catalogue.Publish<TTesk3DataEntry>(
+        {Article(2, 10), Article(1, 12), Article(2, 12), Article(1, 12, {{"Griff", 4}})},
+        test::RowOrder::AsGiven);
     EXPECT_EQ(FirstTesk3Artikel(1, 12), 2);
     EXPECT_EQ(FirstTesk3Artikel(2, 12), 3);
     EXPECT_EQ(FirstTesk3Artikel(1, 10), 0);

@@ -7,25 +7,19 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
+#include "support/catalogue_fixture.h"
 
 namespace kv {
 namespace {
 
-// The accessory table is a global: each test starts and ends with it empty.
+// Rows with a distinct value in every byte, so that each compared byte shows.
 class Tesk3ZubehoerFinderTest : public ::testing::Test {
 protected:
-    Tesk3ZubehoerFinderTest() { CatalogueTablesFree(); }
-    ~Tesk3ZubehoerFinderTest() override { CatalogueTablesFree(); }
-
-    // A row with a distinct value in every byte.
-    static TTesk3Zubehoer Row(std::uint8_t seed) {
-        TTesk3Zubehoer row;
-        for (std::size_t i = 0; i < row.bytes.size(); ++i) row.bytes[i] = static_cast<std::uint8_t>(seed + i);
-        return row;
-    }
+    static TTesk3Zubehoer Row(std::uint8_t mark) { return test::MarkedRow<TTesk3Zubehoer>(mark); }
     static std::int32_t Find(const TTesk3Zubehoer& key) {
         return CTesk3dataZubehoer2().FindEntryIndexforChange(key);
     }
+    test::CatalogueScope catalogue;
 };
 
 // The compared bytes: name, kind, colour, description and attributes, and the four size words.
@@ -33,7 +27,7 @@ constexpr std::size_t kComparedBytes[] = {108, 109, 93, 110, 111, 112, 113, 114,
                                           90,  91,  96, 97,  98,  99,  100, 101};
 
 TEST_F(Tesk3ZubehoerFinderTest, OfTwoEqualRowsTheHigherIsFound) {
-    Tesk3ZubehoerArray.Assign({Row(1), Row(2), Row(3), Row(2), Row(5)});
+    catalogue.Publish<TTesk3Zubehoer>({Row(1), Row(2), Row(3), Row(2), Row(5)});
     EXPECT_EQ(Find(Row(2)), 4);
     EXPECT_EQ(Find(Row(1)), 1);
     EXPECT_EQ(Find(Row(5)), 5);
@@ -41,7 +35,7 @@ TEST_F(Tesk3ZubehoerFinderTest, OfTwoEqualRowsTheHigherIsFound) {
 }
 
 TEST_F(Tesk3ZubehoerFinderTest, ADifferenceInAnyComparedByteMisses) {
-    Tesk3ZubehoerArray.Assign({Row(1), Row(40)});
+    catalogue.Publish<TTesk3Zubehoer>({Row(1), Row(40)});
     for (std::size_t off : kComparedBytes) {
         TTesk3Zubehoer key = Row(40);
         key.bytes[off] ^= 0x80;
@@ -50,7 +44,7 @@ TEST_F(Tesk3ZubehoerFinderTest, ADifferenceInAnyComparedByteMisses) {
 }
 
 TEST_F(Tesk3ZubehoerFinderTest, BytesNotComparedAreIgnored) {
-    Tesk3ZubehoerArray.Assign({Row(1), Row(40), Row(77)});
+    catalogue.Publish<TTesk3Zubehoer>({Row(1), Row(40), Row(77)});
     TTesk3Zubehoer key = Row(40);
     for (std::size_t i = 0; i < key.bytes.size(); ++i) {
         bool compared = false;

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "mesh/texture_tables.h"
+#include "support/catalogue_fixture.h"
 #include "support/texture_fixture.h"
 
 namespace kv {
@@ -16,28 +18,19 @@ namespace {
 
 using test::TextureName;
 
-// The codes of an article row that the look-ups read.
-struct RowSpec {
-    int S = 0, A = 0, Au = 0, B = 0, AF = 0, F = 0, F3 = 0, Fr = 0, TA = 0, TT = 0, SP = 0, SK = 0, HS = 0,
-        G = 0;
-};
+// An article row from the fields of its source line, with changes.
+TDataElementArrayEntry Row(std::string_view fields, const test::Fields& changes = {}) {
+    return test::CatalogueRow<TDataElementArrayEntry>(fields, changes);
+}
 
-TDataElementArrayEntry MakeRow(const RowSpec& s) {
-    TDataElementArrayEntry row;
-    row.SetModellreihe(static_cast<std::uint8_t>(s.S));
-    row.SetArtikelname(static_cast<std::uint8_t>(s.A));
-    row.SetAusfuehrung(static_cast<std::uint8_t>(s.Au));
-    row.SetBeschreibung(static_cast<std::uint16_t>(s.B));
-    row.SetAussenfarbe(static_cast<std::uint8_t>(s.AF));
-    row.SetFarbe(static_cast<std::uint8_t>(s.F));
-    row.SetFarbe3(static_cast<std::uint8_t>(s.F3));
-    row.SetFront(static_cast<std::uint16_t>(s.Fr));
-    row.SetTuerenAnzahl(static_cast<std::uint8_t>(s.TA));
-    row.SetTuerenArt(static_cast<std::uint8_t>(s.TT));
-    row.SetSpiegel(static_cast<std::uint8_t>(s.SP));
-    row.SetSchubkasten(static_cast<std::uint8_t>(s.SK));
-    row.SetHoehenstufe(static_cast<std::uint8_t>(s.HS));
-    row.SetGriff(static_cast<std::uint8_t>(s.G));
+// Codes beyond the catalogue's, as a damaged file may hold them: the source format refuses them, so the
+// row's own setters put them in.
+TDataElementArrayEntry WithFarbe(TDataElementArrayEntry row, int farbe) {
+    row.SetFarbe(static_cast<std::uint8_t>(farbe));
+    return row;
+}
+TDataElementArrayEntry WithFront(TDataElementArrayEntry row, int front) {
+    row.SetFront(static_cast<std::uint16_t>(front));
     return row;
 }
 
@@ -91,159 +84,175 @@ TEST(BuilderLookupsRaster, HeightsByNominalHeight) {
 TEST_F(BuilderLookups, PartMaterialsBySeriesAndKind) {
     struct Case {
         const char* what;
-        RowSpec row;
+        TDataElementArrayEntry row;
         int kind;
         const char* expected;
     };
     const Case cases[] = {
-        {"back panel series 66: carcass colour",
-         {.S = 66, .AF = 2, .F = 4, .F3 = 5},
-         0,
+        {"back panel series 66: carcass colour", Row("Modellreihe=66 Aussenfarbe=2 Farbe=4 Farbe3=5"), 0,
          "ColourTextureTable[2]"},
-        {"back panel other series: third colour",
-         {.S = 10, .AF = 2, .F = 4, .F3 = 5},
-         0,
+        {"back panel other series: third colour", Row("Modellreihe=10 Aussenfarbe=2 Farbe=4 Farbe3=5"), 0,
          "ColourTextureTable[5]"},
-        {"kind 2 like kind 0", {.S = 66, .AF = 2, .F3 = 5}, 2, "ColourTextureTable[2]"},
-        {"kind 21 has no rule", {.S = 10, .F = 4}, 21, "none"},
-        {"kind 25 has no rule", {.S = 10, .F = 4}, 25, "none"},
-        {"negative kind", {.S = 10, .F = 4}, -1, "none"},
+        {"kind 2 like kind 0", Row("Modellreihe=66 Aussenfarbe=2 Farbe3=5"), 2, "ColourTextureTable[2]"},
+        {"kind 21 has no rule", Row("Modellreihe=10 Farbe=4"), 21, "none"},
+        {"kind 25 has no rule", Row("Modellreihe=10 Farbe=4"), 25, "none"},
+        {"negative kind", Row("Modellreihe=10 Farbe=4"), -1, "none"},
         // Kind 1 and the kinds that share its rule.
-        {"Palvo group, Sonoma pair: main colour",
-         {.S = 5, .AF = 11, .F = 4, .F3 = 11},
-         1,
+        {"Palvo group, Sonoma pair: main colour", Row("Modellreihe=5 Aussenfarbe=11 Farbe=4 Farbe3=11"), 1,
          "ColourTextureTable[4]"},
-        {"Palvo group otherwise carcass", {.S = 5, .AF = 2, .F = 4, .F3 = 11}, 1, "ColourTextureTable[2]"},
-        {"series 77 in the Palvo group", {.S = 77, .AF = 2, .F = 4, .F3 = 5}, 1, "ColourTextureTable[2]"},
-        {"high-gloss series, gloss colour: carcass", {.S = 33, .AF = 7, .F = 41}, 1, "ColourTextureTable[7]"},
-        {"high-gloss series, colour 62", {.S = 76, .AF = 7, .F = 62}, 1, "ColourTextureTable[7]"},
-        {"high-gloss series, colour 40: main", {.S = 33, .AF = 7, .F = 40}, 1, "ColourTextureTable[40]"},
-        {"series 74: carcass", {.S = 74, .AF = 7, .F = 4}, 1, "ColourTextureTable[7]"},
-        {"other series: main colour", {.S = 10, .AF = 3, .F = 5, .F3 = 4}, 1, "ColourTextureTable[5]"},
-        {"other series, white front, carcass differs",
-         {.S = 10, .AF = 3, .F = 2, .F3 = 4},
-         1,
-         "ColourTextureTable[3]"},
-        {"other series, white front, carcass same",
-         {.S = 10, .AF = 3, .F = 2, .F3 = 3},
-         1,
+        {"Palvo group otherwise carcass", Row("Modellreihe=5 Aussenfarbe=2 Farbe=4 Farbe3=11"), 1,
          "ColourTextureTable[2]"},
-        {"kind 6 like kind 1", {.S = 74, .AF = 7, .F = 4}, 6, "ColourTextureTable[7]"},
-        {"kind 17 like kind 1", {.S = 10, .AF = 3, .F = 2, .F3 = 4}, 17, "ColourTextureTable[3]"},
-        {"colour code beyond the catalogue's", {.S = 10, .F = 200}, 1, "none"},
+        {"series 77 in the Palvo group", Row("Modellreihe=77 Aussenfarbe=2 Farbe=4 Farbe3=5"), 1,
+         "ColourTextureTable[2]"},
+        {"high-gloss series, gloss colour: carcass", Row("Modellreihe=33 Aussenfarbe=7 Farbe=41"), 1,
+         "ColourTextureTable[7]"},
+        {"high-gloss series, colour 62", Row("Modellreihe=76 Aussenfarbe=7 Farbe=62"), 1,
+         "ColourTextureTable[7]"},
+        {"high-gloss series, colour 40: main", Row("Modellreihe=33 Aussenfarbe=7 Farbe=40"), 1,
+         "ColourTextureTable[40]"},
+        {"series 74: carcass", Row("Modellreihe=74 Aussenfarbe=7 Farbe=4"), 1, "ColourTextureTable[7]"},
+        {"other series: main colour", Row("Modellreihe=10 Aussenfarbe=3 Farbe=5 Farbe3=4"), 1,
+         "ColourTextureTable[5]"},
+        {"other series, white front, carcass differs", Row("Modellreihe=10 Aussenfarbe=3 Farbe=2 Farbe3=4"),
+         1, "ColourTextureTable[3]"},
+        {"other series, white front, carcass same", Row("Modellreihe=10 Aussenfarbe=3 Farbe=2 Farbe3=3"), 1,
+         "ColourTextureTable[2]"},
+        {"kind 6 like kind 1", Row("Modellreihe=74 Aussenfarbe=7 Farbe=4"), 6, "ColourTextureTable[7]"},
+        {"kind 17 like kind 1", Row("Modellreihe=10 Aussenfarbe=3 Farbe=2 Farbe3=4"), 17,
+         "ColourTextureTable[3]"},
+        {"colour code beyond the catalogue's", WithFarbe(Row("Modellreihe=10"), 200), 1, "none"},
         // Kind 3.
-        {"kind 3, Ambrix: main colour", {.S = 65, .AF = 3, .F = 2, .F3 = 4}, 3, "ColourTextureTable[2]"},
-        {"kind 3, other: white front rule", {.S = 10, .AF = 3, .F = 2, .F3 = 4}, 3, "ColourTextureTable[3]"},
+        {"kind 3, Ambrix: main colour", Row("Modellreihe=65 Aussenfarbe=3 Farbe=2 Farbe3=4"), 3,
+         "ColourTextureTable[2]"},
+        {"kind 3, other: white front rule", Row("Modellreihe=10 Aussenfarbe=3 Farbe=2 Farbe3=4"), 3,
+         "ColourTextureTable[3]"},
         // Kind 4.
-        {"kind 4, glass 211", {.S = 33, .B = 211}, 4, "glas_basalt_sk.bmp"},
-        {"kind 4, glass 215", {.S = 75, .B = 215}, 4, "glas_basalt_sk.bmp"},
-        {"kind 4, glass 216", {.S = 34, .B = 216}, 4, "glas_schwarz_sk.bmp"},
-        {"kind 4, glass 213", {.S = 67, .B = 213}, 4, "glas_kristallweiss_sk.bmp"},
-        {"kind 4, no glass: carcass", {.S = 33, .B = 100, .AF = 7, .F = 4}, 4, "ColourTextureTable[7]"},
-        {"kind 4, other series: kind 1", {.S = 10, .B = 211, .AF = 7, .F = 4}, 4, "ColourTextureTable[4]"},
+        {"kind 4, glass 211", Row("Modellreihe=33 Beschreibung=211"), 4, "glas_basalt_sk.bmp"},
+        {"kind 4, glass 215", Row("Modellreihe=75 Beschreibung=215"), 4, "glas_basalt_sk.bmp"},
+        {"kind 4, glass 216", Row("Modellreihe=34 Beschreibung=216"), 4, "glas_schwarz_sk.bmp"},
+        {"kind 4, glass 213", Row("Modellreihe=67 Beschreibung=213"), 4, "glas_kristallweiss_sk.bmp"},
+        {"kind 4, no glass: carcass", Row("Modellreihe=33 Beschreibung=100 Aussenfarbe=7 Farbe=4"), 4,
+         "ColourTextureTable[7]"},
+        {"kind 4, other series: kind 1", Row("Modellreihe=10 Beschreibung=211 Aussenfarbe=7 Farbe=4"), 4,
+         "ColourTextureTable[4]"},
         // Kind 5.
         {"kind 5, type 68 of series 29: aluminium",
-         {.S = 29, .A = 68, .AF = 7, .F = 4},
-         5,
-         "ColourTextureTable[3]"},
-        {"kind 5, type 68 elsewhere: kind 1",
-         {.S = 31, .A = 68, .AF = 7, .F = 4},
-         5,
+         Row("Modellreihe=29 Artikelname=68 Aussenfarbe=7 Farbe=4"), 5, "ColourTextureTable[3]"},
+        {"kind 5, type 68 elsewhere: kind 1", Row("Modellreihe=31 Artikelname=68 Aussenfarbe=7 Farbe=4"), 5,
          "ColourTextureTable[4]"},
-        {"kind 5, series 30 other type: kind 1",
-         {.S = 30, .A = 67, .AF = 7, .F = 4},
-         5,
-         "ColourTextureTable[7]"},
+        {"kind 5, series 30 other type: kind 1", Row("Modellreihe=30 Artikelname=67 Aussenfarbe=7 Farbe=4"),
+         5, "ColourTextureTable[7]"},
         // Kinds 7, 8, 11.
-        {"kind 7: third colour", {.S = 66, .AF = 2, .F3 = 5}, 7, "ColourTextureTable[5]"},
-        {"kind 8: third colour", {.S = 10, .F3 = 6}, 8, "ColourTextureTable[6]"},
-        {"kind 11: third colour", {.S = 10, .F3 = 7}, 11, "ColourTextureTable[7]"},
+        {"kind 7: third colour", Row("Modellreihe=66 Aussenfarbe=2 Farbe3=5"), 7, "ColourTextureTable[5]"},
+        {"kind 8: third colour", Row("Modellreihe=10 Farbe3=6"), 8, "ColourTextureTable[6]"},
+        {"kind 11: third colour", Row("Modellreihe=10 Farbe3=7"), 11, "ColourTextureTable[7]"},
         // Kind 9.
-        {"kind 9, frosted", {.S = 10, .B = 1}, 9, "milchglas_sk.bmp"},
-        {"kind 9, glass 105", {.S = 10, .B = 2, .Fr = 105}, 9, "GlassDoorTextures[0]"},
-        {"kind 9, glass 113", {.S = 10, .B = 2, .Fr = 113}, 9, "GlassDoorTextures[1]"},
-        {"kind 9, glass 120", {.S = 10, .B = 2, .Fr = 120}, 9, "GlassDoorTextures[3]"},
-        {"kind 9, glass 128", {.S = 10, .B = 2, .Fr = 128}, 9, "GlassDoorTextures[2]"},
-        {"kind 9, glass 194", {.S = 10, .B = 2, .Fr = 194}, 9, "GlassDoorTextures[4]"},
-        {"kind 9, glass other front", {.S = 10, .B = 2, .F = 5, .Fr = 106}, 9, "ColourTextureTableSk[5]"},
-        {"kind 9, description 61", {.S = 10, .B = 61, .F = 28}, 9, "ColourTextureTableSk[28]"},
-        {"kind 9, description 94", {.S = 10, .B = 94, .F = 5}, 9, "ColourTextureTableSk[5]"},
-        {"kind 9, description 99: kind 10", {.S = 10, .B = 99, .Fr = 84}, 9, "FrontTextureTableSk[84]"},
-        {"kind 9, other: kind 10", {.S = 22, .B = 7, .Fr = 84}, 9, "FrontTextureTableSk[84]"},
-        // Kind 10.
-        {"kind 10, description 69", {.S = 22, .B = 69, .F = 46, .Fr = 84}, 10, "ColourTextureTableSk[46]"},
-        {"kind 10, description 99", {.S = 10, .B = 99, .F = 5, .Fr = 84}, 10, "FrontTextureTableSk[84]"},
-        {"kind 10, series 14 glass drawer",
-         {.S = 14, .F = 5, .Fr = 84, .SK = 2},
-         10,
+        {"kind 9, frosted", Row("Modellreihe=10 Beschreibung=1"), 9, "milchglas_sk.bmp"},
+        {"kind 9, glass 105", Row("Modellreihe=10 Beschreibung=2 Front=105"), 9, "GlassDoorTextures[0]"},
+        {"kind 9, glass 113", Row("Modellreihe=10 Beschreibung=2 Front=113"), 9, "GlassDoorTextures[1]"},
+        {"kind 9, glass 120", Row("Modellreihe=10 Beschreibung=2 Front=120"), 9, "GlassDoorTextures[3]"},
+        {"kind 9, glass 128", Row("Modellreihe=10 Beschreibung=2 Front=128"), 9, "GlassDoorTextures[2]"},
+        {"kind 9, glass 194", Row("Modellreihe=10 Beschreibung=2 Front=194"), 9, "GlassDoorTextures[4]"},
+        {"kind 9, glass other front", Row("Modellreihe=10 Beschreibung=2 Farbe=5 Front=106"), 9,
+         "ColourTextureTableSk[5]"},
+        {"kind 9, description 61", Row("Modellreihe=10 Beschreibung=61 Farbe=28"), 9,
+         "ColourTextureTableSk[28]"},
+        {"kind 9, description 94", Row("Modellreihe=10 Beschreibung=94 Farbe=5"), 9,
+         "ColourTextureTableSk[5]"},
+        {"kind 9, description 99: kind 10", Row("Modellreihe=10 Beschreibung=99 Front=84"), 9,
          "FrontTextureTableSk[84]"},
-        {"kind 10, series 59 glass drawer",
-         {.S = 59, .F = 5, .Fr = 192, .SK = 10},
-         10,
+        {"kind 9, other: kind 10", Row("Modellreihe=22 Beschreibung=7 Front=84"), 9,
+         "FrontTextureTableSk[84]"},
+        // Kind 10.
+        {"kind 10, description 69", Row("Modellreihe=22 Beschreibung=69 Farbe=46 Front=84"), 10,
+         "ColourTextureTableSk[46]"},
+        {"kind 10, description 99", Row("Modellreihe=10 Beschreibung=99 Farbe=5 Front=84"), 10,
+         "FrontTextureTableSk[84]"},
+        {"kind 10, series 14 glass drawer", Row("Modellreihe=14 Farbe=5 Front=84 Schubkasten=2"), 10,
+         "FrontTextureTableSk[84]"},
+        {"kind 10, series 59 glass drawer", Row("Modellreihe=59 Farbe=5 Front=192 Schubkasten=10"), 10,
          "FrontTextureTableSk[192]"},
-        {"kind 10, series 14 other front",
-         {.S = 14, .F = 5, .Fr = 85, .SK = 2},
-         10,
+        {"kind 10, series 14 other front", Row("Modellreihe=14 Farbe=5 Front=85 Schubkasten=2"), 10,
          "ColourTextureTableSk[5]"},
-        {"kind 10, series 59 outer drawer", {.S = 59, .AF = 7, .F = 5, .SK = 9}, 10, "ColourTextureTable[7]"},
-        {"kind 10, series 22", {.S = 22, .F = 5, .Fr = 50}, 10, "FrontTextureTableSk[50]"},
-        {"kind 10, series 24 white front", {.S = 24, .F = 5, .Fr = 66}, 10, "ColourTextureTableSk[2]"},
-        {"kind 10, series 30 Sonoma front", {.S = 30, .F = 5, .Fr = 186}, 10, "ColourTextureTableSk[11]"},
-        {"kind 10, series 27 outer front",
-         {.S = 27, .AF = 7, .F = 5, .Fr = 136},
-         10,
+        {"kind 10, series 59 outer drawer", Row("Modellreihe=59 Aussenfarbe=7 Farbe=5 Schubkasten=9"), 10,
+         "ColourTextureTable[7]"},
+        {"kind 10, series 22", Row("Modellreihe=22 Farbe=5 Front=50"), 10, "FrontTextureTableSk[50]"},
+        {"kind 10, series 24 white front", Row("Modellreihe=24 Farbe=5 Front=66"), 10,
+         "ColourTextureTableSk[2]"},
+        {"kind 10, series 30 Sonoma front", Row("Modellreihe=30 Farbe=5 Front=186"), 10,
+         "ColourTextureTableSk[11]"},
+        {"kind 10, series 27 outer front", Row("Modellreihe=27 Aussenfarbe=7 Farbe=5 Front=136"), 10,
          "ColourTextureTableSk[7]"},
-        {"kind 10, series 24 other front",
-         {.S = 24, .AF = 7, .F = 5, .Fr = 50},
-         10,
+        {"kind 10, series 24 other front", Row("Modellreihe=24 Aussenfarbe=7 Farbe=5 Front=50"), 10,
          "ColourTextureTableSk[5]"},
-        {"kind 10, series 61", {.S = 61, .AF = 7, .F = 5}, 10, "ColourTextureTableSk[7]"},
-        {"kind 10, series 66 sk front", {.S = 66, .F = 5, .Fr = 216}, 10, "FrontTextureTableSk[216]"},
-        {"kind 10, series 66 other front", {.S = 66, .F = 5, .Fr = 217}, 10, "ColourTextureTableSk[5]"},
-        {"kind 10, series 63 front 241", {.S = 63, .F = 5, .Fr = 241}, 10, "FrontTextureTableSk[241]"},
-        {"kind 10, series 63 front 248", {.S = 63, .F = 5, .Fr = 248}, 10, "ColourTextureTableSk[5]"},
-        {"kind 10, other series", {.S = 10, .F = 5, .Fr = 84}, 10, "ColourTextureTableSk[5]"},
-        {"kind 10, front code beyond the table", {.S = 22, .F = 5, .Fr = 300}, 10, "none"},
+        {"kind 10, series 61", Row("Modellreihe=61 Aussenfarbe=7 Farbe=5"), 10, "ColourTextureTableSk[7]"},
+        {"kind 10, series 66 sk front", Row("Modellreihe=66 Farbe=5 Front=216"), 10,
+         "FrontTextureTableSk[216]"},
+        {"kind 10, series 66 other front", Row("Modellreihe=66 Farbe=5 Front=217"), 10,
+         "ColourTextureTableSk[5]"},
+        {"kind 10, series 63 front 241", Row("Modellreihe=63 Farbe=5 Front=241"), 10,
+         "FrontTextureTableSk[241]"},
+        {"kind 10, series 63 front 248", Row("Modellreihe=63 Farbe=5 Front=248"), 10,
+         "ColourTextureTableSk[5]"},
+        {"kind 10, other series", Row("Modellreihe=10 Farbe=5 Front=84"), 10, "ColourTextureTableSk[5]"},
+        {"kind 10, front code beyond the table", WithFront(Row("Modellreihe=22 Farbe=5"), 300), 10, "none"},
         // Kind 12.
-        {"kind 12, Palvo maple pair", {.S = 5, .AF = 1, .F = 4, .F3 = 1}, 12, "ColourTextureTable[4]"},
-        {"kind 12, Palvo Sonoma pair", {.S = 57, .AF = 11, .F = 4, .F3 = 11}, 12, "ColourTextureTable[4]"},
-        {"kind 12, Palvo mixed", {.S = 5, .AF = 1, .F = 4, .F3 = 11}, 12, "ColourTextureTable[1]"},
-        {"kind 12, other series", {.S = 10, .AF = 1, .F = 4}, 12, "ColourTextureTable[4]"},
+        {"kind 12, Palvo maple pair", Row("Modellreihe=5 Aussenfarbe=1 Farbe=4 Farbe3=1"), 12,
+         "ColourTextureTable[4]"},
+        {"kind 12, Palvo Sonoma pair", Row("Modellreihe=57 Aussenfarbe=11 Farbe=4 Farbe3=11"), 12,
+         "ColourTextureTable[4]"},
+        {"kind 12, Palvo mixed", Row("Modellreihe=5 Aussenfarbe=1 Farbe=4 Farbe3=11"), 12,
+         "ColourTextureTable[1]"},
+        {"kind 12, other series", Row("Modellreihe=10 Aussenfarbe=1 Farbe=4"), 12, "ColourTextureTable[4]"},
         // Kinds 13..16.
-        {"insert, listed front", {.S = 38, .B = 146, .Fr = 84}, 13, "FrontTextureTableBb[84]"},
-        {"insert, front 168", {.S = 77, .B = 289, .Fr = 168}, 16, "FrontTextureTableBb[168]"},
-        {"insert, unlisted front", {.S = 38, .B = 146, .Fr = 85}, 13, "none"},
-        {"insert, mirror code", {.S = 64, .B = 147, .Fr = 85, .SP = 13}, 14, "FrontTextureTableBb[192]"},
-        {"insert, mirror code 67", {.S = 69, .B = 146, .Fr = 84, .SP = 67}, 15, "FrontTextureTableBb[207]"},
-        {"insert, other description", {.S = 38, .B = 148, .Fr = 84}, 13, "none"},
-        {"insert, series 43 front 201", {.S = 43, .F = 26, .Fr = 201}, 13, "DrawerPictureTables[sk1s][26]"},
-        {"insert, series 43 other front", {.S = 43, .F = 26, .Fr = 200}, 13, "none"},
-        {"sliding panel 160", {.S = 56, .B = 160, .TT = 3}, 13, "FrontTextureTableBb[2]"},
-        {"sliding panel 166", {.S = 56, .B = 166, .TT = 3}, 14, "FrontTextureTableBb[127]"},
-        {"sliding panel 172", {.S = 56, .B = 172, .TT = 3}, 15, "FrontTextureTableBb[192]"},
-        {"sliding panel 173", {.S = 56, .B = 173, .TT = 3}, 16, "FrontTextureTableBb[202]"},
-        {"sliding panel 178", {.S = 56, .B = 178, .TT = 3}, 13, "FrontTextureTableBb[207]"},
-        {"sliding panel 179", {.S = 56, .B = 179, .TT = 3}, 13, "none"},
-        {"series 56 swing doors", {.S = 56, .B = 160, .TT = 1}, 13, "none"},
-        {"series 63", {.S = 63, .B = 146, .Fr = 84}, 13, "none"},
+        {"insert, listed front", Row("Modellreihe=38 Beschreibung=146 Front=84"), 13,
+         "FrontTextureTableBb[84]"},
+        {"insert, front 168", Row("Modellreihe=77 Beschreibung=289 Front=168"), 16,
+         "FrontTextureTableBb[168]"},
+        {"insert, unlisted front", Row("Modellreihe=38 Beschreibung=146 Front=85"), 13, "none"},
+        {"insert, mirror code", Row("Modellreihe=64 Beschreibung=147 Front=85 Spiegel=13"), 14,
+         "FrontTextureTableBb[192]"},
+        {"insert, mirror code 67", Row("Modellreihe=69 Beschreibung=146 Front=84 Spiegel=67"), 15,
+         "FrontTextureTableBb[207]"},
+        {"insert, other description", Row("Modellreihe=38 Beschreibung=148 Front=84"), 13, "none"},
+        {"insert, series 43 front 201", Row("Modellreihe=43 Farbe=26 Front=201"), 13,
+         "DrawerPictureTables[sk1s][26]"},
+        {"insert, series 43 other front", Row("Modellreihe=43 Farbe=26 Front=200"), 13, "none"},
+        {"sliding panel 160", Row("Modellreihe=56 Beschreibung=160 TuerenArt=3"), 13,
+         "FrontTextureTableBb[2]"},
+        {"sliding panel 166", Row("Modellreihe=56 Beschreibung=166 TuerenArt=3"), 14,
+         "FrontTextureTableBb[127]"},
+        {"sliding panel 172", Row("Modellreihe=56 Beschreibung=172 TuerenArt=3"), 15,
+         "FrontTextureTableBb[192]"},
+        {"sliding panel 173", Row("Modellreihe=56 Beschreibung=173 TuerenArt=3"), 16,
+         "FrontTextureTableBb[202]"},
+        {"sliding panel 178", Row("Modellreihe=56 Beschreibung=178 TuerenArt=3"), 13,
+         "FrontTextureTableBb[207]"},
+        {"sliding panel 179", Row("Modellreihe=56 Beschreibung=179 TuerenArt=3"), 13, "none"},
+        {"series 56 swing doors", Row("Modellreihe=56 Beschreibung=160 TuerenArt=1"), 13, "none"},
+        {"series 63", Row("Modellreihe=63 Beschreibung=146 Front=84"), 13, "none"},
         // Kinds 18..20.
-        {"kind 18, other type", {.S = 10, .A = 19, .AF = 3, .F = 5}, 18, "none"},
-        {"kind 18, white, maple pair",
-         {.S = 10, .A = 20, .AF = 1, .F = 2, .F3 = 1},
-         18,
-         "ColourTextureTable[2]"},
-        {"kind 18, white, mixed", {.S = 10, .A = 20, .AF = 3, .F = 2, .F3 = 4}, 18, "ColourTextureTable[3]"},
-        {"kind 18, other colour", {.S = 10, .A = 20, .AF = 3, .F = 5, .F3 = 3}, 18, "ColourTextureTable[3]"},
-        {"kind 19, type 38", {.S = 10, .A = 38, .F = 5, .Fr = 157}, 19, "FrontTextureTable[0][157]"},
-        {"kind 19, type 43", {.S = 10, .A = 43, .F = 5, .Fr = 157}, 19, "ColourTextureTable[5]"},
-        {"kind 19, type 39", {.S = 10, .A = 39, .F = 5}, 19, "none"},
-        {"kind 20, type 41", {.S = 10, .A = 41, .F = 5, .Fr = 84}, 20, "FrontTextureTable[0][84]"},
-        {"kind 20, type 42: kind 1", {.S = 74, .A = 42, .AF = 7, .F = 5}, 20, "ColourTextureTable[7]"},
-        {"kind 20, type 44", {.S = 10, .A = 44, .F = 5}, 20, "none"},
+        {"kind 18, other type", Row("Modellreihe=10 Artikelname=19 Aussenfarbe=3 Farbe=5"), 18, "none"},
+        {"kind 18, white, maple pair", Row("Modellreihe=10 Artikelname=20 Aussenfarbe=1 Farbe=2 Farbe3=1"),
+         18, "ColourTextureTable[2]"},
+        {"kind 18, white, mixed", Row("Modellreihe=10 Artikelname=20 Aussenfarbe=3 Farbe=2 Farbe3=4"), 18,
+         "ColourTextureTable[3]"},
+        {"kind 18, other colour", Row("Modellreihe=10 Artikelname=20 Aussenfarbe=3 Farbe=5 Farbe3=3"), 18,
+         "ColourTextureTable[3]"},
+        {"kind 19, type 38", Row("Modellreihe=10 Artikelname=38 Farbe=5 Front=157"), 19,
+         "FrontTextureTable[0][157]"},
+        {"kind 19, type 43", Row("Modellreihe=10 Artikelname=43 Farbe=5 Front=157"), 19,
+         "ColourTextureTable[5]"},
+        {"kind 19, type 39", Row("Modellreihe=10 Artikelname=39 Farbe=5"), 19, "none"},
+        {"kind 20, type 41", Row("Modellreihe=10 Artikelname=41 Farbe=5 Front=84"), 20,
+         "FrontTextureTable[0][84]"},
+        {"kind 20, type 42: kind 1", Row("Modellreihe=74 Artikelname=42 Aussenfarbe=7 Farbe=5"), 20,
+         "ColourTextureTable[7]"},
+        {"kind 20, type 44", Row("Modellreihe=10 Artikelname=44 Farbe=5"), 20, "none"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(TextureName(GetTeilMaterial(MakeRow(c.row), c.kind)), c.expected);
+        EXPECT_EQ(TextureName(GetTeilMaterial(c.row, c.kind)), c.expected);
     }
 }
 
@@ -304,11 +313,9 @@ TEST_F(BuilderLookups, AccessoryPicturesByNameDescriptionAndWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE("name " + std::to_string(c.name) + ", description " + std::to_string(c.description) +
                      ", width " + std::to_string(c.width));
-        TDataZubArrayEntry zub;
-        zub.SetZubehoername(static_cast<std::uint8_t>(c.name));
-        zub.SetBeschreibung(static_cast<std::uint8_t>(c.description));
-        zub.SetBreiteN(static_cast<std::uint16_t>(c.width));
-        zub.SetFarbe(static_cast<std::uint8_t>(c.colour));
+        auto zub = test::CatalogueRow<TDataZubArrayEntry>(
+            "", {{"Zubehoername", c.name}, {"Beschreibung", c.description}, {"BreiteN", c.width}});
+        zub.SetFarbe(static_cast<std::uint8_t>(c.colour));  // the cases hold colours beyond the catalogue's
         EXPECT_EQ(TextureName(GetZubehoerTextur(zub)), c.expected);
     }
 }
@@ -324,7 +331,8 @@ TEST(BuilderLookupsBauart, SecondSubKindUnlessHeightStep4) {
                           {2, 4, false}, {1, 0, false}, {3, 1, false}, {0, 4, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("sub-kind " + std::to_string(c.ausfuehrung) + ", step " + std::to_string(c.hoehenstufe));
-        const auto row = MakeRow({.Au = c.ausfuehrung, .HS = c.hoehenstufe});
+        auto row = Row("", {{"Ausfuehrung", c.ausfuehrung}});
+        row.SetHoehenstufe(static_cast<std::uint8_t>(c.hoehenstufe));  // 5 lies beyond the source format
         EXPECT_EQ(IsAusfuehrung2NotStep4(row), c.expected);
         EXPECT_EQ(IstBauartZwei(row), c.expected);
     }
@@ -334,7 +342,7 @@ TEST(BuilderLookupsBauart, SecondSubKindUnlessHeightStep4) {
 
 struct DoorCase {
     const char* what;
-    RowSpec row;
+    TDataElementArrayEntry row;
     int door;
     const char* expected;
 };
@@ -342,271 +350,211 @@ struct DoorCase {
 void ExpectDoors(const DoorCase* begin, const DoorCase* end) {
     for (const DoorCase* c = begin; c != end; ++c) {
         SCOPED_TRACE(std::string(c->what) + ", door " + std::to_string(c->door));
-        EXPECT_EQ(TextureName(GetFrontTextur(MakeRow(c->row), c->door)), c->expected);
+        EXPECT_EQ(TextureName(GetFrontTextur(c->row, c->door)), c->expected);
     }
 }
 
 TEST_F(BuilderLookups, DoorFrontsBySeries) {
     const DoorCase cases[] = {
-        {"Palvo family", {.S = 5, .AF = 7, .F = 3, .Fr = 50}, 2, "FrontTextureTable[7][1]"},
+        {"Palvo family", Row("Modellreihe=5 Aussenfarbe=7 Farbe=3 Front=50"), 2, "FrontTextureTable[7][1]"},
         // Series 1 and 13: swing doors of count 12 only.
-        {"series 1 styled front",
-         {.S = 1, .F = 4, .Fr = 50, .TA = 12, .TT = 1},
-         1,
+        {"series 1 styled front", Row("Modellreihe=1 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=1"), 1,
          "FrontTextureTable[4][50]"},
-        {"series 1 front 95 plain",
-         {.S = 1, .F = 4, .Fr = 95, .TA = 12, .TT = 1},
-         1,
+        {"series 1 front 95 plain", Row("Modellreihe=1 Farbe=4 Front=95 TuerenAnzahl=12 TuerenArt=1"), 1,
          "FrontTextureTable[4][1]"},
-        {"series 1 front 127 plain",
-         {.S = 13, .F = 4, .Fr = 127, .TA = 12, .TT = 1},
-         1,
+        {"series 1 front 127 plain", Row("Modellreihe=13 Farbe=4 Front=127 TuerenAnzahl=12 TuerenArt=1"), 1,
          "FrontTextureTable[4][1]"},
-        {"series 1 front 162 styled",
-         {.S = 1, .F = 4, .Fr = 162, .TA = 12, .TT = 1},
-         1,
+        {"series 1 front 162 styled", Row("Modellreihe=1 Farbe=4 Front=162 TuerenAnzahl=12 TuerenArt=1"), 1,
          "FrontTextureTable[4][162]"},
-        {"series 1 front 165 plain",
-         {.S = 1, .F = 4, .Fr = 165, .TA = 12, .TT = 1},
-         1,
+        {"series 1 front 165 plain", Row("Modellreihe=1 Farbe=4 Front=165 TuerenAnzahl=12 TuerenArt=1"), 1,
          "FrontTextureTable[4][1]"},
-        {"series 1 front 168 styled",
-         {.S = 1, .F = 4, .Fr = 168, .TA = 12, .TT = 1},
-         1,
+        {"series 1 front 168 styled", Row("Modellreihe=1 Farbe=4 Front=168 TuerenAnzahl=12 TuerenArt=1"), 1,
          "FrontTextureTable[4][168]"},
-        {"series 1 front 180 plain",
-         {.S = 1, .F = 4, .Fr = 180, .TA = 12, .TT = 1},
-         1,
+        {"series 1 front 180 plain", Row("Modellreihe=1 Farbe=4 Front=180 TuerenAnzahl=12 TuerenArt=1"), 1,
          "FrontTextureTable[4][1]"},
-        {"series 1 front 200 styled",
-         {.S = 1, .F = 4, .Fr = 200, .TA = 12, .TT = 1},
-         1,
+        {"series 1 front 200 styled", Row("Modellreihe=1 Farbe=4 Front=200 TuerenAnzahl=12 TuerenArt=1"), 1,
          "FrontTextureTable[4][200]"},
-        {"series 1 door count 19", {.S = 1, .F = 4, .Fr = 50, .TA = 19, .TT = 1}, 1, "none"},
+        {"series 1 door count 19", Row("Modellreihe=1 Farbe=4 Front=50 TuerenAnzahl=19 TuerenArt=1"), 1,
+         "none"},
         {"series 1 description 3 is a swing door",
-         {.S = 1, .B = 3, .F = 4, .Fr = 50, .TA = 12, .TT = 2},
-         1,
+         Row("Modellreihe=1 Beschreibung=3 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=2"), 1,
          "FrontTextureTable[4][50]"},
-        {"series 13 folding door", {.S = 13, .B = 5, .F = 4, .Fr = 50, .TA = 12, .TT = 2}, 1, "none"},
+        {"series 13 folding door",
+         Row("Modellreihe=13 Beschreibung=5 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=2"), 1, "none"},
         {"series 1 mirror, handle 2",
-         {.S = 1, .F = 4, .Fr = 1, .TA = 12, .TT = 1, .SP = 13, .G = 2},
-         3,
+         Row("Modellreihe=1 Farbe=4 Front=1 TuerenAnzahl=12 TuerenArt=1 Spiegel=13 Griff=2"), 3,
          "Spiegel.bmp"},
         {"series 1 mirror, handle 5",
-         {.S = 1, .F = 4, .Fr = 1, .TA = 12, .TT = 1, .SP = 13, .G = 5},
-         3,
-         "none"},
+         Row("Modellreihe=1 Farbe=4 Front=1 TuerenAnzahl=12 TuerenArt=1 Spiegel=13 Griff=5"), 3, "none"},
         {"series 1 mirror, front 178",
-         {.S = 1, .F = 4, .Fr = 178, .TA = 12, .TT = 1, .SP = 13},
-         3,
-         "Spiegel.bmp"},
+         Row("Modellreihe=1 Farbe=4 Front=178 TuerenAnzahl=12 TuerenArt=1 Spiegel=13"), 3, "Spiegel.bmp"},
         {"series 1 mirror, front 199",
-         {.S = 1, .F = 4, .Fr = 199, .TA = 12, .TT = 1, .SP = 13},
-         3,
+         Row("Modellreihe=1 Farbe=4 Front=199 TuerenAnzahl=12 TuerenArt=1 Spiegel=13"), 3,
          "FrontTextureTable[4][134]"},
-        {"series 1 mirror, other front", {.S = 1, .F = 4, .Fr = 50, .TA = 12, .TT = 1, .SP = 13}, 3, "none"},
-        {"series 1 other mirror code", {.S = 1, .F = 4, .Fr = 50, .TA = 12, .TT = 1, .SP = 12}, 3, "none"},
+        {"series 1 mirror, other front",
+         Row("Modellreihe=1 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=1 Spiegel=13"), 3, "none"},
+        {"series 1 other mirror code",
+         Row("Modellreihe=1 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=1 Spiegel=12"), 3, "none"},
         // Series 14, 17, 20, 58, 59.
-        {"series 14 styled", {.S = 14, .F = 4, .Fr = 84, .TA = 15, .TT = 1}, 1, "FrontTextureTable[4][84]"},
-        {"series 59 front 199", {.S = 59, .F = 4, .Fr = 199, .TA = 15, .TT = 1}, 1, "Spiegel.bmp"},
-        {"series 14 front 199",
-         {.S = 14, .F = 4, .Fr = 199, .TA = 15, .TT = 1},
-         1,
-         "FrontTextureTable[4][199]"},
-        {"series 20 description 4",
-         {.S = 20, .B = 4, .F = 4, .Fr = 84, .TA = 16},
-         1,
+        {"series 14 styled", Row("Modellreihe=14 Farbe=4 Front=84 TuerenAnzahl=15 TuerenArt=1"), 1,
          "FrontTextureTable[4][84]"},
-        {"series 17 door count 19", {.S = 17, .F = 4, .Fr = 84, .TA = 19, .TT = 1}, 1, "none"},
-        {"series 14 mirror, front 180",
-         {.S = 14, .F = 4, .Fr = 180, .TA = 15, .TT = 1, .SP = 13},
-         1,
+        {"series 59 front 199", Row("Modellreihe=59 Farbe=4 Front=199 TuerenAnzahl=15 TuerenArt=1"), 1,
          "Spiegel.bmp"},
+        {"series 14 front 199", Row("Modellreihe=14 Farbe=4 Front=199 TuerenAnzahl=15 TuerenArt=1"), 1,
+         "FrontTextureTable[4][199]"},
+        {"series 20 description 4", Row("Modellreihe=20 Beschreibung=4 Farbe=4 Front=84 TuerenAnzahl=16"), 1,
+         "FrontTextureTable[4][84]"},
+        {"series 17 door count 19", Row("Modellreihe=17 Farbe=4 Front=84 TuerenAnzahl=19 TuerenArt=1"), 1,
+         "none"},
+        {"series 14 mirror, front 180",
+         Row("Modellreihe=14 Farbe=4 Front=180 TuerenAnzahl=15 TuerenArt=1 Spiegel=13"), 1, "Spiegel.bmp"},
         {"series 58 mirror, front 199",
-         {.S = 58, .F = 4, .Fr = 199, .TA = 15, .TT = 1, .SP = 13},
-         1,
+         Row("Modellreihe=58 Farbe=4 Front=199 TuerenAnzahl=15 TuerenArt=1 Spiegel=13"), 1,
          "FrontTextureTable[4][134]"},
         {"series 59 mirror, front 199",
-         {.S = 59, .F = 4, .Fr = 199, .TA = 15, .TT = 1, .SP = 13},
-         1,
-         "Spiegel.bmp"},
+         Row("Modellreihe=59 Farbe=4 Front=199 TuerenAnzahl=15 TuerenArt=1 Spiegel=13"), 1, "Spiegel.bmp"},
         {"series 14 mirror, front 178",
-         {.S = 14, .F = 4, .Fr = 178, .TA = 15, .TT = 1, .SP = 13},
-         1,
-         "Spiegel.bmp"},
+         Row("Modellreihe=14 Farbe=4 Front=178 TuerenAnzahl=15 TuerenArt=1 Spiegel=13"), 1, "Spiegel.bmp"},
         {"series 17 mirror, front 178",
-         {.S = 17, .F = 4, .Fr = 178, .TA = 15, .TT = 1, .SP = 13},
-         1,
+         Row("Modellreihe=17 Farbe=4 Front=178 TuerenAnzahl=15 TuerenArt=1 Spiegel=13"), 1,
          "FrontTextureTable[4][0]"},
         {"series 17 mirror, front 1",
-         {.S = 17, .F = 4, .Fr = 1, .TA = 15, .TT = 1, .SP = 13},
-         1,
+         Row("Modellreihe=17 Farbe=4 Front=1 TuerenAnzahl=15 TuerenArt=1 Spiegel=13"), 1,
          "FrontTextureTable[4][0]"},
         {"series 17 mirror, other front",
-         {.S = 17, .F = 4, .Fr = 50, .TA = 15, .TT = 1, .SP = 13},
-         1,
-         "none"},
+         Row("Modellreihe=17 Farbe=4 Front=50 TuerenAnzahl=15 TuerenArt=1 Spiegel=13"), 1, "none"},
         // Series 7, 24..28, 63.
-        {"type 18, no mirror", {.S = 7, .A = 18, .F = 4, .Fr = 50, .TA = 12}, 1, "FrontTextureTable[4][50]"},
+        {"type 18, no mirror", Row("Modellreihe=7 Artikelname=18 Farbe=4 Front=50 TuerenAnzahl=12"), 1,
+         "FrontTextureTable[4][50]"},
         {"type 18, count 3 code 12",
-         {.S = 7, .A = 18, .F = 4, .Fr = 50, .TA = 3, .SP = 12},
-         2,
-         "Spiegel.bmp"},
+         Row("Modellreihe=7 Artikelname=18 Farbe=4 Front=50 TuerenAnzahl=3 Spiegel=12"), 2, "Spiegel.bmp"},
         {"type 18, count 12 code 12 door 1",
-         {.S = 24, .A = 18, .F = 4, .Fr = 50, .TA = 12, .SP = 12},
-         1,
+         Row("Modellreihe=24 Artikelname=18 Farbe=4 Front=50 TuerenAnzahl=12 Spiegel=12"), 1,
          "FrontTextureTable[4][50]"},
         {"type 18, count 12 code 12 door 2",
-         {.S = 24, .A = 18, .F = 4, .Fr = 50, .TA = 12, .SP = 12},
-         2,
-         "Spiegel.bmp"},
+         Row("Modellreihe=24 Artikelname=18 Farbe=4 Front=50 TuerenAnzahl=12 Spiegel=12"), 2, "Spiegel.bmp"},
         {"type 130, count 19 code 14",
-         {.S = 63, .A = 130, .F = 4, .Fr = 50, .TA = 19, .SP = 14},
-         3,
-         "Spiegel.bmp"},
+         Row("Modellreihe=63 Artikelname=130 Farbe=4 Front=50 TuerenAnzahl=19 Spiegel=14"), 3, "Spiegel.bmp"},
         {"type 18, count 20 code 13 door 1",
-         {.S = 7, .A = 18, .F = 4, .Fr = 50, .TA = 20, .SP = 13},
-         1,
+         Row("Modellreihe=7 Artikelname=18 Farbe=4 Front=50 TuerenAnzahl=20 Spiegel=13"), 1,
          "FrontTextureTable[4][50]"},
         {"type 18, count 20 code 13 door 3",
-         {.S = 7, .A = 18, .F = 4, .Fr = 50, .TA = 20, .SP = 13},
-         3,
-         "Spiegel.bmp"},
+         Row("Modellreihe=7 Artikelname=18 Farbe=4 Front=50 TuerenAnzahl=20 Spiegel=13"), 3, "Spiegel.bmp"},
         {"type 28, count 21 code 12 door 3",
-         {.S = 7, .A = 28, .F = 4, .Fr = 50, .TA = 21, .SP = 12},
-         3,
-         "Spiegel.bmp"},
+         Row("Modellreihe=7 Artikelname=28 Farbe=4 Front=50 TuerenAnzahl=21 Spiegel=12"), 3, "Spiegel.bmp"},
         {"type 28, count 21 code 12 door 2",
-         {.S = 7, .A = 28, .F = 4, .Fr = 50, .TA = 21, .SP = 12},
-         2,
+         Row("Modellreihe=7 Artikelname=28 Farbe=4 Front=50 TuerenAnzahl=21 Spiegel=12"), 2,
          "FrontTextureTable[4][50]"},
         {"type 29, count 22 code 13 door 4",
-         {.S = 7, .A = 29, .F = 4, .Fr = 50, .TA = 22, .SP = 13},
-         4,
-         "Spiegel.bmp"},
+         Row("Modellreihe=7 Artikelname=29 Farbe=4 Front=50 TuerenAnzahl=22 Spiegel=13"), 4, "Spiegel.bmp"},
         {"type 29, count 22 code 17 door 1",
-         {.S = 7, .A = 29, .F = 4, .Fr = 50, .TA = 22, .SP = 17},
-         1,
-         "Spiegel.bmp"},
+         Row("Modellreihe=7 Artikelname=29 Farbe=4 Front=50 TuerenAnzahl=22 Spiegel=17"), 1, "Spiegel.bmp"},
         {"type 18, mirror handle",
-         {.S = 7, .A = 18, .F = 4, .Fr = 50, .TA = 20, .SP = 12, .G = 13},
-         1,
+         Row("Modellreihe=7 Artikelname=18 Farbe=4 Front=50 TuerenAnzahl=20 Spiegel=12 Griff=13"), 1,
          "Spiegel.bmp"},
         {"type 18, mirror handle count 19",
-         {.S = 7, .A = 18, .F = 4, .Fr = 50, .TA = 19, .SP = 12, .G = 13},
-         1,
+         Row("Modellreihe=7 Artikelname=18 Farbe=4 Front=50 TuerenAnzahl=19 Spiegel=12 Griff=13"), 1,
          "FrontTextureTable[4][50]"},
-        {"type 13, front 84", {.S = 24, .A = 13, .F = 4, .Fr = 84}, 1, "FrontTextureTable[0][84]"},
-        {"type 13, front 171", {.S = 24, .A = 13, .F = 4, .Fr = 171}, 1, "FrontTextureTable[0][171]"},
-        {"type 114, front 243", {.S = 63, .A = 114, .F = 4, .Fr = 243}, 1, "FrontTextureTable[4][243]"},
-        {"type 13, front 170", {.S = 24, .A = 13, .F = 4, .Fr = 170}, 1, "FrontTextureTable[4][1]"},
-        {"type 13, front 50", {.S = 24, .A = 13, .F = 4, .Fr = 50}, 1, "FrontTextureTable[4][1]"},
-        {"other type", {.S = 63, .A = 50, .F = 4, .Fr = 84}, 1, "FrontTextureTable[4][1]"},
+        {"type 13, front 84", Row("Modellreihe=24 Artikelname=13 Farbe=4 Front=84"), 1,
+         "FrontTextureTable[0][84]"},
+        {"type 13, front 171", Row("Modellreihe=24 Artikelname=13 Farbe=4 Front=171"), 1,
+         "FrontTextureTable[0][171]"},
+        {"type 114, front 243", Row("Modellreihe=63 Artikelname=114 Farbe=4 Front=243"), 1,
+         "FrontTextureTable[4][243]"},
+        {"type 13, front 170", Row("Modellreihe=24 Artikelname=13 Farbe=4 Front=170"), 1,
+         "FrontTextureTable[4][1]"},
+        {"type 13, front 50", Row("Modellreihe=24 Artikelname=13 Farbe=4 Front=50"), 1,
+         "FrontTextureTable[4][1]"},
+        {"other type", Row("Modellreihe=63 Artikelname=50 Farbe=4 Front=84"), 1, "FrontTextureTable[4][1]"},
         // Series 21, 22, 29, 31, 37.
-        {"series 21 plain", {.S = 21, .F = 4, .Fr = 84, .TA = 19}, 1, "FrontTextureTable[0][84]"},
-        {"series 21 count 3 code 12", {.S = 21, .F = 4, .Fr = 84, .TA = 3, .SP = 12}, 2, "Spiegel.bmp"},
-        {"series 21 count 12 code 13", {.S = 21, .F = 4, .Fr = 84, .TA = 12, .SP = 13}, 3, "Spiegel.bmp"},
+        {"series 21 plain", Row("Modellreihe=21 Farbe=4 Front=84 TuerenAnzahl=19"), 1,
+         "FrontTextureTable[0][84]"},
+        {"series 21 count 3 code 12", Row("Modellreihe=21 Farbe=4 Front=84 TuerenAnzahl=3 Spiegel=12"), 2,
+         "Spiegel.bmp"},
+        {"series 21 count 12 code 13", Row("Modellreihe=21 Farbe=4 Front=84 TuerenAnzahl=12 Spiegel=13"), 3,
+         "Spiegel.bmp"},
         {"series 21 count 19 code 12 door 2",
-         {.S = 21, .F = 4, .Fr = 84, .TA = 19, .SP = 12},
-         2,
-         "Spiegel.bmp"},
+         Row("Modellreihe=21 Farbe=4 Front=84 TuerenAnzahl=19 Spiegel=12"), 2, "Spiegel.bmp"},
         {"series 21 count 19 code 12 door 1",
-         {.S = 21, .F = 4, .Fr = 84, .TA = 19, .SP = 12},
-         1,
-         "FrontTextureTable[0][84]"},
+         Row("Modellreihe=21 Farbe=4 Front=84 TuerenAnzahl=19 Spiegel=12"), 1, "FrontTextureTable[0][84]"},
         {"series 21 count 20 code 13 door 3",
-         {.S = 21, .F = 4, .Fr = 84, .TA = 20, .SP = 13},
-         3,
-         "Spiegel.bmp"},
+         Row("Modellreihe=21 Farbe=4 Front=84 TuerenAnzahl=20 Spiegel=13"), 3, "Spiegel.bmp"},
         {"series 21 count 20 code 13 door 4",
-         {.S = 21, .F = 4, .Fr = 84, .TA = 20, .SP = 13},
-         4,
-         "FrontTextureTable[0][84]"},
-        {"series 22", {.S = 22, .F = 4, .Fr = 50}, 1, "FrontTextureTable[0][50]"},
-        {"series 29", {.S = 29, .F = 4, .Fr = 50}, 1, "ColourTextureTable[4]"},
-        {"series 31 gloss colour", {.S = 31, .F = 41, .Fr = 50}, 1, "ColourTextureTable[41]"},
-        {"series 31 colour 40", {.S = 73, .F = 40, .Fr = 50}, 1, "FrontTextureTable[40][1]"},
-        {"series 37 front 168", {.S = 37, .F = 4, .Fr = 168}, 1, "FrontTextureTable[0][168]"},
-        {"series 37 front 142", {.S = 75, .F = 4, .Fr = 142}, 1, "FrontTextureTable[0][142]"},
-        {"series 37 front 143", {.S = 37, .F = 4, .Fr = 143}, 1, "FrontTextureTable[4][1]"},
+         Row("Modellreihe=21 Farbe=4 Front=84 TuerenAnzahl=20 Spiegel=13"), 4, "FrontTextureTable[0][84]"},
+        {"series 22", Row("Modellreihe=22 Farbe=4 Front=50"), 1, "FrontTextureTable[0][50]"},
+        {"series 29", Row("Modellreihe=29 Farbe=4 Front=50"), 1, "ColourTextureTable[4]"},
+        {"series 31 gloss colour", Row("Modellreihe=31 Farbe=41 Front=50"), 1, "ColourTextureTable[41]"},
+        {"series 31 colour 40", Row("Modellreihe=73 Farbe=40 Front=50"), 1, "FrontTextureTable[40][1]"},
+        {"series 37 front 168", Row("Modellreihe=37 Farbe=4 Front=168"), 1, "FrontTextureTable[0][168]"},
+        {"series 37 front 142", Row("Modellreihe=75 Farbe=4 Front=142"), 1, "FrontTextureTable[0][142]"},
+        {"series 37 front 143", Row("Modellreihe=37 Farbe=4 Front=143"), 1, "FrontTextureTable[4][1]"},
         // Series 40..45, 47.., 50, 62.
-        {"series 40 front 133", {.S = 40, .AF = 7, .F = 4, .Fr = 133}, 1, "FrontTextureTable[7][133]"},
-        {"series 45 front 139", {.S = 45, .AF = 7, .F = 44, .Fr = 139}, 1, "FrontTextureTable[7][139]"},
-        {"series 41 colour 44", {.S = 41, .AF = 7, .F = 44, .Fr = 50}, 1, "ColourTextureTable[44]"},
-        {"series 42 colour 46", {.S = 42, .AF = 7, .F = 46, .Fr = 50}, 1, "ColourTextureTable[46]"},
-        {"series 43 other", {.S = 43, .AF = 7, .F = 4, .Fr = 50}, 1, "FrontTextureTable[4][1]"},
-        {"series 47", {.S = 47, .F = 4, .Fr = 50}, 1, "FrontTextureTable[4][50]"},
-        {"series 70", {.S = 70, .F = 4, .Fr = 50}, 1, "FrontTextureTable[4][50]"},
-        {"series 50 front 160", {.S = 50, .F = 4, .Fr = 160}, 1, "FrontTextureTable[0][160]"},
-        {"series 62 front 198", {.S = 62, .F = 4, .Fr = 198}, 1, "Spiegel.bmp"},
-        {"series 50 other front", {.S = 50, .F = 4, .Fr = 50}, 1, "none"},
+        {"series 40 front 133", Row("Modellreihe=40 Aussenfarbe=7 Farbe=4 Front=133"), 1,
+         "FrontTextureTable[7][133]"},
+        {"series 45 front 139", Row("Modellreihe=45 Aussenfarbe=7 Farbe=44 Front=139"), 1,
+         "FrontTextureTable[7][139]"},
+        {"series 41 colour 44", Row("Modellreihe=41 Aussenfarbe=7 Farbe=44 Front=50"), 1,
+         "ColourTextureTable[44]"},
+        {"series 42 colour 46", Row("Modellreihe=42 Aussenfarbe=7 Farbe=46 Front=50"), 1,
+         "ColourTextureTable[46]"},
+        {"series 43 other", Row("Modellreihe=43 Aussenfarbe=7 Farbe=4 Front=50"), 1,
+         "FrontTextureTable[4][1]"},
+        {"series 47", Row("Modellreihe=47 Farbe=4 Front=50"), 1, "FrontTextureTable[4][50]"},
+        {"series 70", Row("Modellreihe=70 Farbe=4 Front=50"), 1, "FrontTextureTable[4][50]"},
+        {"series 50 front 160", Row("Modellreihe=50 Farbe=4 Front=160"), 1, "FrontTextureTable[0][160]"},
+        {"series 62 front 198", Row("Modellreihe=62 Farbe=4 Front=198"), 1, "Spiegel.bmp"},
+        {"series 50 other front", Row("Modellreihe=50 Farbe=4 Front=50"), 1, "none"},
         // Series 56 sliding doors.
         {"series 56 sliding, code 40",
-         {.S = 56, .F = 4, .Fr = 50, .TA = 12, .TT = 3, .SP = 40},
-         1,
+         Row("Modellreihe=56 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=3 Spiegel=40"), 1,
          "PanelTextureTable[104]"},
         {"series 56 sliding, code 42",
-         {.S = 56, .F = 4, .Fr = 50, .TA = 12, .TT = 3, .SP = 42},
-         2,
+         Row("Modellreihe=56 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=3 Spiegel=42"), 2,
          "PanelTextureTable[84]"},
         {"series 56 sliding, count 19 code 51",
-         {.S = 56, .F = 4, .Fr = 50, .TA = 19, .TT = 3, .SP = 51},
-         3,
+         Row("Modellreihe=56 Farbe=4 Front=50 TuerenAnzahl=19 TuerenArt=3 Spiegel=51"), 3,
          "PanelTextureTable[146]"},
-        {"series 56 sliding, no code",
-         {.S = 56, .F = 4, .Fr = 50, .TA = 12, .TT = 3},
-         1,
+        {"series 56 sliding, no code", Row("Modellreihe=56 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=3"), 1,
          "FrontTextureTable[4][50]"},
         {"series 56 sliding, count 20",
-         {.S = 56, .F = 4, .Fr = 50, .TA = 20, .TT = 3, .SP = 40},
-         1,
+         Row("Modellreihe=56 Farbe=4 Front=50 TuerenAnzahl=20 TuerenArt=3 Spiegel=40"), 1,
          "FrontTextureTable[4][1]"},
         // Series 64 and 77.
         {"series 64 type 127",
-         {.S = 64, .A = 127, .AF = 7, .F = 4, .Fr = 50, .TA = 19},
-         3,
+         Row("Modellreihe=64 Artikelname=127 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=19"), 3,
          "FrontTextureTable[7][50]"},
         {"series 64 type 129, count 12",
-         {.S = 64, .A = 129, .AF = 7, .F = 4, .Fr = 50, .TA = 12, .TT = 1},
-         1,
+         Row("Modellreihe=64 Artikelname=129 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=1"), 1,
          "FrontTextureTable[7][50]"},
         {"series 64 type 129, count 12",
-         {.S = 64, .A = 129, .AF = 7, .F = 4, .Fr = 50, .TA = 12, .TT = 1},
-         2,
+         Row("Modellreihe=64 Artikelname=129 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=1"), 2,
          "Spiegel.bmp"},
         {"series 64 type 129, count 12",
-         {.S = 64, .A = 129, .AF = 7, .F = 4, .Fr = 50, .TA = 12, .TT = 1},
-         3,
+         Row("Modellreihe=64 Artikelname=129 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=1"), 3,
          "ColourTextureTable[4]"},
         {"series 64 type 129, count 19",
-         {.S = 64, .A = 129, .AF = 7, .F = 4, .Fr = 50, .TA = 19, .TT = 1},
-         1,
+         Row("Modellreihe=64 Artikelname=129 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=19 TuerenArt=1"), 1,
          "ColourTextureTable[4]"},
         {"series 64 type 129, count 19",
-         {.S = 64, .A = 129, .AF = 7, .F = 4, .Fr = 50, .TA = 19, .TT = 1},
-         2,
+         Row("Modellreihe=64 Artikelname=129 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=19 TuerenArt=1"), 2,
          "ColourTextureTable[4]"},
         {"series 77 type 130, count 12",
-         {.S = 77, .A = 130, .AF = 7, .F = 4, .Fr = 50, .TA = 12},
-         2,
+         Row("Modellreihe=77 Artikelname=130 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=12"), 2,
          "ColourTextureTable[7]"},
         {"series 77 type 132, count 12",
-         {.S = 77, .A = 132, .AF = 7, .F = 4, .Fr = 50, .TA = 12},
-         2,
+         Row("Modellreihe=77 Artikelname=132 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=12"), 2,
          "FrontTextureTable[7][50]"},
         {"series 77 type 132, count 12",
-         {.S = 77, .A = 132, .AF = 7, .F = 4, .Fr = 50, .TA = 12},
-         3,
+         Row("Modellreihe=77 Artikelname=132 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=12"), 3,
          "ColourTextureTable[4]"},
         {"series 64 other type",
-         {.S = 64, .A = 10, .AF = 7, .F = 4, .Fr = 50, .TA = 12},
-         1,
+         Row("Modellreihe=64 Artikelname=10 Aussenfarbe=7 Farbe=4 Front=50 TuerenAnzahl=12"), 1,
          "ColourTextureTable[4]"},
         // Every other series; codes outside the tables.
-        {"other series", {.S = 10, .F = 4, .Fr = 50}, 1, "FrontTextureTable[4][1]"},
-        {"front code beyond the table", {.S = 22, .F = 4, .Fr = 300}, 1, "none"},
-        {"front code 259", {.S = 47, .F = 4, .Fr = 259}, 1, "none"},
-        {"colour code beyond the catalogue's", {.S = 10, .F = 100, .Fr = 50}, 1, "none"},
+        {"other series", Row("Modellreihe=10 Farbe=4 Front=50"), 1, "FrontTextureTable[4][1]"},
+        {"front code beyond the table", WithFront(Row("Modellreihe=22 Farbe=4"), 300), 1, "none"},
+        {"front code 259", WithFront(Row("Modellreihe=47 Farbe=4"), 259), 1, "none"},
+        {"colour code beyond the catalogue's", WithFarbe(Row("Modellreihe=10 Front=50"), 100), 1, "none"},
     };
     ExpectDoors(std::begin(cases), std::end(cases));
 }
@@ -614,50 +562,40 @@ TEST_F(BuilderLookups, DoorFrontsBySeries) {
 TEST_F(BuilderLookups, GlassDoorsOfSeries8And9IgnoreTheMirrorCode) {
     const DoorCase cases[] = {
         {"front 106",
-         {.S = 8, .A = 7, .F = 4, .Fr = 106, .TA = 12, .TT = 1, .SP = 13},
-         1,
+         Row("Modellreihe=8 Artikelname=7 Farbe=4 Front=106 TuerenAnzahl=12 TuerenArt=1 Spiegel=13"), 1,
          "GlassDoorTextures[0]"},
         {"front 106",
-         {.S = 8, .A = 7, .F = 4, .Fr = 106, .TA = 12, .TT = 1, .SP = 13},
-         2,
+         Row("Modellreihe=8 Artikelname=7 Farbe=4 Front=106 TuerenAnzahl=12 TuerenArt=1 Spiegel=13"), 2,
          "GlassDoorTextures[0]"},
         {"front 114",
-         {.S = 9, .A = 15, .F = 4, .Fr = 114, .TA = 2, .TT = 1, .SP = 12},
-         1,
+         Row("Modellreihe=9 Artikelname=15 Farbe=4 Front=114 TuerenAnzahl=2 TuerenArt=1 Spiegel=12"), 1,
          "GlassDoorTextures[1]"},
-        {"front 121", {.S = 8, .A = 17, .F = 4, .Fr = 121}, 1, "GlassDoorTextures[3]"},
-        {"front 129", {.S = 8, .A = 114, .F = 4, .Fr = 129}, 1, "GlassDoorTextures[2]"},
+        {"front 121", Row("Modellreihe=8 Artikelname=17 Farbe=4 Front=121"), 1, "GlassDoorTextures[3]"},
+        {"front 129", Row("Modellreihe=8 Artikelname=114 Farbe=4 Front=129"), 1, "GlassDoorTextures[2]"},
         {"front 196",
-         {.S = 8, .A = 7, .F = 4, .Fr = 196, .TA = 21, .TT = 2, .SP = 15},
-         1,
+         Row("Modellreihe=8 Artikelname=7 Farbe=4 Front=196 TuerenAnzahl=21 TuerenArt=2 Spiegel=15"), 1,
          "GlassDoorTextures[4]"},
         {"other front",
-         {.S = 8, .A = 7, .F = 4, .Fr = 50, .TA = 12, .TT = 1, .SP = 13},
-         1,
+         Row("Modellreihe=8 Artikelname=7 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=1 Spiegel=13"), 1,
          "ColourTextureTable[4]"},
         // Other element types of these series get no decor, but the mirror rules still apply.
-        {"other type", {.S = 9, .A = 20, .F = 4, .Fr = 106, .TA = 12, .TT = 1, .SP = 13}, 1, "Spiegel.bmp"},
-        {"other type", {.S = 9, .A = 20, .F = 4, .Fr = 106, .TA = 12, .TT = 1, .SP = 13}, 3, "none"},
+        {"other type",
+         Row("Modellreihe=9 Artikelname=20 Farbe=4 Front=106 TuerenAnzahl=12 TuerenArt=1 Spiegel=13"), 1,
+         "Spiegel.bmp"},
+        {"other type",
+         Row("Modellreihe=9 Artikelname=20 Farbe=4 Front=106 TuerenAnzahl=12 TuerenArt=1 Spiegel=13"), 3,
+         "none"},
     };
     ExpectDoors(std::begin(cases), std::end(cases));
     EXPECT_EQ(TextureName(GlassDoorTextures[0]), "GlassDoorTextures[0]");
 }
 
 TEST_F(BuilderLookups, DoorFrontsOfSeries38ByDescription) {
-    const RowSpec base{.S = 38, .B = 145, .AF = 7, .F = 4, .TA = 12};
+    const std::string_view base = "Modellreihe=38 Beschreibung=145 Aussenfarbe=7 Farbe=4 TuerenAnzahl=12";
     auto with = [&](int ta, int fr, int sp) {
-        RowSpec r = base;
-        r.TA = ta;
-        r.Fr = fr;
-        r.SP = sp;
-        return r;
+        return Row(base, {{"TuerenAnzahl", ta}, {"Front", fr}, {"Spiegel", sp}});
     };
-    auto described = [&](int b, int fr) {
-        RowSpec r = base;
-        r.B = b;
-        r.Fr = fr;
-        return r;
-    };
+    auto described = [&](int b, int fr) { return Row(base, {{"Beschreibung", b}, {"Front", fr}}); };
     const DoorCase cases[] = {
         // Description 145, door counts 12 and 19.
         {"outer door with mirror code", with(12, 50, 13), 1, "FrontTextureTable[0][50]"},
@@ -708,13 +646,8 @@ TEST_F(BuilderLookups, DoorFrontsOfSeries38ByDescription) {
 }
 
 TEST_F(BuilderLookups, SwingDoorPanelsOfSeries56) {
-    const RowSpec base{.S = 56, .F = 4, .Fr = 50, .TA = 12, .TT = 1};
-    auto with = [&](int ta, int sp) {
-        RowSpec r = base;
-        r.TA = ta;
-        r.SP = sp;
-        return r;
-    };
+    const std::string_view base = "Modellreihe=56 Farbe=4 Front=50 TuerenAnzahl=12 TuerenArt=1";
+    auto with = [&](int ta, int sp) { return Row(base, {{"TuerenAnzahl", ta}, {"Spiegel", sp}}); };
     const DoorCase cases[] = {
         {"count 12 code 40", with(12, 40), 1, "PanelTextureTable[104]"},
         {"count 12 code 40", with(12, 40), 2, "PanelTextureTable[104]"},
@@ -743,8 +676,12 @@ TEST_F(BuilderLookups, SwingDoorPanelsOfSeries56) {
 }
 
 TEST_F(BuilderLookups, MirrorsAndFrostedGlassOnSwingAndFoldingDoors) {
+    // The door kind by the row's setter: the cases reach beyond the kinds 0..7 of the source format.
     auto doors = [](int tt, int ta, int sp) {
-        return RowSpec{.S = 10, .F = 4, .Fr = 50, .TA = ta, .TT = tt, .SP = sp};
+        TDataElementArrayEntry row =
+            Row("Modellreihe=10 Farbe=4 Front=50", {{"TuerenAnzahl", ta}, {"Spiegel", sp}});
+        row.SetTuerenArt(static_cast<std::uint8_t>(tt));
+        return row;
     };
     const DoorCase cases[] = {
         // Swing doors.
@@ -793,13 +730,10 @@ TEST_F(BuilderLookups, MirrorsAndFrostedGlassOnSwingAndFoldingDoors) {
 TEST(BuilderLookupsCleared, ClearedTablesGiveNoTexture) {
     test::FillTextureTablesForTest();
     TextureTablesClear();
-    const auto row = MakeRow({.S = 38, .B = 145, .AF = 7, .F = 4, .Fr = 192, .TA = 12});
+    const auto row = Row("Modellreihe=38 Beschreibung=145 Aussenfarbe=7 Farbe=4 Front=192 TuerenAnzahl=12");
     EXPECT_FALSE(GetFrontTextur(row, 2));
     EXPECT_FALSE(GetTeilMaterial(row, 1));
-    TDataZubArrayEntry zub;
-    zub.SetZubehoername(215);
-    zub.SetFarbe(8);
-    EXPECT_FALSE(GetZubehoerTextur(zub));
+    EXPECT_FALSE(GetZubehoerTextur(test::CatalogueRow<TDataZubArrayEntry>("Zubehoername=215 Farbe=8")));
 }
 
 }  // namespace

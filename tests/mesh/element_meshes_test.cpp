@@ -18,6 +18,7 @@
 #include "mesh/mesh_profiles.h"
 #include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
+#include "support/catalogue_fixture.h"
 #include "support/mesh_kit.h"
 #include "support/texture_fixture.h"
 
@@ -42,39 +43,15 @@ using test::PolygonsWithTexture;
 // Turned parts land within a few hundredths of a millimetre.
 constexpr float kTolerance = 0.02f;
 
-// The fields of a sample row the builders read; colours chosen so that the part materials differ
+// A sample row of the fields the builders read; colours chosen so that the part materials differ
 // (series 21: M(1), M(6), M(12) the main colour 16; M(0), M(2), M(7), M(11) the third colour 26).
-struct RowSpec {
-    std::uint8_t artikelname = 21;
-    std::uint8_t series = 21;
-    std::uint8_t ausfuehrung = 0;
-    std::int16_t breite = 1000, breite2 = 1000, hoehe = 2003, tiefe = 600, tiefe2 = 600;
-    std::int16_t hoeheN = 197, tiefeN = 60;
-    std::uint8_t hoehenstufe = 0, tuerenAnzahl = 2, zusatz = 0;
-    std::uint16_t front = 84;
-    std::uint8_t aussenfarbe = 27, farbe = 16, farbe3 = 26;
-};
+constexpr std::string_view kSampleRow =
+    "Artikelname=21 Modellreihe=21 Breite=1000 Breite2=1000 Hoehe=2003 Tiefe=600 Tiefe2=600 HoeheN=197 "
+    "TiefeN=60 TuerenAnzahl=2 Front=84 Aussenfarbe=27 Farbe=16 Farbe3=26";
 
-TDataElementArrayEntry Row(const RowSpec& s) {
-    TDataElementArrayEntry row;
-    row.SetArtikelname(s.artikelname);
-    row.SetModellreihe(s.series);
-    row.SetAusfuehrung(s.ausfuehrung);
-    row.SetBreite(s.breite);
-    row.SetBreite2(s.breite2);
-    row.SetHoehe(s.hoehe);
-    row.SetTiefe(s.tiefe);
-    row.SetTiefe2(s.tiefe2);
-    row.SetHoeheN(s.hoeheN);
-    row.SetTiefeN(s.tiefeN);
-    row.SetHoehenstufe(s.hoehenstufe);
-    row.SetTuerenAnzahl(s.tuerenAnzahl);
-    row.SetZusatz(s.zusatz);
-    row.SetFront(s.front);
-    row.SetAussenfarbe(s.aussenfarbe);
-    row.SetFarbe(s.farbe);
-    row.SetFarbe3(s.farbe3);
-    return row;
+// The sample row with changes.
+TDataElementArrayEntry Row(const test::Fields& changes = {}) {
+    return test::CatalogueRow<TDataElementArrayEntry>(kSampleRow, changes);
 }
 
 // Polygons of the texture that rise exactly `height` (the side faces of boards that thick), counted by
@@ -117,16 +94,19 @@ protected:
     void TearDown() override { ResetBuildContext(); }
 
     // Each build must pass the audit.
-    void Eckschrank(TMeshData2& mesh, const RowSpec& spec, std::uint8_t propertys, TBoundingbox& box) {
-        BuildEckschrank(mesh, Row(spec), noAccessories_, propertys, box);
+    void Eckschrank(TMeshData2& mesh, const TDataElementArrayEntry& row, std::uint8_t propertys,
+                    TBoundingbox& box) {
+        BuildEckschrank(mesh, row, noAccessories_, propertys, box);
         EXPECT_TRUE(MeshAudit(mesh));
     }
-    void Trapezkorpus(TMeshData2& mesh, const RowSpec& spec, const AccessorySource& zub, TBoundingbox& box) {
-        BuildTrapezkorpus(mesh, Row(spec), zub, box);
+    void Trapezkorpus(TMeshData2& mesh, const TDataElementArrayEntry& row, const AccessorySource& zub,
+                      TBoundingbox& box) {
+        BuildTrapezkorpus(mesh, row, zub, box);
         EXPECT_TRUE(MeshAudit(mesh));
     }
-    void Kranzblende(TMeshData2& mesh, const RowSpec& spec, std::uint8_t propertys, TBoundingbox& box) {
-        BuildKranzblende(mesh, Row(spec), propertys, box);
+    void Kranzblende(TMeshData2& mesh, const TDataElementArrayEntry& row, std::uint8_t propertys,
+                     TBoundingbox& box) {
+        BuildKranzblende(mesh, row, propertys, box);
         EXPECT_TRUE(MeshAudit(mesh));
     }
 
@@ -146,11 +126,11 @@ TEST_F(ElementMeshes, CornerWardrobeWithCorniceIsLoweredBy35) {
     const Case cases[] = {{1, 2165, 2200, 2069}, {0, 2200, 2200, 2104}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int{c.hoehenstufe});
-        RowSpec spec{.hoehe = 2200, .hoeheN = 223, .hoehenstufe = c.hoehenstufe};
-        const TDataElementArrayEntry row = Row(spec);
+        const TDataElementArrayEntry row =
+            Row({{"Hoehe", 2200}, {"HoeheN", 223}, {"Hoehenstufe", c.hoehenstufe}});
         ScratchMesh mesh;
         TBoundingbox box;
-        Eckschrank(mesh, spec, 0, box);
+        Eckschrank(mesh, row, 0, box);
 
         // The top board: 22 thick, its top face at the carcass top, across x 16..W.
         const TextureId m1 = GetTeilMaterial(row, 1);
@@ -185,11 +165,16 @@ TEST_F(ElementMeshes, CornerWardrobeWithCorniceIsLoweredBy35) {
 TEST_F(ElementMeshes, CornerWardrobeBoxIsTheCarcassWithTheFloorPlanL) {
     // A low body of series 21: its straight shelves still go in at 1496, above it, yet the box is the
     // carcass alone (no shelves, rail or leaf).
-    RowSpec spec{.breite = 1100, .breite2 = 900, .hoehe = 1400, .tiefe = 600, .tiefe2 = 500, .hoeheN = 197};
+    const TDataElementArrayEntry row = Row({{"Breite", 1100},
+                                            {"Breite2", 900},
+                                            {"Hoehe", 1400},
+                                            {"Tiefe", 600},
+                                            {"Tiefe2", 500},
+                                            {"HoeheN", 197}});
     ScratchMesh mesh;
     TBoundingbox box;
     box.minY = -5;  // the builder sets all six values
-    Eckschrank(mesh, spec, 0, box);
+    Eckschrank(mesh, row, 0, box);
     EXPECT_TRUE(NearBox(box, MakeBox(0, 1100, 0, 1400, 0, 900))) << ::testing::PrintToString(box);
     EXPECT_GT(BoxOf(mesh).maxY, 1496);
     // The L: the front corner of each leg, at the nominal height plus 35 (measure 1 of height code 197).
@@ -215,11 +200,12 @@ TEST_F(ElementMeshes, CornerWardrobeLeafWidthAndDoorCodes) {
         SCOPED_TRACE(c.name);
         CurrentBuild().doorsShown = c.doorsShown;
         // k = (800 - 600) * 1.4 = 280: the leaf is 298 wide.
-        RowSpec spec{.breite = 800, .breite2 = 800, .tiefe = 600, .tiefe2 = 600, .tuerenAnzahl = c.doors};
+        const TDataElementArrayEntry row = Row(
+            {{"Breite", 800}, {"Breite2", 800}, {"Tiefe", 600}, {"Tiefe2", 600}, {"TuerenAnzahl", c.doors}});
         ScratchMesh mesh;
         TBoundingbox box;
-        Eckschrank(mesh, spec, 0, box);
-        const std::vector<int> front = PolygonsWithTexture(mesh, GetFrontTextur(Row(spec), 1));
+        Eckschrank(mesh, row, 0, box);
+        const std::vector<int> front = PolygonsWithTexture(mesh, GetFrontTextur(row, 1));
         if (!c.leaf) {
             EXPECT_TRUE(front.empty());
             continue;
@@ -261,11 +247,11 @@ TEST_F(ElementMeshes, CornerWardrobeShelvesAndRailsAtTheRasterHeights) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RowSpec spec{.series = c.series, .hoehe = c.hoehe, .hoeheN = c.hoeheN};
-        const TDataElementArrayEntry row = Row(spec);
+        const TDataElementArrayEntry row =
+            Row({{"Modellreihe", c.series}, {"Hoehe", c.hoehe}, {"HoeheN", c.hoeheN}});
         ScratchMesh mesh;
         TBoundingbox box;
-        Eckschrank(mesh, spec, 0, box);
+        Eckschrank(mesh, row, 0, box);
         EXPECT_EQ(SideFacesByBottom(mesh, GetTeilMaterial(row, 7), 22), c.shelfFaces);
         const std::vector<float> rails = RailHeights(mesh);
         ASSERT_EQ(rails.size(), c.rails.size());
@@ -275,12 +261,13 @@ TEST_F(ElementMeshes, CornerWardrobeShelvesAndRailsAtTheRasterHeights) {
 
 TEST_F(ElementMeshes, CornerWardrobeStraightShelvesFillTheSecondLeg) {
     // Nominal depth 60: the accessory depth of the second leg is 500 - 83 = 417.
-    RowSpec spec{.breite = 1100, .breite2 = 900, .tiefe = 600, .tiefe2 = 500};
+    const TDataElementArrayEntry row =
+        Row({{"Breite", 1100}, {"Breite2", 900}, {"Tiefe", 600}, {"Tiefe2", 500}});
     ScratchMesh mesh;
     TBoundingbox box;
-    Eckschrank(mesh, spec, 0, box);
+    Eckschrank(mesh, row, 0, box);
     std::vector<int> shelves;
-    for (int n : PolygonsWithTexture(mesh, GetTeilMaterial(Row(spec), 7))) {
+    for (int n : PolygonsWithTexture(mesh, GetTeilMaterial(row, 7))) {
         const TBoundingbox face = BoxOfPolygons(mesh, {n});
         if (face.minY >= 1496 - kTolerance && face.maxY <= 1518 + kTolerance) shelves.push_back(n);
     }
@@ -295,10 +282,11 @@ TEST_F(ElementMeshes, CornerWardrobeStraightShelvesFillTheSecondLeg) {
 }
 
 TEST_F(ElementMeshes, CornerWardrobeDistanceStripsMoveTheMeshButNotTheBox) {
-    const RowSpec spec{.breite = 1000, .breite2 = 900, .tiefe = 600, .tiefe2 = 600};
+    const TDataElementArrayEntry row =
+        Row({{"Breite", 1000}, {"Breite2", 900}, {"Tiefe", 600}, {"Tiefe2", 600}});
     ScratchMesh plain;
     TBoundingbox plainBox;
-    Eckschrank(plain, spec, 0, plainBox);
+    Eckschrank(plain, row, 0, plainBox);
 
     struct Case {
         std::uint8_t propertys;
@@ -317,7 +305,7 @@ TEST_F(ElementMeshes, CornerWardrobeDistanceStripsMoveTheMeshButNotTheBox) {
         SCOPED_TRACE(int{c.propertys});
         ScratchMesh mesh;
         TBoundingbox box;
-        Eckschrank(mesh, spec, c.propertys, box);
+        Eckschrank(mesh, row, c.propertys, box);
         EXPECT_EQ(box, plainBox);  // the six values and the floor-plan points alike
         ASSERT_EQ(mesh->vertexCount, plain->vertexCount + 24 * static_cast<int>(c.strips.size()));
         bool moved = true;
@@ -340,17 +328,15 @@ TEST_F(ElementMeshes, CornerWardrobeDistanceStripsMoveTheMeshButNotTheBox) {
 
 // ---- Trapezoid body ---------------------------------------------------------------------------------------
 
-RowSpec TrapezSpec(std::uint8_t ausfuehrung, std::uint8_t zusatz, std::int16_t hoehe) {
-    return RowSpec{.artikelname = 1,
-                   .series = 10,
-                   .ausfuehrung = ausfuehrung,
-                   .breite = 800,
-                   .breite2 = 400,
-                   .hoehe = hoehe,
-                   .tiefe = 350,
-                   .tiefe2 = 600,
-                   .hoeheN = 197,
-                   .zusatz = zusatz};
+// A trapezoid body of series 10 with its form (Ausfuehrung), shelf code (Zusatz) and height; later
+// changes win.
+TDataElementArrayEntry TrapezRow(int ausfuehrung, int zusatz, int hoehe, const test::Fields& changes = {}) {
+    test::Fields fields = {{"Artikelname", 1}, {"Modellreihe", 10}, {"Ausfuehrung", ausfuehrung},
+                           {"Breite", 800},    {"Breite2", 400},    {"Hoehe", hoehe},
+                           {"Tiefe", 350},     {"Tiefe2", 600},     {"HoeheN", 197},
+                           {"Zusatz", zusatz}};
+    fields.insert(fields.end(), changes.begin(), changes.end());
+    return Row(fields);
 }
 
 TEST_F(ElementMeshes, TrapezoidShelvesAtTheRasterHeightsWhenTheyFit) {
@@ -376,12 +362,12 @@ TEST_F(ElementMeshes, TrapezoidShelvesAtTheRasterHeightsWhenTheyFit) {
     for (const std::uint8_t ausfuehrung : {3, 4}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", Ausfuehrung " + std::to_string(ausfuehrung));
-            RowSpec spec = TrapezSpec(ausfuehrung, c.zusatz, c.hoehe);
-            spec.hoeheN = c.hoeheN;
+            const TDataElementArrayEntry row =
+                TrapezRow(ausfuehrung, c.zusatz, c.hoehe, {{"HoeheN", c.hoeheN}});
             ScratchMesh mesh;
             TBoundingbox box;
-            Trapezkorpus(mesh, spec, noAccessories_, box);
-            EXPECT_EQ(SideFacesByBottom(mesh, ColourTexture(spec.farbe), 22), c.boards);
+            Trapezkorpus(mesh, row, noAccessories_, box);
+            EXPECT_EQ(SideFacesByBottom(mesh, ColourTexture(row.Farbe()), 22), c.boards);
             EXPECT_EQ(box, BoxOf(mesh));
         }
     }
@@ -408,11 +394,10 @@ TEST_F(ElementMeshes, TrapezoidHangingRailAtTheLastShelfsRasterHeight) {
     for (const std::uint8_t ausfuehrung : {3, 4}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", Ausfuehrung " + std::to_string(ausfuehrung));
-            RowSpec spec = TrapezSpec(ausfuehrung, c.zusatz, c.hoehe);
-            spec.hoeheN = c.hoeheN;
             ScratchMesh mesh;
             TBoundingbox box;
-            Trapezkorpus(mesh, spec, noAccessories_, box);
+            Trapezkorpus(mesh, TrapezRow(ausfuehrung, c.zusatz, c.hoehe, {{"HoeheN", c.hoeheN}}),
+                         noAccessories_, box);
             const std::vector<int> rail = PolygonsWithTexture(mesh, ColourTexture(3));
             if (c.railTop < 0) {
                 EXPECT_TRUE(rail.empty());
@@ -428,11 +413,9 @@ TEST_F(ElementMeshes, TrapezoidHangingRailAtTheLastShelfsRasterHeight) {
 
 TEST_F(ElementMeshes, TrapezoidOfAnotherFormIsItsBackWallOnly) {
     for (const std::uint8_t hoehenstufe : {0, 1}) {
-        RowSpec spec = TrapezSpec(2, 4, 2003);
-        spec.hoehenstufe = hoehenstufe;
         ScratchMesh mesh;
         TBoundingbox box;
-        Trapezkorpus(mesh, spec, noAccessories_, box);
+        Trapezkorpus(mesh, TrapezRow(2, 4, 2003, {{"Hoehenstufe", hoehenstufe}}), noAccessories_, box);
         EXPECT_EQ(mesh->polygonCount, 6);
         EXPECT_TRUE(NearBox(box, MakeBox(0, 800, 0, 2003 - 16, 0, 16), kTolerance))
             << ::testing::PrintToString(box);
@@ -442,25 +425,25 @@ TEST_F(ElementMeshes, TrapezoidOfAnotherFormIsItsBackWallOnly) {
     MakeHaengestange(rail, 300);
     ScratchMesh mesh;
     TBoundingbox box;
-    Trapezkorpus(mesh, TrapezSpec(0, 7, 2003), noAccessories_, box);
+    Trapezkorpus(mesh, TrapezRow(0, 7, 2003), noAccessories_, box);
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, PolygonsWithTexture(mesh, ColourTexture(3))), BoxOf(rail)));
 }
 
 TEST_F(ElementMeshes, TrapezoidCorniceOnTop) {
     for (const std::uint8_t ausfuehrung : {3, 4}) {
         SCOPED_TRACE(int{ausfuehrung});
-        RowSpec spec = TrapezSpec(ausfuehrung, 0, 2003);
         ScratchMesh plain;
         TBoundingbox plainBox;
-        Trapezkorpus(plain, spec, noAccessories_, plainBox);
+        Trapezkorpus(plain, TrapezRow(ausfuehrung, 0, 2003), noAccessories_, plainBox);
         EXPECT_NEAR(plainBox.maxY, 2003, kTolerance);
 
-        spec.hoehenstufe = 1;  // not lowered: the cornice stands on the full height
+        // Not lowered: the cornice stands on the full height.
+        const TDataElementArrayEntry row = TrapezRow(ausfuehrung, 0, 2003, {{"Hoehenstufe", 1}});
         ScratchMesh mesh;
         TBoundingbox box;
-        Trapezkorpus(mesh, spec, noAccessories_, box);
+        Trapezkorpus(mesh, row, noAccessories_, box);
         EXPECT_NEAR(box.maxY, 2003 + 35, kTolerance);
-        EXPECT_EQ(SideFacesByBottom(mesh, ColourTexture(spec.farbe), 35).count(2003), 1u);
+        EXPECT_EQ(SideFacesByBottom(mesh, ColourTexture(row.Farbe()), 35).count(2003), 1u);
         // It reaches out past the body's width and toward the front.
         EXPECT_GT(box.maxX - box.minX, plainBox.maxX - plainBox.minX);
         EXPECT_GT(box.maxZ, plainBox.maxZ);
@@ -477,7 +460,7 @@ TEST_F(ElementMeshes, TrapezoidDrawsOnlyASingleLamp) {
 
     ScratchMesh plain;
     TBoundingbox box;
-    Trapezkorpus(plain, TrapezSpec(3, 0, 2003), noAccessories_, box);
+    Trapezkorpus(plain, TrapezRow(3, 0, 2003), noAccessories_, box);
 
     struct Case {
         const char* name;
@@ -498,17 +481,17 @@ TEST_F(ElementMeshes, TrapezoidDrawsOnlyASingleLamp) {
         SCOPED_TRACE(c.name);
         CurrentBuild().doorOpening = c.doorOpening;
         ScratchMesh mesh;
-        Trapezkorpus(mesh, TrapezSpec(3, 0, 2003), c.zub, box);
+        Trapezkorpus(mesh, TrapezRow(3, 0, 2003), c.zub, box);
         EXPECT_EQ(mesh->polygonCount, plain->polygonCount + c.extraPolygons);
         EXPECT_EQ(!PolygonsWithTexture(mesh, LichtkegelTexture).empty(), c.cones);
     }
 
     // With the doors drawn open the lamp keeps its body but hides its light cones.
     ScratchMesh plainLeft, closed, open;
-    Trapezkorpus(plainLeft, TrapezSpec(4, 0, 2003), noAccessories_, box);
-    Trapezkorpus(closed, TrapezSpec(4, 0, 2003), one, box);
+    Trapezkorpus(plainLeft, TrapezRow(4, 0, 2003), noAccessories_, box);
+    Trapezkorpus(closed, TrapezRow(4, 0, 2003), one, box);
     CurrentBuild().doorOpening = 30;
-    Trapezkorpus(open, TrapezSpec(4, 0, 2003), one, box);
+    Trapezkorpus(open, TrapezRow(4, 0, 2003), one, box);
     EXPECT_GT(open->polygonCount, plainLeft->polygonCount);
     EXPECT_LT(open->polygonCount, closed->polygonCount);
     EXPECT_TRUE(PolygonsWithTexture(open, LichtkegelTexture).empty());
@@ -539,18 +522,18 @@ TEST_F(ElementMeshes, CornicePanelForms) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RowSpec spec{.artikelname = 139,
-                           .series = c.series,
-                           .ausfuehrung = c.ausfuehrung,
-                           .breite = 1200,
-                           .tiefe = 400};
+        const TDataElementArrayEntry row = Row({{"Artikelname", 139},
+                                                {"Modellreihe", c.series},
+                                                {"Ausfuehrung", c.ausfuehrung},
+                                                {"Breite", 1200},
+                                                {"Tiefe", 400}});
         ScratchMesh mesh;
         TBoundingbox box = MakeBox(-1, 1, -1, 1, -1, 1);
-        Kranzblende(mesh, spec, 0, box);
+        Kranzblende(mesh, row, 0, box);
         EXPECT_EQ(mesh->polygonCount, c.polygons);
         EXPECT_TRUE(NearBox(box, c.box, kTolerance)) << ::testing::PrintToString(box);
         for (int n = 1; n <= mesh->polygonCount; ++n)
-            EXPECT_EQ(mesh->polygons[n].texture, ColourTexture(spec.aussenfarbe)) << n;
+            EXPECT_EQ(mesh->polygons[n].texture, ColourTexture(row.Aussenfarbe())) << n;
     }
 }
 
@@ -562,8 +545,12 @@ TEST_F(ElementMeshes, CornicePanelFrontBoardDepthBySeries) {
         ScratchMesh mesh;
         TBoundingbox box;
         Kranzblende(mesh,
-                    {.artikelname = 139, .series = series, .ausfuehrung = 38, .breite = 900, .tiefe = 350}, 0,
-                    box);
+                    Row({{"Artikelname", 139},
+                         {"Modellreihe", series},
+                         {"Ausfuehrung", 38},
+                         {"Breite", 900},
+                         {"Tiefe", 350}}),
+                    0, box);
         ASSERT_EQ(mesh->polygonCount, 18);
         EXPECT_TRUE(
             NearBox(BoxOfPolygons(mesh, {1, 2, 3, 4, 5, 6}), MakeBox(0, 900, 0, 22, 350 - deep, 350)));
@@ -590,13 +577,14 @@ TEST_F(ElementMeshes, CornicePanelDiagonalFormsWidenOnTheDistanceSides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.ausfuehrung) + "/" + std::to_string(c.propertys));
-        const RowSpec spec{.artikelname = 139, .series = 24, .ausfuehrung = c.ausfuehrung};
+        const TDataElementArrayEntry row =
+            Row({{"Artikelname", 139}, {"Modellreihe", 24}, {"Ausfuehrung", c.ausfuehrung}});
         ScratchMesh mesh;
         TBoundingbox box;
-        Kranzblende(mesh, spec, c.propertys, box);
+        Kranzblende(mesh, row, c.propertys, box);
         // The board 80 wider than the series' extra depth (23 for series 24), 522 toward the front.
         ScratchMesh board;
-        MeshMakeDiagonalBoard(board, c.x, c.z, 23 + 80, 22, ColourTexture(spec.aussenfarbe));
+        MeshMakeDiagonalBoard(board, c.x, c.z, 23 + 80, 22, ColourTexture(row.Aussenfarbe()));
         MeshTranslate(board, 0, 0, 522);
         ASSERT_EQ(mesh->vertexCount, board->vertexCount);
         bool same = true;

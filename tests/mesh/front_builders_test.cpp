@@ -11,6 +11,7 @@
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
+#include "support/catalogue_fixture.h"
 #include "support/mesh_kit.h"
 #include "support/texture_fixture.h"
 
@@ -446,10 +447,8 @@ TEST(FrontLookups, InteriorDepthByNominalDepth) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nominal);
-        TDataElementArrayEntry row;
-        row.SetTiefe(600);
-        row.SetTiefe2(450);
-        row.SetTiefeN(c.nominal);
+        const auto row =
+            test::CatalogueRow<TDataElementArrayEntry>("Tiefe=600 Tiefe2=450", {{"TiefeN", c.nominal}});
         EXPECT_EQ(GetZubehoerTiefe(row), c.expected);
         // The second depth takes the same rule.
         EXPECT_EQ(GetZubehoerTiefe2(row), c.expected == 100 ? 100 : c.expected - 150);
@@ -457,11 +456,8 @@ TEST(FrontLookups, InteriorDepthByNominalDepth) {
 }
 
 TEST(FrontLookups, DoorHeightIs96BelowTheArticle) {
-    TDataElementArrayEntry row;
-    row.SetHoehe(2236);
-    EXPECT_EQ(GetTuerhoehe(row), 2140);
-    row.SetHoehe(0);
-    EXPECT_EQ(GetTuerhoehe(row), -96);
+    EXPECT_EQ(GetTuerhoehe(test::CatalogueRow<TDataElementArrayEntry>("Hoehe=2236")), 2140);
+    EXPECT_EQ(GetTuerhoehe(test::CatalogueRow<TDataElementArrayEntry>("Hoehe=0")), -96);
 }
 
 }  // namespace

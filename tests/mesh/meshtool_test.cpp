@@ -8,14 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/golden.h"
 #include "support/temp_dir.h"
 
 #ifdef KV_MESHTOOL_PATH
@@ -23,17 +22,8 @@
 namespace kv {
 namespace {
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using test::Lines;
+using test::ReadText;
 
 // The lines of the text that begin with the prefix.
 std::vector<std::string> LinesWith(const std::string& text, const std::string& prefix) {
@@ -43,30 +33,29 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& p
     return found;
 }
 
-// Compares the text with the golden file beside this test. KV_UPDATE_GOLDEN=1 rewrites the golden
-// for review instead; a mismatch leaves the actual text next to it as "<golden>.actual".
-void ExpectMatchesGolden(const std::string& actual, const std::string& name) {
-    const std::filesystem::path golden = std::filesystem::path(KV_MESH_GOLDEN_DIR) / name;
-    const std::filesystem::path actualFile = golden.string() + ".actual";
-    const char* update = std::getenv("KV_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        test::WriteFileText(golden.string(), actual);
-        std::filesystem::remove(actualFile);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(golden)) << golden;
-    const std::string expected = ReadText(golden);
-    if (expected == actual) {
-        std::filesystem::remove(actualFile);
-        return;
-    }
-    test::WriteFileText(actualFile.string(), actual);
-    const std::vector<std::string> want = Lines(expected), got = Lines(actual);
-    std::size_t line = 0;
-    while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
-    ADD_FAILURE() << golden << " differs from the output (left in " << actualFile << ") first at line "
-                  << line + 1 << ":\n  expected: " << (line < want.size() ? want[line] : "(end)")
-                  << "\n  actual:   " << (line < got.size() ? got[line] : "(end)");
+// The golden helper: a mismatch leaves the actual text beside the golden, the switch rewrites the golden,
+// and a match clears what an earlier mismatch left.
+TEST(GoldenFile, MismatchLeavesTheActualTextAndTheSwitchRewritesTheGolden) {
+    test::TempDir dir;
+    const std::string golden = dir.File("out.txt"), actual = golden + ".actual";
+    test::WriteFileText(golden, "a\nb\n");
+    const ::testing::AssertionResult mismatch = test::MatchesGolden("a\nc\n", dir.Path(), "out.txt");
+    EXPECT_FALSE(mismatch);
+    EXPECT_NE(std::string(mismatch.message()).find("first at line 2"), std::string::npos)
+        << mismatch.message();
+    EXPECT_EQ(ReadText(actual), "a\nc\n");
+    EXPECT_EQ(ReadText(golden), "a\nb\n");
+
+    ASSERT_EQ(::setenv(test::kUpdateGoldenVariable, "1", 1), 0);
+    EXPECT_TRUE(test::MatchesGolden("a\nc\n", dir.Path(), "out.txt"));
+    ::unsetenv(test::kUpdateGoldenVariable);
+    EXPECT_EQ(ReadText(golden), "a\nc\n");
+    EXPECT_FALSE(std::filesystem::exists(actual));
+
+    test::WriteFileText(actual, "stale");
+    EXPECT_TRUE(test::MatchesGolden("a\nc\n", dir.Path(), "out.txt"));
+    EXPECT_FALSE(std::filesystem::exists(actual));
+    EXPECT_FALSE(test::MatchesGolden("", dir.Path(), "missing.txt"));
 }
 
 class MeshtoolTest : public ::testing::Test {
@@ -92,7 +81,7 @@ TEST_F(MeshtoolTest, BoxDumpMatchesTheBoxTable) {
     std::string out, err;
     ASSERT_EQ(Run("MeshMakeBox 1000 600 2000", out, err), 0) << err;
     EXPECT_EQ(err, "");
-    ExpectMatchesGolden(out, "MeshMakeBox_1000_600_2000.txt");
+    EXPECT_TRUE(test::MatchesGolden(out, KV_MESH_GOLDEN_DIR, "MeshMakeBox_1000_600_2000.txt"));
 }
 
 TEST_F(MeshtoolTest, ObjHoldsTheDumpsVerticesAndPolygonsInTheMeshsNumbering) {
