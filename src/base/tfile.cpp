@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 
+#include "base/little_endian.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
 #include "base/text_encoding.h"
@@ -210,60 +210,49 @@ bool TFile::PutBool(bool value) {
     return WriteNextByte(value ? 1 : 0);
 }
 
-bool TFile::GetWord(std::uint16_t& value) {
-    std::uint8_t b[2];
-    if (!GetBytes(b, 2)) return false;
-    value = static_cast<std::uint16_t>(b[0] | (b[1] << 8));
+template <typename T>
+bool TFile::GetField(T& value) {
+    std::uint8_t b[sizeof(T)];
+    if (!GetBytes(b, sizeof b)) return false;
+    value = le::Get<T>(b);
     return true;
+}
+template <typename T>
+bool TFile::PutField(T value) {
+    std::uint8_t b[sizeof(T)];
+    le::Put<T>(b, value);
+    return PutBytes(b, sizeof b);
+}
+
+bool TFile::GetWord(std::uint16_t& value) {
+    return GetField(value);
 }
 bool TFile::PutWord(std::uint16_t value) {
-    const std::uint8_t b[2] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8)};
-    return PutBytes(b, 2);
+    return PutField(value);
 }
-
 bool TFile::GetCardinal(std::uint32_t& value) {
-    std::uint8_t b[4];
-    if (!GetBytes(b, 4)) return false;
-    value = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
-            (std::uint32_t(b[3]) << 24);
-    return true;
+    return GetField(value);
 }
 bool TFile::PutCardinal(std::uint32_t value) {
-    const std::uint8_t b[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-                               static_cast<std::uint8_t>(value >> 16),
-                               static_cast<std::uint8_t>(value >> 24)};
-    return PutBytes(b, 4);
+    return PutField(value);
 }
-
 bool TFile::GetInteger(std::int32_t& value) {
-    std::uint32_t u = 0;
-    if (!GetCardinal(u)) return false;
-    value = static_cast<std::int32_t>(u);
-    return true;
+    return GetField(value);
 }
 bool TFile::PutInteger(std::int32_t value) {
-    return PutCardinal(static_cast<std::uint32_t>(value));
+    return PutField(value);
 }
-
 bool TFile::GetSingle(float& value) {
-    std::uint32_t u = 0;
-    if (!GetCardinal(u)) return false;
-    value = std::bit_cast<float>(u);
-    return true;
+    return GetField(value);
 }
 bool TFile::PutSingle(float value) {
-    return PutCardinal(std::bit_cast<std::uint32_t>(value));
+    return PutField(value);
 }
-
 bool TFile::GetDouble(double& value) {
-    std::uint32_t lo = 0, hi = 0;
-    if (!GetCardinal(lo) || !GetCardinal(hi)) return false;
-    value = std::bit_cast<double>((std::uint64_t(hi) << 32) | lo);
-    return true;
+    return GetField(value);
 }
 bool TFile::PutDouble(double value) {
-    const auto u = std::bit_cast<std::uint64_t>(value);
-    return PutCardinal(static_cast<std::uint32_t>(u)) && PutCardinal(static_cast<std::uint32_t>(u >> 32));
+    return PutField(value);
 }
 
 bool TFile::GetBlock(void* data, std::int32_t size) {

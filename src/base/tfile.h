@@ -107,6 +107,11 @@ protected:
 private:
     bool GetBytes(std::uint8_t* out, int count);
     bool PutBytes(const std::uint8_t* in, int count);
+    // One little-endian number; the value is set only when every byte was read.
+    template <typename T>
+    bool GetField(T& value);
+    template <typename T>
+    bool PutField(T value);
     bool ReadShortRaw(std::string& bytes, int maximum);
     bool ReadAnsiRaw(std::string& bytes);
     bool FlushBuffer(std::int32_t count);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/little_endian.h"
 #include "base/runtime_error.h"
 
 namespace kv {
@@ -130,9 +131,10 @@ int InvertCompareResult(int result) {
 }
 
 void PutOrderField(std::uint8_t* row, const OrderField& field, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    row[field.offset] = static_cast<std::uint8_t>(v);
-    if (field.width == 2) row[field.offset + 1] = static_cast<std::uint8_t>(v >> 8);
+    if (field.width == 1)
+        row[field.offset] = static_cast<std::uint8_t>(value);
+    else
+        le::Put<std::uint16_t>(row + field.offset, static_cast<std::uint16_t>(value));
 }
 
 bool OrderFieldFits(const OrderField& field, std::int32_t value) {
@@ -143,8 +145,8 @@ bool OrderFieldFits(const OrderField& field, std::int32_t value) {
 
 std::int32_t OrderFieldValue(const std::uint8_t* row, const OrderField& field) {
     if (field.width == 1) return row[field.offset];
-    const auto word = static_cast<std::uint16_t>(row[field.offset] | row[field.offset + 1] << 8);
-    return field.isSigned ? static_cast<std::int16_t>(word) : word;
+    if (field.isSigned) return le::Get<std::int16_t>(row + field.offset);
+    return le::Get<std::uint16_t>(row + field.offset);
 }
 
 int CompareFields(const std::uint8_t* row, const std::uint8_t* key, std::span<const OrderField> fields,

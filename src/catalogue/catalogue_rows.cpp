@@ -13,17 +13,12 @@ std::size_t Cell(int a, int aCount, int b, int bCount, int c, int cCount) {
 
 std::int32_t TSerienStartartikel::Startartikel(int series) const {
     if (series < 0 || series >= kSeriesCount) throw ERangeError();
-    const std::size_t off = 4 * static_cast<std::size_t>(series);
-    return static_cast<std::int32_t>(std::uint32_t(bytes[off]) | std::uint32_t(bytes[off + 1]) << 8 |
-                                     std::uint32_t(bytes[off + 2]) << 16 |
-                                     std::uint32_t(bytes[off + 3]) << 24);
+    return le::Get<std::int32_t>(bytes, 4 * static_cast<std::size_t>(series));
 }
 
 void TSerienStartartikel::SetStartartikel(int series, std::int32_t row) {
     if (series < 0 || series >= kSeriesCount) throw ERangeError();
-    const auto v = static_cast<std::uint32_t>(row);
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes[4 * static_cast<std::size_t>(series) + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    le::Put<std::int32_t>(bytes, 4 * static_cast<std::size_t>(series), row);
 }
 
 void TPickerMatrix::SetListed(int series, int group, int code, bool on) {

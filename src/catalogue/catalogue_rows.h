@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/checked.h"
+#include "base/little_endian.h"
 
 namespace kv {
 
@@ -20,16 +21,11 @@ struct RowBytes {
     // A field of type T (uint8_t, uint16_t, int16_t, int32_t) at byte offset Off.
     template <typename T, std::size_t Off>
     T Get() const {
-        static_assert(Off + sizeof(T) <= N, "field outside the row");
-        std::uint32_t v = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) v |= std::uint32_t(bytes[Off + i]) << (8 * i);
-        return static_cast<T>(v);
+        return le::Get<T, Off>(bytes);
     }
     template <typename T, std::size_t Off>
     void Put(T value) {
-        static_assert(Off + sizeof(T) <= N, "field outside the row");
-        const auto v = static_cast<std::uint32_t>(value);
-        for (std::size_t i = 0; i < sizeof(T); ++i) bytes[Off + i] = static_cast<std::uint8_t>(v >> (8 * i));
+        le::Put<T, Off>(bytes, value);
     }
     // A ShortString field of at most Max characters (Max + 1 bytes): the stored bytes. A length byte
     // above Max reads as Max, so a damaged row never reaches into the next field's bytes.
@@ -109,27 +105,14 @@ struct TDataElementArrayEntry : RowBytes<201> {
 
     static constexpr int kSonderNrCount = 20;
     // Special-option number i (1..20): a row of the special-option table.
-    std::int32_t SonderNr(int i) const { return Get<std::int32_t>(110 + 4 * Index(i)); }
-    void SetSonderNr(int i, std::int32_t v) { Put<std::int32_t>(110 + 4 * Index(i), v); }
+    std::int32_t SonderNr(int i) const { return le::Get<std::int32_t>(bytes, 110 + 4 * Index(i)); }
+    void SetSonderNr(int i, std::int32_t v) { le::Put<std::int32_t>(bytes, 110 + 4 * Index(i), v); }
 
 private:
     static std::size_t Index(int i) {
         if (i < 1 || i > kSonderNrCount) throw ERangeError();
         return static_cast<std::size_t>(i - 1);
     }
-    template <typename T>
-    T Get(std::size_t off) const {
-        std::uint32_t v = 0;
-        for (std::size_t k = 0; k < sizeof(T); ++k) v |= std::uint32_t(bytes[off + k]) << (8 * k);
-        return static_cast<T>(v);
-    }
-    template <typename T>
-    void Put(std::size_t off, T value) {
-        for (std::size_t k = 0; k < sizeof(T); ++k)
-            bytes[off + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * k));
-    }
-    using RowBytes::Get;
-    using RowBytes::Put;
 };
 
 // Block 0: articles of the Tesk3 family (141 bytes), stored sorted on nine keys.

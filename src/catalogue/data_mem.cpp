@@ -6,13 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cerrno>
 #include <memory>
 #include <new>
 #include <type_traits>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
@@ -36,11 +36,6 @@ void LogFailure(const std::string& reason) {
 
 std::string BlockText(std::int32_t block) {
     return "Block " + std::to_string(block);
-}
-
-std::int32_t GetLE32(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                     std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
 }
 
 // The open catalogue file: reads that either deliver every byte asked for or fail.
@@ -227,8 +222,8 @@ bool ReadWortpool(CatalogueFile& file, const TMemDataDirectoryEntry& entry,
     const std::size_t bytes = pool.size() * sizeof(std::uint16_t);
     if (!file.Read(pool.data(), bytes) || !file.Skip(entry.Size - static_cast<std::int64_t>(bytes)))
         return ShortBlock(kBlockWortpool, entry.Size, file.Remaining());
-    if constexpr (std::endian::native == std::endian::big)
-        for (auto& word : pool) word = static_cast<std::uint16_t>(word << 8 | word >> 8);
+    // The Words were read as they are stored; each is decoded in place from its own bytes.
+    for (auto& word : pool) word = le::Get<std::uint16_t>(reinterpret_cast<const std::uint8_t*>(&word));
     return true;
 }
 
@@ -308,7 +303,8 @@ bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
     }
     for (std::size_t b = 0; b < directory.Entries.size(); ++b) {
         const std::uint8_t* p = raw + b * kDataMemEntrySize;
-        directory.Entries[b] = {GetLE32(p), GetLE32(p + 4), GetLE32(p + 8)};
+        directory.Entries[b] = {le::Get<std::int32_t>(p), le::Get<std::int32_t>(p + 4),
+                                le::Get<std::int32_t>(p + 8)};
     }
     for (std::int32_t b = 0; b < kDataMemBlockCount; ++b)
         if (!EntryIsSound(b, directory.Entries[static_cast<std::size_t>(b)])) return false;

@@ -5,16 +5,12 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/little_endian.h"
 #include "catalogue/catalogue_tables.h"
 #include "platform/file_paths.h"
 
 namespace kv {
 namespace {
-
-void PutLE32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t value) {
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
-}
 
 // Appends one block and fills its directory entry.
 class BlockWriter {
@@ -47,10 +43,7 @@ public:
             return false;
         }
         const std::size_t start = bytes_.size();
-        for (const std::uint16_t w : words) {
-            bytes_.push_back(static_cast<std::uint8_t>(w));
-            bytes_.push_back(static_cast<std::uint8_t>(w >> 8));
-        }
+        for (const std::uint16_t w : words) le::Append(bytes_, w);
         if (words.empty()) bytes_.resize(start + 2, 0);
         Entry(kBlockWortpool, static_cast<std::int32_t>(words.size()), start);
         return true;
@@ -59,9 +52,9 @@ public:
 private:
     void Entry(std::int32_t block, std::int32_t count, std::size_t start) {
         const std::size_t at = kDataMemHeadSize + static_cast<std::size_t>(block) * kDataMemEntrySize;
-        PutLE32(bytes_, at, static_cast<std::int32_t>(start));
-        PutLE32(bytes_, at + 4, count);
-        PutLE32(bytes_, at + 8, static_cast<std::int32_t>(bytes_.size() - start));
+        le::Put<std::int32_t>(bytes_, at, static_cast<std::int32_t>(start));
+        le::Put<std::int32_t>(bytes_, at + 4, count);
+        le::Put<std::int32_t>(bytes_, at + 8, static_cast<std::int32_t>(bytes_.size() - start));
     }
     std::vector<std::uint8_t>& bytes_;
 };

@@ -14,11 +14,6 @@ namespace {
 constexpr std::int32_t kColourTop = 64, kFrontTop = 258, kTiefeCodeTop = 9, kTuerenArtTop = 7, kGriffTop = 81;
 constexpr std::uint8_t kLastSeries = 78;
 
-bool Fits(const OrderField& field, std::int32_t value) {
-    if (field.width == 1) return value >= 0 && value <= 0xFF;
-    return value >= 0 && value <= 0xFFFF;  // every wide sort key is a Word
-}
-
 bool Prefix(std::initializer_list<std::int32_t> values) {
     return FindTesk3KeyPrefix(std::span<const std::int32_t>(values.begin(), values.size()));
 }
@@ -59,10 +54,8 @@ bool FindTesk3KeyPrefix(std::span<const std::int32_t> values) {
     if (values.empty() || values.size() > fields.size()) throw ERangeError();
     TTesk3DataEntry key;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        if (!Fits(fields[i], values[i])) return false;
-        const auto v = static_cast<std::uint32_t>(values[i]);
-        key.bytes[fields[i].offset] = static_cast<std::uint8_t>(v);
-        if (fields[i].width == 2) key.bytes[fields[i].offset + 1] = static_cast<std::uint8_t>(v >> 8);
+        if (!OrderFieldFits(fields[i], values[i])) return false;
+        PutOrderField(key.bytes.data(), fields[i], values[i]);
     }
     const int keyCount = static_cast<int>(values.size());
     return CatalogueFind(Tesk3DataArray.Count(), [&](std::int32_t r) {

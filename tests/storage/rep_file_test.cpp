@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "platform/file_paths.h"
 #include "storage/rep_writer.h"
 #include "support/file_bytes.h"
@@ -45,8 +46,7 @@ std::string Text(const std::vector<std::uint8_t>& bytes) {
 }
 
 void PutLE32(Bytes& bytes, std::size_t at, std::int32_t value) {
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+    le::Put<std::int32_t>(bytes, at, value);
 }
 
 class RepFileTest : public ::testing::Test {
@@ -259,9 +259,7 @@ TEST_F(DamagedRepTest, VersionOneHasNoTimeStamp) {
     v1[0] = 1;
     for (int i = 1; i <= 3; ++i) {
         const std::size_t at = EntryAt(i) - 8 + 5 + pathLength;
-        const auto offset =
-            static_cast<std::int32_t>(v1[at] | v1[at + 1] << 8 | v1[at + 2] << 16 | v1[at + 3] << 24);
-        PutLE32(v1, at, offset - 8);
+        PutLE32(v1, at, le::Get<std::int32_t>(v1, at) - 8);
     }
     const std::string name = dir.File("v1.rep");
     test::WriteFileBytes(name, v1);

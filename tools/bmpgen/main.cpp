@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/little_endian.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -686,15 +688,6 @@ bool Paint(Image& img, const Line& line, std::string& error) {
 
 // ---- Writing ---------------------------------------------------------------------------------------------
 
-void Put16(std::string& out, std::uint32_t v) {
-    out += static_cast<char>(v & 0xFF);
-    out += static_cast<char>(v >> 8 & 0xFF);
-}
-void Put32(std::string& out, std::uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
 // A complete bitmap: file header, 40-byte information header, then the rows from the bottom up,
 // three bytes per pixel (blue, green, red) and, as the width is a multiple of 4, no gap bytes.
 std::string BitmapBytes(const Image& img) {
@@ -703,20 +696,20 @@ std::string BitmapBytes(const Image& img) {
     std::string out;
     out.reserve(54 + pixels);
     out += "BM";
-    Put32(out, 54 + pixels);  // file size
-    Put32(out, 0);            // reserved
-    Put32(out, 54);           // offset of the pixels
-    Put32(out, 40);           // information header size
-    Put32(out, w);
-    Put32(out, h);
-    Put16(out, 1);   // planes
-    Put16(out, 24);  // bits per pixel
-    Put32(out, 0);   // no compression
-    Put32(out, pixels);
-    Put32(out, 2835);  // 72 dpi
-    Put32(out, 2835);
-    Put32(out, 0);  // no palette
-    Put32(out, 0);
+    kv::le::Append<std::uint32_t>(out, 54 + pixels);  // file size
+    kv::le::Append<std::uint32_t>(out, 0);            // reserved
+    kv::le::Append<std::uint32_t>(out, 54);           // offset of the pixels
+    kv::le::Append<std::uint32_t>(out, 40);           // information header size
+    kv::le::Append<std::uint32_t>(out, w);
+    kv::le::Append<std::uint32_t>(out, h);
+    kv::le::Append<std::uint16_t>(out, 1);   // planes
+    kv::le::Append<std::uint16_t>(out, 24);  // bits per pixel
+    kv::le::Append<std::uint32_t>(out, 0);   // no compression
+    kv::le::Append<std::uint32_t>(out, pixels);
+    kv::le::Append<std::uint32_t>(out, 2835);  // 72 dpi
+    kv::le::Append<std::uint32_t>(out, 2835);
+    kv::le::Append<std::uint32_t>(out, 0);  // no palette
+    kv::le::Append<std::uint32_t>(out, 0);
     for (int y = img.Height() - 1; y >= 0; --y)
         for (int x = 0; x < img.Width(); ++x) {
             const Rgb& p = img.At(x, y);

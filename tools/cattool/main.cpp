@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_source.h"
 #include "catalogue/catalogue_tables.h"
@@ -150,12 +151,6 @@ int Dump(const std::string& file) {
 
 // ---- check -------------------------------------------------------------------------------------------
 
-std::int32_t Le32(const std::string& bytes, std::size_t at) {
-    return static_cast<std::int32_t>(
-        std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
-        std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24);
-}
-
 struct BlockShape {
     const char* name;
     std::int64_t rowSize;   // bytes per row (per Word for the word pool); 0 for a fixed block
@@ -180,7 +175,7 @@ constexpr BlockShape kBlockShapes[kv::kDataMemBlockCount] = {
 
 // Faults of the directory: sizes that do not fit the counts, counts over the capacities, a length of
 // the file other than the blocks announce. An empty table is written as one zero row with count 0.
-void CheckDirectory(const std::string& bytes, std::vector<std::string>& faults) {
+void CheckDirectory(std::span<const std::uint8_t> bytes, std::vector<std::string>& faults) {
     if (bytes.size() < static_cast<std::size_t>(kv::kDataMemBlocksStart)) {
         faults.push_back("the file has " + std::to_string(bytes.size()) +
                          " bytes, too few for head and directory");
@@ -189,7 +184,8 @@ void CheckDirectory(const std::string& bytes, std::vector<std::string>& faults) 
     std::int64_t total = kv::kDataMemBlocksStart;
     for (int b = 0; b < kv::kDataMemBlockCount; ++b) {
         const std::size_t at = kv::kDataMemHeadSize + static_cast<std::size_t>(b) * kv::kDataMemEntrySize;
-        const std::int64_t count = Le32(bytes, at + 4), size = Le32(bytes, at + 8);
+        const std::int64_t count = kv::le::Get<std::int32_t>(bytes, at + 4),
+                           size = kv::le::Get<std::int32_t>(bytes, at + 8);
         const BlockShape& shape = kBlockShapes[b];
         const std::string name = "block " + std::to_string(b) + " (" + shape.name + ")";
         if (size <= 0) faults.push_back(name + ": size " + std::to_string(size));
@@ -217,10 +213,12 @@ void CheckDirectory(const std::string& bytes, std::vector<std::string>& faults) 
     // Block 11 begins with the general row count.
     std::int64_t offset = kv::kDataMemBlocksStart;
     for (int b = 0; b < kv::kBlockVerfuegbarkeitsMatrix; ++b)
-        offset += Le32(bytes, kv::kDataMemHeadSize + static_cast<std::size_t>(b) * kv::kDataMemEntrySize + 8);
-    const std::int32_t generalCount = Le32(bytes, kv::kDataMemHeadSize + 2 * kv::kDataMemEntrySize + 4);
+        offset += kv::le::Get<std::int32_t>(
+            bytes, kv::kDataMemHeadSize + static_cast<std::size_t>(b) * kv::kDataMemEntrySize + 8);
+    const std::int32_t generalCount =
+        kv::le::Get<std::int32_t>(bytes, kv::kDataMemHeadSize + 2 * kv::kDataMemEntrySize + 4);
     if (offset >= kv::kDataMemBlocksStart && offset + 4 <= static_cast<std::int64_t>(bytes.size())) {
-        const std::int32_t stored = Le32(bytes, static_cast<std::size_t>(offset));
+        const std::int32_t stored = kv::le::Get<std::int32_t>(bytes, static_cast<std::size_t>(offset));
         if (stored != generalCount)
             faults.push_back("block 11 begins with the count " + std::to_string(stored) + ", block 2 has " +
                              std::to_string(generalCount) + " rows");
@@ -288,7 +286,7 @@ int Check(const std::string& file) {
         return kFailed;
     }
     std::vector<std::string> faults;
-    CheckDirectory(bytes, faults);
+    CheckDirectory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, faults);
     if (Load(file))
         CheckLoaded(faults);
     else
