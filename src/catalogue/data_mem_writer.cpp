@@ -1,13 +1,10 @@
 // Writing a catalogue file ("Data.mem") from rows in memory, exactly as the loader reads it.
 #include "catalogue/data_mem_writer.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include "base/little_endian.h"
 #include "catalogue/catalogue_tables.h"
 #include "platform/file_paths.h"
+#include "platform/replace_file.h"
 
 namespace kv {
 namespace {
@@ -98,20 +95,7 @@ bool BuildDataMem(const DataMemContents& c, std::vector<std::uint8_t>& bytes, st
 bool WriteDataMem(const std::string& file, const DataMemContents& contents, std::string& error) {
     std::vector<std::uint8_t> bytes;
     if (!BuildDataMem(contents, bytes, error)) return false;
-    const std::string path = platform::ResolvePath(file);
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            if (out) return true;
-        }
-    }
-    error = "cannot write " + path;
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    return false;
+    return platform::ReplaceFile(platform::ResolvePath(file), bytes, &error);
 }
 
 void DataMemContentsFromTables(DataMemContents& c) {

@@ -36,9 +36,9 @@ struct DataMemContents {
 // damaged file. False with error set when a table is over its capacity.
 bool BuildDataMem(const DataMemContents& contents, std::vector<std::uint8_t>& bytes, std::string& error);
 
-// BuildDataMem, then the bytes into the file (a planner path: "\" separators, any letter case).
-// False with error set when the contents are refused or the file cannot be written; a failed write
-// removes what was written.
+// BuildDataMem, then the bytes in place of the file (a planner path: "\" separators, any letter
+// case) through platform::ReplaceFile. False with error set when the contents are refused or the
+// file cannot be written; the old file then stays as it was.
 bool WriteDataMem(const std::string& file, const DataMemContents& contents, std::string& error);
 
 // The loaded catalogue tables as contents (the head zero), so that a loaded file can be written

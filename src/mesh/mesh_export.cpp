@@ -4,10 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "mesh/bounding_box.h"
+#include "platform/replace_file.h"
 
 namespace kv {
 
@@ -111,18 +111,13 @@ void WriteMeshObj(std::ostream& out, const TMeshData2& mesh) {
 }
 
 bool SaveMeshObj(const std::string& fileName, const TMeshData2& mesh, std::string& error) {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (!out) {
-        error = "cannot create " + fileName;
-        return false;
-    }
-    WriteMeshObj(out, mesh);
-    out.close();
-    if (!out) {
-        error = "cannot write " + fileName;
-        return false;
-    }
-    return true;
+    return platform::ReplaceFile(
+        fileName,
+        [&mesh](std::ostream& out) {
+            WriteMeshObj(out, mesh);
+            return true;
+        },
+        &error);
 }
 
 bool FindStrayCorner(const TMeshData2& mesh, int& polygon, int& corner) {

@@ -32,7 +32,8 @@ std::string MeshDumpText(const TMeshData2& mesh);
 // kCornerMarkerQuad is drawn as the triangle of its first three corners, so its f line has three.
 // Corners are written as they are, even when they name no vertex (WriteMeshDump shows the same).
 void WriteMeshObj(std::ostream& out, const TMeshData2& mesh);
-// Writes the OBJ to a file; false with a message in error when the file cannot be written.
+// Writes the OBJ in place of the file (platform::ReplaceFile); false with a message in error when the
+// file cannot be written, and an old file then stays as it was.
 bool SaveMeshObj(const std::string& fileName, const TMeshData2& mesh, std::string& error);
 
 // The first drawn polygon corner (four, or three without the quad marker) that names no vertex

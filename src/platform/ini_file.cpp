@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/file_paths.h"
+#include "platform/replace_file.h"
 
 namespace kv::platform {
 
@@ -266,16 +267,6 @@ bool ReadWholeFile(const std::string& path, std::string& content, bool& exists) 
     return true;
 }
 
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t put = ::write(fd, data.data(), data.size());
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
 }  // namespace
 
 // ---- reading --------------------------------------------------------------------------------
@@ -457,25 +448,7 @@ bool IniFile::UpdateFile() {
     }
 
     // A temporary file beside the target replaces it in one step, so a failure never leaves half a file.
-    static unsigned counter = 0;
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = path_ + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    struct stat old {};
-    bool ok = WriteAll(fd, content);
-    if (ok && ::stat(path_.c_str(), &old) == 0) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ::fsync(fd) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
-    if (ok) ok = ::rename(temp.c_str(), path_.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
+    if (!ReplaceFile(path_, content)) return false;
     dirty_ = false;
     return true;
 }

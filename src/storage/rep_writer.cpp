@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <system_error>
 #include <vector>
 
-#include "base/tfile.h"
+#include "base/little_endian.h"
 #include "platform/file_paths.h"
+#include "platform/replace_file.h"
 #include "storage/rep_file.h"
 
 namespace kv {
@@ -72,19 +74,35 @@ bool CollectMembers(const fs::path& folder, const fs::path& archive, std::vector
     return true;
 }
 
-bool CopyInto(TFile& out, const Member& m) {
+bool CopyInto(std::ostream& out, const Member& m) {
     std::ifstream in(m.source, std::ios::binary);
     if (!in) return false;
     std::vector<char> chunk(64 * 1024);
     std::int64_t left = m.size;
     while (left > 0) {
         const auto n = static_cast<std::streamsize>(std::min<std::int64_t>(left, std::ssize(chunk)));
-        if (!in.read(chunk.data(), n) || !out.PutBlock(chunk.data(), static_cast<std::int32_t>(n)))
-            return false;
+        if (!in.read(chunk.data(), n) || !out.write(chunk.data(), n)) return false;
         left -= n;
     }
     // A file that grew since it was measured would no longer match its directory entry.
     return in.peek() == std::char_traits<char>::eof();
+}
+
+// Header and directory: version 2, time stamp, L, N, then per entry its length byte, padded name, size
+// and offset.
+std::vector<std::uint8_t> HeadBytes(const std::vector<Member>& members, std::size_t pathLength) {
+    std::vector<std::uint8_t> head;
+    head.push_back(2);
+    le::Append(head, RepDateTime(platform::GetClock().LocalNow()));
+    head.push_back(static_cast<std::uint8_t>(pathLength));
+    le::Append(head, static_cast<std::int32_t>(members.size()));
+    for (const Member& m : members) {
+        head.push_back(static_cast<std::uint8_t>(pathLength));
+        head.insert(head.end(), m.name.begin(), m.name.end());
+        le::Append(head, static_cast<std::int32_t>(m.size));
+        le::Append(head, m.offset);
+    }
+    return head;
 }
 
 }  // namespace
@@ -135,31 +153,18 @@ RepWriteStatus WriteRepArchive(const std::string& folder, const std::string& arc
         return RepWriteStatus::Refused;
     }
 
-    TFile out;
-    if (!out.OpenFileForWrite(archive)) {
-        error = "cannot create " + archive;
-        return RepWriteStatus::Failed;
-    }
-    bool ok = out.PutByte(2) && out.PutDouble(RepDateTime(platform::GetClock().LocalNow())) &&
-              out.PutByte(static_cast<std::uint8_t>(pathLength)) &&
-              out.PutInteger(static_cast<std::int32_t>(count));
-    for (const Member& m : members) {
-        ok = ok && out.PutByte(static_cast<std::uint8_t>(pathLength)) &&
-             out.PutBlock(m.name.data(), static_cast<std::int32_t>(pathLength)) &&
-             out.PutInteger(static_cast<std::int32_t>(m.size)) && out.PutInteger(m.offset);
-    }
-    for (const Member& m : members) {
-        if (ok && !CopyInto(out, m)) {
-            error = "cannot read " + m.source.string() + " (or it changed while packing)";
-            ok = false;
+    const std::vector<std::uint8_t> head = HeadBytes(members, pathLength);
+    const auto write = [&](std::ostream& out) {
+        out.write(reinterpret_cast<const char*>(head.data()), std::ssize(head));
+        for (const Member& m : members) {
+            if (CopyInto(out, m)) continue;
+            // A failed write the replacement reports itself.
+            if (out) error = "cannot read " + m.source.string() + " (or it changed while packing)";
+            return false;
         }
-    }
-    if (!out.CloseFile() || !ok) {
-        if (error.empty()) error = "cannot write " + archive;
-        std::error_code ec;
-        fs::remove(archivePath, ec);
-        return RepWriteStatus::Failed;
-    }
+        return true;
+    };
+    if (!platform::ReplaceFile(archivePath.string(), write, &error)) return RepWriteStatus::Failed;
     return RepWriteStatus::Ok;
 }
 

@@ -20,8 +20,9 @@ double RepDateTime(const platform::LocalDateTime& time);
 // relative to folder with "\" separators in the stored key form (RepFileKey); L is the longest
 // name; the entries are sorted so that padded names decrease; the time stamp is the platform
 // clock's local time; the files' bytes follow the directory in entry order. Refused: two files
-// with the same stored name, a name over 255 bytes, an archive beyond 2 GiB; a refusal leaves the
-// archive file untouched, a failed write removes what was written. error says why.
+// with the same stored name, a name over 255 bytes, an archive beyond 2 GiB. The archive is replaced
+// through platform::ReplaceFile: a refusal or a failure leaves an old archive as it was. error says
+// why.
 RepWriteStatus WriteRepArchive(const std::string& folder, const std::string& archive, std::string& error);
 
 }  // namespace kv

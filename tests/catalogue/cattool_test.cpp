@@ -1,6 +1,5 @@
 // The catalogue tool: a built file shows every row, and check finds unsorted tables and a damaged directory.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <sstream>
@@ -8,6 +7,7 @@
 
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 #ifdef KV_CATTOOL_PATH
@@ -38,18 +38,14 @@ const char* const kSource =
 
 class CattoolTest : public ::testing::Test {
 protected:
-    // Runs the tool (its log goes to the test's folder); its exit status, with its standard output and
-    // error in out.
+    // The tool's command line (its log goes to the test's folder), with its standard error joined to
+    // its output.
+    std::string ToolCommand(const std::string& arguments) const {
+        return "XDG_DATA_HOME='" + dir.Path().string() + "' '" + KV_CATTOOL_PATH + "' " + arguments + " 2>&1";
+    }
+    // Runs the tool; its exit status, with its standard output and error in out.
     int RunTool(const std::string& arguments, std::string& out) {
-        out.clear();
-        const std::string command =
-            "XDG_DATA_HOME='" + dir.Path().string() + "' '" + KV_CATTOOL_PATH + "' " + arguments + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return test::RunCommand(ToolCommand(arguments), out);
     }
     std::string Built() {
         const std::string source = dir.File("catalogue.txt"), mem = dir.File("Data.mem");
@@ -134,6 +130,27 @@ TEST_F(CattoolTest, FailuresAndUsage) {
     EXPECT_EQ(RunTool("dump '" + dir.File("missing.mem") + "'", out), 1);
     EXPECT_EQ(RunTool("build only-one", out), 2);
     EXPECT_NE(out.find("block 9"), std::string::npos);  // the usage documents the derivations
+}
+
+TEST_F(CattoolTest, AFailedBuildLeavesTheOldFile) {
+    const std::string mem = Built();
+    const test::Bytes old = test::ReadFileBytes(mem);
+    test::WriteFileText(dir.File("bad.txt"), "general Breit=1\n");
+    test::WriteFileText(dir.File("other.txt"), "general Modellreihe=29 Modellnummer=X Artikelname=4\n");
+    const auto entries = test::EntryNames(dir.Path());
+    const std::string build = "build '" + dir.File("other.txt") + "' '" + mem + "'";
+    // A source that cannot be built, and a file that outgrows what the tool may write.
+    std::string out;
+    EXPECT_EQ(RunTool("build '" + dir.File("bad.txt") + "' '" + mem + "'", out), 1);
+    EXPECT_EQ(test::ReadFileBytes(mem), old);
+    EXPECT_EQ(test::RunCommand(test::WithSmallFileSizeLimit(ToolCommand(build)), out), 1);
+    EXPECT_NE(out.find("File too large"), std::string::npos) << out;
+    EXPECT_EQ(test::ReadFileBytes(mem), old);
+    EXPECT_EQ(test::EntryNames(dir.Path()), entries) << "no temporary file is left";
+    // Without the limit the same build goes through.
+    ASSERT_EQ(RunTool(build, out), 0) << out;
+    EXPECT_NE(test::ReadFileBytes(mem), old);
+    EXPECT_EQ(test::EntryNames(dir.Path()), entries);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // meshtool end to end: the dump of a box against its hand-written golden, OBJ and PNG of round parts,
 // and the refusals of malformed command lines.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <QColor>
 #include <QImage>
@@ -15,6 +14,7 @@
 
 #include "support/file_bytes.h"
 #include "support/golden.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 #ifdef KV_MESHTOOL_PATH
@@ -65,14 +65,9 @@ protected:
         const std::string errFile = dir.File("stderr.txt");
         const std::string command =
             std::string("'") + KV_MESHTOOL_PATH + "' " + arguments + " 2>'" + errFile + "'";
-        out.clear();
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return -1;
-        char buffer[4096];
-        while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-        const int status = ::pclose(pipe);
+        const int status = test::RunCommand(command, out);
         err = ReadText(errFile);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return status;
     }
     test::TempDir dir;
 };

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "storage/rep_writer.h"
 #include "support/file_bytes.h"
 #include "support/platform_fakes.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace kv {
@@ -460,16 +459,13 @@ TEST_F(RepFileTest, ThePackerRefusesWhatTheFormatCannotHold) {
 }
 
 #ifdef KV_REPTOOL_PATH
+std::string ToolCommand(const std::string& arguments) {
+    return std::string("'") + KV_REPTOOL_PATH + "' " + arguments + " 2>/dev/null";
+}
+
 // Runs the tool; its exit status, with its standard output in out.
 int RunTool(const std::string& arguments, std::string& out) {
-    out.clear();
-    FILE* pipe =
-        ::popen((std::string("'") + KV_REPTOOL_PATH + "' " + arguments + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[4096];
-    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return test::RunCommand(ToolCommand(arguments), out);
 }
 
 TEST_F(RepFileTest, ReptoolPacksListsAndExtracts) {
@@ -503,6 +499,27 @@ TEST_F(RepFileTest, ReptoolPacksListsAndExtracts) {
     EXPECT_EQ(RunTool("list", out), 2);
     MakeFiles(source, {{"TOP.TXT", "clash"}});
     EXPECT_EQ(RunTool("pack '" + source.string() + "' '" + archive + "'", out), 2);
+}
+
+TEST_F(RepFileTest, AFailedPackLeavesTheOldArchive) {
+    const fs::path folder = dir.Path() / "out";
+    const fs::path archive = folder / "kept.rep";
+    Pack({{"old.txt", "old"}}, archive);
+    const Bytes old = test::ReadFileBytes(archive.string());
+    const fs::path source = dir.Path() / "big";
+    MakeFiles(source, {{"big.bin", std::string(64 * 1024, 'b')}});
+    // The new archive outgrows what the tool may write: a write fails half-way through.
+    std::string out;
+    EXPECT_EQ(test::RunCommand(test::WithSmallFileSizeLimit(
+                                   ToolCommand("pack '" + source.string() + "' '" + archive.string() + "'")),
+                               out),
+              1);
+    EXPECT_EQ(test::ReadFileBytes(archive.string()), old);
+    EXPECT_EQ(test::EntryNames(folder), std::vector<std::string>{"kept.rep"});
+    // Without the limit the same pack goes through.
+    ASSERT_EQ(RunTool("pack '" + source.string() + "' '" + archive.string() + "'", out), 0);
+    EXPECT_EQ(test::EntryNames(folder), std::vector<std::string>{"kept.rep"});
+    EXPECT_GT(test::ReadFileBytes(archive.string()).size(), 64u * 1024);
 }
 #endif
 

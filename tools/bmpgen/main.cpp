@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/little_endian.h"
+#include "platform/replace_file.h"
 
 namespace {
 
@@ -735,14 +736,7 @@ bool WriteFile(const fs::path& file, const std::string& bytes, std::string& erro
             if (old == bytes) return true;
         }
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-        error = "cannot write " + file.string();
-        return false;
-    }
-    return true;
+    return kv::platform::ReplaceFile(file.string(), bytes, &error);
 }
 
 std::string UpperAscii(std::string s) {

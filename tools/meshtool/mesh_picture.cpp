@@ -1,6 +1,8 @@
 // A picture of a mesh for people to look at: a fixed isometric-like view drawn with QPainter.
 #include "mesh_picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QColor>
 #include <QPainter>
 #include <QPen>
@@ -10,7 +12,10 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
+
+#include "platform/replace_file.h"
 
 namespace meshtool {
 
@@ -137,7 +142,11 @@ QImage DrawMeshPicture(const kv::TMeshData2& mesh, int size) {
 
 bool SaveMeshPicture(const std::string& fileName, const kv::TMeshData2& mesh, std::string& error) {
     const QImage image = DrawMeshPicture(mesh);
-    if (!image.save(QString::fromStdString(fileName), "PNG")) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
+        !kv::platform::ReplaceFile(fileName,
+                                   std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
         error = "cannot write " + fileName;
         return false;
     }

@@ -17,7 +17,8 @@ inline constexpr int kPictureSize = 512;
 // polygons are translucent. Polygons with a corner that names no vertex are left out.
 QImage DrawMeshPicture(const kv::TMeshData2& mesh, int size = kPictureSize);
 
-// Draws and writes a PNG; false with a message in error when it cannot be written.
+// Draws and writes a PNG in place of the file (platform::ReplaceFile); false with a message in error
+// when it cannot be written.
 bool SaveMeshPicture(const std::string& fileName, const kv::TMeshData2& mesh, std::string& error);
 
 }  // namespace meshtool

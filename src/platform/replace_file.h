@@ -1,0 +1,33 @@
+// Replacing a whole file safely: the new contents go into a temporary file beside the target, which
+// is synced and then renamed over it, so the target is always either the old file or the new one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kv::platform {
+
+// Fills the new file. Returning false (or leaving the stream failed, or throwing) abandons it.
+using FileWriter = std::function<bool(std::ostream& out)>;
+
+// Writes a new file at target (a path as it stands on disk; planner paths are resolved by the
+// caller) and puts it in place of the old one in one step. The temporary file gets a unique hidden
+// name in the target's folder and the old file's permission bits (a new file: 0666 less the umask).
+// A symbolic link at target is followed: the link stays and the file it points to is replaced.
+// On any failure (the writer gives up or throws, a write, sync or the rename fails, the folder is
+// missing, target is a folder) the temporary file is removed, the old file stays as it was, and the
+// result is false; error (when given) then says why, except that a writer which returns false
+// without a failed write is left to say so itself. An exception of the writer passes on to the
+// caller after the clean-up.
+bool ReplaceFile(const std::string& target, const FileWriter& write, std::string* error = nullptr);
+
+// The same for contents already in memory.
+bool ReplaceFile(const std::string& target, std::span<const std::uint8_t> bytes,
+                 std::string* error = nullptr);
+bool ReplaceFile(const std::string& target, std::string_view bytes, std::string* error = nullptr);
+
+}  // namespace kv::platform
