@@ -52,8 +52,9 @@ struct ConeAt {
     std::int32_t x, y, z;
 };
 
-struct LampKind {
-    std::int32_t (LampSource::*count)() const;
+// How one lighting kind is drawn.
+struct LampKindRule {
+    LampKind kind;
     LampBody body;
     std::int32_t coneExtra;  // added to the caller's cone length
     ConePicture picture;
@@ -67,24 +68,30 @@ struct LampKind {
 constexpr ConeAt kRodCone{0, 100, 100};
 constexpr ConeAt kBoxCone{0, 50, 120};
 constexpr ConeAt kBarCone{165, 45, 100};  // before the bar's final move
-constexpr std::array<LampKind, 13> kLampKinds{{
-    {&LampSource::GetLampeOberkranzCount, LampBody::None, 0, ConePicture::Whole, false, 1, {{{0, 0, 10}}}},
-    {&LampSource::GetTLampensetHalogenCount, LampBody::RodA, 100, ConePicture::Whole, true, 2,
+constexpr std::array<LampKindRule, kLampKindCount> kLampKinds{{
+    {LampKind::Oberkranz, LampBody::None, 0, ConePicture::Whole, false, 1, {{{0, 0, 10}}}},
+    {LampKind::TLampensetHalogen, LampBody::RodA, 100, ConePicture::Whole, true, 2,
      {{{-85, 100, 100}, {85, 100, 100}}}},
-    {&LampSource::GetTLampensetLEDCount, LampBody::RodA, 100, ConePicture::Lower, true, 1, {{kRodCone}}},
-    {&LampSource::GetLampensetCount, LampBody::BoxB, 50, ConePicture::Whole, true, 1, {{kBoxCone}}},
-    {&LampSource::GetAufsteckLampensetCount, LampBody::BoxC, 5, ConePicture::Whole, true, 1, {{{0, 5, 85}}}},
-    {&LampSource::GetSchrankbeleuchtungKespCount, LampBody::BarD, 5, ConePicture::Middle, true, 1,
+    {LampKind::TLampensetLED, LampBody::RodA, 100, ConePicture::Lower, true, 1, {{kRodCone}}},
+    {LampKind::Lampenset, LampBody::BoxB, 50, ConePicture::Whole, true, 1, {{kBoxCone}}},
+    {LampKind::AufsteckLampenset, LampBody::BoxC, 5, ConePicture::Whole, true, 1, {{{0, 5, 85}}}},
+    {LampKind::SchrankbeleuchtungKesp, LampBody::BarD, 5, ConePicture::Middle, true, 1,
      {{kBarCone}}},
-    {&LampSource::GetLampensetTyp1Count, LampBody::BoxB, 50, ConePicture::Whole, true, 1, {{kBoxCone}}},
-    {&LampSource::GetLampensetTyp2Count, LampBody::LampE, 50, ConePicture::Whole, true, 1, {{kBoxCone}}},
-    {&LampSource::GetLampensetTyp3Count, LampBody::RodA, 100, ConePicture::Lower, false, 1, {{kRodCone}}},
-    {&LampSource::GetLampensetTyp4Count, LampBody::BarD, 5, ConePicture::Middle, true, 1, {{kBarCone}}},
-    {&LampSource::GetLampeUSetLED, LampBody::BarD, 5, ConePicture::Middle, false, 1, {{kBarCone}}},
-    {&LampSource::GetLampeTSetLED, LampBody::RodA, 100, ConePicture::Lower, false, 1, {{kRodCone}}},
-    {&LampSource::GetLampeSSetLED, LampBody::LampE, 50, ConePicture::Whole, false, 1, {{kBoxCone}}},
+    {LampKind::LampensetTyp1, LampBody::BoxB, 50, ConePicture::Whole, true, 1, {{kBoxCone}}},
+    {LampKind::LampensetTyp2, LampBody::LampE, 50, ConePicture::Whole, true, 1, {{kBoxCone}}},
+    {LampKind::LampensetTyp3, LampBody::RodA, 100, ConePicture::Lower, false, 1, {{kRodCone}}},
+    {LampKind::LampensetTyp4, LampBody::BarD, 5, ConePicture::Middle, true, 1, {{kBarCone}}},
+    {LampKind::LampeUSetLED, LampBody::BarD, 5, ConePicture::Middle, false, 1, {{kBarCone}}},
+    {LampKind::LampeTSetLED, LampBody::RodA, 100, ConePicture::Lower, false, 1, {{kRodCone}}},
+    {LampKind::LampeSSetLED, LampBody::LampE, 50, ConePicture::Whole, false, 1, {{kBoxCone}}},
 }};
 // clang-format on
+// The asking order is the order of LampKind.
+static_assert([] {
+    for (std::size_t i = 0; i < kLampKinds.size(); ++i)
+        if (static_cast<std::size_t>(kLampKinds[i].kind) != i) return false;
+    return true;
+}());
 
 // The two aluminium brackets of rod A (lamp E has them too).
 void AppendRodBrackets(TMeshData2& result) {
@@ -167,16 +174,16 @@ void AddQuadAtYFacingUp(TMeshData2& mesh, float y, float x0, float x1, float z0,
 std::int32_t MakeBeleuchtung(TMeshData2& result, const LampSource& zub, std::int32_t width,
                              std::int32_t coneLength, bool conesVisible) {
     MeshClear(result);
-    for (const LampKind& kind : kLampKinds) {
-        const std::int32_t count = (zub.*kind.count)();
+    for (const LampKindRule& rule : kLampKinds) {
+        const std::int32_t count = zub.LampCount(rule.kind);
         if (count <= 0) continue;
-        AppendLampBody(result, kind.body);
-        if (conesVisible || !kind.needsConesVisible) {
-            for (int i = 0; i < kind.coneCount; ++i)
-                AppendCone(result, coneLength + kind.coneExtra, width, kind.picture,
-                           kind.cones[static_cast<std::size_t>(i)]);
+        AppendLampBody(result, rule.body);
+        if (conesVisible || !rule.needsConesVisible) {
+            for (int i = 0; i < rule.coneCount; ++i)
+                AppendCone(result, coneLength + rule.coneExtra, width, rule.picture,
+                           rule.cones[static_cast<std::size_t>(i)]);
         }
-        if (kind.body == LampBody::BarD) MeshTranslate(result, -165, 0, -20);
+        if (rule.body == LampBody::BarD) MeshTranslate(result, -165, 0, -20);
         return count;
     }
     return 0;

@@ -24,24 +24,6 @@ public:
     virtual bool HasBeleuchtung() const = 0;
 };
 
-// The lighting kinds in the order the lighting builder asks them (mesh/accessory_builders.h).
-enum class LampKind : std::uint8_t {
-    Oberkranz,               // cornice with integrated light
-    TLampensetHalogen,       // T lamp set, halogen
-    TLampensetLED,           // T lamp set, LED
-    Lampenset,               // lamp set
-    AufsteckLampenset,       // clip-on lamp set
-    SchrankbeleuchtungKesp,  // cabinet light bar
-    LampensetTyp1,           // LED lamp set type 1
-    LampensetTyp2,           // LED lamp set type 2
-    LampensetTyp3,           // LED lamp set type 3
-    LampensetTyp4,           // LED lamp set type 4
-    LampeUSetLED,            // LED set U
-    LampeTSetLED,            // LED set T
-    LampeSSetLED,            // LED set S
-};
-inline constexpr std::size_t kLampKindCount = 13;
-
 // An accessory list given by its answers: no lighting and no lamps until set. It stands in for the
 // element's list where there is none (previews, tools, tests, an element built before its list).
 class FixedAccessories final : public AccessorySource {
@@ -58,25 +40,9 @@ public:
     }
 
     bool HasBeleuchtung() const override { return lighting_; }
-    std::int32_t GetLampeOberkranzCount() const override { return Of(LampKind::Oberkranz); }
-    std::int32_t GetTLampensetHalogenCount() const override { return Of(LampKind::TLampensetHalogen); }
-    std::int32_t GetTLampensetLEDCount() const override { return Of(LampKind::TLampensetLED); }
-    std::int32_t GetLampensetCount() const override { return Of(LampKind::Lampenset); }
-    std::int32_t GetAufsteckLampensetCount() const override { return Of(LampKind::AufsteckLampenset); }
-    std::int32_t GetSchrankbeleuchtungKespCount() const override {
-        return Of(LampKind::SchrankbeleuchtungKesp);
-    }
-    std::int32_t GetLampensetTyp1Count() const override { return Of(LampKind::LampensetTyp1); }
-    std::int32_t GetLampensetTyp2Count() const override { return Of(LampKind::LampensetTyp2); }
-    std::int32_t GetLampensetTyp3Count() const override { return Of(LampKind::LampensetTyp3); }
-    std::int32_t GetLampensetTyp4Count() const override { return Of(LampKind::LampensetTyp4); }
-    std::int32_t GetLampeUSetLED() const override { return Of(LampKind::LampeUSetLED); }
-    std::int32_t GetLampeTSetLED() const override { return Of(LampKind::LampeTSetLED); }
-    std::int32_t GetLampeSSetLED() const override { return Of(LampKind::LampeSSetLED); }
+    std::int32_t LampCount(LampKind kind) const override { return counts_[static_cast<std::size_t>(kind)]; }
 
 private:
-    std::int32_t Of(LampKind kind) const { return counts_[static_cast<std::size_t>(kind)]; }
-
     std::array<std::int32_t, kLampKindCount> counts_{};  // lamps per kind, indexed by LampKind
     bool lighting_ = false;                              // the answer of HasBeleuchtung
 };

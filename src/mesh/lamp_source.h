@@ -2,29 +2,36 @@
 // mesh core does not depend on the accessory classes that answer them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kv {
 
-// What an accessory list holds of each lighting kind. Each answer is the number of lamps of that kind
-// (a set of three counts 3); 0 when the list holds none. The catalogue accessory list implements it.
+// The lighting kinds in the order the lighting builder asks them (mesh/accessory_builders.h).
+enum class LampKind : std::uint8_t {
+    Oberkranz,               // cornice with integrated light
+    TLampensetHalogen,       // T lamp set, halogen
+    TLampensetLED,           // T lamp set, LED
+    Lampenset,               // lamp set
+    AufsteckLampenset,       // clip-on lamp set
+    SchrankbeleuchtungKesp,  // cabinet light bar
+    LampensetTyp1,           // LED lamp set type 1
+    LampensetTyp2,           // LED lamp set type 2
+    LampensetTyp3,           // LED lamp set type 3
+    LampensetTyp4,           // LED lamp set type 4
+    LampeUSetLED,            // LED set U
+    LampeTSetLED,            // LED set T
+    LampeSSetLED,            // LED set S
+};
+inline constexpr std::size_t kLampKindCount = 13;
+
+// What an accessory list holds of each lighting kind. The catalogue accessory list implements it.
 class LampSource {
 public:
     virtual ~LampSource() = default;
 
-    virtual std::int32_t GetLampeOberkranzCount() const = 0;          // cornice with integrated light
-    virtual std::int32_t GetTLampensetHalogenCount() const = 0;       // T lamp set, halogen
-    virtual std::int32_t GetTLampensetLEDCount() const = 0;           // T lamp set, LED
-    virtual std::int32_t GetLampensetCount() const = 0;               // lamp set
-    virtual std::int32_t GetAufsteckLampensetCount() const = 0;       // clip-on lamp set
-    virtual std::int32_t GetSchrankbeleuchtungKespCount() const = 0;  // cabinet light bar
-    virtual std::int32_t GetLampensetTyp1Count() const = 0;           // LED lamp set type 1
-    virtual std::int32_t GetLampensetTyp2Count() const = 0;           // LED lamp set type 2
-    virtual std::int32_t GetLampensetTyp3Count() const = 0;           // LED lamp set type 3
-    virtual std::int32_t GetLampensetTyp4Count() const = 0;           // LED lamp set type 4
-    virtual std::int32_t GetLampeUSetLED() const = 0;                 // LED set U
-    virtual std::int32_t GetLampeTSetLED() const = 0;                 // LED set T
-    virtual std::int32_t GetLampeSSetLED() const = 0;                 // LED set S
+    // The number of lamps of one kind (a set of three counts 3); 0 when the list holds none.
+    virtual std::int32_t LampCount(LampKind kind) const = 0;
 };
 
 }  // namespace kv

@@ -11,7 +11,7 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "mesh/accessory_builders.h"
-#include "mesh/lamp_source.h"
+#include "mesh/element_source.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
@@ -247,47 +247,8 @@ TEST_F(AccessoryBuilders, PiecesWithoutPositiveSizeAreLeftOut) {
 
 // ---- Lighting ----------------------------------------------------------------------------------------
 
-// The lamp kinds in the order the builder asks them.
-enum LampKindIndex {
-    kOberkranz,
-    kTHalogen,
-    kTLED,
-    kLampenset,
-    kAufsteck,
-    kKesp,
-    kTyp1,
-    kTyp2,
-    kTyp3,
-    kTyp4,
-    kUSetLED,
-    kTSetLED,
-    kSSetLED,
-    kLampKindCount
-};
-
-class FakeLamps : public LampSource {
-public:
-    std::array<std::int32_t, kLampKindCount> counts{};
-
-    std::int32_t GetLampeOberkranzCount() const override { return counts[kOberkranz]; }
-    std::int32_t GetTLampensetHalogenCount() const override { return counts[kTHalogen]; }
-    std::int32_t GetTLampensetLEDCount() const override { return counts[kTLED]; }
-    std::int32_t GetLampensetCount() const override { return counts[kLampenset]; }
-    std::int32_t GetAufsteckLampensetCount() const override { return counts[kAufsteck]; }
-    std::int32_t GetSchrankbeleuchtungKespCount() const override { return counts[kKesp]; }
-    std::int32_t GetLampensetTyp1Count() const override { return counts[kTyp1]; }
-    std::int32_t GetLampensetTyp2Count() const override { return counts[kTyp2]; }
-    std::int32_t GetLampensetTyp3Count() const override { return counts[kTyp3]; }
-    std::int32_t GetLampensetTyp4Count() const override { return counts[kTyp4]; }
-    std::int32_t GetLampeUSetLED() const override { return counts[kUSetLED]; }
-    std::int32_t GetLampeTSetLED() const override { return counts[kTSetLED]; }
-    std::int32_t GetLampeSSetLED() const override { return counts[kSSetLED]; }
-};
-
-FakeLamps OnlyKind(int kind, std::int32_t count) {
-    FakeLamps lamps;
-    lamps.counts[static_cast<std::size_t>(kind)] = count;
-    return lamps;
+FixedAccessories OnlyKind(LampKind kind, std::int32_t count) {
+    return FixedAccessories().SetLamps(kind, count);
 }
 
 // A lamp body alone: its counts and box.
@@ -308,7 +269,7 @@ const LampBodyShape kLampE{3 * kBox, MakeBox(-25, 30, 25, 105, kBracketBack, 120
 enum class Band { Whole, Middle, Lower };
 
 struct LampCase {
-    int kind;
+    LampKind kind;
     const LampBodyShape* body;
     int cones;
     bool conesAlways;  // shown with open doors too
@@ -317,25 +278,27 @@ struct LampCase {
 };
 
 TEST_F(AccessoryBuilders, EachLampKindDrawsItsBodyAndItsConesByTheConeRules) {
+    using enum LampKind;
     const LampCase cases[] = {
-        {kOberkranz, &kNoBody, 1, true, Band::Whole, MakeBox(-350, 350, -1000, 0, 10, 10)},
-        {kTHalogen, &kRodA, 2, false, Band::Whole, MakeBox(-435, 435, -1000, 108, kBracketBack, 108)},
-        {kTLED, &kRodA, 1, false, Band::Lower, MakeBox(-350, 350, -1000, 108, kBracketBack, 108)},
-        {kLampenset, &kBoxB, 1, false, Band::Whole, MakeBox(-350, 350, -1000, 60, -20, 150)},
-        {kAufsteck, &kBoxC, 1, false, Band::Whole, MakeBox(-350, 350, -1000, 30, 40, 110)},
-        {kKesp, &kBarD, 1, false, Band::Middle, MakeBox(-350, 350, -960, 51, -23, 98)},
-        {kTyp1, &kBoxB, 1, false, Band::Whole, MakeBox(-350, 350, -1000, 60, -20, 150)},
-        {kTyp2, &kLampE, 1, false, Band::Whole, MakeBox(-350, 350, -1000, 105, kBracketBack, 120)},
-        {kTyp3, &kRodA, 1, true, Band::Lower, MakeBox(-350, 350, -1000, 108, kBracketBack, 108)},
-        {kTyp4, &kBarD, 1, false, Band::Middle, MakeBox(-350, 350, -960, 51, -23, 98)},
-        {kUSetLED, &kBarD, 1, true, Band::Middle, MakeBox(-350, 350, -960, 51, -23, 98)},
-        {kTSetLED, &kRodA, 1, true, Band::Lower, MakeBox(-350, 350, -1000, 108, kBracketBack, 108)},
-        {kSSetLED, &kLampE, 1, true, Band::Whole, MakeBox(-350, 350, -1000, 105, kBracketBack, 120)},
+        {Oberkranz, &kNoBody, 1, true, Band::Whole, MakeBox(-350, 350, -1000, 0, 10, 10)},
+        {TLampensetHalogen, &kRodA, 2, false, Band::Whole, MakeBox(-435, 435, -1000, 108, kBracketBack, 108)},
+        {TLampensetLED, &kRodA, 1, false, Band::Lower, MakeBox(-350, 350, -1000, 108, kBracketBack, 108)},
+        {Lampenset, &kBoxB, 1, false, Band::Whole, MakeBox(-350, 350, -1000, 60, -20, 150)},
+        {AufsteckLampenset, &kBoxC, 1, false, Band::Whole, MakeBox(-350, 350, -1000, 30, 40, 110)},
+        {SchrankbeleuchtungKesp, &kBarD, 1, false, Band::Middle, MakeBox(-350, 350, -960, 51, -23, 98)},
+        {LampensetTyp1, &kBoxB, 1, false, Band::Whole, MakeBox(-350, 350, -1000, 60, -20, 150)},
+        {LampensetTyp2, &kLampE, 1, false, Band::Whole, MakeBox(-350, 350, -1000, 105, kBracketBack, 120)},
+        {LampensetTyp3, &kRodA, 1, true, Band::Lower, MakeBox(-350, 350, -1000, 108, kBracketBack, 108)},
+        {LampensetTyp4, &kBarD, 1, false, Band::Middle, MakeBox(-350, 350, -960, 51, -23, 98)},
+        {LampeUSetLED, &kBarD, 1, true, Band::Middle, MakeBox(-350, 350, -960, 51, -23, 98)},
+        {LampeTSetLED, &kRodA, 1, true, Band::Lower, MakeBox(-350, 350, -1000, 108, kBracketBack, 108)},
+        {LampeSSetLED, &kLampE, 1, true, Band::Whole, MakeBox(-350, 350, -1000, 105, kBracketBack, 120)},
     };
     for (const LampCase& c : cases) {
         for (const bool conesVisible : {true, false}) {
-            SCOPED_TRACE("kind " + std::to_string(c.kind) + (conesVisible ? " doors closed" : " doors open"));
-            const FakeLamps lamps = OnlyKind(c.kind, 3);
+            SCOPED_TRACE("kind " + std::to_string(static_cast<int>(c.kind)) +
+                         (conesVisible ? " doors closed" : " doors open"));
+            const FixedAccessories lamps = OnlyKind(c.kind, 3);
             ScratchMesh mesh;
             Prefill(mesh);
             EXPECT_EQ(MakeBeleuchtung(mesh, lamps, 700, 1000, conesVisible), 3);
@@ -368,32 +331,31 @@ TEST_F(AccessoryBuilders, EachLampKindDrawsItsBodyAndItsConesByTheConeRules) {
 
 TEST_F(AccessoryBuilders, OnlyTheFirstLampKindInTheAskingOrderIsDrawn) {
     // A lamp set together with an LED lamp set of type 1 and a U set: the lamp set alone.
-    FakeLamps both;
-    both.counts[kLampenset] = 2;
-    both.counts[kTyp1] = 3;
-    both.counts[kUSetLED] = 1;
+    const FixedAccessories both = FixedAccessories()
+                                      .SetLamps(LampKind::Lampenset, 2)
+                                      .SetLamps(LampKind::LampensetTyp1, 3)
+                                      .SetLamps(LampKind::LampeUSetLED, 1);
     ScratchMesh mesh;
     EXPECT_EQ(MakeBeleuchtung(mesh, both, 700, 1000, true), 2);
     EXPECT_EQ(CountsOf(mesh), kBox + kQuad);
     EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(-350, 350, -1000, 60, -20, 150)));
 
     // Every kind wins over all the kinds after it.
-    for (int kind = 0; kind < kLampKindCount; ++kind) {
+    for (std::size_t kind = 0; kind < kLampKindCount; ++kind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
-        FakeLamps many;
-        for (int later = kind; later < kLampKindCount; ++later)
-            many.counts[static_cast<std::size_t>(later)] = 10 + later;
+        FixedAccessories many;
+        for (std::size_t later = kind; later < kLampKindCount; ++later)
+            many.SetLamps(static_cast<LampKind>(later), 10 + static_cast<std::int32_t>(later));
         ScratchMesh alone;
-        MakeBeleuchtung(alone, OnlyKind(kind, 1), 700, 1000, true);
-        EXPECT_EQ(MakeBeleuchtung(mesh, many, 700, 1000, true), 10 + kind);
+        MakeBeleuchtung(alone, OnlyKind(static_cast<LampKind>(kind), 1), 700, 1000, true);
+        EXPECT_EQ(MakeBeleuchtung(mesh, many, 700, 1000, true), 10 + static_cast<std::int32_t>(kind));
         EXPECT_EQ(CountsOf(mesh), CountsOf(alone));
         EXPECT_TRUE(NearBox(BoxOf(mesh), BoxOf(alone)));
     }
 }
 
 TEST_F(AccessoryBuilders, NoLightingDrawsNothingAndCountsNothing) {
-    FakeLamps none;
-    none.counts[kLampenset] = -1;  // nothing above 0 counts
+    const FixedAccessories none = OnlyKind(LampKind::Lampenset, -1);  // nothing above 0 counts
     ScratchMesh mesh;
     Prefill(mesh);
     EXPECT_EQ(MakeBeleuchtung(mesh, none, 700, 1000, true), 0);
@@ -403,11 +365,11 @@ TEST_F(AccessoryBuilders, NoLightingDrawsNothingAndCountsNothing) {
 TEST_F(AccessoryBuilders, AConeThatWouldHaveNoLengthIsLeftOutButTheLampIsCounted) {
     ScratchMesh mesh;
     // The cornice light is a cone only; the lamp set's cone is 50 longer than asked.
-    EXPECT_EQ(MakeBeleuchtung(mesh, OnlyKind(kOberkranz, 1), 700, 0, true), 1);
+    EXPECT_EQ(MakeBeleuchtung(mesh, OnlyKind(LampKind::Oberkranz, 1), 700, 0, true), 1);
     EXPECT_EQ(CountsOf(mesh), MeshCounts{});
-    EXPECT_EQ(MakeBeleuchtung(mesh, OnlyKind(kLampenset, 2), 700, -50, true), 2);
+    EXPECT_EQ(MakeBeleuchtung(mesh, OnlyKind(LampKind::Lampenset, 2), 700, -50, true), 2);
     EXPECT_EQ(CountsOf(mesh), kBox);
-    EXPECT_EQ(MakeBeleuchtung(mesh, OnlyKind(kLampenset, 2), 700, -49, true), 2);
+    EXPECT_EQ(MakeBeleuchtung(mesh, OnlyKind(LampKind::Lampenset, 2), 700, -49, true), 2);
     EXPECT_EQ(CountsOf(mesh), kBox + kQuad);
 }
 

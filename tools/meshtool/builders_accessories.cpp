@@ -7,7 +7,7 @@
 #include "builders.h"
 #include "catalogue/catalogue_tables.h"
 #include "mesh/accessory_builders.h"
-#include "mesh/lamp_source.h"
+#include "mesh/element_source.h"
 
 namespace meshtool {
 
@@ -27,28 +27,12 @@ std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
 // A lamp list holding lamps of one kind only: kind 1..13 in the order the lighting builder asks
 // (1 cornice light, 2 halogen T set, 3 LED T set, 4 lamp set, 5 clip-on set, 6 cabinet light bar,
 // 7..10 LED sets of types 1 to 4, 11..13 the U, T and S LED sets); any other kind holds none.
-class OneLampKind : public kv::LampSource {
-public:
-    OneLampKind(std::int32_t kind, std::int32_t count) : kind_(kind), count_(count) {}
-    std::int32_t GetLampeOberkranzCount() const override { return Of(1); }
-    std::int32_t GetTLampensetHalogenCount() const override { return Of(2); }
-    std::int32_t GetTLampensetLEDCount() const override { return Of(3); }
-    std::int32_t GetLampensetCount() const override { return Of(4); }
-    std::int32_t GetAufsteckLampensetCount() const override { return Of(5); }
-    std::int32_t GetSchrankbeleuchtungKespCount() const override { return Of(6); }
-    std::int32_t GetLampensetTyp1Count() const override { return Of(7); }
-    std::int32_t GetLampensetTyp2Count() const override { return Of(8); }
-    std::int32_t GetLampensetTyp3Count() const override { return Of(9); }
-    std::int32_t GetLampensetTyp4Count() const override { return Of(10); }
-    std::int32_t GetLampeUSetLED() const override { return Of(11); }
-    std::int32_t GetLampeTSetLED() const override { return Of(12); }
-    std::int32_t GetLampeSSetLED() const override { return Of(13); }
-
-private:
-    std::int32_t Of(std::int32_t kind) const { return kind == kind_ ? count_ : 0; }
-    std::int32_t kind_;
-    std::int32_t count_;
-};
+kv::FixedAccessories OneLampKind(std::int32_t kind, std::int32_t count) {
+    kv::FixedAccessories lamps;
+    if (kind >= 1 && kind <= static_cast<std::int32_t>(kv::kLampKindCount))
+        lamps.SetLamps(static_cast<kv::LampKind>(kind - 1), count);
+    return lamps;
+}
 
 // The accessory master table holding one drawer row (row 1) while a half division is built, so that
 // its drawer can be seen without a catalogue; a height of 0 leaves the table empty (no drawer).
@@ -90,8 +74,7 @@ std::vector<MeshBuilder> AccessoryBuilders() {
         // ---- Lighting ----
         {"MakeBeleuchtung", "kind count width coneLength conesVisible=1",
          [](TMeshData2& m, const BuilderArgs& a) {
-             const OneLampKind lamps(a.Int(0), a.Int(1));
-             kv::MakeBeleuchtung(m, lamps, a.Int(2), a.Int(3), a.Bool(4));
+             kv::MakeBeleuchtung(m, OneLampKind(a.Int(0), a.Int(1)), a.Int(2), a.Int(3), a.Bool(4));
          }},
         {"MakeLichtkegelVorne", "width height",
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeLichtkegelVorne(m, a.Int(0), a.Int(1)); }},
