@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/base_hooks.h"
 #include "base/module_registry.h"
 #include "base/program_version.h"
 #include "base/runtime_error.h"
@@ -25,8 +26,6 @@ constexpr std::int64_t kMsPerMinute = 60'000;
 constexpr std::int64_t kMsPerSecond = 1'000;
 constexpr std::size_t kTimeFieldWidth = 13;
 constexpr const char* kLogName = "Debugfile.log";
-
-void (*shutdownGLHook)() = nullptr;
 
 std::string WithSeparator(std::string path) {
     if (path.empty()) throw ERangeError();
@@ -122,7 +121,7 @@ void SysLog(TSys& sys, std::string_view text) {
     } catch (...) {
     }
     try {
-        if (shutdownGLHook) shutdownGLHook();
+        BaseHooks().ShutdownGL();
     } catch (...) {
     }
     try {
@@ -189,10 +188,6 @@ std::string MakeExportFilename(TSys& /*sys*/, std::string_view suffix, std::stri
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
                   t.second);
     return Utf8Left(std::string(code) + "XXXXX", 5) + stamp + std::string(suffix);
-}
-
-void SetShutdownGLHook(void (*hook)()) {
-    shutdownGLHook = hook;
 }
 
 }  // namespace kv

@@ -32,8 +32,8 @@ void SysDebugOut(TSys& sys, std::string_view text);
 // cannot be opened (or a per-user folder the shell does not name) loses the line silently.
 void SysLog(TSys& sys, std::string_view text);
 // The fatal stop: beep, "SYS_BREAKPROGRAM: " + message to the debugger output and the log,
-// graphics shut down, module finalisations, exit status 1. Never returns, even when raised
-// again from the shutdown or a finalisation.
+// graphics shut down (BaseHooks().ShutdownGL), module finalisations, exit status 1. Never
+// returns, even when raised again from the shutdown or a finalisation.
 [[noreturn]] void SYS_BREAKPROGRAM(TSys& sys, std::string_view message);
 
 // The display-mode switch the main window asks for when the screen is smaller than it needs:
@@ -55,8 +55,5 @@ std::string SysLogFileName();
 void SysForceDir(TSys& sys, const std::string& folder);
 // code + "XXXXX" cut to five characters, the local time as yyyymmddhhmmss, then the suffix.
 std::string MakeExportFilename(TSys& sys, std::string_view suffix, std::string_view code);
-
-// The graphics layer installs its shutdown here, so that the fatal stop can call it.
-void SetShutdownGLHook(void (*hook)());
 
 }  // namespace kv

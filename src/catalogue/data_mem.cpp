@@ -14,12 +14,12 @@
 
 #include "base/little_endian.h"
 #include "base/sys.h"
+#include "catalogue/catalogue_hooks.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "catalogue/picker_queries.h"
 #include "platform/file_paths.h"
 #include "storage/rep_file.h"
-#include "storage/service_hooks.h"
 
 namespace kv {
 namespace {
@@ -337,7 +337,7 @@ bool DataMemLoad() {
     TMemDataDirectory directory;
     const bool result = DataMemReadTables(directory, RepositoryFolder + DataFileName);
     CataloguePickerTablesInit();
-    Hooks().ResetPickerState();
+    CatalogueHooks().ResetPickerState();
     AvailableSeriesBuild(SeriesAvailability);
     return result;
 }

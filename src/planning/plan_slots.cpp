@@ -2,7 +2,7 @@
 #include "planning/plan_slots.h"
 
 #include "storage/options.h"
-#include "storage/service_hooks.h"
+#include "storage/storage_hooks.h"
 
 namespace kv {
 
@@ -19,11 +19,11 @@ void KojenInit() {
 
 void PlanSlotsModuleInit() {
     KojenInit();
-    Hooks().PlanSlot1Room = []() -> const TRaum* { return &Kojen.Koje[1].Raum; };
+    StorageHooks().PlanSlot1Room = []() -> const TRaum* { return &Kojen.Koje[1].Raum; };
 }
 
 void PlanSlotsModuleDone() {
-    Hooks().PlanSlot1Room = []() -> const TRaum* { return nullptr; };
+    StorageHooks().PlanSlot1Room = StorageHookTable{}.PlanSlot1Room;
     Kojen = TKojen{};
 }
 

@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/base_hooks.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
 #include "platform/gl_platform.h"
+#include "scene/shadow_quads.h"
+#include "scene/texture_table.h"
 #include "storage/database.h"
 
 namespace kv {
@@ -19,12 +22,6 @@ namespace {
 
 // The binding that made the context; its context is the one released.
 platform::GLPlatform* contextOwner = nullptr;
-void (*beginFrameHook)() = nullptr;
-
-std::uint32_t NoTextureName(std::uint16_t /*id*/) {
-    return 0;
-}
-std::uint32_t (*textureNameLookup)(std::uint16_t) = NoTextureName;
 
 // Where the client arrays point until the first draw sets its own: one zeroed batch vertex, so that
 // the pointers never dangle.
@@ -158,7 +155,7 @@ void ShutdownGL() {
 void GLBeginFrame() {
     if (!GLState.Loaded) return;
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (beginFrameHook != nullptr) beginFrameHook();
+    ShadowQuadsClear();
 }
 
 void GLClearDepth() {
@@ -169,10 +166,6 @@ void GLClearDepth() {
 void GLSwapBuffers() {
     if (!GLState.Loaded) return;
     contextOwner->SwapBuffers();
-}
-
-void SetGLBeginFrameHook(void (*hook)()) {
-    beginFrameHook = hook;
 }
 
 void SetBlendMode(std::uint8_t mode) {
@@ -324,15 +317,9 @@ void BindTexture(std::uint16_t id) {
         return;
     }
     if (id == GLState.CurrentTexture) return;
-    // The look-up first: an id outside the table leaves the state as it was.
-    const std::uint32_t name = textureNameLookup(id);
     GLState.CurrentTexture = id;
     gl.glEnable(GL_TEXTURE_2D);
-    gl.glBindTexture(GL_TEXTURE_2D, name);
-}
-
-void SetTextureNameLookup(std::uint32_t (*lookup)(std::uint16_t id)) {
-    textureNameLookup = lookup != nullptr ? lookup : NoTextureName;
+    gl.glBindTexture(GL_TEXTURE_2D, TextureGLName(id));
 }
 
 void GLLayerModuleInit() {
@@ -341,15 +328,15 @@ void GLLayerModuleInit() {
     // environment is left as it is.
     Unload();
     GLState = TGLState{};
-    beginFrameHook = nullptr;
-    textureNameLookup = NoTextureName;
-    SetShutdownGLHook(ShutdownGL);
+    TextureTableClear();
+    ShadowQuadsClear();
+    BaseHooks().ShutdownGL = ShutdownGL;
 }
 
 void GLLayerModuleDone() {
-    SetShutdownGLHook(nullptr);
-    beginFrameHook = nullptr;
-    textureNameLookup = NoTextureName;
+    BaseHooks().ShutdownGL = BaseHookTable{}.ShutdownGL;
+    TextureTableClear();
+    ShadowQuadsClear();
 }
 
 }  // namespace kv

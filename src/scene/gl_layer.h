@@ -55,11 +55,9 @@ void ShutdownGL();
 // Every operation below does nothing while the layer is not loaded.
 
 // Frame operations.
-void GLBeginFrame();  // clears colour and depth, then runs the frame-start hook
+void GLBeginFrame();  // clears colour and depth, then empties the shadow quad lists
 void GLClearDepth();
 void GLSwapBuffers();
-// The batched drawing installs the emptying of its shadow quad lists here; null: none.
-void SetGLBeginFrameHook(void (*hook)());
 
 // Render state.
 void SetBlendMode(std::uint8_t mode);  // 0 blend, 1 alpha test 0.7, 2 both, 3 neither; others: no change
@@ -82,15 +80,13 @@ void SetObjectTransform(const T3DObject& pose);
 void GLBegin(GLenum primitive);  // GL_QUADS is drawn as GL_TRIANGLE_FAN
 void DrawLine(const TVector& p1, const TVector& p2);
 void DrawRect2D(float x1, float y1, float x2, float y2);  // texturing off, a fan of the four corners
-// Binds the texture of an id (0: texturing off); the same id as the current one does nothing.
+// Binds the texture of an id (0: texturing off) under the GL name the texture table holds for it;
+// the same id as the current one does nothing.
 void BindTexture(std::uint16_t id);
 
-// The GL texture name of a texture id; the texture table installs its own, until then every id
-// has none (0). Null restores that default.
-void SetTextureNameLookup(std::uint32_t (*lookup)(std::uint16_t id));
-
-// Module initialisation and finalisation of the layer. The initialisation installs ShutdownGL as
-// the graphics shutdown of the fatal stop; the finalisation removes it and the hooks.
+// Module initialisation and finalisation of the layer. Both empty the texture table and the shadow
+// quad lists; the initialisation installs ShutdownGL as the graphics shutdown of the fatal stop
+// (BaseHooks), the finalisation puts the stand-in back.
 void GLLayerModuleInit();
 void GLLayerModuleDone();
 

@@ -3,7 +3,7 @@
 
 #include "base/sys.h"
 #include "storage/database.h"
-#include "storage/service_hooks.h"
+#include "storage/storage_hooks.h"
 
 namespace kv {
 
@@ -14,8 +14,10 @@ namespace {
 
 constexpr const char* kMaterial = "MATERIAL\\";
 
+// The texture table answers through the storage hook until its loader joins, so that these ids and
+// the room textures the options ask for come from one table.
 std::int32_t Request(const char* folder, const char* file) {
-    return Hooks().TextureIdByName(folder, file, 0, 1, 0);
+    return StorageHooks().TextureIdByName(folder, file, 0, 1, 0);
 }
 
 }  // namespace

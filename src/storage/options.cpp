@@ -10,7 +10,7 @@
 #include "platform/file_paths.h"
 #include "platform/ini_file.h"
 #include "storage/my_ini_file.h"
-#include "storage/service_hooks.h"
+#include "storage/storage_hooks.h"
 
 namespace kv {
 
@@ -55,7 +55,7 @@ std::string DefaultDocumentsFolder(const char* name) {
 std::int32_t RoomTexture(const CMyIniFile& ini, const char* key, const char* folder, const char* fallback) {
     std::string name = ini.ReadString(kRoom, key, fallback);
     if (name.empty()) name = fallback;
-    return Hooks().TextureIdByName(folder, name, 0, 1, 0);
+    return StorageHooks().TextureIdByName(folder, name, 0, 1, 0);
 }
 
 void ReadRoomDefaults(const CMyIniFile& ini, TRaum& room) {
@@ -90,8 +90,8 @@ void WriteRoom(CMyIniFile& ini, const TRaum& room) {
     ini.WriteInteger(kRoom, "WIDTH", room.WIDTH);
     ini.WriteInteger(kRoom, "DEPTH", room.DEPTH);
     ini.WriteInteger(kRoom, "SCHEMA", room.SCHEMA);
-    ini.WriteString(kRoom, "WALLS", Hooks().TextureFileName(room.WandTextur));
-    ini.WriteString(kRoom, "FLOOR", Hooks().TextureFileName(room.BodenTextur));
+    ini.WriteString(kRoom, "WALLS", StorageHooks().TextureFileName(room.WandTextur));
+    ini.WriteString(kRoom, "FLOOR", StorageHooks().TextureFileName(room.BodenTextur));
     ini.WriteFloat(kRoom, "LAMP_X", room.LampPos.x);
     ini.WriteFloat(kRoom, "LAMP_Y", room.LampPos.y);
     ini.WriteFloat(kRoom, "LAMP_Z", room.LampPos.z);
@@ -226,7 +226,7 @@ void OptionsLoad(const std::string& folder, TOption& o) {
 }
 
 void OptionsSave(TOption& option) {
-    const TRaum* slot1 = Hooks().PlanSlot1Room();
+    const TRaum* slot1 = StorageHooks().PlanSlot1Room();
     SaveWithRoom(option, slot1 ? *slot1 : option.ROOM);
 }
 
@@ -241,7 +241,7 @@ void OptionsStart(TOption& option) {
     if (!folder.empty()) std::filesystem::create_directory(platform::ResolvePath(folder), ec);
 
     OptionsLoad(folder, option);
-    Hooks().UpdateAfterOptionsLoad();
+    StorageHooks().UpdateAfterOptionsLoad();
 
     if (OptionsFileVersion != GetProgramVersion()) {
         if (!folder.empty()) std::filesystem::remove(platform::ResolvePath(folder + kOptionsFile), ec);

@@ -12,8 +12,9 @@
 #include "catalogue_texts.h"
 #include "platform/message_box.h"
 #include "scene/gl_layer.h"
+#include "scene/scene_hooks.h"
 #include "storage/options.h"
-#include "storage/service_hooks.h"
+#include "storage/storage_hooks.h"
 #include "ui/gl_view.h"
 
 namespace kv {
@@ -46,13 +47,13 @@ TMainwin::TMainwin() {
     connect(TimerAnimation, &QTimer::timeout, this, [this] { TimerAnimationTimer(); });
     TimerAnimation->start();
 
-    Hooks().DoRenderNextFrame = [this] { DoRenderNextFrame(); };
-    Hooks().UpdateAfterOptionsLoad = [this] { UpdateAfterOptionsLoad(); };
+    SceneHooks().DoRenderNextFrame = [this] { DoRenderNextFrame(); };
+    StorageHooks().UpdateAfterOptionsLoad = [this] { UpdateAfterOptionsLoad(); };
 }
 
 TMainwin::~TMainwin() {
-    Hooks().DoRenderNextFrame = [] {};
-    Hooks().UpdateAfterOptionsLoad = [] {};
+    SceneHooks().DoRenderNextFrame = SceneHookTable{}.DoRenderNextFrame;
+    StorageHooks().UpdateAfterOptionsLoad = StorageHookTable{}.UpdateAfterOptionsLoad;
     if (Mainwin == this) Mainwin = nullptr;
 }
 

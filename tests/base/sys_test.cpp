@@ -11,9 +11,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/base_hooks.h"
 #include "base/module_registry.h"
 #include "base/runtime_error.h"
 #include "platform/display.h"
+#include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 
@@ -39,6 +41,7 @@ protected:
     fs::path UserFolder() const { return tmp.Path() / "Kavento-22022"; }
     fs::path LogFile() const { return UserFolder() / "Debugfile.log"; }
 
+    test::HooksScope hookScope;
     test::TempDir tmp;
     test::PlatformFakes fakes;
     TSys sys;
@@ -139,7 +142,7 @@ TEST_F(SysTest, FatalStopBeepsLogsShutsDownFinalisesAndExitsWithFailure) {
     platform::SetDebugOutput(nullptr);  // the real debugger output: stderr
     SysInit(sys);
     const auto stop = [this] {
-        SetShutdownGLHook([] { std::cerr << "ShutdownGL" << std::endl; });
+        BaseHooks().ShutdownGL = [] { std::cerr << "ShutdownGL" << std::endl; };
         Modules().Add({22, "USys", nullptr, [] { std::cerr << "finalised" << std::endl; }});
         Modules().InitializeAll();
         SYS_BREAKPROGRAM(sys, "ERROR open Repfiles.");
@@ -154,7 +157,7 @@ TEST_F(SysTest, FatalStopRaisedAgainDuringShutdownStillExitsWithFailure) {
     platform::SetDebugOutput(nullptr);
     SysInit(sys);
     const auto stop = [this] {
-        SetShutdownGLHook([] { throw std::runtime_error("no context"); });
+        BaseHooks().ShutdownGL = [] { throw std::runtime_error("no context"); };
         Modules().Add({22, "USys", nullptr, [] { SYS_BREAKPROGRAM(Sys, "again"); }});
         Modules().InitializeAll();
         SYS_BREAKPROGRAM(sys, "first");

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "base/sys.h"
+#include "catalogue/catalogue_hooks.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem_writer.h"
 #include "catalogue/modellreihe.h"
 #include "storage/rep_file.h"
-#include "storage/service_hooks.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
+#include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 
@@ -113,12 +114,11 @@ protected:
         DataFileName = "Data.mem";
         std::filesystem::create_directories(dir.Path() / "REPS");
         CatalogueTablesFree();
-        Hooks().ResetPickerState = [this] { ++pickerResets; };
+        CatalogueHooks().ResetPickerState = [this] { ++pickerResets; };
     }
     void TearDown() override {
         CatalogueTablesFree();
         SeriesAvailability = {};
-        ResetServiceHooks();
         RepositoryFolder.clear();
         DataFileName.clear();
     }
@@ -132,6 +132,7 @@ protected:
         fakes.output.lines.clear();
     }
 
+    test::HooksScope hookScope;
     test::TempDir dir;
     test::PlatformFakes fakes;
     int pickerResets = 0;

@@ -13,8 +13,8 @@
 #include "catalogue/data_mem.h"
 #include "catalogue/modellreihe.h"
 #include "storage/rep_file.h"
-#include "storage/service_hooks.h"
 #include "support/file_bytes.h"
+#include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
 
 #ifdef KV_SAMPLE_PROGRAM_FOLDER
@@ -50,7 +50,6 @@ protected:
         rep.CloseFile();
         CatalogueTablesFree();
         SeriesAvailability = {};
-        ResetServiceHooks();
         RepositoryFolder.clear();
         DataFileName.clear();
     }
@@ -67,6 +66,7 @@ protected:
         ASSERT_TRUE(DataMemLoad()) << (fakes.output.lines.empty() ? "" : fakes.output.lines[0]);
     }
 
+    test::HooksScope hookScope;
     test::PlatformFakes fakes;
     CRepFile rep;
 };

@@ -15,9 +15,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/base_hooks.h"
 #include "base/runtime_error.h"
 #include "platform/gl_platform.h"
+#include "scene/shadow_quads.h"
+#include "scene/texture_table.h"
 #include "storage/database.h"
+#include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
 
 namespace kv {
@@ -218,6 +222,7 @@ protected:
         return false;
     }
 
+    test::HooksScope hookScope;
     test::PlatformFakes fakes;
     FakeGLPlatform binding;
 };
@@ -338,6 +343,19 @@ TEST_F(GLLayerTest, ShutdownReleasesOnceAndUnbinds) {
     EXPECT_EQ(gl.glDrawArrays, nullptr);
 }
 
+TEST_F(GLLayerTest, TheFatalStopShutsTheLayerDownOnlyWhileTheModuleIsInitialised) {
+    Load();
+    BaseHooks().ShutdownGL();
+    EXPECT_THAT(Texts(), ElementsAre("ReleaseContext()"));
+    EXPECT_FALSE(GLState.Loaded);
+
+    GLLayerModuleDone();
+    Load();
+    BaseHooks().ShutdownGL();
+    EXPECT_TRUE(Texts().empty());
+    EXPECT_TRUE(GLState.Loaded) << "after the finalisation the fatal stop leaves the context alone";
+}
+
 TEST_F(GLLayerTest, OperationsCallNothingWhileNotLoaded) {
     const T3DObject pose{{1, 2, 3}, 4, 5, 6};
     const std::vector<std::function<void()>> operations = {
@@ -446,12 +464,8 @@ TEST_F(GLLayerTest, DisableDepthTestOnlyForModes1And2) {
 
 // ---- Textures ------------------------------------------------------------------------------------
 
-std::uint32_t NameOfId(std::uint16_t id) {
-    return 1000u + id;
-}
-
 TEST_F(GLLayerTest, BindTextureBindsOnlyWhenTheIdChanges) {
-    SetTextureNameLookup(NameOfId);
+    TextureGLNames[5] = 1005;
     Load();
     const std::string bind5 = expect::glBindTexture(GL_TEXTURE_2D, 1005);
 
@@ -473,21 +487,26 @@ TEST_F(GLLayerTest, BindTextureBindsOnlyWhenTheIdChanges) {
     EXPECT_EQ(GLState.CurrentTexture, 0);
     EXPECT_FALSE(fake.enabled[GL_TEXTURE_2D]);
 
-    // Without a look-up installed every id has no GL texture yet.
-    SetTextureNameLookup(nullptr);
-    EXPECT_THAT(CallsOf([] { BindTexture(7); }),
-                ::testing::Contains(expect::glBindTexture(GL_TEXTURE_2D, 0)));
+    // A texture not uploaded binds GL name 0; so does an id beyond the table.
+    for (const std::uint16_t id : {std::uint16_t{7}, std::uint16_t{kMaxTextures + 1}}) {
+        EXPECT_THAT(CallsOf([id] { BindTexture(id); }),
+                    ::testing::Contains(expect::glBindTexture(GL_TEXTURE_2D, 0)))
+            << id;
+    }
+
+    // The module's finalisation and initialisation forget every upload.
+    GLLayerModuleDone();
+    GLLayerModuleInit();
+    EXPECT_EQ(TextureGLName(5), 0u);
 }
 
 // ---- Matrix set-ups, frames and drawing ----------------------------------------------------------
 
 TEST_F(GLLayerTest, OperationsMakeTheirCalls) {
     const T3DObject pose{{100, 200, 300}, 7, 30, 15};  // roll 7, gier 30, nick 15
-    int frameStarts = 0;
-    static int* frameStartCounter = nullptr;
-    frameStartCounter = &frameStarts;
-    SetGLBeginFrameHook([] { ++*frameStartCounter; });
     Load();
+    ShadowQuadsIncrement.Count = 3;
+    ShadowQuadsDecrement.Count = 5;
     GLState.Viewport[0] = 10;
     GLState.Viewport[1] = 20;
     GLState.FrustumLeft = -4;
@@ -543,7 +562,9 @@ TEST_F(GLLayerTest, OperationsMakeTheirCalls) {
         EXPECT_EQ(fake.matrixMode, GLenum(GL_MODELVIEW)) << c.name;
     }
     EXPECT_FALSE(fake.stackUnderflow);
-    EXPECT_EQ(frameStarts, 1);
+    // GLBeginFrame starts the frame without shadow quads.
+    EXPECT_EQ(ShadowQuadsIncrement.Count, 0);
+    EXPECT_EQ(ShadowQuadsDecrement.Count, 0);
 }
 
 TEST_F(GLLayerTest, QuadsAreDrawnAsFans) {

@@ -11,8 +11,9 @@
 #include "base/sys.h"
 #include "platform/ini_file.h"
 #include "storage/my_ini_file.h"
-#include "storage/service_hooks.h"
+#include "storage/storage_hooks.h"
 #include "support/file_bytes.h"
+#include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 
@@ -25,14 +26,10 @@ protected:
         fakes.folders.appData = dir.Path().string() + "/data/";
         fakes.folders.documents = dir.Path().string() + "/docs/";
         std::filesystem::create_directories(fakes.folders.appData);
-        ResetServiceHooks();
         OptionsModuleDone();
         SysInit(Sys);
     }
-    void TearDown() override {
-        ResetServiceHooks();
-        OptionsModuleDone();
-    }
+    void TearDown() override { OptionsModuleDone(); }
     std::string UserFolder() const { return fakes.folders.appData + "Kavento-22022/"; }
     std::string IniName() const { return UserFolder() + "options.ini"; }
     // Writes an options.ini of the current version with the given extra lines.
@@ -43,8 +40,9 @@ protected:
     std::string Stored(const char* section, const std::string& key) const {
         return platform::IniFile(IniName()).ReadString(section, key, "<missing>");
     }
-    std::string TextureName(std::int32_t id) const { return Hooks().TextureFileName(id); }
+    std::string TextureName(std::int32_t id) const { return StorageHooks().TextureFileName(id); }
 
+    test::HooksScope hookScope;
     test::TempDir dir;
     test::PlatformFakes fakes;
 };
@@ -205,11 +203,12 @@ TEST_F(OptionsTest, SaveThenLoadKeepsTheSettings) {
     Option.CF[CF_Sonder] = 123.45f;
     RenderTimerInterval = 30;
     TRaum slot1 = Option.ROOM;
-    slot1.WandTextur = Hooks().TextureIdByName("MATERIAL\\TEXTUREN\\RAUM\\WAND\\", "Klinker.bmp", 0, 1, 0);
+    slot1.WandTextur =
+        StorageHooks().TextureIdByName("MATERIAL\\TEXTUREN\\RAUM\\WAND\\", "Klinker.bmp", 0, 1, 0);
     slot1.LampPos = {1000.25f, 2400.0f, 800.0f};
     slot1.Dachschraegen[4] = {true, 1100, 900};
     slot1.Ecken[1] = {true, 500, 400, 0, 0};
-    Hooks().PlanSlot1Room = [&slot1]() -> const TRaum* { return &slot1; };
+    StorageHooks().PlanSlot1Room = [&slot1]() -> const TRaum* { return &slot1; };
     OptionsSave(Option);
     EXPECT_EQ(Stored("ROOM", "WALLS"), "Klinker.bmp") << "the room comes from plan slot 1";
     EXPECT_EQ(Stored("ROOM", "ROOFU4"), "1");
@@ -246,7 +245,7 @@ TEST_F(OptionsTest, SavingWithoutAUserFolderWritesNothing) {
 
 TEST_F(OptionsTest, StartCallsTheMainWindowOnceItsValuesAreRead) {
     int calls = 0;
-    Hooks().UpdateAfterOptionsLoad = [&calls] {
+    StorageHooks().UpdateAfterOptionsLoad = [&calls] {
         ++calls;
         EXPECT_EQ(Option.ALIGN, 1);
     };

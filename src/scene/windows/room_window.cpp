@@ -1,7 +1,7 @@
 // The room window. Start-up shows it and closes it once.
 #include "scene/windows/room_window.h"
 
-#include "storage/service_hooks.h"
+#include "scene/scene_hooks.h"
 
 namespace kv {
 
@@ -17,7 +17,7 @@ void TForm_Room::showEvent(QShowEvent* event) {
 void TForm_Room::hideEvent(QHideEvent* event) {
     // Closing a child window asks the 3D view for a new frame.
     ++closeCount_;
-    Hooks().DoRenderNextFrame();
+    SceneHooks().DoRenderNextFrame();
     QDialog::hideEvent(event);
 }
 

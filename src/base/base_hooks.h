@@ -1,0 +1,20 @@
+// The services of higher layers that the base layer calls. The layer that offers one installs it at
+// start-up; until then the least stand-in below answers.
+#pragma once
+
+#include <functional>
+
+namespace kv {
+
+struct BaseHookTable {
+    // Releases the graphics at a fatal stop; the OpenGL layer installs its ShutdownGL. The stand-in
+    // has nothing to release.
+    std::function<void()> ShutdownGL = [] {};
+};
+
+// The hooks in force.
+BaseHookTable& BaseHooks();
+// Puts every hook back to its stand-in.
+void ResetBaseHooks();
+
+}  // namespace kv

@@ -1,0 +1,20 @@
+// The services of higher layers that the catalogue layer calls. The layer that offers one installs
+// it at start-up; until then the least stand-in below answers.
+#pragma once
+
+#include <functional>
+
+namespace kv {
+
+struct CatalogueHookTable {
+    // The pickers of the main window forget their choices after a catalogue load. The stand-in has
+    // no pickers to reset.
+    std::function<void()> ResetPickerState = [] {};
+};
+
+// The hooks in force.
+CatalogueHookTable& CatalogueHooks();
+// Puts every hook back to its stand-in.
+void ResetCatalogueHooks();
+
+}  // namespace kv
