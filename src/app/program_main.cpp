@@ -7,7 +7,9 @@
 #include <QStyleFactory>
 
 #include <memory>
+#include <type_traits>
 
+#include "app/application.h"
 #include "base/module_registry.h"
 #include "base/startup_state.h"
 #include "base/sys.h"
@@ -44,53 +46,61 @@ void ApplyLightStyle(QApplication& app) {
     app.setPalette(style->standardPalette());
 }
 
-// The windows, each created once, in this order. Those not listed with a maker come with their
-// own parts of the program.
-constexpr const char* kWindowOrder[] = {"TMainwin",
-                                        "Tladescreen_win",
-                                        "TOption_win",
-                                        "TForm_articlelist",
-                                        "TForm2D",
-                                        "TZubehoer_win",
-                                        "TForm_EdNumber",
-                                        "TForm_Room",
-                                        "TForm_Dach",
-                                        "TCustomerwin",
-                                        "TForm_Ding",
-                                        "TForm_zmini",
-                                        "TForm_Hint",
-                                        "TForm_Credits",
-                                        "TForm_Eigenschaften",
-                                        "TParsewin",
-                                        "TVerschiebefrage",
-                                        "TFormWandobjekt",
-                                        "TFormSchiebetuerenAssistent",
-                                        "TFormSchiebetuerenWandwahl",
-                                        "TDoppelElementFrage",
-                                        "TFormSchiebetuerenAbmessungen",
-                                        "TForm_Textfeld",
-                                        "TForm_FB_Schienenfrage",
-                                        "TLampenPosDialog",
-                                        "TEntscheidungsDialog",
-                                        "TDebugfenster",
-                                        "TFXMLExport"};
-
+// The windows of a run; the run owns them.
 struct OwnedWindows {
     std::unique_ptr<TMainwin> mainwin;
     std::unique_ptr<Tladescreen_win> splash;
     std::unique_ptr<TForm_Room> room;
 };
 
+// Creates the window of one place of OwnedWindows.
+template <auto Place>
+void Make(OwnedWindows& owned) {
+    auto& window = owned.*Place;
+    window = std::make_unique<typename std::remove_reference_t<decltype(window)>::element_type>();
+}
+
+struct WindowMaker {
+    const char* name;
+    void (*make)(OwnedWindows&);  // null: the window comes with its own part of the program
+};
+
+// The windows, each created once, in this order.
+constexpr WindowMaker kWindows[] = {
+    {"TMainwin", Make<&OwnedWindows::mainwin>},
+    {"Tladescreen_win", Make<&OwnedWindows::splash>},
+    {"TOption_win", nullptr},
+    {"TForm_articlelist", nullptr},
+    {"TForm2D", nullptr},
+    {"TZubehoer_win", nullptr},
+    {"TForm_EdNumber", nullptr},
+    {"TForm_Room", Make<&OwnedWindows::room>},
+    {"TForm_Dach", nullptr},
+    {"TCustomerwin", nullptr},
+    {"TForm_Ding", nullptr},
+    {"TForm_zmini", nullptr},
+    {"TForm_Hint", nullptr},
+    {"TForm_Credits", nullptr},
+    {"TForm_Eigenschaften", nullptr},
+    {"TParsewin", nullptr},
+    {"TVerschiebefrage", nullptr},
+    {"TFormWandobjekt", nullptr},
+    {"TFormSchiebetuerenAssistent", nullptr},
+    {"TFormSchiebetuerenWandwahl", nullptr},
+    {"TDoppelElementFrage", nullptr},
+    {"TFormSchiebetuerenAbmessungen", nullptr},
+    {"TForm_Textfeld", nullptr},
+    {"TForm_FB_Schienenfrage", nullptr},
+    {"TLampenPosDialog", nullptr},
+    {"TEntscheidungsDialog", nullptr},
+    {"TDebugfenster", nullptr},
+    {"TFXMLExport", nullptr},
+};
+
 void CreateWindows(OwnedWindows& owned) {
-    for (const std::string_view name : kWindowOrder) {
-        if (name == "TMainwin")
-            owned.mainwin = std::make_unique<TMainwin>();
-        else if (name == "Tladescreen_win")
-            owned.splash = std::make_unique<Tladescreen_win>();
-        else if (name == "TForm_Room")
-            owned.room = std::make_unique<TForm_Room>();
-    }
-    Windows = {owned.mainwin.get(), owned.splash.get(), owned.room.get()};
+    for (const WindowMaker& window : kWindows)
+        if (window.make != nullptr) window.make(owned);
+    Windows = {owned.splash.get(), owned.room.get()};
 }
 
 }  // namespace
@@ -108,7 +118,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     PlannerStarted = false;
     platform::SetDefaultGLFormat();
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     platform::InstallQtServices();
     if (hooks.messageBoxes) platform::SetMessageBoxes(hooks.messageBoxes);
     struct Cleanup {
@@ -124,7 +134,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     QApplication::setApplicationDisplayName(kApplicationTitle);  // 3.
     OwnedWindows owned;
     CreateWindows(owned);  // 4.
-    if (!owned.mainwin->GLReady()) {
+    if (!Mainwin->GLReady()) {
         platform::ShowMessage(kApplicationTitle, "OpenGL is not available: the 3D view cannot be shown.",
                               platform::MsgButtons::Ok);
         return 1;
@@ -151,7 +161,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     CloseRepFiles();        // 18.
     owned.splash->hide();   // 19.
     PlannerStarted = true;  // 20.
-    owned.mainwin->show();  // 21.
+    Mainwin->show();        // 21.
     owned.room->show();     // 22.
     owned.room->close();
     NewPlan(false);  // 23.

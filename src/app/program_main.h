@@ -8,7 +8,6 @@ namespace kv {
 namespace platform {
 class MessageBoxes;
 }
-class TMainwin;
 class Tladescreen_win;
 class TForm_Room;
 
@@ -20,9 +19,8 @@ struct ProgramHooks {
     platform::MessageBoxes* messageBoxes = nullptr;
 };
 
-// The windows of the running program (null outside a run).
+// The windows of the running program (null outside a run); the main window is ui's Mainwin.
 struct ProgramWindows {
-    TMainwin* mainwin = nullptr;
     Tladescreen_win* splash = nullptr;
     TForm_Room* room = nullptr;
 };

@@ -38,7 +38,8 @@ private:
     bool glReady_ = false;
 };
 
-// The one main window while it exists.
+// The one main window while it exists (set by its constructor, cleared by its destructor); the
+// program's start-up owns the object, and every other part reads it here.
 extern TMainwin* Mainwin;
 
 }  // namespace kv

@@ -3,14 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/module_registry.h"
+#include "base/runtime_error.h"
 #include "base/startup_state.h"
 #include "planning/new_plan.h"
 #include "platform/message_box.h"
@@ -22,6 +29,7 @@
 #include "storage/rep_writer.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
+#include "support/hooks_scope.h"
 #include "support/temp_dir.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
@@ -39,7 +47,7 @@ public:
     };
     platform::MsgResult Show(const std::string& caption, const std::string& text,
                              platform::MsgButtons buttons) override {
-        shown.push_back({caption, text, buttons, Windows.mainwin && Windows.mainwin->isVisible(),
+        shown.push_back({caption, text, buttons, Mainwin && Mainwin->isVisible(),
                          Windows.splash ? Windows.splash->Position() : -1});
         if (buttons == platform::MsgButtons::Ok) return platform::MsgResult::Ok;
         return answer;
@@ -97,6 +105,7 @@ protected:
         return ProgramMain(1, argv, hooks);
     }
 
+    test::HooksScope hookScope;
     test::TempDir dir;
     FolderOnly folders;
     std::string program;
@@ -112,21 +121,21 @@ TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
     hooks.messageLoop = [&] {
         looped = true;
         EXPECT_TRUE(PlannerStarted);
-        EXPECT_TRUE(Windows.mainwin->isVisible());
+        EXPECT_TRUE(Mainwin->isVisible());
         EXPECT_FALSE(Windows.splash->isVisible());
         EXPECT_EQ(Windows.splash->Position(), 7) << "four steps in the loader, three after it";
         EXPECT_EQ(Windows.splash->Maximum(), 25);
         EXPECT_EQ(Windows.room->ShowCount(), 1);
         EXPECT_EQ(Windows.room->CloseCount(), 1);
         EXPECT_EQ(NewPlanCounter, 2) << "the first plan after start-up is number 2";
-        EXPECT_EQ(Windows.mainwin->RenderInterval(), 50);
-        EXPECT_TRUE(Windows.mainwin->RenderNextFramePending()) << "closing the room window asks for a frame";
-        const QImage frame = Windows.mainwin->View()->grabFramebuffer();
+        EXPECT_EQ(Mainwin->RenderInterval(), 50);
+        EXPECT_TRUE(Mainwin->RenderNextFramePending()) << "closing the room window asks for a frame";
+        const QImage frame = Mainwin->View()->grabFramebuffer();
         ASSERT_FALSE(frame.isNull());
         const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
         EXPECT_EQ(centre, QColor(153, 153, 153)) << "the clear colour grey 0.6";
-        EXPECT_GE(Windows.mainwin->View()->FramesDrawn(), 1);
-        EXPECT_EQ(Windows.mainwin->View()->FramesBeforeStart(), 0);
+        EXPECT_GE(Mainwin->View()->FramesDrawn(), 1);
+        EXPECT_EQ(Mainwin->View()->FramesBeforeStart(), 0);
     };
     EXPECT_EQ(Run(hooks), 0);
     EXPECT_TRUE(looped);
@@ -142,22 +151,68 @@ TEST_F(ProgramTest, ClosingAsksWhetherToSaveAndCancelKeepsThePlannerOpen) {
     hooks.messageLoop = [&] {
         std::filesystem::remove(folders.appData + "Kavento-22022/options.ini");
         boxes.answer = platform::MsgResult::Cancel;
-        Windows.mainwin->close();
+        Mainwin->close();
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "Vor dem Schließen speichern?");
         EXPECT_EQ(boxes.shown[0].caption, "");
         EXPECT_EQ(boxes.shown[0].buttons, platform::MsgButtons::YesNoCancel);
-        EXPECT_TRUE(Windows.mainwin->isVisible()) << "cancel keeps the window open";
+        EXPECT_TRUE(Mainwin->isVisible()) << "cancel keeps the window open";
         EXPECT_TRUE(GLState.Loaded);
 
         boxes.answer = platform::MsgResult::No;
-        Windows.mainwin->close();
-        EXPECT_FALSE(Windows.mainwin->isVisible());
+        Mainwin->close();
+        EXPECT_FALSE(Mainwin->isVisible());
         EXPECT_TRUE(std::filesystem::exists(folders.appData + "Kavento-22022/options.ini"))
             << "options written";
         EXPECT_FALSE(GLState.Loaded) << "graphics shut down";
     };
     EXPECT_EQ(Run(hooks), 0);
+}
+
+TEST_F(ProgramTest, ARunTimeErrorInAnEventHandlerIsShownLoggedAndTheLoopGoesOn) {
+    WriteCatalogue();
+    WriteArchive();
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    const std::function<void()> raisers[] = {
+        [] { throw ERangeError(); },
+        [] { throw EInOutError("Datei kann nicht geöffnet werden"); },
+        [] { throw std::out_of_range("vector::at"); },
+    };
+    bool laterTimerFired = false;
+    hooks.messageLoop = [&] {
+        // Timers of the same interval fire in the order they were started.
+        std::vector<std::unique_ptr<QTimer>> timers;
+        const auto startTimer = [&](const std::function<void()>& onTimeout) {
+            auto& timer = timers.emplace_back(std::make_unique<QTimer>());
+            timer->setSingleShot(true);
+            QObject::connect(timer.get(), &QTimer::timeout, onTimeout);
+            timer->start(0);
+        };
+        for (const auto& raise : raisers) startTimer(raise);
+        startTimer([&] {
+            laterTimerFired = true;
+            QCoreApplication::exit(0);  // quit() would close the windows first
+        });
+        // Hidden, so that the loop presents no frame: the software GL driver leaks a few bytes per
+        // presented window, which the leak checker cannot trace once the driver is unloaded.
+        Mainwin->hide();
+        EXPECT_EQ(QCoreApplication::exec(), 0);
+    };
+    EXPECT_EQ(Run(hooks), 0);
+    EXPECT_TRUE(laterTimerFired) << "the loop runs on after each error";
+
+    const char* const texts[] = {"Range check error", "Datei kann nicht geöffnet werden", "vector::at"};
+    ASSERT_EQ(boxes.shown.size(), std::size(texts));
+    const test::Bytes logBytes = test::ReadFileBytes(folders.appData + "Kavento-22022/Debugfile.log");
+    const std::string log(logBytes.begin(), logBytes.end());
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(boxes.shown[i].caption, kApplicationTitle);
+        EXPECT_EQ(boxes.shown[i].text, texts[i]);
+        EXPECT_EQ(boxes.shown[i].buttons, platform::MsgButtons::Ok);
+        EXPECT_NE(log.find(std::string(texts[i]) + "\n"), std::string::npos) << log;
+    }
 }
 
 TEST_F(ProgramTest, AShortCatalogueEndsStartUpWithItsMessage) {
