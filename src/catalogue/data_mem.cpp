@@ -88,23 +88,6 @@ private:
     std::int64_t position_ = 0;
 };
 
-// Everything one load reads; published into the global tables only when all of it is sound.
-struct LoadedTables {
-    std::vector<TTesk3DataEntry> tesk3Data;
-    std::vector<TTesk3Zubehoer> tesk3Zubehoer;
-    std::vector<TDataElementArrayEntry> dataElements;
-    std::vector<TDataZubArrayEntry> dataZub;
-    std::vector<TOlvenaDataEntry> olvenaData;
-    std::vector<TTolva2DataEntry> tolva2Data;
-    std::vector<TPalvoDataZubehoerEntry> palvoZubehoer;
-    std::vector<TSetDataEntry> setData;
-    std::vector<TDataElementSonderEntry> sonderData;
-    TSerienStartartikel serienStartartikel{};
-    TPickerMatrix pickerMatrix{};
-    TVerfuegbarkeitsMatrix verfuegbarkeitsMatrix{};
-    std::vector<std::uint16_t> wortpool;
-};
-
 // Row size and capacity of a block that holds a table or the word pool; 0 for the fixed blocks.
 struct TableShape {
     std::int32_t rowSize;
@@ -228,61 +211,45 @@ bool ReadWortpool(CatalogueFile& file, const TMemDataDirectoryEntry& entry,
 }
 
 bool ReadBlock(CatalogueFile& file, std::int32_t block, const TMemDataDirectoryEntry& entry,
-               LoadedTables& t) {
+               DataMemContents& t) {
     switch (block) {
         case kBlockTesk3Data:
-            return ReadRows(file, block, entry, t.tesk3Data);
+            return ReadRows(file, block, entry, t.Tesk3Data);
         case kBlockTesk3Zubehoer:
-            return ReadRows(file, block, entry, t.tesk3Zubehoer);
+            return ReadRows(file, block, entry, t.Tesk3Zubehoer);
         case kBlockDataElement:
-            return ReadRows(file, block, entry, t.dataElements);
+            return ReadRows(file, block, entry, t.DataElements);
         case kBlockDataZub:
-            return ReadRows(file, block, entry, t.dataZub);
+            return ReadRows(file, block, entry, t.DataZub);
         case kBlockOlvenaData:
-            return ReadRows(file, block, entry, t.olvenaData);
+            return ReadRows(file, block, entry, t.OlvenaData);
         case kBlockTolva2Data:
-            return ReadRows(file, block, entry, t.tolva2Data);
+            return ReadRows(file, block, entry, t.Tolva2Data);
         case kBlockPalvoZubehoer:
-            return ReadRows(file, block, entry, t.palvoZubehoer);
+            return ReadRows(file, block, entry, t.PalvoZubehoer);
         case kBlockSetData:
-            return ReadRows(file, block, entry, t.setData);
+            return ReadRows(file, block, entry, t.SetData);
         case kBlockSonderData:
-            return ReadRows(file, block, entry, t.sonderData);
+            return ReadRows(file, block, entry, t.SonderData);
         case kBlockSerienStartartikel:
-            return ReadFixed(file, block, entry, t.serienStartartikel);
+            return ReadFixed(file, block, entry, t.SerienStartartikel);
         case kBlockPickerMatrix:
-            return ReadFixed(file, block, entry, t.pickerMatrix);
+            return ReadFixed(file, block, entry, t.PickerMatrix);
         case kBlockVerfuegbarkeitsMatrix: {
-            if (!ReadFixed(file, block, entry, t.verfuegbarkeitsMatrix)) return false;
+            if (!ReadFixed(file, block, entry, t.VerfuegbarkeitsMatrix)) return false;
             // The file keeps the general table's row count here as well; two different numbers
             // mean a damaged file.
-            const std::int32_t count = t.verfuegbarkeitsMatrix.Count();
-            if (count != static_cast<std::int32_t>(t.dataElements.size())) {
+            const std::int32_t count = t.VerfuegbarkeitsMatrix.Count();
+            if (count != static_cast<std::int32_t>(t.DataElements.size())) {
                 LogFailure(BlockText(block) + " nennt " + std::to_string(count) +
-                           " Zeilen für Block 2, Block 2 hat " + std::to_string(t.dataElements.size()));
+                           " Zeilen für Block 2, Block 2 hat " + std::to_string(t.DataElements.size()));
                 return false;
             }
             return true;
         }
         default:
-            return ReadWortpool(file, entry, t.wortpool);
+            return ReadWortpool(file, entry, t.Wortpool);
     }
-}
-
-void Publish(LoadedTables& t) {
-    Tesk3DataArray.Assign(std::move(t.tesk3Data));
-    Tesk3ZubehoerArray.Assign(std::move(t.tesk3Zubehoer));
-    DataElementArray.Assign(std::move(t.dataElements));
-    DataZubArray.Assign(std::move(t.dataZub));
-    OlvenaDataArray.Assign(std::move(t.olvenaData));
-    Tolva2DataArray.Assign(std::move(t.tolva2Data));
-    PalvoZubehoerArray.Assign(std::move(t.palvoZubehoer));
-    SetDataArray.Assign(std::move(t.setData));
-    SonderDataArray.Assign(std::move(t.sonderData));
-    SerienStartartikel = t.serienStartartikel;
-    PickerMatrix = t.pickerMatrix;
-    VerfuegbarkeitsMatrix = t.verfuegbarkeitsMatrix;
-    Wortpool = std::move(t.wortpool);
 }
 
 bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
@@ -310,7 +277,7 @@ bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
         if (!EntryIsSound(b, directory.Entries[static_cast<std::size_t>(b)])) return false;
 
     // The fixed areas are large: kept off the stack.
-    auto tables = std::make_unique<LoadedTables>();
+    auto tables = std::make_unique<DataMemContents>();
     for (std::int32_t b = 0; b < kDataMemBlockCount; ++b) {
         try {
             if (!ReadBlock(file, b, directory.Entries[static_cast<std::size_t>(b)], *tables)) return false;
@@ -319,11 +286,27 @@ bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
             return false;
         }
     }
-    Publish(*tables);
+    DataMemPublish(std::move(*tables));
     return true;
 }
 
 }  // namespace
+
+void DataMemPublish(DataMemContents contents) {
+    Tesk3DataArray.Assign(std::move(contents.Tesk3Data));
+    Tesk3ZubehoerArray.Assign(std::move(contents.Tesk3Zubehoer));
+    DataElementArray.Assign(std::move(contents.DataElements));
+    DataZubArray.Assign(std::move(contents.DataZub));
+    OlvenaDataArray.Assign(std::move(contents.OlvenaData));
+    Tolva2DataArray.Assign(std::move(contents.Tolva2Data));
+    PalvoZubehoerArray.Assign(std::move(contents.PalvoZubehoer));
+    SetDataArray.Assign(std::move(contents.SetData));
+    SonderDataArray.Assign(std::move(contents.SonderData));
+    SerienStartartikel = contents.SerienStartartikel;
+    PickerMatrix = contents.PickerMatrix;
+    VerfuegbarkeitsMatrix = contents.VerfuegbarkeitsMatrix;
+    Wortpool = std::move(contents.Wortpool);
+}
 
 bool DataMemReadTables(TMemDataDirectory& directory, const std::string& fileName) {
     // A reload replaces every table; a failed one leaves none of the old or new rows behind.

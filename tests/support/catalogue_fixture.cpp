@@ -124,19 +124,7 @@ void WriteCatalogueFile(const std::string& file, std::string_view lines, RowOrde
 }
 
 void PublishCatalogue(const DataMemContents& c) {
-    Tesk3DataArray.Assign(c.Tesk3Data);
-    Tesk3ZubehoerArray.Assign(c.Tesk3Zubehoer);
-    DataElementArray.Assign(c.DataElements);
-    DataZubArray.Assign(c.DataZub);
-    OlvenaDataArray.Assign(c.OlvenaData);
-    Tolva2DataArray.Assign(c.Tolva2Data);
-    PalvoZubehoerArray.Assign(c.PalvoZubehoer);
-    SetDataArray.Assign(c.SetData);
-    SonderDataArray.Assign(c.SonderData);
-    SerienStartartikel = c.SerienStartartikel;
-    PickerMatrix = c.PickerMatrix;
-    VerfuegbarkeitsMatrix = c.VerfuegbarkeitsMatrix;
-    Wortpool = c.Wortpool;
+    DataMemPublish(c);
 }
 
 CatalogueScope::CatalogueScope() {
