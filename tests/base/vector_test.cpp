@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 
+#include "base/little_endian.h"
 #include "base/runtime_error.h"
 #include "base/tfile.h"
 #include "support/file_bytes.h"
@@ -24,11 +25,6 @@ using test::Bytes;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
-
-void AppendSingle(Bytes& bytes, float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-}
 
 void ExpectNear(const TVector& actual, const TVector& expected, float tolerance) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -376,9 +372,9 @@ using VectorFileTest = test::FileFixture;
 
 TEST_F(VectorFileTest, VectorIsVersionAndThreeSingles) {
     Bytes expected = {1};
-    AppendSingle(expected, 1.5f);
-    AppendSingle(expected, -2.0f);
-    AppendSingle(expected, 1e6f);
+    le::Append<float>(expected, 1.5f);
+    le::Append<float>(expected, -2.0f);
+    le::Append<float>(expected, 1e6f);
     const Bytes bytes = Written([](TFile& f) { return SaveVector(f, MakeVector(1.5f, -2.0f, 1e6f)); });
     EXPECT_EQ(bytes.size(), 13u);
     EXPECT_EQ(bytes, expected);
@@ -397,7 +393,7 @@ TEST_F(VectorFileTest, PoseStoresGierNickRollAfterThePosition) {
     pose.gier = 10.0f;
     pose.nick = 20.0f;
     Bytes expected = {1, 1};
-    for (float value : {1.0f, 2.0f, 3.0f, 10.0f, 20.0f, 30.0f}) AppendSingle(expected, value);
+    for (float value : {1.0f, 2.0f, 3.0f, 10.0f, 20.0f, 30.0f}) le::Append<float>(expected, value);
     const Bytes bytes = Written([&](TFile& f) { return Save3DObject(f, pose); });
     EXPECT_EQ(bytes.size(), 26u);
     EXPECT_EQ(bytes, expected);
@@ -414,7 +410,7 @@ TEST_F(VectorFileTest, PoseStoresGierNickRollAfterThePosition) {
 
 TEST_F(VectorFileTest, ReadersRefuseOtherVersionsAndShortData) {
     Bytes good = {1, 1};
-    for (float value : {1.0f, 2.0f, 3.0f, 10.0f, 20.0f, 30.0f}) AppendSingle(good, value);
+    for (float value : {1.0f, 2.0f, 3.0f, 10.0f, 20.0f, 30.0f}) le::Append<float>(good, value);
 
     struct BadCase {
         const char* what;

@@ -24,11 +24,6 @@ static_assert(TBBBLärcheGlatt == 170 && TBTürenkonsole == 207 && TBfürB400 ==
 static_assert(TT2Tuerig == 12 && TT3Tuerig == 19 && TSKSchub2_200 == 7 && TTASchwebetuere == 3);
 static_assert(!CatRecordWithHead<TDataElementArrayEntry> && !CatRecordWithPicture<TTesk3Zubehoer>);
 
-Bytes Block(std::uint8_t version, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    return {version, std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
-}
-
 // One reader over a target that holds kBefore before the read.
 constexpr std::int32_t kBefore = 7;
 using Reader = std::function<bool(TFile&, std::int32_t&)>;
@@ -133,7 +128,7 @@ TEST_F(CatalogueEnumFileTest, OlderNumberingsAreMappedAndUnknownNumbersFail) {
     };
     for (const StoredCase& c : cases) {
         std::int32_t value = 0;
-        const bool ok = Read(*c.reader, Block(c.version, c.stored), value);
+        const bool ok = Read(*c.reader, test::VersionedBlock(c.version, c.stored), value);
         EXPECT_EQ(ok, c.expected >= 0) << c.name << " v" << int(c.version) << " " << c.stored;
         // A failed read leaves the target as it was.
         EXPECT_EQ(value, ok ? c.expected : kBefore) << c.name << " v" << int(c.version) << " " << c.stored;
@@ -153,12 +148,14 @@ TEST_F(CatalogueEnumFileTest, ShortBlocksFailAndLeaveTheTarget) {
 }
 
 TEST_F(CatalogueEnumFileTest, WritersWriteTheNewestVersionAndTheOrdinal) {
-    EXPECT_EQ(Written([](TFile& f) { return SaveFarbe(f, Grauspiegel); }), Block(16, 64));
-    EXPECT_EQ(Written([](TFile& f) { return SaveBeschreibung(f, TBRaster112); }), Block(17, 303));
+    EXPECT_EQ(Written([](TFile& f) { return SaveFarbe(f, Grauspiegel); }), test::VersionedBlock(16, 64));
+    EXPECT_EQ(Written([](TFile& f) { return SaveBeschreibung(f, TBRaster112); }),
+              test::VersionedBlock(17, 303));
     EXPECT_EQ(Written([](TFile& f) { return SaveBeschreibung(f, TBmitAblage); }),
               (Bytes{17, 0x22, 0x01, 0, 0}));
-    EXPECT_EQ(Written([](TFile& f) { return SaveFennorSchrankCode(f, 81); }), Block(6, 81));
-    EXPECT_EQ(Written([](TFile& f) { return SaveTuerenArt(f, TTASchwebetuere); }), Block(1, 3));
+    EXPECT_EQ(Written([](TFile& f) { return SaveFennorSchrankCode(f, 81); }), test::VersionedBlock(6, 81));
+    EXPECT_EQ(Written([](TFile& f) { return SaveTuerenArt(f, TTASchwebetuere); }),
+              test::VersionedBlock(1, 3));
 }
 
 // Every value a writer writes reads back as itself; the bed sizes with drawers 291..300 included.

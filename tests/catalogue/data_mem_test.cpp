@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_hooks.h"
 #include "catalogue/catalogue_tables.h"
@@ -30,12 +31,10 @@ namespace {
 using test::Bytes;
 
 std::int32_t GetLE32(const Bytes& b, std::size_t at) {
-    return static_cast<std::int32_t>(std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 |
-                                     std::uint32_t(b[at + 2]) << 16 | std::uint32_t(b[at + 3]) << 24);
+    return le::Get<std::int32_t>(std::span<const std::uint8_t>(b), at);
 }
 void PutLE32(Bytes& b, std::size_t at, std::int32_t value) {
-    for (int i = 0; i < 4; ++i)
-        b[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
+    le::Put<std::int32_t>(std::span<std::uint8_t>(b), at, value);
 }
 
 // Directory fields of a block in the file's bytes.

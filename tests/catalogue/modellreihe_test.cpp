@@ -19,11 +19,6 @@ namespace {
 
 using test::Bytes;
 
-Bytes Block(std::uint8_t version, std::int32_t value) {
-    const auto v = static_cast<std::uint32_t>(value);
-    return {version, std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
-}
-
 class ModellReiheFileTest : public test::FileFixture {
 protected:
     // Reads a block into a series that holds TMRPalvo before.
@@ -53,7 +48,7 @@ TEST_F(ModellReiheFileTest, OlderVersionsAreRenumberedAndValuesOutsideTheirRange
     };
     for (const StoredCase& c : cases) {
         TModellReihe series{};
-        const bool ok = Load(Block(c.version, c.value), series);
+        const bool ok = Load(test::VersionedBlock(c.version, c.value), series);
         EXPECT_EQ(ok, c.expected >= 0) << int(c.version) << "," << c.value;
         // A failed read leaves the series as it was.
         EXPECT_EQ(int(series), ok ? c.expected : int(TMRPalvo)) << int(c.version) << "," << c.value;
@@ -69,7 +64,8 @@ TEST_F(ModellReiheFileTest, ATruncatedBlockFailsAndLeavesTheSeries) {
 }
 
 TEST_F(ModellReiheFileTest, SavesVersion31AndTheOrdinalAndReadsEveryValueBack) {
-    EXPECT_EQ(Written([](TFile& f) { return SaveModellReihe(f, TMRPlannerIntern); }), Block(31, 78));
+    EXPECT_EQ(Written([](TFile& f) { return SaveModellReihe(f, TMRPlannerIntern); }),
+              test::VersionedBlock(31, 78));
     for (int s = 0; s < kModellReiheCount; ++s) {
         const Bytes bytes = Written([s](TFile& f) { return SaveModellReihe(f, TModellReihe(s)); });
         TModellReihe back{};

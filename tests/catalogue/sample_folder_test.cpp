@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
@@ -27,8 +28,7 @@ namespace fs = std::filesystem;
 const std::string kProgramFolder = KV_SAMPLE_PROGRAM_FOLDER;
 
 std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-           std::uint32_t(b[at + 3]) << 24;
+    return le::Get<std::uint32_t>(std::span<const std::uint8_t>(b), at);
 }
 
 // The stored name of the entry found last, without its padding.

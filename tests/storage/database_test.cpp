@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "base/little_endian.h"
 #include "base/tfile.h"
 #include "support/file_bytes.h"
 #include "support/file_fixture.h"
@@ -18,15 +19,10 @@ namespace {
 
 using test::Bytes;
 
-void AppendSingle(Bytes& bytes, float value) {
-    const auto bits = std::bit_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
-}
-
 // The 26 bytes of a stored pose.
 Bytes PoseBytes(float x, float y, float z, float gier, float nick, float roll) {
     Bytes bytes = {1, 1};
-    for (float value : {x, y, z, gier, nick, roll}) AppendSingle(bytes, value);
+    for (float value : {x, y, z, gier, nick, roll}) le::Append<float>(bytes, value);
     return bytes;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/little_endian.h"
+
 namespace kv::test {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -19,6 +21,13 @@ inline Bytes ReadFileBytes(const std::string& name) {
 inline void WriteFileBytes(const std::string& name, const Bytes& bytes) {
     std::ofstream out(name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A stored enumeration block: its version byte, then the value as an Integer.
+inline Bytes VersionedBlock(std::uint8_t version, std::int32_t value) {
+    Bytes bytes{version};
+    le::Append<std::int32_t>(bytes, value);
+    return bytes;
 }
 
 inline void WriteFileText(const std::string& name, const std::string& text) {
