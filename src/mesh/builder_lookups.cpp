@@ -7,38 +7,14 @@
 #include <initializer_list>
 
 #include "base/checked.h"
+#include "mesh/code_set.h"
 #include "mesh/texture_tables.h"
 
 namespace kv {
 
 namespace {
 
-// ---- Code sets ---------------------------------------------------------------------------------
-
-// A span of codes lo..hi; a single code when hi is left out.
-struct Span {
-    int lo;
-    int hi;
-    constexpr Span(int code) : lo(code), hi(code) {}  // NOLINT(google-explicit-constructor)
-    constexpr Span(int first, int last) : lo(first), hi(last) {}
-};
-
-// A set of codes 0..319 (colour, series, kind and front codes all fit); codes outside are never in it.
-class CodeSet {
-public:
-    constexpr CodeSet(std::initializer_list<Span> spans) {
-        for (const Span& s : spans)
-            for (int c = s.lo; c <= s.hi; ++c) bits_[static_cast<std::size_t>(c) / 64] |= Bit(c);
-    }
-    constexpr bool Contains(int code) const {
-        return code >= 0 && code < kSize && (bits_[static_cast<std::size_t>(code) / 64] & Bit(code)) != 0;
-    }
-
-private:
-    static constexpr int kSize = 320;
-    static constexpr std::uint64_t Bit(int c) { return std::uint64_t{1} << (c % 64); }
-    std::array<std::uint64_t, kSize / 64> bits_{};
-};
+// ---- Door sets ---------------------------------------------------------------------------------
 
 // Door numbers 1..31, or every door.
 struct Doors {

@@ -141,23 +141,25 @@ void AddEckschrankLeaf(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     if (doors != 2 && doors != 3) return;
     const std::int32_t W2 = row.Breite2(), D = row.Tiefe();
     const auto k = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(W2 - D) * 1.4));
-    const std::int32_t leafWidth = k + 18;
-    const std::uint8_t series = row.Modellreihe();
-    const std::int32_t leafTop = GetTuerhoehe(row);
-    const float opening = CurrentBuild().doorOpening;
-    const TextureId front = GetFrontTextur(row, 1), leaf = GetTeilMaterial(row, 12),
-                    inner = GetTeilMaterial(row, 11), band = GetTeilMaterial(row, 15);
-    const HandleCode handle(row.Griff());
+    const SchranktuerParams leaf{.series = row.Modellreihe(),
+                                 .leafTop = GetTuerhoehe(row),
+                                 .leafWidth = k + 18,
+                                 .openAngle = CurrentBuild().doorOpening,
+                                 .frontTexture = GetFrontTextur(row, 1),
+                                 .leafTexture = GetTeilMaterial(row, 12),
+                                 .innerTexture = GetTeilMaterial(row, 11),
+                                 .bandTexture = GetTeilMaterial(row, 15),
+                                 .frontStyle = row.Front(),
+                                 .frontColour = row.Farbe(),
+                                 .carcassColour = row.Aussenfarbe(),
+                                 .handleCode = HandleCode(row.Griff()),
+                                 .handleBase = kLeafHandleBase};
     ScratchMesh part;
     if (doors == 2) {
-        MakeSchranktuerLinks(part, series, leafTop, leafWidth, opening, front, leaf, inner, band, kNoTexture,
-                             row.Front(), row.Farbe(), row.Aussenfarbe(), handle, row.TuerenAnzahl(),
-                             kLeafHandleBase, 0, false, false, 0);
+        MakeSchranktuerLinks(part, leaf);
         PlaceAndAppend(mesh, part, Place(11.0f, F(kBottomTop), F(D - 12), -45.0f));
     } else {
-        MakeSchranktuerRechts(part, series, leafTop, leafWidth, opening, front, leaf, inner, band, kNoTexture,
-                              row.Front(), row.Farbe(), row.Aussenfarbe(), handle, row.TuerenAnzahl(),
-                              kLeafHandleBase, 0, false, 0);
+        MakeSchranktuerRechts(part, leaf);
         PlaceAndAppend(mesh, part, Place(F(W2 - D + 12), F(kBottomTop), F(W2 - 12), -45.0f));
     }
 }
