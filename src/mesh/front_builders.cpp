@@ -292,13 +292,14 @@ Place LeafHandlePose(HandleKind kind, HandleCode code, std::uint8_t series, std:
     return Place(0.0f, 0.0f, 0.0f);
 }
 
-void AppendLeafHandle(TMeshData2& leaf, std::uint8_t series, std::int32_t height, std::int32_t width,
-                      TextureId bodyTexture, HandleCode code, bool rightLeaf) {
-    const HandleChoice choice = LeafHandle(code, rightLeaf);
+void AppendLeafHandle(TMeshData2& mesh, const TuerParams& leaf, bool rightLeaf) {
+    const HandleChoice choice = LeafHandle(leaf.handleCode, rightLeaf);
     if (choice.kind == HandleKind::None) return;
     ScratchMesh handle;
-    BuildHandle(handle, choice, CheckedSub(width, 8), bodyTexture);
-    PlaceAndAppend(leaf, handle, LeafHandlePose(choice.kind, code, series, height, width, rightLeaf));
+    BuildHandle(handle, choice, CheckedSub(leaf.width, 8), leaf.bodyTexture);
+    PlaceAndAppend(
+        mesh, handle,
+        LeafHandlePose(choice.kind, leaf.handleCode, leaf.series, leaf.height, leaf.width, rightLeaf));
 }
 
 // Moves the finished leaf so that it turns about its hinge, then opens it by gier.
@@ -331,14 +332,16 @@ std::int32_t ZubehoerTiefe(std::int32_t depth, std::int32_t nominalDepth) {
 
 }  // namespace
 
-void MakeFronten(TMeshData2& result, std::uint8_t series, std::int32_t height, std::int32_t width,
-                 std::int32_t count, TextureId faceTexture, TextureId lowerFaceTexture,
-                 TextureId innerTexture, TextureId bodyTexture, HandleCode handleCode,
-                 std::int32_t extraBottom) {
+void MakeFronten(TMeshData2& result, const FrontenParams& fronts) {
+    const std::int32_t height = fronts.height, width = fronts.width, count = fronts.count;
+    const std::int32_t extraBottom = fronts.extraBottom;
+    const TextureId faceTexture = fronts.faceTexture, lowerFaceTexture = fronts.lowerFaceTexture;
+    const TextureId innerTexture = fronts.innerTexture, bodyTexture = fronts.bodyTexture;
+    const HandleCode handleCode = fronts.handleCode;
     MeshClear(result);
     if (count <= 0) return;
     const std::int32_t m = CheckedDiv(CheckedSub(height, extraBottom), count);
-    const int handles = OneHandleSeries(series) || width <= 750 ? 1 : 2;
+    const int handles = OneHandleSeries(fronts.series) || width <= 750 ? 1 : 2;
 
     // The top front with its handle.
     const std::int32_t boardHeight = StripOnTop(handleCode) ? CheckedSub(m, 3) : CheckedAdd(m, 1);
@@ -378,31 +381,27 @@ void MakeFronten(TMeshData2& result, std::uint8_t series, std::int32_t height, s
     MeshTransform(result, 0, 0, 0, 90.0f, 0.0f, 0.0f);
 }
 
-void MakeTuerLinks(TMeshData2& result, std::uint8_t series, std::int32_t height, std::int32_t width,
-                   float openAngle, TextureId frontTexture, TextureId bodyTexture, TextureId innerTexture,
-                   HandleCode handleCode, std::uint8_t /*unused*/, bool innerStrip) {
+void MakeTuerLinks(TMeshData2& result, const TuerParams& leaf) {
     MeshClear(result);
-    AppendBoard(result, height, width, frontTexture, innerTexture, bodyTexture);
-    if (innerStrip && height > 0)
-        AppendUpright(result, height, 16, 4, innerTexture, Place(14, 0, CheckedSub(width, 6)),
-                      {{4, bodyTexture}});
-    AppendLeafHandle(result, series, height, width, bodyTexture, handleCode, false);
-    HangLeaf(result, 90.0f - openAngle);
+    AppendBoard(result, leaf.height, leaf.width, leaf.frontTexture, leaf.innerTexture, leaf.bodyTexture);
+    if (leaf.innerStrip && leaf.height > 0)
+        AppendUpright(result, leaf.height, 16, 4, leaf.innerTexture, Place(14, 0, CheckedSub(leaf.width, 6)),
+                      {{4, leaf.bodyTexture}});
+    AppendLeafHandle(result, leaf, false);
+    HangLeaf(result, 90.0f - leaf.openAngle);
 }
 
-void MakeTuerRechts(TMeshData2& result, std::uint8_t series, std::int32_t height, std::int32_t width,
-                    float openAngle, TextureId frontTexture, TextureId bodyTexture, TextureId innerTexture,
-                    HandleCode handleCode) {
+void MakeTuerRechts(TMeshData2& result, const TuerParams& leaf) {
     MeshClear(result);
-    if (height > 0 && width > 0) {
+    if (leaf.height > 0 && leaf.width > 0) {
         ScratchMesh board;
-        MeshMakeBoxUpright(board, height, width, kFrontThickness, bodyTexture);
-        MeshSetTextureByCode(board, 4, innerTexture);
-        MeshSetGroupTextureUV(board, 5, frontTexture);
+        MeshMakeBoxUpright(board, leaf.height, leaf.width, kFrontThickness, leaf.bodyTexture);
+        MeshSetTextureByCode(board, 4, leaf.innerTexture);
+        MeshSetGroupTextureUV(board, 5, leaf.frontTexture);
         MeshAppend(result, board);
     }
-    AppendLeafHandle(result, series, height, width, bodyTexture, handleCode, true);
-    HangLeaf(result, openAngle - 90.0f);
+    AppendLeafHandle(result, leaf, true);
+    HangLeaf(result, leaf.openAngle - 90.0f);
 }
 
 std::int32_t GetZubehoerTiefe(const TDataElementArrayEntry& row) {
