@@ -738,6 +738,10 @@ TextureId GetTeilMaterial(const TDataElementArrayEntry& row, int kind) {
     return kPartRules[static_cast<std::size_t>(kind)](Codes(row));
 }
 
+TextureId GetTeilMaterial(const TDataElementArrayEntry& row, TTeilArt kind) {
+    return GetTeilMaterial(row, static_cast<int>(kind));
+}
+
 TextureId GetZubehoerTextur(const TDataZubArrayEntry& zub) {
     const int k = zub.Zubehoername();
     const int d = zub.Beschreibung();
