@@ -5,6 +5,8 @@
 #include <array>
 
 #include "base/checked.h"
+#include "catalogue/modellreihe.h"
+#include "mesh/code_set.h"
 #include "mesh/handle_builders.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
@@ -110,12 +112,21 @@ bool AppendBoard(TMeshData2& result, std::int32_t height, std::int32_t width, Te
 // ---- Stacked fronts -----------------------------------------------------------------------------------
 
 // The series whose fronts always carry one handle.
-constexpr std::array<std::uint8_t, 42> kOneHandleSeries{
-    5,  16, 21, 22, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44,
-    45, 47, 48, 49, 50, 51, 52, 53, 55, 56, 57, 61, 62, 63, 67, 70, 72, 73, 74, 75, 76};
+constexpr CodeSet kOneHandleSeries{TMRPalvo,
+                                   TMRZenta3,
+                                   {TMRVantroSchraenke, TMRVantroBeimoebel},
+                                   {TMRTuvikA, TMRTuvikE},
+                                   {TMRJastelPlus, TMRDonsaExtra},
+                                   {TMRIvettaA, TMRIvettaH},
+                                   {TMRTESK4_1, TMRTESK4_7},
+                                   {TMRTobrin, TMRWennsby},
+                                   {TMRPirrel, TMROlvast},
+                                   TMRSarvelBeds,
+                                   TMRTESK5,
+                                   {TMRAmbrixKK, TMRBarsko}};
 
 bool OneHandleSeries(std::uint8_t series) {
-    return std::ranges::find(kOneHandleSeries, series) != kOneHandleSeries.end();
+    return kOneHandleSeries.Contains(series);
 }
 
 HandleChoice FrontHandle(HandleCode code) {
@@ -246,8 +257,9 @@ HandleChoice LeafHandle(HandleCode code, bool rightLeaf) {
 
 // The series whose code-4 handle sits 100 below the top of the leaf instead of at half its height.
 bool HighKnobSeries(std::uint8_t series, bool rightLeaf) {
-    if (series == 35) return !rightLeaf;
-    return InRange(series, 31, 37) || series == 61 || series == 67 || InRange(series, 73, 76);
+    if (series == TMRDonsaBase) return !rightLeaf;
+    return InRange(series, TMRJastelPlus, TMRDonsaExtra) || series == TMRPirrel || series == TMRSarvelBeds ||
+           InRange(series, TMRAmbrixBett, TMRBarsko);
 }
 
 // Where the handle of a kind goes on a leaf of height h and width w before the leaf is opened.
