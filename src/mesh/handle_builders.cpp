@@ -38,7 +38,15 @@ void BuildGriff215Bogen(TMeshData2& result) {
     AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 1, 0));
     AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 199, 0));
     ScratchMesh bar;
-    MeshMakeBowedBox(bar, 215, 5, 15, 5, 5, -22, 12, SegmentCount(7), Aluminium());
+    MeshMakeBowedBox(bar, {.height = 215,
+                           .width = 5,
+                           .depth = 15,
+                           .bulgeX0 = 5,
+                           .bulgeXW = 5,
+                           .bulgeZ0 = -22,
+                           .bulgeZD = 12,
+                           .segments = SegmentCount(7),
+                           .texture = Aluminium()});
     MeshAppend(result, bar);
 }
 
@@ -60,7 +68,13 @@ void BuildGriff215Quer(TMeshData2& result, TextureId plate, TextureId ends, Text
 // The arc and its base; the arc leans toward the handle's side.
 void BuildBogengriff(TMeshData2& result, Side side, TextureId arc, TextureId base) {
     MeshClear(result);
-    MeshExtrudeProfile(result, 2, 48, 8, -8, SegmentCount(5), 200, arc);
+    MeshExtrudeProfile(result, {.height = 2,
+                                .width = 48,
+                                .topBulge = 8,
+                                .bottomBulge = -8,
+                                .segments = SegmentCount(5),
+                                .depth = 200,
+                                .texture = arc});
     MeshTransform(result, 3, 200, 0, side == Side::Right ? -135.0f : -45.0f, 90.0f, 0.0f);
     AppendUpright(result, 200, 18, 2, base, Place(0, 0, -16));
 }

@@ -172,7 +172,15 @@ TEST_F(HandleBuilders, EveryHandleHasItsSizeSideAndCounts) {
 // centred on the origin.
 TEST_F(HandleBuilders, BowedHandleUprightAndCrosswise) {
     ScratchMesh bar;
-    MeshMakeBowedBox(bar, 215, 5, 15, 5, 5, -22, 12, SegmentCount(7), TextureId(1));
+    MeshMakeBowedBox(bar, {.height = 215,
+                           .width = 5,
+                           .depth = 15,
+                           .bulgeX0 = 5,
+                           .bulgeXW = 5,
+                           .bulgeZ0 = -22,
+                           .bulgeZD = 12,
+                           .segments = SegmentCount(7),
+                           .texture = TextureId(1)});
     const TBoundingbox barBox = BoxOf(bar);
 
     for (const auto& [side, shift] : {std::pair{Side::Right, -30.0f}, std::pair{Side::Left, 25.0f}}) {
