@@ -789,16 +789,17 @@ TextureId GetTeilMaterial(const TDataElementArrayEntry& row, TTeilArt kind) {
 }
 
 TextureId GetZubehoerTextur(const TDataZubArrayEntry& zub) {
-    const int k = zub.Zubehoername();
-    const int d = zub.Beschreibung();
-    const int c = zub.Farbe();
-    const bool drawer = k == 38 || k == 178;
-    if (k == 118 || (drawer && zub.BreiteN() <= 60)) return FamilyPicture(kNarrowDrawers, d, c);
-    if (drawer) return FamilyPicture(kWideDrawers, d, c);
-    if (k == 94) return FamilyPicture(kTwoDrawerSets, d, c);
-    if (k == 95) return FamilyPicture(kThreeDrawerSets, d, c);
-    if (k == 151) return FamilyPicture(kGrilleDrawers, d, c);
-    if (k == 215 || k == 230) return DrawerPicture(Family::box, c);
+    const int name = zub.Zubehoername();
+    const int description = zub.Beschreibung();
+    const int colour = zub.Farbe();
+    const bool drawer = name == 38 || name == 178;
+    if (name == 118 || (drawer && zub.BreiteN() <= 60))
+        return FamilyPicture(kNarrowDrawers, description, colour);
+    if (drawer) return FamilyPicture(kWideDrawers, description, colour);
+    if (name == 94) return FamilyPicture(kTwoDrawerSets, description, colour);
+    if (name == 95) return FamilyPicture(kThreeDrawerSets, description, colour);
+    if (name == 151) return FamilyPicture(kGrilleDrawers, description, colour);
+    if (name == 215 || name == 230) return DrawerPicture(Family::box, colour);
     return kNoTexture;
 }
 

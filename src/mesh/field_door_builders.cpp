@@ -120,7 +120,8 @@ void AppendStiles16(TMeshData2& decor, std::int32_t height, std::int32_t x, Text
 
 // The decor of a full-panel field door into `decor`; returns the face it gives the panel, stretched
 // once over it, or nothing when the panel keeps the caller's face.
-std::optional<TextureId> BuildDecor(TMeshData2& decor, const FeldertuerParams& door, const DecorTextures& t) {
+std::optional<TextureId> BuildDecor(TMeshData2& decor, const FeldertuerParams& door,
+                                    const DecorTextures& textures) {
     // h: the door's height, g: a bar between the stiles.
     const std::int32_t h = door.height, width = door.width, g = CheckedSub(width, 16);
     const TextureId bodyTexture = door.bodyTexture;
@@ -129,23 +130,23 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, const FeldertuerParams& d
     switch (door.series) {
         case TMRMirek:
             if (Among(style, {84, 95, 104, 119, 127, 142, 161, 164, 169, 171, 178, 193})) {
-                AppendBars(decor, g, t.stripDecor, {0, 700, 1000, CheckedSub(h, 16)});
-                AppendStiles16(decor, h, g, t.stripDecor);
-                return t.styleFront;
+                AppendBars(decor, g, textures.stripDecor, {0, 700, 1000, CheckedSub(h, 16)});
+                AppendStiles16(decor, h, g, textures.stripDecor);
+                return textures.styleFront;
             }
             if (Among(style, {87, 98, 108, 123, 131, 195})) {
-                AppendBars(decor, g, t.stripDecor, {0});
-                AppendBox(decor, g, 2, 300, t.decor, Place(0, 700, 0));
-                AppendBars(decor, g, t.stripDecor, {CheckedSub(h, 16)});
-                AppendStiles16(decor, h, g, t.stripDecor);
-                return t.styleFront;
+                AppendBars(decor, g, textures.stripDecor, {0});
+                AppendBox(decor, g, 2, 300, textures.decor, Place(0, 700, 0));
+                AppendBars(decor, g, textures.stripDecor, {CheckedSub(h, 16)});
+                AppendStiles16(decor, h, g, textures.stripDecor);
+                return textures.styleFront;
             }
             if (Among(style, {151, 152, 153, 155, 156})) {
-                AppendBars(decor, g, t.stripDecor, {0});
-                AppendBox(decor, g, 2, 300, t.styleFront, Place(0, 700, 0));
-                AppendBars(decor, g, t.decor, {CheckedSub(h, 16)});
-                AppendStiles16(decor, h, g, t.stripDecor);
-                return t.decor;
+                AppendBars(decor, g, textures.stripDecor, {0});
+                AppendBox(decor, g, 2, 300, textures.styleFront, Place(0, 700, 0));
+                AppendBars(decor, g, textures.decor, {CheckedSub(h, 16)});
+                AppendStiles16(decor, h, g, textures.stripDecor);
+                return textures.decor;
             }
             return std::nullopt;
         case TMRQuentaA:
@@ -154,14 +155,14 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, const FeldertuerParams& d
                 const TextureId aluminium = ColourTexture(kAluminium);
                 if (door.series == TMRQuentaA) {
                     AppendBars(decor, g, aluminium, {0, 700, 776, 836, CheckedSub(h, 16)});
-                    AppendBox(decor, g, 2, 60, t.decor, Place(0, 716, 0));
-                    AppendBox(decor, g, 2, 60, t.decor, Place(0, 776, 0));
+                    AppendBox(decor, g, 2, 60, textures.decor, Place(0, 716, 0));
+                    AppendBox(decor, g, 2, 60, textures.decor, Place(0, 776, 0));
                 } else {
                     AppendBars(decor, g, aluminium, {0, 700, 776, CheckedSub(h, 16)});
-                    AppendBox(decor, g, 2, 60, t.decor, Place(0, 716, 0));
+                    AppendBox(decor, g, 2, 60, textures.decor, Place(0, 716, 0));
                 }
-                AppendStiles16(decor, h, g, t.stripDecor);
-                return t.styleFront;
+                AppendStiles16(decor, h, g, textures.stripDecor);
+                return textures.styleFront;
             }
             return std::nullopt;
         case TMRTuvikC:
@@ -175,27 +176,27 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, const FeldertuerParams& d
             return std::nullopt;
         case TMRTuvikD:
             if (Among(style, {70, 78, 92, 103, 141, 177, 189, 201})) {
-                if (t.mirrorFront) return SpiegelTexture;
-                AppendBox(decor, g, 2, 200, t.decor, Place(16, CheckedSub(h / 2, 100), 0));
-                return t.styleFront;
+                if (textures.mirrorFront) return SpiegelTexture;
+                AppendBox(decor, g, 2, 200, textures.decor, Place(16, CheckedSub(h / 2, 100), 0));
+                return textures.styleFront;
             }
             return std::nullopt;
         case TMRTuvikE:
             if (Among(style, {67, 75, 89, 100, 138, 174, 186, 201})) {
-                if (t.mirrorFront) return SpiegelTexture;
+                if (textures.mirrorFront) return SpiegelTexture;
                 const std::int32_t low = CheckedSub(h / 2, 150);
-                AppendBox(decor, g, 2, 30, t.decor, Place(8, low, 0));
-                AppendBox(decor, g, 2, 30, t.decor, Place(8, CheckedAdd(h / 2, 150), 0));
-                AppendUpright(decor, 300, 2, 30, t.decor, Place(8, low, 0));
-                AppendUpright(decor, 300, 2, 30, t.decor, Place(CheckedSub(width, 38), low, 0));
-                return t.styleFront;
+                AppendBox(decor, g, 2, 30, textures.decor, Place(8, low, 0));
+                AppendBox(decor, g, 2, 30, textures.decor, Place(8, CheckedAdd(h / 2, 150), 0));
+                AppendUpright(decor, 300, 2, 30, textures.decor, Place(8, low, 0));
+                AppendUpright(decor, 300, 2, 30, textures.decor, Place(CheckedSub(width, 38), low, 0));
+                return textures.styleFront;
             }
             return std::nullopt;
         case TMROlvast: {
             const bool frame = Among(style, {239, 245, 246, 247, 240});
             const bool stilesOnly = Among(style, {237, 238, 242, 243, 244});
             if (!frame && !stilesOnly) return std::nullopt;
-            const TextureId texture = style == 240 ? ColourTexture(door.carcassColour) : t.decor;
+            const TextureId texture = style == 240 ? ColourTexture(door.carcassColour) : textures.decor;
             if (frame) {
                 const std::int32_t j = CheckedSub(h, 32) / 2;
                 for (std::int32_t k = 0; k <= 2; ++k)
@@ -208,7 +209,7 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, const FeldertuerParams& d
         case TMRZenta6: {
             const std::int32_t quarter = h / 4;
             if (subCode == 127 || subCode == 128) {
-                AppendBox(decor, g, 16, CheckedSub(h, 16), t.styleFront);
+                AppendBox(decor, g, 16, CheckedSub(h, 16), textures.styleFront);
                 const TextureId inlay = subCode == 127 ? SpiegelFrameTexture : WeissStrukturTexture;
                 if (handleSide == 4)
                     AppendUpright(decor, h / 2, CheckedSub(width, 216), 16, inlay,
@@ -217,10 +218,12 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, const FeldertuerParams& d
                     AppendUpright(decor, h / 2, CheckedSub(width, 200), 16, inlay,
                                   Place(0, quarter, 32, 90.0f));
             } else if (subCode == 131) {
-                AppendUpright(decor, 500, g, 500, t.styleFront, Place(0, CheckedMul(2, quarter), 16, 90.0f));
+                AppendUpright(decor, 500, g, 500, textures.styleFront,
+                              Place(0, CheckedMul(2, quarter), 16, 90.0f));
             }
             for (std::int32_t k = 1; k <= 3; ++k)
-                AppendUpright(decor, 16, g, 16, t.stripDecor, Place(0, CheckedMul(k, quarter), 16, 90.0f));
+                AppendUpright(decor, 16, g, 16, textures.stripDecor,
+                              Place(0, CheckedMul(k, quarter), 16, 90.0f));
             return std::nullopt;
         }
         default:
