@@ -21,6 +21,7 @@
 namespace kv {
 namespace {
 
+using test::Board;
 using test::BoxOf;
 using test::BoxOfPolygons;
 using test::CountsOf;
@@ -29,27 +30,14 @@ using test::MeshAudit;
 using test::MeshCounts;
 using test::Near;
 using test::NearBox;
+using test::Range;
 using test::TextureName;
+using test::TextureOf;
 
 constexpr MeshCounts kBoard{24, 6};
 
 MeshCounts operator*(int n, MeshCounts a) {
     return {n * a.vertices, n * a.polygons};
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> numbers;
-    for (int n = first; n <= last; ++n) numbers.push_back(n);
-    return numbers;
-}
-
-std::string TextureOf(const TMeshData2& mesh, int polygon) {
-    return TextureName(mesh.polygons[polygon].texture);
-}
-
-// The polygons of board k (1-based) of a mesh made of six-sided boards.
-std::vector<int> Board(int k) {
-    return Range(6 * k - 5, 6 * k);
 }
 
 // The arguments of one leaf; the fixture fills in distinct textures.

@@ -19,6 +19,7 @@
 namespace kv {
 namespace {
 
+using test::Board;
 using test::BoxOf;
 using test::BoxOfPolygons;
 using test::CountsOf;
@@ -28,7 +29,10 @@ using test::MeshCounts;
 using test::Near;
 using test::NearBox;
 using test::PolygonsWithTexture;
+using test::Prefill;
+using test::Range;
 using test::TextureName;
+using test::TextureOf;
 
 constexpr MeshCounts kBoard{24, 6};  // a panel, bar, stile or any other box
 constexpr MeshCounts kArch{80, 28};  // the arc (MeshExtrudeProfile of 5 segments) and its base
@@ -39,29 +43,6 @@ MeshCounts operator+(MeshCounts a, MeshCounts b) {
 }
 MeshCounts operator*(int n, MeshCounts a) {
     return {n * a.vertices, n * a.polygons};
-}
-
-void Prefill(TMeshData2& mesh) {
-    MeshMakeBox(mesh, 7, 7, 7, TextureId(1));
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> numbers;
-    for (int n = first; n <= last; ++n) numbers.push_back(n);
-    return numbers;
-}
-
-// The polygons of board k (1-based) of a mesh made of boards only.
-std::vector<int> Board(int k) {
-    return Range(6 * k - 5, 6 * k);
-}
-
-// The texture names of polygons first..last, when they all carry the same; else "mixed".
-std::string TextureOf(const TMeshData2& mesh, int first, int last) {
-    const TextureId id = mesh.polygons[first].texture;
-    for (int n = first; n <= last; ++n)
-        if (mesh.polygons[n].texture != id) return "mixed";
-    return TextureName(id);
 }
 
 TVector CentreOf(const TBoundingbox& box) {

@@ -17,24 +17,17 @@ namespace kv {
 namespace {
 
 using test::BoxOf;
+using test::CornerUV;
 using test::CountsOf;
 using test::MakeBox;
 using test::MeshAudit;
 using test::MeshCounts;
 using test::Near;
 using test::NearBox;
+using test::UV;
 
 constexpr TextureId kWood{42};
 constexpr TextureId kDecor{43};
-
-struct UV {
-    float u, v;
-};
-
-UV CornerUV(const TMeshData2& mesh, int polygon, int corner) {
-    const TMeshVertex& v = mesh.vertices[mesh.polygons[polygon].corners[corner]];
-    return {v.u, v.v};
-}
 
 void ExpectFaceUV(const TMeshData2& mesh, int polygon, const std::array<UV, 4>& expected) {
     for (int k = 1; k <= 4; ++k) {

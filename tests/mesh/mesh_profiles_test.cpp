@@ -22,6 +22,7 @@ using test::MeshAudit;
 using test::MeshCounts;
 using test::Near;
 using test::NearBox;
+using test::SameMesh;
 
 constexpr TextureId kWood{42};
 constexpr TextureId kPicture{77};
@@ -46,18 +47,6 @@ double SignedVolume(const TMeshData2& mesh) {
         sum += triple(c1, c2, c3) + triple(c1, c3, c4);
     }
     return sum / 6.0;
-}
-
-// The vertices and polygons in use are equal, field for field.
-::testing::AssertionResult SameMesh(const TMeshData2& a, const TMeshData2& b) {
-    if (CountsOf(a) != CountsOf(b)) return ::testing::AssertionFailure() << "counts differ";
-    for (int n = 1; n <= a.vertexCount; ++n)
-        if (!(a.vertices[n] == b.vertices[n]))
-            return ::testing::AssertionFailure() << "vertex " << n << " differs";
-    for (int n = 1; n <= a.polygonCount; ++n)
-        if (!(a.polygons[n] == b.polygons[n]))
-            return ::testing::AssertionFailure() << "polygon " << n << " differs";
-    return ::testing::AssertionSuccess();
 }
 
 float Length(const TVector& v) {
