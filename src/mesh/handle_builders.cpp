@@ -202,7 +202,7 @@ void MakeGriff250Quer(TMeshData2& result) {
 // ---- Arched handles -----------------------------------------------------------------------------------
 
 void MakeBogengriff(TMeshData2& result, Side side, HandleCode code) {
-    const TextureId texture = MaterialTexture(GriffRowOf(code).arch);
+    const TextureId texture = MaterialTexture(GriffRowOf(code).coded.arch);
     if (!texture) {
         MeshClear(result);
         return;
@@ -232,7 +232,7 @@ void MakeBogengriffQuer(TMeshData2& result) {
 
 void MakeTuergriff900(TMeshData2& result, Side side, HandleCode code) {
     MeshClear(result);
-    const GriffRow& row = GriffRowOf(code);
+    const CodedHandles& row = GriffRowOf(code).coded;
     switch (row.door900) {
         case Tuergriff900Form::None:
             return;
@@ -256,7 +256,7 @@ void MakeTuergriff900(TMeshData2& result, Side side, HandleCode code) {
 
 void MakeTuergriff250(TMeshData2& result, Side side, HandleCode code) {
     MeshClear(result);
-    const GriffRow& row = GriffRowOf(code);
+    const CodedHandles& row = GriffRowOf(code).coded;
     if (row.door250) BuildRoundRodHandle(result, side, 300, 275, MaterialTexture(row.rod));
 }
 

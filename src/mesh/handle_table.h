@@ -1,5 +1,6 @@
-// The one table of handle codes: the handle a hinged wardrobe leaf carries on either side and where, the
-// height rule GetGriffPosition applies, and the materials of the handle builders that take a code.
+// The handle code tables: the handle a hinged wardrobe leaf carries on either side and where, the height
+// rule GetGriffPosition applies, the materials of the handle builders that take a code, and the handles of
+// the stacked fronts and single door leaves.
 #pragma once
 
 #include <cstdint>
@@ -90,19 +91,69 @@ enum class Tuergriff900Form : std::uint8_t {
     Rundstange,     // a round rod on two feet, in the rod material
 };
 
-// One row of the table: a set of handle codes that share every column.
-struct GriffRow {
-    CodeSet codes;
-    GriffHoehe height = GriffHoehe::None;
-    LeafRule left;                             // MakeSchranktuerLinks, hinged at the left edge
-    LeafRule right;                            // MakeSchranktuerRechts, hinged at the right edge
+// What the handle builders that take a code build for it.
+struct CodedHandles {
     GriffMaterial arch = GriffMaterial::None;  // MakeBogengriff; None builds nothing
     Tuergriff900Form door900 = Tuergriff900Form::None;
     GriffMaterial rod = GriffMaterial::None;  // the round rods of MakeTuergriff900 and MakeTuergriff250
     bool door250 = false;                     // MakeTuergriff250 builds its short rod
 };
 
+// One row of the table: a set of handle codes that share every column.
+struct GriffRow {
+    CodeSet codes;
+    GriffHoehe height = GriffHoehe::None;
+    LeafRule left;   // MakeSchranktuerLinks, hinged at the left edge
+    LeafRule right;  // MakeSchranktuerRechts, hinged at the right edge
+    CodedHandles coded;
+};
+
 // The row of a handle code; a code without a row gets an empty one (no handle anywhere).
 const GriffRow& GriffRowOf(HandleCode code);
+
+// ---- Fronts and single leaves ---------------------------------------------------------------------------
+
+// The handle shapes the stacked fronts (MakeFronten) and the single leaves (MakeTuerLinks, MakeTuerRechts)
+// place.
+enum class FrontGriff : std::uint8_t {
+    None,
+    Griff115Quer,
+    Griff250Quer,
+    BogengriffQuer,
+    LeisteFull,      // a strip over the whole width less 8
+    Leiste250,       // a 250 strip along the top edge
+    Leiste250Farbe,  // a 250 strip in one of the strip colours, set off the edge
+    FarbeQuer,       // the crosswise 215 handle in the caller's texture
+    AluQuer,
+    ChromQuer,
+    SchwarzQuer,
+    Griff215,   // the upright 215 handle laid crosswise by its pose
+    BogenQuer,  // the bowed 215 handle laid crosswise
+};
+
+// The texture of a strip handle: a colour code's decor, or the "Chrom.bmp" picture itself.
+struct LeistenDekor {
+    int colour = 0;
+    bool chromBild = false;
+};
+
+// A handle of a front or single leaf, with the texture of a strip handle.
+struct FrontPlace {
+    FrontGriff kind = FrontGriff::None;
+    LeistenDekor strip;
+};
+
+// One row of the front table: a set of handle codes that share every column.
+struct FrontGriffRow {
+    CodeSet codes;
+    FrontPlace stack;                      // the top front of a stack, and the lower ones' copies
+    FrontGriff lowest = FrontGriff::None;  // the lowest, taller front of a stack with an extra bottom
+    FrontPlace leaf;                       // a single leaf
+    bool leftLeafOnly = false;             // the right single leaf has none
+    bool stripOnTop = false;               // the strip covers the top edge: the board is 4 lower
+};
+
+// The front row of a handle code; a code without a row has no handle on fronts and single leaves.
+const FrontGriffRow& FrontGriffRowOf(HandleCode code);
 
 }  // namespace kv
