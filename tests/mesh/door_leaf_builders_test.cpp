@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "mesh/handle_builders.h"
+#include "mesh/handle_table.h"
 #include "mesh/holder_builders.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
@@ -449,67 +450,50 @@ TEST_F(DoorLeafBuilders, TopStrip) {
 
 // ---- Handles --------------------------------------------------------------------------------------------
 
-enum class Expect : std::uint8_t {
-    None,
-    Knopf,
-    Griff215Bogen,
-    Griff215,
-    Griff430,
-    Bogengriff,
-    BogengriffChrom,
-    Griff250,
-    Stangengriff900,
-    Tuergriff900,
-    Tuergriff250,
-    Griff215Flach,
-    Griff215Farbe,
-    Griff215FarbeQuer,
-};
-
 // The handle alone as its builder makes it.
-void BuildExpected(TMeshData2& mesh, Expect kind, Side side, int code) {
+void BuildExpected(TMeshData2& mesh, LeafHandle kind, Side side, int code) {
     const HandleCode h(static_cast<std::uint8_t>(code));
     MeshClear(mesh);
     switch (kind) {
-        case Expect::None:
+        case LeafHandle::None:
             break;
-        case Expect::Knopf:
+        case LeafHandle::Knopf:
             MakeKnopf(mesh);
             break;
-        case Expect::Griff215Bogen:
+        case LeafHandle::Griff215Bogen:
             MakeGriff215Bogen(mesh, side);
             break;
-        case Expect::Griff215:
+        case LeafHandle::Griff215:
             MakeGriff215(mesh, side);
             break;
-        case Expect::Griff430:
+        case LeafHandle::Griff430:
             MakeGriff430(mesh, side);
             break;
-        case Expect::Bogengriff:
+        case LeafHandle::Bogengriff:
             MakeBogengriff(mesh, side, h);
             break;
-        case Expect::BogengriffChrom:
+        case LeafHandle::BogengriffChrom:
             MakeBogengriffChrom(mesh, side);
             break;
-        case Expect::Griff250:
+        case LeafHandle::Griff250:
             MakeGriff250(mesh, side);
             break;
-        case Expect::Stangengriff900:
+        case LeafHandle::Stangengriff900:
             MakeStangengriff900(mesh, side);
             break;
-        case Expect::Tuergriff900:
+        case LeafHandle::Tuergriff900:
             MakeTuergriff900(mesh, side, h);
             break;
-        case Expect::Tuergriff250:
+        case LeafHandle::Tuergriff250:
             MakeTuergriff250(mesh, side, h);
             break;
-        case Expect::Griff215Flach:
+        case LeafHandle::Griff215Flach:
             MakeGriff215Flach(mesh, Side::Right);
             break;
-        case Expect::Griff215Farbe:
+        case LeafHandle::Griff215Farbe:
             MakeGriff215Farbe(mesh, Side::Right, 2);
             break;
-        case Expect::Griff215FarbeQuer:
+        case LeafHandle::Griff215FarbeQuer:
             MakeGriff215FarbeQuer(mesh, side, ColourTextureTable[26]);
             break;
     }
@@ -562,62 +546,62 @@ TEST_F(DoorLeafBuilders, WhichHandleALeafGets) {
         const char* what;
         bool right;
         int code;
-        Expect kind;
+        LeafHandle kind;
         bool strip = false;
         std::int32_t bottom = 0;
         bool glass = false;
     };
     const Case cases[] = {
         // The inner strip covers the knob, the arches, the 250 bar and the round rods...
-        {"knob under the strip", false, 2, Expect::None, true},
-        {"arch under the strip", false, 8, Expect::None, true},
-        {"chrome arch under the strip", false, 50, Expect::None, true},
-        {"250 bar under the strip", false, 13, Expect::None, true},
-        {"round rod under the strip", false, 37, Expect::None, true},
-        {"aluminium rod under the strip", false, 53, Expect::None, true},
+        {"knob under the strip", false, 2, LeafHandle::None, true},
+        {"arch under the strip", false, 8, LeafHandle::None, true},
+        {"chrome arch under the strip", false, 50, LeafHandle::None, true},
+        {"250 bar under the strip", false, 13, LeafHandle::None, true},
+        {"round rod under the strip", false, 37, LeafHandle::None, true},
+        {"aluminium rod under the strip", false, 53, LeafHandle::None, true},
         // ... the flat and the upright bars stay.
-        {"215 beside the strip", false, 4, Expect::Griff215, true},
-        {"430 beside the strip", false, 6, Expect::Griff430, true},
-        {"flat 215 beside the strip", false, 29, Expect::Griff215Flach, true},
-        {"coloured 215 beside the strip", false, 30, Expect::Griff215Farbe, true},
-        {"door handle beside the strip", false, 26, Expect::Tuergriff900, true},
-        {"knob without the strip", false, 2, Expect::Knopf},
+        {"215 beside the strip", false, 4, LeafHandle::Griff215, true},
+        {"430 beside the strip", false, 6, LeafHandle::Griff430, true},
+        {"flat 215 beside the strip", false, 29, LeafHandle::Griff215Flach, true},
+        {"coloured 215 beside the strip", false, 30, LeafHandle::Griff215Farbe, true},
+        {"door handle beside the strip", false, 26, LeafHandle::Tuergriff900, true},
+        {"knob without the strip", false, 2, LeafHandle::Knopf},
         // The floor handles: a leaf raised to 250 has none; the right glass leaf has none either.
-        {"250 bar at 249", false, 12, Expect::Griff250, false, 249},
-        {"250 bar raised", false, 12, Expect::None, false, 250},
-        {"right 250 bar raised", true, 12, Expect::None, false, 250},
-        {"rod raised", false, 20, Expect::None, false, 250},
-        {"right rod raised", true, 22, Expect::None, false, 250},
-        {"crosswise raised", true, 38, Expect::None, false, 250},
-        {"left 250 bar on glass", false, 12, Expect::Griff250, false, 0, true},
-        {"right 250 bar on glass", true, 12, Expect::None, false, 0, true},
-        {"right rod on wood", true, 25, Expect::Stangengriff900},
-        {"right rod on glass", true, 25, Expect::None, false, 0, true},
-        {"crosswise on glass", true, 38, Expect::None, false, 0, true},
+        {"250 bar at 249", false, 12, LeafHandle::Griff250, false, 249},
+        {"250 bar raised", false, 12, LeafHandle::None, false, 250},
+        {"right 250 bar raised", true, 12, LeafHandle::None, false, 250},
+        {"rod raised", false, 20, LeafHandle::None, false, 250},
+        {"right rod raised", true, 22, LeafHandle::None, false, 250},
+        {"crosswise raised", true, 38, LeafHandle::None, false, 250},
+        {"left 250 bar on glass", false, 12, LeafHandle::Griff250, false, 0, true},
+        {"right 250 bar on glass", true, 12, LeafHandle::None, false, 0, true},
+        {"right rod on wood", true, 25, LeafHandle::Stangengriff900},
+        {"right rod on glass", true, 25, LeafHandle::None, false, 0, true},
+        {"crosswise on glass", true, 38, LeafHandle::None, false, 0, true},
         // One side only.
-        {"coloured 215, left", false, 60, Expect::Griff215Farbe},
-        {"coloured 215, right", true, 60, Expect::None},
-        {"flat 215, left", false, 59, Expect::Griff215Flach},
-        {"flat 215, right", true, 59, Expect::None},
-        {"215, left", false, 61, Expect::Griff215},
-        {"215, right", true, 61, Expect::None},
-        {"rod, left", false, 22, Expect::None},
-        {"rod, right", true, 22, Expect::Stangengriff900},
+        {"coloured 215, left", false, 60, LeafHandle::Griff215Farbe},
+        {"coloured 215, right", true, 60, LeafHandle::None},
+        {"flat 215, left", false, 59, LeafHandle::Griff215Flach},
+        {"flat 215, right", true, 59, LeafHandle::None},
+        {"215, left", false, 61, LeafHandle::Griff215},
+        {"215, right", true, 61, LeafHandle::None},
+        {"rod, left", false, 22, LeafHandle::None},
+        {"rod, right", true, 22, LeafHandle::Stangengriff900},
         // Known gaps: the left leaf's arch of code 49 has no material, code 36 has no height.
-        {"code 49, left", false, 49, Expect::None},
-        {"code 49, right", true, 49, Expect::BogengriffChrom},
-        {"code 36, left", false, 36, Expect::None},
-        {"code 36, right", true, 36, Expect::None},
+        {"code 49, left", false, 49, LeafHandle::None},
+        {"code 49, right", true, 49, LeafHandle::BogengriffChrom},
+        {"code 36, left", false, 36, LeafHandle::None},
+        {"code 36, right", true, 36, LeafHandle::None},
         // The right leaf counts a bottom of exactly 250 as at the floor for the round rods.
-        {"rod 75 at 250", true, 75, Expect::Tuergriff900, false, 250},
-        {"rod 75 at 251", true, 75, Expect::Griff250, false, 251},
-        {"rod 53 at 250", true, 53, Expect::Tuergriff900, false, 250},
+        {"rod 75 at 250", true, 75, LeafHandle::Tuergriff900, false, 250},
+        {"rod 75 at 251", true, 75, LeafHandle::Griff250, false, 251},
+        {"rod 53 at 250", true, 53, LeafHandle::Tuergriff900, false, 250},
         // Codes without a handle on a leaf.
-        {"code 0", false, 0, Expect::None},
-        {"code 1", true, 1, Expect::None},
-        {"code 34", false, 34, Expect::None},
-        {"code 78", true, 78, Expect::None},
-        {"code 255", false, 255, Expect::None},
+        {"code 0", false, 0, LeafHandle::None},
+        {"code 1", true, 1, LeafHandle::None},
+        {"code 34", false, 34, LeafHandle::None},
+        {"code 78", true, 78, LeafHandle::None},
+        {"code 255", false, 255, LeafHandle::None},
     };
     ScratchMesh mesh, alone;
     for (const Case& c : cases) {
@@ -633,7 +617,7 @@ TEST_F(DoorLeafBuilders, WhichHandleALeafGets) {
         BuildExpected(alone, c.kind, c.right ? Side::Left : Side::Right, c.code);
         const int leafPolygons = c.strip ? 12 : 6;
         ASSERT_EQ(mesh->polygonCount, leafPolygons + alone->polygonCount);
-        if (c.kind == Expect::None) continue;
+        if (c.kind == LeafHandle::None) continue;
         ASSERT_GT(alone->polygonCount, 0);
         // The same shape as the builder's handle: as deep, and as long and wide (in either direction, as
         // the crosswise handle stands upright).
@@ -657,35 +641,35 @@ TEST_F(DoorLeafBuilders, HandlePlaces) {
         bool right;
         int code;
         std::int32_t bottom;
-        Expect kind;
+        LeafHandle kind;
         std::int32_t x, y;
         float roll = 0.0f;
     };
     // GetGriffPosition at top 2000 and base 800: codes 2 750, 4 and 38 800, 7 and 12 730, 8 900,
     // 20, 37, 47 and 55 60, 29 890, 45 730.
     const Case cases[] = {
-        {false, 2, 0, Expect::Knopf, -35, 750},
-        {true, 2, 0, Expect::Knopf, 35, 750},
-        {false, 4, 0, Expect::Griff215, 0, 800},
-        {false, 8, 0, Expect::Bogengriff, 0, 900},
-        {true, 7, 0, Expect::Bogengriff, -2, 730},
-        {true, 8, 300, Expect::BogengriffChrom, -2, 900 + 300 - 100},
-        {false, 12, 0, Expect::Griff250, 0, 730},
-        {true, 20, 0, Expect::Stangengriff900, 10, 60},
-        {false, 26, 0, Expect::Tuergriff900, 0, 0},
-        {true, 26, 0, Expect::Tuergriff900, 0, 0},
-        {true, 29, 0, Expect::Griff215Flach, 60, 890},
-        {false, 37, 0, Expect::Tuergriff900, 0, 160},
-        {false, 37, 300, Expect::Griff250, 0, 830},
-        {true, 37, 250, Expect::Tuergriff900, 0, 160},
-        {true, 37, 300, Expect::Griff250, 0, 60},
-        {false, 38, 0, Expect::Griff215FarbeQuer, -40, 800, 90.0f},
-        {true, 38, 0, Expect::Griff215FarbeQuer, 40, 800, 90.0f},
-        {true, 45, 300, Expect::Griff250, 0, 730 + 300 - 100},
-        {true, 47, 300, Expect::Tuergriff250, 0, 60 + 300},
-        {true, 47, 0, Expect::Tuergriff900, 0, 60},
-        {true, 55, 250, Expect::Tuergriff900, 0, 160},
-        {true, 55, 300, Expect::Griff250, 0, 810},
+        {false, 2, 0, LeafHandle::Knopf, -35, 750},
+        {true, 2, 0, LeafHandle::Knopf, 35, 750},
+        {false, 4, 0, LeafHandle::Griff215, 0, 800},
+        {false, 8, 0, LeafHandle::Bogengriff, 0, 900},
+        {true, 7, 0, LeafHandle::Bogengriff, -2, 730},
+        {true, 8, 300, LeafHandle::BogengriffChrom, -2, 900 + 300 - 100},
+        {false, 12, 0, LeafHandle::Griff250, 0, 730},
+        {true, 20, 0, LeafHandle::Stangengriff900, 10, 60},
+        {false, 26, 0, LeafHandle::Tuergriff900, 0, 0},
+        {true, 26, 0, LeafHandle::Tuergriff900, 0, 0},
+        {true, 29, 0, LeafHandle::Griff215Flach, 60, 890},
+        {false, 37, 0, LeafHandle::Tuergriff900, 0, 160},
+        {false, 37, 300, LeafHandle::Griff250, 0, 830},
+        {true, 37, 250, LeafHandle::Tuergriff900, 0, 160},
+        {true, 37, 300, LeafHandle::Griff250, 0, 60},
+        {false, 38, 0, LeafHandle::Griff215FarbeQuer, -40, 800, 90.0f},
+        {true, 38, 0, LeafHandle::Griff215FarbeQuer, 40, 800, 90.0f},
+        {true, 45, 300, LeafHandle::Griff250, 0, 730 + 300 - 100},
+        {true, 47, 300, LeafHandle::Tuergriff250, 0, 60 + 300},
+        {true, 47, 0, LeafHandle::Tuergriff900, 0, 60},
+        {true, 55, 250, LeafHandle::Tuergriff900, 0, 160},
+        {true, 55, 300, LeafHandle::Griff250, 0, 810},
     };
     ScratchMesh mesh, alone;
     for (const Case& c : cases) {

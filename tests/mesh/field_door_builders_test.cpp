@@ -77,6 +77,34 @@ protected:
     static constexpr std::uint8_t kColour = 2;   // front colour
     static constexpr std::uint8_t kCarcass = 5;  // carcass colour
 
+    // A field door in the fixture's textures with both fields, handle kind 8 on the given side and style
+    // 84 in the front colour.
+    FeldertuerParams Door(std::int32_t height, std::int32_t width, int side = 0) const {
+        return {.height = height,
+                .width = width,
+                .faceTexture = face,
+                .bodyTexture = body,
+                .innerTexture = inner,
+                .fieldTexture = field,
+                .lowFieldTexture = lowField,
+                .handleKind = Kind(8),
+                .handleSide = static_cast<std::uint8_t>(side),
+                .style = 84,
+                .frontColour = kColour};
+    }
+    // The same door without the upper field; the lower one is still given.
+    FeldertuerParams DoorWithoutField(std::int32_t height, std::int32_t width, int side = 0) const {
+        FeldertuerParams door = Door(height, width, side);
+        door.fieldTexture = {};
+        return door;
+    }
+    // The same door without either field.
+    FeldertuerParams PlainDoor(std::int32_t height, std::int32_t width, int side = 0) const {
+        FeldertuerParams door = DoorWithoutField(height, width, side);
+        door.lowFieldTexture = {};
+        return door;
+    }
+
     // The arguments of MakeFeldertuer a test varies; the rest come from the fixture.
     struct DoorArgs {
         int series = 0;
@@ -125,53 +153,10 @@ TEST_F(FieldDoors, NoHeightGivesAnEmptyMesh) {
                            .side = 3,
                            .subCode = 131});
         },
-        [&](TMeshData2& m, std::int32_t h) {
-            MakeFeldertuer2(m, {.height = h,
-                                .width = 600,
-                                .faceTexture = face,
-                                .bodyTexture = body,
-                                .innerTexture = inner,
-                                .fieldTexture = field,
-                                .handleKind = Kind(8),
-                                .handleSide = 3});
-        },
-        [&](TMeshData2& m, std::int32_t h) {
-            MakeFeldertuer3(m, {.height = h,
-                                .width = 600,
-                                .faceTexture = face,
-                                .bodyTexture = body,
-                                .innerTexture = inner,
-                                .fieldTexture = field,
-                                .lowFieldTexture = lowField,
-                                .handleKind = Kind(8),
-                                .handleSide = 3});
-        },
-        [&](TMeshData2& m, std::int32_t h) {
-            MakeFeldertuerVersetzt(m, {.height = h,
-                                       .width = 600,
-                                       .faceTexture = face,
-                                       .bodyTexture = body,
-                                       .innerTexture = inner,
-                                       .fieldTexture = field,
-                                       .lowFieldTexture = lowField,
-                                       .handleKind = Kind(8),
-                                       .handleSide = 3,
-                                       .style = 84,
-                                       .frontColour = kColour});
-        },
-        [&](TMeshData2& m, std::int32_t h) {
-            MakeFeldertuerVersetzt2(m, {.height = h,
-                                        .width = 600,
-                                        .faceTexture = face,
-                                        .bodyTexture = body,
-                                        .innerTexture = inner,
-                                        .fieldTexture = field,
-                                        .lowFieldTexture = lowField,
-                                        .handleKind = Kind(8),
-                                        .handleSide = 3,
-                                        .style = 84,
-                                        .frontColour = kColour});
-        },
+        [&](TMeshData2& m, std::int32_t h) { MakeFeldertuer2(m, Door(h, 600, 3)); },
+        [&](TMeshData2& m, std::int32_t h) { MakeFeldertuer3(m, Door(h, 600, 3)); },
+        [&](TMeshData2& m, std::int32_t h) { MakeFeldertuerVersetzt(m, Door(h, 600, 3)); },
+        [&](TMeshData2& m, std::int32_t h) { MakeFeldertuerVersetzt2(m, Door(h, 600, 3)); },
     };
     for (std::size_t b = 0; b < builders.size(); ++b) {
         for (std::int32_t height : {0, -1, -2000}) {
@@ -188,13 +173,7 @@ TEST_F(FieldDoors, NoHeightGivesAnEmptyMesh) {
 TEST_F(FieldDoors, APanelFacesTheRoom) {
     ScratchMesh mesh;
     Prefill(mesh);
-    MakeFeldertuer2(mesh, {.height = 2000,
-                           .width = 600,
-                           .faceTexture = face,
-                           .bodyTexture = body,
-                           .innerTexture = inner,
-                           .handleKind = Kind(8),
-                           .handleSide = 0});
+    MakeFeldertuer2(mesh, PlainDoor(2000, 600));
     EXPECT_TRUE(MeshAudit(mesh));
     ASSERT_EQ(CountsOf(mesh), kBoard);
     EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 600, 0, 2000, -16, 0)));
@@ -218,23 +197,8 @@ TEST_F(FieldDoors, FieldsOfFeldertuer2And3) {
         SCOPED_TRACE(testing::Message() << c.height << " x " << c.width);
         const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
         ScratchMesh two, three;
-        MakeFeldertuer2(two, {.height = c.height,
-                              .width = c.width,
-                              .faceTexture = face,
-                              .bodyTexture = body,
-                              .innerTexture = inner,
-                              .fieldTexture = field,
-                              .handleKind = Kind(8),
-                              .handleSide = 0});
-        MakeFeldertuer3(three, {.height = c.height,
-                                .width = c.width,
-                                .faceTexture = face,
-                                .bodyTexture = body,
-                                .innerTexture = inner,
-                                .fieldTexture = field,
-                                .lowFieldTexture = lowField,
-                                .handleKind = Kind(8),
-                                .handleSide = 0});
+        MakeFeldertuer2(two, Door(c.height, c.width));
+        MakeFeldertuer3(three, Door(c.height, c.width));
         EXPECT_TRUE(MeshAudit(two));
         EXPECT_TRUE(MeshAudit(three));
         ASSERT_EQ(CountsOf(two), c.panels * kBoard);
@@ -259,22 +223,9 @@ TEST_F(FieldDoors, FieldsOfFeldertuer2And3) {
     for (bool third : {false, true}) {
         ScratchMesh mesh;
         if (third)
-            MakeFeldertuer3(mesh, {.height = 2000,
-                                   .width = 600,
-                                   .faceTexture = face,
-                                   .bodyTexture = body,
-                                   .innerTexture = inner,
-                                   .lowFieldTexture = lowField,
-                                   .handleKind = Kind(8),
-                                   .handleSide = 0});
+            MakeFeldertuer3(mesh, DoorWithoutField(2000, 600));
         else
-            MakeFeldertuer2(mesh, {.height = 2000,
-                                   .width = 600,
-                                   .faceTexture = face,
-                                   .bodyTexture = body,
-                                   .innerTexture = inner,
-                                   .handleKind = Kind(8),
-                                   .handleSide = 0});
+            MakeFeldertuer2(mesh, PlainDoor(2000, 600));
         EXPECT_EQ(CountsOf(mesh), kBoard);
         EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 600, 0, 2000, -16, 0)));
     }
@@ -290,29 +241,9 @@ TEST_F(FieldDoors, InsetFieldsOfTheOffsetDoors) {
             const float w = static_cast<float>(width);
             ScratchMesh mesh;
             if (second)
-                MakeFeldertuerVersetzt2(mesh, {.height = 2100,
-                                               .width = width,
-                                               .faceTexture = face,
-                                               .bodyTexture = body,
-                                               .innerTexture = inner,
-                                               .fieldTexture = field,
-                                               .lowFieldTexture = lowField,
-                                               .handleKind = Kind(8),
-                                               .handleSide = 0,
-                                               .style = 84,
-                                               .frontColour = kColour});
+                MakeFeldertuerVersetzt2(mesh, Door(2100, width));
             else
-                MakeFeldertuerVersetzt(mesh, {.height = 2100,
-                                              .width = width,
-                                              .faceTexture = face,
-                                              .bodyTexture = body,
-                                              .innerTexture = inner,
-                                              .fieldTexture = field,
-                                              .lowFieldTexture = lowField,
-                                              .handleKind = Kind(8),
-                                              .handleSide = 0,
-                                              .style = 84,
-                                              .frontColour = kColour});
+                MakeFeldertuerVersetzt(mesh, Door(2100, width));
             EXPECT_TRUE(MeshAudit(mesh));
             ASSERT_EQ(CountsOf(mesh), 4 * kBoard);
             EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, w, 0, 1150, -16, 0)));
@@ -329,16 +260,7 @@ TEST_F(FieldDoors, InsetFieldsOfTheOffsetDoors) {
     }
     // No upper field: one full panel with the caller's face, whatever the lower field.
     ScratchMesh mesh;
-    MakeFeldertuerVersetzt(mesh, {.height = 2100,
-                                  .width = 600,
-                                  .faceTexture = face,
-                                  .bodyTexture = body,
-                                  .innerTexture = inner,
-                                  .lowFieldTexture = lowField,
-                                  .handleKind = Kind(8),
-                                  .handleSide = 0,
-                                  .style = 84,
-                                  .frontColour = kColour});
+    MakeFeldertuerVersetzt(mesh, DoorWithoutField(2100, 600));
     EXPECT_EQ(CountsOf(mesh), kBoard);
     EXPECT_EQ(PolygonsWithTexture(mesh, face), std::vector<int>{2});
     EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 600, 0, 2100, -16, 0)));
@@ -597,13 +519,7 @@ TEST_F(FieldDoors, ArchedHandlesOnTheEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
         ScratchMesh mesh;
-        MakeFeldertuer2(mesh, {.height = h,
-                               .width = width,
-                               .faceTexture = face,
-                               .bodyTexture = body,
-                               .innerTexture = inner,
-                               .handleKind = Kind(8),
-                               .handleSide = static_cast<std::uint8_t>(c.side)});
+        MakeFeldertuer2(mesh, PlainDoor(h, width, static_cast<std::uint8_t>(c.side)));
         EXPECT_TRUE(MeshAudit(mesh));
         const int arcs = (c.left ? 1 : 0) + (c.right ? 1 : 0);
         ASSERT_EQ(CountsOf(mesh), kBoard + arcs * kArch);
