@@ -145,13 +145,7 @@ TEST_F(FieldDoors, NoHeightGivesAnEmptyMesh) {
             Feldertuer(m, {.series = 7, .style = 84, .height = h, .width = 600, .side = 3});
         },
         [&](TMeshData2& m, std::int32_t h) {
-            Feldertuer(m, {.series = 64,
-                           .style = 0,
-                           .height = h,
-                           .width = 600,
-                           .band = band,
-                           .side = 3,
-                           .subCode = 131});
+            Feldertuer(m, {.series = 64, .height = h, .width = 600, .band = band, .side = 3, .subCode = 131});
         },
         [&](TMeshData2& m, std::int32_t h) { MakeFeldertuer2(m, Door(h, 600, 3)); },
         [&](TMeshData2& m, std::int32_t h) { MakeFeldertuer3(m, Door(h, 600, 3)); },
@@ -365,12 +359,8 @@ TEST_F(FieldDoors, DecorBySeriesAndStyle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchMesh mesh;
-        Feldertuer(mesh, {.series = c.series,
-                          .style = c.style,
-                          .height = 2000,
-                          .width = 600,
-                          .side = 0,
-                          .subCode = c.subCode});
+        Feldertuer(
+            mesh, {.series = c.series, .style = c.style, .height = 2000, .width = 600, .subCode = c.subCode});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), (1 + c.pieces) * kBoard);
         EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, 600, 0, 2000, -16, 0)));
@@ -455,8 +445,6 @@ TEST_F(FieldDoors, DecorPieces) {
                           .style = 201,
                           .height = 2000,
                           .width = 600,
-                          .side = 0,
-                          .subCode = 0,
                           .face = FrontTextureTable[kColour][0]});
         EXPECT_EQ(CountsOf(mesh), kBoard);
         EXPECT_EQ(TextureName(mesh->polygons[2].texture), "Spiegel.bmp");
@@ -572,9 +560,7 @@ TEST_F(FieldDoors, ArchedHandleMaterials) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         ScratchMesh mesh;
-        Feldertuer(
-            mesh,
-            {.series = 1, .style = 1, .height = 2000, .width = 500, .side = 5, .subCode = 0, .kind = c.kind});
+        Feldertuer(mesh, {.series = 1, .style = 1, .height = 2000, .width = 500, .side = 5, .kind = c.kind});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), kBoard + kArch + kBoard);
         EXPECT_EQ(TextureOf(mesh, 7, mesh->polygonCount), c.texture);
@@ -752,10 +738,7 @@ TEST_F(FoldingDoors, NoHeightGivesAnEmptyMesh) {
                             .width = 800,
                             .angle = 30.0f,
                             .mirrored = mirrored,
-                            .bottomA = 0,
-                            .bottomB = 0,
                             .glassA = true,
-                            .glassB = false,
                             .band = band});
             EXPECT_EQ(CountsOf(mesh), kEmpty);
         }
@@ -776,7 +759,7 @@ TEST_F(FoldingDoors, ClosedDoors) {
         const float half = static_cast<float>(c.width / 2);
         ScratchMesh mesh;
         Prefill(mesh);
-        Falttuer(mesh, {.height = 2000, .width = c.width, .angle = 0.0f, .mirrored = c.mirrored});
+        Falttuer(mesh, {.height = 2000, .width = c.width, .mirrored = c.mirrored});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), 2 * kBoard);
         EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(c.minX, c.minX + half, 0, 2000, -8, 8)));
@@ -832,12 +815,10 @@ TEST_F(FoldingDoors, BottomsAndGlassLeaves) {
         ScratchMesh mesh;
         Falttuer(mesh, {.height = 2000,
                         .width = 800,
-                        .angle = 0.0f,
                         .mirrored = mirrored,
                         .bottomA = 100,
                         .bottomB = 300,
-                        .glassA = true,
-                        .glassB = false});
+                        .glassA = true});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), 6 * kBoard);
         const float x = mirrored ? -792.0f : -8.0f;
@@ -856,8 +837,6 @@ TEST_F(FoldingDoors, BottomsAndGlassLeaves) {
                         .width = 800,
                         .angle = 30.0f,
                         .mirrored = mirrored,
-                        .bottomA = 0,
-                        .bottomB = 0,
                         .glassA = true,
                         .glassB = true,
                         .band = band});
@@ -872,15 +851,7 @@ TEST_F(FoldingDoors, BottomsAndGlassLeaves) {
 // A band door: each plain leaf has its three parts, the picture of each leaf above its own bottom.
 TEST_F(FoldingDoors, BandLeaves) {
     ScratchMesh mesh;
-    Falttuer(mesh, {.height = 2000,
-                    .width = 800,
-                    .angle = 0.0f,
-                    .mirrored = false,
-                    .bottomA = 0,
-                    .bottomB = 800,
-                    .glassA = false,
-                    .glassB = false,
-                    .band = band});
+    Falttuer(mesh, {.height = 2000, .width = 800, .bottomB = 800, .band = band});
     EXPECT_TRUE(MeshAudit(mesh));
     ASSERT_EQ(CountsOf(mesh), 5 * kBoard);  // leaf B starts above 730: no lower part
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(1, 18)), MakeBox(-8, 392, 0, 2000, -8, 8)));
