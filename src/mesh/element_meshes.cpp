@@ -92,10 +92,11 @@ void AddEckschrankCarcass(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     AppendUpright(mesh, H, D - 16, 16, carcass, Place(), {{5, carcassInner}});
     AppendUpright(mesh, H, D2 - 16, 16, carcass, Place(AsFloat(W), 0.0f, AsFloat(W2 - 16), -90.0f),
                   {{4, carcassInner}});
-    AddTrap(mesh, {.length = W - 16, .endDepth = W2 - 16, .endLength = D2, .startDepth = D, .thickness = 22},
-            carcass, Place(16.0f, AsFloat(H - 22), 0.0f), {2, carcassInner});
-    AddTrap(mesh, {.length = W - 16, .endDepth = W2 - 16, .endLength = D2, .startDepth = D, .thickness = 22},
-            carcass, Place(16.0f, 52.0f, 0.0f), {1, carcassInner});
+    // Top and bottom board, their inner faces in the inner decor.
+    const TrapBoard board{
+        .length = W - 16, .endDepth = W2 - 16, .endLength = D2, .startDepth = D, .thickness = 22};
+    AddTrap(mesh, board, carcass, Place(16.0f, AsFloat(H - 22), 0.0f), {2, carcassInner});
+    AddTrap(mesh, board, carcass, Place(16.0f, 52.0f, 0.0f), {1, carcassInner});
 
     MakeBlende52Gehrung(part, W - D2 + 16, D - 16, W2 - D + 16, GetTeilMaterial(row, TTeilArt::Sockelblende));
     MeshAppend(mesh, part);

@@ -68,6 +68,7 @@ constexpr LeafRule kRightRund{
     .place = {L::Tuergriff900, 0, B::Hoehe, 100}, .raisedFrom = Angehoben::Ueber250, .raised = {L::Griff250}};
 constexpr LeafRule kRightRund47{
     .place = {L::Tuergriff900}, .raisedFrom = Angehoben::Ab250, .raised = {L::Tuergriff250, 0, B::Unten}};
+// The same at 250; above it, and with a mirror front, the 250 bar 750 above the handle height.
 constexpr LeafRule kRightRundAlu{.place = {L::Tuergriff900, 0, B::Hoehe, 100},
                                  .raisedFrom = Angehoben::Ueber250,
                                  .raised = {L::Griff250, 0, B::Hoehe, 750},
