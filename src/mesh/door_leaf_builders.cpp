@@ -99,32 +99,34 @@ private:
 };
 
 // ---- Front decor ----------------------------------------------------------------------------------------
+// The decor formulas name the leaf's sizes by letter: a top, b bottom, o width, v body height, g bar width,
+// and s the front style.
 
 // The Tesk3 and Tesk4 series and their kin.
-void DecorTesk3(Decor& pieces, const Leaf& leaf, TextureId mirrorOrF) {
+void DecorTesk3(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleFront) {
     const std::int32_t a = leaf.top, o = leaf.width;
     const int s = leaf.style;
     if (In(s, {1, 160, 161, 163, 164, 169, 170, 171})) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
         if (leaf.mirror) {
             pieces.Upright(a, 4, 36, leaf.decor, 0, 0);
             pieces.Upright(a, 4, 36, leaf.decor, o - 48, 0);
         }
     } else if (In(s, {104, 107, 119, 122, 127, 130, 178})) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
         pieces.Upright(a, 4, 36, leaf.decor, 0, 0);
         pieces.Upright(a, 4, 36, leaf.decor, leaf.mirror ? o - 50 : o - 36, 0);
         pieces.Upright(a, 3, 3, leaf.grau, 38, 0);
         pieces.Upright(a, 3, 3, leaf.grau, leaf.mirror ? o : o - 38, 0);
     } else if (In(s, {108, 123, 131, 179})) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
         pieces.Box(leaf.barWidth, 4, 36, leaf.decor, 0, 0);
         pieces.Box(leaf.barWidth, 4, 36, leaf.decor, 0, a - 36);
         pieces.Box(o - 36, 4, 150, leaf.decor, 0, a / 2 - 240);
         pieces.Upright(a - 16, 4, 36, leaf.decor, 0, 0);
         pieces.Upright(a - 16, 4, 36, leaf.decor, o - 42, 0);
     } else if (In(s, {109, 124, 133, 199})) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
         if (leaf.series == TMRTesk3Modern && leaf.mirror) {
             pieces.Upright(a, 4, 36, leaf.decor, 0, 0);
             pieces.Upright(a, 4, 36, leaf.decor, o - 36, 0);
@@ -137,17 +139,17 @@ void DecorTesk3(Decor& pieces, const Leaf& leaf, TextureId mirrorOrF) {
     }
 }
 
-void DecorTesk3Elegant(Decor& pieces, const Leaf& leaf, TextureId mirrorOrF) {
+void DecorTesk3Elegant(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleFront) {
     const std::int32_t a = leaf.top, o = leaf.width;
     const int s = leaf.style;
     if (s == 1) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
         if (leaf.mirror) {
             pieces.Upright(a, 3, 36, leaf.decor, 0, 0);
             pieces.Upright(a, 3, 36, leaf.decor, o - 36, 0);
         }
     } else if (In(s, {95, 104, 127, 180})) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
     } else if (s == 199) {
         if (leaf.mirror) {
             pieces.Face(SpiegelTexture);
@@ -213,15 +215,15 @@ void DecorQuenta(Decor& pieces, const Leaf& leaf) {
 }
 
 // Zenta 2, Tesk4 4 and Zenta 5.
-void DecorZenta2(Decor& pieces, const Leaf& leaf, TextureId mirrorOrF) {
+void DecorZenta2(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleFront) {
     const std::int32_t a = leaf.top, o = leaf.width;
     const int s = leaf.style;
     const bool frame = leaf.right ? In(s, {84, 95, 104, 119, 157, 178, 198})
                                   : In(s, {84, 95, 104, 119, 157, 178, 198, 237, 242, 243, 244});
     if (s == 1) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
     } else if (frame) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
         if (!leaf.right) {
             pieces.Box(o - 40, 4, 20, leaf.decor, 20, 0);
             pieces.Box(o - 40, 4, 20, leaf.decor, 20, leaf.mirror ? a : a - 20);
@@ -247,7 +249,7 @@ void DecorZenta2(Decor& pieces, const Leaf& leaf, TextureId mirrorOrF) {
             pieces.Upright(a - 40, 4, 3, leaf.grau, o - 22, 20);
         }
     } else if (In(s, {90, 101, 109, 124, 133, 139, 158, 199})) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
         for (std::int32_t k = 0; k <= 4; ++k)
             pieces.Box(leaf.barWidth, 4, 20, leaf.decor, 0, k * ((a - 20) / 4));
         pieces.Upright(a, 4, 20, leaf.decor, 0, 0);
@@ -270,10 +272,10 @@ void FrameOlvast(Decor& pieces, const Leaf& leaf, TextureId texture) {
     pieces.Upright(a - 40, 4, 3, leaf.grau, o - 21, 20);
 }
 
-void DecorOlvast(Decor& pieces, const Leaf& leaf, TextureId mirrorOrF) {
+void DecorOlvast(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleFront) {
     const int s = leaf.style;
     if (In(s, {239, 245, 246, 247})) {
-        pieces.Face(mirrorOrF);
+        pieces.Face(mirrorOrStyleFront);
         if (!leaf.mirror) FrameOlvast(pieces, leaf, leaf.decor);
     } else if (s == 240) {
         pieces.Face(leaf.mirror ? SpiegelTexture : ColourTexture(kAlpinweiss));
@@ -286,8 +288,7 @@ void DecorOlvast(Decor& pieces, const Leaf& leaf, TextureId mirrorOrF) {
 // The series without a table of their own here add nothing and keep the outer face of the body.
 void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
     Decor pieces(mesh, leaf.left);
-    const TextureId mirrorOrF = leaf.mirror ? SpiegelTexture : leaf.styleFront;
-    // The letters of the decor formulas: a top, b bottom, o width, v body height, g bar width, s style.
+    const TextureId mirrorOrStyleFront = leaf.mirror ? SpiegelTexture : leaf.styleFront;
     const std::int32_t a = leaf.top, b = leaf.bottom, o = leaf.width, v = leaf.bodyHeight, g = leaf.barWidth;
     const int s = leaf.style;
     switch (leaf.series) {
@@ -300,10 +301,10 @@ void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
         case TMRTESK4_6:
         case TMRTESK4_7:
         case TMRTESK4_8:
-            DecorTesk3(pieces, leaf, mirrorOrF);
+            DecorTesk3(pieces, leaf, mirrorOrStyleFront);
             break;
         case TMRTesk3Elegant:
-            DecorTesk3Elegant(pieces, leaf, mirrorOrF);
+            DecorTesk3Elegant(pieces, leaf, mirrorOrStyleFront);
             break;
         case TMRMirek:
         case TMRZenta6:
@@ -316,11 +317,11 @@ void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
         case TMRZenta2:
         case TMRTESK4_4:
         case TMRZenta5:
-            DecorZenta2(pieces, leaf, mirrorOrF);
+            DecorZenta2(pieces, leaf, mirrorOrStyleFront);
             break;
         case TMRTuvikB:
             if (!In(s, {65, 73, 85, 96, 136, 172, 184})) break;
-            pieces.Face(mirrorOrF);
+            pieces.Face(mirrorOrStyleFront);
             if (!leaf.mirror) {
                 pieces.Upright(v - 16, 4, 36, leaf.stripDecor, 0, CheckedAdd(b, 16));
                 pieces.Upright(v - 16, 4, 36, leaf.stripDecor, o - 36, CheckedAdd(b, 16));
@@ -330,7 +331,7 @@ void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
             break;
         case TMRTuvikC:
             if (!In(s, {68, 76, 90, 101, 133, 139, 187, 199})) break;
-            pieces.Face(mirrorOrF);
+            pieces.Face(mirrorOrStyleFront);
             if (!leaf.mirror) {
                 for (std::int32_t k = 0; k <= 4; ++k)
                     pieces.Box(g, 5, 32, leaf.decor, 0, CheckedAdd(b, k * ((v - 32) / 4)));
@@ -340,12 +341,12 @@ void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
             break;
         case TMRTuvikD:
             if (!In(s, {70, 78, 92, 103, 141, 177, 189, 201})) break;
-            pieces.Face(mirrorOrF);
+            pieces.Face(mirrorOrStyleFront);
             if (!leaf.mirror) pieces.Box(o, 2, 200, leaf.decor, 0, a / 2 - 100);
             break;
         case TMRTuvikE:
             if (!In(s, {67, 75, 89, 100, 138, 174, 186, 201})) break;
-            pieces.Face(mirrorOrF);
+            pieces.Face(mirrorOrStyleFront);
             if (!leaf.mirror) {
                 pieces.Box(g, 2, 30, leaf.decor, 8, a / 2 - 165);
                 pieces.Box(g, 2, 30, leaf.decor, 8, a / 2 + 135);
@@ -361,7 +362,7 @@ void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
             pieces.Upright(v - 32, 5, 32, leaf.args.leafTexture, leaf.right ? o - 32 : -16, 32);
             break;
         case TMROlvast:
-            DecorOlvast(pieces, leaf, mirrorOrF);
+            DecorOlvast(pieces, leaf, mirrorOrStyleFront);
             break;
         default:
             break;
