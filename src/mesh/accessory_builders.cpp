@@ -136,35 +136,38 @@ void AppendCone(TMeshData2& result, std::int32_t length, std::int32_t width, Con
     ScratchMesh cone;
     MeshMakeLichtkegel(cone, length, width, picture == ConePicture::Middle);
     if (picture == ConePicture::Lower)
-        MeshSetGroupTextureRect(cone, 5, LichtkegelTexture, 0.0f, 1.0f, 0.25f, 1.0f);
+        MeshSetGroupTextureRect(cone, 5, LichtkegelTexture, {0.0f, 1.0f, 0.25f, 1.0f});
     PlaceAndAppend(result, cone, Place(at.x, at.y, at.z));
 }
 
 // ---- Trays of the mounting rails -------------------------------------------------------------------------
 
 // A frosted-glass quad with its own four vertices, the picture at 1/500 per mm along its two edges.
-void AddGlassQuad(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                  const TVector& p4, float uLength, float vLength) {
-    MeshAddQuadUVScaled(mesh, p1, p2, p3, p4, uLength / kTextureScale, vLength / kTextureScale,
-                        MilchglasTexture);
+void AddGlassQuad(TMeshData2& mesh, const TQuad& quad, float uLength, float vLength) {
+    MeshAddQuadUVScaled(mesh, quad, uLength / kTextureScale, vLength / kTextureScale, MilchglasTexture);
 }
 
 // Upright quads: in the plane x = const (facing -x), z = const (facing +z); and a horizontal quad
 // facing up.
 void AddQuadAtX(TMeshData2& mesh, float x, float y0, float y1, float z0, float z1) {
-    AddGlassQuad(mesh, {x, y0, z0}, {x, y0, z1}, {x, y1, z1}, {x, y1, z0}, z1 - z0, y1 - y0);
+    AddGlassQuad(mesh, {TVector{x, y0, z0}, TVector{x, y0, z1}, TVector{x, y1, z1}, TVector{x, y1, z0}},
+                 z1 - z0, y1 - y0);
 }
 void AddQuadAtXFacingPlus(TMeshData2& mesh, float x, float y0, float y1, float z0, float z1) {
-    AddGlassQuad(mesh, {x, y0, z1}, {x, y0, z0}, {x, y1, z0}, {x, y1, z1}, z1 - z0, y1 - y0);
+    AddGlassQuad(mesh, {TVector{x, y0, z1}, TVector{x, y0, z0}, TVector{x, y1, z0}, TVector{x, y1, z1}},
+                 z1 - z0, y1 - y0);
 }
 void AddQuadAtZ(TMeshData2& mesh, float z, float x0, float x1, float y0, float y1) {
-    AddGlassQuad(mesh, {x0, y0, z}, {x1, y0, z}, {x1, y1, z}, {x0, y1, z}, x1 - x0, y1 - y0);
+    AddGlassQuad(mesh, {TVector{x0, y0, z}, TVector{x1, y0, z}, TVector{x1, y1, z}, TVector{x0, y1, z}},
+                 x1 - x0, y1 - y0);
 }
 void AddQuadAtZFacingMinus(TMeshData2& mesh, float z, float x0, float x1, float y0, float y1) {
-    AddGlassQuad(mesh, {x1, y0, z}, {x0, y0, z}, {x0, y1, z}, {x1, y1, z}, x1 - x0, y1 - y0);
+    AddGlassQuad(mesh, {TVector{x1, y0, z}, TVector{x0, y0, z}, TVector{x0, y1, z}, TVector{x1, y1, z}},
+                 x1 - x0, y1 - y0);
 }
 void AddQuadAtYFacingUp(TMeshData2& mesh, float y, float x0, float x1, float z0, float z1) {
-    AddGlassQuad(mesh, {x0, y, z1}, {x1, y, z1}, {x1, y, z0}, {x0, y, z0}, x1 - x0, z1 - z0);
+    AddGlassQuad(mesh, {TVector{x0, y, z1}, TVector{x1, y, z1}, TVector{x1, y, z0}, TVector{x0, y, z0}},
+                 x1 - x0, z1 - z0);
 }
 
 }  // namespace

@@ -7,38 +7,15 @@
 #include <initializer_list>
 
 #include "base/checked.h"
+#include "catalogue/modellreihe.h"
+#include "mesh/code_set.h"
 #include "mesh/texture_tables.h"
 
 namespace kv {
 
 namespace {
 
-// ---- Code sets ---------------------------------------------------------------------------------
-
-// A span of codes lo..hi; a single code when hi is left out.
-struct Span {
-    int lo;
-    int hi;
-    constexpr Span(int code) : lo(code), hi(code) {}  // NOLINT(google-explicit-constructor)
-    constexpr Span(int first, int last) : lo(first), hi(last) {}
-};
-
-// A set of codes 0..319 (colour, series, kind and front codes all fit); codes outside are never in it.
-class CodeSet {
-public:
-    constexpr CodeSet(std::initializer_list<Span> spans) {
-        for (const Span& s : spans)
-            for (int c = s.lo; c <= s.hi; ++c) bits_[static_cast<std::size_t>(c) / 64] |= Bit(c);
-    }
-    constexpr bool Contains(int code) const {
-        return code >= 0 && code < kSize && (bits_[static_cast<std::size_t>(code) / 64] & Bit(code)) != 0;
-    }
-
-private:
-    static constexpr int kSize = 320;
-    static constexpr std::uint64_t Bit(int c) { return std::uint64_t{1} << (c % 64); }
-    std::array<std::uint64_t, kSize / 64> bits_{};
-};
+// ---- Door sets ---------------------------------------------------------------------------------
 
 // Door numbers 1..31, or every door.
 struct Doors {
@@ -57,44 +34,44 @@ constexpr Doors DoorList(std::initializer_list<int> doors) {
 
 // ---- The row's codes ---------------------------------------------------------------------------
 
+// The codes of an article row the rules read.
 struct Codes {
-    int S, A, Au, B, AF, F, F3, Fr, TA, TT, SP, SK, HS, G;
-    explicit Codes(const TDataElementArrayEntry& r)
-        : S(r.Modellreihe()),
-          A(r.Artikelname()),
-          Au(r.Ausfuehrung()),
-          B(r.Beschreibung()),
-          AF(r.Aussenfarbe()),
-          F(r.Farbe()),
-          F3(r.Farbe3()),
-          Fr(r.Front()),
-          TA(r.TuerenAnzahl()),
-          TT(r.TuerenArt()),
-          SP(r.Spiegel()),
-          SK(r.Schubkasten()),
-          HS(r.Hoehenstufe()),
-          G(r.Griff()) {}
+    int series, article, description, outerColour, colour, thirdColour, front, doorCount, doorKind, mirror,
+        drawer, handle;
+    explicit Codes(const TDataElementArrayEntry& entry)
+        : series(entry.Modellreihe()),
+          article(entry.Artikelname()),
+          description(entry.Beschreibung()),
+          outerColour(entry.Aussenfarbe()),
+          colour(entry.Farbe()),
+          thirdColour(entry.Farbe3()),
+          front(entry.Front()),
+          doorCount(entry.TuerenAnzahl()),
+          doorKind(entry.TuerenArt()),
+          mirror(entry.Spiegel()),
+          drawer(entry.Schubkasten()),
+          handle(entry.Griff()) {}
 };
 
-TextureId C(int colour) {
+TextureId Colour(int colour) {
     return ColourTexture(colour);
 }
-TextureId Cs(int colour) {
+TextureId ColourSk(int colour) {
     return ColourTextureSk(colour);
 }
-TextureId D(int colour, int front) {
+TextureId Front(int colour, int front) {
     return FrontTexture(colour, front);
 }
-TextureId D0(int front) {
+TextureId ColourlessFront(int front) {
     return FrontTexture(0, front);
 }
-TextureId Fs(int front) {
+TextureId FrontSk(int front) {
     return FrontEntry(FrontTextureTableSk, front);
 }
-TextureId Fb(int front) {
+TextureId FrontBb(int front) {
     return FrontEntry(FrontTextureTableBb, front);
 }
-TextureId P(int front) {
+TextureId Panel(int front) {
     return FrontEntry(PanelTextureTable, front);
 }
 TextureId Mirror() {
@@ -107,32 +84,32 @@ TextureId Frosted() {
 // A texture named by a table cell: resolved against a row (and the value it replaces).
 struct Src {
     enum Kind : std::uint8_t {
-        Keep,      // the value so far
-        ColF,      // C(F)
-        ColAF,     // C(AF)
-        Col,       // C(n)
-        FrontFFr,  // D(F, Fr)
-        Front0Fr,  // D0(Fr)
-        Single,    // a single picture
+        Keep,             // the value so far
+        MainColour,       // Colour(colour)
+        OuterColour,      // Colour(outerColour)
+        FixedColour,      // Colour(the cell's colour)
+        StyledFront,      // Front(colour, front)
+        UncolouredFront,  // ColourlessFront(front)
+        Single,           // a single picture
     };
     Kind kind = Keep;
-    int n = 0;
+    int fixedColour = 0;
     TextureId* single = nullptr;
 
-    TextureId Resolve(const Codes& r, TextureId current) const {
+    TextureId Resolve(const Codes& row, TextureId current) const {
         switch (kind) {
             case Keep:
                 return current;
-            case ColF:
-                return C(r.F);
-            case ColAF:
-                return C(r.AF);
-            case Col:
-                return C(n);
-            case FrontFFr:
-                return D(r.F, r.Fr);
-            case Front0Fr:
-                return D0(r.Fr);
+            case MainColour:
+                return Colour(row.colour);
+            case OuterColour:
+                return Colour(row.outerColour);
+            case FixedColour:
+                return Colour(fixedColour);
+            case StyledFront:
+                return Front(row.colour, row.front);
+            case UncolouredFront:
+                return ColourlessFront(row.front);
             case Single:
                 return *single;
         }
@@ -140,14 +117,14 @@ struct Src {
     }
 };
 constexpr Src KeepSrc{Src::Keep};
-constexpr Src ColF{Src::ColF};
-constexpr Src ColAF{Src::ColAF};
-constexpr Src FrontFFr{Src::FrontFFr};
-constexpr Src Front0Fr{Src::Front0Fr};
-constexpr Src Col(int c) {
-    return {Src::Col, c};
+constexpr Src MainColourSrc{Src::MainColour};
+constexpr Src OuterColourSrc{Src::OuterColour};
+constexpr Src StyledFrontSrc{Src::StyledFront};
+constexpr Src ColourlessFrontSrc{Src::UncolouredFront};
+constexpr Src ColourSrc(int colour) {
+    return {Src::FixedColour, colour};
 }
-constexpr Src Pic(TextureId& id) {
+constexpr Src PictureSrc(TextureId& id) {
     return {Src::Single, 0, &id};
 }
 constexpr Src MirrorSrc{Src::Single, 0, &SpiegelTexture};
@@ -194,137 +171,164 @@ constexpr std::array<RasterRow, 4> kRaster{{
 // ---- Part materials ----------------------------------------------------------------------------
 
 // Kind 1 (carcass boards) and the kinds that fall back to it.
-TextureId Carcass(const Codes& r) {
-    static constexpr CodeSet kOuterUnlessSonoma{5,        14, 16, 18, {24, 30}, {38, 45},
-                                                {55, 57}, 63, 64, 68, 69,       77};
-    static constexpr CodeSet kOuterForHighGloss{23, {33, 37}, 67, 72, 73, 76};
+TextureId Carcass(const Codes& row) {
+    static constexpr CodeSet kOuterUnlessSonoma{TMRPalvo,
+                                                TMRZenta2,
+                                                TMRZenta3,
+                                                TMRZenta4,
+                                                {TMRTuvikA, TMRFennorExtra},
+                                                {TMRSkarnoBase, TMRIvettaH},
+                                                {TMRTobrin, TMRWennsby},
+                                                TMROlvast,
+                                                TMRZenta6,
+                                                TMRKolpin,
+                                                TMRSkarnoExtra,
+                                                TMRUlmora};
+    static constexpr CodeSet kOuterForHighGloss{
+        TMRVantroBetten, {TMRTelvaPlus, TMRDonsaExtra}, TMRSarvelBeds, TMRAmbrixKK, TMRAmbrixBett, TMRBarsko};
     static constexpr CodeSet kHighGloss{39, {41, 49}, 56, 62};
-    static constexpr CodeSet kOuter{66, 74, 75};
-    if (kOuterUnlessSonoma.Contains(r.S)) return (r.AF == 11 && r.F3 == 11) ? C(r.F) : C(r.AF);
-    if (kOuterForHighGloss.Contains(r.S)) return kHighGloss.Contains(r.F) ? C(r.AF) : C(r.F);
-    if (kOuter.Contains(r.S)) return C(r.AF);
-    return (r.F == 2 && r.AF != r.F3) ? C(r.AF) : C(r.F);
+    static constexpr CodeSet kOuter{TMRSarvel, TMRVirlo, TMRVirloDel};
+    if (kOuterUnlessSonoma.Contains(row.series))
+        return (row.outerColour == 11 && row.thirdColour == 11) ? Colour(row.colour)
+                                                                : Colour(row.outerColour);
+    if (kOuterForHighGloss.Contains(row.series))
+        return kHighGloss.Contains(row.colour) ? Colour(row.outerColour) : Colour(row.colour);
+    if (kOuter.Contains(row.series)) return Colour(row.outerColour);
+    return (row.colour == 2 && row.outerColour != row.thirdColour) ? Colour(row.outerColour)
+                                                                   : Colour(row.colour);
 }
 
-TextureId BackPanel(const Codes& r) {
-    return r.S == 66 ? C(r.AF) : C(r.F3);
+TextureId BackPanel(const Codes& row) {
+    return row.series == TMRSarvel ? Colour(row.outerColour) : Colour(row.thirdColour);
 }
 
-TextureId Kind3(const Codes& r) {
-    static constexpr CodeSet kMainColour{5, 16, 18, 55, 57, 65, 71, 72};
-    if (kMainColour.Contains(r.S)) return C(r.F);
-    return (r.F == 2 && r.AF != r.F3) ? C(r.AF) : C(r.F);
+TextureId Kind3(const Codes& row) {
+    static constexpr CodeSet kMainColour{TMRPalvo,   TMRZenta3, TMRZenta4,    TMRTobrin,
+                                         TMRWennsby, TMRAmbrix, TMRAmbrixNeu, TMRAmbrixKK};
+    if (kMainColour.Contains(row.series)) return Colour(row.colour);
+    return (row.colour == 2 && row.outerColour != row.thirdColour) ? Colour(row.outerColour)
+                                                                   : Colour(row.colour);
 }
 
-TextureId Kind4(const Codes& r) {
-    static constexpr CodeSet kGlassSeries{33, 34, 36, 37, 67, {72, 76}};
+TextureId Kind4(const Codes& row) {
+    static constexpr CodeSet kGlassSeries{TMRTelvaPlus,  TMRTelvaNeu,   TMRDonsaPlus,
+                                          TMRDonsaExtra, TMRSarvelBeds, {TMRAmbrixKK, TMRBarsko}};
     static constexpr std::array<CodeSrc, 3> kGlass{{
-        {{211, 215}, Pic(GlasBasaltSkTexture)},
-        {{212, 216}, Pic(GlasSchwarzSkTexture)},
-        {{213, 217}, Pic(GlasKristallweissSkTexture)},
+        {{211, 215}, PictureSrc(GlasBasaltSkTexture)},
+        {{212, 216}, PictureSrc(GlasSchwarzSkTexture)},
+        {{213, 217}, PictureSrc(GlasKristallweissSkTexture)},
     }};
-    if (!kGlassSeries.Contains(r.S)) return Carcass(r);
-    return Find(kGlass, r.B, ColAF).Resolve(r, kNoTexture);
+    if (!kGlassSeries.Contains(row.series)) return Carcass(row);
+    return Find(kGlass, row.description, OuterColourSrc).Resolve(row, kNoTexture);
 }
 
-TextureId Kind5(const Codes& r) {
-    return (r.A == 68 && (r.S == 29 || r.S == 30)) ? C(3) : Carcass(r);
+TextureId Kind5(const Codes& row) {
+    return (row.article == 68 && (row.series == TMRFennor || row.series == TMRFennorExtra)) ? Colour(3)
+                                                                                            : Carcass(row);
 }
 
-TextureId ThirdColour(const Codes& r) {
-    return C(r.F3);
+TextureId ThirdColour(const Codes& row) {
+    return Colour(row.thirdColour);
 }
 
 // Kind 10: drawer fronts.
-TextureId DrawerFront(const Codes& r) {
+TextureId DrawerFront(const Codes& row) {
     // Codes 28 and 46 named apart in these descriptions read the same entry as the colour itself.
     static constexpr CodeSet kSkDecor{69, 75, 76, 77, 79, 98};
-    if (kSkDecor.Contains(r.B)) return Cs(r.F);
-    if (r.B == 99) return Fs(r.Fr);
-    if (r.S == 14 || r.S == 59) {
+    if (kSkDecor.Contains(row.description)) return ColourSk(row.colour);
+    if (row.description == 99) return FrontSk(row.front);
+    if (row.series == TMRZenta2 || row.series == TMRZenta5) {
         static constexpr CodeSet kGlassDrawers{2, 8, 10};
         static constexpr CodeSet kGlassFronts{84, 104, 145, 148, 161, 164, 169, 170, 192};
         static constexpr CodeSet kOuterDrawers{3, 9, 11};
-        if (kGlassDrawers.Contains(r.SK) && kGlassFronts.Contains(r.Fr)) return Fs(r.Fr);
-        if (kOuterDrawers.Contains(r.SK)) return C(r.AF);
-        return Cs(r.F);
+        if (kGlassDrawers.Contains(row.drawer) && kGlassFronts.Contains(row.front)) return FrontSk(row.front);
+        if (kOuterDrawers.Contains(row.drawer)) return Colour(row.outerColour);
+        return ColourSk(row.colour);
     }
-    if (r.S == 22 || r.S == 23) return Fs(r.Fr);
-    if (r.S >= 24 && r.S <= 30) {
+    if (row.series == TMRVantroBeimoebel || row.series == TMRVantroBetten) return FrontSk(row.front);
+    if (row.series >= TMRTuvikA && row.series <= TMRFennorExtra) {
         static constexpr CodeSet kWhiteFronts{2, {65, 70}};
         static constexpr CodeSet kSonomaFronts{17, {184, 189}};
         static constexpr CodeSet kOuterFronts{84, 85, 89, 90, 92, 95, 96, 100, 101, 103, 136, 138, 139, 141};
-        if (kWhiteFronts.Contains(r.Fr)) return Cs(2);
-        if (kSonomaFronts.Contains(r.Fr)) return Cs(11);
-        if (kOuterFronts.Contains(r.Fr)) return Cs(r.AF);
-        return Cs(r.F);
+        if (kWhiteFronts.Contains(row.front)) return ColourSk(2);
+        if (kSonomaFronts.Contains(row.front)) return ColourSk(11);
+        if (kOuterFronts.Contains(row.front)) return ColourSk(row.outerColour);
+        return ColourSk(row.colour);
     }
-    static constexpr CodeSet kOuterSeries{21, 31, 32, 61};
-    if (kOuterSeries.Contains(r.S)) return Cs(r.AF);
-    static constexpr CodeSet kSkFrontSeries{37, 66, 68, 74, 75};
+    static constexpr CodeSet kOuterSeries{TMRVantroSchraenke, TMRJastelPlus, TMRTelva, TMRPirrel};
+    if (kOuterSeries.Contains(row.series)) return ColourSk(row.outerColour);
+    static constexpr CodeSet kSkFrontSeries{TMRDonsaExtra, TMRSarvel, TMRKolpin, TMRVirlo, TMRVirloDel};
     static constexpr CodeSet kSkFronts{84, 127, 135, 142, 164, 169, 171, 208, 210, 215, 216};
-    if (kSkFrontSeries.Contains(r.S)) return kSkFronts.Contains(r.Fr) ? Fs(r.Fr) : Cs(r.F);
-    if (r.S == 63) return (r.Fr >= 241 && r.Fr <= 247) ? Fs(r.Fr) : Cs(r.F);
-    return Cs(r.F);
+    if (kSkFrontSeries.Contains(row.series))
+        return kSkFronts.Contains(row.front) ? FrontSk(row.front) : ColourSk(row.colour);
+    if (row.series == TMROlvast)
+        return (row.front >= 241 && row.front <= 247) ? FrontSk(row.front) : ColourSk(row.colour);
+    return ColourSk(row.colour);
 }
 
 // Kind 9: glass and frosted drawer fronts.
-TextureId Kind9(const Codes& r) {
+TextureId Kind9(const Codes& row) {
     static constexpr std::array<GlassDoor, 5> kGlass{{{105, 0}, {113, 1}, {120, 3}, {128, 2}, {194, 4}}};
-    if (r.B == 1) return MilchglasSkTexture;
-    if (r.B == 2) {
-        const int g = GlassDoorIndex(kGlass, r.Fr);
-        return g >= 0 ? GlassDoorTextures[static_cast<std::size_t>(g)] : Cs(r.F);
+    if (row.description == 1) return MilchglasSkTexture;
+    if (row.description == 2) {
+        const int g = GlassDoorIndex(kGlass, row.front);
+        return g >= 0 ? GlassDoorTextures[static_cast<std::size_t>(g)] : ColourSk(row.colour);
     }
-    if (r.B == 61 || r.B == 94) return Cs(r.F);
-    return DrawerFront(r);
+    if (row.description == 61 || row.description == 94) return ColourSk(row.colour);
+    return DrawerFront(row);
 }
 
 // Kind 12's colour choice: the main colour when carcass and third colour are both maple or both Sonoma.
-TextureId MainWhenPlainPair(const Codes& r) {
-    return ((r.AF == 1 && r.F3 == 1) || (r.AF == 11 && r.F3 == 11)) ? C(r.F) : C(r.AF);
+TextureId MainWhenPlainPair(const Codes& row) {
+    return ((row.outerColour == 1 && row.thirdColour == 1) ||
+            (row.outerColour == 11 && row.thirdColour == 11))
+               ? Colour(row.colour)
+               : Colour(row.outerColour);
 }
 
-TextureId Kind12(const Codes& r) {
-    static constexpr CodeSet kPairSeries{5, 16, 18, 55, 57};
-    return kPairSeries.Contains(r.S) ? MainWhenPlainPair(r) : C(r.F);
+TextureId Kind12(const Codes& row) {
+    static constexpr CodeSet kPairSeries{TMRPalvo, TMRZenta3, TMRZenta4, TMRTobrin, TMRWennsby};
+    return kPairSeries.Contains(row.series) ? MainWhenPlainPair(row) : Colour(row.colour);
 }
 
 // Kinds 13..16: door panel inserts.
-TextureId PanelInsert(const Codes& r) {
-    static constexpr CodeSet kInsertSeries{38, 39, 64, 69, 77};
+TextureId PanelInsert(const Codes& row) {
+    static constexpr CodeSet kInsertSeries{TMRSkarnoBase, TMRSkarnoPlus, TMRZenta6, TMRSkarnoExtra,
+                                           TMRUlmora};
     static constexpr CodeSet kInsertDescriptions{146, 147, 289};
     static constexpr CodeSet kInsertFronts{2,   8,   {13, 17}, 84,  104,        135, 142, 147,
                                            150, 157, 161,      164, {166, 169}, 171, 192};
-    if (kInsertSeries.Contains(r.S) && kInsertDescriptions.Contains(r.B)) {
-        if (r.SP >= 12 && r.SP <= 14) return Fb(192);
-        if (r.SP == 67) return Fb(207);
-        return kInsertFronts.Contains(r.Fr) ? Fb(r.Fr) : kNoTexture;
+    if (kInsertSeries.Contains(row.series) && kInsertDescriptions.Contains(row.description)) {
+        if (row.mirror >= 12 && row.mirror <= 14) return FrontBb(192);
+        if (row.mirror == 67) return FrontBb(207);
+        return kInsertFronts.Contains(row.front) ? FrontBb(row.front) : kNoTexture;
     }
-    if (r.S == 43 && r.Fr == 201) return DrawerPicture(TDrawerPictureFamily::sk1s, r.F);
-    if (r.S == 56 && r.TT == 3) {
+    if (row.series == TMRIvettaD && row.front == 201)
+        return DrawerPicture(TDrawerPictureFamily::sk1s, row.colour);
+    if (row.series == TMRCrella && row.doorKind == 3) {
         // Descriptions 160..178 name the sliding-door panel in this order.
         static constexpr std::array<int, 19> kPanelFront{2,  84, 104, 146, 148, 149, 127, 6,   8,  157,
                                                          12, 16, 192, 202, 203, 204, 205, 206, 207};
-        if (r.B >= 160 && r.B <= 178) return Fb(kPanelFront[static_cast<std::size_t>(r.B - 160)]);
+        if (row.description >= 160 && row.description <= 178)
+            return FrontBb(kPanelFront[static_cast<std::size_t>(row.description - 160)]);
     }
     return kNoTexture;
 }
 
-TextureId Kind18(const Codes& r) {
-    if (r.A != 20) return kNoTexture;
-    return r.F == 2 ? MainWhenPlainPair(r) : C(r.AF);
+TextureId Kind18(const Codes& row) {
+    if (row.article != 20) return kNoTexture;
+    return row.colour == 2 ? MainWhenPlainPair(row) : Colour(row.outerColour);
 }
 
-TextureId Kind19(const Codes& r) {
-    if (r.A == 38 || r.A == 41) return D0(r.Fr);
-    if (r.A == 40 || r.A == 43) return C(r.F);
+TextureId Kind19(const Codes& row) {
+    if (row.article == 38 || row.article == 41) return ColourlessFront(row.front);
+    if (row.article == 40 || row.article == 43) return Colour(row.colour);
     return kNoTexture;
 }
 
-TextureId Kind20(const Codes& r) {
-    if (r.A == 38 || r.A == 41) return D0(r.Fr);
-    if (r.A == 39 || r.A == 40 || r.A == 42 || r.A == 43) return Carcass(r);
+TextureId Kind20(const Codes& row) {
+    if (row.article == 38 || row.article == 41) return ColourlessFront(row.front);
+    if (row.article == 39 || row.article == 40 || row.article == 42 || row.article == 43) return Carcass(row);
     return kNoTexture;
 }
 
@@ -398,48 +402,50 @@ constexpr std::array<DescFamily, 2> kGrilleDrawers{{
 
 // A door that becomes the mirror for a door count and mirror code.
 struct MirrorDoor {
-    int ta;
-    int sp;
+    int doorCount;
+    int mirror;
     Doors doors;
 };
 template <std::size_t N>
-bool IsMirrorDoor(const std::array<MirrorDoor, N>& list, const Codes& r, int n) {
+bool IsMirrorDoor(const std::array<MirrorDoor, N>& list, const Codes& row, int n) {
     for (const MirrorDoor& m : list)
-        if (m.ta == r.TA && m.sp == r.SP && m.doors.Contains(n)) return true;
+        if (m.doorCount == row.doorCount && m.mirror == row.mirror && m.doors.Contains(n)) return true;
     return false;
 }
 
-TextureId PalvoDoor(const Codes& r, int) {
-    return D(r.AF, 1);
+TextureId PalvoDoor(const Codes& row, int) {
+    return Front(row.outerColour, 1);
 }
 
-// Series 1 and 13: swing doors of door count 12 only.
-TextureId Serie1Door(const Codes& r, int) {
+// Tesk3 Classic and Zenta 1: swing doors of door count 12 only.
+TextureId Tesk3Door(const Codes& row, int) {
     static constexpr CodeSet kPlainFronts{95, 104, 127, 160, 161, {163, 165}, {169, 171}, 180};
     static constexpr CodeSet kMirrorHandles{2, 3, 4, 8, 9};
-    if (!(r.TT == 1 && r.TA == 12)) return kNoTexture;
-    if (r.SP == 0) return kPlainFronts.Contains(r.Fr) ? D(r.F, 1) : D(r.F, r.Fr);
-    if (r.SP != 13) return kNoTexture;
-    if (r.Fr == 1) return kMirrorHandles.Contains(r.G) ? Mirror() : kNoTexture;
-    if (r.Fr == 178 || r.Fr == 180) return Mirror();
-    if (r.Fr == 199) return D(r.F, 134);
+    if (!(row.doorKind == 1 && row.doorCount == 12)) return kNoTexture;
+    if (row.mirror == 0)
+        return kPlainFronts.Contains(row.front) ? Front(row.colour, 1) : Front(row.colour, row.front);
+    if (row.mirror != 13) return kNoTexture;
+    if (row.front == 1) return kMirrorHandles.Contains(row.handle) ? Mirror() : kNoTexture;
+    if (row.front == 178 || row.front == 180) return Mirror();
+    if (row.front == 199) return Front(row.colour, 134);
     return kNoTexture;
 }
 
-// Series 14, 17, 20, 58 and 59: swing doors of door counts 12 and 15..18 only.
-TextureId Serie14Door(const Codes& r, int) {
+// Zenta 2, Zenta 3 AZ, Holmby, Wennsby AZ and Zenta 5: swing doors of door counts 12 and 15..18 only.
+TextureId Zenta2Door(const Codes& row, int) {
     static constexpr CodeSet kCounts{12, {15, 18}};
-    if (!(r.TT == 1 && kCounts.Contains(r.TA))) return kNoTexture;
-    if (r.SP == 0) return (r.Fr == 199 && r.S == 59) ? Mirror() : D(r.F, r.Fr);
-    if (r.SP != 13) return kNoTexture;
-    if (r.Fr == 180 || r.Fr == 192 || r.Fr == 198) return Mirror();
-    if (r.Fr == 199) return r.S == 59 ? Mirror() : D(r.F, 134);
-    if (r.Fr == 178) return r.S == 14 ? Mirror() : D(r.F, 0);
-    if (r.Fr == 1) return D(r.F, 0);
+    if (!(row.doorKind == 1 && kCounts.Contains(row.doorCount))) return kNoTexture;
+    if (row.mirror == 0)
+        return (row.front == 199 && row.series == TMRZenta5) ? Mirror() : Front(row.colour, row.front);
+    if (row.mirror != 13) return kNoTexture;
+    if (row.front == 180 || row.front == 192 || row.front == 198) return Mirror();
+    if (row.front == 199) return row.series == TMRZenta5 ? Mirror() : Front(row.colour, 134);
+    if (row.front == 178) return row.series == TMRZenta2 ? Mirror() : Front(row.colour, 0);
+    if (row.front == 1) return Front(row.colour, 0);
     return kNoTexture;
 }
 
-TextureId Serie7Door(const Codes& r, int n) {
+TextureId MirekDoor(const Codes& row, int n) {
     static constexpr CodeSet kFrontTypes{{18, 21}, 28, 29, {127, 132}};
     static constexpr CodeSet kFieldTypes{7, 13, 15, 17, 114};
     static constexpr std::array<MirrorDoor, 10> kMirrors{{
@@ -454,193 +460,200 @@ TextureId Serie7Door(const Codes& r, int n) {
         {22, 13, DoorList({3, 4})},
         {22, 17, AllDoors},
     }};
-    if (kFrontTypes.Contains(r.A)) {
-        const bool mirrorHandle =
-            (r.TA == 3 || r.TA == 12 || r.TA == 20) && r.SP == 12 && (r.G == 13 || r.G == 15);
-        return (IsMirrorDoor(kMirrors, r, n) || mirrorHandle) ? Mirror() : D(r.F, r.Fr);
+    if (kFrontTypes.Contains(row.article)) {
+        const bool mirrorHandle = (row.doorCount == 3 || row.doorCount == 12 || row.doorCount == 20) &&
+                                  row.mirror == 12 && (row.handle == 13 || row.handle == 15);
+        return (IsMirrorDoor(kMirrors, row, n) || mirrorHandle) ? Mirror() : Front(row.colour, row.front);
     }
-    if (kFieldTypes.Contains(r.A)) {
+    if (kFieldTypes.Contains(row.article)) {
         static constexpr CodeSet kColourlessFronts{84, 127, 135, 143, 164, 169, 171};
-        if (kColourlessFronts.Contains(r.Fr)) return D0(r.Fr);
-        if (r.Fr >= 241 && r.Fr <= 247) return D(r.F, r.Fr);
+        if (kColourlessFronts.Contains(row.front)) return ColourlessFront(row.front);
+        if (row.front >= 241 && row.front <= 247) return Front(row.colour, row.front);
     }
-    return D(r.F, 1);
+    return Front(row.colour, 1);
 }
 
-TextureId Serie21Door(const Codes& r, int n) {
+TextureId VantroDoor(const Codes& row, int n) {
     static constexpr std::array<MirrorDoor, 4> kMirrors{{
         {3, 12, AllDoors},
         {12, 13, AllDoors},
         {19, 12, DoorList({2})},
         {20, 13, DoorList({2, 3})},
     }};
-    return IsMirrorDoor(kMirrors, r, n) ? Mirror() : D0(r.Fr);
+    return IsMirrorDoor(kMirrors, row, n) ? Mirror() : ColourlessFront(row.front);
 }
 
-TextureId ColourlessDoor(const Codes& r, int) {
-    return D0(r.Fr);
+TextureId ColourlessDoor(const Codes& row, int) {
+    return ColourlessFront(row.front);
 }
-TextureId MainColourDoor(const Codes& r, int) {
-    return C(r.F);
+TextureId MainColourDoor(const Codes& row, int) {
+    return Colour(row.colour);
 }
-TextureId PlainDoor(const Codes& r, int) {
-    return D(r.F, 1);
+TextureId PlainDoor(const Codes& row, int) {
+    return Front(row.colour, 1);
 }
-TextureId StyledDoor(const Codes& r, int) {
-    return D(r.F, r.Fr);
+TextureId StyledDoor(const Codes& row, int) {
+    return Front(row.colour, row.front);
 }
 
-TextureId Serie31Door(const Codes& r, int) {
+TextureId JastelDoor(const Codes& row, int) {
     static constexpr CodeSet kHighGloss{39, 41, 42, {44, 47}};
-    return kHighGloss.Contains(r.F) ? C(r.F) : D(r.F, 1);
+    return kHighGloss.Contains(row.colour) ? Colour(row.colour) : Front(row.colour, 1);
 }
 
-TextureId Serie37Door(const Codes& r, int) {
+TextureId DonsaExtraDoor(const Codes& row, int) {
     static constexpr CodeSet kColourlessFronts{84, 127, 135, 142, 164, 168, 169, 171};
-    return kColourlessFronts.Contains(r.Fr) ? D0(r.Fr) : D(r.F, 1);
+    return kColourlessFronts.Contains(row.front) ? ColourlessFront(row.front) : Front(row.colour, 1);
 }
 
-// Series 38, 39, 68 and 69: by description, from D(F, 1).
-TextureId Serie38Door(const Codes& r, int n) {
-    const TextureId start = D(r.F, 1);
-    if (r.B == 145) {
+// The Skarno series and Kolpin: by description, from Front(colour, 1).
+TextureId SkarnoDoor(const Codes& row, int n) {
+    const TextureId start = Front(row.colour, 1);
+    if (row.description == 145) {
         static constexpr std::array<CodeSrc, 17> kMiddleDoor{{
-            {{164, {166, 169}, 171}, Front0Fr},
+            {{164, {166, 169}, 171}, ColourlessFrontSrc},
             {{192}, MirrorSrc},
-            {{135}, Pic(GlasauflageKristallweissTexture)},
-            {{142}, Pic(GlasauflageSeidengrauTexture)},
-            {{147}, Pic(GlasMattBronzeTexture)},
-            {{150}, Pic(GlasMattSilberTexture)},
-            {{157}, Front0Fr},
-            {{127}, Pic(GlasplatteSchwarzTexture)},
-            {{84}, Pic(GlasplatteBasaltTexture)},
-            {{2}, Col(2)},
-            {{8}, Col(16)},
-            {{13}, Col(20)},
-            {{14}, Col(22)},
-            {{15}, Col(9)},
-            {{16}, Col(23)},
-            {{17}, Col(11)},
-            {{20}, Col(24)},
+            {{135}, PictureSrc(GlasauflageKristallweissTexture)},
+            {{142}, PictureSrc(GlasauflageSeidengrauTexture)},
+            {{147}, PictureSrc(GlasMattBronzeTexture)},
+            {{150}, PictureSrc(GlasMattSilberTexture)},
+            {{157}, ColourlessFrontSrc},
+            {{127}, PictureSrc(GlasplatteSchwarzTexture)},
+            {{84}, PictureSrc(GlasplatteBasaltTexture)},
+            {{2}, ColourSrc(2)},
+            {{8}, ColourSrc(16)},
+            {{13}, ColourSrc(20)},
+            {{14}, ColourSrc(22)},
+            {{15}, ColourSrc(9)},
+            {{16}, ColourSrc(23)},
+            {{17}, ColourSrc(11)},
+            {{20}, ColourSrc(24)},
         }};
         static constexpr std::array<CodeSrc, 15> kInnerDoors{{
-            {{{166, 169}, 171}, Front0Fr},
+            {{{166, 169}, 171}, ColourlessFrontSrc},
             {{192}, MirrorSrc},
-            {{164}, Front0Fr},
-            {{147}, Pic(GlasMattBronzeTexture)},
-            {{150}, Pic(GlasMattSilberTexture)},
-            {{157}, Front0Fr},
-            {{20}, Col(24)},
-            {{2}, Col(2)},
-            {{8}, Col(16)},
-            {{13}, Col(20)},
-            {{14}, Col(22)},
-            {{15}, Col(9)},
-            {{16}, Col(23)},
-            {{17}, Col(11)},
-            {{18}, Col(19)},
+            {{164}, ColourlessFrontSrc},
+            {{147}, PictureSrc(GlasMattBronzeTexture)},
+            {{150}, PictureSrc(GlasMattSilberTexture)},
+            {{157}, ColourlessFrontSrc},
+            {{20}, ColourSrc(24)},
+            {{2}, ColourSrc(2)},
+            {{8}, ColourSrc(16)},
+            {{13}, ColourSrc(20)},
+            {{14}, ColourSrc(22)},
+            {{15}, ColourSrc(9)},
+            {{16}, ColourSrc(23)},
+            {{17}, ColourSrc(11)},
+            {{18}, ColourSrc(19)},
         }};
-        const bool mirrorCode = r.SP == 13 || r.SP == 14;
-        if (r.TA == 12 || r.TA == 19) {
-            if (n == 1 || n == 3) return mirrorCode ? D0(r.Fr) : start;
-            if (n == 2) return Find(kMiddleDoor, r.Fr, KeepSrc).Resolve(r, start);
-            return n > 3 ? C(r.F) : start;
+        const bool mirrorCode = row.mirror == 13 || row.mirror == 14;
+        if (row.doorCount == 12 || row.doorCount == 19) {
+            if (n == 1 || n == 3) return mirrorCode ? ColourlessFront(row.front) : start;
+            if (n == 2) return Find(kMiddleDoor, row.front, KeepSrc).Resolve(row, start);
+            return n > 3 ? Colour(row.colour) : start;
         }
-        if (r.TA == 20) {
-            if (n == 2 || n == 3) return Find(kInnerDoors, r.Fr, KeepSrc).Resolve(r, start);
-            if (n == 1 || n == 4) return mirrorCode ? C(r.F) : r.SP == 15 ? D0(r.Fr) : start;
-            return n > 4 ? C(r.F) : start;
+        if (row.doorCount == 20) {
+            if (n == 2 || n == 3) return Find(kInnerDoors, row.front, KeepSrc).Resolve(row, start);
+            if (n == 1 || n == 4)
+                return mirrorCode         ? Colour(row.colour)
+                       : row.mirror == 15 ? ColourlessFront(row.front)
+                                          : start;
+            return n > 4 ? Colour(row.colour) : start;
         }
         return start;
     }
-    if (r.B == 157 || r.B == 158 || r.B == 278) return D0(r.Fr);
-    if (r.B == 268) return C(r.F);
-    if (r.B >= 269 && r.B <= 277) {
+    if (row.description == 157 || row.description == 158 || row.description == 278)
+        return ColourlessFront(row.front);
+    if (row.description == 268) return Colour(row.colour);
+    if (row.description >= 269 && row.description <= 277) {
         // Outer doors 1 and 4, inner doors 2 and 3; doors beyond the fourth keep the start value.
         struct OuterInner {
             Src outer;
             Src inner;
         };
         static constexpr std::array<OuterInner, 9> kFourDoors{{
-            {ColF, MirrorSrc},       // 269
-            {MirrorSrc, MirrorSrc},  // 270
-            {ColAF, Front0Fr},       // 271
-            {Front0Fr, MirrorSrc},   // 272
-            {ColAF, Front0Fr},       // 273
-            {Front0Fr, MirrorSrc},   // 274
-            {Front0Fr, Front0Fr},    // 275
-            {ColAF, Front0Fr},       // 276
-            {Front0Fr, MirrorSrc},   // 277
+            {MainColourSrc, MirrorSrc},                // 269
+            {MirrorSrc, MirrorSrc},                    // 270
+            {OuterColourSrc, ColourlessFrontSrc},      // 271
+            {ColourlessFrontSrc, MirrorSrc},           // 272
+            {OuterColourSrc, ColourlessFrontSrc},      // 273
+            {ColourlessFrontSrc, MirrorSrc},           // 274
+            {ColourlessFrontSrc, ColourlessFrontSrc},  // 275
+            {OuterColourSrc, ColourlessFrontSrc},      // 276
+            {ColourlessFrontSrc, MirrorSrc},           // 277
         }};
-        const OuterInner& row = kFourDoors[static_cast<std::size_t>(r.B - 269)];
-        if (n == 1 || n == 4) return row.outer.Resolve(r, start);
-        if (n == 2 || n == 3) return row.inner.Resolve(r, start);
+        const OuterInner& pair = kFourDoors[static_cast<std::size_t>(row.description - 269)];
+        if (n == 1 || n == 4) return pair.outer.Resolve(row, start);
+        if (n == 2 || n == 3) return pair.inner.Resolve(row, start);
         return start;
     }
     static constexpr CodeSet kColourlessFronts{84, 127, 135, 143};
-    return kColourlessFronts.Contains(r.Fr) ? D0(r.Fr) : C(r.F);
+    return kColourlessFronts.Contains(row.front) ? ColourlessFront(row.front) : Colour(row.colour);
 }
 
-TextureId Serie40Door(const Codes& r, int) {
-    if (r.Fr == 133 || r.Fr == 139) return D(r.AF, r.Fr);
-    if (r.F == 44 || r.F == 46) return C(r.F);
-    return D(r.F, 1);
+TextureId IvettaDoor(const Codes& row, int) {
+    if (row.front == 133 || row.front == 139) return Front(row.outerColour, row.front);
+    if (row.colour == 44 || row.colour == 46) return Colour(row.colour);
+    return Front(row.colour, 1);
 }
 
-TextureId Serie50Door(const Codes& r, int) {
+TextureId Tesk4MirrorDoor(const Codes& row, int) {
     static constexpr CodeSet kColourlessFronts{160, 161, 164, 169, 170, 171};
-    if (kColourlessFronts.Contains(r.Fr)) return D0(r.Fr);
-    return r.Fr == 198 ? Mirror() : kNoTexture;
+    if (kColourlessFronts.Contains(row.front)) return ColourlessFront(row.front);
+    return row.front == 198 ? Mirror() : kNoTexture;
 }
 
 // The panel fronts of series 56 in the order their mirror codes list them.
 constexpr std::array<int, 8> kSlidingPanels{192, 157, 104, 127, 84, 148, 149, 146};
 
-TextureId Serie56Door(const Codes& r, int) {
-    if (r.TT != 3) return D(r.F, 1);
+TextureId CrellaDoor(const Codes& row, int) {
+    if (row.doorKind != 3) return Front(row.colour, 1);
     static constexpr std::array<int, 8> kCodes12{13, 30, 40, 41, 42, 43, 44, 45};
     static constexpr std::array<int, 8> kCodes19{14, 31, 46, 47, 48, 49, 50, 51};
-    const std::array<int, 8>* codes = r.TA == 12 ? &kCodes12 : r.TA == 19 ? &kCodes19 : nullptr;
-    if (codes == nullptr) return D(r.F, 1);
+    const std::array<int, 8>* codes = row.doorCount == 12   ? &kCodes12
+                                      : row.doorCount == 19 ? &kCodes19
+                                                            : nullptr;
+    if (codes == nullptr) return Front(row.colour, 1);
     for (std::size_t i = 0; i < codes->size(); ++i)
-        if ((*codes)[i] == r.SP) return P(kSlidingPanels[i]);
-    return D(r.F, r.Fr);
+        if ((*codes)[i] == row.mirror) return Panel(kSlidingPanels[i]);
+    return Front(row.colour, row.front);
 }
 
-TextureId Serie64Door(const Codes& r, int n) {
-    if (r.A == 127 || r.A == 128) return D(r.AF, r.Fr);
-    if (r.TA == 12) {
-        if (r.A == 129 && n == 1) return D(r.AF, r.Fr);
-        if (r.A == 129 && n == 2) return Mirror();
-        if (r.A == 130 && n == 1) return D(r.AF, r.Fr);
-        if (r.A == 130 && n == 2) return C(r.AF);
-        if (r.A == 132 && (n == 1 || n == 2)) return D(r.AF, r.Fr);
+TextureId Zenta6Door(const Codes& row, int n) {
+    if (row.article == 127 || row.article == 128) return Front(row.outerColour, row.front);
+    if (row.doorCount == 12) {
+        if (row.article == 129 && n == 1) return Front(row.outerColour, row.front);
+        if (row.article == 129 && n == 2) return Mirror();
+        if (row.article == 130 && n == 1) return Front(row.outerColour, row.front);
+        if (row.article == 130 && n == 2) return Colour(row.outerColour);
+        if (row.article == 132 && (n == 1 || n == 2)) return Front(row.outerColour, row.front);
     }
-    return C(r.F);
+    return Colour(row.colour);
 }
 
-// Series 8 and 9 are handled apart: their glass doors skip the mirror stage.
+// Quenta A and B are handled apart: their glass doors skip the mirror stage.
 using DoorRule = TextureId (*)(const Codes&, int);
 struct SeriesDoorRule {
     CodeSet series;
     DoorRule rule;
 };
 constexpr std::array<SeriesDoorRule, 15> kDoorRules{{
-    {{5, 16, 18, 55, 57}, PalvoDoor},
-    {{1, 13}, Serie1Door},
-    {{14, 17, 20, 58, 59}, Serie14Door},
-    {{7, {24, 28}, 63}, Serie7Door},
-    {{21}, Serie21Door},
-    {{22}, ColourlessDoor},
-    {{29, 30}, MainColourDoor},
-    {{{31, 36}, 61, 67, 72, 73, 76}, Serie31Door},
-    {{37, 66, 74, 75}, Serie37Door},
-    {{38, 39, 68, 69}, Serie38Door},
-    {{{40, 45}}, Serie40Door},
-    {{{47, 49}, {51, 53}, 70}, StyledDoor},
-    {{50, 62}, Serie50Door},
-    {{56}, Serie56Door},
-    {{64, 77}, Serie64Door},
+    {{TMRPalvo, TMRZenta3, TMRZenta4, TMRTobrin, TMRWennsby}, PalvoDoor},
+    {{TMRTesk3Classic, TMRZenta1}, Tesk3Door},
+    {{TMRZenta2, TMRZenta3AZ, TMRHolmby, TMRWennsbyAZ, TMRZenta5}, Zenta2Door},
+    {{TMRMirek, {TMRTuvikA, TMRTuvikE}, TMROlvast}, MirekDoor},
+    {{TMRVantroSchraenke}, VantroDoor},
+    {{TMRVantroBeimoebel}, ColourlessDoor},
+    {{TMRFennor, TMRFennorExtra}, MainColourDoor},
+    {{{TMRJastelPlus, TMRDonsaPlus}, TMRPirrel, TMRSarvelBeds, TMRAmbrixKK, TMRAmbrixBett, TMRBarsko},
+     JastelDoor},
+    {{TMRDonsaExtra, TMRSarvel, TMRVirlo, TMRVirloDel}, DonsaExtraDoor},
+    {{TMRSkarnoBase, TMRSkarnoPlus, TMRKolpin, TMRSkarnoExtra}, SkarnoDoor},
+    {{{TMRIvettaA, TMRIvettaH}}, IvettaDoor},
+    {{{TMRTESK4_1, TMRTESK4_3}, {TMRTESK4_5, TMRTESK4_7}, TMRTESK5}, StyledDoor},
+    {{TMRTESK4_4, TMRTESK4_8}, Tesk4MirrorDoor},
+    {{TMRCrella}, CrellaDoor},
+    {{TMRZenta6, TMRUlmora}, Zenta6Door},
 }};
 
 // ---- Door fronts, stage 2 ----------------------------------------------------------------------
@@ -649,41 +662,50 @@ constexpr std::array<SeriesDoorRule, 15> kDoorRules{{
 // kSwingPanels, a code of 0 is no code), or the fallback.
 constexpr std::array<int, 7> kSwingPanels{192, 157, 104, 127, 148, 149, 146};
 struct SwingPanelRow {
-    int ta;
+    int doorCount;
     Doors doors;
     std::array<std::array<int, 2>, 7> codes;
     Src fallback;
 };
 constexpr std::array<SwingPanelRow, 9> kSwingPanelRows{{
-    {12, DoorList({1, 2}), {{{13, 0}, {30, 0}, {40, 0}, {41, 0}, {43, 0}, {44, 0}, {45, 0}}}, ColF},
-    {19, DoorList({1, 3}), {{{14, 0}, {31, 0}, {46, 0}, {47, 0}, {49, 0}, {50, 0}, {51, 0}}}, FrontFFr},
-    {19, DoorList({2}), {{{12, 14}, {29, 31}, {35, 46}, {36, 47}, {37, 49}, {38, 50}, {39, 51}}}, ColF},
-    {20, DoorList({2, 3}), {{{13, 15}, {30, 32}, {40, 52}, {41, 53}, {43, 54}, {44, 55}, {45, 56}}}, ColF},
-    {20, DoorList({1, 4}), {{{15, 0}, {32, 0}, {52, 0}, {53, 0}, {54, 0}, {55, 0}, {56, 0}}}, FrontFFr},
-    {21, DoorList({1, 5}), {{{16, 0}, {33, 0}, {57, 0}, {58, 0}, {59, 0}, {60, 0}, {61, 0}}}, FrontFFr},
-    {21, DoorList({2, 3, 4}), {{{14, 16}, {31, 33}, {46, 57}, {47, 58}, {49, 59}, {50, 60}, {51, 61}}}, ColF},
-    {22, DoorList({1, 6}), {{{17, 0}, {34, 0}, {62, 0}, {63, 0}, {64, 0}, {65, 0}, {66, 0}}}, FrontFFr},
+    {12, DoorList({1, 2}), {{{13, 0}, {30, 0}, {40, 0}, {41, 0}, {43, 0}, {44, 0}, {45, 0}}}, MainColourSrc},
+    {19, DoorList({1, 3}), {{{14, 0}, {31, 0}, {46, 0}, {47, 0}, {49, 0}, {50, 0}, {51, 0}}}, StyledFrontSrc},
+    {19,
+     DoorList({2}),
+     {{{12, 14}, {29, 31}, {35, 46}, {36, 47}, {37, 49}, {38, 50}, {39, 51}}},
+     MainColourSrc},
+    {20,
+     DoorList({2, 3}),
+     {{{13, 15}, {30, 32}, {40, 52}, {41, 53}, {43, 54}, {44, 55}, {45, 56}}},
+     MainColourSrc},
+    {20, DoorList({1, 4}), {{{15, 0}, {32, 0}, {52, 0}, {53, 0}, {54, 0}, {55, 0}, {56, 0}}}, StyledFrontSrc},
+    {21, DoorList({1, 5}), {{{16, 0}, {33, 0}, {57, 0}, {58, 0}, {59, 0}, {60, 0}, {61, 0}}}, StyledFrontSrc},
+    {21,
+     DoorList({2, 3, 4}),
+     {{{14, 16}, {31, 33}, {46, 57}, {47, 58}, {49, 59}, {50, 60}, {51, 61}}},
+     MainColourSrc},
+    {22, DoorList({1, 6}), {{{17, 0}, {34, 0}, {62, 0}, {63, 0}, {64, 0}, {65, 0}, {66, 0}}}, StyledFrontSrc},
     {22,
      DoorList({2, 3, 4, 5}),
      {{{15, 17}, {32, 34}, {52, 62}, {53, 63}, {54, 64}, {55, 65}, {56, 66}}},
-     ColF},
+     MainColourSrc},
 }};
 
-TextureId SwingPanel(const Codes& r, int n, TextureId current) {
-    for (const SwingPanelRow& row : kSwingPanelRows) {
-        if (row.ta != r.TA || !row.doors.Contains(n)) continue;
-        for (std::size_t i = 0; i < row.codes.size(); ++i)
-            for (int code : row.codes[i])
-                if (code != 0 && code == r.SP) return P(kSwingPanels[i]);
-        return row.fallback.Resolve(r, current);
+TextureId SwingPanel(const Codes& row, int n, TextureId current) {
+    for (const SwingPanelRow& panels : kSwingPanelRows) {
+        if (panels.doorCount != row.doorCount || !panels.doors.Contains(n)) continue;
+        for (std::size_t i = 0; i < panels.codes.size(); ++i)
+            for (int code : panels.codes[i])
+                if (code != 0 && code == row.mirror) return Panel(kSwingPanels[i]);
+        return panels.fallback.Resolve(row, current);
     }
     return current;
 }
 
 // Mirrors and frosted glass on the doors of swing doors (every series).
 struct SwingOverride {
-    CodeSet ta;
-    int sp;
+    CodeSet doorCount;
+    int mirror;
     Doors doors;
     bool frosted;
 };
@@ -696,8 +718,8 @@ constexpr std::array<SwingOverride, 4> kSwingOverrides{{
 
 // Mirrors and frosted glass on folding doors and the other door kinds 4..7.
 struct FoldingOverride {
-    CodeSet ta;
-    CodeSet sp;
+    CodeSet doorCount;
+    CodeSet mirror;
     Doors doors;
     bool frosted;
 };
@@ -729,17 +751,17 @@ constexpr std::array<FoldingOverride, 25> kFoldingOverrides{{
     {{23}, {25}, DoorList({3, 4, 5}), true},
 }};
 
-TextureId MirrorStage(const Codes& r, int n, TextureId t) {
-    if (r.TT == 1) {
-        if (r.S == 56) t = SwingPanel(r, n, t);
+TextureId MirrorStage(const Codes& row, int n, TextureId t) {
+    if (row.doorKind == 1) {
+        if (row.series == TMRCrella) t = SwingPanel(row, n, t);
         for (const SwingOverride& o : kSwingOverrides)
-            if (o.ta.Contains(r.TA) && o.sp == r.SP && o.doors.Contains(n))
+            if (o.doorCount.Contains(row.doorCount) && o.mirror == row.mirror && o.doors.Contains(n))
                 t = o.frosted ? Frosted() : Mirror();
         return t;
     }
-    if (r.TT == 2 || (r.TT >= 4 && r.TT <= 7)) {
+    if (row.doorKind == 2 || (row.doorKind >= 4 && row.doorKind <= 7)) {
         for (const FoldingOverride& o : kFoldingOverrides)
-            if (o.ta.Contains(r.TA) && o.sp.Contains(r.SP) && o.doors.Contains(n))
+            if (o.doorCount.Contains(row.doorCount) && o.mirror.Contains(row.mirror) && o.doors.Contains(n))
                 return o.frosted ? Frosted() : Mirror();
     }
     return t;
@@ -762,17 +784,22 @@ TextureId GetTeilMaterial(const TDataElementArrayEntry& row, int kind) {
     return kPartRules[static_cast<std::size_t>(kind)](Codes(row));
 }
 
+TextureId GetTeilMaterial(const TDataElementArrayEntry& row, TTeilArt kind) {
+    return GetTeilMaterial(row, static_cast<int>(kind));
+}
+
 TextureId GetZubehoerTextur(const TDataZubArrayEntry& zub) {
-    const int k = zub.Zubehoername();
-    const int d = zub.Beschreibung();
-    const int c = zub.Farbe();
-    const bool drawer = k == 38 || k == 178;
-    if (k == 118 || (drawer && zub.BreiteN() <= 60)) return FamilyPicture(kNarrowDrawers, d, c);
-    if (drawer) return FamilyPicture(kWideDrawers, d, c);
-    if (k == 94) return FamilyPicture(kTwoDrawerSets, d, c);
-    if (k == 95) return FamilyPicture(kThreeDrawerSets, d, c);
-    if (k == 151) return FamilyPicture(kGrilleDrawers, d, c);
-    if (k == 215 || k == 230) return DrawerPicture(Family::box, c);
+    const int name = zub.Zubehoername();
+    const int description = zub.Beschreibung();
+    const int colour = zub.Farbe();
+    const bool drawer = name == 38 || name == 178;
+    if (name == 118 || (drawer && zub.BreiteN() <= 60))
+        return FamilyPicture(kNarrowDrawers, description, colour);
+    if (drawer) return FamilyPicture(kWideDrawers, description, colour);
+    if (name == 94) return FamilyPicture(kTwoDrawerSets, description, colour);
+    if (name == 95) return FamilyPicture(kThreeDrawerSets, description, colour);
+    if (name == 151) return FamilyPicture(kGrilleDrawers, description, colour);
+    if (name == 215 || name == 230) return DrawerPicture(Family::box, colour);
     return kNoTexture;
 }
 
@@ -781,27 +808,29 @@ bool IsAusfuehrung2NotStep4(const TDataElementArrayEntry& row) {
 }
 
 TextureId GetFrontTextur(const TDataElementArrayEntry& row, int n) {
-    Codes r(row);
+    Codes codes(row);
     // In these series descriptions 3 and 4 mark swing doors whatever the door kind says.
-    static constexpr CodeSet kSwingByDescription{1, 13, 14, 17, 20, 58, 59};
-    if (kSwingByDescription.Contains(r.S) && (r.B == 3 || r.B == 4)) r.TT = 1;
+    static constexpr CodeSet kSwingByDescription{TMRTesk3Classic, TMRZenta1,    TMRZenta2, TMRZenta3AZ,
+                                                 TMRHolmby,       TMRWennsbyAZ, TMRZenta5};
+    if (kSwingByDescription.Contains(codes.series) && (codes.description == 3 || codes.description == 4))
+        codes.doorKind = 1;
 
-    if (r.S == 8 || r.S == 9) {
+    if (codes.series == TMRQuentaA || codes.series == TMRQuentaB) {
         static constexpr CodeSet kGlassDoorTypes{7, 15, 17, 114};
         static constexpr std::array<GlassDoor, 5> kGlass{{{106, 0}, {114, 1}, {121, 3}, {129, 2}, {196, 4}}};
-        if (kGlassDoorTypes.Contains(r.A)) {
-            const int g = GlassDoorIndex(kGlass, r.Fr);
-            return g >= 0 ? GlassDoorTextures[static_cast<std::size_t>(g)] : C(r.F);
+        if (kGlassDoorTypes.Contains(codes.article)) {
+            const int g = GlassDoorIndex(kGlass, codes.front);
+            return g >= 0 ? GlassDoorTextures[static_cast<std::size_t>(g)] : Colour(codes.colour);
         }
-        return MirrorStage(r, n, kNoTexture);
+        return MirrorStage(codes, n, kNoTexture);
     }
     DoorRule rule = PlainDoor;
     for (const SeriesDoorRule& s : kDoorRules)
-        if (s.series.Contains(r.S)) {
+        if (s.series.Contains(codes.series)) {
             rule = s.rule;
             break;
         }
-    return MirrorStage(r, n, rule(r, n));
+    return MirrorStage(codes, n, rule(codes, n));
 }
 
 }  // namespace kv

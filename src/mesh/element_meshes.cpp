@@ -5,6 +5,7 @@
 
 #include "base/checked.h"
 #include "catalogue/dimension_tables.h"
+#include "catalogue/modellreihe.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/build_context.h"
 #include "mesh/builder_lookups.h"
@@ -24,22 +25,32 @@ namespace {
 // Sizes come from the row's 16-bit fields, so sums and differences of a few of them stay far inside
 // 32 bits and need no overflow checks.
 
-float F(std::int32_t v) {
-    return static_cast<float>(v);
+float AsFloat(std::int32_t value) {
+    return static_cast<float>(value);
 }
 
-// Trap(L, b, e, d1, h): a board h thick along y from z = 0, depth d1 at x = 0 and b at x = L - e, then a
-// straight end of length e and depth b up to x = L (MeshMakeTrapezoidBoardWithEnd), its two lower (code
-// 2) or upper (code 1) faces re-textured (MeshSetGroupTextureId2). Left out unless the length, both
-// depths and the thickness are positive and the end lies within the length.
-void AddTrap(TMeshData2& result, std::int32_t length, std::int32_t endDepth, std::int32_t endLength,
-             std::int32_t startDepth, std::int32_t thickness, TextureId texture, const Place& at = {},
+// A board `thickness` thick along y from z = 0, startDepth deep at x = 0 and endDepth at
+// x = length - endLength, then a straight end of endLength and endDepth up to x = length
+// (MeshMakeTrapezoidBoardWithEnd).
+struct TrapBoard {
+    std::int32_t length = 0;
+    std::int32_t endDepth = 0;
+    std::int32_t endLength = 0;
+    std::int32_t startDepth = 0;
+    std::int32_t thickness = 0;
+};
+
+// The board with its two lower (code 2) or upper (code 1) faces re-textured (MeshSetGroupTextureId2).
+// Left out unless the length, both depths and the thickness are positive and the end lies within the
+// length.
+void AddTrap(TMeshData2& result, const TrapBoard& board, TextureId texture, const Place& at = {},
              FaceTexture faces = {}) {
-    if (length <= 0 || endDepth <= 0 || startDepth <= 0 || thickness <= 0 || endLength < 0 ||
-        endLength > length)
+    if (board.length <= 0 || board.endDepth <= 0 || board.startDepth <= 0 || board.thickness <= 0 ||
+        board.endLength < 0 || board.endLength > board.length)
         return;
     ScratchMesh part;
-    MeshMakeTrapezoidBoardWithEnd(part, length, endDepth, endLength, startDepth, thickness, texture);
+    MeshMakeTrapezoidBoardWithEnd(part, board.length, board.endDepth, board.endLength, board.startDepth,
+                                  board.thickness, texture);
     if (faces.code != 0) MeshSetGroupTextureId2(part, faces.code, faces.texture);
     PlaceAndAppend(result, part, at);
 }
@@ -57,47 +68,53 @@ constexpr std::int32_t kDistanceStripWide = 120;
 
 // Series whose corner wardrobe has two straight shelves in the second leg instead of corner shelves.
 bool HasStraightShelves(std::int32_t series) {
-    return series == 21 || Within(series, 24, 28) || series == 63;
+    return series == TMRVantroSchraenke || Within(series, TMRTuvikA, TMRTuvikE) || series == TMROlvast;
 }
 
-bool IsSeries40To45(std::int32_t series) {
-    return Within(series, 40, 45);
+bool IsIvetta(std::int32_t series) {
+    return Within(series, TMRIvettaA, TMRIvettaH);
 }
 
 void AddEckschrankCarcass(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     const std::int32_t W = row.Breite(), W2 = row.Breite2(), H = row.Hoehe(), D = row.Tiefe(),
                        D2 = row.Tiefe2();
-    const TextureId m0 = GetTeilMaterial(row, 0), m1 = GetTeilMaterial(row, 1), m2 = GetTeilMaterial(row, 2);
+    const TextureId backPanel = GetTeilMaterial(row, TTeilArt::Rueckwand),
+                    carcass = GetTeilMaterial(row, TTeilArt::Korpus),
+                    carcassInner = GetTeilMaterial(row, TTeilArt::KorpusInnen);
 
     // The back panel of the first leg is built straight into the mesh.
-    MakeRueckwand(mesh, W - 16, H - 22, kBottomTop, m0);
+    MakeRueckwand(mesh, W - 16, H - 22, kBottomTop, backPanel);
     MeshTranslate(mesh, 16, 0, 0);
     ScratchMesh part;
-    MakeRueckwand(part, W2 - 20, H - 22, kBottomTop, m0);
-    PlaceAndAppend(mesh, part, Place(F(W), 0.0f, 4.0f, -90.0f));
+    MakeRueckwand(part, W2 - 20, H - 22, kBottomTop, backPanel);
+    PlaceAndAppend(mesh, part, Place(AsFloat(W), 0.0f, 4.0f, -90.0f));
 
-    AppendUpright(mesh, H, D - 16, 16, m1, Place(), {{5, m2}});
-    AppendUpright(mesh, H, D2 - 16, 16, m1, Place(F(W), 0.0f, F(W2 - 16), -90.0f), {{4, m2}});
-    AddTrap(mesh, W - 16, W2 - 16, D2, D, 22, m1, Place(16.0f, F(H - 22), 0.0f), {2, m2});
-    AddTrap(mesh, W - 16, W2 - 16, D2, D, 22, m1, Place(16.0f, 52.0f, 0.0f), {1, m2});
+    AppendUpright(mesh, H, D - 16, 16, carcass, Place(), {{5, carcassInner}});
+    AppendUpright(mesh, H, D2 - 16, 16, carcass, Place(AsFloat(W), 0.0f, AsFloat(W2 - 16), -90.0f),
+                  {{4, carcassInner}});
+    // Top and bottom board, their inner faces in the inner decor.
+    const TrapBoard board{
+        .length = W - 16, .endDepth = W2 - 16, .endLength = D2, .startDepth = D, .thickness = 22};
+    AddTrap(mesh, board, carcass, Place(16.0f, AsFloat(H - 22), 0.0f), {2, carcassInner});
+    AddTrap(mesh, board, carcass, Place(16.0f, 52.0f, 0.0f), {1, carcassInner});
 
-    MakeBlende52Gehrung(part, W - D2 + 16, D - 16, W2 - D + 16, GetTeilMaterial(row, 5));
+    MakeBlende52Gehrung(part, W - D2 + 16, D - 16, W2 - D + 16, GetTeilMaterial(row, TTeilArt::Sockelblende));
     MeshAppend(mesh, part);
 }
 
 void AddEckschrankCornice(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     const std::int32_t W = row.Breite(), W2 = row.Breite2(), H = row.Hoehe(), D = row.Tiefe(),
                        D2 = row.Tiefe2();
-    const TextureId m6 = GetTeilMaterial(row, 6);
+    const TextureId cornice = GetTeilMaterial(row, TTeilArt::Kranz);
     const bool full = row.Ausfuehrung() == 2;
     ScratchMesh part;
-    MakeKranzEckstueck(part, D, W2 - 16, W2 - D - 16, H, m6);
+    MakeKranzEckstueck(part, D, W2 - 16, W2 - D - 16, H, cornice);
     MeshAppend(mesh, part);
-    MakeKranzSeite(part, D, H, m6, full);
+    MakeKranzSeite(part, D, H, cornice, full);
     MeshAppend(mesh, part);
-    if (row.Modellreihe() == 7) {
-        MakeKranzSeite(part, D2, H, m6, full);
-        PlaceAndAppend(mesh, part, Place(F(W), 0.0f, F(W2 - 16), -90.0f));
+    if (row.Modellreihe() == TMRMirek) {
+        MakeKranzSeite(part, D2, H, cornice, full);
+        PlaceAndAppend(mesh, part, Place(AsFloat(W), 0.0f, AsFloat(W2 - 16), -90.0f));
     }
 }
 
@@ -108,30 +125,39 @@ void AddEckschrankInterior(TMeshData2& mesh, const TDataElementArrayEntry& row) 
                        HN = row.HoeheN();
     const std::int32_t zt = GetZubehoerTiefe(row), zt2 = GetZubehoerTiefe2(row);
     const std::int32_t r1 = GetRasterHoehe(1, HN), r2 = GetRasterHoehe(2, HN);
-    const TextureId m7 = GetTeilMaterial(row, 7);
+    const TextureId shelf = GetTeilMaterial(row, TTeilArt::Fachboden);
 
     auto cornerShelf = [&](std::int32_t y) {
         if (y != 0 && y < H - 30)
-            AddTrap(mesh, W - 20, W2 - 20, zt2 - 4, zt - 4, 22, m7, Place(16.0f, F(y), 4.0f));
+            AddTrap(mesh,
+                    {.length = W - 20,
+                     .endDepth = W2 - 20,
+                     .endLength = zt2 - 4,
+                     .startDepth = zt - 4,
+                     .thickness = 22},
+                    shelf, Place(16.0f, AsFloat(y), 4.0f));
     };
     if (HasStraightShelves(S)) {
         // Both go in whatever their height.
         for (const std::int32_t y : {r1, r2})
-            if (y != 0) AppendBox(mesh, W2 - 4, zt2 - 4, 22, m7, Place(F(W - 4), F(y), 4.0f, -90.0f));
-    } else if (IsSeries40To45(S)) {
+            if (y != 0)
+                AppendBox(mesh, W2 - 4, zt2 - 4, 22, shelf, Place(AsFloat(W - 4), AsFloat(y), 4.0f, -90.0f));
+    } else if (IsIvetta(S)) {
         cornerShelf(r1);
     } else {
         cornerShelf(r1);
         if (HN >= 203) cornerShelf(r2);
     }
 
-    if (HasStraightShelves(S) || IsSeries40To45(S)) {
+    if (HasStraightShelves(S) || IsIvetta(S)) {
         const std::int32_t y = HasStraightShelves(S) ? r2 : r1;
-        if (y != 0) AppendRail(mesh, W2 - 4, Place(F(W - zt2 / 2), F(y - 150), 4.0f, -90.0f));
+        if (y != 0) AppendRail(mesh, W2 - 4, Place(AsFloat(W - zt2 / 2), AsFloat(y - 150), 4.0f, -90.0f));
     } else if (r2 != 0) {
         // The two rails cross the corner 50 apart in height.
-        if (r2 < H - 30) AppendRail(mesh, W - 20, Place(16.0f, F(r2 - 100), F(zt) / 2.0f));
-        if (r2 < H - 80) AppendRail(mesh, W2 - 20, Place(F(W) - F(zt) / 2.0f, F(r2 - 150), 4.0f, -90.0f));
+        if (r2 < H - 30) AppendRail(mesh, W - 20, Place(16.0f, AsFloat(r2 - 100), AsFloat(zt) / 2.0f));
+        if (r2 < H - 80)
+            AppendRail(mesh, W2 - 20,
+                       Place(AsFloat(W) - AsFloat(zt) / 2.0f, AsFloat(r2 - 150), 4.0f, -90.0f));
     }
 }
 
@@ -141,24 +167,27 @@ void AddEckschrankLeaf(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     if (doors != 2 && doors != 3) return;
     const std::int32_t W2 = row.Breite2(), D = row.Tiefe();
     const auto k = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(W2 - D) * 1.4));
-    const std::int32_t leafWidth = k + 18;
-    const std::uint8_t series = row.Modellreihe();
-    const std::int32_t leafTop = GetTuerhoehe(row);
-    const float opening = CurrentBuild().doorOpening;
-    const TextureId front = GetFrontTextur(row, 1), leaf = GetTeilMaterial(row, 12),
-                    inner = GetTeilMaterial(row, 11), band = GetTeilMaterial(row, 15);
-    const HandleCode handle(row.Griff());
+    const SchranktuerParams leaf{.series = row.Modellreihe(),
+                                 .leafTop = GetTuerhoehe(row),
+                                 .leafWidth = k + 18,
+                                 .openAngle = CurrentBuild().doorOpening,
+                                 .frontTexture = GetFrontTextur(row, 1),
+                                 .leafTexture = GetTeilMaterial(row, TTeilArt::Tuer),
+                                 .innerTexture = GetTeilMaterial(row, TTeilArt::TuerInnen),
+                                 .bandTexture = GetTeilMaterial(row, TTeilArt::Band),
+                                 .frontStyle = row.Front(),
+                                 .frontColour = row.Farbe(),
+                                 .carcassColour = row.Aussenfarbe(),
+                                 .handleCode = HandleCode(row.Griff()),
+                                 .handleBase = kLeafHandleBase};
     ScratchMesh part;
     if (doors == 2) {
-        MakeSchranktuerLinks(part, series, leafTop, leafWidth, opening, front, leaf, inner, band, kNoTexture,
-                             row.Front(), row.Farbe(), row.Aussenfarbe(), handle, row.TuerenAnzahl(),
-                             kLeafHandleBase, 0, false, false, 0);
-        PlaceAndAppend(mesh, part, Place(11.0f, F(kBottomTop), F(D - 12), -45.0f));
+        MakeSchranktuerLinks(part, leaf);
+        PlaceAndAppend(mesh, part, Place(11.0f, AsFloat(kBottomTop), AsFloat(D - 12), -45.0f));
     } else {
-        MakeSchranktuerRechts(part, series, leafTop, leafWidth, opening, front, leaf, inner, band, kNoTexture,
-                              row.Front(), row.Farbe(), row.Aussenfarbe(), handle, row.TuerenAnzahl(),
-                              kLeafHandleBase, 0, false, 0);
-        PlaceAndAppend(mesh, part, Place(F(W2 - D + 12), F(kBottomTop), F(W2 - 12), -45.0f));
+        MakeSchranktuerRechts(part, leaf);
+        PlaceAndAppend(mesh, part,
+                       Place(AsFloat(W2 - D + 12), AsFloat(kBottomTop), AsFloat(W2 - 12), -45.0f));
     }
 }
 
@@ -183,25 +212,64 @@ std::int32_t TrapezShelfCount(std::uint8_t zusatz) {
     }
 }
 
-void AddTrapezCarcass(TMeshData2& mesh, std::uint8_t kind, std::int32_t W, std::int32_t E, std::int32_t H,
-                      std::int32_t D, std::int32_t D2, TextureId t) {
+// The sizes of a trapezoid body from its row.
+struct Trapez {
+    explicit Trapez(const TDataElementArrayEntry& row)
+        : kind(row.Ausfuehrung()),
+          width(row.Breite()),
+          straightLength(row.Breite2()),
+          height(row.Hoehe()),
+          depth(row.Tiefe()),
+          depth2(row.Tiefe2()),
+          decor(ColourTexture(row.Farbe())) {}
+
+    std::uint8_t kind;            // kClosedRight, kClosedLeft or open
+    std::int32_t width;           // W
+    std::int32_t straightLength;  // E: the straight part where the depth is depth2
+    std::int32_t height;          // H
+    std::int32_t depth;           // D
+    std::int32_t depth2;          // D2
+    TextureId decor;              // t: every part
+};
+
+void AddTrapezCarcass(TMeshData2& mesh, const Trapez& body) {
+    const std::int32_t W = body.width, E = body.straightLength, H = body.height, D = body.depth,
+                       D2 = body.depth2;
+    const TextureId t = body.decor;
+    const std::uint8_t kind = body.kind;
     if (kind == kClosedRight) {
-        AppendUpright(mesh, H - 16, D2 - 32, 16, t, Place(F(W - 16), 0.0f, 16.0f));
-        AddTrap(mesh, W, D2 - 16, E, D, 16, t, Place(0.0f, F(H - 16), 0.0f));
-        AddTrap(mesh, W - 16, D2 - 16, E - 16, D - 16, 22, t, Place(0.0f, 52.0f, 16.0f));
+        AppendUpright(mesh, H - 16, D2 - 32, 16, t, Place(AsFloat(W - 16), 0.0f, 16.0f));
+        AddTrap(mesh, {.length = W, .endDepth = D2 - 16, .endLength = E, .startDepth = D, .thickness = 16}, t,
+                Place(0.0f, AsFloat(H - 16), 0.0f));
+        AddTrap(mesh,
+                {.length = W - 16,
+                 .endDepth = D2 - 16,
+                 .endLength = E - 16,
+                 .startDepth = D - 16,
+                 .thickness = 22},
+                t, Place(0.0f, 52.0f, 16.0f));
     } else {
         AppendUpright(mesh, H - 16, D - 32, 16, t, Place(0.0f, 0.0f, 16.0f));
-        AddTrap(mesh, W, D - 16, E, D2, 16, t, Place(F(W), F(H), 0.0f, 0.0f, 0.0f, 180.0f));
-        AddTrap(mesh, W - 16, D - 16, E - 16, D2 - 16, 22, t, Place(F(W), 74.0f, 16.0f, 0.0f, 0.0f, 180.0f));
+        AddTrap(mesh, {.length = W, .endDepth = D - 16, .endLength = E, .startDepth = D2, .thickness = 16}, t,
+                Place(AsFloat(W), AsFloat(H), 0.0f, 0.0f, 0.0f, 180.0f));
+        AddTrap(mesh,
+                {.length = W - 16,
+                 .endDepth = D - 16,
+                 .endLength = E - 16,
+                 .startDepth = D2 - 16,
+                 .thickness = 22},
+                t, Place(AsFloat(W), 74.0f, 16.0f, 0.0f, 0.0f, 180.0f));
     }
 }
 
-void AddTrapezFrontStrips(TMeshData2& mesh, std::uint8_t kind, std::int32_t W, std::int32_t E, std::int32_t D,
-                          std::int32_t D2, TextureId t) {
+void AddTrapezFrontStrips(TMeshData2& mesh, const Trapez& body) {
+    const std::int32_t W = body.width, E = body.straightLength, D = body.depth, D2 = body.depth2;
+    const TextureId t = body.decor;
+    const std::uint8_t kind = body.kind;
     ScratchMesh part;
     if (kind == kClosedRight) {
         MakeBlende52(part, E, D2, t);
-        PlaceAndAppend(mesh, part, Place(F(W - E), 0.0f, 0.0f));
+        PlaceAndAppend(mesh, part, Place(AsFloat(W - E), 0.0f, 0.0f));
         // The strip across the open left end.
         MakeBlende52(part, D - 16, 0, t);
         PlaceAndAppend(mesh, part, Place(0.0f, 0.0f, 16.0f, -90.0f));
@@ -211,19 +279,22 @@ void AddTrapezFrontStrips(TMeshData2& mesh, std::uint8_t kind, std::int32_t W, s
         MakeBlende52(part, E, D, t);
         MeshAppend(mesh, part);
         MakeBlende52(part, D2 - 16, 0, t);
-        PlaceAndAppend(mesh, part, Place(F(W - 16), 0.0f, 16.0f, -90.0f));
+        PlaceAndAppend(mesh, part, Place(AsFloat(W - 16), 0.0f, 16.0f, -90.0f));
         MakeBlende52Gehrung(part, W - E, D - 16, D2 - D, t);
-        PlaceAndAppend(mesh, part, Place(F(E), 0.0f, 0.0f));
+        PlaceAndAppend(mesh, part, Place(AsFloat(E), 0.0f, 0.0f));
     }
 }
 
-void AddTrapezCornice(TMeshData2& mesh, std::uint8_t kind, std::int32_t W, std::int32_t E, std::int32_t H,
-                      std::int32_t D, std::int32_t D2, TextureId t) {
+void AddTrapezCornice(TMeshData2& mesh, const Trapez& body) {
+    const std::int32_t W = body.width, E = body.straightLength, H = body.height, D = body.depth,
+                       D2 = body.depth2;
+    const TextureId t = body.decor;
+    const std::uint8_t kind = body.kind;
     ScratchMesh part;
     if (kind == kClosedRight) {
-        AppendBox(mesh, 71, D, 35, t, Place(-55.0f, F(H), 0.0f));
+        AppendBox(mesh, 71, D, 35, t, Place(-55.0f, AsFloat(H), 0.0f));
         MakeKranzBlende(part, E, D2, H, t);
-        PlaceAndAppend(mesh, part, Place(F(W - E - 16), 0.0f, 0.0f));
+        PlaceAndAppend(mesh, part, Place(AsFloat(W - E - 16), 0.0f, 0.0f));
         MakeKranzBlendeSchraeg(part, D, D2 + 55, W - E + 55, H, t);
         PlaceAndAppend(mesh, part, Place(-71.0f, 0.0f, -55.0f));
     } else {
@@ -232,8 +303,8 @@ void AddTrapezCornice(TMeshData2& mesh, std::uint8_t kind, std::int32_t W, std::
         MakeKranzBlende(part, E - 16, D, H, t);
         MeshAppend(mesh, part);
         MakeKranzBlendeSchraeg(part, D, D2 - 51, W - E + 55, H, t);
-        PlaceAndAppend(mesh, part, Place(F(E - 16), 0.0f, 0.0f));
-        AppendBox(mesh, 71, D2, 35, t, Place(F(W - 16), F(H), 0.0f));
+        PlaceAndAppend(mesh, part, Place(AsFloat(E - 16), 0.0f, 0.0f));
+        AppendBox(mesh, 71, D2, 35, t, Place(AsFloat(W - 16), AsFloat(H), 0.0f));
     }
 }
 
@@ -252,10 +323,10 @@ void BuildEckschrank(TMeshData2& mesh, TDataElementArrayEntry row, const Accesso
                        D2 = row.Tiefe2();
 
     // The L of the floor plan: the front corners of both legs, at the height with the cornice.
-    const float outlineHeight = F(GetHeightDimension(row.HoeheN(), 1));
+    const float outlineHeight = AsFloat(GetHeightDimension(row.HoeheN(), 1));
     box.extraCount = 2;
-    box.extraPoints[1] = TVector{0.0f, outlineHeight, F(D + 55)};
-    box.extraPoints[2] = TVector{F(W - D2 + 55), outlineHeight, F(W2)};
+    box.extraPoints[1] = TVector{0.0f, outlineHeight, AsFloat(D + 55)};
+    box.extraPoints[2] = TVector{AsFloat(W - D2 + 55), outlineHeight, AsFloat(W2)};
 
     AddEckschrankCarcass(mesh, row);
     if (row.Hoehenstufe() == 1) AddEckschrankCornice(mesh, row);
@@ -265,12 +336,13 @@ void BuildEckschrank(TMeshData2& mesh, TDataElementArrayEntry row, const Accesso
     AddEckschrankInterior(mesh, row);
     if (CurrentBuild().doorsShown) AddEckschrankLeaf(mesh, row);
 
-    const TextureId m1 = GetTeilMaterial(row, 1);
+    const TextureId carcass = GetTeilMaterial(row, TTeilArt::Korpus);
     if (propertys & kPropertyDistanzLinks)
-        AppendUpright(mesh, H, kDistanceStripWide, kDistanceStrip, m1, Place(-16.0f, 0.0f, F(D - 136)));
+        AppendUpright(mesh, H, kDistanceStripWide, kDistanceStrip, carcass,
+                      Place(-16.0f, 0.0f, AsFloat(D - 136)));
     if (propertys & kPropertyDistanzRechts)
-        AppendUpright(mesh, H, kDistanceStripWide, kDistanceStrip, m1,
-                      Place(F(W2 - D + 136), 0.0f, F(W2), -90.0f));
+        AppendUpright(mesh, H, kDistanceStripWide, kDistanceStrip, carcass,
+                      Place(AsFloat(W2 - D + 136), 0.0f, AsFloat(W2), -90.0f));
     // The body moves clear of the left strip; the box keeps describing the body where it was planned.
     if (propertys & kPropertyDistanzLinks) MeshTranslate(mesh, kDistanceStrip, 0, 0);
 }
@@ -278,15 +350,16 @@ void BuildEckschrank(TMeshData2& mesh, TDataElementArrayEntry row, const Accesso
 void BuildTrapezkorpus(TMeshData2& mesh, TDataElementArrayEntry row, const AccessorySource& zub,
                        TBoundingbox& box) {
     MeshClear(mesh);
-    const std::uint8_t kind = row.Ausfuehrung();
+    const Trapez body(row);
+    const std::uint8_t kind = body.kind;
     const bool closed = kind == kClosedRight || kind == kClosedLeft;
-    const std::int32_t W = row.Breite(), E = row.Breite2(), H = row.Hoehe(), D = row.Tiefe(),
-                       D2 = row.Tiefe2(), HN = row.HoeheN();
-    const TextureId t = ColourTexture(row.Farbe());
+    const std::int32_t W = body.width, E = body.straightLength, H = body.height, D = body.depth,
+                       D2 = body.depth2, HN = row.HoeheN();
+    const TextureId t = body.decor;
 
     // The back wall: x 0..W, z 0..16.
     AppendUpright(mesh, H - 16, W, 16, t, Place(0.0f, 0.0f, 16.0f, 90.0f));
-    if (closed) AddTrapezCarcass(mesh, kind, W, E, H, D, D2, t);
+    if (closed) AddTrapezCarcass(mesh, body);
 
     const std::int32_t shelves = TrapezShelfCount(row.Zusatz());
     if (closed) {
@@ -294,10 +367,21 @@ void BuildTrapezkorpus(TMeshData2& mesh, TDataElementArrayEntry row, const Acces
             const std::int32_t y = GetRasterHoehe(i, HN);
             if (y == 0 || y + 30 >= H) continue;
             if (kind == kClosedRight)
-                AddTrap(mesh, W - 16, D2 - 32, E - 16, D - 16, 22, t, Place(0.0f, F(y), 16.0f));
+                AddTrap(mesh,
+                        {.length = W - 16,
+                         .endDepth = D2 - 32,
+                         .endLength = E - 16,
+                         .startDepth = D - 16,
+                         .thickness = 22},
+                        t, Place(0.0f, AsFloat(y), 16.0f));
             else
-                AddTrap(mesh, W - 16, D - 32, E - 16, D2 - 16, 22, t,
-                        Place(F(W), F(y + 22), 16.0f, 0.0f, 0.0f, 180.0f));
+                AddTrap(mesh,
+                        {.length = W - 16,
+                         .endDepth = D - 32,
+                         .endLength = E - 16,
+                         .startDepth = D2 - 16,
+                         .thickness = 22},
+                        t, Place(AsFloat(W), AsFloat(y + 22), 16.0f, 0.0f, 0.0f, 180.0f));
         }
     }
     // The hanging rail goes in at the lowest shelf's raster height even when that shelf was left out.
@@ -307,16 +391,16 @@ void BuildTrapezkorpus(TMeshData2& mesh, TDataElementArrayEntry row, const Acces
         ScratchMesh rail;
         MakeHaengestange(rail, 300);
         if (kind == kClosedRight)
-            PlaceAndAppend(mesh, rail, Place(F(W - 200), F(railY), F(D2 - 200), 135.0f));
+            PlaceAndAppend(mesh, rail, Place(AsFloat(W - 200), AsFloat(railY), AsFloat(D2 - 200), 135.0f));
         else if (kind == kClosedLeft)
-            PlaceAndAppend(mesh, rail, Place(200.0f, F(railY), F(D - 200), 45.0f));
+            PlaceAndAppend(mesh, rail, Place(200.0f, AsFloat(railY), AsFloat(D - 200), 45.0f));
         else
             MeshAppend(mesh, rail);
     }
 
     if (closed) {
-        AddTrapezFrontStrips(mesh, kind, W, E, D, D2, t);
-        if (row.Hoehenstufe() == 1) AddTrapezCornice(mesh, kind, W, E, H, D, D2, t);
+        AddTrapezFrontStrips(mesh, body);
+        if (row.Hoehenstufe() == 1) AddTrapezCornice(mesh, body);
     }
 
     if (zub.HasBeleuchtung()) {
@@ -324,11 +408,11 @@ void BuildTrapezkorpus(TMeshData2& mesh, TDataElementArrayEntry row, const Acces
         const bool conesVisible = CurrentBuild().doorOpening == 0.0f;
         // Only a single lamp has its place in this body; more than one is not drawn at all.
         if (MakeBeleuchtung(lamp, zub, 700, H - 58, conesVisible) == 1) {
-            const float z = F((D - D2) / 2 + D2);
+            const float z = AsFloat((D - D2) / 2 + D2);
             if (kind == kClosedRight)
-                PlaceAndAppend(mesh, lamp, Place(F(W / 2 - 70), F(H), z, -45.0f));
+                PlaceAndAppend(mesh, lamp, Place(AsFloat(W / 2 - 70), AsFloat(H), z, -45.0f));
             else if (kind == kClosedLeft)
-                PlaceAndAppend(mesh, lamp, Place(F(W / 2 + 70), F(H), z, 45.0f));
+                PlaceAndAppend(mesh, lamp, Place(AsFloat(W / 2 + 70), AsFloat(H), z, 45.0f));
             else
                 MeshAppend(mesh, lamp);
         }
@@ -351,15 +435,16 @@ void BuildKranzblende(TMeshData2& mesh, TDataElementArrayEntry row, std::uint8_t
             AppendBox(mesh, W, D, h, t);
             break;
         case 38:
-            AppendBox(mesh, W, a + 30, h, t, Place(0.0f, 0.0f, F(q)));
+            AppendBox(mesh, W, a + 30, h, t, Place(0.0f, 0.0f, AsFloat(q)));
             AppendUpright(mesh, h, q, 50, t);
-            AppendUpright(mesh, h, q, 50, t, Place(F(W - 50), 0.0f, 0.0f));
+            AppendUpright(mesh, h, q, 50, t, Place(AsFloat(W - 50), 0.0f, 0.0f));
             break;
         case 42:  // the corner form
-            AppendBox(mesh, W - D, a + 30, h, t, Place(0.0f, 0.0f, F(q)));
+            AppendBox(mesh, W - D, a + 30, h, t, Place(0.0f, 0.0f, AsFloat(q)));
             AppendUpright(mesh, h, q, 50, t);
-            AppendBox(mesh, W - D, a + 30, h, t, Place(F(q), 0.0f, F(q), -90.0f));
-            AppendUpright(mesh, h, D - a, 50, t, Place(F(W - 30 - a), 0.0f, F(W - 30 - a), -90.0f));
+            AppendBox(mesh, W - D, a + 30, h, t, Place(AsFloat(q), 0.0f, AsFloat(q), -90.0f));
+            AppendUpright(mesh, h, D - a, 50, t,
+                          Place(AsFloat(W - 30 - a), 0.0f, AsFloat(W - 30 - a), -90.0f));
             break;
         case 15:
             MeshMakeDiagonalBoard(mesh, links ? 742 : 726, rechts ? 743 : 727, a + 80, h, t);
@@ -376,9 +461,9 @@ void BuildKranzblende(TMeshData2& mesh, TDataElementArrayEntry row, std::uint8_t
 }
 
 std::int32_t KranzblendeTiefe(std::uint8_t series) {
-    if (Within(series, 21, 23) || series == 63) return 24;
-    if (Within(series, 24, 30) || series == 56) return 23;
-    if (Within(series, 40, 45)) return 25;
+    if (Within(series, TMRVantroSchraenke, TMRVantroBetten) || series == TMROlvast) return 24;
+    if (Within(series, TMRTuvikA, TMRFennorExtra) || series == TMRCrella) return 23;
+    if (IsIvetta(series)) return 25;
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/checked.h"
+#include "catalogue/modellreihe.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"
@@ -26,35 +27,45 @@ bool Among(int value, std::initializer_list<int> values) {
 
 // ---- Parts ------------------------------------------------------------------------------------------
 
-// A panel length high and width wide: a 16 thick board in bodyTexture whose outer face shows `face` and
-// inner face innerTexture, standing across x..x + width with its outer face at z (z - 16..z); false when
-// it has no size.
-bool AppendPanel(TMeshData2& result, std::int32_t length, std::int32_t width, TextureId face,
-                 TextureId bodyTexture, TextureId innerTexture, std::int32_t x, std::int32_t y,
-                 std::int32_t z) {
-    return AppendUpright(result, length, width, kBoardThickness, bodyTexture, Place(x, y, z, 90.0f),
-                         {{5, innerTexture}, {4, face}});
-}
+// The panels of one door: 16 thick boards in the door's body texture with its inner face.
+class Panels {
+public:
+    Panels(TMeshData2& result, TextureId bodyTexture, TextureId innerTexture)
+        : result_(result), body_(bodyTexture), inner_(innerTexture) {}
+
+    // A panel length high and width wide whose outer face shows `face`, standing across x..x + width with
+    // its outer face at z (z - 16..z); false when it has no size.
+    bool Append(std::int32_t length, std::int32_t width, TextureId face, std::int32_t x = 0,
+                std::int32_t y = 0, std::int32_t z = 0) {
+        return AppendUpright(result_, length, width, kBoardThickness, body_, Place(x, y, z, 90.0f),
+                             {{5, inner_}, {4, face}});
+    }
+
+private:
+    TMeshData2& result_;
+    TextureId body_;
+    TextureId inner_;
+};
 
 // ---- Arched handles -----------------------------------------------------------------------------------
 
-// The full-height arched handles on the edges handleSide names; `secondBase` adds the extra base of
-// MakeFeldertuer with a right handle.
-void AppendArchedHandles(TMeshData2& door, std::int32_t height, std::int32_t width, TextureId bodyTexture,
-                         HandleCode handleKind, std::uint8_t handleSide, bool secondBase) {
-    const bool left = handleSide == 3 || handleSide == 4;
-    const bool right = handleSide == 3 || handleSide == 5;
+// The full-height arched handles on the edges the door's handleSide names; `secondBase` adds the extra
+// base of MakeFeldertuer with a right handle.
+void AppendArchedHandles(TMeshData2& mesh, const FeldertuerParams& door, bool secondBase) {
+    const std::int32_t height = door.height, width = door.width;
+    const bool left = door.handleSide == 3 || door.handleSide == 4;
+    const bool right = door.handleSide == 3 || door.handleSide == 5;
     if (!left && !right) return;
     TextureId texture = ColourTexture(kAluminium);
     bool grey = false;
-    switch (handleKind.value) {
+    switch (door.handleKind.value) {
         case 20:
         case 23:
             texture = ChromTexture;
             break;
         case 22:
         case 24:
-            texture = bodyTexture;
+            texture = door.bodyTexture;
             grey = true;
             break;
         default:
@@ -62,91 +73,99 @@ void AppendArchedHandles(TMeshData2& door, std::int32_t height, std::int32_t wid
     }
     auto appendArc = [&](std::int32_t x, float gier) {
         ScratchMesh arc;
-        MeshExtrudeProfile(arc, 2, 48, 8, -8, SegmentCount(5), height, texture);
+        MeshExtrudeProfile(arc, {.height = 2,
+                                 .width = 48,
+                                 .topBulge = 8,
+                                 .bottomBulge = -8,
+                                 .segments = SegmentCount(5),
+                                 .depth = height,
+                                 .texture = texture});
         MeshTransform(arc, x, height, 0, gier, 90.0f, 0.0f);
         if (grey) MeshSetAllGrey(arc, kArcGrey);
-        MeshAppend(door, arc);
+        MeshAppend(mesh, arc);
     };
     if (left) {
-        MeshTranslate(door, 2, 0, 0);
+        MeshTranslate(mesh, 2, 0, 0);
         appendArc(3, -45.0f);
-        AppendUpright(door, height, 18, 2, texture, Place(0, 0, -16));
+        AppendUpright(mesh, height, 18, 2, texture, Place(0, 0, -16));
     }
     if (right) {
-        MeshTranslate(door, -2, 0, 0);
+        MeshTranslate(mesh, -2, 0, 0);
         appendArc(CheckedAdd(width, 1), -135.0f);
-        AppendUpright(door, height, 18, 2, texture, Place(CheckedSub(width, 2), 0, -16));
-        if (secondBase) AppendUpright(door, height, 30, 2, texture, Place(0, 0, -16));
+        AppendUpright(mesh, height, 18, 2, texture, Place(CheckedSub(width, 2), 0, -16));
+        if (secondBase) AppendUpright(mesh, height, 30, 2, texture, Place(0, 0, -16));
     }
 }
 
 // ---- Decors of MakeFeldertuer -------------------------------------------------------------------------
 
 struct DecorTextures {
-    TextureId c;   // the front colour's decor
-    TextureId e;   // the front colour's trim strip decor
-    TextureId ft;  // the style's picture in the front colour
+    TextureId decor;       // the front colour's decor
+    TextureId stripDecor;  // the front colour's trim strip decor
+    TextureId styleFront;  // the style's picture in the front colour
     bool mirrorFront = false;
 };
 
-// Bars G x 5 x 16 in front of the face at the given heights.
-void AppendBars(TMeshData2& decor, std::int32_t g, TextureId texture,
+// Bars barWidth x 5 x 16 in front of the face at the given heights.
+void AppendBars(TMeshData2& decor, std::int32_t barWidth, TextureId texture,
                 std::initializer_list<std::int32_t> ys) {
-    for (std::int32_t y : ys) AppendBox(decor, g, 5, 16, texture, Place(0, y, 0));
+    for (std::int32_t y : ys) AppendBox(decor, barWidth, 5, 16, texture, Place(0, y, 0));
 }
 
-// Stiles (h - 16) x 5 x 16 at the two edges.
-void AppendStiles16(TMeshData2& decor, std::int32_t h, std::int32_t g, TextureId texture) {
-    AppendUpright(decor, CheckedSub(h, 16), 5, 16, texture);
-    AppendUpright(decor, CheckedSub(h, 16), 5, 16, texture, Place(g, 0, 0));
+// Stiles (height - 16) x 5 x 16 at the two edges, the right one at x.
+void AppendStiles16(TMeshData2& decor, std::int32_t height, std::int32_t x, TextureId texture) {
+    AppendUpright(decor, CheckedSub(height, 16), 5, 16, texture);
+    AppendUpright(decor, CheckedSub(height, 16), 5, 16, texture, Place(x, 0, 0));
 }
 
 // The decor of a full-panel field door into `decor`; returns the face it gives the panel, stretched
 // once over it, or nothing when the panel keeps the caller's face.
-std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std::uint8_t subCode,
-                                    std::int32_t h, std::int32_t width, TextureId bodyTexture,
-                                    std::uint8_t handleSide, int style, std::uint8_t carcassColour,
-                                    const DecorTextures& t) {
-    const std::int32_t g = CheckedSub(width, 16);
-    switch (series) {
-        case 7:
+std::optional<TextureId> BuildDecor(TMeshData2& decor, const FeldertuerParams& door,
+                                    const DecorTextures& textures) {
+    // h: the door's height, g: a bar between the stiles.
+    const std::int32_t h = door.height, width = door.width, g = CheckedSub(width, 16);
+    const TextureId bodyTexture = door.bodyTexture;
+    const std::uint8_t subCode = door.subCode, handleSide = door.handleSide;
+    const int style = door.style;
+    switch (door.series) {
+        case TMRMirek:
             if (Among(style, {84, 95, 104, 119, 127, 142, 161, 164, 169, 171, 178, 193})) {
-                AppendBars(decor, g, t.e, {0, 700, 1000, CheckedSub(h, 16)});
-                AppendStiles16(decor, h, g, t.e);
-                return t.ft;
+                AppendBars(decor, g, textures.stripDecor, {0, 700, 1000, CheckedSub(h, 16)});
+                AppendStiles16(decor, h, g, textures.stripDecor);
+                return textures.styleFront;
             }
             if (Among(style, {87, 98, 108, 123, 131, 195})) {
-                AppendBars(decor, g, t.e, {0});
-                AppendBox(decor, g, 2, 300, t.c, Place(0, 700, 0));
-                AppendBars(decor, g, t.e, {CheckedSub(h, 16)});
-                AppendStiles16(decor, h, g, t.e);
-                return t.ft;
+                AppendBars(decor, g, textures.stripDecor, {0});
+                AppendBox(decor, g, 2, 300, textures.decor, Place(0, 700, 0));
+                AppendBars(decor, g, textures.stripDecor, {CheckedSub(h, 16)});
+                AppendStiles16(decor, h, g, textures.stripDecor);
+                return textures.styleFront;
             }
             if (Among(style, {151, 152, 153, 155, 156})) {
-                AppendBars(decor, g, t.e, {0});
-                AppendBox(decor, g, 2, 300, t.ft, Place(0, 700, 0));
-                AppendBars(decor, g, t.c, {CheckedSub(h, 16)});
-                AppendStiles16(decor, h, g, t.e);
-                return t.c;
+                AppendBars(decor, g, textures.stripDecor, {0});
+                AppendBox(decor, g, 2, 300, textures.styleFront, Place(0, 700, 0));
+                AppendBars(decor, g, textures.decor, {CheckedSub(h, 16)});
+                AppendStiles16(decor, h, g, textures.stripDecor);
+                return textures.decor;
             }
             return std::nullopt;
-        case 8:
-        case 9:
+        case TMRQuentaA:
+        case TMRQuentaB:
             if (Among(style, {71, 105, 120, 128, 194})) {
                 const TextureId aluminium = ColourTexture(kAluminium);
-                if (series == 8) {
+                if (door.series == TMRQuentaA) {
                     AppendBars(decor, g, aluminium, {0, 700, 776, 836, CheckedSub(h, 16)});
-                    AppendBox(decor, g, 2, 60, t.c, Place(0, 716, 0));
-                    AppendBox(decor, g, 2, 60, t.c, Place(0, 776, 0));
+                    AppendBox(decor, g, 2, 60, textures.decor, Place(0, 716, 0));
+                    AppendBox(decor, g, 2, 60, textures.decor, Place(0, 776, 0));
                 } else {
                     AppendBars(decor, g, aluminium, {0, 700, 776, CheckedSub(h, 16)});
-                    AppendBox(decor, g, 2, 60, t.c, Place(0, 716, 0));
+                    AppendBox(decor, g, 2, 60, textures.decor, Place(0, 716, 0));
                 }
-                AppendStiles16(decor, h, g, t.e);
-                return t.ft;
+                AppendStiles16(decor, h, g, textures.stripDecor);
+                return textures.styleFront;
             }
             return std::nullopt;
-        case 26:
+        case TMRTuvikC:
             if (Among(style, {68, 76, 90, 101, 109, 124, 133, 139, 187, 199})) {
                 const std::int32_t pitch = CheckedSub(h, 32) / 4;
                 for (std::int32_t k = 0; k <= 4; ++k)
@@ -155,29 +174,29 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std:
                 AppendUpright(decor, CheckedSub(h, 32), 5, 32, bodyTexture, Place(-16, 0, 0));
             }
             return std::nullopt;
-        case 27:
+        case TMRTuvikD:
             if (Among(style, {70, 78, 92, 103, 141, 177, 189, 201})) {
-                if (t.mirrorFront) return SpiegelTexture;
-                AppendBox(decor, g, 2, 200, t.c, Place(16, CheckedSub(h / 2, 100), 0));
-                return t.ft;
+                if (textures.mirrorFront) return SpiegelTexture;
+                AppendBox(decor, g, 2, 200, textures.decor, Place(16, CheckedSub(h / 2, 100), 0));
+                return textures.styleFront;
             }
             return std::nullopt;
-        case 28:
+        case TMRTuvikE:
             if (Among(style, {67, 75, 89, 100, 138, 174, 186, 201})) {
-                if (t.mirrorFront) return SpiegelTexture;
+                if (textures.mirrorFront) return SpiegelTexture;
                 const std::int32_t low = CheckedSub(h / 2, 150);
-                AppendBox(decor, g, 2, 30, t.c, Place(8, low, 0));
-                AppendBox(decor, g, 2, 30, t.c, Place(8, CheckedAdd(h / 2, 150), 0));
-                AppendUpright(decor, 300, 2, 30, t.c, Place(8, low, 0));
-                AppendUpright(decor, 300, 2, 30, t.c, Place(CheckedSub(width, 38), low, 0));
-                return t.ft;
+                AppendBox(decor, g, 2, 30, textures.decor, Place(8, low, 0));
+                AppendBox(decor, g, 2, 30, textures.decor, Place(8, CheckedAdd(h / 2, 150), 0));
+                AppendUpright(decor, 300, 2, 30, textures.decor, Place(8, low, 0));
+                AppendUpright(decor, 300, 2, 30, textures.decor, Place(CheckedSub(width, 38), low, 0));
+                return textures.styleFront;
             }
             return std::nullopt;
-        case 63: {
+        case TMROlvast: {
             const bool frame = Among(style, {239, 245, 246, 247, 240});
             const bool stilesOnly = Among(style, {237, 238, 242, 243, 244});
             if (!frame && !stilesOnly) return std::nullopt;
-            const TextureId texture = style == 240 ? ColourTexture(carcassColour) : t.c;
+            const TextureId texture = style == 240 ? ColourTexture(door.carcassColour) : textures.decor;
             if (frame) {
                 const std::int32_t j = CheckedSub(h, 32) / 2;
                 for (std::int32_t k = 0; k <= 2; ++k)
@@ -187,10 +206,10 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std:
             AppendUpright(decor, h, 5, 32, texture, Place(-16, 0, 0));
             return std::nullopt;
         }
-        case 64: {
+        case TMRZenta6: {
             const std::int32_t quarter = h / 4;
             if (subCode == 127 || subCode == 128) {
-                AppendBox(decor, g, 16, CheckedSub(h, 16), t.ft);
+                AppendBox(decor, g, 16, CheckedSub(h, 16), textures.styleFront);
                 const TextureId inlay = subCode == 127 ? SpiegelFrameTexture : WeissStrukturTexture;
                 if (handleSide == 4)
                     AppendUpright(decor, h / 2, CheckedSub(width, 216), 16, inlay,
@@ -199,10 +218,12 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std:
                     AppendUpright(decor, h / 2, CheckedSub(width, 200), 16, inlay,
                                   Place(0, quarter, 32, 90.0f));
             } else if (subCode == 131) {
-                AppendUpright(decor, 500, g, 500, t.ft, Place(0, CheckedMul(2, quarter), 16, 90.0f));
+                AppendUpright(decor, 500, g, 500, textures.styleFront,
+                              Place(0, CheckedMul(2, quarter), 16, 90.0f));
             }
             for (std::int32_t k = 1; k <= 3; ++k)
-                AppendUpright(decor, 16, g, 16, t.e, Place(0, CheckedMul(k, quarter), 16, 90.0f));
+                AppendUpright(decor, 16, g, 16, textures.stripDecor,
+                              Place(0, CheckedMul(k, quarter), 16, 90.0f));
             return std::nullopt;
         }
         default:
@@ -211,46 +232,49 @@ std::optional<TextureId> BuildDecor(TMeshData2& decor, std::uint8_t series, std:
 }
 
 // The two upper panels of MakeFeldertuer2 and MakeFeldertuer3 around their field, or one full panel.
-void BuildFieldPanels(TMeshData2& result, std::int32_t height, std::int32_t width, TextureId faceTexture,
-                      TextureId bodyTexture, TextureId innerTexture, TextureId fieldTexture) {
-    if (!fieldTexture) {
-        AppendPanel(result, height, width, faceTexture, bodyTexture, innerTexture, 0, 0, 0);
+void BuildFieldPanels(Panels& panels, const FeldertuerParams& door) {
+    if (!door.fieldTexture) {
+        panels.Append(door.height, door.width, door.faceTexture);
         return;
     }
-    AppendPanel(result, 1150, width, faceTexture, bodyTexture, innerTexture, 0, 0, 0);
-    AppendPanel(result, 550, width, fieldTexture, bodyTexture, innerTexture, 0, 1150, 0);
-    AppendPanel(result, CheckedSub(height, 1700), width, faceTexture, bodyTexture, innerTexture, 0, 1700, 0);
+    panels.Append(1150, door.width, door.faceTexture);
+    panels.Append(550, door.width, door.fieldTexture, 0, 1150);
+    panels.Append(CheckedSub(door.height, 1700), door.width, door.faceTexture, 0, 1700);
 }
 
-void BuildVersetzt(TMeshData2& result, std::int32_t height, std::int32_t width, TextureId faceTexture,
-                   TextureId bodyTexture, TextureId innerTexture, TextureId upperFieldTexture,
-                   TextureId lowerFieldTexture, HandleCode handleKind, std::uint8_t handleSide,
-                   std::uint16_t style, std::uint8_t frontColour, std::int32_t fieldX) {
+// The Versetzt doors with their inset fields at fieldX.
+void BuildVersetzt(TMeshData2& result, const FeldertuerParams& door, std::int32_t fieldX) {
     MeshClear(result);
-    if (height <= 0) return;
-    if (upperFieldTexture) {
-        const TextureId ft = FrontTexture(frontColour, style);
-        AppendPanel(result, 1150, width, ft, bodyTexture, innerTexture, 0, 0, 0);
-        AppendPanel(result, CheckedSub(height, 1150), width, ft, bodyTexture, innerTexture, 0, 1150, 0);
-        const std::int32_t fieldWidth = CheckedSub(width, 200);
-        AppendPanel(result, 550, fieldWidth, upperFieldTexture, bodyTexture, innerTexture, fieldX, 1150, 10);
-        AppendPanel(result, 550, fieldWidth, lowerFieldTexture, bodyTexture, innerTexture, fieldX, 600, 10);
+    if (door.height <= 0) return;
+    Panels panels(result, door.bodyTexture, door.innerTexture);
+    if (door.fieldTexture) {
+        const TextureId styleFront = FrontTexture(door.frontColour, door.style);
+        panels.Append(1150, door.width, styleFront);
+        panels.Append(CheckedSub(door.height, 1150), door.width, styleFront, 0, 1150);
+        const std::int32_t fieldWidth = CheckedSub(door.width, 200);
+        panels.Append(550, fieldWidth, door.fieldTexture, fieldX, 1150, 10);
+        panels.Append(550, fieldWidth, door.lowFieldTexture, fieldX, 600, 10);
     } else {
-        AppendPanel(result, height, width, faceTexture, bodyTexture, innerTexture, 0, 0, 0);
+        panels.Append(door.height, door.width, door.faceTexture);
     }
-    AppendArchedHandles(result, height, width, bodyTexture, handleKind, handleSide, false);
+    AppendArchedHandles(result, door, false);
 }
 
 // ---- Folding doors ------------------------------------------------------------------------------------
 
-// One leaf of a folding door on its edge, from the door's height and the leaf's bottom.
-void BuildFoldingLeaf(TMeshData2& leaf, std::int32_t height, std::int32_t width, TextureId faceTexture,
-                      TextureId bodyTexture, TextureId innerTexture, TextureId bandTexture,
+// One leaf of a folding door on its edge, width wide from its bottom up to the door's height.
+void BuildFoldingLeaf(TMeshData2& leaf, const FalttuerParams& door, std::int32_t width, TextureId faceTexture,
                       std::int32_t bottom, bool glass) {
     if (glass)
-        MakeFalttuerGlasFluegel(leaf, CheckedSub(height, bottom), width, bodyTexture);
+        MakeFalttuerGlasFluegel(leaf, CheckedSub(door.height, bottom), width, door.bodyTexture);
     else
-        MakeFalttuerFluegel(leaf, height, bottom, width, faceTexture, bodyTexture, innerTexture, bandTexture);
+        MakeFalttuerFluegel(leaf, {.height = door.height,
+                                   .bottom = bottom,
+                                   .width = width,
+                                   .faceTexture = faceTexture,
+                                   .bodyTexture = door.bodyTexture,
+                                   .innerTexture = door.innerTexture,
+                                   .bandTexture = door.bandTexture});
 }
 
 // Makes a leaf part on its edge: Upright length x width x 16 in bodyTexture with innerTexture on its
@@ -267,86 +291,69 @@ bool MakeLeafPart(TMeshData2& part, std::int32_t length, std::int32_t width, Tex
 
 }  // namespace
 
-void MakeFeldertuer(TMeshData2& result, std::uint8_t series, std::uint8_t subCode, std::int32_t height,
-                    std::int32_t width, TextureId faceTexture, TextureId bodyTexture, TextureId innerTexture,
-                    TextureId /*fieldTexture*/, TextureId bandTexture, HandleCode handleKind,
-                    std::uint8_t handleSide, std::uint16_t style, std::uint8_t frontColour,
-                    std::uint8_t carcassColour) {
+void MakeFeldertuer(TMeshData2& result, const FeldertuerParams& door) {
     MeshClear(result);
-    if (height <= 0) return;
-    if (bandTexture) {
-        AppendPanel(result, 800, width, faceTexture, bodyTexture, innerTexture, 0, 0, 0);
-        AppendPanel(result, 200, CheckedSub(width, 16), bandTexture, bodyTexture, innerTexture, 0, 800, 0);
-        AppendPanel(result, CheckedSub(height, 1000), width, faceTexture, bodyTexture, innerTexture, 0, 1000,
-                    0);
+    if (door.height <= 0) return;
+    Panels panels(result, door.bodyTexture, door.innerTexture);
+    if (door.bandTexture) {
+        panels.Append(800, door.width, door.faceTexture);
+        panels.Append(200, CheckedSub(door.width, 16), door.bandTexture, 0, 800);
+        panels.Append(CheckedSub(door.height, 1000), door.width, door.faceTexture, 0, 1000);
     } else {
         // A mirror front: the caller's face is the mirror entry of the colour's front row.
-        const TextureId mirror = FrontTexture(frontColour, 0);
-        const DecorTextures textures{ColourTexture(frontColour), EdgeTextureTable[frontColour],
-                                     FrontTexture(frontColour, style),
-                                     static_cast<bool>(mirror) && faceTexture == mirror};
+        const TextureId mirror = FrontTexture(door.frontColour, 0);
+        const DecorTextures textures{ColourTexture(door.frontColour), EdgeTextureTable[door.frontColour],
+                                     FrontTexture(door.frontColour, door.style),
+                                     static_cast<bool>(mirror) && door.faceTexture == mirror};
         ScratchMesh decor;
-        const std::optional<TextureId> face = BuildDecor(decor, series, subCode, height, width, bodyTexture,
-                                                         handleSide, style, carcassColour, textures);
-        if (AppendPanel(result, height, width, faceTexture, bodyTexture, innerTexture, 0, 0, 0) && face)
+        const std::optional<TextureId> face = BuildDecor(decor, door, textures);
+        if (panels.Append(door.height, door.width, door.faceTexture) && face)
             MeshSetGroupTextureUV(result, 4, *face);
         MeshAppend(result, decor);
     }
-    AppendArchedHandles(result, height, width, bodyTexture, handleKind, handleSide, true);
+    AppendArchedHandles(result, door, true);
 }
 
-void MakeFeldertuer2(TMeshData2& result, std::int32_t height, std::int32_t width, TextureId faceTexture,
-                     TextureId bodyTexture, TextureId innerTexture, TextureId fieldTexture,
-                     HandleCode handleKind, std::uint8_t handleSide) {
+void MakeFeldertuer2(TMeshData2& result, const FeldertuerParams& door) {
     MeshClear(result);
-    if (height <= 0) return;
-    BuildFieldPanels(result, height, width, faceTexture, bodyTexture, innerTexture, fieldTexture);
-    AppendArchedHandles(result, height, width, bodyTexture, handleKind, handleSide, false);
+    if (door.height <= 0) return;
+    Panels panels(result, door.bodyTexture, door.innerTexture);
+    BuildFieldPanels(panels, door);
+    AppendArchedHandles(result, door, false);
 }
 
-void MakeFeldertuer3(TMeshData2& result, std::int32_t height, std::int32_t width, TextureId faceTexture,
-                     TextureId bodyTexture, TextureId innerTexture, TextureId fieldTexture,
-                     TextureId lowFieldTexture, HandleCode handleKind, std::uint8_t handleSide) {
+void MakeFeldertuer3(TMeshData2& result, const FeldertuerParams& door) {
     MeshClear(result);
-    if (height <= 0) return;
-    BuildFieldPanels(result, height, width, faceTexture, bodyTexture, innerTexture, fieldTexture);
-    if (fieldTexture) AppendPanel(result, 550, width, lowFieldTexture, bodyTexture, innerTexture, 0, 600, 10);
-    AppendArchedHandles(result, height, width, bodyTexture, handleKind, handleSide, false);
+    if (door.height <= 0) return;
+    Panels panels(result, door.bodyTexture, door.innerTexture);
+    BuildFieldPanels(panels, door);
+    if (door.fieldTexture) panels.Append(550, door.width, door.lowFieldTexture, 0, 600, 10);
+    AppendArchedHandles(result, door, false);
 }
 
-void MakeFeldertuerVersetzt(TMeshData2& result, std::int32_t height, std::int32_t width,
-                            TextureId faceTexture, TextureId bodyTexture, TextureId innerTexture,
-                            TextureId upperFieldTexture, TextureId lowerFieldTexture, HandleCode handleKind,
-                            std::uint8_t handleSide, std::uint16_t style, std::uint8_t frontColour,
-                            std::uint8_t /*unused*/) {
-    BuildVersetzt(result, height, width, faceTexture, bodyTexture, innerTexture, upperFieldTexture,
-                  lowerFieldTexture, handleKind, handleSide, style, frontColour, 200);
+void MakeFeldertuerVersetzt(TMeshData2& result, const FeldertuerParams& door) {
+    BuildVersetzt(result, door, 200);
 }
 
-void MakeFeldertuerVersetzt2(TMeshData2& result, std::int32_t height, std::int32_t width,
-                             TextureId faceTexture, TextureId bodyTexture, TextureId innerTexture,
-                             TextureId upperFieldTexture, TextureId lowerFieldTexture, HandleCode handleKind,
-                             std::uint8_t handleSide, std::uint16_t style, std::uint8_t frontColour,
-                             std::uint8_t /*unused*/) {
-    BuildVersetzt(result, height, width, faceTexture, bodyTexture, innerTexture, upperFieldTexture,
-                  lowerFieldTexture, handleKind, handleSide, style, frontColour, 0);
+void MakeFeldertuerVersetzt2(TMeshData2& result, const FeldertuerParams& door) {
+    BuildVersetzt(result, door, 0);
 }
 
-void MakeFalttuerFluegel(TMeshData2& result, std::int32_t height, std::int32_t bottom, std::int32_t width,
-                         TextureId faceTexture, TextureId bodyTexture, TextureId innerTexture,
-                         TextureId bandTexture) {
+void MakeFalttuerFluegel(TMeshData2& result, const FalttuerFluegelParams& leaf) {
     MeshClear(result);
+    const std::int32_t height = leaf.height, bottom = leaf.bottom, width = leaf.width;
+    const TextureId bodyTexture = leaf.bodyTexture, innerTexture = leaf.innerTexture;
     if (height <= 0) return;
     // The leaf shows the part of the door's picture above its own bottom.
     const float vStart = static_cast<float>(bottom) / static_cast<float>(height);
     ScratchMesh part;
-    if (bandTexture) {
+    if (leaf.bandTexture) {
         if (MakeLeafPart(part, CheckedSub(730, bottom), width, bodyTexture, innerTexture, 0)) {
             MeshSetGroupTexturePart(part, 4, bodyTexture, vStart);
             MeshAppend(result, part);
         }
         if (MakeLeafPart(part, 200, width, bodyTexture, innerTexture, CheckedSub(730, bottom))) {
-            MeshSetTextureByCode(part, 4, bandTexture);
+            MeshSetTextureByCode(part, 4, leaf.bandTexture);
             MeshAppend(result, part);
         }
         if (MakeLeafPart(part, CheckedSub(height, 930), width, bodyTexture, innerTexture,
@@ -355,7 +362,7 @@ void MakeFalttuerFluegel(TMeshData2& result, std::int32_t height, std::int32_t b
             MeshAppend(result, part);
         }
     } else if (MakeLeafPart(part, CheckedSub(height, bottom), width, bodyTexture, innerTexture, 0)) {
-        MeshSetGroupTexturePart(part, 4, faceTexture, vStart);
+        MeshSetGroupTexturePart(part, 4, leaf.faceTexture, vStart);
         MeshAppend(result, part);
     }
 }
@@ -379,25 +386,20 @@ void MakeFalttuerGlasFluegel(TMeshData2& result, std::int32_t height, std::int32
     }
 }
 
-void MakeFalttuer(TMeshData2& result, std::int32_t height, std::int32_t width, float openAngle,
-                  TextureId faceTextureA, TextureId faceTextureB, TextureId bodyTexture,
-                  TextureId innerTexture, TextureId bandTexture, std::int32_t /*unused1*/,
-                  std::int32_t /*unused2*/, std::int32_t bottomA, std::int32_t bottomB, bool glassA,
-                  bool glassB, std::uint8_t /*unused3*/) {
+void MakeFalttuer(TMeshData2& result, const FalttuerParams& door) {
     MeshClear(result);
-    if (height <= 0) return;
-    const std::int32_t half = width / 2;
+    if (door.height <= 0) return;
+    const std::int32_t half = door.width / 2;
+    const float openAngle = door.openAngle;
     ScratchMesh leaf;
-    BuildFoldingLeaf(leaf, height, half, faceTextureA, bodyTexture, innerTexture, bandTexture, bottomA,
-                     glassA);
-    MeshTransform(leaf, 0, bottomA, 0, 90.0f, 0.0f, 0.0f);
+    BuildFoldingLeaf(leaf, door, half, door.faceTextureA, door.bottomA, door.glassA);
+    MeshTransform(leaf, 0, door.bottomA, 0, 90.0f, 0.0f, 0.0f);
     MeshTranslate(leaf, 0, 0, 8);
     MeshTransformF(leaf, 0.0f, 0.0f, 0.0f, -openAngle, 0.0f, 0.0f);
     MeshAppend(result, leaf);
 
-    BuildFoldingLeaf(leaf, height, half, faceTextureB, bodyTexture, innerTexture, bandTexture, bottomB,
-                     glassB);
-    MeshTransform(leaf, 0, bottomB, 0, 90.0f, 0.0f, 0.0f);
+    BuildFoldingLeaf(leaf, door, half, door.faceTextureB, door.bottomB, door.glassB);
+    MeshTransform(leaf, 0, door.bottomB, 0, 90.0f, 0.0f, 0.0f);
     MeshTranslate(leaf, 0, 0, 8);
     MeshTransformF(leaf, static_cast<float>(half), 0.0f, 0.0f, 2.0f * openAngle, 0.0f, 0.0f);
     MeshTransformF(leaf, 0.0f, 0.0f, 0.0f, -openAngle, 0.0f, 0.0f);
@@ -405,26 +407,21 @@ void MakeFalttuer(TMeshData2& result, std::int32_t height, std::int32_t width, f
     MeshTranslate(result, -8, 0, 0);
 }
 
-void MakeFalttuerGespiegelt(TMeshData2& result, std::int32_t height, std::int32_t width, float openAngle,
-                            TextureId faceTextureA, TextureId faceTextureB, TextureId bodyTexture,
-                            TextureId innerTexture, TextureId bandTexture, std::int32_t /*unused1*/,
-                            std::int32_t /*unused2*/, std::int32_t bottomA, std::int32_t bottomB, bool glassA,
-                            bool glassB, std::uint8_t /*unused3*/) {
+void MakeFalttuerGespiegelt(TMeshData2& result, const FalttuerParams& door) {
     MeshClear(result);
-    if (height <= 0) return;
-    const std::int32_t half = width / 2;
+    if (door.height <= 0) return;
+    const std::int32_t half = door.width / 2;
+    const float openAngle = door.openAngle;
     ScratchMesh leaf;
-    BuildFoldingLeaf(leaf, height, half, faceTextureA, bodyTexture, innerTexture, bandTexture, bottomA,
-                     glassA);
-    MeshTransform(leaf, 0, bottomA, 0, 90.0f, 0.0f, 0.0f);
+    BuildFoldingLeaf(leaf, door, half, door.faceTextureA, door.bottomA, door.glassA);
+    MeshTransform(leaf, 0, door.bottomA, 0, 90.0f, 0.0f, 0.0f);
     MeshTranslate(leaf, -half, 0, 8);
     MeshTransformF(leaf, -static_cast<float>(half), 0.0f, 0.0f, -2.0f * openAngle, 0.0f, 0.0f);
     MeshTransformF(leaf, 0.0f, 0.0f, 0.0f, openAngle, 0.0f, 0.0f);
     MeshAppend(result, leaf);
 
-    BuildFoldingLeaf(leaf, height, half, faceTextureB, bodyTexture, innerTexture, bandTexture, bottomB,
-                     glassB);
-    MeshTransform(leaf, 0, bottomB, 0, 90.0f, 0.0f, 0.0f);
+    BuildFoldingLeaf(leaf, door, half, door.faceTextureB, door.bottomB, door.glassB);
+    MeshTransform(leaf, 0, door.bottomB, 0, 90.0f, 0.0f, 0.0f);
     MeshTranslate(leaf, -half, 0, 8);
     MeshTransformF(leaf, 0.0f, 0.0f, 0.0f, openAngle, 0.0f, 0.0f);
     MeshAppend(result, leaf);

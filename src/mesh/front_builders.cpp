@@ -5,7 +5,10 @@
 #include <array>
 
 #include "base/checked.h"
+#include "catalogue/modellreihe.h"
+#include "mesh/code_set.h"
 #include "mesh/handle_builders.h"
+#include "mesh/handle_table.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
@@ -15,44 +18,22 @@ namespace kv {
 
 namespace {
 
-constexpr int kAluminium = 3;  // "alugebuerstet.bmp"
-constexpr int kArtisan = 12;   // "Artisan.bmp"
-constexpr int kChrom = 29;     // "Chrom.bmp"
 constexpr std::int32_t kFrontThickness = 16;
 
-TextureId Aluminium() {
-    return ColourTexture(kAluminium);
-}
+using HandleKind = FrontGriff;
 
-// The handle shapes the fronts and leaves place, with the texture of the shapes that take one.
-enum class HandleKind : std::uint8_t {
-    None,
-    Griff115Quer,
-    Griff250Quer,
-    BogengriffQuer,
-    LeisteFull,  // a strip over the whole width less 8
-    Leiste250,   // a 250 strip
-    FarbeQuer,   // the crosswise 215 handle with the caller's texture
-    AluQuer,
-    ChromQuer,
-    SchwarzQuer,
-    Griff215,   // the upright 215 handle laid crosswise by its pose
-    BogenQuer,  // the bowed 215 handle laid crosswise
-};
-
+// A handle shape with the texture of its strip.
 struct HandleChoice {
     HandleKind kind = HandleKind::None;
     TextureId texture;  // for the strips
 };
 
-bool InRange(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
+TextureId StripTexture(const LeistenDekor& strip) {
+    return strip.chromBild ? ChromTexture : ColourTexture(strip.colour);
 }
 
-// The 250 strips of codes 66 to 70 take these decors.
-TextureId Leiste250Decor(int code) {
-    constexpr std::array<int, 5> kDecor{2, 24, 16, 3, 29};
-    return ColourTexture(kDecor[static_cast<std::size_t>(code - 66)]);
+bool InRange(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
 }
 
 // Builds the handle of a kind at its own origin; fullLength is the length of a LeisteFull strip and
@@ -76,6 +57,7 @@ void BuildHandle(TMeshData2& handle, const HandleChoice& choice, std::int32_t fu
             MakeGriffleiste(handle, fullLength, choice.texture);
             break;
         case HandleKind::Leiste250:
+        case HandleKind::Leiste250Farbe:
             MakeGriffleiste(handle, 250, choice.texture);
             break;
         case HandleKind::FarbeQuer:
@@ -110,43 +92,26 @@ bool AppendBoard(TMeshData2& result, std::int32_t height, std::int32_t width, Te
 // ---- Stacked fronts -----------------------------------------------------------------------------------
 
 // The series whose fronts always carry one handle.
-constexpr std::array<std::uint8_t, 42> kOneHandleSeries{
-    5,  16, 21, 22, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44,
-    45, 47, 48, 49, 50, 51, 52, 53, 55, 56, 57, 61, 62, 63, 67, 70, 72, 73, 74, 75, 76};
+constexpr CodeSet kOneHandleSeries{TMRPalvo,
+                                   TMRZenta3,
+                                   {TMRVantroSchraenke, TMRVantroBeimoebel},
+                                   {TMRTuvikA, TMRTuvikE},
+                                   {TMRJastelPlus, TMRDonsaExtra},
+                                   {TMRIvettaA, TMRIvettaH},
+                                   {TMRTESK4_1, TMRTESK4_7},
+                                   {TMRTobrin, TMRWennsby},
+                                   {TMRPirrel, TMROlvast},
+                                   TMRSarvelBeds,
+                                   TMRTESK5,
+                                   {TMRAmbrixKK, TMRBarsko}};
 
 bool OneHandleSeries(std::uint8_t series) {
-    return std::ranges::find(kOneHandleSeries, series) != kOneHandleSeries.end();
+    return kOneHandleSeries.Contains(series);
 }
 
 HandleChoice FrontHandle(HandleCode code) {
-    const int c = code.value;
-    if (c == 4) return {HandleKind::Griff115Quer, {}};
-    if (InRange(c, 13, 18) || c == 20 || c == 22 || c == 25 || c == 26 || c == 27 || InRange(c, 43, 46) ||
-        InRange(c, 51, 55) || c == 75 || c == 76)
-        return {HandleKind::Griff250Quer, {}};
-    if (c == 7) return {HandleKind::BogengriffQuer, {}};
-    if (c == 8 || c == 49 || c == 71) return {HandleKind::LeisteFull, Aluminium()};
-    if (c == 9 || c == 50 || c == 72) return {HandleKind::LeisteFull, ChromTexture};
-    if (c == 11 || c == 12) return {HandleKind::Leiste250, Aluminium()};
-    if (c == 56) return {HandleKind::Leiste250, ColourTexture(kArtisan)};
-    if (c == 38 || c == 42 || c == 60 || c == 64 || c == 65) return {HandleKind::FarbeQuer, {}};
-    if (c == 39 || c == 59 || c == 80 || c == 81) return {HandleKind::AluQuer, {}};
-    if (c == 40 || c == 73 || c == 74) return {HandleKind::ChromQuer, {}};
-    if (c == 41) return {HandleKind::SchwarzQuer, {}};
-    if (c == 61 || c == 62) return {HandleKind::Griff215, {}};
-    if (c == 63 || c == 78 || c == 79) return {HandleKind::BogenQuer, {}};
-    if (InRange(c, 66, 70)) return {HandleKind::Leiste250, Leiste250Decor(c)};
-    return {};
-}
-
-// The lowest, taller front of a stack keeps its own handle only for these codes.
-HandleChoice LowestFrontHandle(HandleCode code) {
-    const int c = code.value;
-    if (c == 4) return {HandleKind::Griff115Quer, {}};
-    if (c == 7) return {HandleKind::BogengriffQuer, {}};
-    if (InRange(c, 11, 18) || c == 20 || c == 22 || c == 25 || c == 26 || c == 27)
-        return {HandleKind::Griff250Quer, {}};
-    return {};
+    const FrontGriffRow& row = FrontGriffRowOf(code);
+    return {row.stack.kind, StripTexture(row.stack.strip)};
 }
 
 // The crosswise handles that may be doubled: one at z = R, or with two handles at z = Q and Q + R.
@@ -191,10 +156,11 @@ void AppendFrontHandle(TMeshData2& front, HandleCode code, std::int32_t m, int h
             break;
         case HandleKind::Leiste250:
             BuildHandle(handle, choice, 0, kNoTexture);
-            if (code.value == 11 || code.value == 12 || code.value == 56)
-                at = Place(16.0f, mf - 30.0f, r - 125.0f, -90.0f);
-            else  // codes 66 to 70
-                at = Place(-20.0f, mf - 20.0f, r + 125.0f, 90.0f);
+            at = Place(16.0f, mf - 30.0f, r - 125.0f, -90.0f);
+            break;
+        case HandleKind::Leiste250Farbe:
+            BuildHandle(handle, choice, 0, kNoTexture);
+            at = Place(-20.0f, mf - 20.0f, r + 125.0f, 90.0f);
             break;
         case HandleKind::FarbeQuer:
         case HandleKind::AluQuer:
@@ -215,44 +181,25 @@ void AppendFrontHandle(TMeshData2& front, HandleCode code, std::int32_t m, int h
     PlaceAndAppend(front, handle, at);
 }
 
-// The strip handles cover the top edge of their front, whose board is 4 lower.
-bool StripOnTop(HandleCode code) {
-    const int c = code.value;
-    return c == 8 || c == 9 || c == 49 || c == 50 || c == 56;
-}
-
 // ---- Door leaves --------------------------------------------------------------------------------------
 
-// The handle of a single leaf; the right leaf has none for code 38.
+// The handle of a single leaf.
 HandleChoice LeafHandle(HandleCode code, bool rightLeaf) {
-    const int c = code.value;
-    if (c == 4) return {HandleKind::Griff115Quer, {}};
-    if (InRange(c, 13, 18) || c == 45 || c == 46 || c == 51 || c == 52) return {HandleKind::Griff250Quer, {}};
-    if (c == 38) return rightLeaf ? HandleChoice{} : HandleChoice{HandleKind::Griff250Quer, {}};
-    if (c == 7) return {HandleKind::BogengriffQuer, {}};
-    if (c == 11 || c == 12) return {HandleKind::Leiste250, Aluminium()};
-    if (c == 56) return {HandleKind::Leiste250, ColourTexture(kArtisan)};
-    if (c == 39 || c == 59 || c == 80 || c == 81) return {HandleKind::AluQuer, {}};
-    if (c == 40) return {HandleKind::ChromQuer, {}};
-    if (c == 41) return {HandleKind::SchwarzQuer, {}};
-    if (c == 42 || c == 60 || c == 64 || c == 65) return {HandleKind::FarbeQuer, {}};
-    if (c == 61 || c == 62) return {HandleKind::Griff215, {}};
-    if (c == 63 || c == 78 || c == 79) return {HandleKind::BogenQuer, {}};
-    if (InRange(c, 66, 70)) return {HandleKind::Leiste250, Leiste250Decor(c)};
-    if (c == 71) return {HandleKind::LeisteFull, Aluminium()};
-    if (c == 72) return {HandleKind::LeisteFull, ColourTexture(kChrom)};
-    return {};
+    const FrontGriffRow& row = FrontGriffRowOf(code);
+    if (rightLeaf && row.leftLeafOnly) return {};
+    return {row.leaf.kind, StripTexture(row.leaf.strip)};
 }
 
 // The series whose code-4 handle sits 100 below the top of the leaf instead of at half its height.
 bool HighKnobSeries(std::uint8_t series, bool rightLeaf) {
-    if (series == 35) return !rightLeaf;
-    return InRange(series, 31, 37) || series == 61 || series == 67 || InRange(series, 73, 76);
+    if (series == TMRDonsaBase) return !rightLeaf;
+    return InRange(series, TMRJastelPlus, TMRDonsaExtra) || series == TMRPirrel || series == TMRSarvelBeds ||
+           InRange(series, TMRAmbrixBett, TMRBarsko);
 }
 
 // Where the handle of a kind goes on a leaf of height h and width w before the leaf is opened.
-Place LeafHandlePose(HandleKind kind, HandleCode code, std::uint8_t series, std::int32_t height,
-                     std::int32_t width, bool rightLeaf) {
+Place LeafHandlePose(HandleKind kind, std::uint8_t series, std::int32_t height, std::int32_t width,
+                     bool rightLeaf) {
     const float h = static_cast<float>(height), w = static_cast<float>(width);
     const float half = static_cast<float>(width / 2);
     const float middle = static_cast<float>(height / 2);
@@ -268,9 +215,9 @@ Place LeafHandlePose(HandleKind kind, HandleCode code, std::uint8_t series, std:
         case HandleKind::BogengriffQuer:
             return rightLeaf ? Place(16.0f, h, half, 180.0f) : Place(0.0f, h, half);
         case HandleKind::Leiste250:
-            if (code.value == 11 || code.value == 12 || code.value == 56)
-                return rightLeaf ? Place(30.0f, h - 30.0f, half + 125.0f, 90.0f)
-                                 : Place(-30.0f, h - 30.0f, half - 125.0f, -90.0f);
+            return rightLeaf ? Place(30.0f, h - 30.0f, half + 125.0f, 90.0f)
+                             : Place(-30.0f, h - 30.0f, half - 125.0f, -90.0f);
+        case HandleKind::Leiste250Farbe:
             return rightLeaf ? Place(0.0f, h - 20.0f, half + 125.0f, 90.0f)
                              : Place(-30.0f, h - 20.0f, half + 125.0f, 90.0f);
         case HandleKind::AluQuer:
@@ -292,13 +239,13 @@ Place LeafHandlePose(HandleKind kind, HandleCode code, std::uint8_t series, std:
     return Place(0.0f, 0.0f, 0.0f);
 }
 
-void AppendLeafHandle(TMeshData2& leaf, std::uint8_t series, std::int32_t height, std::int32_t width,
-                      TextureId bodyTexture, HandleCode code, bool rightLeaf) {
-    const HandleChoice choice = LeafHandle(code, rightLeaf);
+void AppendLeafHandle(TMeshData2& mesh, const TuerParams& leaf, bool rightLeaf) {
+    const HandleChoice choice = LeafHandle(leaf.handleCode, rightLeaf);
     if (choice.kind == HandleKind::None) return;
     ScratchMesh handle;
-    BuildHandle(handle, choice, CheckedSub(width, 8), bodyTexture);
-    PlaceAndAppend(leaf, handle, LeafHandlePose(choice.kind, code, series, height, width, rightLeaf));
+    BuildHandle(handle, choice, CheckedSub(leaf.width, 8), leaf.bodyTexture);
+    PlaceAndAppend(mesh, handle,
+                   LeafHandlePose(choice.kind, leaf.series, leaf.height, leaf.width, rightLeaf));
 }
 
 // Moves the finished leaf so that it turns about its hinge, then opens it by gier.
@@ -331,17 +278,20 @@ std::int32_t ZubehoerTiefe(std::int32_t depth, std::int32_t nominalDepth) {
 
 }  // namespace
 
-void MakeFronten(TMeshData2& result, std::uint8_t series, std::int32_t height, std::int32_t width,
-                 std::int32_t count, TextureId faceTexture, TextureId lowerFaceTexture,
-                 TextureId innerTexture, TextureId bodyTexture, HandleCode handleCode,
-                 std::int32_t extraBottom) {
+void MakeFronten(TMeshData2& result, const FrontenParams& fronts) {
+    const std::int32_t height = fronts.height, width = fronts.width, count = fronts.count;
+    const std::int32_t extraBottom = fronts.extraBottom;
+    const TextureId faceTexture = fronts.faceTexture, lowerFaceTexture = fronts.lowerFaceTexture;
+    const TextureId innerTexture = fronts.innerTexture, bodyTexture = fronts.bodyTexture;
+    const HandleCode handleCode = fronts.handleCode;
     MeshClear(result);
     if (count <= 0) return;
     const std::int32_t m = CheckedDiv(CheckedSub(height, extraBottom), count);
-    const int handles = OneHandleSeries(series) || width <= 750 ? 1 : 2;
+    const int handles = OneHandleSeries(fronts.series) || width <= 750 ? 1 : 2;
 
     // The top front with its handle.
-    const std::int32_t boardHeight = StripOnTop(handleCode) ? CheckedSub(m, 3) : CheckedAdd(m, 1);
+    const std::int32_t boardHeight =
+        FrontGriffRowOf(handleCode).stripOnTop ? CheckedSub(m, 3) : CheckedAdd(m, 1);
     const bool board = AppendBoard(result, boardHeight, width, faceTexture, innerTexture, bodyTexture);
     AppendFrontHandle(result, handleCode, m, handles, width, lowerFaceTexture);
 
@@ -366,9 +316,9 @@ void MakeFronten(TMeshData2& result, std::uint8_t series, std::int32_t height, s
             MeshTranslate(result, 0, lowest, 0);
             ScratchMesh front;
             AppendBoard(front, CheckedAdd(lowest, 1), width, lowerFaceTexture, innerTexture, bodyTexture);
-            const HandleChoice choice = LowestFrontHandle(handleCode);
-            if (choice.kind != HandleKind::None)
-                AppendSpreadHandles(front, choice.kind, CheckedAdd(m / 2, extraBottom), handles, width);
+            const HandleKind lowestHandle = FrontGriffRowOf(handleCode).lowest;
+            if (lowestHandle != HandleKind::None)
+                AppendSpreadHandles(front, lowestHandle, CheckedAdd(m / 2, extraBottom), handles, width);
             MeshAppend(result, front);
         } else {
             MeshTranslate(result, 0, m, 0);
@@ -378,31 +328,27 @@ void MakeFronten(TMeshData2& result, std::uint8_t series, std::int32_t height, s
     MeshTransform(result, 0, 0, 0, 90.0f, 0.0f, 0.0f);
 }
 
-void MakeTuerLinks(TMeshData2& result, std::uint8_t series, std::int32_t height, std::int32_t width,
-                   float openAngle, TextureId frontTexture, TextureId bodyTexture, TextureId innerTexture,
-                   HandleCode handleCode, std::uint8_t /*unused*/, bool innerStrip) {
+void MakeTuerLinks(TMeshData2& result, const TuerParams& leaf) {
     MeshClear(result);
-    AppendBoard(result, height, width, frontTexture, innerTexture, bodyTexture);
-    if (innerStrip && height > 0)
-        AppendUpright(result, height, 16, 4, innerTexture, Place(14, 0, CheckedSub(width, 6)),
-                      {{4, bodyTexture}});
-    AppendLeafHandle(result, series, height, width, bodyTexture, handleCode, false);
-    HangLeaf(result, 90.0f - openAngle);
+    AppendBoard(result, leaf.height, leaf.width, leaf.frontTexture, leaf.innerTexture, leaf.bodyTexture);
+    if (leaf.innerStrip && leaf.height > 0)
+        AppendUpright(result, leaf.height, 16, 4, leaf.innerTexture, Place(14, 0, CheckedSub(leaf.width, 6)),
+                      {{4, leaf.bodyTexture}});
+    AppendLeafHandle(result, leaf, false);
+    HangLeaf(result, 90.0f - leaf.openAngle);
 }
 
-void MakeTuerRechts(TMeshData2& result, std::uint8_t series, std::int32_t height, std::int32_t width,
-                    float openAngle, TextureId frontTexture, TextureId bodyTexture, TextureId innerTexture,
-                    HandleCode handleCode) {
+void MakeTuerRechts(TMeshData2& result, const TuerParams& leaf) {
     MeshClear(result);
-    if (height > 0 && width > 0) {
+    if (leaf.height > 0 && leaf.width > 0) {
         ScratchMesh board;
-        MeshMakeBoxUpright(board, height, width, kFrontThickness, bodyTexture);
-        MeshSetTextureByCode(board, 4, innerTexture);
-        MeshSetGroupTextureUV(board, 5, frontTexture);
+        MeshMakeBoxUpright(board, leaf.height, leaf.width, kFrontThickness, leaf.bodyTexture);
+        MeshSetTextureByCode(board, 4, leaf.innerTexture);
+        MeshSetGroupTextureUV(board, 5, leaf.frontTexture);
         MeshAppend(result, board);
     }
-    AppendLeafHandle(result, series, height, width, bodyTexture, handleCode, true);
-    HangLeaf(result, openAngle - 90.0f);
+    AppendLeafHandle(result, leaf, true);
+    HangLeaf(result, leaf.openAngle - 90.0f);
 }
 
 std::int32_t GetZubehoerTiefe(const TDataElementArrayEntry& row) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/checked.h"
+#include "mesh/handle_table.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"
@@ -37,7 +38,15 @@ void BuildGriff215Bogen(TMeshData2& result) {
     AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 1, 0));
     AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 199, 0));
     ScratchMesh bar;
-    MeshMakeBowedBox(bar, 215, 5, 15, 5, 5, -22, 12, SegmentCount(7), Aluminium());
+    MeshMakeBowedBox(bar, {.height = 215,
+                           .width = 5,
+                           .depth = 15,
+                           .bulgeX0 = 5,
+                           .bulgeXW = 5,
+                           .bulgeZ0 = -22,
+                           .bulgeZD = 12,
+                           .segments = SegmentCount(7),
+                           .texture = Aluminium()});
     MeshAppend(result, bar);
 }
 
@@ -59,30 +68,32 @@ void BuildGriff215Quer(TMeshData2& result, TextureId plate, TextureId ends, Text
 // The arc and its base; the arc leans toward the handle's side.
 void BuildBogengriff(TMeshData2& result, Side side, TextureId arc, TextureId base) {
     MeshClear(result);
-    MeshExtrudeProfile(result, 2, 48, 8, -8, SegmentCount(5), 200, arc);
+    MeshExtrudeProfile(result, {.height = 2,
+                                .width = 48,
+                                .topBulge = 8,
+                                .bottomBulge = -8,
+                                .segments = SegmentCount(5),
+                                .depth = 200,
+                                .texture = arc});
     MeshTransform(result, 3, 200, 0, side == Side::Right ? -135.0f : -45.0f, 90.0f, 0.0f);
     AppendUpright(result, 200, 18, 2, base, Place(0, 0, -16));
 }
 
-// The texture of the round-rod door handles by code; no texture (no handle) for other codes.
-TextureId RoundRodTexture(HandleCode code, bool withAluminiumRods) {
-    switch (code.value) {
-        case 34:
-        case 47:
-        case 76:
-            return ColourTexture(kAlpinweiss);
-        case 36:
-        case 37:
-        case 48:
-        case 75:
-            return ColourTexture(kGraphit);
-        case 53:
-        case 54:
-        case 55:
-            return withAluminiumRods ? Aluminium() : kNoTexture;
-        default:
+// A handle material of the code table as a texture; no texture for None.
+TextureId MaterialTexture(GriffMaterial material) {
+    switch (material) {
+        case GriffMaterial::None:
             return kNoTexture;
+        case GriffMaterial::Aluminium:
+            return Aluminium();
+        case GriffMaterial::Alpinweiss:
+            return ColourTexture(kAlpinweiss);
+        case GriffMaterial::Graphit:
+            return ColourTexture(kGraphit);
+        case GriffMaterial::Artisan:
+            return ColourTexture(kArtisan);
     }
+    return kNoTexture;
 }
 
 // Feet 5 x 30 x 15 at y 25 and feetTop and a rod of radius 10 at z 40, moved -40/+25.
@@ -191,18 +202,10 @@ void MakeGriff250Quer(TMeshData2& result) {
 // ---- Arched handles -----------------------------------------------------------------------------------
 
 void MakeBogengriff(TMeshData2& result, Side side, HandleCode code) {
-    TextureId texture;
-    switch (code.value) {
-        case 7:  // the same aluminium arch as code 8
-        case 8:
-            texture = Aluminium();
-            break;
-        case 56:
-            texture = ColourTexture(kArtisan);
-            break;
-        default:
-            MeshClear(result);
-            return;
+    const TextureId texture = MaterialTexture(GriffRowOf(code).coded.arch);
+    if (!texture) {
+        MeshClear(result);
+        return;
     }
     BuildBogengriff(result, side, texture, texture);
 }
@@ -229,33 +232,32 @@ void MakeBogengriffQuer(TMeshData2& result) {
 
 void MakeTuergriff900(TMeshData2& result, Side side, HandleCode code) {
     MeshClear(result);
-    switch (code.value) {
-        case 26:
-        case 27:
-        case 43:
+    const CodedHandles& row = GriffRowOf(code).coded;
+    switch (row.door900) {
+        case Tuergriff900Form::None:
+            return;
+        case Tuergriff900Form::Flach:
             AppendBox(result, 5, 15, 900, Aluminium());
             AppendUpright(result, 900, 5, 20, Aluminium(), Place(0, 0, 16));
             MoveToSide(result, side, -30, 25);
             return;
-        case 44:
+        case Tuergriff900Form::FlachMitEnden:
             AppendBox(result, 5, 15, 900, Aluminium());
             AppendUpright(result, 25, 10, 20, Aluminium(), Place(0, 0, 16));
             AppendUpright(result, 900, 10, 20, Aluminium(), Place(0, 25, 16));
             AppendUpright(result, 25, 10, 20, Aluminium(), Place(0, 900, 16));
             MoveToSide(result, side, -30, 25);
             return;
-        default:
-            break;
+        case Tuergriff900Form::Rundstange:
+            BuildRoundRodHandle(result, side, 900, 875, MaterialTexture(row.rod));
+            return;
     }
-    const TextureId texture = RoundRodTexture(code, true);
-    if (texture) BuildRoundRodHandle(result, side, 900, 875, texture);
 }
 
 void MakeTuergriff250(TMeshData2& result, Side side, HandleCode code) {
     MeshClear(result);
-    const TextureId texture =
-        code.value == 26 || code.value == 27 ? Aluminium() : RoundRodTexture(code, false);
-    if (texture) BuildRoundRodHandle(result, side, 300, 275, texture);
+    const CodedHandles& row = GriffRowOf(code).coded;
+    if (row.door250) BuildRoundRodHandle(result, side, 300, 275, MaterialTexture(row.rod));
 }
 
 // ---- Strips and knobs ---------------------------------------------------------------------------------
@@ -277,92 +279,48 @@ void MakeKnopf(TMeshData2& result) {
 // ---- Handle height ------------------------------------------------------------------------------------
 
 std::int32_t GetGriffPosition(HandleCode code, std::int32_t leafTop, std::int32_t base) {
+    // a: the leaf top, b: the base height.
     const std::int32_t a = leafTop, b = base;
-    switch (code.value) {
-        case 0:
+    switch (GriffRowOf(code).height) {
+        case GriffHoehe::None:
+            return -1;
+        case GriffHoehe::Standard:
             if (a > 50) return std::min(CheckedAdd(b, 100), a - 25);
             return -1;
-        case 2:
+        case GriffHoehe::Knopf:
             if (a > 50) return CheckedAdd(b, 150) < a - 25 ? CheckedSub(b, 50) : a - 25;
             return -1;
-        case 3:
+        case GriffHoehe::Griff215Bogen:
             if (a > 245) return b < a - 225 ? CheckedSub(b, 200) : a - 225;
             return -1;
-        case 4:
+        case GriffHoehe::Griff215:
             if (a > 245) return std::min(b, a / 2 + 200);
             return -1;
-        case 6:
+        case GriffHoehe::Griff430:
             if (a > 490) return std::min(b, a - 450);
             return -1;
-        case 7:
-        case 49:
-        case 50:
-        case 56:
+        case GriffHoehe::Bogengriff:
             if (a > 490) return std::min(b, 730);
             return -1;
-        case 8:
-        case 9:
+        case GriffHoehe::BasisPlus100:
             return CheckedAdd(b, 100);
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 45:
-        case 46:
-        case 51:
-        case 52:
+        case GriffHoehe::Griff250:
             if (a > 345) return std::min(b, 730);
             return -1;
-        case 20:
-        case 22:
-        case 25:
-        case 37:
-        case 47:
-        case 48:
-        case 53:
-        case 54:
-        case 55:
-        case 75:
-        case 76:
+        case GriffHoehe::Stange60:
             if (a > 900) return 60;
             return -1;
-        case 26:
-        case 27:
-        case 43:
-        case 44:
+        case GriffHoehe::Tuergriff100:
             if (a > 100) return 100;
             return -1;
-        case 29:
-        case 30:
-        case 31:
-        case 39:
-        case 40:
-        case 41:
-        case 42:
-        case 59:
-        case 60:
-        case 61:
-        case 62:
-        case 64:
-        case 65:
-        case 73:
-        case 74:
-        case 78:
-        case 79:
-        case 80:
-        case 81:
+        case GriffHoehe::Flach:
             if (a > 345) return b < 900 ? CheckedAdd(b, 90) : 900;
             return -1;
-        case 38:
+        case GriffHoehe::Quer:
             if (a > 345) return std::min(b, 900);
             return -1;
-        default:
-            return -1;
     }
+    return -1;
 }
 
 }  // namespace kv

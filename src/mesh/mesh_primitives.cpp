@@ -58,17 +58,19 @@ bool HasRoomFor(const TMeshData2& mesh, int vertices, int polygons) {
 }
 
 // Four new vertices and a flat quad over them, or nothing when either does not fit.
-void AddOwnQuad(TMeshData2& mesh, const std::array<TVector, 4>& p, const std::array<float, 8>& uv,
-                TextureId texture) {
+void AddOwnQuad(TMeshData2& mesh, const TQuad& q, const TQuadUV& uv, TextureId texture) {
     if (!HasRoomFor(mesh, 4, 1)) return;
-    for (std::size_t k = 0; k < 4; ++k) MeshAddVertexUV(mesh, p[k], uv[2 * k], uv[2 * k + 1]);
+    MeshAddVertexUV(mesh, q.p1, uv.u1, uv.v1);
+    MeshAddVertexUV(mesh, q.p2, uv.u2, uv.v2);
+    MeshAddVertexUV(mesh, q.p3, uv.u3, uv.v3);
+    MeshAddVertexUV(mesh, q.p4, uv.u4, uv.v4);
     const int n = mesh.vertexCount;
     MeshAddQuadFlat(mesh, n - 3, n - 2, n - 1, n, texture);
 }
 
-// The u, v of the rectangle rule: (ua, va), (ub, va), (ub, vb), (ua, vb).
-std::array<float, 8> RectUV(float ua, float ub, float va, float vb) {
-    return {ua, va, ub, va, ub, vb, ua, vb};
+// The corner coordinates of the rectangle rule: (ua, va), (ub, va), (ub, vb), (ua, vb).
+TQuadUV RectUV(const TUVRect& r) {
+    return {r.ua, r.va, r.ub, r.va, r.ub, r.vb, r.ua, r.vb};
 }
 
 float Span(std::int32_t millimetres) {
@@ -180,25 +182,20 @@ bool MeshAddQuad(TMeshData2& mesh, int c1, int c2, int c3, int c4, TextureId tex
 
 // ---- Quads with four vertices of their own ------------------------------------------------------------
 
-void MeshAddQuadUV(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                   const TVector& p4, float u1, float v1, float u2, float v2, float u3, float v3, float u4,
-                   float v4, TextureId texture) {
-    AddOwnQuad(mesh, {p1, p2, p3, p4}, {u1, v1, u2, v2, u3, v3, u4, v4}, texture);
+void MeshAddQuadUV(TMeshData2& mesh, const TQuad& quad, const TQuadUV& uv, TextureId texture) {
+    AddOwnQuad(mesh, quad, uv, texture);
 }
 
-void MeshAddQuadUVRect(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                       const TVector& p4, float ua, float ub, float va, float vb, TextureId texture) {
-    AddOwnQuad(mesh, {p1, p2, p3, p4}, RectUV(ua, ub, va, vb), texture);
+void MeshAddQuadUVRect(TMeshData2& mesh, const TQuad& quad, const TUVRect& uv, TextureId texture) {
+    AddOwnQuad(mesh, quad, RectUV(uv), texture);
 }
 
-void MeshAddQuadUVScaled(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                         const TVector& p4, float umax, float vmax, TextureId texture) {
-    AddOwnQuad(mesh, {p1, p2, p3, p4}, RectUV(0.0f, umax, 0.0f, vmax), texture);
+void MeshAddQuadUVScaled(TMeshData2& mesh, const TQuad& quad, float umax, float vmax, TextureId texture) {
+    AddOwnQuad(mesh, quad, RectUV({0.0f, umax, 0.0f, vmax}), texture);
 }
 
-void MeshAddQuadTex(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                    const TVector& p4, TextureId texture) {
-    AddOwnQuad(mesh, {p1, p2, p3, p4}, RectUV(0.0f, 1.0f, 0.0f, 1.0f), texture);
+void MeshAddQuadTex(TMeshData2& mesh, const TQuad& quad, TextureId texture) {
+    AddOwnQuad(mesh, quad, RectUV({}), texture);
 }
 
 void MeshAddRectXZ(TMeshData2& mesh, std::int32_t sizeX, std::int32_t sizeZ, float urepeat, float vrepeat,
@@ -206,59 +203,58 @@ void MeshAddRectXZ(TMeshData2& mesh, std::int32_t sizeX, std::int32_t sizeZ, flo
     const auto x = static_cast<float>(sizeX);
     const auto z = static_cast<float>(sizeZ);
     AddOwnQuad(mesh, {TVector{0, 0, 0}, TVector{x, 0, 0}, TVector{x, 0, z}, TVector{0, 0, z}},
-               RectUV(0.0f, urepeat, 0.0f, vrepeat), texture);
+               RectUV({0.0f, urepeat, 0.0f, vrepeat}), texture);
 }
 
-void MeshAddRectXY(TMeshData2& mesh, std::int32_t width, std::int32_t height, float ua, float ub, float va,
-                   float vb, TextureId texture) {
+void MeshAddRectXY(TMeshData2& mesh, std::int32_t width, std::int32_t height, const TUVRect& uv,
+                   TextureId texture) {
     const auto w = static_cast<float>(width);
     const auto h = static_cast<float>(height);
-    AddOwnQuad(mesh, {TVector{0, 0, 0}, TVector{w, 0, 0}, TVector{w, h, 0}, TVector{0, h, 0}},
-               RectUV(ua, ub, va, vb), texture);
+    AddOwnQuad(mesh, {TVector{0, 0, 0}, TVector{w, 0, 0}, TVector{w, h, 0}, TVector{0, h, 0}}, RectUV(uv),
+               texture);
 }
 
 void MeshAddRectXYScaled(TMeshData2& mesh, std::int32_t width, std::int32_t height, TextureId texture) {
-    MeshAddRectXY(mesh, width, height, 0.0f, Span(width), 0.0f, Span(height), texture);
+    MeshAddRectXY(mesh, width, height, {0.0f, Span(width), 0.0f, Span(height)}, texture);
 }
 
-bool MeshAddColourQuadUV(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                         const TVector& p4, float ua, float ub, float va, float vb, TextureId texture) {
+bool MeshAddColourQuadUV(TMeshData2& mesh, const TQuad& quad, const TUVRect& uv, TextureId texture) {
     if (!HasRoomFor(mesh, 4, 1)) return false;
-    const std::array<TVector, 4> p{p1, p2, p3, p4};
-    const std::array<float, 8> uv = RectUV(ua, ub, va, vb);
+    const std::array<TVector, 4> p{quad.p1, quad.p2, quad.p3, quad.p4};
+    const TQuadUV c = RectUV(uv);
+    const std::array<float, 8> coordinates{c.u1, c.v1, c.u2, c.v2, c.u3, c.v3, c.u4, c.v4};
     const int first = mesh.vertexCount + 1;
     for (std::size_t k = 0; k < 4; ++k) {
         const int n = first + static_cast<int>(k);
-        MeshSetVertex(mesh, n, p[k].x, p[k].y, p[k].z, uv[2 * k], uv[2 * k + 1]);
+        MeshSetVertex(mesh, n, p[k].x, p[k].y, p[k].z, coordinates[2 * k], coordinates[2 * k + 1]);
     }
     return MeshAddQuad(mesh, first, first + 1, first + 2, first + 3, texture, true);
 }
 
-bool MeshAddColourQuad(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                       const TVector& p4, float umax, float vmax, TextureId texture) {
-    return MeshAddColourQuadUV(mesh, p1, p2, p3, p4, 0.0f, umax, 0.0f, vmax, texture);
+bool MeshAddColourQuad(TMeshData2& mesh, const TQuad& quad, float umax, float vmax, TextureId texture) {
+    return MeshAddColourQuadUV(mesh, quad, {0.0f, umax, 0.0f, vmax}, texture);
 }
 
 // ---- Whole meshes -------------------------------------------------------------------------------------
 
-void MeshMakeBoxCorners(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                        const TVector& p4, std::int32_t height, float sA, float sB, float sC,
-                        TextureId texture) {
+void MeshMakeBoxCorners(TMeshData2& mesh, const TQuad& base, std::int32_t height, float sA, float sB,
+                        float sC, TextureId texture) {
     MeshClear(mesh);
+    const TVector &p1 = base.p1, &p2 = base.p2, &p3 = base.p3, &p4 = base.p4;
     const TVector t1 = Up(p1, height), t2 = Up(p2, height), t3 = Up(p3, height), t4 = Up(p4, height);
-    MeshAddQuadUV(mesh, p4, p1, p2, p3, 0, 0, sB, 0, sB, sA, 0, sA, texture);  // bottom
-    MeshAddQuadUV(mesh, t3, t2, t1, t4, 0, sA, sB, sA, sB, 0, 0, 0, texture);  // top
-    MeshAddQuadUV(mesh, t2, p2, p1, t1, 0, 0, sC, 0, sC, sA, 0, sA, texture);  // side p1-p2
-    MeshAddQuadUV(mesh, t3, p3, p2, t2, 0, 0, sC, 0, sC, sB, 0, sB, texture);  // side p2-p3
-    MeshAddQuadUV(mesh, t4, p4, p3, t3, 0, 0, sC, 0, sC, sA, 0, sA, texture);  // side p3-p4
-    MeshAddQuadUV(mesh, t1, p1, p4, t4, 0, 0, sC, 0, sC, sB, 0, sB, texture);  // side p4-p1
+    MeshAddQuadUV(mesh, {p4, p1, p2, p3}, {0, 0, sB, 0, sB, sA, 0, sA}, texture);  // bottom
+    MeshAddQuadUV(mesh, {t3, t2, t1, t4}, {0, sA, sB, sA, sB, 0, 0, 0}, texture);  // top
+    MeshAddQuadUV(mesh, {t2, p2, p1, t1}, {0, 0, sC, 0, sC, sA, 0, sA}, texture);  // side p1-p2
+    MeshAddQuadUV(mesh, {t3, p3, p2, t2}, {0, 0, sC, 0, sC, sB, 0, sB}, texture);  // side p2-p3
+    MeshAddQuadUV(mesh, {t4, p4, p3, t3}, {0, 0, sC, 0, sC, sA, 0, sA}, texture);  // side p3-p4
+    MeshAddQuadUV(mesh, {t1, p1, p4, t4}, {0, 0, sC, 0, sC, sB, 0, sB}, texture);  // side p4-p1
 }
 
 void MeshMakeBox(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::int32_t height,
                  TextureId texture) {
     const auto w = static_cast<float>(width);
     const auto d = static_cast<float>(depth);
-    MeshMakeBoxCorners(mesh, TVector{0, 0, 0}, TVector{w, 0, 0}, TVector{w, 0, d}, TVector{0, 0, d}, height,
+    MeshMakeBoxCorners(mesh, {TVector{0, 0, 0}, TVector{w, 0, 0}, TVector{w, 0, d}, TVector{0, 0, d}}, height,
                        Span(width), Span(depth), Span(height), texture);
 }
 
@@ -267,7 +263,7 @@ void MeshMakeBoxSkewed(TMeshData2& mesh, std::int32_t width, std::int32_t depth,
     const auto w = static_cast<float>(width);
     const auto d = static_cast<float>(depth);
     const auto s = static_cast<float>(skew);
-    MeshMakeBoxCorners(mesh, TVector{0, 0, 0}, TVector{w, 0, s}, TVector{w, 0, s + d}, TVector{0, 0, d},
+    MeshMakeBoxCorners(mesh, {TVector{0, 0, 0}, TVector{w, 0, s}, TVector{w, 0, s + d}, TVector{0, 0, d}},
                        height, Span(width), Span(depth), Span(height), texture);
 }
 
@@ -283,7 +279,7 @@ void MeshMakeBoxSkewedMitred(TMeshData2& mesh, std::int32_t width, std::int32_t 
     } else {
         p2 = TVector{w - d, 0, s + d};
     }
-    MeshMakeBoxCorners(mesh, p1, p2, p3, p4, height, Span(width), Span(depth), Span(height), texture);
+    MeshMakeBoxCorners(mesh, {p1, p2, p3, p4}, height, Span(width), Span(depth), Span(height), texture);
     if (skew > 0) MeshTranslateF(mesh, 0.0f, 0.0f, -d);
 }
 
@@ -292,10 +288,11 @@ void MeshMakeBoxSkewedTex(TMeshData2& mesh, std::int32_t width, std::int32_t dep
                           TextureId texture) {
     const auto w = static_cast<float>(width);
     const auto s = static_cast<float>(skew);
-    MeshMakeBoxCorners(mesh, TVector{0, 0, 0}, TVector{w, 0, s},
-                       TVector{w, 0, s + static_cast<float>(depthAtWidth)},
-                       TVector{0, 0, static_cast<float>(depthAtX0)}, height, Span(width), Span(depthAtX0),
-                       Span(height), texture);
+    MeshMakeBoxCorners(
+        mesh,
+        {TVector{0, 0, 0}, TVector{w, 0, s}, TVector{w, 0, s + static_cast<float>(depthAtWidth)},
+         TVector{0, 0, static_cast<float>(depthAtX0)}},
+        height, Span(width), Span(depthAtX0), Span(height), texture);
     if (mesh.polygonCount < 2) return;
     const float shift = Span(skew);
     for (int n = 1; n <= 2; ++n) {
@@ -398,9 +395,9 @@ void MeshMakeLichtkegel(TMeshData2& mesh, std::int32_t height, std::int32_t widt
     const auto h = static_cast<float>(height);
     const TVector p1{-half, 0, 0}, p2{half, 0, 0}, p3{half, -h, 0}, p4{-half, -h, 0};
     if (middleOnly) {
-        MeshAddQuadUVRect(mesh, p1, p2, p3, p4, 0.0f, 1.0f, 0.3f, 0.7f, LichtkegelTexture);
+        MeshAddQuadUVRect(mesh, {p1, p2, p3, p4}, {0.0f, 1.0f, 0.3f, 0.7f}, LichtkegelTexture);
     } else {
-        MeshAddQuadTex(mesh, p1, p2, p3, p4, LichtkegelTexture);
+        MeshAddQuadTex(mesh, {p1, p2, p3, p4}, LichtkegelTexture);
     }
     AddPolygonFlags(mesh, mesh.polygonCount, kPolygonGlass);
 }
@@ -537,20 +534,20 @@ void MeshSetTextureByCode(TMeshData2& mesh, int code, TextureId texture) {
     }
 }
 
-void MeshSetGroupTextureRect(TMeshData2& mesh, int code, TextureId texture, float a, float b, float c,
-                             float d) {
+void MeshSetGroupTextureRect(TMeshData2& mesh, int code, TextureId texture, const TUVRect& rect) {
+    const float ua = rect.ua, ub = rect.ub, va = rect.va, vb = rect.vb;
     if (SelectsFirst(code)) {
         SetPolygonTextureIfUsed(mesh, 1, texture);
-        SetFaceUV(mesh, 1, {a, c, b, c, b, d, a, d});
+        SetFaceUV(mesh, 1, {ua, va, ub, va, ub, vb, ua, vb});
     }
     if (SelectsSecond(code)) {
         SetPolygonTextureIfUsed(mesh, 2, texture);
-        SetFaceUV(mesh, 2, {b, d, a, d, a, c, b, c});
+        SetFaceUV(mesh, 2, {ub, vb, ua, vb, ua, va, ub, va});
     }
 }
 
 void MeshSetGroupTextureScaled(TMeshData2& mesh, int code, TextureId texture, float s, float t) {
-    MeshSetGroupTextureRect(mesh, code, texture, 0.0f, s, 0.0f, t);
+    MeshSetGroupTextureRect(mesh, code, texture, {0.0f, s, 0.0f, t});
 }
 
 void MeshSetGroupTextureUV(TMeshData2& mesh, int code, TextureId texture) {
@@ -558,12 +555,12 @@ void MeshSetGroupTextureUV(TMeshData2& mesh, int code, TextureId texture) {
 }
 
 void MeshSetGroupTexturePart(TMeshData2& mesh, int code, TextureId texture, float vstart) {
-    MeshSetGroupTextureRect(mesh, code, texture, 0.0f, 1.0f, vstart, 1.0f);
+    MeshSetGroupTextureRect(mesh, code, texture, {0.0f, 1.0f, vstart, 1.0f});
 }
 
 void MeshSetGroupTextureHalf(TMeshData2& mesh, int code, int half, TextureId texture) {
-    if (half == 5) MeshSetGroupTextureRect(mesh, code, texture, 0.0f, 0.5f, 0.0f, 1.0f);
-    if (half == 4) MeshSetGroupTextureRect(mesh, code, texture, 0.5f, 1.0f, 0.0f, 1.0f);
+    if (half == 5) MeshSetGroupTextureRect(mesh, code, texture, {0.0f, 0.5f, 0.0f, 1.0f});
+    if (half == 4) MeshSetGroupTextureRect(mesh, code, texture, {0.5f, 1.0f, 0.0f, 1.0f});
 }
 
 void MeshRotateGroupUV(TMeshData2& mesh, int code) {

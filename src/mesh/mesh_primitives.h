@@ -13,6 +13,25 @@ namespace kv {
 // Texture coordinates are millimetres divided by this unless an operation says otherwise.
 inline constexpr float kTextureScale = 500.0f;
 
+// The four corners of a quad, in corner order.
+struct TQuad {
+    TVector p1, p2, p3, p4;
+};
+
+// Texture coordinates of the four corners of a quad, in corner order.
+struct TQuadUV {
+    float u1, v1, u2, v2, u3, v3, u4, v4;
+};
+
+// A rectangle of texture coordinates, u from ua to ub and v from va to vb, laid on the corners of a quad
+// as (ua, va), (ub, va), (ub, vb), (ua, vb).
+struct TUVRect {
+    float ua = 0.0f;
+    float ub = 1.0f;
+    float va = 0.0f;
+    float vb = 1.0f;
+};
+
 // Capacities are silent: an adder that finds the mesh full adds nothing (the Boolean forms answer
 // false). A corner number outside 1..kMeshMaxVertices or a polygon number outside
 // 1..kMeshMaxPolygons is a caller error and raises ERangeError.
@@ -46,41 +65,33 @@ bool MeshAddQuad(TMeshData2& mesh, int c1, int c2, int c3, int c4, TextureId tex
 // Each appends four vertices (default normal, then the face normal of the flat quad) and one quad
 // over them, corners in the given order. When the four vertices or the quad do not fit, nothing is
 // added at all.
-void MeshAddQuadUV(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                   const TVector& p4, float u1, float v1, float u2, float v2, float u3, float v3, float u4,
-                   float v4, TextureId texture);
-// Corners get (ua, va), (ub, va), (ub, vb), (ua, vb).
-void MeshAddQuadUVRect(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                       const TVector& p4, float ua, float ub, float va, float vb, TextureId texture);
+void MeshAddQuadUV(TMeshData2& mesh, const TQuad& quad, const TQuadUV& uv, TextureId texture);
+// Corners get the rectangle's coordinates.
+void MeshAddQuadUVRect(TMeshData2& mesh, const TQuad& quad, const TUVRect& uv, TextureId texture);
 // Corners get (0, 0), (umax, 0), (umax, vmax), (0, vmax).
-void MeshAddQuadUVScaled(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                         const TVector& p4, float umax, float vmax, TextureId texture);
+void MeshAddQuadUVScaled(TMeshData2& mesh, const TQuad& quad, float umax, float vmax, TextureId texture);
 // The picture once: (0, 0), (1, 0), (1, 1), (0, 1).
-void MeshAddQuadTex(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                    const TVector& p4, TextureId texture);
+void MeshAddQuadTex(TMeshData2& mesh, const TQuad& quad, TextureId texture);
 // A floor-level rectangle (0,0,0), (x,0,0), (x,0,z), (0,0,z) facing down (-y).
 void MeshAddRectXZ(TMeshData2& mesh, std::int32_t sizeX, std::int32_t sizeZ, float urepeat, float vrepeat,
                    TextureId texture);
 // An upright rectangle (0,0,0), (w,0,0), (w,h,0), (0,h,0) facing +z, with the MeshAddQuadUVRect rule.
-void MeshAddRectXY(TMeshData2& mesh, std::int32_t width, std::int32_t height, float ua, float ub, float va,
-                   float vb, TextureId texture);
+void MeshAddRectXY(TMeshData2& mesh, std::int32_t width, std::int32_t height, const TUVRect& uv,
+                   TextureId texture);
 // MeshAddRectXY with u 0..width/500 and v 0..height/500.
 void MeshAddRectXYScaled(TMeshData2& mesh, std::int32_t width, std::int32_t height, TextureId texture);
 // Four vertices set with MeshSetVertex (default colour) at count+1..count+4 with the rectangle
 // rule, then a lit MeshAddQuad over them (0x61). False, with nothing added, when they do not fit.
-bool MeshAddColourQuadUV(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                         const TVector& p4, float ua, float ub, float va, float vb, TextureId texture);
+bool MeshAddColourQuadUV(TMeshData2& mesh, const TQuad& quad, const TUVRect& uv, TextureId texture);
 // MeshAddColourQuadUV with u 0..umax and v 0..vmax.
-bool MeshAddColourQuad(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                       const TVector& p4, float umax, float vmax, TextureId texture);
+bool MeshAddColourQuad(TMeshData2& mesh, const TQuad& quad, float umax, float vmax, TextureId texture);
 
 // ---- Whole meshes (each clears the mesh first and builds from the origin) -------------------------------
 // Six flat quads with four vertices each (24 vertices) over the base corners p1..p4 and the top
 // corners moved up by height: polygon 1 bottom, 2 top, then the sides p1-p2, p2-p3, p3-p4, p4-p1.
 // sA, sB, sC are the texture spans of the width, depth and height directions.
-void MeshMakeBoxCorners(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3,
-                        const TVector& p4, std::int32_t height, float sA, float sB, float sC,
-                        TextureId texture);
+void MeshMakeBoxCorners(TMeshData2& mesh, const TQuad& base, std::int32_t height, float sA, float sB,
+                        float sC, TextureId texture);
 // A box from the origin: width along x, depth along z, height along y. Faces: 1 bottom (y = 0),
 // 2 top, 3 z = 0, 4 x = width, 5 z = depth, 6 x = 0; all face outward.
 void MeshMakeBox(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::int32_t height,
@@ -146,9 +157,8 @@ void MeshSetGroupTextureIdAlias(TMeshData2& mesh, int code, TextureId texture);
 // Code 3 both, 4 polygon 2, 5 polygon 1.
 void MeshSetTextureByCode(TMeshData2& mesh, int code, TextureId texture);
 // Codes 2, 3, 5 polygon 1; 1, 3, 4 polygon 2: texture and corner coordinates
-// polygon 1: (A, C), (B, C), (B, D), (A, D); polygon 2: (B, D), (A, D), (A, C), (B, C).
-void MeshSetGroupTextureRect(TMeshData2& mesh, int code, TextureId texture, float a, float b, float c,
-                             float d);
+// polygon 1: (ua, va), (ub, va), (ub, vb), (ua, vb); polygon 2: (ub, vb), (ua, vb), (ua, va), (ub, va).
+void MeshSetGroupTextureRect(TMeshData2& mesh, int code, TextureId texture, const TUVRect& rect);
 void MeshSetGroupTextureScaled(TMeshData2& mesh, int code, TextureId texture, float s,
                                float t);                                    // 0..s, 0..t
 void MeshSetGroupTextureUV(TMeshData2& mesh, int code, TextureId texture);  // the picture once

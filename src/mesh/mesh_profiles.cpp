@@ -59,19 +59,21 @@ bool SegmentsFit(SegmentCount segments, int most) {
 void BoxOfEightCorners(TMeshData2& mesh, const std::array<TVector, 4>& p, const std::array<TVector, 4>& t,
                        float sA, float sB, float sC, TextureId texture) {
     MeshClear(mesh);
-    MeshAddQuadUV(mesh, p[3], p[0], p[1], p[2], 0, 0, sB, 0, sB, sA, 0, sA, texture);  // bottom
-    MeshAddQuadUV(mesh, t[2], t[1], t[0], t[3], 0, sA, sB, sA, sB, 0, 0, 0, texture);  // top
-    MeshAddQuadUV(mesh, t[1], p[1], p[0], t[0], 0, 0, sC, 0, sC, sA, 0, sA, texture);  // side p1-p2
-    MeshAddQuadUV(mesh, t[2], p[2], p[1], t[1], 0, 0, sC, 0, sC, sB, 0, sB, texture);  // side p2-p3
-    MeshAddQuadUV(mesh, t[3], p[3], p[2], t[2], 0, 0, sC, 0, sC, sA, 0, sA, texture);  // side p3-p4
-    MeshAddQuadUV(mesh, t[0], p[0], p[3], t[3], 0, 0, sC, 0, sC, sB, 0, sB, texture);  // side p4-p1
+    MeshAddQuadUV(mesh, {p[3], p[0], p[1], p[2]}, {0, 0, sB, 0, sB, sA, 0, sA}, texture);  // bottom
+    MeshAddQuadUV(mesh, {t[2], t[1], t[0], t[3]}, {0, sA, sB, sA, sB, 0, 0, 0}, texture);  // top
+    MeshAddQuadUV(mesh, {t[1], p[1], p[0], t[0]}, {0, 0, sC, 0, sC, sA, 0, sA}, texture);  // side p1-p2
+    MeshAddQuadUV(mesh, {t[2], p[2], p[1], t[1]}, {0, 0, sC, 0, sC, sB, 0, sB}, texture);  // side p2-p3
+    MeshAddQuadUV(mesh, {t[3], p[3], p[2], t[2]}, {0, 0, sC, 0, sC, sA, 0, sA}, texture);  // side p3-p4
+    MeshAddQuadUV(mesh, {t[0], p[0], p[3], t[3]}, {0, 0, sC, 0, sC, sB, 0, sB}, texture);  // side p4-p1
 }
 
 // A flat quad whose corners take (x/500, z/500): the floor-plan faces.
-void AddPlanQuad(TMeshData2& mesh, const TVector& p1, const TVector& p2, const TVector& p3, const TVector& p4,
-                 TextureId texture) {
-    MeshAddQuadUV(mesh, p1, p2, p3, p4, Span(p1.x), Span(p1.z), Span(p2.x), Span(p2.z), Span(p3.x),
-                  Span(p3.z), Span(p4.x), Span(p4.z), texture);
+void AddPlanQuad(TMeshData2& mesh, const TQuad& quad, TextureId texture) {
+    const TVector &p1 = quad.p1, &p2 = quad.p2, &p3 = quad.p3, &p4 = quad.p4;
+    MeshAddQuadUV(
+        mesh, {p1, p2, p3, p4},
+        {Span(p1.x), Span(p1.z), Span(p2.x), Span(p2.z), Span(p3.x), Span(p3.z), Span(p4.x), Span(p4.z)},
+        texture);
 }
 
 // ---- Profile extrusion ----------------------------------------------------------------------------------
@@ -95,8 +97,18 @@ float ProfileRow(TMeshData2& mesh, int n, std::int32_t width, std::int32_t base,
 // One edge of a profiled panel as a strip of smooth quads from the front row (first vertex front, v 0)
 // to the back row (first vertex back, v 1). outward is +1 for the top edge and -1 for the bottom one:
 // a straight edge gets (0, outward, 0), a bow the normal of its arc pointing out of the panel.
-void ProfileStrip(TMeshData2& mesh, int n, std::int32_t width, int front, int back, std::int32_t base,
-                  std::int32_t bulge, float centre, float outward, TextureId texture) {
+struct ProfileEdge {
+    int front;           // the first vertex of the front row
+    int back;            // the first vertex of the back row
+    std::int32_t base;   // the edge's base height
+    std::int32_t bulge;  // its bulge
+    float centre;        // the row's centre from ProfileRow
+    float outward;       // +1 for the top edge, -1 for the bottom one
+};
+void ProfileStrip(TMeshData2& mesh, int n, std::int32_t width, const ProfileEdge& edge, TextureId texture) {
+    const int front = edge.front, back = edge.back;
+    const std::int32_t base = edge.base, bulge = edge.bulge;
+    const float centre = edge.centre, outward = edge.outward;
     // The arc's own centre: the row's centre is measured from the apex at base + bulge.
     const TVector c{F(width) / 2.0f, F(base) + F(bulge) + centre, 0.0f};
     const int code = SignCode(bulge);
@@ -190,12 +202,12 @@ void MeshMakeTrapezoidBox(TMeshData2& mesh, std::int32_t d1, std::int32_t d2, st
     const float w = F(width), h = F(height);
     const TVector p1{0, 0, 0}, p2{w, 0, 0}, p3{w, 0, F(d2)}, p4{0, 0, F(d1)};
     const TVector t1 = Raised(p1, h), t2 = Raised(p2, h), t3 = Raised(p3, h), t4 = Raised(p4, h);
-    AddPlanQuad(mesh, p1, p2, p3, p4, texture);                                // bottom
-    AddPlanQuad(mesh, t1, t4, t3, t2, texture);                                // top
-    MeshAddQuadUVScaled(mesh, p2, p1, t1, t2, Span(w), Span(h), texture);      // front, z = 0
-    MeshAddQuadUVScaled(mesh, p4, p3, t3, t4, Span(w), Span(h), texture);      // slanted back
-    MeshAddQuadUVScaled(mesh, p1, p4, t4, t1, Span(F(d1)), Span(h), texture);  // side x = 0
-    MeshAddQuadUVScaled(mesh, p3, p2, t2, t3, Span(F(d2)), Span(h), texture);  // side x = width
+    AddPlanQuad(mesh, {p1, p2, p3, p4}, texture);                                // bottom
+    AddPlanQuad(mesh, {t1, t4, t3, t2}, texture);                                // top
+    MeshAddQuadUVScaled(mesh, {p2, p1, t1, t2}, Span(w), Span(h), texture);      // front, z = 0
+    MeshAddQuadUVScaled(mesh, {p4, p3, t3, t4}, Span(w), Span(h), texture);      // slanted back
+    MeshAddQuadUVScaled(mesh, {p1, p4, t4, t1}, Span(F(d1)), Span(h), texture);  // side x = 0
+    MeshAddQuadUVScaled(mesh, {p3, p2, t2, t3}, Span(F(d2)), Span(h), texture);  // side x = width
 }
 
 void MeshMakeTrapezoidBoardWithEnd(TMeshData2& mesh, std::int32_t length, std::int32_t endDepth,
@@ -245,13 +257,13 @@ void MeshMakeDiagonalBoard(TMeshData2& mesh, std::int32_t x, std::int32_t z, std
     const TVector a{0, 0, 0}, e{X, 0, Z}, f{xb, 0, Z}, g{0, 0, b};
     const TVector aT = Raised(a, h), eT = Raised(e, h), fT = Raised(f, h), gT = Raised(g, h);
     // bottom and top
-    MeshAddQuadUV(mesh, a, e, f, g, 0, 0, Span(X), 0, Span(xb), Span(b), 0, Span(b), texture);
-    MeshAddQuadUV(mesh, aT, gT, fT, eT, 0, 0, 0, Span(b), Span(xb), Span(b), Span(X), 0, texture);
+    MeshAddQuadUV(mesh, {a, e, f, g}, {0, 0, Span(X), 0, Span(xb), Span(b), 0, Span(b)}, texture);
+    MeshAddQuadUV(mesh, {aT, gT, fT, eT}, {0, 0, 0, Span(b), Span(xb), Span(b), Span(X), 0}, texture);
     // end at x = 0, inner long face, end along z = Z, outer long face
-    MeshAddQuadUVScaled(mesh, a, g, gT, aT, Span(b), Span(h), texture);
-    MeshAddQuadUVScaled(mesh, g, f, fT, gT, Span(l1), Span(h), texture);
-    MeshAddQuadUVScaled(mesh, f, e, eT, fT, Span(b), Span(h), texture);
-    MeshAddQuadUVScaled(mesh, a, e, eT, aT, Span(l2), Span(h), texture);
+    MeshAddQuadUVScaled(mesh, {a, g, gT, aT}, Span(b), Span(h), texture);
+    MeshAddQuadUVScaled(mesh, {g, f, fT, gT}, Span(l1), Span(h), texture);
+    MeshAddQuadUVScaled(mesh, {f, e, eT, fT}, Span(b), Span(h), texture);
+    MeshAddQuadUVScaled(mesh, {a, e, eT, aT}, Span(l2), Span(h), texture);
 }
 
 void MeshMakeEckboden(TMeshData2& mesh, std::int32_t width, std::int32_t bevel, std::int32_t depth,
@@ -266,7 +278,7 @@ void MeshMakeEckboden(TMeshData2& mesh, std::int32_t width, std::int32_t bevel, 
     for (std::size_t j = 0; j < outline.size(); ++j) {
         const TVector& from = outline[j];
         const TVector& to = outline[(j + 1) % outline.size()];
-        MeshAddQuadUVScaled(mesh, from, Raised(from, t), Raised(to, t), to, Span(t), Span(lengths[j]),
+        MeshAddQuadUVScaled(mesh, {from, Raised(from, t), Raised(to, t), to}, Span(t), Span(lengths[j]),
                             texture);
     }
     // The floor plan in three pieces, with the help of the points (W, c) and (W, D - k).
@@ -277,16 +289,18 @@ void MeshMakeEckboden(TMeshData2& mesh, std::int32_t width, std::int32_t bevel, 
         {outline[4], wdk, outline[2], outline[3]},  // end piece
     }};
     for (const auto& q : pieces) {
-        AddPlanQuad(mesh, q[0], q[1], q[2], q[3], texture);
-        AddPlanQuad(mesh, Raised(q[0], t), Raised(q[3], t), Raised(q[2], t), Raised(q[1], t), texture);
+        AddPlanQuad(mesh, {q[0], q[1], q[2], q[3]}, texture);
+        AddPlanQuad(mesh, {Raised(q[0], t), Raised(q[3], t), Raised(q[2], t), Raised(q[1], t)}, texture);
     }
 }
 
 // ---- Segmented bodies -------------------------------------------------------------------------------------
 
-void MeshExtrudeProfile(TMeshData2& mesh, std::int32_t height, std::int32_t width, std::int32_t topBulge,
-                        std::int32_t bottomBulge, SegmentCount segments, std::int32_t depth,
-                        TextureId texture) {
+void MeshExtrudeProfile(TMeshData2& mesh, const ProfileParams& profile) {
+    const std::int32_t height = profile.height, width = profile.width, topBulge = profile.topBulge,
+                       bottomBulge = profile.bottomBulge, depth = profile.depth;
+    const SegmentCount segments = profile.segments;
+    const TextureId texture = profile.texture;
     MeshClear(mesh);
     if (!SegmentsFit(segments, kMaxProfileSegments)) return;
     const int n = segments.value;
@@ -305,11 +319,25 @@ void MeshExtrudeProfile(TMeshData2& mesh, std::int32_t height, std::int32_t widt
     MeshAppend(mesh, back);  // vertices 2n+3..4n+4, polygons n+1..2n
 
     auto at = [&mesh](int vertex) { return VertexPosition(mesh.vertices[vertex]); };
-    MeshAddQuadTex(mesh, at(1), at(n + 2), at(3 * n + 4), at(2 * n + 3), texture);          // x = 0
-    MeshAddQuadTex(mesh, at(n + 1), at(3 * n + 3), at(4 * n + 4), at(2 * n + 2), texture);  // x = width
+    MeshAddQuadTex(mesh, {at(1), at(n + 2), at(3 * n + 4), at(2 * n + 3)}, texture);          // x = 0
+    MeshAddQuadTex(mesh, {at(n + 1), at(3 * n + 3), at(4 * n + 4), at(2 * n + 2)}, texture);  // x = width
 
-    ProfileStrip(mesh, n, width, 1, 2 * n + 3, height, topBulge, topCentre, 1.0f, texture);
-    ProfileStrip(mesh, n, width, n + 2, 3 * n + 4, 0, bottomBulge, bottomCentre, -1.0f, texture);
+    ProfileStrip(mesh, n, width,
+                 {.front = 1,
+                  .back = 2 * n + 3,
+                  .base = height,
+                  .bulge = topBulge,
+                  .centre = topCentre,
+                  .outward = 1.0f},
+                 texture);
+    ProfileStrip(mesh, n, width,
+                 {.front = n + 2,
+                  .back = 3 * n + 4,
+                  .base = 0,
+                  .bulge = bottomBulge,
+                  .centre = bottomCentre,
+                  .outward = -1.0f},
+                 texture);
 }
 
 void MeshApplyTexturProfil(TMeshData2& mesh, SegmentCount segments, TextureId texture,
@@ -333,9 +361,11 @@ void MeshApplyTexturProfil(TMeshData2& mesh, SegmentCount segments, TextureId te
     }
 }
 
-void MeshMakeBowedBox(TMeshData2& mesh, std::int32_t height, std::int32_t width, std::int32_t depth,
-                      std::int32_t bulgeX0, std::int32_t bulgeXW, std::int32_t bulgeZ0, std::int32_t bulgeZD,
-                      SegmentCount segments, TextureId texture) {
+void MeshMakeBowedBox(TMeshData2& mesh, const BowedBoxParams& box) {
+    const std::int32_t height = box.height, width = box.width, depth = box.depth, bulgeX0 = box.bulgeX0,
+                       bulgeXW = box.bulgeXW, bulgeZ0 = box.bulgeZ0, bulgeZD = box.bulgeZD;
+    const SegmentCount segments = box.segments;
+    const TextureId texture = box.texture;
     MeshClear(mesh);
     if (!SegmentsFit(segments, kMaxBowedBoxSegments)) return;
     const int n = segments.value;
@@ -368,10 +398,10 @@ void MeshMakeTriangleBoard(TMeshData2& mesh, std::int32_t radius, std::int32_t h
     if (!SegmentsFit(segments, kMaxTriangleBoardSegments)) return;
     const int n = segments.value;
     const float r = F(radius), h = F(height);
-    MeshAddQuadUVScaled(mesh, TVector{r, h, 0}, TVector{r, 0, 0}, TVector{0, 0, 0}, TVector{0, h, 0}, Span(h),
-                        Span(r), texture);  // side z = 0
-    MeshAddQuadUVScaled(mesh, TVector{r, h, 0}, TVector{r, 0, 0}, TVector{r, 0, r}, TVector{r, h, r}, Span(h),
-                        Span(r), texture);  // side x = radius
+    MeshAddQuadUVScaled(mesh, {TVector{r, h, 0}, TVector{r, 0, 0}, TVector{0, 0, 0}, TVector{0, h, 0}},
+                        Span(h), Span(r), texture);  // side z = 0
+    MeshAddQuadUVScaled(mesh, {TVector{r, h, 0}, TVector{r, 0, 0}, TVector{r, 0, r}, TVector{r, h, r}},
+                        Span(h), Span(r), texture);  // side x = radius
 
     // The arc's vertices, bottom and top, normals toward the arc's centre (0, y, radius).
     TVector a{0, 0, 0};
@@ -386,8 +416,10 @@ void MeshMakeTriangleBoard(TMeshData2& mesh, std::int32_t radius, std::int32_t h
         const TVector aSide{r, 0, a.z}, bSide{r, 0, b.z};
         for (const float y : {0.0f, h}) {
             const TVector q1 = Raised(a, y), q2 = Raised(b, y), q3 = Raised(bSide, y), q4 = Raised(aSide, y);
-            MeshAddQuadUV(mesh, q1, q2, q3, q4, Span(q1.z), Span(q1.x), Span(q2.z), Span(q2.x), Span(q3.z),
-                          Span(q3.x), Span(q4.z), Span(q4.x), texture);
+            MeshAddQuadUV(mesh, {q1, q2, q3, q4},
+                          {Span(q1.z), Span(q1.x), Span(q2.z), Span(q2.x), Span(q3.z), Span(q3.x), Span(q4.z),
+                           Span(q4.x)},
+                          texture);
         }
         travelled += VectorDistance(a, b);
         const TVector normal{-sine, 0, cosine};

@@ -73,9 +73,16 @@ void MeshMakeEckboden(TMeshData2& mesh, std::int32_t width, std::int32_t bevel, 
 // n+2..2n+2, the same at z = depth 2n+3..4n+4, two end quads, then the top and bottom strips
 // (8n + 16 in all). Polygons: 1..n front, n+1..2n back, the ends x = 0 and x = width, then n top-strip
 // and n bottom-strip quads (4n + 2 in all).
-void MeshExtrudeProfile(TMeshData2& mesh, std::int32_t height, std::int32_t width, std::int32_t topBulge,
-                        std::int32_t bottomBulge, SegmentCount segments, std::int32_t depth,
-                        TextureId texture);
+struct ProfileParams {
+    std::int32_t height = 0;       // the top edge's base height
+    std::int32_t width = 0;        // along x
+    std::int32_t topBulge = 0;     // of the top edge, positive upward
+    std::int32_t bottomBulge = 0;  // of the bottom edge, positive upward
+    SegmentCount segments;
+    std::int32_t depth = 0;  // along z
+    TextureId texture;
+};
+void MeshExtrudeProfile(TMeshData2& mesh, const ProfileParams& profile);
 // Maps a shaped front's picture point by point onto a MeshExtrudeProfile panel of n segments: front
 // and back take the texture, their edge rows the profile's points. Nothing without a picture size,
 // for n outside 1..7, or for a mesh with fewer vertices than such a panel's rows.
@@ -83,9 +90,19 @@ void MeshApplyTexturProfil(TMeshData2& mesh, SegmentCount segments, TextureId te
                            const TTexturProfil& profile);
 // A box of height whose four upright sides may bow outward over the height, in n rings of smooth
 // quads: bottom cap, rings at y = 0, H/n, ..., H, top cap (5n + 13 vertices, 4n + 2 polygons).
-void MeshMakeBowedBox(TMeshData2& mesh, std::int32_t height, std::int32_t width, std::int32_t depth,
-                      std::int32_t bulgeX0, std::int32_t bulgeXW, std::int32_t bulgeZ0, std::int32_t bulgeZD,
-                      SegmentCount segments, TextureId texture);
+struct BowedBoxParams {
+    std::int32_t height = 0;  // along y
+    std::int32_t width = 0;   // along x
+    std::int32_t depth = 0;   // along z
+    // The bulges of the sides x = 0, x = width, z = 0 and z = depth, each positive away from the box.
+    std::int32_t bulgeX0 = 0;
+    std::int32_t bulgeXW = 0;
+    std::int32_t bulgeZ0 = 0;
+    std::int32_t bulgeZD = 0;
+    SegmentCount segments;
+    TextureId texture;
+};
+void MeshMakeBowedBox(TMeshData2& mesh, const BowedBoxParams& box);
 // A corner filler from y = 0 to height over the region between the sides z = 0 and x = radius and the
 // concave quarter circle of radius centred at (0, radius), in n segments (10n + 10 vertices,
 // 3n + 2 polygons).

@@ -324,9 +324,10 @@ void MakeKranzEckstueck(TMeshData2& result, std::int32_t depthA, std::int32_t zB
     const auto x = static_cast<float>(xB);
     const auto z = static_cast<float>(zB);
     ScratchMesh part;
-    MeshMakeBoxCorners(part, TVector{0.0f, 0.0f, a - 20.0f}, TVector{x + 20.0f, 0.0f, z},
-                       TVector{x - 55.0f, 0.0f, z}, TVector{0.0f, 0.0f, a + 55.0f}, 35, x / 500.0f, 0.11f,
-                       0.07f, texture);
+    MeshMakeBoxCorners(part,
+                       {TVector{0.0f, 0.0f, a - 20.0f}, TVector{x + 20.0f, 0.0f, z},
+                        TVector{x - 55.0f, 0.0f, z}, TVector{0.0f, 0.0f, a + 55.0f}},
+                       35, x / 500.0f, 0.11f, 0.07f, texture);
     AppendIfOutlinePositive(result, part, Place(16, y, 0));
 }
 

@@ -29,6 +29,7 @@ using test::MeshAudit;
 using test::MeshCounts;
 using test::NearBox;
 using test::PolygonsWithTexture;
+using test::Prefill;
 using test::TextureName;
 
 // The counts of the primitives the builders are made of.
@@ -49,12 +50,6 @@ MeshCounts operator*(int n, MeshCounts a) {
 constexpr float kHex8 = 6.9282f;
 
 using Build = std::function<void(TMeshData2&)>;
-
-// Fills a mesh with something, so a test sees whether a builder starts over.
-void Prefill(TMeshData2& mesh) {
-    MeshMakeBox(mesh, 7, 7, 7, TextureId(1));
-    MeshMakeCylinder(mesh, 10, 3, SegmentCount(5), TextureId(1));
-}
 
 // The range of v over the corners of a polygon.
 std::pair<float, float> VRange(const TMeshData2& mesh, int polygon) {

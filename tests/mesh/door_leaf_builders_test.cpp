@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mesh/handle_builders.h"
+#include "mesh/handle_table.h"
 #include "mesh/holder_builders.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
@@ -20,6 +22,7 @@
 namespace kv {
 namespace {
 
+using test::Board;
 using test::BoxOf;
 using test::BoxOfPolygons;
 using test::CountsOf;
@@ -28,27 +31,14 @@ using test::MeshAudit;
 using test::MeshCounts;
 using test::Near;
 using test::NearBox;
+using test::Range;
 using test::TextureName;
+using test::TextureOf;
 
 constexpr MeshCounts kBoard{24, 6};
 
 MeshCounts operator*(int n, MeshCounts a) {
     return {n * a.vertices, n * a.polygons};
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> numbers;
-    for (int n = first; n <= last; ++n) numbers.push_back(n);
-    return numbers;
-}
-
-std::string TextureOf(const TMeshData2& mesh, int polygon) {
-    return TextureName(mesh.polygons[polygon].texture);
-}
-
-// The polygons of board k (1-based) of a mesh made of six-sided boards.
-std::vector<int> Board(int k) {
-    return Range(6 * k - 5, 6 * k);
 }
 
 // The arguments of one leaf; the fixture fills in distinct textures.
@@ -65,25 +55,34 @@ struct LeafArgs {
     int code = 0;
     std::int32_t base = 800;
     std::int32_t bottom = 0;
-    bool innerStrip = false;  // left leaf only
+    bool innerStrip = false;  // read by the left leaf only
     bool glass = false;
     std::uint8_t flags = 0;
 };
 
 void BuildLeaf(TMeshData2& mesh, const LeafArgs& s) {
-    const auto series = static_cast<std::uint8_t>(s.series);
-    const auto style = static_cast<std::uint16_t>(s.style);
-    const auto colour = static_cast<std::uint8_t>(s.frontColour);
-    const auto carcass = static_cast<std::uint8_t>(s.carcassColour);
-    const HandleCode code(static_cast<std::uint8_t>(s.code));
+    const SchranktuerParams leaf{.series = static_cast<std::uint8_t>(s.series),
+                                 .leafTop = s.top,
+                                 .leafWidth = s.width,
+                                 .openAngle = s.angle,
+                                 .frontTexture = s.front,
+                                 .leafTexture = s.leaf,
+                                 .innerTexture = s.inner,
+                                 .bandTexture = s.band,
+                                 .topStripTexture = s.topStrip,
+                                 .frontStyle = static_cast<std::uint16_t>(s.style),
+                                 .frontColour = static_cast<std::uint8_t>(s.frontColour),
+                                 .carcassColour = static_cast<std::uint8_t>(s.carcassColour),
+                                 .handleCode = HandleCode(static_cast<std::uint8_t>(s.code)),
+                                 .handleBase = s.base,
+                                 .leafBottom = s.bottom,
+                                 .innerStrip = s.innerStrip,
+                                 .glassLeaf = s.glass,
+                                 .accessoryFlags = s.flags};
     if (s.right)
-        MakeSchranktuerRechts(mesh, series, s.top, s.width, s.angle, s.front, s.leaf, s.inner, s.band,
-                              s.topStrip, style, colour, carcass, code, 0, s.base, s.bottom, s.glass,
-                              s.flags);
+        MakeSchranktuerRechts(mesh, leaf);
     else
-        MakeSchranktuerLinks(mesh, series, s.top, s.width, s.angle, s.front, s.leaf, s.inner, s.band,
-                             s.topStrip, style, colour, carcass, code, 0, s.base, s.bottom, s.innerStrip,
-                             s.glass, s.flags);
+        MakeSchranktuerLinks(mesh, leaf);
 }
 
 class DoorLeafBuilders : public ::testing::Test {
@@ -451,128 +450,60 @@ TEST_F(DoorLeafBuilders, TopStrip) {
 
 // ---- Handles --------------------------------------------------------------------------------------------
 
-enum class Expect : std::uint8_t {
-    None,
-    Knopf,
-    Griff215Bogen,
-    Griff215,
-    Griff430,
-    Bogengriff,
-    BogengriffChrom,
-    Griff250,
-    Stangengriff900,
-    Tuergriff900,
-    Tuergriff250,
-    Griff215Flach,
-    Griff215Farbe,
-    Griff215FarbeQuer,
-};
-
-bool OneOf(int code, std::initializer_list<int> codes) {
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
-
-// The left leaf's handle table, for a front that is not a mirror.
-Expect LeftLeafHandle(int c, bool strip, std::int32_t bottom) {
-    if (c == 2) return strip ? Expect::None : Expect::Knopf;
-    if (c == 3) return Expect::Griff215Bogen;
-    if (OneOf(c, {4, 61, 62})) return Expect::Griff215;
-    if (c == 6) return Expect::Griff430;
-    if (OneOf(c, {7, 8, 49, 56})) return strip ? Expect::None : Expect::Bogengriff;
-    if (OneOf(c, {9, 50})) return strip ? Expect::None : Expect::BogengriffChrom;
-    if (OneOf(c, {11, 13, 14, 15, 16, 17, 18, 45, 46, 51, 52}))
-        return strip ? Expect::None : Expect::Griff250;
-    if (c == 12) return bottom >= 250 ? Expect::None : Expect::Griff250;
-    if (c == 20) return bottom >= 250 ? Expect::None : Expect::Stangengriff900;
-    if (OneOf(c, {26, 27, 43, 44})) return Expect::Tuergriff900;
-    if (OneOf(c, {29, 39, 40, 41, 59, 73, 74, 80, 81})) return Expect::Griff215Flach;
-    if (OneOf(c, {30, 31, 42, 60, 64, 65})) return Expect::Griff215Farbe;
-    if (OneOf(c, {36, 37, 47, 48, 75, 76}))
-        return strip ? Expect::None : bottom <= 250 ? Expect::Tuergriff900 : Expect::Griff250;
-    if (c == 38) return bottom >= 250 ? Expect::None : Expect::Griff215FarbeQuer;
-    if (OneOf(c, {53, 54, 55})) return !strip && bottom < 250 ? Expect::Tuergriff900 : Expect::None;
-    return Expect::None;
-}
-
-// The right leaf's table; a leaf bottom of exactly 250 takes the branch below 250.
-Expect RightLeafHandle(int c, bool glass, std::int32_t bottom) {
-    const bool high = glass || bottom >= 250;
-    if (c == 2) return Expect::Knopf;
-    if (c == 3) return Expect::Griff215Bogen;
-    if (c == 4) return Expect::Griff215;
-    if (c == 6) return Expect::Griff430;
-    if (OneOf(c, {7, 56})) return Expect::Bogengriff;
-    if (OneOf(c, {8, 9, 49, 50})) return Expect::BogengriffChrom;
-    if (OneOf(c, {11, 13, 14, 15, 16, 17, 18, 51, 52})) return Expect::Griff250;
-    if (c == 12) return high ? Expect::None : Expect::Griff250;
-    if (OneOf(c, {20, 22, 25})) return high ? Expect::None : Expect::Stangengriff900;
-    if (OneOf(c, {26, 27, 43, 44})) return Expect::Tuergriff900;
-    if (OneOf(c, {29, 39, 40, 41, 73, 74})) return Expect::Griff215Flach;
-    if (OneOf(c, {30, 31})) return Expect::Griff215Farbe;
-    if (OneOf(c, {36, 37, 75, 76})) return bottom > 250 ? Expect::Griff250 : Expect::Tuergriff900;
-    if (c == 38) return high ? Expect::None : Expect::Griff215FarbeQuer;
-    if (OneOf(c, {45, 46})) return Expect::Griff250;
-    if (OneOf(c, {47, 48})) return bottom >= 250 ? Expect::Tuergriff250 : Expect::Tuergriff900;
-    if (OneOf(c, {53, 54, 55})) return bottom > 250 ? Expect::Griff250 : Expect::Tuergriff900;
-    return Expect::None;
-}
-
 // The handle alone as its builder makes it.
-void BuildExpected(TMeshData2& mesh, Expect kind, Side side, int code) {
+void BuildExpected(TMeshData2& mesh, LeafHandle kind, Side side, int code) {
     const HandleCode h(static_cast<std::uint8_t>(code));
     MeshClear(mesh);
     switch (kind) {
-        case Expect::None:
+        case LeafHandle::None:
             break;
-        case Expect::Knopf:
+        case LeafHandle::Knopf:
             MakeKnopf(mesh);
             break;
-        case Expect::Griff215Bogen:
+        case LeafHandle::Griff215Bogen:
             MakeGriff215Bogen(mesh, side);
             break;
-        case Expect::Griff215:
+        case LeafHandle::Griff215:
             MakeGriff215(mesh, side);
             break;
-        case Expect::Griff430:
+        case LeafHandle::Griff430:
             MakeGriff430(mesh, side);
             break;
-        case Expect::Bogengriff:
+        case LeafHandle::Bogengriff:
             MakeBogengriff(mesh, side, h);
             break;
-        case Expect::BogengriffChrom:
+        case LeafHandle::BogengriffChrom:
             MakeBogengriffChrom(mesh, side);
             break;
-        case Expect::Griff250:
+        case LeafHandle::Griff250:
             MakeGriff250(mesh, side);
             break;
-        case Expect::Stangengriff900:
+        case LeafHandle::Stangengriff900:
             MakeStangengriff900(mesh, side);
             break;
-        case Expect::Tuergriff900:
+        case LeafHandle::Tuergriff900:
             MakeTuergriff900(mesh, side, h);
             break;
-        case Expect::Tuergriff250:
+        case LeafHandle::Tuergriff250:
             MakeTuergriff250(mesh, side, h);
             break;
-        case Expect::Griff215Flach:
+        case LeafHandle::Griff215Flach:
             MakeGriff215Flach(mesh, Side::Right);
             break;
-        case Expect::Griff215Farbe:
+        case LeafHandle::Griff215Farbe:
             MakeGriff215Farbe(mesh, Side::Right, 2);
             break;
-        case Expect::Griff215FarbeQuer:
+        case LeafHandle::Griff215FarbeQuer:
             MakeGriff215FarbeQuer(mesh, side, ColourTextureTable[26]);
             break;
     }
 }
 
 // Every handle code on both leaves, with and without the inner strip, on a leaf standing on the floor, one
-// at 250 and one at 300, of wood and of glass: the handle is there exactly when its table says, built by
-// the builder the table names, in front of the leaf near its free edge.
-TEST_F(DoorLeafBuilders, HandlePresenceByCodeStripBottomAndGlass) {
-    ScratchMesh mesh, expected;
+// at 250 and one at 300, of wood and of glass: whatever handle a leaf gets stands in front of it near its
+// free edge, and most codes give one.
+TEST_F(DoorLeafBuilders, EveryHandleStandsInFrontNearTheFreeEdge) {
+    ScratchMesh mesh;
     std::vector<int> codes = Range(0, 82);
     codes.push_back(255);
     int handles = 0;
@@ -591,19 +522,8 @@ TEST_F(DoorLeafBuilders, HandlePresenceByCodeStripBottomAndGlass) {
                         s.glass = glass;
                         BuildLeaf(mesh, s);
                         ASSERT_TRUE(MeshAudit(mesh)) << where;
-
-                        const std::int32_t y =
-                            GetGriffPosition(HandleCode(static_cast<std::uint8_t>(code)), 2000, 800);
-                        Expect kind = right ? RightLeafHandle(code, glass, bottom)
-                                            : LeftLeafHandle(code, strip, bottom);
-                        if (y < 0) kind = Expect::None;
-                        BuildExpected(expected, kind, right ? Side::Left : Side::Right, code);
-
                         const int leafPolygons = strip ? 12 : 6;
-                        const MeshCounts got{mesh->vertexCount - 4 * leafPolygons,
-                                             mesh->polygonCount - leafPolygons};
-                        EXPECT_EQ(got, CountsOf(expected)) << where;
-                        if (expected->polygonCount == 0 || got != CountsOf(expected)) continue;
+                        if (mesh->polygonCount == leafPolygons) continue;
                         ++handles;
                         const TBoundingbox box =
                             BoxOfPolygons(mesh, Range(leafPolygons + 1, mesh->polygonCount));
@@ -618,6 +538,101 @@ TEST_F(DoorLeafBuilders, HandlePresenceByCodeStripBottomAndGlass) {
     EXPECT_GT(handles, 400);
 }
 
+// Which handle a leaf gets, or none: the inner strip leaves no room for the handles that cross the free
+// edge, the floor handles stay off raised and (on the right) glass leaves, some codes have a handle on one
+// side only, and the known gaps of the catalogue stay gaps.
+TEST_F(DoorLeafBuilders, WhichHandleALeafGets) {
+    struct Case {
+        const char* what;
+        bool right;
+        int code;
+        LeafHandle kind;
+        bool strip = false;
+        std::int32_t bottom = 0;
+        bool glass = false;
+    };
+    const Case cases[] = {
+        // The inner strip covers the knob, the arches, the 250 bar and the round rods...
+        {"knob under the strip", false, 2, LeafHandle::None, true},
+        {"arch under the strip", false, 8, LeafHandle::None, true},
+        {"chrome arch under the strip", false, 50, LeafHandle::None, true},
+        {"250 bar under the strip", false, 13, LeafHandle::None, true},
+        {"round rod under the strip", false, 37, LeafHandle::None, true},
+        {"aluminium rod under the strip", false, 53, LeafHandle::None, true},
+        // ... the flat and the upright bars stay.
+        {"215 beside the strip", false, 4, LeafHandle::Griff215, true},
+        {"430 beside the strip", false, 6, LeafHandle::Griff430, true},
+        {"flat 215 beside the strip", false, 29, LeafHandle::Griff215Flach, true},
+        {"coloured 215 beside the strip", false, 30, LeafHandle::Griff215Farbe, true},
+        {"door handle beside the strip", false, 26, LeafHandle::Tuergriff900, true},
+        {"knob without the strip", false, 2, LeafHandle::Knopf},
+        // The floor handles: a leaf raised to 250 has none; the right glass leaf has none either.
+        {"250 bar at 249", false, 12, LeafHandle::Griff250, false, 249},
+        {"250 bar raised", false, 12, LeafHandle::None, false, 250},
+        {"right 250 bar raised", true, 12, LeafHandle::None, false, 250},
+        {"rod raised", false, 20, LeafHandle::None, false, 250},
+        {"right rod raised", true, 22, LeafHandle::None, false, 250},
+        {"crosswise raised", true, 38, LeafHandle::None, false, 250},
+        {"left 250 bar on glass", false, 12, LeafHandle::Griff250, false, 0, true},
+        {"right 250 bar on glass", true, 12, LeafHandle::None, false, 0, true},
+        {"right rod on wood", true, 25, LeafHandle::Stangengriff900},
+        {"right rod on glass", true, 25, LeafHandle::None, false, 0, true},
+        {"crosswise on glass", true, 38, LeafHandle::None, false, 0, true},
+        // One side only.
+        {"coloured 215, left", false, 60, LeafHandle::Griff215Farbe},
+        {"coloured 215, right", true, 60, LeafHandle::None},
+        {"flat 215, left", false, 59, LeafHandle::Griff215Flach},
+        {"flat 215, right", true, 59, LeafHandle::None},
+        {"215, left", false, 61, LeafHandle::Griff215},
+        {"215, right", true, 61, LeafHandle::None},
+        {"rod, left", false, 22, LeafHandle::None},
+        {"rod, right", true, 22, LeafHandle::Stangengriff900},
+        // Known gaps: the left leaf's arch of code 49 has no material, code 36 has no height.
+        {"code 49, left", false, 49, LeafHandle::None},
+        {"code 49, right", true, 49, LeafHandle::BogengriffChrom},
+        {"code 36, left", false, 36, LeafHandle::None},
+        {"code 36, right", true, 36, LeafHandle::None},
+        // The right leaf counts a bottom of exactly 250 as at the floor for the round rods.
+        {"rod 75 at 250", true, 75, LeafHandle::Tuergriff900, false, 250},
+        {"rod 75 at 251", true, 75, LeafHandle::Griff250, false, 251},
+        {"rod 53 at 250", true, 53, LeafHandle::Tuergriff900, false, 250},
+        // Codes without a handle on a leaf.
+        {"code 0", false, 0, LeafHandle::None},
+        {"code 1", true, 1, LeafHandle::None},
+        {"code 34", false, 34, LeafHandle::None},
+        {"code 78", true, 78, LeafHandle::None},
+        {"code 255", false, 255, LeafHandle::None},
+    };
+    ScratchMesh mesh, alone;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.what << ": " << (c.right ? "right" : "left") << " code " << c.code);
+        LeafArgs s = Args(c.right);
+        s.code = c.code;
+        s.innerStrip = c.strip;
+        s.bottom = c.bottom;
+        s.glass = c.glass;
+        BuildLeaf(mesh, s);
+        EXPECT_TRUE(MeshAudit(mesh));
+        BuildExpected(alone, c.kind, c.right ? Side::Left : Side::Right, c.code);
+        const int leafPolygons = c.strip ? 12 : 6;
+        ASSERT_EQ(mesh->polygonCount, leafPolygons + alone->polygonCount);
+        if (c.kind == LeafHandle::None) continue;
+        ASSERT_GT(alone->polygonCount, 0);
+        // The same shape as the builder's handle: as deep, and as long and wide (in either direction, as
+        // the crosswise handle stands upright).
+        const TBoundingbox built = BoxOfPolygons(mesh, Range(leafPolygons + 1, mesh->polygonCount));
+        const TBoundingbox own = BoxOf(alone);
+        auto extents = [](const TBoundingbox& box) {
+            const float dx = box.maxX - box.minX, dy = box.maxY - box.minY;
+            return std::pair<float, float>{std::min(dx, dy), std::max(dx, dy)};
+        };
+        EXPECT_NEAR(extents(built).first, extents(own).first, 1e-2f);
+        EXPECT_NEAR(extents(built).second, extents(own).second, 1e-2f);
+        EXPECT_NEAR(built.maxZ - built.minZ, own.maxZ - own.minZ, 1e-2f);
+    }
+}
+
 // Where the handles go, x from the free edge (the right leaf's left edge): the knob 35 in, the right leaf's
 // arch 2 outside, the long door handles from the floor, the round rods 100 above the handle height, a
 // raised leaf taking the short handle higher up.
@@ -626,35 +641,35 @@ TEST_F(DoorLeafBuilders, HandlePlaces) {
         bool right;
         int code;
         std::int32_t bottom;
-        Expect kind;
+        LeafHandle kind;
         std::int32_t x, y;
         float roll = 0.0f;
     };
     // GetGriffPosition at top 2000 and base 800: codes 2 750, 4 and 38 800, 7 and 12 730, 8 900,
     // 20, 37, 47 and 55 60, 29 890, 45 730.
     const Case cases[] = {
-        {false, 2, 0, Expect::Knopf, -35, 750},
-        {true, 2, 0, Expect::Knopf, 35, 750},
-        {false, 4, 0, Expect::Griff215, 0, 800},
-        {false, 8, 0, Expect::Bogengriff, 0, 900},
-        {true, 7, 0, Expect::Bogengriff, -2, 730},
-        {true, 8, 300, Expect::BogengriffChrom, -2, 900 + 300 - 100},
-        {false, 12, 0, Expect::Griff250, 0, 730},
-        {true, 20, 0, Expect::Stangengriff900, 10, 60},
-        {false, 26, 0, Expect::Tuergriff900, 0, 0},
-        {true, 26, 0, Expect::Tuergriff900, 0, 0},
-        {true, 29, 0, Expect::Griff215Flach, 60, 890},
-        {false, 37, 0, Expect::Tuergriff900, 0, 160},
-        {false, 37, 300, Expect::Griff250, 0, 830},
-        {true, 37, 250, Expect::Tuergriff900, 0, 160},
-        {true, 37, 300, Expect::Griff250, 0, 60},
-        {false, 38, 0, Expect::Griff215FarbeQuer, -40, 800, 90.0f},
-        {true, 38, 0, Expect::Griff215FarbeQuer, 40, 800, 90.0f},
-        {true, 45, 300, Expect::Griff250, 0, 730 + 300 - 100},
-        {true, 47, 300, Expect::Tuergriff250, 0, 60 + 300},
-        {true, 47, 0, Expect::Tuergriff900, 0, 60},
-        {true, 55, 250, Expect::Tuergriff900, 0, 160},
-        {true, 55, 300, Expect::Griff250, 0, 810},
+        {false, 2, 0, LeafHandle::Knopf, -35, 750},
+        {true, 2, 0, LeafHandle::Knopf, 35, 750},
+        {false, 4, 0, LeafHandle::Griff215, 0, 800},
+        {false, 8, 0, LeafHandle::Bogengriff, 0, 900},
+        {true, 7, 0, LeafHandle::Bogengriff, -2, 730},
+        {true, 8, 300, LeafHandle::BogengriffChrom, -2, 900 + 300 - 100},
+        {false, 12, 0, LeafHandle::Griff250, 0, 730},
+        {true, 20, 0, LeafHandle::Stangengriff900, 10, 60},
+        {false, 26, 0, LeafHandle::Tuergriff900, 0, 0},
+        {true, 26, 0, LeafHandle::Tuergriff900, 0, 0},
+        {true, 29, 0, LeafHandle::Griff215Flach, 60, 890},
+        {false, 37, 0, LeafHandle::Tuergriff900, 0, 160},
+        {false, 37, 300, LeafHandle::Griff250, 0, 830},
+        {true, 37, 250, LeafHandle::Tuergriff900, 0, 160},
+        {true, 37, 300, LeafHandle::Griff250, 0, 60},
+        {false, 38, 0, LeafHandle::Griff215FarbeQuer, -40, 800, 90.0f},
+        {true, 38, 0, LeafHandle::Griff215FarbeQuer, 40, 800, 90.0f},
+        {true, 45, 300, LeafHandle::Griff250, 0, 730 + 300 - 100},
+        {true, 47, 300, LeafHandle::Tuergriff250, 0, 60 + 300},
+        {true, 47, 0, LeafHandle::Tuergriff900, 0, 60},
+        {true, 55, 250, LeafHandle::Tuergriff900, 0, 160},
+        {true, 55, 300, LeafHandle::Griff250, 0, 810},
     };
     ScratchMesh mesh, alone;
     for (const Case& c : cases) {

@@ -19,6 +19,7 @@
 namespace kv {
 namespace {
 
+using test::Board;
 using test::BoxOf;
 using test::BoxOfPolygons;
 using test::CountsOf;
@@ -28,7 +29,10 @@ using test::MeshCounts;
 using test::Near;
 using test::NearBox;
 using test::PolygonsWithTexture;
+using test::Prefill;
+using test::Range;
 using test::TextureName;
+using test::TextureOf;
 
 constexpr MeshCounts kBoard{24, 6};  // a panel, bar, stile or any other box
 constexpr MeshCounts kArch{80, 28};  // the arc (MeshExtrudeProfile of 5 segments) and its base
@@ -39,29 +43,6 @@ MeshCounts operator+(MeshCounts a, MeshCounts b) {
 }
 MeshCounts operator*(int n, MeshCounts a) {
     return {n * a.vertices, n * a.polygons};
-}
-
-void Prefill(TMeshData2& mesh) {
-    MeshMakeBox(mesh, 7, 7, 7, TextureId(1));
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> numbers;
-    for (int n = first; n <= last; ++n) numbers.push_back(n);
-    return numbers;
-}
-
-// The polygons of board k (1-based) of a mesh made of boards only.
-std::vector<int> Board(int k) {
-    return Range(6 * k - 5, 6 * k);
-}
-
-// The texture names of polygons first..last, when they all carry the same; else "mixed".
-std::string TextureOf(const TMeshData2& mesh, int first, int last) {
-    const TextureId id = mesh.polygons[first].texture;
-    for (int n = first; n <= last; ++n)
-        if (mesh.polygons[n].texture != id) return "mixed";
-    return TextureName(id);
 }
 
 TVector CentreOf(const TBoundingbox& box) {
@@ -96,13 +77,63 @@ protected:
     static constexpr std::uint8_t kColour = 2;   // front colour
     static constexpr std::uint8_t kCarcass = 5;  // carcass colour
 
-    void Feldertuer(TMeshData2& mesh, int series, int style, std::int32_t height, std::int32_t width,
-                    TextureId bandTexture = {}, int side = 0, int subCode = 0, TextureId faceTexture = {},
-                    TextureId fieldTexture = {}, int kind = 8) {
-        MakeFeldertuer(mesh, static_cast<std::uint8_t>(series), static_cast<std::uint8_t>(subCode), height,
-                       width, faceTexture ? faceTexture : face, body, inner, fieldTexture, bandTexture,
-                       Kind(kind), static_cast<std::uint8_t>(side), static_cast<std::uint16_t>(style),
-                       kColour, kCarcass);
+    // A field door in the fixture's textures with both fields, handle kind 8 on the given side and style
+    // 84 in the front colour.
+    FeldertuerParams Door(std::int32_t height, std::int32_t width, int side = 0) const {
+        return {.height = height,
+                .width = width,
+                .faceTexture = face,
+                .bodyTexture = body,
+                .innerTexture = inner,
+                .fieldTexture = field,
+                .lowFieldTexture = lowField,
+                .handleKind = Kind(8),
+                .handleSide = static_cast<std::uint8_t>(side),
+                .style = 84,
+                .frontColour = kColour};
+    }
+    // The same door without the upper field; the lower one is still given.
+    FeldertuerParams DoorWithoutField(std::int32_t height, std::int32_t width, int side = 0) const {
+        FeldertuerParams door = Door(height, width, side);
+        door.fieldTexture = {};
+        return door;
+    }
+    // The same door without either field.
+    FeldertuerParams PlainDoor(std::int32_t height, std::int32_t width, int side = 0) const {
+        FeldertuerParams door = DoorWithoutField(height, width, side);
+        door.lowFieldTexture = {};
+        return door;
+    }
+
+    // The arguments of MakeFeldertuer a test varies; the rest come from the fixture.
+    struct DoorArgs {
+        int series = 0;
+        int style = 0;
+        std::int32_t height = 0;
+        std::int32_t width = 0;
+        TextureId band;
+        int side = 0;
+        int subCode = 0;
+        TextureId face;  // 0: the fixture's face
+        TextureId field;
+        int kind = 8;
+    };
+
+    void Feldertuer(TMeshData2& mesh, const DoorArgs& d) {
+        MakeFeldertuer(mesh, {.series = static_cast<std::uint8_t>(d.series),
+                              .subCode = static_cast<std::uint8_t>(d.subCode),
+                              .height = d.height,
+                              .width = d.width,
+                              .faceTexture = d.face ? d.face : face,
+                              .bodyTexture = body,
+                              .innerTexture = inner,
+                              .fieldTexture = d.field,
+                              .bandTexture = d.band,
+                              .handleKind = Kind(d.kind),
+                              .handleSide = static_cast<std::uint8_t>(d.side),
+                              .style = static_cast<std::uint16_t>(d.style),
+                              .frontColour = kColour,
+                              .carcassColour = kCarcass});
     }
 };
 
@@ -110,21 +141,16 @@ protected:
 
 TEST_F(FieldDoors, NoHeightGivesAnEmptyMesh) {
     const std::vector<std::function<void(TMeshData2&, std::int32_t)>> builders = {
-        [&](TMeshData2& m, std::int32_t h) { Feldertuer(m, 7, 84, h, 600, {}, 3); },
-        [&](TMeshData2& m, std::int32_t h) { Feldertuer(m, 64, 0, h, 600, band, 3, 131); },
         [&](TMeshData2& m, std::int32_t h) {
-            MakeFeldertuer2(m, h, 600, face, body, inner, field, Kind(8), 3);
+            Feldertuer(m, {.series = 7, .style = 84, .height = h, .width = 600, .side = 3});
         },
         [&](TMeshData2& m, std::int32_t h) {
-            MakeFeldertuer3(m, h, 600, face, body, inner, field, lowField, Kind(8), 3);
+            Feldertuer(m, {.series = 64, .height = h, .width = 600, .band = band, .side = 3, .subCode = 131});
         },
-        [&](TMeshData2& m, std::int32_t h) {
-            MakeFeldertuerVersetzt(m, h, 600, face, body, inner, field, lowField, Kind(8), 3, 84, kColour, 0);
-        },
-        [&](TMeshData2& m, std::int32_t h) {
-            MakeFeldertuerVersetzt2(m, h, 600, face, body, inner, field, lowField, Kind(8), 3, 84, kColour,
-                                    0);
-        },
+        [&](TMeshData2& m, std::int32_t h) { MakeFeldertuer2(m, Door(h, 600, 3)); },
+        [&](TMeshData2& m, std::int32_t h) { MakeFeldertuer3(m, Door(h, 600, 3)); },
+        [&](TMeshData2& m, std::int32_t h) { MakeFeldertuerVersetzt(m, Door(h, 600, 3)); },
+        [&](TMeshData2& m, std::int32_t h) { MakeFeldertuerVersetzt2(m, Door(h, 600, 3)); },
     };
     for (std::size_t b = 0; b < builders.size(); ++b) {
         for (std::int32_t height : {0, -1, -2000}) {
@@ -141,7 +167,7 @@ TEST_F(FieldDoors, NoHeightGivesAnEmptyMesh) {
 TEST_F(FieldDoors, APanelFacesTheRoom) {
     ScratchMesh mesh;
     Prefill(mesh);
-    MakeFeldertuer2(mesh, 2000, 600, face, body, inner, {}, Kind(8), 0);
+    MakeFeldertuer2(mesh, PlainDoor(2000, 600));
     EXPECT_TRUE(MeshAudit(mesh));
     ASSERT_EQ(CountsOf(mesh), kBoard);
     EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 600, 0, 2000, -16, 0)));
@@ -165,8 +191,8 @@ TEST_F(FieldDoors, FieldsOfFeldertuer2And3) {
         SCOPED_TRACE(testing::Message() << c.height << " x " << c.width);
         const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
         ScratchMesh two, three;
-        MakeFeldertuer2(two, c.height, c.width, face, body, inner, field, Kind(8), 0);
-        MakeFeldertuer3(three, c.height, c.width, face, body, inner, field, lowField, Kind(8), 0);
+        MakeFeldertuer2(two, Door(c.height, c.width));
+        MakeFeldertuer3(three, Door(c.height, c.width));
         EXPECT_TRUE(MeshAudit(two));
         EXPECT_TRUE(MeshAudit(three));
         ASSERT_EQ(CountsOf(two), c.panels * kBoard);
@@ -191,9 +217,9 @@ TEST_F(FieldDoors, FieldsOfFeldertuer2And3) {
     for (bool third : {false, true}) {
         ScratchMesh mesh;
         if (third)
-            MakeFeldertuer3(mesh, 2000, 600, face, body, inner, {}, lowField, Kind(8), 0);
+            MakeFeldertuer3(mesh, DoorWithoutField(2000, 600));
         else
-            MakeFeldertuer2(mesh, 2000, 600, face, body, inner, {}, Kind(8), 0);
+            MakeFeldertuer2(mesh, PlainDoor(2000, 600));
         EXPECT_EQ(CountsOf(mesh), kBoard);
         EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 600, 0, 2000, -16, 0)));
     }
@@ -209,11 +235,9 @@ TEST_F(FieldDoors, InsetFieldsOfTheOffsetDoors) {
             const float w = static_cast<float>(width);
             ScratchMesh mesh;
             if (second)
-                MakeFeldertuerVersetzt2(mesh, 2100, width, face, body, inner, field, lowField, Kind(8), 0, 84,
-                                        kColour, 0);
+                MakeFeldertuerVersetzt2(mesh, Door(2100, width));
             else
-                MakeFeldertuerVersetzt(mesh, 2100, width, face, body, inner, field, lowField, Kind(8), 0, 84,
-                                       kColour, 0);
+                MakeFeldertuerVersetzt(mesh, Door(2100, width));
             EXPECT_TRUE(MeshAudit(mesh));
             ASSERT_EQ(CountsOf(mesh), 4 * kBoard);
             EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, w, 0, 1150, -16, 0)));
@@ -230,7 +254,7 @@ TEST_F(FieldDoors, InsetFieldsOfTheOffsetDoors) {
     }
     // No upper field: one full panel with the caller's face, whatever the lower field.
     ScratchMesh mesh;
-    MakeFeldertuerVersetzt(mesh, 2100, 600, face, body, inner, {}, lowField, Kind(8), 0, 84, kColour, 0);
+    MakeFeldertuerVersetzt(mesh, DoorWithoutField(2100, 600));
     EXPECT_EQ(CountsOf(mesh), kBoard);
     EXPECT_EQ(PolygonsWithTexture(mesh, face), std::vector<int>{2});
     EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 600, 0, 2100, -16, 0)));
@@ -244,7 +268,7 @@ TEST_F(FieldDoors, BandVersion) {
     for (std::int32_t height : {2000, 2300, 1000, 900}) {
         SCOPED_TRACE(height);
         ScratchMesh mesh;
-        Feldertuer(mesh, 7, 84, height, 600, band);
+        Feldertuer(mesh, {.series = 7, .style = 84, .height = height, .width = 600, .band = band});
         EXPECT_TRUE(MeshAudit(mesh));
         const int boards = height > 1000 ? 3 : 2;
         ASSERT_EQ(CountsOf(mesh), boards * kBoard);
@@ -265,8 +289,21 @@ TEST_F(FieldDoors, FieldTextureDoesNotChangeFeldertuer) {
         for (int series : {7, 28, 64}) {
             SCOPED_TRACE(testing::Message() << "series " << series << " band " << bandTexture.value);
             ScratchMesh without, with;
-            Feldertuer(without, series, 67, 2000, 600, bandTexture, 3, 127);
-            Feldertuer(with, series, 67, 2000, 600, bandTexture, 3, 127, {}, field);
+            Feldertuer(without, {.series = series,
+                                 .style = 67,
+                                 .height = 2000,
+                                 .width = 600,
+                                 .band = bandTexture,
+                                 .side = 3,
+                                 .subCode = 127});
+            Feldertuer(with, {.series = series,
+                              .style = 67,
+                              .height = 2000,
+                              .width = 600,
+                              .band = bandTexture,
+                              .side = 3,
+                              .subCode = 127,
+                              .field = field});
             ASSERT_EQ(CountsOf(with), CountsOf(without));
             for (int v = 1; v <= with->vertexCount; ++v)
                 EXPECT_EQ(with->vertices[v], without->vertices[v]) << v;
@@ -322,7 +359,8 @@ TEST_F(FieldDoors, DecorBySeriesAndStyle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchMesh mesh;
-        Feldertuer(mesh, c.series, c.style, 2000, 600, {}, 0, c.subCode);
+        Feldertuer(
+            mesh, {.series = c.series, .style = c.style, .height = 2000, .width = 600, .subCode = c.subCode});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), (1 + c.pieces) * kBoard);
         EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, 600, 0, 2000, -16, 0)));
@@ -360,7 +398,7 @@ TEST_F(FieldDoors, DecorFollowsTheSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.series << "/" << c.style << " " << c.height << " x " << c.width);
         ScratchMesh mesh;
-        Feldertuer(mesh, c.series, c.style, c.height, c.width);
+        Feldertuer(mesh, {.series = c.series, .style = c.style, .height = c.height, .width = c.width});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), (1 + c.pieces) * kBoard);
         EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(0, static_cast<float>(c.width), 0,
@@ -374,26 +412,26 @@ TEST_F(FieldDoors, DecorFollowsTheSize) {
 // high bands of series 8 and 9, the bars of series 26 over the height and the mirror fronts of 27, 28.
 TEST_F(FieldDoors, DecorPieces) {
     ScratchMesh mesh;
-    Feldertuer(mesh, 7, 87, 2000, 600);
+    Feldertuer(mesh, {.series = 7, .style = 87, .height = 2000, .width = 600});
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(3)), MakeBox(0, 584, 700, 1000, 0, 2)));
     EXPECT_EQ(TextureOf(mesh, 13, 18), "ColourTextureTable[2]");
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(4)), MakeBox(0, 584, 1984, 2000, 0, 5)));
-    Feldertuer(mesh, 7, 155, 2000, 600);
+    Feldertuer(mesh, {.series = 7, .style = 155, .height = 2000, .width = 600});
     EXPECT_EQ(TextureOf(mesh, 13, 18), "FrontTextureTable[2][155]");
     EXPECT_EQ(TextureOf(mesh, 19, 24), "ColourTextureTable[2]");  // the top bar in the colour
     EXPECT_EQ(TextureOf(mesh, 25, 36), "EdgeTextureTable[2]");    // the stiles
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(25, 36)), MakeBox(0, 600, 0, 1984, 0, 5)));
 
-    Feldertuer(mesh, 8, 105, 2200, 600);
+    Feldertuer(mesh, {.series = 8, .style = 105, .height = 2200, .width = 600});
     EXPECT_EQ(PolygonsWithTexture(mesh, ColourTextureTable[2]).size(), 12u);  // two bands
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, PolygonsWithTexture(mesh, ColourTextureTable[2])),
                         MakeBox(0, 584, 716, 836, 0, 2)));
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(6)), MakeBox(0, 584, 2184, 2200, 0, 5)));
-    Feldertuer(mesh, 9, 105, 2200, 600);
+    Feldertuer(mesh, {.series = 9, .style = 105, .height = 2200, .width = 600});
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, PolygonsWithTexture(mesh, ColourTextureTable[2])),
                         MakeBox(0, 584, 716, 776, 0, 2)));
 
-    Feldertuer(mesh, 26, 199, 2032, 600);  // bars every 500
+    Feldertuer(mesh, {.series = 26, .style = 199, .height = 2032, .width = 600});  // bars every 500
     for (int k = 0; k <= 4; ++k) {
         const float y = 500.0f * static_cast<float>(k);
         EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(2 + k)), MakeBox(0, 584, y, y + 32, 0, 5))) << k;
@@ -403,7 +441,11 @@ TEST_F(FieldDoors, DecorPieces) {
     // A mirror front (the face is entry 0 of the colour's front row) shows the mirror and has no decor.
     for (int series : {27, 28}) {
         SCOPED_TRACE(series);
-        Feldertuer(mesh, series, 201, 2000, 600, {}, 0, 0, FrontTextureTable[kColour][0]);
+        Feldertuer(mesh, {.series = series,
+                          .style = 201,
+                          .height = 2000,
+                          .width = 600,
+                          .face = FrontTextureTable[kColour][0]});
         EXPECT_EQ(CountsOf(mesh), kBoard);
         EXPECT_EQ(TextureName(mesh->polygons[2].texture), "Spiegel.bmp");
     }
@@ -429,7 +471,9 @@ TEST_F(FieldDoors, InlaysOfSeries64) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "sub-code " << c.subCode << " side " << c.side);
         ScratchMesh mesh;
-        Feldertuer(mesh, 64, 84, 2000, 600, {}, c.side, c.subCode);
+        Feldertuer(
+            mesh,
+            {.series = 64, .style = 84, .height = 2000, .width = 600, .side = c.side, .subCode = c.subCode});
         EXPECT_TRUE(MeshAudit(mesh));
         const bool inlay = c.side == 4 || c.side == 5;
         EXPECT_EQ(CountsOf(mesh), (inlay ? 6 : 5) * kBoard + c.handles);
@@ -463,7 +507,7 @@ TEST_F(FieldDoors, ArchedHandlesOnTheEdges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
         ScratchMesh mesh;
-        MakeFeldertuer2(mesh, h, width, face, body, inner, {}, Kind(8), static_cast<std::uint8_t>(c.side));
+        MakeFeldertuer2(mesh, PlainDoor(h, width, static_cast<std::uint8_t>(c.side)));
         EXPECT_TRUE(MeshAudit(mesh));
         const int arcs = (c.left ? 1 : 0) + (c.right ? 1 : 0);
         ASSERT_EQ(CountsOf(mesh), kBoard + arcs * kArch);
@@ -516,7 +560,7 @@ TEST_F(FieldDoors, ArchedHandleMaterials) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         ScratchMesh mesh;
-        Feldertuer(mesh, 1, 1, 2000, 500, {}, 5, 0, {}, {}, c.kind);
+        Feldertuer(mesh, {.series = 1, .style = 1, .height = 2000, .width = 500, .side = 5, .kind = c.kind});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), kBoard + kArch + kBoard);
         EXPECT_EQ(TextureOf(mesh, 7, mesh->polygonCount), c.texture);
@@ -534,15 +578,36 @@ protected:
     const TextureId faceA = FrontTextureTable[2][84];
     const TextureId faceB = FrontTextureTable[2][85];
 
-    void Falttuer(TMeshData2& mesh, std::int32_t height, std::int32_t width, float angle,
-                  bool mirrored = false, std::int32_t bottomA = 0, std::int32_t bottomB = 0,
-                  bool glassA = false, bool glassB = false, TextureId bandTexture = {}) {
-        if (mirrored)
-            MakeFalttuerGespiegelt(mesh, height, width, angle, faceA, faceB, body, inner, bandTexture, 0, 0,
-                                   bottomA, bottomB, glassA, glassB, 0);
+    // The arguments of a folding door a test varies; the textures come from the fixture.
+    struct FoldArgs {
+        std::int32_t height = 0;
+        std::int32_t width = 0;
+        float angle = 0.0f;
+        bool mirrored = false;
+        std::int32_t bottomA = 0;
+        std::int32_t bottomB = 0;
+        bool glassA = false;
+        bool glassB = false;
+        TextureId band;
+    };
+
+    void Falttuer(TMeshData2& mesh, const FoldArgs& d) {
+        const FalttuerParams door{.height = d.height,
+                                  .width = d.width,
+                                  .openAngle = d.angle,
+                                  .faceTextureA = faceA,
+                                  .faceTextureB = faceB,
+                                  .bodyTexture = body,
+                                  .innerTexture = inner,
+                                  .bandTexture = d.band,
+                                  .bottomA = d.bottomA,
+                                  .bottomB = d.bottomB,
+                                  .glassA = d.glassA,
+                                  .glassB = d.glassB};
+        if (d.mirrored)
+            MakeFalttuerGespiegelt(mesh, door);
         else
-            MakeFalttuer(mesh, height, width, angle, faceA, faceB, body, inner, bandTexture, 0, 0, bottomA,
-                         bottomB, glassA, glassB, 0);
+            MakeFalttuer(mesh, door);
     }
 };
 
@@ -597,7 +662,13 @@ TEST_F(FoldingDoors, LeafParts) {
         SCOPED_TRACE(c.name);
         ScratchMesh mesh;
         Prefill(mesh);
-        MakeFalttuerFluegel(mesh, c.height, c.bottom, 400, face, body, inner, c.band);
+        MakeFalttuerFluegel(mesh, {.height = c.height,
+                                   .bottom = c.bottom,
+                                   .width = 400,
+                                   .faceTexture = face,
+                                   .bodyTexture = body,
+                                   .innerTexture = inner,
+                                   .bandTexture = c.band});
         EXPECT_TRUE(MeshAudit(mesh));
         const int parts = static_cast<int>(c.parts.size());
         ASSERT_EQ(CountsOf(mesh), parts * kBoard);
@@ -616,7 +687,13 @@ TEST_F(FoldingDoors, LeafParts) {
     }
     ScratchMesh mesh;
     Prefill(mesh);
-    MakeFalttuerFluegel(mesh, 0, 0, 400, face, body, inner, band);
+    MakeFalttuerFluegel(mesh, {.height = 0,
+                               .bottom = 0,
+                               .width = 400,
+                               .faceTexture = face,
+                               .bodyTexture = body,
+                               .innerTexture = inner,
+                               .bandTexture = band});
     EXPECT_EQ(CountsOf(mesh), kEmpty);
 }
 
@@ -657,7 +734,12 @@ TEST_F(FoldingDoors, NoHeightGivesAnEmptyMesh) {
             SCOPED_TRACE(testing::Message() << height << (mirrored ? " mirrored" : ""));
             ScratchMesh mesh;
             Prefill(mesh);
-            Falttuer(mesh, height, 800, 30.0f, mirrored, 0, 0, true, false, band);
+            Falttuer(mesh, {.height = height,
+                            .width = 800,
+                            .angle = 30.0f,
+                            .mirrored = mirrored,
+                            .glassA = true,
+                            .band = band});
             EXPECT_EQ(CountsOf(mesh), kEmpty);
         }
     }
@@ -677,7 +759,7 @@ TEST_F(FoldingDoors, ClosedDoors) {
         const float half = static_cast<float>(c.width / 2);
         ScratchMesh mesh;
         Prefill(mesh);
-        Falttuer(mesh, 2000, c.width, 0.0f, c.mirrored);
+        Falttuer(mesh, {.height = 2000, .width = c.width, .mirrored = c.mirrored});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), 2 * kBoard);
         EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Board(1)), MakeBox(c.minX, c.minX + half, 0, 2000, -8, 8)));
@@ -703,7 +785,7 @@ TEST_F(FoldingDoors, OpenedLeavesTurnOppositeWays) {
         SCOPED_TRACE(testing::Message() << c.angle << (c.mirrored ? " mirrored" : ""));
         const float half = 400.0f, s = std::sin(c.angle * kDegree), co = std::cos(c.angle * kDegree);
         ScratchMesh mesh;
-        Falttuer(mesh, 2000, 800, c.angle, c.mirrored);
+        Falttuer(mesh, {.height = 2000, .width = 800, .angle = c.angle, .mirrored = c.mirrored});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), 2 * kBoard);
         // Outer faces: a leaf turned by gier g faces (sin g, 0, cos g).
@@ -731,7 +813,12 @@ TEST_F(FoldingDoors, BottomsAndGlassLeaves) {
     for (bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "mirrored" : "plain");
         ScratchMesh mesh;
-        Falttuer(mesh, 2000, 800, 0.0f, mirrored, 100, 300, true, false);
+        Falttuer(mesh, {.height = 2000,
+                        .width = 800,
+                        .mirrored = mirrored,
+                        .bottomA = 100,
+                        .bottomB = 300,
+                        .glassA = true});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), 6 * kBoard);
         const float x = mirrored ? -792.0f : -8.0f;
@@ -746,7 +833,13 @@ TEST_F(FoldingDoors, BottomsAndGlassLeaves) {
         EXPECT_EQ(PolygonsWithTexture(mesh, faceB), std::vector<int>{32});
 
         // Both leaves of glass, with a band that only plain leaves would show.
-        Falttuer(mesh, 2000, 800, 30.0f, mirrored, 0, 0, true, true, band);
+        Falttuer(mesh, {.height = 2000,
+                        .width = 800,
+                        .angle = 30.0f,
+                        .mirrored = mirrored,
+                        .glassA = true,
+                        .glassB = true,
+                        .band = band});
         EXPECT_TRUE(MeshAudit(mesh));
         ASSERT_EQ(CountsOf(mesh), 10 * kBoard);
         EXPECT_TRUE(PolygonsWithTexture(mesh, band).empty());
@@ -758,7 +851,7 @@ TEST_F(FoldingDoors, BottomsAndGlassLeaves) {
 // A band door: each plain leaf has its three parts, the picture of each leaf above its own bottom.
 TEST_F(FoldingDoors, BandLeaves) {
     ScratchMesh mesh;
-    Falttuer(mesh, 2000, 800, 0.0f, false, 0, 800, false, false, band);
+    Falttuer(mesh, {.height = 2000, .width = 800, .bottomB = 800, .band = band});
     EXPECT_TRUE(MeshAudit(mesh));
     ASSERT_EQ(CountsOf(mesh), 5 * kBoard);  // leaf B starts above 730: no lower part
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(1, 18)), MakeBox(-8, 392, 0, 2000, -8, 8)));

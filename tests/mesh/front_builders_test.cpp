@@ -80,8 +80,16 @@ protected:
     // A stack of fronts of the given series, size, count, handle code and extra bottom height.
     void Fronten(TMeshData2& mesh, int series, std::int32_t height, std::int32_t width, std::int32_t count,
                  int code, std::int32_t extraBottom = 0) {
-        MakeFronten(mesh, static_cast<std::uint8_t>(series), height, width, count, face, lower, inner, body,
-                    Code(code), extraBottom);
+        MakeFronten(mesh, {.series = static_cast<std::uint8_t>(series),
+                           .height = height,
+                           .width = width,
+                           .count = count,
+                           .faceTexture = face,
+                           .lowerFaceTexture = lower,
+                           .innerTexture = inner,
+                           .bodyTexture = body,
+                           .handleCode = Code(code),
+                           .extraBottom = extraBottom});
     }
 };
 
@@ -293,13 +301,26 @@ class DoorLeaves : public FrontBuilders {
 protected:
     void Links(TMeshData2& mesh, int code, float openAngle = 0.0f, bool innerStrip = false, int series = 1,
                std::int32_t height = 2000, std::int32_t width = 500) {
-        MakeTuerLinks(mesh, static_cast<std::uint8_t>(series), height, width, openAngle, face, body, inner,
-                      Code(code), 0, innerStrip);
+        MakeTuerLinks(mesh, {.series = static_cast<std::uint8_t>(series),
+                             .height = height,
+                             .width = width,
+                             .openAngle = openAngle,
+                             .frontTexture = face,
+                             .bodyTexture = body,
+                             .innerTexture = inner,
+                             .handleCode = Code(code),
+                             .innerStrip = innerStrip});
     }
     void Rechts(TMeshData2& mesh, int code, float openAngle = 0.0f, int series = 1,
                 std::int32_t height = 2000, std::int32_t width = 500) {
-        MakeTuerRechts(mesh, static_cast<std::uint8_t>(series), height, width, openAngle, face, body, inner,
-                       Code(code));
+        MakeTuerRechts(mesh, {.series = static_cast<std::uint8_t>(series),
+                              .height = height,
+                              .width = width,
+                              .openAngle = openAngle,
+                              .frontTexture = face,
+                              .bodyTexture = body,
+                              .innerTexture = inner,
+                              .handleCode = Code(code)});
     }
 };
 

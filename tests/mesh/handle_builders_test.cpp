@@ -26,7 +26,11 @@ using test::MakeBox;
 using test::MeshAudit;
 using test::MeshCounts;
 using test::NearBox;
+using test::Prefill;
+using test::Range;
+using test::SameMesh;
 using test::TextureName;
+using test::TextureOf;
 
 // The counts of the primitives the handles are made of.
 constexpr MeshCounts kBox{24, 6};          // MeshMakeBox and MeshMakeBoxUpright
@@ -41,36 +45,6 @@ MeshCounts operator+(MeshCounts a, MeshCounts b) {
 }
 MeshCounts operator*(int n, MeshCounts a) {
     return {n * a.vertices, n * a.polygons};
-}
-
-// Fills a mesh with something, so a test sees whether a builder starts over.
-void Prefill(TMeshData2& mesh) {
-    MeshMakeBox(mesh, 7, 7, 7, TextureId(1));
-    MeshMakeCylinder(mesh, 10, 3, SegmentCount(5), TextureId(1));
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> numbers;
-    for (int n = first; n <= last; ++n) numbers.push_back(n);
-    return numbers;
-}
-
-// The texture names of polygons first..last, when they all carry the same; else "mixed".
-std::string TextureOf(const TMeshData2& mesh, int first, int last) {
-    const TextureId id = mesh.polygons[first].texture;
-    for (int n = first; n <= last; ++n)
-        if (mesh.polygons[n].texture != id) return "mixed";
-    return TextureName(id);
-}
-
-// The vertices and polygons in use are equal, field for field.
-::testing::AssertionResult SameMesh(const TMeshData2& a, const TMeshData2& b) {
-    if (CountsOf(a) != CountsOf(b)) return ::testing::AssertionFailure() << "counts differ";
-    for (int n = 1; n <= a.vertexCount; ++n)
-        if (!(a.vertices[n] == b.vertices[n])) return ::testing::AssertionFailure() << "vertex " << n;
-    for (int n = 1; n <= a.polygonCount; ++n)
-        if (!(a.polygons[n] == b.polygons[n])) return ::testing::AssertionFailure() << "polygon " << n;
-    return ::testing::AssertionSuccess();
 }
 
 class HandleBuilders : public ::testing::Test {
@@ -172,7 +146,15 @@ TEST_F(HandleBuilders, EveryHandleHasItsSizeSideAndCounts) {
 // centred on the origin.
 TEST_F(HandleBuilders, BowedHandleUprightAndCrosswise) {
     ScratchMesh bar;
-    MeshMakeBowedBox(bar, 215, 5, 15, 5, 5, -22, 12, SegmentCount(7), TextureId(1));
+    MeshMakeBowedBox(bar, {.height = 215,
+                           .width = 5,
+                           .depth = 15,
+                           .bulgeX0 = 5,
+                           .bulgeXW = 5,
+                           .bulgeZ0 = -22,
+                           .bulgeZD = 12,
+                           .segments = SegmentCount(7),
+                           .texture = TextureId(1)});
     const TBoundingbox barBox = BoxOf(bar);
 
     for (const auto& [side, shift] : {std::pair{Side::Right, -30.0f}, std::pair{Side::Left, 25.0f}}) {

@@ -24,24 +24,14 @@ using test::BoxOfPolygons;
 using test::MakeBox;
 using test::MeshAudit;
 using test::NearBox;
+using test::Range;
 using test::TextureName;
+using test::TextureNames;
 
 using Build = std::function<void(TMeshData2&)>;
 
 // Poses turn by float sines and cosines, so a corner lands within a few hundredths of a millimetre.
 constexpr float kTolerance = 0.01f;
-
-std::vector<std::string> TextureNames(const TMeshData2& mesh) {
-    std::vector<std::string> names;
-    for (int n = 1; n <= mesh.polygonCount; ++n) names.push_back(TextureName(mesh.polygons[n].texture));
-    return names;
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> numbers;
-    for (int n = first; n <= last; ++n) numbers.push_back(n);
-    return numbers;
-}
 
 class HolderBuilders : public ::testing::Test {
 protected:

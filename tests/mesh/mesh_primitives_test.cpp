@@ -17,24 +17,17 @@ namespace kv {
 namespace {
 
 using test::BoxOf;
+using test::CornerUV;
 using test::CountsOf;
 using test::MakeBox;
 using test::MeshAudit;
 using test::MeshCounts;
 using test::Near;
 using test::NearBox;
+using test::UV;
 
 constexpr TextureId kWood{42};
 constexpr TextureId kDecor{43};
-
-struct UV {
-    float u, v;
-};
-
-UV CornerUV(const TMeshData2& mesh, int polygon, int corner) {
-    const TMeshVertex& v = mesh.vertices[mesh.polygons[polygon].corners[corner]];
-    return {v.u, v.v};
-}
 
 void ExpectFaceUV(const TMeshData2& mesh, int polygon, const std::array<UV, 4>& expected) {
     for (int k = 1; k <= 4; ++k) {
@@ -130,22 +123,22 @@ TEST(MeshAdders, FullMeshesTakeNothingMore) {
 
     // A quad with its own vertices adds nothing unless all four vertices and the quad fit.
     Filled(mesh, kMeshMaxVertices - 3, 1);
-    MeshAddQuadTex(mesh, p1, p2, p3, p4, kWood);
+    MeshAddQuadTex(mesh, {p1, p2, p3, p4}, kWood);
     EXPECT_EQ(CountsOf(mesh), (MeshCounts{kMeshMaxVertices - 3, 1}));
-    EXPECT_FALSE(MeshAddColourQuad(mesh, p1, p2, p3, p4, 1, 1, kWood));
+    EXPECT_FALSE(MeshAddColourQuad(mesh, {p1, p2, p3, p4}, 1, 1, kWood));
     EXPECT_EQ(CountsOf(mesh), (MeshCounts{kMeshMaxVertices - 3, 1}));
 
     Filled(mesh, 4, kMeshMaxPolygons);
     MeshAddQuadFlat(mesh, 1, 2, 3, 4, kDecor);
     MeshAddQuadSmooth(mesh, 1, 2, 3, 4, kDecor);
     EXPECT_FALSE(MeshAddQuad(mesh, 1, 2, 3, 4, kDecor, true));
-    MeshAddQuadUVRect(mesh, p1, p2, p3, p4, 0, 1, 0, 1, kDecor);
-    EXPECT_FALSE(MeshAddColourQuadUV(mesh, p1, p2, p3, p4, 0, 1, 0, 1, kDecor));
+    MeshAddQuadUVRect(mesh, {p1, p2, p3, p4}, {0, 1, 0, 1}, kDecor);
+    EXPECT_FALSE(MeshAddColourQuadUV(mesh, {p1, p2, p3, p4}, {0, 1, 0, 1}, kDecor));
     EXPECT_EQ(CountsOf(mesh), (MeshCounts{4, kMeshMaxPolygons}));
     EXPECT_TRUE(test::PolygonsWithTexture(mesh, kDecor).empty());
 
     Filled(mesh, kMeshMaxVertices - 4, 0);
-    MeshAddQuadTex(mesh, p1, p2, p3, p4, kWood);
+    MeshAddQuadTex(mesh, {p1, p2, p3, p4}, kWood);
     EXPECT_EQ(CountsOf(mesh), (MeshCounts{kMeshMaxVertices, 1}));
 }
 
@@ -161,14 +154,14 @@ TEST(MeshAdders, CornerNumbersOutsideTheBufferAreRunTimeErrors) {
 TEST(MeshAdders, TexturedQuadsWithTheirOwnVertices) {
     ScratchMesh mesh;
     const TVector p1{0, 0, 0}, p2{10, 0, 0}, p3{10, 0, 10}, p4{0, 0, 10};
-    MeshAddQuadUV(mesh, p1, p2, p3, p4, 1, 2, 3, 4, 5, 6, 7, 8, kWood);
-    MeshAddQuadUVRect(mesh, p1, p2, p3, p4, 0.1f, 0.2f, 0.3f, 0.4f, kWood);
-    MeshAddQuadUVScaled(mesh, p1, p2, p3, p4, 2, 3, kWood);
-    MeshAddQuadTex(mesh, p1, p2, p3, p4, kWood);
+    MeshAddQuadUV(mesh, {p1, p2, p3, p4}, {1, 2, 3, 4, 5, 6, 7, 8}, kWood);
+    MeshAddQuadUVRect(mesh, {p1, p2, p3, p4}, {0.1f, 0.2f, 0.3f, 0.4f}, kWood);
+    MeshAddQuadUVScaled(mesh, {p1, p2, p3, p4}, 2, 3, kWood);
+    MeshAddQuadTex(mesh, {p1, p2, p3, p4}, kWood);
     MeshAddRectXZ(mesh, 1000, 500, 2, 1, kWood);
-    MeshAddRectXY(mesh, 1000, 500, 0.5f, 1, 0, 0.25f, kWood);
+    MeshAddRectXY(mesh, 1000, 500, {0.5f, 1, 0, 0.25f}, kWood);
     MeshAddRectXYScaled(mesh, 1000, 500, kWood);
-    ASSERT_TRUE(MeshAddColourQuad(mesh, p1, p2, p3, p4, 4, 5, kWood));
+    ASSERT_TRUE(MeshAddColourQuad(mesh, {p1, p2, p3, p4}, 4, 5, kWood));
     ASSERT_EQ(CountsOf(mesh), (MeshCounts{32, 8}));
     ExpectFaceUV(mesh, 1, {{{1, 2}, {3, 4}, {5, 6}, {7, 8}}});
     ExpectFaceUV(mesh, 2, {{{0.1f, 0.3f}, {0.2f, 0.3f}, {0.2f, 0.4f}, {0.1f, 0.4f}}});
@@ -460,7 +453,9 @@ TEST_F(FixedTextures, FaceCodesSelectTheLargeFaces) {
          [](TMeshData2& m, int c) { MeshSetTextureByCode(m, c, kDecor); },
          {none, none, none, both, two, one}},
         {"GroupTextureRect",
-         [](TMeshData2& m, int c) { MeshSetGroupTextureRect(m, c, kDecor, 0, 1, 0, 1); },
+         [](TMeshData2& m, int c) {
+             MeshSetGroupTextureRect(m, c, kDecor, {0, 1, 0, 1});
+         },
          {none, two, one, both, two, one}},
         {"GroupTextureHalf",
          [](TMeshData2& m, int c) { MeshSetGroupTextureHalf(m, c, 4, kDecor); },
@@ -503,7 +498,7 @@ TEST_F(FixedTextures, FaceCodesSelectTheLargeFaces) {
 TEST(FaceCodes, TextureCoordinatesOfTheLargeFaces) {
     ScratchMesh mesh;
     MeshMakeBox(mesh, 1000, 600, 19, kWood);
-    MeshSetGroupTextureRect(mesh, 3, kDecor, 0.1f, 0.2f, 0.3f, 0.4f);
+    MeshSetGroupTextureRect(mesh, 3, kDecor, {0.1f, 0.2f, 0.3f, 0.4f});
     ExpectFaceUV(mesh, 1, {{{0.1f, 0.3f}, {0.2f, 0.3f}, {0.2f, 0.4f}, {0.1f, 0.4f}}});
     ExpectFaceUV(mesh, 2, {{{0.2f, 0.4f}, {0.1f, 0.4f}, {0.1f, 0.3f}, {0.2f, 0.3f}}});  // mirrored order
 
@@ -540,7 +535,7 @@ TEST(FaceCodes, QuarterTurnOfUnitCoordinates) {
     ExpectFaceUV(mesh, 2, {{{1, 1}, {0, 1}, {0, 0}, {1, 0}}});  // polygon 2 untouched
 
     // Any other pair gets u := 1.
-    MeshSetGroupTextureRect(mesh, 2, kWood, 0.25f, 0.5f, 0, 1);
+    MeshSetGroupTextureRect(mesh, 2, kWood, {0.25f, 0.5f, 0, 1});
     MeshRotateGroupUV(mesh, 2);
     ExpectFaceUV(mesh, 1, {{{1, 0}, {1, 0}, {1, 1}, {1, 1}}});
 }

@@ -22,6 +22,7 @@ using test::MeshAudit;
 using test::MeshCounts;
 using test::Near;
 using test::NearBox;
+using test::SameMesh;
 
 constexpr TextureId kWood{42};
 constexpr TextureId kPicture{77};
@@ -46,18 +47,6 @@ double SignedVolume(const TMeshData2& mesh) {
         sum += triple(c1, c2, c3) + triple(c1, c3, c4);
     }
     return sum / 6.0;
-}
-
-// The vertices and polygons in use are equal, field for field.
-::testing::AssertionResult SameMesh(const TMeshData2& a, const TMeshData2& b) {
-    if (CountsOf(a) != CountsOf(b)) return ::testing::AssertionFailure() << "counts differ";
-    for (int n = 1; n <= a.vertexCount; ++n)
-        if (!(a.vertices[n] == b.vertices[n]))
-            return ::testing::AssertionFailure() << "vertex " << n << " differs";
-    for (int n = 1; n <= a.polygonCount; ++n)
-        if (!(a.polygons[n] == b.polygons[n]))
-            return ::testing::AssertionFailure() << "polygon " << n << " differs";
-    return ::testing::AssertionSuccess();
 }
 
 float Length(const TVector& v) {
@@ -249,10 +238,24 @@ TEST(SegmentedBuilders, CountsForOneToSevenSegments) {
         SCOPED_TRACE(row.n);
         const SegmentCount n{row.n};
         ScratchMesh mesh;
-        MeshExtrudeProfile(mesh, 700, 500, 40, -25, n, 19, kWood);
+        MeshExtrudeProfile(mesh, {.height = 700,
+                                  .width = 500,
+                                  .topBulge = 40,
+                                  .bottomBulge = -25,
+                                  .segments = n,
+                                  .depth = 19,
+                                  .texture = kWood});
         EXPECT_EQ(CountsOf(mesh), row.profile);
         EXPECT_TRUE(MeshAudit(mesh));
-        MeshMakeBowedBox(mesh, 300, 120, 40, 10, 20, 5, 15, n, kWood);
+        MeshMakeBowedBox(mesh, {.height = 300,
+                                .width = 120,
+                                .depth = 40,
+                                .bulgeX0 = 10,
+                                .bulgeXW = 20,
+                                .bulgeZ0 = 5,
+                                .bulgeZD = 15,
+                                .segments = n,
+                                .texture = kWood});
         EXPECT_EQ(CountsOf(mesh), row.bowed);
         EXPECT_TRUE(MeshAudit(mesh));
         MeshMakeTriangleBoard(mesh, 80, 720, n, kWood);
@@ -263,10 +266,24 @@ TEST(SegmentedBuilders, CountsForOneToSevenSegments) {
 
 TEST(SegmentedBuilders, CountsThatCannotBuildLeaveTheMeshEmpty) {
     auto profile = [](TMeshData2& m, int n) {
-        MeshExtrudeProfile(m, 700, 500, 40, 0, SegmentCount{n}, 19, kWood);
+        MeshExtrudeProfile(m, {.height = 700,
+                               .width = 500,
+                               .topBulge = 40,
+                               .bottomBulge = 0,
+                               .segments = SegmentCount{n},
+                               .depth = 19,
+                               .texture = kWood});
     };
     auto bowed = [](TMeshData2& m, int n) {
-        MeshMakeBowedBox(m, 300, 120, 40, 10, 0, 0, 0, SegmentCount{n}, kWood);
+        MeshMakeBowedBox(m, {.height = 300,
+                             .width = 120,
+                             .depth = 40,
+                             .bulgeX0 = 10,
+                             .bulgeXW = 0,
+                             .bulgeZ0 = 0,
+                             .bulgeZD = 0,
+                             .segments = SegmentCount{n},
+                             .texture = kWood});
     };
     auto cove = [](TMeshData2& m, int n) { MeshMakeTriangleBoard(m, 80, 720, SegmentCount{n}, kWood); };
     ScratchMesh mesh;
@@ -298,7 +315,13 @@ TEST(SegmentedBuilders, CountsThatCannotBuildLeaveTheMeshEmpty) {
 
 TEST(MeshExtrudeProfile, StraightEdgesOneSegmentMakeAPlainBoard) {
     ScratchMesh mesh;
-    MeshExtrudeProfile(mesh, 700, 500, 0, 0, SegmentCount{1}, 19, kWood);
+    MeshExtrudeProfile(mesh, {.height = 700,
+                              .width = 500,
+                              .topBulge = 0,
+                              .bottomBulge = 0,
+                              .segments = SegmentCount{1},
+                              .depth = 19,
+                              .texture = kWood});
     ASSERT_TRUE(MeshAudit(mesh));
     EXPECT_EQ(CountsOf(mesh), (MeshCounts{24, 6}));
     EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 500, 0, 700, 0, 19)));
@@ -336,7 +359,13 @@ TEST(MeshExtrudeProfile, TopBulgeLiftsTheMiddleOfTheTopEdge) {
     for (const int n : {2, 4, 6}) {
         SCOPED_TRACE(n);
         ScratchMesh mesh;
-        MeshExtrudeProfile(mesh, 700, 500, 50, 0, SegmentCount{n}, 19, kWood);
+        MeshExtrudeProfile(mesh, {.height = 700,
+                                  .width = 500,
+                                  .topBulge = 50,
+                                  .bottomBulge = 0,
+                                  .segments = SegmentCount{n},
+                                  .depth = 19,
+                                  .texture = kWood});
         ASSERT_TRUE(MeshAudit(mesh));
         const int middle = n / 2 + 1;
         EXPECT_EQ(Position(mesh, middle), (TVector{250, 750, 0}));
@@ -364,7 +393,13 @@ TEST(MeshExtrudeProfile, BowedStripNormalsPointOutOfThePanel) {
         SCOPED_TRACE(testing::Message() << c.top << " " << c.bottom);
         constexpr int n = 4;
         ScratchMesh mesh;
-        MeshExtrudeProfile(mesh, H, W, c.top, c.bottom, SegmentCount{n}, 19, kWood);
+        MeshExtrudeProfile(mesh, {.height = H,
+                                  .width = W,
+                                  .topBulge = c.top,
+                                  .bottomBulge = c.bottom,
+                                  .segments = SegmentCount{n},
+                                  .depth = 19,
+                                  .texture = kWood});
         ASSERT_TRUE(MeshAudit(mesh));
         struct Strip {
             int firstPolygon;
@@ -391,7 +426,13 @@ TEST(MeshExtrudeProfile, BowedStripNormalsPointOutOfThePanel) {
 TEST(MeshApplyTexturProfil, MapsThePicturePointForPointOntoFrontAndBack) {
     constexpr int n = 3;
     ScratchMesh mesh, before;
-    MeshExtrudeProfile(mesh, 700, 500, 40, 0, SegmentCount{n}, 19, kWood);
+    MeshExtrudeProfile(mesh, {.height = 700,
+                              .width = 500,
+                              .topBulge = 40,
+                              .bottomBulge = 0,
+                              .segments = SegmentCount{n},
+                              .depth = 19,
+                              .texture = kWood});
     MeshAppend(before, mesh);
     TTexturProfil profile;
     profile.pictureWidth = 200;
@@ -433,7 +474,13 @@ TEST(MeshApplyTexturProfil, WithoutAPictureOrWithTooManySegmentsNothingChanges) 
     for (const Case c : {Case{0, 400, 3}, Case{200, 0, 3}, Case{200, 400, 8}}) {
         SCOPED_TRACE(testing::Message() << c.width << " " << c.height << " " << c.n);
         ScratchMesh mesh, before;
-        MeshExtrudeProfile(mesh, 700, 500, 40, 0, SegmentCount{c.n}, 19, kWood);
+        MeshExtrudeProfile(mesh, {.height = 700,
+                                  .width = 500,
+                                  .topBulge = 40,
+                                  .bottomBulge = 0,
+                                  .segments = SegmentCount{c.n},
+                                  .depth = 19,
+                                  .texture = kWood});
         MeshAppend(before, mesh);
         profile.pictureWidth = c.width;
         profile.pictureHeight = c.height;
@@ -442,7 +489,13 @@ TEST(MeshApplyTexturProfil, WithoutAPictureOrWithTooManySegmentsNothingChanges) 
     }
     // A mesh too small for the rows of n segments is not touched either.
     ScratchMesh small, before;
-    MeshExtrudeProfile(small, 700, 500, 40, 0, SegmentCount{1}, 19, kWood);
+    MeshExtrudeProfile(small, {.height = 700,
+                               .width = 500,
+                               .topBulge = 40,
+                               .bottomBulge = 0,
+                               .segments = SegmentCount{1},
+                               .depth = 19,
+                               .texture = kWood});
     MeshAppend(before, small);
     MeshApplyTexturProfil(small, SegmentCount{7}, kPicture, profile);
     EXPECT_TRUE(SameMesh(small, before));
@@ -469,7 +522,15 @@ TEST(TexturProfil, ClearZeroesEveryField) {
 
 TEST(MeshMakeBowedBox, UnbowedMiddleRingLiesOnTheRectangle) {
     ScratchMesh mesh;
-    MeshMakeBowedBox(mesh, 300, 120, 40, 0, 0, 0, 0, SegmentCount{2}, kWood);
+    MeshMakeBowedBox(mesh, {.height = 300,
+                            .width = 120,
+                            .depth = 40,
+                            .bulgeX0 = 0,
+                            .bulgeXW = 0,
+                            .bulgeZ0 = 0,
+                            .bulgeZD = 0,
+                            .segments = SegmentCount{2},
+                            .texture = kWood});
     ASSERT_TRUE(MeshAudit(mesh));
     EXPECT_EQ(CountsOf(mesh), (MeshCounts{23, 10}));
     EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(0, 120, 0, 300, 0, 40)));
@@ -491,7 +552,15 @@ TEST(MeshMakeBowedBox, UnbowedMiddleRingLiesOnTheRectangle) {
 TEST(MeshMakeBowedBox, EachSideBowsOutwardByItsBulge) {
     ScratchMesh mesh;
     // Sides x = 0, x = W, z = 0, z = D bow by 10, 20, 30, 40.
-    MeshMakeBowedBox(mesh, 300, 120, 40, 10, 20, 30, 40, SegmentCount{4}, kWood);
+    MeshMakeBowedBox(mesh, {.height = 300,
+                            .width = 120,
+                            .depth = 40,
+                            .bulgeX0 = 10,
+                            .bulgeXW = 20,
+                            .bulgeZ0 = 30,
+                            .bulgeZD = 40,
+                            .segments = SegmentCount{4},
+                            .texture = kWood});
     ASSERT_TRUE(MeshAudit(mesh));
     EXPECT_TRUE(NearBox(BoxOf(mesh), MakeBox(-10, 140, 0, 300, -30, 80), 1e-3f));
     // The ring at half height (third ring, vertices 4 + 5 * 2 + 1 ..) carries the full bulges.

@@ -21,10 +21,14 @@ namespace {
 
 using test::BoxOf;
 using test::BoxOfPolygons;
+using test::CornerUV;
 using test::MakeBox;
 using test::MeshAudit;
 using test::NearBox;
+using test::Range;
 using test::TextureName;
+using test::TextureNames;
+using test::UV;
 
 using Build = std::function<void(TMeshData2&)>;
 
@@ -36,32 +40,12 @@ constexpr int kBox = 6;
 constexpr int kRod = 8 + 2 * 3;
 constexpr int kBasket = 32 + 15 + kRod;
 
-std::vector<int> Range(int first, int last) {
-    std::vector<int> numbers;
-    for (int n = first; n <= last; ++n) numbers.push_back(n);
-    return numbers;
-}
-
-std::vector<std::string> TextureNames(const TMeshData2& mesh, int first, int last) {
-    std::vector<std::string> names;
-    for (int n = first; n <= last; ++n) names.push_back(TextureName(mesh.polygons[n].texture));
-    return names;
-}
-
 // The mean of the vertices' positions.
 TVector Centre(const TMeshData2& mesh, const std::vector<int>& vertices) {
     TVector sum;
     for (int n : vertices) VectorAdd(sum, VertexPosition(mesh.vertices[n]));
     const auto count = static_cast<float>(vertices.size());
     return TVector{sum.x / count, sum.y / count, sum.z / count};
-}
-
-struct UV {
-    float u, v;
-};
-UV CornerUV(const TMeshData2& mesh, int polygon, int corner) {
-    const TMeshVertex& v = mesh.vertices[mesh.polygons[polygon].corners[corner]];
-    return {v.u, v.v};
 }
 
 class ShelfBuilders : public ::testing::Test {

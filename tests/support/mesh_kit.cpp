@@ -1,5 +1,8 @@
-// Test kit for meshes: audit, polygon selection, boxes and counts.
+// Test kit for meshes: audit, polygon selection, boxes, counts, texture names and comparison.
 #include "support/mesh_kit.h"
+
+#include "mesh/mesh_primitives.h"
+#include "support/texture_fixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +133,58 @@ MeshCounts CountsOf(const TMeshData2& mesh) {
 
 void PrintTo(const MeshCounts& counts, std::ostream* os) {
     *os << counts.vertices << " vertices, " << counts.polygons << " polygons";
+}
+
+void Prefill(TMeshData2& mesh) {
+    MeshMakeBox(mesh, 7, 7, 7, TextureId(1));
+    MeshMakeCylinder(mesh, 10, 3, SegmentCount(5), TextureId(1));
+}
+
+std::vector<int> Range(int first, int last) {
+    std::vector<int> numbers;
+    for (int n = first; n <= last; ++n) numbers.push_back(n);
+    return numbers;
+}
+
+std::vector<int> Board(int k) {
+    return Range(6 * k - 5, 6 * k);
+}
+
+std::string TextureOf(const TMeshData2& mesh, int polygon) {
+    return TextureName(mesh.polygons[polygon].texture);
+}
+
+std::string TextureOf(const TMeshData2& mesh, int first, int last) {
+    const TextureId id = mesh.polygons[first].texture;
+    for (int n = first; n <= last; ++n)
+        if (mesh.polygons[n].texture != id) return "mixed";
+    return TextureName(id);
+}
+
+std::vector<std::string> TextureNames(const TMeshData2& mesh, int first, int last) {
+    std::vector<std::string> names;
+    for (int n = first; n <= last; ++n) names.push_back(TextureName(mesh.polygons[n].texture));
+    return names;
+}
+
+std::vector<std::string> TextureNames(const TMeshData2& mesh) {
+    return TextureNames(mesh, 1, mesh.polygonCount);
+}
+
+UV CornerUV(const TMeshData2& mesh, int polygon, int corner) {
+    const TMeshVertex& v = mesh.vertices[mesh.polygons[polygon].corners[corner]];
+    return {v.u, v.v};
+}
+
+::testing::AssertionResult SameMesh(const TMeshData2& a, const TMeshData2& b) {
+    if (CountsOf(a) != CountsOf(b)) return ::testing::AssertionFailure() << "counts differ";
+    for (int n = 1; n <= a.vertexCount; ++n)
+        if (!(a.vertices[n] == b.vertices[n]))
+            return ::testing::AssertionFailure() << "vertex " << n << " differs";
+    for (int n = 1; n <= a.polygonCount; ++n)
+        if (!(a.polygons[n] == b.polygons[n]))
+            return ::testing::AssertionFailure() << "polygon " << n << " differs";
+    return ::testing::AssertionSuccess();
 }
 
 bool Near(const TVector& a, const TVector& b, float tolerance) {

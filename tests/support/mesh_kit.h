@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "base/vector.h"
@@ -52,6 +53,31 @@ struct MeshCounts {
 };
 MeshCounts CountsOf(const TMeshData2& mesh);
 void PrintTo(const MeshCounts& counts, std::ostream* os);
+
+// Fills a mesh with something, so that a test sees whether a builder starts over.
+void Prefill(TMeshData2& mesh);
+
+// The numbers first..last (none when last < first).
+std::vector<int> Range(int first, int last);
+// The polygons of box k (1-based) of a mesh made of six-sided boxes only.
+std::vector<int> Board(int k);
+
+// The name of a polygon's texture (TextureName of the texture fixture).
+std::string TextureOf(const TMeshData2& mesh, int polygon);
+// The name of the texture polygons first..last all carry; "mixed" when they differ.
+std::string TextureOf(const TMeshData2& mesh, int first, int last);
+// The names of the textures of polygons first..last, or of every polygon in use.
+std::vector<std::string> TextureNames(const TMeshData2& mesh, int first, int last);
+std::vector<std::string> TextureNames(const TMeshData2& mesh);
+
+// The texture coordinates of one corner (1..4) of a polygon.
+struct UV {
+    float u, v;
+};
+UV CornerUV(const TMeshData2& mesh, int polygon, int corner);
+
+// The vertices and polygons in use are equal, field for field; the message names the first difference.
+::testing::AssertionResult SameMesh(const TMeshData2& a, const TMeshData2& b);
 
 // Whether two vectors agree per component within the tolerance.
 bool Near(const TVector& a, const TVector& b, float tolerance = 1e-4f);

@@ -26,8 +26,8 @@ std::vector<MeshBuilder> PrimitiveBuilders() {
          }},
         {"MeshMakeBoxCorners", "p1x p1y p1z p2x p2y p2z p3x p3y p3z p4x p4y p4z height sA sB sC texture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MeshMakeBoxCorners(m, a.Point(0), a.Point(3), a.Point(6), a.Point(9), a.Int(12), a.Float(13),
-                                    a.Float(14), a.Float(15), a.Texture(16));
+             kv::MeshMakeBoxCorners(m, {a.Point(0), a.Point(3), a.Point(6), a.Point(9)}, a.Int(12),
+                                    a.Float(13), a.Float(14), a.Float(15), a.Texture(16));
          }},
         {"MeshMakeBoxSkewed", "width depth skew height texture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
@@ -65,7 +65,7 @@ std::vector<MeshBuilder> PrimitiveBuilders() {
          }},
         {"MeshAddRectXY", "width height ua ub va vb texture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MeshAddRectXY(m, a.Int(0), a.Int(1), a.Float(2), a.Float(3), a.Float(4), a.Float(5),
+             kv::MeshAddRectXY(m, a.Int(0), a.Int(1), {a.Float(2), a.Float(3), a.Float(4), a.Float(5)},
                                a.Texture(6));
          }},
         {"MeshAddRectXYScaled", "width height texture=0",
@@ -96,13 +96,25 @@ std::vector<MeshBuilder> PrimitiveBuilders() {
          }},
         {"MeshExtrudeProfile", "height width topBulge bottomBulge segments depth texture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MeshExtrudeProfile(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Segments(4), a.Int(5),
-                                    a.Texture(6));
+             kv::MeshExtrudeProfile(m, {.height = a.Int(0),
+                                        .width = a.Int(1),
+                                        .topBulge = a.Int(2),
+                                        .bottomBulge = a.Int(3),
+                                        .segments = a.Segments(4),
+                                        .depth = a.Int(5),
+                                        .texture = a.Texture(6)});
          }},
         {"MeshMakeBowedBox", "height width depth bulgeX0 bulgeXW bulgeZ0 bulgeZD segments texture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MeshMakeBowedBox(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Int(4), a.Int(5), a.Int(6),
-                                  a.Segments(7), a.Texture(8));
+             kv::MeshMakeBowedBox(m, {.height = a.Int(0),
+                                      .width = a.Int(1),
+                                      .depth = a.Int(2),
+                                      .bulgeX0 = a.Int(3),
+                                      .bulgeXW = a.Int(4),
+                                      .bulgeZ0 = a.Int(5),
+                                      .bulgeZD = a.Int(6),
+                                      .segments = a.Segments(7),
+                                      .texture = a.Texture(8)});
          }},
         {"MeshMakeTriangleBoard", "radius height segments texture=0",
          [](TMeshData2& m, const BuilderArgs& a) {

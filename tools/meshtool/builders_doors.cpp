@@ -36,6 +36,29 @@ constexpr const char* kLeafHead =
     "bandTexture=0 topStripTexture=0 frontStyle=1 frontColour=2 carcassColour=2 handleCode=13 "
     "handleBase=800 leafBottom=0 ";
 
+// The leaf from the arguments both leaves share; the left leaf reads innerStrip before glassLeaf.
+kv::SchranktuerParams LeafArgs(const BuilderArgs& a, bool left) {
+    const std::size_t tail = left ? 16 : 15;
+    return {.series = Byte(a, 0),
+            .leafTop = a.Int(1),
+            .leafWidth = a.Int(2),
+            .openAngle = a.Float(3),
+            .frontTexture = a.Texture(4),
+            .leafTexture = a.Texture(5),
+            .innerTexture = a.Texture(6),
+            .bandTexture = a.Texture(7),
+            .topStripTexture = a.Texture(8),
+            .frontStyle = Word(a, 9),
+            .frontColour = Byte(a, 10),
+            .carcassColour = Byte(a, 11),
+            .handleCode = kv::HandleCode(Byte(a, 12)),
+            .handleBase = a.Int(13),
+            .leafBottom = a.Int(14),
+            .innerStrip = left && a.Bool(15),
+            .glassLeaf = a.Bool(tail),
+            .accessoryFlags = Byte(a, tail + 1)};
+}
+
 }  // namespace
 
 std::vector<MeshBuilder> DoorBuilders() {
@@ -43,19 +66,9 @@ std::vector<MeshBuilder> DoorBuilders() {
     static const std::string rechts = std::string(kLeafHead) + "glassLeaf=0 accessoryFlags=0";
     return {
         {"MakeSchranktuerLinks", links.c_str(),
-         [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeSchranktuerLinks(m, Byte(a, 0), a.Int(1), a.Int(2), a.Float(3), a.Texture(4),
-                                      a.Texture(5), a.Texture(6), a.Texture(7), a.Texture(8), Word(a, 9),
-                                      Byte(a, 10), Byte(a, 11), kv::HandleCode(Byte(a, 12)), 0, a.Int(13),
-                                      a.Int(14), a.Bool(15), a.Bool(16), Byte(a, 17));
-         }},
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeSchranktuerLinks(m, LeafArgs(a, true)); }},
         {"MakeSchranktuerRechts", rechts.c_str(),
-         [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeSchranktuerRechts(m, Byte(a, 0), a.Int(1), a.Int(2), a.Float(3), a.Texture(4),
-                                       a.Texture(5), a.Texture(6), a.Texture(7), a.Texture(8), Word(a, 9),
-                                       Byte(a, 10), Byte(a, 11), kv::HandleCode(Byte(a, 12)), 0, a.Int(13),
-                                       a.Int(14), a.Bool(15), Byte(a, 16));
-         }},
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeSchranktuerRechts(m, LeafArgs(a, false)); }},
     };
 }
 

@@ -35,6 +35,43 @@ kv::HandleCode Kind(const BuilderArgs& a, std::size_t i) {
     return kv::HandleCode(Byte(a, i, "handleKind"));
 }
 
+// The arguments MakeFeldertuer2, 3 and the Versetzt doors start with (height width faceTexture
+// bodyTexture innerTexture fieldTexture), and handleKind handleSide from argument `handle` on.
+kv::FeldertuerParams FieldDoor(const BuilderArgs& a, std::size_t handle) {
+    return {.height = a.Int(0),
+            .width = a.Int(1),
+            .faceTexture = a.Texture(2),
+            .bodyTexture = a.Texture(3),
+            .innerTexture = a.Texture(4),
+            .fieldTexture = a.Texture(5),
+            .handleKind = Kind(a, handle),
+            .handleSide = Byte(a, handle + 1, "handleSide")};
+}
+
+// The Versetzt doors: the two fields, the handle, style and frontColour.
+kv::FeldertuerParams OffsetFieldDoor(const BuilderArgs& a) {
+    kv::FeldertuerParams door = FieldDoor(a, 7);
+    door.lowFieldTexture = a.Texture(6);
+    door.style = Word(a, 9, "style");
+    door.frontColour = Byte(a, 10, "frontColour");
+    return door;
+}
+
+kv::FalttuerParams FoldingDoor(const BuilderArgs& a) {
+    return {.height = a.Int(0),
+            .width = a.Int(1),
+            .openAngle = a.Float(2),
+            .faceTextureA = a.Texture(3),
+            .faceTextureB = a.Texture(4),
+            .bodyTexture = a.Texture(5),
+            .innerTexture = a.Texture(6),
+            .bandTexture = a.Texture(7),
+            .bottomA = a.Int(8),
+            .bottomB = a.Int(9),
+            .glassA = a.Bool(10),
+            .glassB = a.Bool(11)};
+}
+
 }  // namespace
 
 std::vector<MeshBuilder> FieldDoorBuilders() {
@@ -44,47 +81,52 @@ std::vector<MeshBuilder> FieldDoorBuilders() {
          "series=7 subCode=0 height=2000 width=500 faceTexture=0 bodyTexture=0 innerTexture=0 fieldTexture=0 "
          "bandTexture=0 handleKind=8 handleSide=4 style=84 frontColour=2 carcassColour=2",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeFeldertuer(m, Byte(a, 0, "series"), Byte(a, 1, "subCode"), a.Int(2), a.Int(3),
-                                a.Texture(4), a.Texture(5), a.Texture(6), a.Texture(7), a.Texture(8),
-                                Kind(a, 9), Byte(a, 10, "handleSide"), Word(a, 11, "style"),
-                                Byte(a, 12, "frontColour"), Byte(a, 13, "carcassColour"));
+             kv::MakeFeldertuer(m, {.series = Byte(a, 0, "series"),
+                                    .subCode = Byte(a, 1, "subCode"),
+                                    .height = a.Int(2),
+                                    .width = a.Int(3),
+                                    .faceTexture = a.Texture(4),
+                                    .bodyTexture = a.Texture(5),
+                                    .innerTexture = a.Texture(6),
+                                    .fieldTexture = a.Texture(7),
+                                    .bandTexture = a.Texture(8),
+                                    .handleKind = Kind(a, 9),
+                                    .handleSide = Byte(a, 10, "handleSide"),
+                                    .style = Word(a, 11, "style"),
+                                    .frontColour = Byte(a, 12, "frontColour"),
+                                    .carcassColour = Byte(a, 13, "carcassColour")});
          }},
         {"MakeFeldertuer2",
          "height=2000 width=500 faceTexture=0 bodyTexture=0 innerTexture=0 fieldTexture=1 handleKind=8 "
          "handleSide=4",
-         [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeFeldertuer2(m, a.Int(0), a.Int(1), a.Texture(2), a.Texture(3), a.Texture(4),
-                                 a.Texture(5), Kind(a, 6), Byte(a, 7, "handleSide"));
-         }},
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeFeldertuer2(m, FieldDoor(a, 6)); }},
         {"MakeFeldertuer3",
          "height=2000 width=500 faceTexture=0 bodyTexture=0 innerTexture=0 fieldTexture=1 lowFieldTexture=1 "
          "handleKind=8 handleSide=4",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeFeldertuer3(m, a.Int(0), a.Int(1), a.Texture(2), a.Texture(3), a.Texture(4),
-                                 a.Texture(5), a.Texture(6), Kind(a, 7), Byte(a, 8, "handleSide"));
+             kv::FeldertuerParams door = FieldDoor(a, 7);
+             door.lowFieldTexture = a.Texture(6);
+             kv::MakeFeldertuer3(m, door);
          }},
         {"MakeFeldertuerVersetzt",
          "height=2000 width=500 faceTexture=0 bodyTexture=0 innerTexture=0 upperFieldTexture=1 "
          "lowerFieldTexture=1 handleKind=8 handleSide=4 style=84 frontColour=2",
-         [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeFeldertuerVersetzt(m, a.Int(0), a.Int(1), a.Texture(2), a.Texture(3), a.Texture(4),
-                                        a.Texture(5), a.Texture(6), Kind(a, 7), Byte(a, 8, "handleSide"),
-                                        Word(a, 9, "style"), Byte(a, 10, "frontColour"), 0);
-         }},
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeFeldertuerVersetzt(m, OffsetFieldDoor(a)); }},
         {"MakeFeldertuerVersetzt2",
          "height=2000 width=500 faceTexture=0 bodyTexture=0 innerTexture=0 upperFieldTexture=1 "
          "lowerFieldTexture=1 handleKind=8 handleSide=5 style=84 frontColour=2",
-         [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeFeldertuerVersetzt2(m, a.Int(0), a.Int(1), a.Texture(2), a.Texture(3), a.Texture(4),
-                                         a.Texture(5), a.Texture(6), Kind(a, 7), Byte(a, 8, "handleSide"),
-                                         Word(a, 9, "style"), Byte(a, 10, "frontColour"), 0);
-         }},
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeFeldertuerVersetzt2(m, OffsetFieldDoor(a)); }},
         // ---- Folding doors ----
         {"MakeFalttuerFluegel",
          "height=2000 bottom=0 width=400 faceTexture=0 bodyTexture=0 innerTexture=0 bandTexture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeFalttuerFluegel(m, a.Int(0), a.Int(1), a.Int(2), a.Texture(3), a.Texture(4),
-                                     a.Texture(5), a.Texture(6));
+             kv::MakeFalttuerFluegel(m, {.height = a.Int(0),
+                                         .bottom = a.Int(1),
+                                         .width = a.Int(2),
+                                         .faceTexture = a.Texture(3),
+                                         .bodyTexture = a.Texture(4),
+                                         .innerTexture = a.Texture(5),
+                                         .bandTexture = a.Texture(6)});
          }},
         {"MakeFalttuerGlasFluegel", "height=2000 width=400 frameTexture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
@@ -93,19 +135,11 @@ std::vector<MeshBuilder> FieldDoorBuilders() {
         {"MakeFalttuer",
          "height=2000 width=800 openAngle=30 faceTextureA=0 faceTextureB=0 bodyTexture=0 innerTexture=0 "
          "bandTexture=0 bottomA=0 bottomB=0 glassA=0 glassB=1",
-         [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeFalttuer(m, a.Int(0), a.Int(1), a.Float(2), a.Texture(3), a.Texture(4), a.Texture(5),
-                              a.Texture(6), a.Texture(7), 0, 0, a.Int(8), a.Int(9), a.Bool(10), a.Bool(11),
-                              0);
-         }},
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeFalttuer(m, FoldingDoor(a)); }},
         {"MakeFalttuerGespiegelt",
          "height=2000 width=800 openAngle=30 faceTextureA=0 faceTextureB=0 bodyTexture=0 innerTexture=0 "
          "bandTexture=0 bottomA=0 bottomB=0 glassA=1 glassB=0",
-         [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeFalttuerGespiegelt(m, a.Int(0), a.Int(1), a.Float(2), a.Texture(3), a.Texture(4),
-                                        a.Texture(5), a.Texture(6), a.Texture(7), 0, 0, a.Int(8), a.Int(9),
-                                        a.Bool(10), a.Bool(11), 0);
-         }},
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeFalttuerGespiegelt(m, FoldingDoor(a)); }},
     };
 }
 

@@ -26,6 +26,19 @@ kv::HandleCode Code(const BuilderArgs& a, std::size_t i) {
     return kv::HandleCode(Byte(a, i));
 }
 
+// The arguments both single leaves start with: series height width openAngle frontTexture bodyTexture
+// innerTexture handleCode.
+kv::TuerParams Leaf(const BuilderArgs& a) {
+    return {.series = Byte(a, 0),
+            .height = a.Int(1),
+            .width = a.Int(2),
+            .openAngle = a.Float(3),
+            .frontTexture = a.Texture(4),
+            .bodyTexture = a.Texture(5),
+            .innerTexture = a.Texture(6),
+            .handleCode = Code(a, 7)};
+}
+
 // 1: the side flag set (Side::Right), 0: clear.
 kv::Side SideFlag(const BuilderArgs& a, std::size_t i) {
     return a.Bool(i) ? kv::Side::Right : kv::Side::Left;
@@ -88,22 +101,28 @@ std::vector<MeshBuilder> FrontBuilders() {
          "series height width count faceTexture=0 lowerFaceTexture=0 innerTexture=0 bodyTexture=0 "
          "handleCode=0 extraBottom=0",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeFronten(m, Byte(a, 0), a.Int(1), a.Int(2), a.Int(3), a.Texture(4), a.Texture(5),
-                             a.Texture(6), a.Texture(7), Code(a, 8), a.Int(9));
+             kv::MakeFronten(m, {.series = Byte(a, 0),
+                                 .height = a.Int(1),
+                                 .width = a.Int(2),
+                                 .count = a.Int(3),
+                                 .faceTexture = a.Texture(4),
+                                 .lowerFaceTexture = a.Texture(5),
+                                 .innerTexture = a.Texture(6),
+                                 .bodyTexture = a.Texture(7),
+                                 .handleCode = Code(a, 8),
+                                 .extraBottom = a.Int(9)});
          }},
         {"MakeTuerLinks",
          "series height width openAngle=0 frontTexture=0 bodyTexture=0 innerTexture=0 handleCode=0 "
          "innerStrip=0",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeTuerLinks(m, Byte(a, 0), a.Int(1), a.Int(2), a.Float(3), a.Texture(4), a.Texture(5),
-                               a.Texture(6), Code(a, 7), 0, a.Bool(8));
+             kv::TuerParams leaf = Leaf(a);
+             leaf.innerStrip = a.Bool(8);
+             kv::MakeTuerLinks(m, leaf);
          }},
         {"MakeTuerRechts",
          "series height width openAngle=0 frontTexture=0 bodyTexture=0 innerTexture=0 handleCode=0",
-         [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeTuerRechts(m, Byte(a, 0), a.Int(1), a.Int(2), a.Float(3), a.Texture(4), a.Texture(5),
-                                a.Texture(6), Code(a, 7));
-         }},
+         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeTuerRechts(m, Leaf(a)); }},
     };
 }
 
