@@ -39,13 +39,6 @@ constexpr MeshCounts kCylinder8{35, 14};  // 18 ring and 17 cap vertices, 8 side
 constexpr MeshCounts kCylinder6{27, 10};
 constexpr MeshCounts kCylinder20{83, 38};
 
-MeshCounts operator+(MeshCounts a, MeshCounts b) {
-    return {a.vertices + b.vertices, a.polygons + b.polygons};
-}
-MeshCounts operator*(int n, MeshCounts a) {
-    return {n * a.vertices, n * a.polygons};
-}
-
 // 8 * sin 60: the half width across the flats of a 6-segment cylinder of radius 8.
 constexpr float kHex8 = 6.9282f;
 

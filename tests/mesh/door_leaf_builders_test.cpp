@@ -37,10 +37,6 @@ using test::TextureOf;
 
 constexpr MeshCounts kBoard{24, 6};
 
-MeshCounts operator*(int n, MeshCounts a) {
-    return {n * a.vertices, n * a.polygons};
-}
-
 // The arguments of one leaf; the fixture fills in distinct textures.
 struct LeafArgs {
     bool right = false;

@@ -38,13 +38,6 @@ constexpr MeshCounts kBoard{24, 6};  // a panel, bar, stile or any other box
 constexpr MeshCounts kArch{80, 28};  // the arc (MeshExtrudeProfile of 5 segments) and its base
 constexpr MeshCounts kEmpty{0, 0};
 
-MeshCounts operator+(MeshCounts a, MeshCounts b) {
-    return {a.vertices + b.vertices, a.polygons + b.polygons};
-}
-MeshCounts operator*(int n, MeshCounts a) {
-    return {n * a.vertices, n * a.polygons};
-}
-
 TVector CentreOf(const TBoundingbox& box) {
     return {(box.minX + box.maxX) / 2.0f, (box.minY + box.maxY) / 2.0f, (box.minZ + box.maxZ) / 2.0f};
 }

@@ -27,7 +27,9 @@ using test::MeshCounts;
 using test::Near;
 using test::NearBox;
 using test::PolygonsWithTexture;
+using test::Range;
 using test::TextureName;
+using test::TextureOf;
 
 constexpr MeshCounts kBoard{24, 6};
 constexpr MeshCounts kGriff250Quer{72, 18};
@@ -36,28 +38,8 @@ constexpr MeshCounts kStrip{48, 12};
 constexpr MeshCounts kArch{80, 28};
 constexpr MeshCounts kGriff215Quer{96, 24};
 
-MeshCounts operator+(MeshCounts a, MeshCounts b) {
-    return {a.vertices + b.vertices, a.polygons + b.polygons};
-}
-MeshCounts operator*(int n, MeshCounts a) {
-    return {n * a.vertices, n * a.polygons};
-}
-
 void Prefill(TMeshData2& mesh) {
     MeshMakeBox(mesh, 7, 7, 7, TextureId(1));
-}
-
-std::vector<int> Range(int first, int last) {
-    std::vector<int> numbers;
-    for (int n = first; n <= last; ++n) numbers.push_back(n);
-    return numbers;
-}
-
-std::string TextureOf(const TMeshData2& mesh, int first, int last) {
-    const TextureId id = mesh.polygons[first].texture;
-    for (int n = first; n <= last; ++n)
-        if (mesh.polygons[n].texture != id) return "mixed";
-    return TextureName(id);
 }
 
 float CentreX(const TBoundingbox& box) {

@@ -40,13 +40,6 @@ constexpr MeshCounts kCylinder6{27, 10};
 constexpr MeshCounts kBowedBar{48, 30};  // MeshMakeBowedBox of 7 segments: 5n + 13, 4n + 2
 constexpr MeshCounts kArc{56, 22};       // MeshExtrudeProfile of 5 segments: 8n + 16, 4n + 2
 
-MeshCounts operator+(MeshCounts a, MeshCounts b) {
-    return {a.vertices + b.vertices, a.polygons + b.polygons};
-}
-MeshCounts operator*(int n, MeshCounts a) {
-    return {n * a.vertices, n * a.polygons};
-}
-
 class HandleBuilders : public ::testing::Test {
 protected:
     test::TextureTablesScope textures;

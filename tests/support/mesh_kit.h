@@ -50,6 +50,11 @@ struct MeshCounts {
     int vertices = 0;
     int polygons = 0;
     friend bool operator==(const MeshCounts&, const MeshCounts&) = default;
+    // Sums and multiples, for counts stated as so many parts of known counts.
+    friend constexpr MeshCounts operator+(MeshCounts a, MeshCounts b) {
+        return {a.vertices + b.vertices, a.polygons + b.polygons};
+    }
+    friend constexpr MeshCounts operator*(int n, MeshCounts a) { return {n * a.vertices, n * a.polygons}; }
 };
 MeshCounts CountsOf(const TMeshData2& mesh);
 void PrintTo(const MeshCounts& counts, std::ostream* os);
