@@ -15,6 +15,7 @@
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
+#include "support/catalogue_fixture.h"
 #include "support/mesh_kit.h"
 #include "support/texture_fixture.h"
 
@@ -573,17 +574,11 @@ TEST_F(AccessoryBuilders, ThirdBoardsStandLeftOrRightOfTheMiddlePanel) {
 
 class HalfDivisionDrawer : public AccessoryBuilders {
 protected:
-    void SetUp() override {
-        TDataZubArrayEntry drawerSet;  // a 2 drawer set, 30 cm high, colour 7, description "2"
-        drawerSet.SetZubehoername(94);
-        drawerSet.SetHoeheN(30);
-        drawerSet.SetFarbe(7);
-        drawerSet.SetBeschreibung(50);
-        TDataZubArrayEntry insert = drawerSet;  // a drawer insert: not a set
-        insert.SetZubehoername(38);
-        DataZubArray.Assign({drawerSet, insert});
-    }
-    void TearDown() override { DataZubArray.Free(); }
+    // Row 1: a 2 drawer set, 30 cm high, colour 7, description "2"; row 2: a drawer insert, not a set.
+    test::CatalogueScope catalogue{
+        "zub Zubehoername=94 HoeheN=30 Farbe=7 Beschreibung=50\n"
+        "zub Zubehoername=38 HoeheN=30 Farbe=7 Beschreibung=50\n",
+        test::RowOrder::AsGiven};
 };
 
 TEST_F(HalfDivisionDrawer, ADrawerSetRowBuildsItsDrawerBesideThePanel) {

@@ -133,7 +133,7 @@ TEST_F(ElementMeshes, CornerWardrobeWithCorniceIsLoweredBy35) {
         Eckschrank(mesh, row, 0, box);
 
         // The top board: 22 thick, its top face at the carcass top, across x 16..W.
-        const TextureId m1 = GetTeilMaterial(row, 1);
+        const TextureId m1 = GetTeilMaterial(row, TTeilArt::Korpus);
         std::vector<int> topBoard;
         for (int n : PolygonsWithTexture(mesh, m1)) {
             const TBoundingbox face = BoxOfPolygons(mesh, {n});
@@ -252,7 +252,7 @@ TEST_F(ElementMeshes, CornerWardrobeShelvesAndRailsAtTheRasterHeights) {
         ScratchMesh mesh;
         TBoundingbox box;
         Eckschrank(mesh, row, 0, box);
-        EXPECT_EQ(SideFacesByBottom(mesh, GetTeilMaterial(row, 7), 22), c.shelfFaces);
+        EXPECT_EQ(SideFacesByBottom(mesh, GetTeilMaterial(row, TTeilArt::Fachboden), 22), c.shelfFaces);
         const std::vector<float> rails = RailHeights(mesh);
         ASSERT_EQ(rails.size(), c.rails.size());
         for (std::size_t i = 0; i < rails.size(); ++i) EXPECT_NEAR(rails[i], c.rails[i], kTolerance) << i;
@@ -267,7 +267,7 @@ TEST_F(ElementMeshes, CornerWardrobeStraightShelvesFillTheSecondLeg) {
     TBoundingbox box;
     Eckschrank(mesh, row, 0, box);
     std::vector<int> shelves;
-    for (int n : PolygonsWithTexture(mesh, GetTeilMaterial(row, 7))) {
+    for (int n : PolygonsWithTexture(mesh, GetTeilMaterial(row, TTeilArt::Fachboden))) {
         const TBoundingbox face = BoxOfPolygons(mesh, {n});
         if (face.minY >= 1496 - kTolerance && face.maxY <= 1518 + kTolerance) shelves.push_back(n);
     }
