@@ -6,8 +6,6 @@
 
 namespace kv {
 
-TKojen Kojen;
-
 void KojenInit() {
     for (long n = 1; n <= 3; ++n) {
         Kojen.Koje[n].Raum = Option.ROOM;

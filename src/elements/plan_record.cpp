@@ -1,0 +1,8 @@
+// The one plan record.
+#include "elements/plan_record.h"
+
+namespace kv {
+
+TKojen Kojen;
+
+}  // namespace kv
