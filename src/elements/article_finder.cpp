@@ -35,48 +35,42 @@ std::uint8_t ArticelFinderCategory(std::int32_t k) {
 
 bool ArticelFinderFindByNumbers(const TArticelFinder& /*finder*/, std::string_view model,
                                 std::string_view article, TArticelFinderResult& result) {
+    using enum TArticelFinderTabelle;
     result.Modellreihe = TMRNix;
     result.Kind = kArticelKindElement;
-    result.Tabelle = TArticelFinderTabelle::None;
-    const auto found = [&](TArticelFinderTabelle tabelle, std::int32_t index) {
+    result.Tabelle = None;
+    const auto found = [&](TArticelFinderTabelle tabelle, std::uint8_t kind, std::int32_t index) {
+        result.Kind = kind;
         result.Tabelle = tabelle;
         result.Index = index;
         return true;
     };
+    // The series of a found row: its own byte, the table's series, or none for accessories.
+    const auto rowSeries = [](const auto& row) { return static_cast<TModellReihe>(row.Modellreihe()); };
+    const auto olvena = [](const auto&) { return TMROlvena; };
+    const auto noSeries = [](const auto&) { return TMRNix; };
+    const auto inTable = [&](const auto& table, TArticelFinderTabelle tabelle, std::uint8_t kind,
+                             auto seriesOf) {
+        const std::int32_t i = FindRow(table, model, article);
+        if (i == 0) return false;
+        result.Modellreihe = seriesOf(table[i]);
+        return found(tabelle, kind, i);
+    };
 
-    if (const std::int32_t i = FindRow(Tesk3DataArray, model, article)) {
-        result.Modellreihe = static_cast<TModellReihe>(Tesk3DataArray[i].Modellreihe());
-        return found(TArticelFinderTabelle::Tesk3Artikel, i);
-    }
-    if (const std::int32_t i = FindRow(Tesk3ZubehoerArray, model, article)) {
-        result.Kind = kArticelKindTesk3Zubehoer;
-        return found(TArticelFinderTabelle::Tesk3Zubehoer, i);
-    }
+    if (inTable(Tesk3DataArray, Tesk3Artikel, kArticelKindElement, rowSeries) ||
+        inTable(Tesk3ZubehoerArray, Tesk3Zubehoer, kArticelKindTesk3Zubehoer, noSeries))
+        return true;
     for (std::int32_t k = 0; k < kTesk3SonderCount; ++k) {
         const TTesk3SonderEntry& sonder = Tesk3Sonder(k);
         if (sonder.modellnummer == model && sonder.artikelnummer == article) {
-            result.Kind = kArticelKindSonder;
             result.Category = ArticelFinderCategory(k);
-            return found(TArticelFinderTabelle::Sonder, k);
+            return found(Sonder, kArticelKindSonder, k);
         }
     }
-    if (const std::int32_t i = FindRow(OlvenaDataArray, model, article)) {
-        result.Modellreihe = TMROlvena;
-        return found(TArticelFinderTabelle::Olvena, i);
-    }
-    if (const std::int32_t i = FindRow(Tolva2DataArray, model, article)) {
-        result.Modellreihe = static_cast<TModellReihe>(Tolva2DataArray[i].Modellreihe());
-        return found(TArticelFinderTabelle::Tolva2, i);
-    }
-    if (const std::int32_t i = FindRow(DataElementArray, model, article)) {
-        result.Modellreihe = static_cast<TModellReihe>(DataElementArray[i].Modellreihe());
-        return found(TArticelFinderTabelle::DataElement, i);
-    }
-    if (const std::int32_t i = FindRow(DataZubArray, model, article)) {
-        result.Kind = kArticelKindZubehoer;
-        return found(TArticelFinderTabelle::DataZub, i);
-    }
-    return false;
+    return inTable(OlvenaDataArray, Olvena, kArticelKindElement, olvena) ||
+           inTable(Tolva2DataArray, Tolva2, kArticelKindElement, rowSeries) ||
+           inTable(DataElementArray, DataElement, kArticelKindElement, rowSeries) ||
+           inTable(DataZubArray, DataZub, kArticelKindZubehoer, noSeries);
 }
 
 }  // namespace kv
