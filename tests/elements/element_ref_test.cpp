@@ -81,8 +81,16 @@ struct AdjustCase {
     TElement after;
 };
 
+void ExpectRenumbered(const std::vector<AdjustCase>& cases, void (*adjust)(TElement&, const TElement&)) {
+    for (const AdjustCase& c : cases) {
+        TElement e = c.before;
+        adjust(e, c.at);
+        EXPECT_EQ(e, c.after) << testing::PrintToString(c.before) << " at " << testing::PrintToString(c.at);
+    }
+}
+
 TEST(ElementRef, AnInsertMovesTheReferencesAtAndAfterItsPlaceOfItsParent) {
-    const AdjustCase cases[] = {
+    const std::vector<AdjustCase> cases = {
         // At chain level: later elements move, with their sub-elements.
         {Ref(1, 1, 3), Ref(1, 1, 3), Ref(1, 1, 4)},
         {Ref(1, 1, 3), Ref(1, 1, 3, 2, 0), Ref(1, 1, 4, 2, 0)},
@@ -106,12 +114,7 @@ TEST(ElementRef, AnInsertMovesTheReferencesAtAndAfterItsPlaceOfItsParent) {
         {kEmpty, kEmpty, kEmpty},
         {kEmpty, Ref(1, 1, 1), Ref(1, 1, 1)},
     };
-    for (const AdjustCase& c : cases) {
-        TElement e = c.before;
-        ElementAdjustAfterInsert(e, c.at);
-        EXPECT_EQ(e, c.after) << testing::PrintToString(c.before) << " insert "
-                              << testing::PrintToString(c.at);
-    }
+    ExpectRenumbered(cases, ElementAdjustAfterInsert);
 }
 
 TEST(ElementRef, AnInsertBeyondPlace255IsAnOverflowAndLeavesTheReference) {
@@ -121,7 +124,7 @@ TEST(ElementRef, AnInsertBeyondPlace255IsAnOverflowAndLeavesTheReference) {
 }
 
 TEST(ElementRef, ARemovalClearsTheReferencesIntoItAndMovesTheLaterOnesDown) {
-    const AdjustCase cases[] = {
+    const std::vector<AdjustCase> cases = {
         {Ref(1, 1, 3), Ref(1, 1, 3), kEmpty},
         {Ref(1, 1, 3), Ref(1, 1, 3, 2, 1), kEmpty},
         {Ref(1, 1, 3), Ref(1, 1, 4, 2, 0), Ref(1, 1, 3, 2, 0)},
@@ -140,12 +143,7 @@ TEST(ElementRef, ARemovalClearsTheReferencesIntoItAndMovesTheLaterOnesDown) {
         {kEmpty, kEmpty, kEmpty},
         {kEmpty, Ref(1, 1, 1), Ref(1, 1, 1)},
     };
-    for (const AdjustCase& c : cases) {
-        TElement e = c.before;
-        ElementAdjustAfterDelete(e, c.at);
-        EXPECT_EQ(e, c.after) << testing::PrintToString(c.before) << " remove "
-                              << testing::PrintToString(c.at);
-    }
+    ExpectRenumbered(cases, ElementAdjustAfterDelete);
 }
 
 class ElementBlockTest : public testing::Test {

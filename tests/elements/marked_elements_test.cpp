@@ -38,6 +38,19 @@ protected:
         calls.clear();
     }
 
+    // Marks `before` with accessory 1 picked, runs the renumbering at `at`, and checks the list against
+    // `after`; `told`: something was taken out, so the accessory is dropped and the window told once.
+    void ExpectRenumbered(const Refs& before, void (*adjust)(const TElement&), const TElement& at,
+                          const Refs& after, bool told) {
+        Mark(before);
+        MarkedElements.ZubNr = 1;
+        adjust(at);
+        EXPECT_EQ(Marked(), after) << testing::PrintToString(at);
+        EXPECT_EQ(MarkedListZubNr(), told ? 0 : 1) << testing::PrintToString(at);
+        EXPECT_EQ(calls, told ? kToldOnce : Calls{}) << testing::PrintToString(at);
+        MarkedElements = TMarkedElements{};
+    }
+
     test::HooksScope hooks;
     test::PlanScope plan{2};
     Calls& calls = hooks.RecordWindowCalls();
@@ -155,6 +168,7 @@ struct ListAdjustCase {
     Refs before;
     TElement at;
     Refs after;
+    bool takenOut = false;  // a marked reference lay inside the removed element
 };
 
 TEST_F(MarkedListTest, AnInsertRenumbersTheMarkedReferencesWithoutTellingTheWindow) {
@@ -169,15 +183,8 @@ TEST_F(MarkedListTest, AnInsertRenumbersTheMarkedReferencesWithoutTellingTheWind
          Ref(1, 1, 3, 2, 2),
          {Ref(1, 1, 3, 2, 3), Ref(1, 1, 3, 2, 1)}},
     };
-    for (const ListAdjustCase& c : cases) {
-        Mark(c.before);
-        MarkedElements.ZubNr = 1;
-        MarkedListAdjustAfterInsert(c.at);
-        EXPECT_EQ(Marked(), c.after) << testing::PrintToString(c.at);
-        EXPECT_EQ(MarkedListZubNr(), 1);
-        EXPECT_EQ(calls, Calls{});
-        MarkedElements = TMarkedElements{};
-    }
+    for (const ListAdjustCase& c : cases)
+        ExpectRenumbered(c.before, MarkedListAdjustAfterInsert, c.at, c.after, false);
 }
 
 TEST_F(MarkedListTest, AnInsertBeyondPlace255LeavesTheListAsItWas) {
@@ -189,43 +196,25 @@ TEST_F(MarkedListTest, AnInsertBeyondPlace255LeavesTheListAsItWas) {
     EXPECT_EQ(Marked(), (Refs{Ref(1, 1, 255), Ref(1, 1, 4)}));
 }
 
-TEST_F(MarkedListTest, ARemovalTakesOutWhatLayInsideItAndTellsTheWindowOnce) {
+TEST_F(MarkedListTest, ARemovalTakesOutWhatLayInsideItAndRenumbersTheRest) {
     const ListAdjustCase cases[] = {
         {{Ref(1, 1, 4), Ref(1, 1, 3, 2, 0), Ref(1, 1, 3), Ref(1, 1, 2)},
          Ref(1, 1, 3),
-         {Ref(1, 1, 3), Ref(1, 1, 2)}},
-        {{Ref(1, 1, 3, 4, 0), Ref(1, 1, 3, 2, 1)}, Ref(1, 1, 3, 2, 0), {Ref(1, 1, 3, 3, 0)}},
+         {Ref(1, 1, 3), Ref(1, 1, 2)},
+         true},
+        {{Ref(1, 1, 3, 4, 0), Ref(1, 1, 3, 2, 1)}, Ref(1, 1, 3, 2, 0), {Ref(1, 1, 3, 3, 0)}, true},
         {{Ref(1, 1, 3, 2, 3), Ref(1, 1, 3, 2, 2), Ref(1, 1, 3, 2, 0)},
          Ref(1, 1, 3, 2, 2),
-         {Ref(1, 1, 3, 2, 2), Ref(1, 1, 3, 2, 0)}},
-        {{Ref(1, 1, 50), Ref(1, 1, 49), Ref(1, 1, 48)}, Ref(1, 1, 49), {Ref(1, 1, 49), Ref(1, 1, 48)}},
-    };
-    for (const ListAdjustCase& c : cases) {
-        Mark(c.before);
-        MarkedElements.ZubNr = 1;
-        MarkedListAdjustAfterDelete(c.at);
-        EXPECT_EQ(Marked(), c.after) << testing::PrintToString(c.at);
-        EXPECT_EQ(MarkedListZubNr(), 0);
-        EXPECT_EQ(calls, kToldOnce);
-        MarkedElements = TMarkedElements{};
-    }
-}
-
-TEST_F(MarkedListTest, ARemovalOutsideTheMarkedElementsOnlyRenumbers) {
-    const ListAdjustCase cases[] = {
+         {Ref(1, 1, 3, 2, 2), Ref(1, 1, 3, 2, 0)},
+         true},
+        {{Ref(1, 1, 50), Ref(1, 1, 49), Ref(1, 1, 48)}, Ref(1, 1, 49), {Ref(1, 1, 49), Ref(1, 1, 48)}, true},
+        // Nothing marked lay inside: only renumbered, the accessory stays and nobody is told.
         {{Ref(1, 1, 5), Ref(1, 1, 2)}, Ref(1, 1, 3), {Ref(1, 1, 4), Ref(1, 1, 2)}},
         {{Ref(1, 2, 5), Ref(1, 1, 2)}, Ref(1, 2, 9), {Ref(1, 2, 5), Ref(1, 1, 2)}},
         {{Ref(2, 1, 5), Ref(1, 1, 5)}, Ref(1, 1, 5, 1, 0), {Ref(2, 1, 5), Ref(1, 1, 5)}},
     };
-    for (const ListAdjustCase& c : cases) {
-        Mark(c.before);
-        MarkedElements.ZubNr = 1;
-        MarkedListAdjustAfterDelete(c.at);
-        EXPECT_EQ(Marked(), c.after) << testing::PrintToString(c.at);
-        EXPECT_EQ(MarkedListZubNr(), 1);
-        EXPECT_EQ(calls, Calls{});
-        MarkedElements = TMarkedElements{};
-    }
+    for (const ListAdjustCase& c : cases)
+        ExpectRenumbered(c.before, MarkedListAdjustAfterDelete, c.at, c.after, c.takenOut);
 }
 
 TEST_F(MarkedListTest, FirstObjectIsNullWhereTheSelectionNamesNoPlacedElement) {
