@@ -19,6 +19,9 @@ class TMorvelElement {
 public:
     virtual ~TMorvelElement() = default;
 
+    // Whether the main window's paint-brush tool may work on this element.
+    virtual bool PinselFunktionVerfuegbar() { return true; }
+
     TElement ownPosition;                                              // the reference of this object
     CheckedArray<std::unique_ptr<TMorvelElement>, 1, 25> SubElements;  // owned; unused places null
 };

@@ -10,6 +10,7 @@
 #include "base/sys.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
+#include "elements/elements_hooks.h"
 #include "platform/message_box.h"
 #include "scene/gl_layer.h"
 #include "scene/scene_hooks.h"
@@ -48,11 +49,13 @@ TMainwin::TMainwin() {
     TimerAnimation->start();
 
     SceneHooks().DoRenderNextFrame = [this] { DoRenderNextFrame(); };
+    ElementsHooks().DoRenderNextFrame = [this] { DoRenderNextFrame(); };
     StorageHooks().UpdateAfterOptionsLoad = [this] { UpdateAfterOptionsLoad(); };
 }
 
 TMainwin::~TMainwin() {
     SceneHooks().DoRenderNextFrame = SceneHookTable{}.DoRenderNextFrame;
+    ElementsHooks().DoRenderNextFrame = ElementsHookTable{}.DoRenderNextFrame;
     StorageHooks().UpdateAfterOptionsLoad = StorageHookTable{}.UpdateAfterOptionsLoad;
     if (Mainwin == this) Mainwin = nullptr;
 }

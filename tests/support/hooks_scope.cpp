@@ -4,11 +4,16 @@
 namespace kv::test {
 
 HooksScope::HooksScope()
-    : base_(BaseHooks()), storage_(StorageHooks()), catalogue_(CatalogueHooks()), scene_(SceneHooks()) {
+    : base_(BaseHooks()),
+      storage_(StorageHooks()),
+      catalogue_(CatalogueHooks()),
+      scene_(SceneHooks()),
+      elements_(ElementsHooks()) {
     ResetBaseHooks();
     ResetStorageHooks();
     ResetCatalogueHooks();
     ResetSceneHooks();
+    ResetElementsHooks();
 }
 
 HooksScope::~HooksScope() {
@@ -16,6 +21,19 @@ HooksScope::~HooksScope() {
     StorageHooks() = storage_;
     CatalogueHooks() = catalogue_;
     SceneHooks() = scene_;
+    ElementsHooks() = elements_;
+}
+
+std::vector<std::string>& HooksScope::RecordWindowCalls() {
+    ElementsHookTable& hooks = ElementsHooks();
+    hooks.UpdatePinselVerfuegbar = [this](bool available) {
+        windowCalls_.push_back(std::string("UpdatePinselVerfuegbar(") + (available ? "true" : "false") + ")");
+    };
+    hooks.UpdateSpins = [this] { windowCalls_.emplace_back("UpdateSpins"); };
+    hooks.UpdateList = [this] { windowCalls_.emplace_back("UpdateList"); };
+    hooks.UpdateRestMassAnzeige = [this] { windowCalls_.emplace_back("UpdateRestMassAnzeige"); };
+    hooks.DoRenderNextFrame = [this] { windowCalls_.emplace_back("DoRenderNextFrame"); };
+    return windowCalls_;
 }
 
 }  // namespace kv::test

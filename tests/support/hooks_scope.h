@@ -2,8 +2,12 @@
 // force before it afterwards.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "base/base_hooks.h"
 #include "catalogue/catalogue_hooks.h"
+#include "elements/elements_hooks.h"
 #include "scene/scene_hooks.h"
 #include "storage/storage_hooks.h"
 
@@ -16,11 +20,18 @@ public:
     HooksScope(const HooksScope&) = delete;
     HooksScope& operator=(const HooksScope&) = delete;
 
+    // Installs recorders of the main window's updates that the element layer asks for and answers the
+    // calls in order: "UpdatePinselVerfuegbar(true)", "UpdateSpins", "UpdateList",
+    // "UpdateRestMassAnzeige", "DoRenderNextFrame".
+    std::vector<std::string>& RecordWindowCalls();
+
 private:
     BaseHookTable base_;
     StorageHookTable storage_;
     CatalogueHookTable catalogue_;
     SceneHookTable scene_;
+    ElementsHookTable elements_;
+    std::vector<std::string> windowCalls_;
 };
 
 }  // namespace kv::test

@@ -1,0 +1,67 @@
+// The services of higher layers that the element layer calls, and their stand-ins.
+#include "elements/elements_hooks.h"
+
+#include "catalogue/dimension_tables.h"
+
+namespace kv {
+
+namespace {
+
+// What a builder stand-in leaves: an empty mesh in a box of the article's sizes (mm), so that an element
+// built before the builders exist still has its footprint for positions and collisions.
+void EmptyMeshInBox(TMeshData2& mesh, TBoundingbox& box, std::int32_t breite, std::int32_t hoehe,
+                    std::int32_t tiefe) {
+    MeshClear(mesh);
+    BoundingboxClear(box);
+    box.maxX = static_cast<float>(breite);
+    box.maxY = static_cast<float>(hoehe);
+    box.maxZ = static_cast<float>(tiefe);
+}
+
+void EmptyMeshInBox(TMeshData2& mesh, TBoundingbox& box, const TDataElementArrayEntry& row) {
+    EmptyMeshInBox(mesh, box, row.Breite(), row.Hoehe(), row.Tiefe());
+}
+
+// The Tesk3 rows keep their sizes in cm where no millimetre value is given.
+void EmptyMeshInBox(TMeshData2& mesh, TBoundingbox& box, const TTesk3DataEntry& row) {
+    EmptyMeshInBox(mesh, box, row.Breite() != 0 ? row.Breite() : row.BreiteN() * 10,
+                   GetHeightDimension(row.HoeheN(), 0), row.Tiefe() != 0 ? row.Tiefe() : row.TiefeN() * 10);
+}
+
+template <typename Row>
+void EmptyMeshInNominalBox(TMeshData2& mesh, TBoundingbox& box, const Row& row) {
+    EmptyMeshInBox(mesh, box, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10);
+}
+
+}  // namespace
+
+ElementsHookTable::ElementsHookTable() {
+    BuildElementMesh = [](TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs&,
+                          TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
+    BuildDataElementMesh = [](TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs&,
+                              const MeshCuts&, std::int32_t,
+                              TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
+    BuildElementMeshDirect = BuildElementMesh;
+    BuildFennorTuerfront = [](TMeshData2& mesh, TBoundingbox& box, std::int32_t, const TMorvelElement&,
+                              const CZubBasis*, bool, std::int32_t) { EmptyMeshInBox(mesh, box, 0, 0, 0); };
+    BuildTesk3ArticleMesh = [](TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos&,
+                               const ElementMeshArgs&, const MeshCuts&,
+                               TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
+    BuildOlvenaMesh = [](TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box, const CZubBasis*,
+                         float) { EmptyMeshInNominalBox(mesh, box, row); };
+    BuildTolva2Mesh = [](TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box, const CZubBasis*,
+                         float) { EmptyMeshInNominalBox(mesh, box, row); };
+    BuildPalvoSchrank = [](TMeshData2& mesh, TMorvelElement&, const TDataElementArrayEntry& row, CZubBasis&,
+                           const PalvoSchrankArgs&, TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
+}
+
+ElementsHookTable& ElementsHooks() {
+    static ElementsHookTable hooks;
+    return hooks;
+}
+
+void ResetElementsHooks() {
+    ElementsHooks() = ElementsHookTable{};
+}
+
+}  // namespace kv

@@ -1,0 +1,164 @@
+// The services of higher layers that the element layer calls: the main window's updates and questions,
+// the mesh and plan-symbol builders, and the chain services of the planning layer. The layer that offers
+// one installs it at start-up; until then the least stand-in below answers. Element constructors build
+// meshes, so every stand-in is safe before any element, window or builder exists.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "catalogue/catalogue_rows.h"
+#include "elements/article_list.h"
+#include "elements/plan_record.h"
+#include "mesh/bounding_box.h"
+#include "mesh/mesh_data.h"
+#include "storage/element_ref.h"
+
+namespace kv {
+
+// The accessory list of an element (its subclasses are the series' lists) and the 2D plan symbol; both
+// are defined beside the element classes. The builders only pass them on.
+class CZubBasis;
+struct TMesh2D;
+
+// What the 3D builders of a catalogue element read besides the row.
+struct ElementMeshArgs {
+    const CZubBasis* zub = nullptr;  // the element's accessory list; null for none (the planner's walls)
+    float offenheit = 0.0f;          // door opening, -100..100
+    bool doorsShown = true;          // the main window's doors-shown flag
+    std::uint8_t propertys = 0;      // the element's Propertys byte (distance strips, hinge side)
+};
+
+// The shortenings a builder cuts from the row's sizes, in millimetres.
+struct MeshCuts {
+    std::int32_t tiefenkuerzung = 0;   // depth
+    std::int32_t breitenkuerzung = 0;  // width
+    std::int32_t hoehenkuerzung = 0;   // height
+    std::int32_t sockelkuerzung = 0;   // plinth
+};
+
+// The sizes of a Palvo wardrobe panel.
+struct PalvoSchrankArgs {
+    std::uint8_t regalWangenTyp = 0;  // the panel kind (the Palvo element's TPalvoRegalWange ordinal)
+    std::int32_t hoeheRechts = 0;     // height of the panel on the right, mm
+    std::int32_t hoehe = 0;           // own height, mm
+    std::int32_t breite = 0;          // inner width, mm; 0 for the closing panel
+};
+
+struct ElementsHookTable {
+    // ---- The main window (stand-ins: no window to update) ------------------------------------------
+    // Enables or disables the paint-brush tool.
+    std::function<void(bool available)> UpdatePinselVerfuegbar = [](bool) {};
+    // Shows the special-size edits of the first marked element.
+    std::function<void()> UpdateSpins = [] {};
+    // Brings the series menus, the cornice menu and the gallery in line with the first marked element.
+    std::function<void()> UpdateList = [] {};
+    // Shows the wall distances of the chain of the first marked element.
+    std::function<void()> UpdateRestMassAnzeige = [] {};
+    // Asks for the number of shelf rails, preset to 2; the stand-in answers the preset.
+    std::function<std::int32_t(std::int32_t vollabgeschraegt)> ShowFrage = [](std::int32_t) { return 2; };
+    // Re-checks the accessories of an element against its current catalogue row; the stand-in keeps them.
+    std::function<void(const TElement& element)> ValidateElementZubehoer = [](const TElement&) {};
+    // Draws a new frame at the next tick of the render timer.
+    std::function<void()> DoRenderNextFrame = [] {};
+
+    // ---- 3D builders: each stand-in clears the mesh and makes the box the row's sizes (else empty) ---
+    // A general catalogue article by its element type.
+    std::function<void(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
+                       TBoundingbox& box)>
+        BuildElementMesh;
+    // The same with the shortenings and the handle row (catalogue index, 0 none) of a catalogue element.
+    std::function<void(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
+                       const MeshCuts& cuts, std::int32_t griffIndex, TBoundingbox& box)>
+        BuildDataElementMesh;
+    // A general catalogue article without shortenings (the Palvo pieces outside the sliding-door line).
+    std::function<void(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
+                       TBoundingbox& box)>
+        BuildElementMeshDirect;
+    // A Fennor door front (1..3) in the colours of carcass `schrank` (a TMorvelElement until the Fennor one).
+    std::function<void(TMeshData2& mesh, TBoundingbox& box, std::int32_t tuerPosition,
+                       const TMorvelElement& schrank, const CZubBasis* zub, bool doorsShown,
+                       std::int32_t hoehe)>
+        BuildFennorTuerfront;
+    // A Tesk3-family article with the cornice lamps above it; the list is the Tesk3 list or null.
+    std::function<void(TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos& lamps,
+                       const ElementMeshArgs& args, const MeshCuts& cuts, TBoundingbox& box)>
+        BuildTesk3ArticleMesh;
+    // An Olvena article; the builder keeps the door opening for its door parts.
+    std::function<void(TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box, const CZubBasis* zub,
+                       float offenheit)>
+        BuildOlvenaMesh;
+    // A Tolva2 article; the builder keeps the door opening for its door parts.
+    std::function<void(TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box, const CZubBasis* zub,
+                       float offenheit)>
+        BuildTolva2Mesh;
+    // Rebuilds every piece of the Palvo sliding-door line in the chain of the reference.
+    std::function<void(const TElement& element)> BuildPalvoElementMeshes = [](const TElement&) {};
+    // A Palvo wardrobe panel of `element` (TMorvelElement until the Palvo one); writes back into list `zub`.
+    std::function<void(TMeshData2& mesh, TMorvelElement& element, const TDataElementArrayEntry& row,
+                       CZubBasis& zub, const PalvoSchrankArgs& args, TBoundingbox& box)>
+        BuildPalvoSchrank;
+
+    // ---- 2D plan symbols: the stand-ins leave the symbol as the element's creation cleared it --------
+    // A general catalogue article; `sonder` marks an element with special requests.
+    std::function<void(TMesh2D& symbol, const TDataElementArrayEntry& row, std::int32_t tiefenkuerzung,
+                       bool sonder)>
+        Mesh2DArticle = [](TMesh2D&, const TDataElementArrayEntry&, std::int32_t, bool) {};
+    // A Tesk3-family article with its own article number.
+    std::function<void(TMesh2D& symbol, const TTesk3DataEntry& row, std::string_view artikelnummer,
+                       bool sonder, std::int32_t tiefenkuerzung, std::int32_t breitenkuerzung)>
+        Mesh2DTesk3Article =
+            [](TMesh2D&, const TTesk3DataEntry&, std::string_view, bool, std::int32_t, std::int32_t) {};
+    // An Olvena article.
+    std::function<void(TMesh2D& symbol, const TOlvenaDataEntry& row, std::string_view artikelnummer)>
+        Mesh2DOlvenaArticle = [](TMesh2D&, const TOlvenaDataEntry&, std::string_view) {};
+    // A Tolva2 article.
+    std::function<void(TMesh2D& symbol, const TTolva2DataEntry& row, std::string_view artikelnummer)>
+        Mesh2DTolva2Article = [](TMesh2D&, const TTolva2DataEntry&, std::string_view) {};
+    // A Palvo wardrobe panel with its accessories (the Palvo list, or null) and inner width.
+    std::function<void(TMesh2D& symbol, const TDataElementArrayEntry& row, std::string_view artikelnummer,
+                       const CZubBasis* zub, std::int32_t breite)>
+        Mesh2DPalvoSchrank =
+            [](TMesh2D&, const TDataElementArrayEntry&, std::string_view, const CZubBasis*, std::int32_t) {};
+    // One Fennor door front: its row and article number, its position and the carcass's door count.
+    std::function<void(TMesh2D& symbol, const TDataElementArrayEntry& row, std::string_view artikelnummer,
+                       std::int32_t position, std::int32_t anzahl)>
+        Mesh2DFennorTuer =
+            [](TMesh2D&, const TDataElementArrayEntry&, std::string_view, std::int32_t, std::int32_t) {};
+    // An inner wall: one rectangle of that width and depth.
+    std::function<void(TMesh2D& symbol, std::int32_t breite, std::int32_t tiefe)> Mesh2DWand =
+        [](TMesh2D&, std::int32_t, std::int32_t) {};
+
+    // ---- Chain services of the planning layer: the stand-ins do nothing or answer the neutral value ---
+    // Removes the (sub-)element from its chain; whether the chain became empty (stand-in: false).
+    std::function<bool(TKette& kette, const TElement& element)> KetteRemoveElement =
+        [](TKette&, const TElement&) { return false; };
+    // Places an element of a catalogue row at a position; its reference in `neu` (stand-in: empty).
+    std::function<void(TKette& kette, std::int32_t katalogIndex, std::int32_t position, TElement& neu,
+                       const TElement& weiter, std::int32_t flag)>
+        KettePlaceNewElement = [](TKette&, std::int32_t, std::int32_t, TElement& neu, const TElement&,
+                                  std::int32_t) { ElementClear(neu); };
+    // Rebuilds the meshes of every element of the chain.
+    std::function<void(TKette& kette)> KetteBuildMeshes = [](TKette&) {};
+    // The lamps of the cornice pieces above a chain element of chain (koje, kette) (stand-in: none).
+    std::function<TLampenPos(std::int32_t koje, std::int32_t kette, const TElement& element)>
+        KranzElementLampen = [](std::int32_t, std::int32_t, const TElement&) { return TLampenPos{}; };
+    // Empties a lamp set.
+    std::function<void(TLampenPos& lampen)> LampenPosClear = [](TLampenPos& lampen) {
+        lampen = TLampenPos{};
+    };
+    // Adds the article lines of the lamps of a chain's cornice. Stand-in: no lines.
+    std::function<void(const TKranzObject& kranz, TArticleList& list, TArticleList_FlagSet flags,
+                       bool hasError)>
+        KranzLampenFillArticleList = [](const TKranzObject&, TArticleList&, TArticleList_FlagSet, bool) {};
+
+    ElementsHookTable();
+};
+
+// The hooks in force.
+ElementsHookTable& ElementsHooks();
+// Puts every hook back to its stand-in.
+void ResetElementsHooks();
+
+}  // namespace kv

@@ -1,0 +1,120 @@
+// The element layer's hook table: stand-ins that are safe before any window, builder or chain logic
+// exists, and the test scope that restores the table.
+#include "elements/elements_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "mesh/scratch_mesh.h"
+#include "support/catalogue_fixture.h"
+#include "support/hooks_scope.h"
+#include "support/plan_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::CatalogueRow;
+
+// The extent a builder stand-in leaves in the box.
+struct Extent {
+    float x, y, z;
+    friend bool operator==(const Extent&, const Extent&) = default;
+};
+
+TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes) {
+    test::HooksScope scope;
+    const ElementsHookTable& h = ElementsHooks();
+    const auto general = CatalogueRow<TDataElementArrayEntry>(
+        "Modellreihe=29 Artikelname=20 Breite=1000 Hoehe=2100 Tiefe=580");
+    // Sizes in mm where given, else the nominal centimetres (the height through the height table).
+    const auto tesk3 = CatalogueRow<TTesk3DataEntry>(
+        "Modellreihe=13 Artikelname=1 Modellnummer=U1 Artikelnummer=A1 Kennung=K BreiteN=100 HoeheN=236 "
+        "TiefeN=59 Breite=1003");
+    const auto olvena = CatalogueRow<TOlvenaDataEntry>("Artikelname=2 BreiteN=166 HoeheN=40 TiefeN=206");
+    const auto tolva2 =
+        CatalogueRow<TTolva2DataEntry>("Modellreihe=6 Artikelname=3 BreiteN=166 HoeheN=42 TiefeN=206");
+    test::PlanScope plan;
+    plan.Chain(1, 1, TMRPalvo, 1);
+    TMorvelElement& element = plan.At(test::Ref(1, 1, 1));
+
+    struct Case {
+        std::string builder;
+        std::function<void(TMeshData2&, TBoundingbox&)> build;
+        Extent extent;
+    };
+    const Case cases[] = {
+        {"BuildElementMesh",
+         [&](TMeshData2& m, TBoundingbox& b) { h.BuildElementMesh(m, general, {}, b); },
+         {1000, 2100, 580}},
+        {"BuildDataElementMesh",
+         [&](TMeshData2& m, TBoundingbox& b) { h.BuildDataElementMesh(m, general, {}, {}, 0, b); },
+         {1000, 2100, 580}},
+        {"BuildElementMeshDirect",
+         [&](TMeshData2& m, TBoundingbox& b) { h.BuildElementMeshDirect(m, general, {}, b); },
+         {1000, 2100, 580}},
+        {"BuildTesk3ArticleMesh",
+         [&](TMeshData2& m, TBoundingbox& b) { h.BuildTesk3ArticleMesh(m, tesk3, TLampenPos{}, {}, {}, b); },
+         {1003, 2352, 590}},
+        {"BuildOlvenaMesh",
+         [&](TMeshData2& m, TBoundingbox& b) { h.BuildOlvenaMesh(m, olvena, b, nullptr, 0); },
+         {1660, 400, 2060}},
+        {"BuildTolva2Mesh",
+         [&](TMeshData2& m, TBoundingbox& b) { h.BuildTolva2Mesh(m, tolva2, b, nullptr, 0); },
+         {1660, 420, 2060}},
+        {"BuildFennorTuerfront",
+         [&](TMeshData2& m, TBoundingbox& b) {
+             h.BuildFennorTuerfront(m, b, 1, element, nullptr, true, 2000);
+         },
+         {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        ScratchMesh mesh;
+        mesh->vertexCount = 7;
+        mesh->polygonCount = 3;
+        TBoundingbox box;
+        box.minX = -5;
+        box.extraCount = 2;
+        c.build(mesh, box);
+        EXPECT_EQ(mesh->vertexCount, 0) << c.builder;
+        EXPECT_EQ(mesh->polygonCount, 0) << c.builder;
+        EXPECT_EQ((Extent{box.minX, box.minY, box.minZ}), (Extent{0, 0, 0})) << c.builder;
+        EXPECT_EQ((Extent{box.maxX, box.maxY, box.maxZ}), c.extent) << c.builder;
+        EXPECT_EQ(box.extraCount, 0) << c.builder;
+    }
+}
+
+TEST(ElementsHooks, ChainAndDialogStandInsAnswerTheNeutralValue) {
+    test::HooksScope scope;
+    const ElementsHookTable& h = ElementsHooks();
+    EXPECT_EQ(h.ShowFrage(5), 2) << "the question's preset";
+    TKette chain;
+    TElement placed = test::Ref(1, 1, 4);
+    h.KettePlaceNewElement(chain, 17, 4, placed, test::Ref(1, 1, 1), 0);
+    EXPECT_EQ(placed, TElement{}) << "nothing placed";
+    EXPECT_FALSE(h.KetteRemoveElement(chain, test::Ref(1, 1, 1))) << "the chain did not become empty";
+    TArticleList list;
+    h.KranzLampenFillArticleList(chain.Kranz, list, {ALF_Screen}, false);
+    EXPECT_EQ(list.count, 0);
+}
+
+TEST(ElementsHooks, TheTestScopePutsTheInstalledTableBack) {
+    int frames = 0;
+    ElementsHooks().DoRenderNextFrame = [&] { ++frames; };
+    {
+        test::HooksScope scope;
+        ElementsHooks().DoRenderNextFrame();
+        EXPECT_EQ(frames, 0) << "the scope starts from the stand-ins";
+        ElementsHooks().ShowFrage = [](std::int32_t n) { return n; };
+    }
+    ElementsHooks().DoRenderNextFrame();
+    EXPECT_EQ(frames, 1);
+    EXPECT_EQ(ElementsHooks().ShowFrage(5), 2);
+    ResetElementsHooks();
+    ElementsHooks().DoRenderNextFrame();
+    EXPECT_EQ(frames, 1);
+}
+
+}  // namespace
+}  // namespace kv

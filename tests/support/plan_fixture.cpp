@@ -1,0 +1,111 @@
+// The plan fixture: the plan record and the selection for one test.
+#include "support/plan_fixture.h"
+
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+#include "elements/element_ref_ops.h"
+#include "elements/marked_elements.h"
+
+namespace kv {
+
+void PrintTo(const TElement& element, std::ostream* os) {
+    *os << "(" << int(element.Koje) << "," << int(element.Kette) << "," << int(element.Pos) << ","
+        << int(element.Sub) << "," << int(element.SubSub) << ")";
+}
+
+}  // namespace kv
+
+namespace kv::test {
+
+TElement Ref(int koje, int kette, int pos, int sub, int subSub) {
+    TElement element;
+    ElementSet(element, koje, kette, pos, sub, subSub);
+    return element;
+}
+
+namespace {
+
+void ClearPlan(std::uint8_t slotsInUse) {
+    Kojen = TKojen{};
+    for (std::uint8_t n = 1; n <= 3; ++n) Kojen.Koje[n].Nummer = n;
+    Kojen.Aktuell = 1;
+    Kojen.Anzahl = slotsInUse;
+    MarkedElements = TMarkedElements{};
+}
+
+}  // namespace
+
+PlanScope::PlanScope(std::uint8_t slotsInUse) {
+    ClearPlan(slotsInUse);
+}
+
+PlanScope::~PlanScope() {
+    ClearPlan(1);
+}
+
+TKette& PlanScope::Chain(std::uint8_t koje, std::uint8_t kette, TModellReihe series,
+                         std::vector<std::unique_ptr<TMorvelElement>> elements) {
+    TKette& chain = Kojen.Koje[koje].Ketten[kette];
+    chain = TKette{};
+    chain.used = true;
+    chain.Modellreihe = series;
+    chain.KettenNr = kette;
+    chain.KojeNr = koje;
+    chain.ElementCount = static_cast<std::int32_t>(elements.size());
+    for (std::int32_t n = 1; n <= chain.ElementCount; ++n) {
+        ElementSet(elements[static_cast<std::size_t>(n - 1)]->ownPosition, koje, kette, n, 0, 0);
+        chain.Elements[n] = std::move(elements[static_cast<std::size_t>(n - 1)]);
+    }
+    return chain;
+}
+
+TKette& PlanScope::Chain(std::uint8_t koje, std::uint8_t kette, TModellReihe series, std::int32_t count) {
+    std::vector<std::unique_ptr<TMorvelElement>> elements;
+    for (std::int32_t n = 1; n <= count; ++n) elements.push_back(std::make_unique<TestElement>());
+    return Chain(koje, kette, series, std::move(elements));
+}
+
+TMorvelElement& PlanScope::Sub(const TElement& at, std::unique_ptr<TMorvelElement> element) {
+    if (at.Sub == 0) throw std::invalid_argument("PlanScope::Sub: a chain-level reference");
+    TElement parentRef = at;
+    (at.SubSub != 0 ? parentRef.SubSub : parentRef.Sub) = 0;
+    TMorvelElement* parent = GetElementObject(parentRef);
+    if (!parent) throw std::invalid_argument("PlanScope::Sub: no element holds that place");
+    element->ownPosition = at;
+    auto& place = parent->SubElements[at.SubSub != 0 ? at.SubSub : at.Sub];
+    place = std::move(element);
+    return *place;
+}
+
+TestElement& PlanScope::Sub(const TElement& at) {
+    return static_cast<TestElement&>(Sub(at, std::make_unique<TestElement>()));
+}
+
+TestElement& PlanScope::At(const TElement& at) {
+    auto* element = dynamic_cast<TestElement*>(GetElementObject(at));
+    if (!element) throw std::invalid_argument("PlanScope::At: no test element there");
+    return *element;
+}
+
+TRaum& PlanScope::Room(std::uint8_t koje, const RoomSpec& spec) {
+    TRaum& room = Kojen.Koje[koje].Raum;
+    room = TRaum{};
+    room.HEIGHT = spec.height;
+    room.WIDTH = spec.width;
+    room.DEPTH = spec.depth;
+    for (const InnerWall& wall : spec.innerWalls) {
+        TTrennwand& record = room.Trennwaende[wall.nummer];
+        record.present = true;
+        record.distanceA = wall.distanceA;
+        record.distanceB = wall.distanceB;
+        record.distanceC = wall.distanceC;
+        record.distanceD = wall.distanceD;
+    }
+    for (const SlopedCeiling& slope : spec.slopedCeilings)
+        room.Dachschraegen[slope.wall] = TDachschraege{true, slope.kneeHeight, slope.slopeLength};
+    return room;
+}
+
+}  // namespace kv::test
