@@ -11,6 +11,7 @@
 #include "base/text_helpers.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/article_finder.h"
+#include "elements/elements_hooks.h"
 #include "elements/price_text.h"
 
 namespace kv {
@@ -161,16 +162,11 @@ bool ChainErrorKranz(TKettenFehlerSet fehler) {
            fehler.Contains(TKettenFehler::TKFLampenUeberschneidenSich);
 }
 
-TKranzLampenFill& ArticleListKranzLampenSeam() {
-    static TKranzLampenFill fill = [](const TKranzObject&, TArticleList&, TArticleList_FlagSet, bool) {};
-    return fill;
-}
-
 void ArticleListKranzLampen(TArticleList& list, TArticleList_FlagSet flag) {
     for (TKette& kette : Kojen.Koje[Kojen.Aktuell].Ketten) {
         if (!kette.used) continue;
         const bool error = ChainErrorRaummasse(kette.Fehler) || ChainErrorKranz(kette.Fehler);
-        ArticleListKranzLampenSeam()(kette.Kranz, list, flag, error);
+        ElementsHooks().KranzLampenFillArticleList(kette.Kranz, list, flag, error);
     }
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -134,10 +133,5 @@ bool ChainErrorKranz(TKettenFehlerSet fehler);
 // The cornice of every used chain of the current plan slot adds its lamp lines, marked as faulty
 // when the chain has a size or cornice error.
 void ArticleListKranzLampen(TArticleList& list, TArticleList_FlagSet flag);
-
-// The cornice's lamp lines (cornice, list, flag set, error), which the planning layer offers. Stands
-// in for the element layer's hook until that table holds it; the stand-in adds nothing.
-using TKranzLampenFill = std::function<void(const TKranzObject&, TArticleList&, TArticleList_FlagSet, bool)>;
-TKranzLampenFill& ArticleListKranzLampenSeam();
 
 }  // namespace kv

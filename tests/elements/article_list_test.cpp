@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "elements/elements_hooks.h"
 #include "storage/options.h"
 #include "support/catalogue_fixture.h"
+#include "support/hooks_scope.h"
 
 namespace kv {
 namespace {
@@ -337,8 +339,8 @@ protected:
     };
 
     void SetUp() override {
-        ArticleListKranzLampenSeam() = [this](const TKranzObject& kranz, TArticleList& list,
-                                              TArticleList_FlagSet flag, bool error) {
+        ElementsHooks().KranzLampenFillArticleList = [this](const TKranzObject& kranz, TArticleList& list,
+                                                            TArticleList_FlagSet flag, bool error) {
             int kette = 0;
             for (int k = 1; k <= 50; ++k)
                 if (&kranz == &Kojen.Koje[Kojen.Aktuell].Ketten[k].Kranz) kette = k;
@@ -346,12 +348,9 @@ protected:
             ArticleListAdd(list);
         };
     }
-    void TearDown() override {
-        ArticleListKranzLampenSeam() = saved;
-        Kojen = TKojen{};
-    }
+    void TearDown() override { Kojen = TKojen{}; }
 
-    TKranzLampenFill saved = ArticleListKranzLampenSeam();
+    test::HooksScope hooks;
     std::vector<Call> calls;
 };
 
