@@ -232,16 +232,21 @@ TEST_F(ProgramTest, AShortCatalogueEndsStartUpWithItsMessage) {
     EXPECT_FALSE(PlannerStarted);
 }
 
-TEST_F(ProgramTest, AMissingArchiveIsAFatalStopBeforeAnyTexture) {
+TEST_F(ProgramTest, AMissingOrDamagedArchiveIsAFatalStopBeforeAnyTexture) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     WriteCatalogue();
-    EXPECT_EXIT(
-        {
-            ProgramHooks hooks;
-            hooks.messageBoxes = &boxes;
-            Run(hooks);
-        },
-        ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR open Repfiles\\.");
+    for (const bool damaged : {false, true}) {
+        if (damaged) test::WriteFileText(program + "/REPS/TEXTUREN.rep", "");
+        EXPECT_EXIT(
+            {
+                ProgramHooks hooks;
+                hooks.messageBoxes = &boxes;
+                hooks.messageLoop = [] {};  // a start that goes through must not wait in the loop
+                Run(hooks);
+            },
+            ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR open Repfiles\\.")
+            << (damaged ? "an empty archive" : "no archive");
+    }
 }
 
 }  // namespace
