@@ -61,6 +61,10 @@ void SysInit(TSys& sys) {
     } catch (const ERangeError&) {
         // No per-user folder from the shell: log to the debugger output only.
     }
+    SysStartClock(sys);
+}
+
+void SysStartClock(TSys& sys) {
     sys.lastTime = platform::GetClock().MilliSeconds();
     sys.lastText.clear();
 }

@@ -20,6 +20,9 @@ extern TSys Sys;
 
 // Creates the per-user folder (one level), empties "Debugfile.log" there and starts the clock.
 void SysInit(TSys& sys);
+// Starts the clock of the timed lines alone, leaving the log file as it is: for the tools, which
+// log beside the planner, so that their first line shows the time since they started.
+void SysStartClock(TSys& sys);
 // Releases the texts of the record.
 void SysDone(TSys& sys);
 // The USys module's initialisation and finalisation: SysInit(Sys) and SysDone(Sys).

@@ -64,15 +64,19 @@ constexpr char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x
                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// Code points of the Basic Multilingual Plane only, which is all that Windows-1252 reaches.
-void AppendUtf8(std::string& out, char16_t code) {
+void AppendUtf8(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
         out += static_cast<char>(0xC0 | (code >> 6));
         out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
@@ -83,7 +87,7 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size() + bytes.size() / 2);
     for (const char ch : bytes) {
         const auto c = static_cast<unsigned char>(ch);
-        AppendUtf8(out, c >= 0x80 && c <= 0x9F ? kCp1252High[c - 0x80] : char16_t{c});
+        AppendUtf8(out, c >= 0x80 && c <= 0x9F ? kCp1252High[c - 0x80] : char32_t{c});
     }
     return out;
 }
@@ -121,6 +125,53 @@ bool IsValidUtf8(std::string_view bytes) {
         i += extra + 1;
     }
     return true;
+}
+
+// UTF-16 in the given byte order (without its mark) to UTF-8; an unpaired surrogate, or a last
+// odd byte, becomes U+FFFD.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    const auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+    };
+    std::string out;
+    out.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const char32_t u = unit(i);
+        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 &&
+            unit(i + 2) <= 0xDFFF) {
+            AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (unit(i + 2) - 0xDC00));
+            i += 2;
+        } else {
+            AppendUtf8(out, u >= 0xD800 && u <= 0xDFFF ? char32_t{0xFFFD} : u);
+        }
+    }
+    if (bytes.size() % 2 != 0) AppendUtf8(out, 0xFFFD);
+    return out;
+}
+
+// Well-formed UTF-8 (all the file's text is, once read) to UTF-16 in the given byte order.
+std::string Utf8ToUtf16(std::string_view utf8, bool bigEndian) {
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    const auto put = [&](char32_t u) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += bigEndian ? hi : lo;
+        out += bigEndian ? lo : hi;
+    };
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i++]);
+        const int extra = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+        char32_t code = extra == 0 ? lead : lead & (0x3F >> extra);
+        for (int k = 0; k < extra && i < utf8.size(); ++k) code = code << 6 | (utf8[i++] & 0x3F);
+        if (code >= 0x10000) {
+            put(0xD800 + ((code - 0x10000) >> 10));
+            put(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            put(code);
+        }
+    }
+    return out;
 }
 
 // ---- numbers --------------------------------------------------------------------------------
@@ -240,7 +291,8 @@ bool StorableSection(std::string_view section) {
 // The whole file; false when it exists and cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& content, bool& exists) {
     exists = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe of that name would hold the reader until someone writes to it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         exists = errno != ENOENT && errno != ENOTDIR;
         return !exists;
@@ -280,11 +332,15 @@ IniFile::IniFile(std::string fileName) : fileName_(std::move(fileName)), path_(R
         return;
     }
     std::string_view bytes = content;
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        byteOrderMark_ = true;
+    std::string converted;
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) {
+        form_ = bytes[0] == '\xFF' ? Form::Utf16Le : Form::Utf16Be;
+        converted = Utf16ToUtf8(bytes.substr(2), form_ == Form::Utf16Be);
+        bytes = converted;
+    } else if (bytes.starts_with("\xEF\xBB\xBF")) {
+        form_ = Form::Utf8Bom;
         bytes.remove_prefix(3);
     }
-    std::string converted;
     if (!IsValidUtf8(bytes)) {
         converted = Cp1252ToUtf8(bytes);
         bytes = converted;
@@ -441,10 +497,23 @@ bool IniFile::UpdateFile() {
     if (!dirty_) return true;
     if (unreadable_) return false;
 
-    std::string content = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
+    std::string content;
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         if (i > 0) content += sections_[i].header + "\r\n";
         for (const Line& line : sections_[i].lines) content += line.text + "\r\n";
+    }
+    switch (form_) {
+        case Form::Utf8:
+            break;
+        case Form::Utf8Bom:
+            content.insert(0, "\xEF\xBB\xBF");
+            break;
+        case Form::Utf16Le:
+            content = "\xFF\xFE" + Utf8ToUtf16(content, false);
+            break;
+        case Form::Utf16Be:
+            content = "\xFE\xFF" + Utf8ToUtf16(content, true);
+            break;
     }
 
     // A temporary file beside the target replaces it in one step, so a failure never leaves half a file.

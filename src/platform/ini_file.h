@@ -12,7 +12,9 @@ namespace kv::platform {
 class IniFile {
 public:
     // Reads the file (a missing or unreadable file reads as empty). CRLF and LF both end a line.
-    // A file that is valid UTF-8 is read as such, any other as Windows-1252; texts are UTF-8 in memory.
+    // A file with a byte order mark is read in the form the mark names (UTF-8, UTF-16 LE or BE);
+    // one without that is valid UTF-8 is read as such, any other as Windows-1252. Texts are UTF-8
+    // in memory.
     explicit IniFile(std::string fileName);
     // Writes pending changes, as UpdateFile does; a failure is lost here.
     virtual ~IniFile();
@@ -45,13 +47,15 @@ public:
     void DeleteKey(std::string_view section, std::string_view key);
     void EraseSection(std::string_view section);
 
-    // Writes the file when something changed, as UTF-8 with CRLF line ends, through a temporary
-    // file in the same folder that replaces it; false when it could not be written.
+    // Writes the file when something changed, with CRLF line ends, through a temporary file in
+    // the same folder that replaces it; false when it could not be written. A file read with a
+    // byte order mark keeps its mark and form, any other is written as UTF-8.
     bool UpdateFile();
 
 private:
     struct Line;     // one line of the file as read, or a key written since
     struct Section;  // a section header with the lines up to the next one
+    enum class Form : std::uint8_t { Utf8, Utf8Bom, Utf16Le, Utf16Be };  // the file's form on disk
     Section* FindSection(std::string_view name);
     const Section* FindSection(std::string_view name) const;
     const Line* FindKey(std::string_view section, std::string_view key) const;
@@ -61,7 +65,7 @@ private:
     std::vector<Section> sections_;  // [0]: the lines before the first header
     bool dirty_ = false;             // something changed since the file was read or written
     bool unreadable_ = false;        // the file exists but could not be read: never overwrite it
-    bool byteOrderMark_ = false;     // the file started with a UTF-8 byte order mark; keep it
+    Form form_ = Form::Utf8;         // as read; a byte order mark and its form are kept
 };
 
 }  // namespace kv::platform

@@ -2,6 +2,8 @@
 #include "storage/options.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "base/program_version.h"
@@ -9,6 +11,7 @@
 #include "base/text_helpers.h"
 #include "platform/file_paths.h"
 #include "platform/ini_file.h"
+#include "platform/replace_file.h"
 #include "storage/my_ini_file.h"
 #include "storage/storage_hooks.h"
 
@@ -21,6 +24,7 @@ std::string OptionsFileVersion;
 namespace {
 
 constexpr const char* kOptionsFile = "options.ini";
+constexpr const char* kOptionsBackup = "options.ini.bak";
 constexpr const char* kGeneral = "GENERAL";
 constexpr const char* kPrinter = "PRINTER";
 constexpr const char* kPersonell = "PERSONELL";
@@ -169,6 +173,28 @@ void CopyCarriedOver(const From& from, To& to) {
     to.personellKurzzeichen = from.personellKurzzeichen;
 }
 
+// Before a file that could not be read, or one of another version, gives way to the defaults, a
+// byte copy of it goes to options.ini.bak, and the log says why: the dealer's data may be in it.
+// False when no copy could be made; the file must then stay.
+bool KeepReplacedFile(const std::string& folder) {
+    const std::string file = platform::ResolvePath(folder + kOptionsFile);
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return true;  // nothing to keep: the first start
+    // A file without a version is one nothing could be read from (a folder or a pipe, damaged, or
+    // in a form the reader does not know).
+    const std::string what =
+        OptionsFileVersion.empty() ? "options.ini could not be read" : "options.ini of another version";
+    bool kept = false;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        kept = in && platform::ReplaceFile(platform::ResolvePath(folder + kOptionsBackup), bytes);
+    }
+    SysLog(Sys, what + (kept ? "; kept as options.ini.bak"
+                             : "; left as it is, options.ini.bak could not be written"));
+    return kept;
+}
+
 }  // namespace
 
 const char* LanguageName(TLanguage language) {
@@ -244,13 +270,14 @@ void OptionsStart(TOption& option) {
     StorageHooks().UpdateAfterOptionsLoad();
 
     if (OptionsFileVersion != GetProgramVersion()) {
-        if (!folder.empty()) std::filesystem::remove(platform::ResolvePath(folder + kOptionsFile), ec);
+        const bool replace = !folder.empty() && KeepReplacedFile(folder);
+        if (replace) std::filesystem::remove(platform::ResolvePath(folder + kOptionsFile), ec);
         TBackup backup;
         CopyCarriedOver(option, backup);
         OptionsLoad(folder, option);
         CopyCarriedOver(backup, option);
         // The fresh file gets the default room just read, not a plan slot that may not exist yet.
-        SaveWithRoom(option, option.ROOM);
+        if (replace) SaveWithRoom(option, option.ROOM);
     }
 
     for (const std::string& path : {option.PLANPATH, option.EXPORTPATH})

@@ -160,8 +160,10 @@ extern std::string OptionsFileVersion;
 const char* LanguageName(TLanguage language);
 
 // Start-up and new-plan entry: reads options.ini from the per-user folder and, when it was written
-// by another program version or is missing, rewrites it from defaults keeping the factors and the
-// dealer's data; then makes sure the plan and export folders exist.
+// by another program version, could not be read or is missing, rewrites it from defaults keeping
+// the factors and the dealer's data; then makes sure the plan and export folders exist. A file so
+// replaced is first copied to options.ini.bak, with a log line saying why; one that cannot be
+// copied stays as it is (the record still gets the defaults).
 void OptionsStart(TOption& option);
 // Reads folder + "options.ini" (folder ends in a separator) into the record; a missing file, or
 // an empty folder name, gives the defaults.

@@ -99,8 +99,19 @@ bool CRepFile::ReadClampedEntry(std::int64_t i) {
     return true;
 }
 
-bool CRepFile::EntryInsideFile(const TVerEntry& entry) const {
-    return entry.Size >= 0 && entry.Offset >= 0 && std::int64_t(entry.Offset) + entry.Size <= itsFileSize;
+const char* CRepFile::EntryFault(const TVerEntry& entry) const {
+    if (entry.Size < 0) return "negative size";
+    if (entry.Offset < 0) return "negative offset";
+    if (std::int64_t(entry.Offset) + entry.Size > itsFileSize) return "past the end of the archive";
+    return nullptr;
+}
+
+bool CRepFile::CheckArchive() {
+    if (!ReadHeader() || itsDateiEntrys < 1) return false;
+    TVerEntry entry;
+    for (std::int32_t i = 1; i <= itsDateiEntrys; ++i)
+        if (!ReadDirEntry(i, entry) || EntryFault(entry)) return false;
+    return true;
 }
 
 bool CRepFile::SeekToEntry() {
@@ -109,6 +120,12 @@ bool CRepFile::SeekToEntry() {
 }
 
 bool CRepFile::FileExists(const std::string& path) {
+    itsEntryFound = FindDirEntry(path) && !EntryFault(itsLastDirEntry);
+    if (itsEntryFound) itsFileWasInRep = true;
+    return itsEntryFound;
+}
+
+bool CRepFile::FindDirEntry(const std::string& path) {
     itsEntryFound = false;
     if (!ReadHeader() || itsDateiEntrys < 1) return false;
     std::string key = RepFileKey(path);
@@ -131,9 +148,7 @@ bool CRepFile::FileExists(const std::string& path) {
             found = ok && itsLastDirEntry.Name == key;
         }
     }
-    itsEntryFound = found && EntryInsideFile(itsLastDirEntry);
-    if (itsEntryFound) itsFileWasInRep = true;
-    return itsEntryFound;
+    return found;
 }
 
 bool CRepFile::GetFileAsMemoryStream(std::vector<std::uint8_t>& stream) {
@@ -214,7 +229,9 @@ bool OpenRepFiles() {
     CloseRepFiles();
     if (!TexturenRepFile) TexturenRepFile = std::make_unique<CRepFile>();
     TexturenRepFileIsOpen = TexturenRepFile->OpenFileForRead(RepositoryFolder + "TEXTUREN.rep");
-    const bool result = TexturenRepFileIsOpen && platform::FileExists(RepositoryFolder + DataFileName);
+    // A damaged archive would fail only later, picture by picture: it stops the start as a missing one.
+    const bool result = TexturenRepFileIsOpen && TexturenRepFile->CheckArchive() &&
+                        platform::FileExists(RepositoryFolder + DataFileName);
     if (!result) CloseRepFiles();
     return result;
 }

@@ -59,6 +59,9 @@ public:
     // Whether the path is in this archive's directory; afterwards itsLastDirEntry holds the
     // entry. A damaged archive, or an entry that lies outside the file, is never found.
     bool FileExists(const std::string& path);
+    // The directory look-up alone: whether the path is named in the directory, wherever its entry
+    // says its bytes are; afterwards itsLastDirEntry holds the entry. Nothing can be read after it.
+    bool FindDirEntry(const std::string& path);
     // The bytes of the entry found last, or for a disk file the whole file. False (and an
     // empty stream) when there is nothing to copy or a read fails.
     bool GetFileAsMemoryStream(std::vector<std::uint8_t>& stream);
@@ -75,10 +78,15 @@ public:
     // Reads directory entry i (1..N) of the header read last; false outside 1..N or on a
     // failed read (including a length byte other than L).
     bool ReadDirEntry(std::int32_t i, TVerEntry& entry);
+    // Why an entry of the header read last cannot be served ("negative size", "negative
+    // offset", "past the end of the archive"), or nullptr when its bytes lie inside the file.
+    const char* EntryFault(const TVerEntry& entry) const;
+    // Reads the header and the whole directory: true when the archive holds at least one entry
+    // and every entry can be read and lies inside the file, as the look-up needs them to.
+    bool CheckArchive();
 
 private:
     bool ReadClampedEntry(std::int64_t i);
-    bool EntryInsideFile(const TVerEntry& entry) const;
     bool SeekToEntry();
 
     std::int64_t itsFileSize = 0;      // size of the open file when the header was read
@@ -96,8 +104,9 @@ extern std::string DataFileName;
 extern std::unique_ptr<CRepFile> TexturenRepFile;
 extern bool TexturenRepFileIsOpen;
 
-// Creates the shared texture archive, opens RepositoryFolder + "TEXTUREN.rep" in it and checks
-// that RepositoryFolder + DataFileName exists; on false the archive is closed again.
+// Creates the shared texture archive, opens RepositoryFolder + "TEXTUREN.rep" in it, checks it
+// (CheckArchive: a damaged archive counts as a missing one) and checks that RepositoryFolder +
+// DataFileName exists; on false the archive is closed again.
 bool OpenRepFiles();
 // Closes the shared texture archive when it is open; the object stays.
 void CloseRepFiles();

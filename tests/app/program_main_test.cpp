@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QTimer>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -70,6 +72,12 @@ protected:
         folders.appData = dir.File("home") + "/";
         folders.documents = dir.File("docs") + "/";
         std::filesystem::create_directories(folders.appData);
+        // Without it Qt leaves a runtime folder in the system's temporary folder.
+        const std::string runtime = dir.File("runtime");
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        if (const char* given = std::getenv("XDG_RUNTIME_DIR")) savedRuntime = given;
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         platform::SetShellFolders(&folders);
         static bool registered = false;
         if (!registered) RegisterProgramModules();
@@ -82,6 +90,10 @@ protected:
     void TearDown() override {
         Modules().FinalizeAll();
         platform::SetShellFolders(nullptr);
+        if (savedRuntime)
+            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
     }
     void WriteCatalogue(std::int32_t cutBytes = 0) {
         const std::string file = program + "/REPS/Data.mem";
@@ -107,6 +119,7 @@ protected:
 
     test::HooksScope hookScope;
     test::TempDir dir;
+    std::optional<std::string> savedRuntime;
     FolderOnly folders;
     std::string program;
     RecordingBoxes boxes;
@@ -232,16 +245,21 @@ TEST_F(ProgramTest, AShortCatalogueEndsStartUpWithItsMessage) {
     EXPECT_FALSE(PlannerStarted);
 }
 
-TEST_F(ProgramTest, AMissingArchiveIsAFatalStopBeforeAnyTexture) {
+TEST_F(ProgramTest, AMissingOrDamagedArchiveIsAFatalStopBeforeAnyTexture) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     WriteCatalogue();
-    EXPECT_EXIT(
-        {
-            ProgramHooks hooks;
-            hooks.messageBoxes = &boxes;
-            Run(hooks);
-        },
-        ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR open Repfiles\\.");
+    for (const bool damaged : {false, true}) {
+        if (damaged) test::WriteFileText(program + "/REPS/TEXTUREN.rep", "");
+        EXPECT_EXIT(
+            {
+                ProgramHooks hooks;
+                hooks.messageBoxes = &boxes;
+                hooks.messageLoop = [] {};  // a start that goes through must not wait in the loop
+                Run(hooks);
+            },
+            ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR open Repfiles\\.")
+            << (damaged ? "an empty archive" : "no archive");
+    }
 }
 
 }  // namespace

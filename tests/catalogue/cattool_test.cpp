@@ -1,7 +1,9 @@
 // The catalogue tool: a built file shows every row, and check finds unsorted tables and a damaged directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -119,6 +121,8 @@ TEST_F(CattoolTest, CheckReportsDirectoryMismatches) {
     EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
     EXPECT_NE(out.find("the file has " + std::to_string(bytes.size())), std::string::npos) << out;
     EXPECT_NE(out.find("the planner's loader refuses the file"), std::string::npos) << out;
+    // The loader's log line counts the time from the tool's start, not from some earlier moment.
+    EXPECT_NE(out.find(" (mSek) : DataMemReadTables: "), std::string::npos) << out;
 }
 
 TEST_F(CattoolTest, FailuresAndUsage) {
@@ -130,6 +134,47 @@ TEST_F(CattoolTest, FailuresAndUsage) {
     EXPECT_EQ(RunTool("dump '" + dir.File("missing.mem") + "'", out), 1);
     EXPECT_EQ(RunTool("build only-one", out), 2);
     EXPECT_NE(out.find("block 9"), std::string::npos);  // the usage documents the derivations
+}
+
+TEST_F(CattoolTest, WhatIsNoRegularFileIsRefusedAtOnce) {
+    const std::string folder = dir.File("folder"), pipe = dir.File("pipe");
+    std::filesystem::create_directory(folder);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& input : {std::string("/dev/zero"), folder, pipe}) {
+        for (const std::string& command : {"check '" + input + "'", "dump '" + input + "'",
+                                           "build '" + input + "' '" + dir.File("out.mem") + "'"}) {
+            SCOPED_TRACE(command);
+            // Read without end, /dev/zero would fill the memory, and the pipe would wait for a writer.
+            std::string out;
+            EXPECT_EQ(test::RunCommand(test::WithTimeGuard(ToolCommand(command)), out), 1);
+            EXPECT_EQ(out, "cattool: " + input + " is not a regular file\n");
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.mem")));
+}
+
+TEST_F(CattoolTest, AnInputFarAboveAFullCatalogueIsRefused) {
+    const std::string huge = dir.File("huge.txt");
+    test::WriteFileText(huge, "");
+    std::filesystem::resize_file(huge, (std::uintmax_t{512} << 20) + 1);  // holes only: no disk space
+    std::string out;
+    for (const std::string& command :
+         {"check '" + huge + "'", "build '" + huge + "' '" + dir.File("o.mem") + "'"}) {
+        EXPECT_EQ(RunTool(command, out), 1) << command;
+        EXPECT_EQ(out, "cattool: " + huge +
+                           " has 536870913 bytes, more than the 512 MiB a catalogue file may have\n")
+            << command;
+    }
+}
+
+TEST_F(CattoolTest, AGarbageSourceLineIsEchoedEscaped) {
+    const std::string source = dir.File("garbage.txt");
+    test::WriteFileText(source, "zub Modellnummer=Z1\n\x1B]0;title\x07\xFF\xC3\xA4\tFeld=1\n");
+    std::string out;
+    EXPECT_EQ(RunTool("build '" + source + "' '" + dir.File("x.mem") + "'", out), 1);
+    EXPECT_NE(out.find("line 2: unknown table '\\x1B]0;title\\x07\\xFF\\xC3\\xA4'"), std::string::npos)
+        << out;
+    for (const char c : out) EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == '\n') << "byte " << int(c);
 }
 
 TEST_F(CattoolTest, AFailedBuildLeavesTheOldFile) {

@@ -1,13 +1,11 @@
 // Feeds arbitrary bytes to the archive reader as an archive file: look-ups, directory reads, entry copies.
-#include <unistd.h>
-
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/text_encoding.h"
 #include "storage/rep_file.h"
+#include "support/memory_file.h"
 
 namespace {
 
@@ -30,14 +28,11 @@ void ReadFound(kv::CRepFile& rep, std::size_t fileSize) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string name = "/tmp/kv-rep-fuzz-" + std::to_string(getpid()) + ".rep";
-    {
-        std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        if (!out) return 0;
-    }
+    // The archive lives in memory under a file name, so that no run leaves a file behind.
+    static const kv::test::MemoryFile file("kv-rep-fuzz");
+    if (!file.Write(data, size)) return 0;
     kv::CRepFile rep;
-    if (!rep.OpenFileForRead(name)) return 0;
+    if (!rep.OpenFileForRead(file.Name())) return 0;
 
     for (const char* path : {"", "A", "a.bin", "MM.BIN", "Z.BIN", "sub/x.bmp", "TEXTUREN\\RAUM\\WAND.BMP"}) {
         if (rep.FileExists(path)) ReadFound(rep, size);

@@ -1,6 +1,5 @@
 // Feeds arbitrary bytes to every reader of the binary file, on disk and in the in-memory drive.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -11,6 +10,7 @@
 #include "base/vector.h"
 #include "storage/database.h"
 #include "storage/ram_drive.h"
+#include "support/memory_file.h"
 
 namespace {
 
@@ -137,7 +137,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::uint8_t> opBytes = provider.ConsumeBytes<std::uint8_t>(opsLength);
     const std::vector<std::uint8_t> content = provider.ConsumeRemainingBytes<std::uint8_t>();
 
-    static const std::string diskName = "/tmp/kv-tfile-fuzz-" + std::to_string(getpid()) + ".bin";
+    // The disk reader works on a file in memory under a file name, so that no run leaves a file behind.
+    static const kv::test::MemoryFile diskFile("kv-tfile-fuzz");
+    const std::string diskName = diskFile.Name();
     {
         kv::TFile w;
         if (!w.OpenFileForWrite(diskName) ||

@@ -185,15 +185,20 @@ TEST_F(MeshtoolTest, EveryListedBuilderRunsWithItsRequiredArguments) {
 TEST_F(MeshtoolTest, GalleryWritesAPictureOfEveryBuilder) {
     std::string list, out, err;
     ASSERT_EQ(Run("--list", list, err), 0) << err;
-    const std::string folder = dir.File("gallery");
-    std::filesystem::create_directories(folder);
+    const std::string folder = dir.File("new/gallery");  // made with its parent
     ASSERT_EQ(Run("--gallery '" + folder + "'", out, err), 0) << err;
+    EXPECT_EQ(err, "");
     for (const std::string& row : Lines(list)) {
         std::istringstream words(row);
         std::string name;
         words >> name;
         EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
     }
+    // A file where the folder should be: one message, not one per builder.
+    test::WriteFileText(dir.File("taken"), "");
+    EXPECT_EQ(Run("--gallery '" + dir.File("taken") + "/gallery'", out, err), 1);
+    EXPECT_EQ(Lines(err).size(), 1u) << err;
+    EXPECT_NE(err.find("meshtool: cannot create the folder "), std::string::npos) << err;
 }
 
 TEST_F(MeshtoolTest, MalformedCommandLinesAreRefusedWithUsage) {

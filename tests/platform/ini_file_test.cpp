@@ -260,6 +260,46 @@ TEST_F(IniFileTest, ReadsWindows1252WhenTheFileIsNoUtf8AndWritesUtf8) {
     EXPECT_EQ(Get(), "\xEF\xBB\xBF[S]\r\nK=Ő\r\nL=1\r\n");
 }
 
+TEST_F(IniFileTest, ReadsUtf16WithAByteOrderMarkAndKeepsItsForm) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const std::string mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        Put(mark + test::Utf16Bytes(u"[GENERAL]\r\nVERSION=22.0.2.2\r\n[PERSONELL]\r\nADDRESS1=M\u00F6bel "
+                                    u"\u0110ur\u0111evi\u0107 \U0001F6CF\r\n",
+                                    bigEndian));
+        {
+            IniFile ini(File());
+            EXPECT_EQ(ini.ReadString("General", "Version", ""), "22.0.2.2");
+            EXPECT_EQ(ini.ReadString("Personell", "Address1", ""), "Möbel Đurđević 🛏");
+            ini.WriteString("PERSONELL", "Verkaeufer", "Frau Kranz");
+        }
+        EXPECT_EQ(Get(), mark + test::Utf16Bytes(
+                                    u"[GENERAL]\r\nVERSION=22.0.2.2\r\n[PERSONELL]\r\nADDRESS1=M\u00F6bel "
+                                    u"\u0110ur\u0111evi\u0107 \U0001F6CF\r\nVerkaeufer=Frau Kranz\r\n",
+                                    bigEndian));
+    }
+    // An unpaired surrogate and a last odd byte read as U+FFFD, the rest as it stands.
+    const std::u16string damaged = u"[S]\r\nK=a" + std::u16string(1, 0xD800) + u"b\r\nL=c";
+    Put("\xFF\xFE" + test::Utf16Bytes(damaged, false) + "d");
+    const IniFile ini(File());
+    EXPECT_EQ(ini.ReadString("S", "K", ""), "a\uFFFDb");
+    EXPECT_EQ(ini.ReadString("S", "L", ""), "c\uFFFD");
+}
+
+TEST_F(IniFileTest, APipeReadsAsEmptyAtOnceAndIsNeverOverwritten) {
+    ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+    {
+        // Nobody writes to the pipe: a reader that waited for it would never come back.
+        IniFile pipe(File());
+        EXPECT_FALSE(pipe.SectionExists("S"));
+        pipe.WriteString("S", "K", "1");
+        EXPECT_FALSE(pipe.UpdateFile());
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(File().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
 TEST_F(IniFileTest, NothingChangedNothingWritten) {
     Put("[S]\nK=1\n");  // LF ends: any rewrite would show as CRLF
     const auto before = std::filesystem::last_write_time(File());

@@ -1,8 +1,5 @@
 // The default platform services: paths with separators, a clock that moves forward.
 #include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +7,7 @@
 
 #include "platform/file_paths.h"
 #include "platform/platform.h"
+#include "support/temp_dir.h"
 
 namespace kv::platform {
 namespace {
@@ -21,7 +19,8 @@ TEST(FilePaths, BackslashesBecomeSlashes) {
 }
 
 TEST(FilePaths, ResolvesEachComponentRegardlessOfCase) {
-    const std::string root = "/tmp/kv-paths-" + std::to_string(getpid());
+    const test::TempDir dir;
+    const std::string root = dir.Path().string();
     std::filesystem::create_directories(root + "/Material/Texturen/Raum");
     std::ofstream(root + "/Material/Texturen/Raum/artisan.bmp") << "x";
     std::ofstream(root + "/Material/Überzug.bmp") << "x";
@@ -46,22 +45,27 @@ TEST(FilePaths, ResolvesEachComponentRegardlessOfCase) {
     std::filesystem::current_path(root);
     EXPECT_EQ(ResolvePath("MATERIAL\\TEXTUREN\\raum\\ARTISAN.bmp"), "Material/Texturen/Raum/artisan.bmp");
     std::filesystem::current_path(cwd);
-    std::filesystem::remove_all(root);
 }
 
 TEST(DefaultFolders, FollowTheXdgVariablesAndEndInASeparator) {
-    setenv("XDG_DATA_HOME", "/tmp/kv-xdg-data", 1);
-    setenv("XDG_DOCUMENTS_DIR", "/tmp/kv-docs", 1);
-    EXPECT_EQ(GetShellFolders().AppDataPath(), "/tmp/kv-xdg-data/");
-    EXPECT_EQ(GetShellFolders().DocumentsPath(), "/tmp/kv-docs/");
+    const test::TempDir dir;
+    setenv("XDG_DATA_HOME", dir.File("xdg-data").c_str(), 1);
+    setenv("XDG_DOCUMENTS_DIR", dir.File("docs").c_str(), 1);
+    EXPECT_EQ(GetShellFolders().AppDataPath(), dir.File("xdg-data") + "/");
+    EXPECT_EQ(GetShellFolders().DocumentsPath(), dir.File("docs") + "/");
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_DOCUMENTS_DIR");
-    const std::string home = "/tmp/kv-home-" + std::to_string(getpid());
+    const std::string home = dir.File("home");
+    const char* savedHome = std::getenv("HOME");
+    const std::string saved = savedHome ? savedHome : "";
     setenv("HOME", home.c_str(), 1);
     EXPECT_EQ(GetShellFolders().AppDataPath(), home + "/.local/share/");
     EXPECT_TRUE(std::filesystem::is_directory(home + "/.local/share"))
         << "a fresh account gets its data folder";
-    std::filesystem::remove_all(home);
+    if (savedHome)
+        setenv("HOME", saved.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 TEST(DefaultClock, NeverRunsBackwards) {

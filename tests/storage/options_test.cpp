@@ -13,6 +13,7 @@
 #include "storage/my_ini_file.h"
 #include "storage/storage_hooks.h"
 #include "support/file_bytes.h"
+#include "support/golden.h"
 #include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
@@ -109,6 +110,97 @@ TEST_F(OptionsTest, AVersionChangeKeepsOnlyFactorsAndDealerData) {
     EXPECT_EQ(Stored("PERSONELL", "ADDRESS1"), "Möbel Müller");
     EXPECT_EQ(Stored("PERSONELL", "CODE1"), "");
     EXPECT_EQ(Stored("GENERAL", "LANGUAGE"), "Deutsch");
+}
+
+// A text as UTF-16 with a byte order mark.
+std::string Utf16WithMark(std::u16string_view text, bool bigEndian) {
+    return (bigEndian ? "\xFE\xFF" : "\xFF\xFE") + test::Utf16Bytes(text, bigEndian);
+}
+
+TEST_F(OptionsTest, AFileSavedAsUtf16IsReadLikeAnyOther) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        OptionsModuleDone();
+        std::filesystem::create_directories(UserFolder());
+        const std::string bytes = Utf16WithMark(
+            u"[GENERAL]\r\nVERSION=22.0.2.2\r\nLANGUAGE=English\r\n[PERSONELL]\r\n"
+            u"ADDRESS1=M\u00F6bel M\u00FCller\r\nVerkaeufer=Frau Kranz\r\n",
+            bigEndian);
+        test::WriteFileText(IniName(), bytes);
+        OptionsStart(Option);
+        EXPECT_EQ(Option.LANGUAGE, TLanguage::English);
+        EXPECT_EQ(Option.ADDRESS[1], "Möbel Müller");
+        EXPECT_EQ(Option.personellVerkaeufer, "Frau Kranz");
+        EXPECT_EQ(test::ReadText(IniName()), bytes) << "a file of this version is not replaced";
+        EXPECT_FALSE(std::filesystem::exists(UserFolder() + "options.ini.bak"));
+    }
+}
+
+TEST_F(OptionsTest, AReplacedFileIsKeptAsBakAndTheLogSaysWhy) {
+    const std::string oldVersion =
+        "[GENERAL]\r\nVERSION=21.0.4.1\r\n[PERSONELL]\r\nVerkaeufer=Frau Kranz\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* logLine;
+        const char* salesperson;  // what the record carries over
+    };
+    const Case cases[] = {
+        {"another version", oldVersion, "options.ini of another version; kept as options.ini.bak",
+         "Frau Kranz"},
+        {"UTF-16 of another version",
+         Utf16WithMark(u"[GENERAL]\r\nVERSION=21.0.4.1\r\n[PERSONELL]\r\nVerkaeufer=Frau Kranz\r\n", false),
+         "options.ini of another version; kept as options.ini.bak", "Frau Kranz"},
+        {"no version", "[PERSONELL]\r\nVerkaeufer=Frau Kranz\r\n",
+         "options.ini could not be read; kept as options.ini.bak", "Frau Kranz"},
+        {"garbage", std::string("\x00\x9F\xFF\r\n\xC3(\x01=", 9),
+         "options.ini could not be read; kept as options.ini.bak", ""},
+        {"empty", "", "options.ini could not be read; kept as options.ini.bak", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OptionsModuleDone();
+        fakes.output.lines.clear();
+        fakes.clock.Advance(1);  // the debugger output drops a repeated line of the same moment
+        std::filesystem::create_directories(UserFolder());
+        std::filesystem::remove(UserFolder() + "options.ini.bak");
+        test::WriteFileText(IniName(), c.bytes);
+        OptionsStart(Option);
+        EXPECT_EQ(test::ReadText(UserFolder() + "options.ini.bak"), c.bytes) << "a byte copy";
+        EXPECT_EQ(Stored("GENERAL", "VERSION"), "22.0.2.2") << "the file itself is replaced as before";
+        EXPECT_EQ(Option.personellVerkaeufer, c.salesperson);
+        EXPECT_EQ(Stored("PERSONELL", "Verkaeufer"), c.salesperson);
+        ASSERT_FALSE(fakes.output.lines.empty());
+        EXPECT_TRUE(fakes.output.lines.back().ends_with(std::string(" : ") + c.logLine))
+            << fakes.output.lines.back();
+        EXPECT_NE(test::ReadText(SysLogFileName()).find(std::string(c.logLine) + "\n"), std::string::npos);
+    }
+    // A second change keeps the newest file only.
+    WriteIni("", "21.0.4.1");
+    OptionsStart(Option);
+    EXPECT_EQ(test::ReadText(UserFolder() + "options.ini.bak"), "[GENERAL]\r\nVERSION=21.0.4.1\r\n");
+}
+
+TEST_F(OptionsTest, AFileThatCannotBeCopiedStaysAsItIs) {
+    // A folder in the file's place: nothing can be read from it, nor copied.
+    std::filesystem::create_directories(IniName() + "/inside");
+    Option.personellVerkaeufer = "Frau Kranz";
+    OptionsStart(Option);
+    EXPECT_TRUE(std::filesystem::is_directory(IniName() + "/inside"));
+    EXPECT_FALSE(std::filesystem::exists(UserFolder() + "options.ini.bak"));
+    ASSERT_FALSE(fakes.output.lines.empty());
+    EXPECT_TRUE(fakes.output.lines.back().ends_with(
+        " : options.ini could not be read; left as it is, options.ini.bak could not be written"))
+        << fakes.output.lines.back();
+    EXPECT_EQ(Option.METRICS, 2) << "the record still gets the defaults";
+    EXPECT_EQ(Option.personellVerkaeufer, "") << "nothing was read to carry over";
+}
+
+TEST_F(OptionsTest, TheFirstStartKeepsNothingAndLogsNothing) {
+    OptionsStart(Option);
+    EXPECT_TRUE(std::filesystem::exists(IniName()));
+    EXPECT_FALSE(std::filesystem::exists(UserFolder() + "options.ini.bak"));
+    EXPECT_TRUE(fakes.output.lines.empty());
 }
 
 TEST_F(OptionsTest, SingleKeysFollowTheirReadRules) {

@@ -17,6 +17,7 @@
 #include "platform/file_paths.h"
 #include "storage/rep_writer.h"
 #include "support/file_bytes.h"
+#include "support/golden.h"
 #include "support/platform_fakes.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
@@ -404,6 +405,40 @@ TEST_F(ProgramFolderTest, OpenRepFilesNeedsTheArchiveAndTheCatalogue) {
     EXPECT_FALSE(TexturenRepFileIsOpen);
 }
 
+TEST_F(ProgramFolderTest, ADamagedArchiveFailsOpenRepFilesAsAMissingOne) {
+    const fs::path archive = root / "REPS" / "TEXTUREN.rep";
+    const Bytes good = test::ReadFileBytes(archive.string());
+    const std::size_t pathLength = good[9], entry3 = kRepHeaderSizeV2 + 2 * (pathLength + kRepEntryExtra);
+    struct Case {
+        const char* what;
+        std::function<void(Bytes&)> damage;
+    };
+    const Case cases[] = {
+        {"zero length", [](Bytes& b) { b.clear(); }},
+        {"random bytes",
+         [](Bytes& b) {
+             std::uint32_t x = 12345;
+             for (auto& byte : b) byte = static_cast<std::uint8_t>((x = x * 1103515245 + 12345) >> 24);
+         }},
+        {"cut off in the last entry's bytes", [](Bytes& b) { b.pop_back(); }},
+        {"cut off in the directory", [&](Bytes& b) { b.resize(entry3 + 3); }},
+        {"version 3", [](Bytes& b) { b[0] = 3; }},
+        {"no entries", [](Bytes& b) { PutLE32(b, 10, 0); }},
+        {"an entry past the end", [&](Bytes& b) { PutLE32(b, entry3 + 5 + pathLength, 1 << 20); }},
+        {"a negative size", [&](Bytes& b) { PutLE32(b, entry3 + 1 + pathLength, -1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes bytes = good;
+        c.damage(bytes);
+        test::WriteFileBytes(archive.string(), bytes);
+        EXPECT_FALSE(OpenRepFiles());
+        EXPECT_FALSE(TexturenRepFileIsOpen);
+    }
+    test::WriteFileBytes(archive.string(), good);
+    EXPECT_TRUE(OpenRepFiles());
+}
+
 TEST_F(ProgramFolderTest, ArchiveAndFolderNamesMatchInAnyCase) {
     fs::rename(root / "REPS" / "TEXTUREN.rep", root / "REPS" / "texturen.REP");
     fs::rename(root / "REPS" / "OTHER.rep", root / "REPS" / "Other.rEp");
@@ -459,13 +494,19 @@ TEST_F(RepFileTest, ThePackerRefusesWhatTheFormatCannotHold) {
 }
 
 #ifdef KV_REPTOOL_PATH
-std::string ToolCommand(const std::string& arguments) {
-    return std::string("'") + KV_REPTOOL_PATH + "' " + arguments + " 2>/dev/null";
+// The tool's command line; its error output goes where the redirection says.
+std::string ToolCommand(const std::string& arguments, const char* errors = "2>/dev/null") {
+    return std::string("'") + KV_REPTOOL_PATH + "' " + arguments + " " + errors;
 }
 
 // Runs the tool; its exit status, with its standard output in out.
 int RunTool(const std::string& arguments, std::string& out) {
     return test::RunCommand(ToolCommand(arguments), out);
+}
+
+// The same with the error output after the standard output.
+int RunToolWithErrors(const std::string& arguments, std::string& out) {
+    return test::RunCommand(ToolCommand(arguments, "2>&1"), out);
 }
 
 TEST_F(RepFileTest, ReptoolPacksListsAndExtracts) {
@@ -499,6 +540,33 @@ TEST_F(RepFileTest, ReptoolPacksListsAndExtracts) {
     EXPECT_EQ(RunTool("list", out), 2);
     MakeFiles(source, {{"TOP.TXT", "clash"}});
     EXPECT_EQ(RunTool("pack '" + source.string() + "' '" + archive + "'", out), 2);
+}
+
+TEST_F(RepFileTest, ReptoolShowsEntriesPastTheEndOfACutOffArchive) {
+    // The data follow the directory order: C.BIN, then B.BIN, then A.BIN.
+    const fs::path archive = dir.Path() / "cut.rep";
+    Pack({{"a.bin", std::string(100, 'a')},
+          {"b.bin", std::string(100, 'b')},
+          {"c.bin", std::string(100, 'c')}},
+         archive);
+    fs::resize_file(archive, fs::file_size(archive) - 150);
+    std::string out;
+    EXPECT_EQ(RunToolWithErrors("list '" + archive.string() + "'", out), 1);
+    const std::vector<std::string> lines = test::Lines(out);
+    ASSERT_EQ(lines.size(), 4u) << out;
+    EXPECT_EQ(lines[0].find("C.BIN\t100\t"), 0u) << lines[0];
+    EXPECT_EQ(lines[0].find("past the end"), std::string::npos) << "C.BIN is whole";
+    for (const std::size_t i : {1, 2})
+        EXPECT_TRUE(lines[i].ends_with("  (past the end of the archive)")) << lines[i];
+    EXPECT_EQ(lines[3], "reptool: " + archive.string() + " is damaged: 2 of 3 entries cannot be read");
+
+    EXPECT_EQ(RunToolWithErrors("extract '" + archive.string() + "' c.bin", out), 0);
+    EXPECT_EQ(out, std::string(100, 'c'));
+    EXPECT_EQ(RunToolWithErrors("extract '" + archive.string() + "' a.bin", out), 1);
+    EXPECT_EQ(out,
+              "reptool: a.bin in " + archive.string() + " cannot be read (past the end of the archive)\n");
+    EXPECT_EQ(RunToolWithErrors("extract '" + archive.string() + "' d.bin", out), 1);
+    EXPECT_EQ(out, "reptool: d.bin not found in " + archive.string() + "\n");
 }
 
 TEST_F(RepFileTest, AFailedPackLeavesTheOldArchive) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/little_endian.h"
@@ -32,6 +33,17 @@ inline Bytes VersionedBlock(std::uint8_t version, std::int32_t value) {
 
 inline void WriteFileText(const std::string& name, const std::string& text) {
     WriteFileBytes(name, Bytes(text.begin(), text.end()));
+}
+
+// A text as UTF-16 bytes of the given order (no byte order mark), as an editor saves it "as Unicode".
+inline std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t u : text) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        bytes += bigEndian ? hi : lo;
+        bytes += bigEndian ? lo : hi;
+    }
+    return bytes;
 }
 
 }  // namespace kv::test

@@ -27,4 +27,12 @@ inline std::string WithSmallFileSizeLimit(const std::string& command) {
     return "trap '' XFSZ; ulimit -f 2; " + command;
 }
 
+// The command killed once it has run for the given seconds (exit status 137): a guard for a command
+// that, should the fault under test come back, would wait or read without end. No measure of speed.
+inline std::string WithTimeGuard(const std::string& command, int seconds = 60) {
+    std::string quoted = "'";
+    for (const char c : command) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return "timeout -s KILL " + std::to_string(seconds) + " sh -c " + quoted + "'";
+}
+
 }  // namespace kv::test

@@ -9,9 +9,12 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "base/little_endian.h"
+#include "base/sys.h"
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_source.h"
 #include "catalogue/catalogue_tables.h"
@@ -42,23 +45,70 @@ int Usage() {
     return kUsage;
 }
 
+// Far above the 29 MB of a full catalogue source; what is larger is no input of ours.
+constexpr std::uintmax_t kMaxInputSize = std::uintmax_t{512} << 20;
+
+// An input must be a regular file of a sane size: a device or a pipe would be read until memory
+// runs out, or wait for a writer. On false the message says why.
+bool InputFileFits(const std::string& name) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(name, ec);
+    if (ec && status.type() != std::filesystem::file_type::not_found) {
+        std::cerr << "cattool: cannot read " << name << ": " << ec.message() << '\n';
+        return false;
+    }
+    if (status.type() == std::filesystem::file_type::not_found) return true;  // the reader says so
+    if (status.type() != std::filesystem::file_type::regular) {
+        std::cerr << "cattool: " << name << " is not a regular file\n";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(name, ec);
+    if (!ec && size > kMaxInputSize) {
+        std::cerr << "cattool: " << name << " has " << size << " bytes, more than the "
+                  << (kMaxInputSize >> 20) << " MiB a catalogue file may have\n";
+        return false;
+    }
+    return true;
+}
+
+// Reads an input whole; on false the message is out.
 bool ReadWholeFile(const std::string& name, std::string& text) {
+    if (!InputFileFits(name)) return false;
     std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        std::cerr << "cattool: cannot read " << name << '\n';
+        return false;
+    }
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) std::cerr << "cattool: cannot read " << name << '\n';
     return !in.bad();
+}
+
+// A text from a file as the terminal may show it: printable ASCII as it is, every other byte as \xNN.
+std::string Escaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0x0F];
+        }
+    }
+    return shown;
 }
 
 int Build(const std::string& source, const std::string& out) {
     std::string text;
-    if (!ReadWholeFile(source, text)) {
-        std::cerr << "cattool: cannot read " << source << '\n';
-        return kFailed;
-    }
+    if (!ReadWholeFile(source, text)) return kFailed;
     auto contents = std::make_unique<kv::DataMemContents>();
     std::string error;
     if (!kv::BuildCatalogueFromSource(text, *contents, error)) {
-        std::cerr << "cattool: " << source << ": " << error << '\n';
+        // The message quotes the source line, whatever bytes it holds.
+        std::cerr << "cattool: " << source << ": " << Escaped(error) << '\n';
         return kFailed;
     }
     if (!kv::WriteDataMem(out, *contents, error)) {
@@ -123,6 +173,7 @@ void DumpFixedBlocks(std::ostream& out) {
 }
 
 int Dump(const std::string& file) {
+    if (!InputFileFits(file)) return kFailed;
     if (!Load(file)) {
         std::cerr << "cattool: " << file << " cannot be loaded\n";
         return kFailed;
@@ -281,10 +332,7 @@ void CheckLoaded(std::vector<std::string>& faults) {
 
 int Check(const std::string& file) {
     std::string bytes;
-    if (!ReadWholeFile(file, bytes)) {
-        std::cerr << "cattool: cannot read " << file << '\n';
-        return kFailed;
-    }
+    if (!ReadWholeFile(file, bytes)) return kFailed;
     std::vector<std::string> faults;
     CheckDirectory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, faults);
     if (Load(file))
@@ -300,6 +348,7 @@ int Check(const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::SysStartClock(kv::Sys);
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
         if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);

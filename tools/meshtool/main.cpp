@@ -1,11 +1,14 @@
 // meshtool: builds one mesh primitive or builder from plain numbers and shows the result as the
 // canonical text dump, a Wavefront OBJ and a PNG picture.
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "base/sys.h"
 #include "builders.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_export.h"
@@ -71,6 +74,12 @@ std::string SampleValue(const std::string& name) {
 
 // Builds every builder with sample arguments and writes one picture each into the folder.
 int Gallery(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        std::cerr << "meshtool: cannot create the folder " << folder << ": " << ec.message() << '\n';
+        return kFailed;
+    }
     int failed = 0;
     auto mesh = std::make_unique<kv::TMeshData2>();
     for (const meshtool::MeshBuilder& builder : meshtool::MeshBuilders()) {
@@ -114,6 +123,7 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& list) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::SysStartClock(kv::Sys);
     Options options;
     bool list = false;
     if (!ParseOptions(argc, argv, options, list)) return Usage();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/sys.h"
 #include "base/text_encoding.h"
 #include "storage/rep_file.h"
 #include "storage/rep_writer.h"
@@ -49,9 +50,11 @@ bool OpenArchive(kv::CRepFile& rep, const std::string& archive) {
     return true;
 }
 
+// Lists every entry; one the planner could not read (a cut-off archive) is marked, and fails the run.
 int List(const std::string& archive) {
     kv::CRepFile rep;
     if (!OpenArchive(rep, archive)) return kFailed;
+    int damaged = 0;
     for (std::int32_t i = 1; i <= rep.itsDateiEntrys; ++i) {
         kv::TVerEntry entry;
         if (!rep.ReadDirEntry(i, entry)) {
@@ -60,17 +63,29 @@ int List(const std::string& archive) {
         }
         std::string name = entry.Name;
         while (!name.empty() && name.back() == ' ') name.pop_back();
-        std::cout << kv::Cp1252ToUtf8(name) << '\t' << entry.Size << '\t' << entry.Offset << '\n';
+        std::cout << kv::Cp1252ToUtf8(name) << '\t' << entry.Size << '\t' << entry.Offset;
+        if (const char* fault = rep.EntryFault(entry)) {
+            std::cout << "  (" << fault << ')';
+            ++damaged;
+        }
+        std::cout << '\n';
     }
     std::cout.flush();
-    return std::cout ? kOk : kFailed;
+    if (damaged > 0)
+        std::cerr << "reptool: " << archive << " is damaged: " << damaged << " of " << rep.itsDateiEntrys
+                  << " entries cannot be read\n";
+    return std::cout && damaged == 0 ? kOk : kFailed;
 }
 
 int Extract(const std::string& archive, const std::string& name) {
     kv::CRepFile rep;
     if (!OpenArchive(rep, archive)) return kFailed;
     if (!rep.FileExists(name)) {
-        std::cerr << "reptool: " << name << " not found in " << archive << '\n';
+        const char* fault = rep.FindDirEntry(name) ? rep.EntryFault(rep.itsLastDirEntry) : nullptr;
+        if (fault)
+            std::cerr << "reptool: " << name << " in " << archive << " cannot be read (" << fault << ")\n";
+        else
+            std::cerr << "reptool: " << name << " not found in " << archive << '\n';
         return kFailed;
     }
     std::vector<std::uint8_t> bytes;
@@ -88,6 +103,7 @@ int Extract(const std::string& archive, const std::string& name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::SysStartClock(kv::Sys);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "pack") return Pack(args[1], args[2]);
     if (args.size() == 2 && args[0] == "list") return List(args[1]);
