@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "app/application.h"
@@ -28,6 +29,7 @@
 #include "storage/database.h"
 #include "storage/options.h"
 #include "storage/rep_file.h"
+#include "storage/storage_hooks.h"
 #include "storage/storage_modules.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
@@ -44,6 +46,17 @@ void ApplyLightStyle(QApplication& app) {
     if (!style) return;
     app.setStyle(style);
     app.setPalette(style->standardPalette());
+}
+
+// The ISO 639-1 code of each program language, in TLanguage order.
+constexpr const char* kLanguageCodes[kLanguageCount] = {"de", "en", "nl", "fr", "hr", "hu"};
+
+// Qt's standard buttons and dialogs speak the program's language; without Qt's translation of it
+// they stay English.
+void FollowProgramLanguage() {
+    if (!IsValidLanguage(Option.LANGUAGE)) return;
+    const char* code = kLanguageCodes[static_cast<int>(Option.LANGUAGE)];
+    if (!platform::FollowQtLanguage(code)) SysLog(Sys, std::string("Keine Qt-Übersetzung für ") + code);
 }
 
 // The windows of a run; the run owns them.
@@ -134,6 +147,11 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     QApplication::setApplicationDisplayName(kApplicationTitle);  // 3.
     OwnedWindows owned;
     CreateWindows(owned);  // 4.
+    // Every read of the options (start-up, each new plan) may bring another language.
+    StorageHooks().UpdateAfterOptionsLoad = [applyToMainwin = StorageHooks().UpdateAfterOptionsLoad] {
+        applyToMainwin();
+        FollowProgramLanguage();
+    };
     if (!Mainwin->GLReady()) {
         platform::ShowMessage(kApplicationTitle, "OpenGL is not available: the 3D view cannot be shown.",
                               platform::MsgButtons::Ok);

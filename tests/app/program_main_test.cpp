@@ -1,11 +1,17 @@
-// Start-up in a real window: the message loop with a grey 3D view, and the two ways start-up ends early.
+// Start-up in a real window: the message loop with a grey 3D view, the boxes as Qt shows them, and the two
+// ways start-up ends early.
 #include "app/program_main.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,10 +34,13 @@
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
 #include "storage/database.h"
+#include "storage/options.h"
 #include "storage/rep_writer.h"
+#include "support/answering_boxes.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/hooks_scope.h"
+#include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
@@ -39,31 +48,13 @@
 namespace kv {
 namespace {
 
-class RecordingBoxes final : public platform::MessageBoxes {
-public:
-    struct Shown {
-        std::string caption, text;
-        platform::MsgButtons buttons;
-        bool mainwinVisible;
-        int splashPosition;
-    };
-    platform::MsgResult Show(const std::string& caption, const std::string& text,
-                             platform::MsgButtons buttons) override {
-        shown.push_back({caption, text, buttons, Mainwin && Mainwin->isVisible(),
-                         Windows.splash ? Windows.splash->Position() : -1});
-        if (buttons == platform::MsgButtons::Ok) return platform::MsgResult::Ok;
-        return answer;
-    }
-    std::vector<Shown> shown;
-    platform::MsgResult answer = platform::MsgResult::No;
-};
-
-class FolderOnly final : public platform::ShellFolders {
-public:
-    std::string AppDataPath() override { return appData; }
-    std::string DocumentsPath() override { return documents; }
-    std::string appData, documents;
-};
+// True when every pixel has the colour of the first.
+bool OneColour(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != picture.pixel(0, 0)) return false;
+    return true;
+}
 
 // A program folder with a small catalogue and a picture archive, in a fresh folder.
 class ProgramTest : public ::testing::Test {
@@ -120,9 +111,9 @@ protected:
     test::HooksScope hookScope;
     test::TempDir dir;
     std::optional<std::string> savedRuntime;
-    FolderOnly folders;
+    test::FixedFolders folders;
     std::string program;
-    RecordingBoxes boxes;
+    test::RecordingBoxes boxes;
 };
 
 TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
@@ -182,6 +173,58 @@ TEST_F(ProgramTest, ClosingAsksWhetherToSaveAndCancelKeepsThePlannerOpen) {
     EXPECT_EQ(Run(hooks), 0);
 }
 
+// Qt's own button texts follow the program's language: German after start-up, then whatever language
+// a new plan reads from the options.
+TEST_F(ProgramTest, TheCloseQuestionsButtonsSpeakTheProgramsLanguage) {
+    WriteCatalogue();
+    WriteArchive();
+    test::AnsweringQtBoxes qtBoxes;
+    qtBoxes.press = QMessageBox::Cancel;
+    std::vector<std::string> buttons;
+    qtBoxes.look = [&](QMessageBox& box) {
+        buttons.clear();
+        for (const QMessageBox::StandardButton button :
+             {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            buttons.push_back(box.button(button) ? box.button(button)->text().remove('&').toStdString() : "");
+        return true;
+    };
+    struct Case {
+        TLanguage language;
+        std::vector<std::string> buttons;
+    };
+    const Case cases[] = {
+        {TLanguage::Deutsch, {"Ja", "Nein", "Abbrechen"}},  // the default of a first start
+        {TLanguage::Ungarisch, {"Igen", "Nem", "Mégse"}},
+        {TLanguage::Kroatisch, {"Da", "Ne", "Odustani"}},
+        {TLanguage::France, {"Oui", "Non", "Annuler"}},
+        {TLanguage::Nederlands, {"Ja", "Nee", "Annuleren"}},
+        {TLanguage::English, {"Yes", "No", "Cancel"}},
+    };
+    ProgramHooks hooks;
+    hooks.messageBoxes = &qtBoxes;
+    hooks.messageLoop = [&] {
+        // Hidden, so that the boxes' loops present no frame: the software GL driver leaks a few bytes
+        // per presented window, which the leak checker cannot trace.
+        Mainwin->hide();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(LanguageName(c.language));
+            if (Option.LANGUAGE != c.language) {
+                Option.LANGUAGE = c.language;
+                OptionsSave(Option);
+                Option.LANGUAGE = TLanguage::Deutsch;
+                NewPlan(false);  // reads the options again
+            }
+            ASSERT_EQ(Option.LANGUAGE, c.language);
+            buttons.clear();
+            Mainwin->close();
+            EXPECT_EQ(buttons, c.buttons);
+            EXPECT_TRUE(GLState.Loaded) << "answered Cancel";
+        }
+    };
+    EXPECT_EQ(Run(hooks), 0);
+    EXPECT_EQ(qtBoxes.shown, static_cast<int>(std::size(cases)));
+}
+
 TEST_F(ProgramTest, ARunTimeErrorInAnEventHandlerIsShownLoggedAndTheLoopGoesOn) {
     WriteCatalogue();
     WriteArchive();
@@ -233,6 +276,12 @@ TEST_F(ProgramTest, AShortCatalogueEndsStartUpWithItsMessage) {
     WriteArchive();
     ProgramHooks hooks;
     hooks.messageBoxes = &boxes;
+    bool mainwinVisible = true;
+    int splashPosition = -1;
+    boxes.whenShown = [&] {
+        mainwinVisible = Mainwin->isVisible();
+        splashPosition = Windows.splash->Position();
+    };
     bool looped = false;
     hooks.messageLoop = [&] { looped = true; };
     EXPECT_EQ(Run(hooks), 1);
@@ -240,9 +289,48 @@ TEST_F(ProgramTest, AShortCatalogueEndsStartUpWithItsMessage) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].caption, "Data load");
     EXPECT_EQ(boxes.shown[0].text, "Error loading data. Refer to logfile for details.");
-    EXPECT_FALSE(boxes.shown[0].mainwinVisible) << "the main window is never shown";
-    EXPECT_EQ(boxes.shown[0].splashPosition, 7);
+    EXPECT_FALSE(mainwinVisible) << "the main window is never shown";
+    EXPECT_EQ(splashPosition, 7);
     EXPECT_FALSE(PlannerStarted);
+}
+
+// The box of a damaged catalogue stands over the splash: what reaches the screen must be the box as it
+// paints itself, text and button, not an empty rectangle.
+TEST_F(ProgramTest, TheDataLoadBoxIsPaintedOnTheScreenOverTheSplash) {
+    WriteCatalogue(1);
+    WriteArchive();
+    test::AnsweringQtBoxes qtBoxes;
+    qtBoxes.press = QMessageBox::Ok;
+    QImage onScreen, painted;
+    QString title;
+    bool overSplash = false, labelHoldsText = false;
+    qtBoxes.look = [&](QMessageBox& box) {
+        if (box.windowHandle() == nullptr || !box.windowHandle()->isExposed()) return false;
+        const QRect area(box.mapToGlobal(QPoint(0, 0)), box.size());
+        onScreen = QGuiApplication::primaryScreen()
+                       ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                       .toImage()
+                       .convertToFormat(QImage::Format_RGB32);
+        painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        title = box.windowTitle();
+        overSplash = Windows.splash->isVisible() && Windows.splash->frameGeometry().intersects(area);
+        labelHoldsText = false;
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            if (label->isVisible() && label->text() == "Error loading data. Refer to logfile for details.")
+                labelHoldsText = true;
+        // The first frames may still be on their way to the screen.
+        return onScreen == painted;
+    };
+    ProgramHooks hooks;
+    hooks.messageBoxes = &qtBoxes;
+    EXPECT_EQ(Run(hooks), 1);
+    ASSERT_EQ(qtBoxes.shown, 1);
+    EXPECT_EQ(title, "Data load");
+    EXPECT_TRUE(labelHoldsText);
+    EXPECT_TRUE(overSplash);
+    ASSERT_FALSE(onScreen.isNull());
+    EXPECT_FALSE(OneColour(onScreen)) << "the box's body reached the screen";
+    EXPECT_TRUE(onScreen == painted) << "the screen shows the box as it paints itself";
 }
 
 TEST_F(ProgramTest, AMissingOrDamagedArchiveIsAFatalStopBeforeAnyTexture) {

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/message_box.h"
 #include "platform/platform.h"
 
 namespace kv::test {
@@ -37,6 +39,26 @@ public:
     std::string AppDataPath() override { return appData; }
     std::string DocumentsPath() override { return documents; }
     std::string appData, documents;
+};
+
+// Message boxes that record what they were asked and answer at once: OK for a message, `answer` for
+// a question.
+class RecordingBoxes final : public platform::MessageBoxes {
+public:
+    struct Shown {
+        std::string caption, text;
+        platform::MsgButtons buttons;
+    };
+    platform::MsgResult Show(const std::string& caption, const std::string& text,
+                             platform::MsgButtons buttons) override {
+        shown.push_back({caption, text, buttons});
+        if (whenShown) whenShown();
+        return buttons == platform::MsgButtons::Ok ? platform::MsgResult::Ok : answer;
+    }
+    std::vector<Shown> shown;
+    platform::MsgResult answer = platform::MsgResult::No;
+    // Runs while each box is up, for a test that looks at the program's state at that moment.
+    std::function<void()> whenShown;
 };
 
 // Installs the fakes while it lives and restores the defaults afterwards.

@@ -3,12 +3,15 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QScreen>
 #include <QSurfaceFormat>
+#include <QTranslator>
 #include <QWindow>
 
 namespace kv::platform {
@@ -99,7 +102,24 @@ namespace {
 QtMessageBoxes* boxes = nullptr;
 QtDisplay* display = nullptr;
 QtGLPlatform* glPlatform = nullptr;
+std::unique_ptr<QTranslator> qtTexts;
+
+void RemoveQtLanguage() {
+    if (qtTexts) QCoreApplication::removeTranslator(qtTexts.get());
+    qtTexts.reset();
+}
 }  // namespace
+
+bool FollowQtLanguage(const std::string& code) {
+    RemoveQtLanguage();
+    auto texts = std::make_unique<QTranslator>();
+    if (!texts->load("qtbase_" + QString::fromStdString(code),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    QCoreApplication::installTranslator(texts.get());
+    qtTexts = std::move(texts);
+    return true;
+}
 
 void InstallQtServices() {
     RemoveQtServices();
@@ -112,6 +132,7 @@ void InstallQtServices() {
 }
 
 void RemoveQtServices() {
+    RemoveQtLanguage();
     if (&GetMessageBoxes() == boxes) SetMessageBoxes(nullptr);
     if (&GetDisplay() == display) SetDisplay(nullptr);
     if (GetGLPlatform() == glPlatform) SetGLPlatform(nullptr);

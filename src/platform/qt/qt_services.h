@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/display.h"
 #include "platform/gl_platform.h"
@@ -43,7 +44,13 @@ private:
 // The surface format of every GL context of the program (compatibility profile, depth 24,
 // stencil 8); set before the application object exists.
 void SetDefaultGLFormat();
-// Installs the Qt services (message boxes, display, GL) and takes them out again.
+// Qt's own texts (standard buttons, standard dialogs) in the language of an ISO 639-1 code ("de"):
+// installs Qt's translation of that language in place of the one installed before. Without a
+// translation Qt keeps its built-in English, and the answer is false.
+bool FollowQtLanguage(const std::string& code);
+
+// Installs the Qt services (message boxes, display, GL) and takes them out again, with Qt's
+// translation.
 void InstallQtServices();
 void RemoveQtServices();
 
