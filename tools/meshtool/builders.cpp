@@ -157,6 +157,21 @@ std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder) {
     return arguments;
 }
 
+std::string SampleValue(const std::string& name) {
+    struct Sample {
+        const char* part;
+        const char* value;
+    };
+    static const Sample samples[] = {
+        {"segments", "8"}, {"steps", "8"},   {"count", "2"},    {"kind", "1"},     {"code", "1"},
+        {"colour", "2"},   {"width", "800"}, {"length", "800"}, {"height", "600"}, {"depth", "500"},
+        {"radius", "60"},  {"thick", "19"},  {"degrees", "90"}, {"angle", "45"},   {"bevel", "100"},
+    };
+    for (const Sample& sample : samples)
+        if (name.find(sample.part) != std::string::npos) return sample.value;
+    return "100";
+}
+
 const MeshBuilder* FindMeshBuilder(std::string_view name) {
     for (const MeshBuilder& row : Registry())
         if (name == row.name) return &row;
