@@ -183,7 +183,7 @@ std::int32_t MakeBeleuchtung(TMeshData2& result, const LampSource& zub, std::int
         AppendLampBody(result, rule.body);
         if (conesVisible || !rule.needsConesVisible) {
             for (int i = 0; i < rule.coneCount; ++i)
-                AppendCone(result, coneLength + rule.coneExtra, width, rule.picture,
+                AppendCone(result, CheckedAdd(coneLength, rule.coneExtra), width, rule.picture,
                            rule.cones[static_cast<std::size_t>(i)]);
         }
         if (rule.body == LampBody::BarD) MeshTranslate(result, -165, 0, -20);
@@ -286,13 +286,14 @@ void MakeSchubkasten(TMeshData2& result, std::int32_t width, std::int32_t depth,
                      std::uint8_t colour, TextureId frontTexture) {
     const TextureId decor = ColourTexture(colour);
     MeshClear(result);
-    AppendBox(result, width, depth - 16, 16, decor);                            // bottom
-    AppendBox(result, width, depth - 16, 16, decor, Place(0, height - 16, 0));  // top
-    AppendUpright(result, height - 32, depth - 16, 50, decor, Place(0, 16, 0));
-    AppendUpright(result, height - 32, depth - 16, 50, decor, Place(width - 50, 16, 0));
+    const std::int32_t boardDepth = CheckedSub(depth, 16), sideHeight = CheckedSub(height, 32);
+    AppendBox(result, width, boardDepth, 16, decor);                                       // bottom
+    AppendBox(result, width, boardDepth, 16, decor, Place(0, CheckedSub(height, 16), 0));  // top
+    AppendUpright(result, sideHeight, boardDepth, 50, decor, Place(0, 16, 0));
+    AppendUpright(result, sideHeight, boardDepth, 50, decor, Place(CheckedSub(width, 50), 16, 0));
 
     ScratchMesh front;
-    MakeUprightPart(front, height - 16, width - 80, 16, decor);
+    MakeUprightPart(front, CheckedSub(height, 16), CheckedSub(width, 80), 16, decor);
     // Only a real frosted-front picture turns the inside of the front to glass: the table is 0 for
     // most colours, and 0 is also the front texture of a drawer without a picture.
     const TextureId frosted = GlassFrontTextureTable[colour];
@@ -305,10 +306,11 @@ void MakeSchubkastenHochNiedrig(TMeshData2& result, std::int32_t /*width*/, std:
                                 std::int32_t height, std::uint8_t colour, TextureId /*unused*/) {
     const TextureId decor = ColourTexture(colour);
     MeshClear(result);
-    AppendBox(result, 448, depth - 16, 16, decor);
-    AppendBox(result, 448, depth - 16, 16, decor, Place(16, height - 16, 0));
-    AppendUpright(result, height - 32, depth - 16, 50, decor, Place(16, 16, 0));
-    AppendUpright(result, height - 32, depth - 16, 50, decor, Place(448, 16, 0));
+    const std::int32_t boardDepth = CheckedSub(depth, 16), sideHeight = CheckedSub(height, 32);
+    AppendBox(result, 448, boardDepth, 16, decor);
+    AppendBox(result, 448, boardDepth, 16, decor, Place(16, CheckedSub(height, 16), 0));
+    AppendUpright(result, sideHeight, boardDepth, 50, decor, Place(16, 16, 0));
+    AppendUpright(result, sideHeight, boardDepth, 50, decor, Place(448, 16, 0));
 
     ScratchMesh front;
     MakeUprightPart(front, height, 464, 16, EdgeTextureTable[colour]);
@@ -318,10 +320,10 @@ void MakeSchubkastenHochNiedrig(TMeshData2& result, std::int32_t /*width*/, std:
 
 void MakeStangeUndBoeden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height) {
     const TextureId board = ColourTexture(kInteriorBoard);
-    const std::int32_t c = (width - 16) / 2;
+    const std::int32_t c = CheckedSub(width, 16) / 2;
     MeshClear(result);
-    AppendUpright(result, height, depth + 20, 16, board, Place(c, 0, 0));
-    AppendRail(result, c, Place(0, height - 100, depth / 2));
+    AppendUpright(result, height, CheckedAdd(depth, 20), 16, board, Place(c, 0, 0));
+    AppendRail(result, c, Place(0, CheckedSub(height, 100), depth / 2));
     for (std::int32_t k = 1; k <= 3; ++k)
         AppendBox(result, c, depth, 22, board, Place(c + 16, k * (height / 4), 0));
 }
@@ -329,7 +331,7 @@ void MakeStangeUndBoeden(TMeshData2& result, std::int32_t width, std::int32_t de
 void MakeSchubkastenblock(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
                           std::uint8_t colour, std::int32_t boardCount, bool withDrawer) {
     MakeStangeUndBoeden(result, width, depth, height);
-    const std::int32_t e = (width - 16) / 2;
+    const std::int32_t e = CheckedSub(width, 16) / 2;
     if (withDrawer) {
         ScratchMesh drawer;
         // The drawer-front table is never filled, so this front stays untextured.
@@ -349,12 +351,12 @@ void MakeDrawerInsert(TMeshData2& result, std::int32_t width, std::int32_t depth
                       std::uint8_t colour, TextureId frontTexture, std::int32_t drawerWidth) {
     const TextureId decor = ColourTexture(colour);
     MeshClear(result);
-    AppendBox(result, width, depth, 22, decor, Place(0, height - 22, 0));
-    const std::int32_t s = (width - drawerWidth) / 2;
-    AppendBox(result, s, depth - 16, 22, decor, Place(0, height / 2, 0));
-    AppendBox(result, s, depth - 16, 22, decor, Place(s + drawerWidth, height / 2, 0));
+    AppendBox(result, width, depth, 22, decor, Place(0, CheckedSub(height, 22), 0));
+    const std::int32_t s = CheckedSub(width, drawerWidth) / 2;
+    AppendBox(result, s, CheckedSub(depth, 16), 22, decor, Place(0, height / 2, 0));
+    AppendBox(result, s, CheckedSub(depth, 16), 22, decor, Place(s + drawerWidth, height / 2, 0));
     ScratchMesh drawer;
-    MakeSchubkasten(drawer, drawerWidth, depth, height - 22, colour, frontTexture);
+    MakeSchubkasten(drawer, drawerWidth, depth, CheckedSub(height, 22), colour, frontTexture);
     PlaceAndAppend(result, drawer, Place(s, 0, 0));
 }
 
@@ -375,17 +377,18 @@ void MakeMeshkorb(TMeshData2& result, std::int32_t width, std::int32_t depth, st
     // The basket in the dark strip decor; runners, posts and cross bars are the aluminium frame.
     const TextureId t = EdgeTextureTable[kInteriorBoard];
     MeshClear(result);
-    AppendBox(result, width - 32, depth, 16, t);
-    AppendBox(result, width - 32, depth, 16, t, Place(32, 190, 0));
-    AppendUpright(result, 190, depth - 16, 16, t, Place(16, 32, 0));
-    AppendUpright(result, 190, depth - 16, 16, t, Place(width - 48, 32, 0));
-    AppendUpright(result, 190, width - 16, 16, t, Place(20, 8, depth, 90.0f), {{4, t}});  // the front
+    const std::int32_t w16 = CheckedSub(width, 16), w32 = CheckedSub(width, 32);
+    AppendBox(result, w32, depth, 16, t);
+    AppendBox(result, w32, depth, 16, t, Place(32, 190, 0));
+    AppendUpright(result, 190, CheckedSub(depth, 16), 16, t, Place(16, 32, 0));
+    AppendUpright(result, 190, CheckedSub(depth, 16), 16, t, Place(CheckedSub(width, 48), 32, 0));
+    AppendUpright(result, 190, w16, 16, t, Place(20, 8, depth, 90.0f), {{4, t}});  // the front
     AppendBox(result, 20, 480, 20, Aluminium(), Place(0, 200, 16));
-    AppendBox(result, 20, 480, 20, Aluminium(), Place(width - 16, 200, 16));
+    AppendBox(result, 20, 480, 20, Aluminium(), Place(w16, 200, 16));
     AppendUpright(result, 200, 20, 16, Aluminium(), Place(0, 0, 460));
-    AppendUpright(result, 200, 20, 16, Aluminium(), Place(width - 32, 0, 460));
-    AppendUpright(result, 20, width - 16, 16, Aluminium(), Place(0, 200, 480, 90.0f));
-    AppendUpright(result, 20, width - 16, 16, Aluminium(), Place(0, 20, 480, 90.0f));
+    AppendUpright(result, 200, 20, 16, Aluminium(), Place(w32, 0, 460));
+    AppendUpright(result, 20, w16, 16, Aluminium(), Place(0, 200, 480, 90.0f));
+    AppendUpright(result, 20, w16, 16, Aluminium(), Place(0, 20, 480, 90.0f));
 }
 
 // ---- Divisions ---------------------------------------------------------------------------------------
@@ -422,7 +425,7 @@ void MakeSchrankeinteilung(TMeshData2& result, std::int32_t width, std::int32_t 
             front = {height,
                      {b, 2 * b, 3 * b, 4 * b},
                      4,
-                     {b - 100, 2 * b - 100, 3 * b - 100, 4 * b - 100, 5 * b - 100},
+                     {b - 100, 2 * b - 100, 3 * b - 100, 4 * b - 100, CheckedSub(5 * b, 100)},
                      5};
             break;
         }
@@ -432,14 +435,14 @@ void MakeSchrankeinteilung(TMeshData2& result, std::int32_t width, std::int32_t 
     const TextureId board = ColourTexture(kInteriorBoard);
     const TextureId grau = ColourTexture(kGrau);
     const std::int32_t w2 = width / 2;
-    const std::int32_t c = (width - 16) / 2;
+    const std::int32_t c = CheckedSub(width, 16) / 2;
     const std::int32_t p = code == 81 || code == 129 ? 450 : height;
     MeshClear(result);
 
     {
         ScratchMesh panel;
         if (code == 124) {
-            MakeUprightPart(panel, p, depth + 20, 16, board);
+            MakeUprightPart(panel, p, CheckedAdd(depth, 20), 16, board);
             PlaceAndAppend(result, panel, Place(c, 0, 0));
         } else {
             // Placed at half the width less 32, not centred; the boards hide the difference.
@@ -447,14 +450,14 @@ void MakeSchrankeinteilung(TMeshData2& result, std::int32_t width, std::int32_t 
             PlaceAndAppend(result, panel, Place(static_cast<float>(width) / 2.0f - 32.0f, 0.0f, 0.0f));
         }
     }
-    AppendBox(result, width - 32, depth, 22, board, Place(0, p, 0));
+    AppendBox(result, CheckedSub(width, 32), depth, 22, board, Place(0, p, 0));
 
     if (code == 123 || code == 151) {
         AppendBox(result, w2 - 32, depth, 22, board, Place(0, height / 3, 0));
         AppendBox(result, w2 - 32, depth, 22, board, Place(0, 2 * (height / 3), 0));
         AppendBox(result, w2 - 32, depth, 22, board, Place(w2, 500, 0));
     } else if (code == 124) {
-        AppendRail(result, c, Place(0, height - 100, depth / 2));
+        AppendRail(result, c, Place(0, CheckedSub(height, 100), depth / 2));
         for (std::int32_t k = 1; k <= 3; ++k)
             AppendBox(result, c, depth, 22, board, Place(c + 16, k * (height / 4), 0));
     }
@@ -466,13 +469,14 @@ void MakeSchrankeinteilung(TMeshData2& result, std::int32_t width, std::int32_t 
     const std::int32_t handleLength = code == 124 ? c / 3 - 16 : width / 4 - 16;
     const auto handleX = static_cast<std::int32_t>(2LL * width / 3);
     AppendUpright(result, front.height, frontDepth, 22, TexlineHellTexture,
-                  Place(frontX, 0, depth + 5, 90.0f));
+                  Place(frontX, 0, CheckedAdd(depth, 5), 90.0f));
     for (int i = 0; i < front.lineCount; ++i)
         AppendUpright(result, 10, frontDepth, 22, grau,
-                      Place(frontX, front.lines[static_cast<std::size_t>(i)], depth + 10, 90.0f));
+                      Place(frontX, front.lines[static_cast<std::size_t>(i)], CheckedAdd(depth, 10), 90.0f));
     for (int i = 0; i < front.handleCount; ++i)
-        AppendUpright(result, 10, handleLength, 10, grau,
-                      Place(handleX, front.handles[static_cast<std::size_t>(i)], depth + 10, 90.0f));
+        AppendUpright(
+            result, 10, handleLength, 10, grau,
+            Place(handleX, front.handles[static_cast<std::size_t>(i)], CheckedAdd(depth, 10), 90.0f));
 }
 
 void MakeTLEinteilung(TMeshData2& result, std::int32_t width, std::int32_t depth,
@@ -493,7 +497,7 @@ void MakeTLEinteilung(TMeshData2& result, std::int32_t width, std::int32_t depth
     };
     switch (code) {
         case 141:
-            top(width - 32, 0, board);
+            top(CheckedSub(width, 32), 0, board);
             break;
         case 142:
             top(h, 0, board);
@@ -504,7 +508,7 @@ void MakeTLEinteilung(TMeshData2& result, std::int32_t width, std::int32_t depth
             top(h - 16, h - 16, board);
             break;
         case 144:
-            top(width - 32, 0, glass);
+            top(CheckedSub(width, 32), 0, glass);
             break;
         case 145:
             top(h, 0, board);
@@ -526,9 +530,9 @@ namespace {
 void MakeDrittelboeden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
                        bool boardsRight) {
     const TextureId board = ColourTexture(kInteriorBoard);
-    const std::int32_t h = (width - 16) / 2;
+    const std::int32_t h = CheckedSub(width, 16) / 2;
     MeshClear(result);
-    AppendUpright(result, height, depth + 20, 16, board, Place(h, 0, 0));
+    AppendUpright(result, height, CheckedAdd(depth, 20), 16, board, Place(h, 0, 0));
     // The right-hand boards start at the panel itself, the end hidden inside it.
     const std::int32_t x = boardsRight ? h : 0;
     AppendBox(result, h, depth, 22, board, Place(x, height / 3, 0));
@@ -560,7 +564,7 @@ void MakeDrittelboedenRechts(TMeshData2& result, std::int32_t width, std::int32_
 
 void Make12Einteilung(TMeshData2& result, std::int32_t width, std::uint8_t colour, std::int32_t drawerRow) {
     const TextureId decor = ColourTexture(colour);
-    const std::int32_t c = (width - 16) / 2;
+    const std::int32_t c = CheckedSub(width, 16) / 2;
     MeshClear(result);
     AppendUpright(result, 1540, 530, 16, decor, Place(c, 0, 0));
     AppendRail(result, c, Place(c + 16, 1440, 265));
@@ -571,10 +575,10 @@ void Make12Einteilung(TMeshData2& result, std::int32_t width, std::uint8_t colou
 void Make12Einteilung482(TMeshData2& result, std::int32_t height, std::int32_t width, std::uint8_t colour,
                          std::int32_t drawerRow) {
     const TextureId decor = ColourTexture(colour);
-    const std::int32_t c = (width - 16) / 2;
+    const std::int32_t c = CheckedSub(width, 16) / 2;
     MeshClear(result);
     AppendUpright(result, height, 482, 16, decor, Place(c, 0, 0));
-    AppendRail(result, c, Place(c + 16, height - 100, 265));
+    AppendRail(result, c, Place(c + 16, CheckedSub(height, 100), 265));
     for (std::int32_t k = 1; k <= 3; ++k) AppendBox(result, c, 482, 22, decor, Place(0, k * (height / 4), 0));
     AppendDivisionDrawer(result, c, drawerRow);
 }
@@ -583,10 +587,11 @@ void MakeRegaleinsatz(TMeshData2& result, std::int32_t width, std::int32_t depth
                       std::uint8_t colour, TextureId /*unused*/) {
     const TextureId decor = ColourTexture(colour);
     MeshClear(result);
+    const std::int32_t boardDepth = CheckedSub(depth, 16);
     for (const std::int32_t y : {0, height / 2, 2 * (height / 2)})
-        AppendBox(result, width, depth - 16, 16, decor, Place(0, y, 0));
-    AppendUpright(result, height, depth - 16, 6, decor, Place(width / 3, 0, 0));
-    AppendUpright(result, height, depth - 16, 6, decor, Place(2 * (width / 3), 0, 0));
+        AppendBox(result, width, boardDepth, 16, decor, Place(0, y, 0));
+    AppendUpright(result, height, boardDepth, 6, decor, Place(width / 3, 0, 0));
+    AppendUpright(result, height, boardDepth, 6, decor, Place(2 * (width / 3), 0, 0));
 }
 
 // ---- Rails and feet ----------------------------------------------------------------------------------
@@ -601,7 +606,7 @@ void MakeHaengestange(TMeshData2& result, std::int32_t width) {
     ScratchMesh part;
     MakeCylinderPart(part, 40, 8.0f, 6, Aluminium());
     PlaceAndAppend(result, part, Place(6, 0, 0));
-    PlaceAndAppend(result, part, Place(width - 12, 0, 0));
+    PlaceAndAppend(result, part, Place(CheckedSub(width, 12), 0, 0));
     MakeCylinderPart(part, width, 8.0f, 6, Aluminium());
     PlaceAndAppend(result, part, Place(0, 0, 0, 0.0f, 0.0f, -90.0f));
     MeshTranslate(result, 0, -40, 0);

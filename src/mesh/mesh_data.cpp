@@ -1,6 +1,10 @@
 // The mesh buffer: clear and pose transforms.
 #include "mesh/mesh_data.h"
 
+#include <cmath>
+
+#include "base/runtime_error.h"
+
 namespace kv {
 
 namespace {
@@ -41,6 +45,12 @@ void SetVertexPosition(TMeshVertex& v, const TVector& position) {
     v.x = position.x;
     v.y = position.y;
     v.z = position.z;
+}
+
+void CheckVertexPosition(const TVector& position) {
+    // Written so that NaN fails too.
+    auto inRange = [](float c) { return std::fabs(c) <= kMeshMaxCoordinate; };
+    if (!(inRange(position.x) && inRange(position.y) && inRange(position.z))) throw ERangeError();
 }
 
 void SetVertexNormal(TMeshVertex& v, const TVector& normal) {
@@ -89,6 +99,7 @@ void MeshTransformByPose(TMeshData2& mesh, const T3DObject& pose) {
         v.x += pose.Coord.x;
         v.y += pose.Coord.y;
         v.z += pose.Coord.z;
+        CheckVertexPosition(VertexPosition(v));
     }
     if (!turning) return;
     for (int n = 1; n <= mesh.polygonCount; ++n) {

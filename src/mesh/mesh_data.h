@@ -11,6 +11,10 @@ namespace kv {
 
 inline constexpr int kMeshMaxVertices = 8000;
 inline constexpr int kMeshMaxPolygons = 2000;
+// Vertex positions stay within +-kMeshMaxCoordinate millimetres (2^24, about 16.7 km): further out a
+// float no longer holds every whole millimetre, the faces of a part collapse and their normals say
+// nothing.
+inline constexpr float kMeshMaxCoordinate = 16777216.0f;
 
 // Polygon flag bits, read by the renderer.
 inline constexpr std::uint8_t kPolygonTwoSided = 0x01;   // drawn even when facing away from the eye
@@ -83,6 +87,10 @@ inline TVector PolygonNormal(const TMeshPolygon& p) {
     return TVector{p.nx, p.ny, p.nz};
 }
 void SetVertexPosition(TMeshVertex& v, const TVector& position);
+// A position to store in a mesh: each coordinate finite and within +-kMeshMaxCoordinate, else
+// ERangeError. The adders, the pose transforms and the edits that move vertices check theirs, so a size
+// that puts a part out there raises the error instead of building a mesh of collapsed faces.
+void CheckVertexPosition(const TVector& position);
 void SetVertexNormal(TMeshVertex& v, const TVector& normal);
 
 // Turns of one vertex, position and normal alike: VectorRotateX / VectorRotateY of the vector layer
@@ -95,7 +103,8 @@ void MeshClear(TMeshData2& mesh);
 
 // Turns every vertex position and normal by the pose's angles (roll about z, then nick about x, then
 // gier about y; an angle of exactly 0 is skipped), then moves the positions by the pose's Coord.
-// Face normals are turned, never moved. Normals are not renormalised.
+// Face normals are turned, never moved. Normals are not renormalised. A position that ends up out of
+// range (CheckVertexPosition) raises ERangeError.
 void MeshTransformByPose(TMeshData2& mesh, const T3DObject& pose);
 // A move only: a pose with these coordinates and zero angles.
 void MeshTranslate(TMeshData2& mesh, std::int32_t x, std::int32_t y, std::int32_t z);

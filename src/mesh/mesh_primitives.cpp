@@ -52,6 +52,12 @@ void CopyFaceNormalToCorners(TMeshData2& mesh, const TMeshPolygon& p) {
     for (int k = 1; k <= 4; ++k) SetVertexNormal(mesh.vertices[p.corners[k]], PolygonNormal(p));
 }
 
+// The limit a clamp moves a coordinate to, checked like every stored position.
+float ClampedCoordinate(float limit) {
+    CheckVertexPosition(TVector{limit, 0.0f, 0.0f});
+    return limit;
+}
+
 bool HasRoomFor(const TMeshData2& mesh, int vertices, int polygons) {
     return mesh.vertexCount + vertices <= kMeshMaxVertices &&
            mesh.polygonCount + polygons <= kMeshMaxPolygons;
@@ -117,6 +123,7 @@ void AddPolygonFlags(TMeshData2& mesh, int n, std::uint8_t flags) {
 // ---- Vertices -------------------------------------------------------------------------------------
 
 void MeshAddVertexCopy(TMeshData2& mesh, const TMeshVertex& vertex) {
+    CheckVertexPosition(VertexPosition(vertex));
     if (mesh.vertexCount >= kMeshMaxVertices) return;
     mesh.vertexCount = static_cast<std::uint16_t>(mesh.vertexCount + 1);
     mesh.vertices[mesh.vertexCount] = vertex;
@@ -143,6 +150,7 @@ bool MeshSetVertexColour(TMeshData2& mesh, int n, TMeshColour colour, float x, f
                          float v) {
     if (n < 1) throw ERangeError();
     if (n > kMeshMaxVertices) return false;
+    CheckVertexPosition(TVector{x, y, z});
     TMeshVertex& vertex = mesh.vertices[n];
     vertex.x = x;
     vertex.y = y;
@@ -308,16 +316,23 @@ void MeshMakeBoxUpright(TMeshData2& mesh, std::int32_t length, std::int32_t dept
     MeshTransform(mesh, thickness, 0, 0, 0.0f, 0.0f, 90.0f);
 }
 
+int CapQuadCount(int segments) {
+    if (segments < 1 || segments > kMeshMaxVertices) throw ERangeError();
+    int quads = 0;
+    while (static_cast<float>(quads + 1) < static_cast<float>(segments) / 2.0f) ++quads;
+    return quads;
+}
+
 void MeshMakeCylinder(TMeshData2& mesh, float height, float radius, SegmentCount segments,
                       TextureId texture) {
     MeshClear(mesh);
     const int n = segments.value;
-    // Cap quads: i = 1, 2, ... while i < n / 2.
-    int capQuads = 0;
-    while (static_cast<float>(capQuads + 1) < static_cast<float>(n) / 2.0f) ++capQuads;
     // Fewer than one segment has no ring; a count whose mesh cannot fit would leave quads over
-    // vertices that were never added. Either leaves the mesh empty.
-    if (n < 1 || 4 * n + 3 > kMeshMaxVertices || n + 2 * capQuads > kMeshMaxPolygons) return;
+    // vertices that were never added. Either leaves the mesh empty. The count is bounded before any
+    // arithmetic on it.
+    if (n < 1 || n > (kMeshMaxVertices - 3) / 4) return;
+    const int capQuads = CapQuadCount(n);
+    if (n + 2 * capQuads > kMeshMaxPolygons) return;
 
     const float step = 360.0f / static_cast<float>(n);
     const float dv = 2.0f * radius * 3.1415f / kTextureScale / static_cast<float>(n);
@@ -356,8 +371,8 @@ void MeshMakeBentTube(TMeshData2& mesh, float bendRadius, float sweepDegrees, Sw
     const int m = ringSegments.value;
     const int s = sweepSteps.value;
     // No ring or no step has no tube; a tube that cannot fit would leave quads over missing vertices.
-    if (m < 1 || s < 1 || static_cast<long>(m + 1) * (s + 1) > kMeshMaxVertices ||
-        static_cast<long>(m) * s > kMeshMaxPolygons) {
+    if (m < 1 || s < 1 || m >= kMeshMaxVertices || s >= kMeshMaxVertices ||
+        (m + 1) * (s + 1) > kMeshMaxVertices || m * s > kMeshMaxPolygons) {
         return;
     }
     constexpr double kPi = std::numbers::pi;
@@ -436,19 +451,19 @@ void MeshMirrorX(TMeshData2& mesh) {
 void MeshClampXMax(TMeshData2& mesh, std::int32_t limit) {
     const auto l = static_cast<float>(limit);
     for (int n = 1; n <= mesh.vertexCount; ++n)
-        if (mesh.vertices[n].x > l) mesh.vertices[n].x = l;
+        if (mesh.vertices[n].x > l) mesh.vertices[n].x = ClampedCoordinate(l);
 }
 
 void MeshClampYMin(TMeshData2& mesh, std::int32_t limit) {
     const auto l = static_cast<float>(limit);
     for (int n = 1; n <= mesh.vertexCount; ++n)
-        if (mesh.vertices[n].y < l) mesh.vertices[n].y = l;
+        if (mesh.vertices[n].y < l) mesh.vertices[n].y = ClampedCoordinate(l);
 }
 
 void MeshClampZMin(TMeshData2& mesh, std::int32_t limit) {
     const auto l = static_cast<float>(limit);
     for (int n = 1; n <= mesh.vertexCount; ++n)
-        if (mesh.vertices[n].z < l) mesh.vertices[n].z = l;
+        if (mesh.vertices[n].z < l) mesh.vertices[n].z = ClampedCoordinate(l);
 }
 
 void MeshShortenX(TMeshData2& mesh, std::int32_t d) {
@@ -457,7 +472,7 @@ void MeshShortenX(TMeshData2& mesh, std::int32_t d) {
     MeshGetBoundingbox(box, mesh);
     const float limit = box.maxX - static_cast<float>(d);
     for (int n = 1; n <= mesh.vertexCount; ++n)
-        if (mesh.vertices[n].x > limit) mesh.vertices[n].x = limit;
+        if (mesh.vertices[n].x > limit) mesh.vertices[n].x = ClampedCoordinate(limit);
 }
 
 void MeshShiftTextureU(TMeshData2& mesh, std::int32_t d) {

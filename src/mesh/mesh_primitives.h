@@ -112,6 +112,9 @@ void MeshMakeBoxSkewedTex(TMeshData2& mesh, std::int32_t width, std::int32_t dep
 // lies at x = thickness facing +x, polygon 2 at x = 0 facing -x.
 void MeshMakeBoxUpright(TMeshData2& mesh, std::int32_t length, std::int32_t depth, std::int32_t thickness,
                         TextureId texture);
+// The flat quads that close a ring of n segments like a cap: quads e = 1, 2, ... while e < n / 2. A count
+// outside 1..kMeshMaxVertices raises ERangeError: bound it first.
+int CapQuadCount(int segments);
 // An upright cylinder around y from y = 0 to height: 2n + 2 ring vertices, 2n + 1 cap vertices,
 // n smooth side quads and flat caps.
 void MeshMakeCylinder(TMeshData2& mesh, float height, float radius, SegmentCount segments, TextureId texture);

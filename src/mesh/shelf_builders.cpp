@@ -126,12 +126,13 @@ void MakeDrehkorb(TMeshData2& result, std::int32_t height, std::int32_t crossCou
 void MakeRundkorb(TMeshData2& result, std::int32_t radius, std::int32_t height, SegmentCount segments) {
     MeshClear(result);
     const int n = segments.value;
-    // The bottom is closed like a cylinder's cap: quads between ring vertices e, e + 1 and n - e,
-    // n - e + 1 for e = 1, 2, ... while e < n / 2, in the wire picture like the ring.
-    int bottomQuads = 0;
-    while (static_cast<float>(bottomQuads + 1) < static_cast<float>(n) / 2.0f) ++bottomQuads;
-    const bool basketFits = n >= 1 && 3 * (n + 1) <= kMeshMaxVertices && n + bottomQuads <= kMeshMaxPolygons;
+    // The bottom is closed like a cylinder's cap (CapQuadCount): quads between ring vertices e, e + 1
+    // and n - e, n - e + 1, in the wire picture like the ring. The count is bounded before any
+    // arithmetic on it.
+    const bool basketFits =
+        n >= 1 && n <= kMeshMaxVertices / 3 - 1 && n + CapQuadCount(n) <= kMeshMaxPolygons;
     if (radius > 0 && height > 0 && basketFits) {
+        const int bottomQuads = CapQuadCount(n);
         const TextureId wire = GitterbodenTexture;
         const auto r = static_cast<float>(radius);
         const auto h = static_cast<float>(height);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "base/runtime_error.h"
 #include "mesh/mesh_data.h"
@@ -151,6 +154,39 @@ TEST(MeshIndices, OutsideTheirRangeAreRunTimeErrors) {
     EXPECT_THROW(mesh->vertices[kMeshMaxVertices + 1], ERangeError);
     EXPECT_THROW(mesh->polygons[kMeshMaxPolygons + 1], ERangeError);
     EXPECT_THROW(mesh->polygons[1].corners[5], ERangeError);
+}
+
+// A stored position is finite and within +-kMeshMaxCoordinate: the adders, the pose transforms and the
+// clamps raise the range error for one beyond, and a size that would put a part out there is refused.
+TEST(MeshPositions, BeyondTheirRangeOrNotFiniteAreRunTimeErrors) {
+    const float limit = kMeshMaxCoordinate;
+    const float beyond = std::nextafter(limit, 2.0f * limit);
+    ScratchMesh mesh;
+    MeshAddVertexUV(mesh, TVector{limit, -limit, 0.0f}, 0, 0);
+    EXPECT_EQ(mesh->vertexCount, 1);
+    for (const TVector p :
+         {TVector{beyond, 0, 0}, TVector{0, -beyond, 0}, TVector{0, 0, INFINITY}, TVector{NAN, 0, 0}}) {
+        SCOPED_TRACE(::testing::PrintToString(p));
+        EXPECT_THROW(MeshAddVertexUV(mesh, p, 0, 0), ERangeError);
+        EXPECT_THROW(MeshSetVertex(mesh, 2, p.x, p.y, p.z, 0, 0), ERangeError);
+        EXPECT_EQ(mesh->vertexCount, 1);
+    }
+
+    // A move of 1 would round back to the limit; a turn by 45 degrees takes x out to 1.41 times it.
+    OneVertex(mesh, TVector{limit, 0, 0});
+    EXPECT_THROW(MeshTranslateF(mesh, 2.0f, 0.0f, 0.0f), ERangeError);
+    OneVertex(mesh, TVector{limit, 0, limit});
+    EXPECT_THROW(MeshTransformF(mesh, 0.0f, 0.0f, 0.0f, 45.0f, 0.0f, 0.0f), ERangeError);
+    OneVertex(mesh, TVector{100, 0, 0});
+    EXPECT_THROW(MeshClampXMax(mesh, std::numeric_limits<std::int32_t>::min()), ERangeError);
+    EXPECT_THROW(MeshShortenX(mesh, std::numeric_limits<std::int32_t>::max()), ERangeError);
+    MeshClampXMax(mesh, std::numeric_limits<std::int32_t>::max());  // nothing to clamp
+    EXPECT_EQ(mesh->vertices[1].x, 100.0f);
+
+    // 2^31 mm: the box's faces would collapse in float.
+    EXPECT_THROW(MeshMakeBox(mesh, std::numeric_limits<std::int32_t>::max(), 500, 600, TextureId(1)),
+                 ERangeError);
+    EXPECT_THROW(MeshMakeCylinder(mesh, 100.0f, 1e30f, SegmentCount(8), TextureId(1)), ERangeError);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -296,7 +297,9 @@ TEST(MeshMakeCylinder, CountsNormalsAndCaps) {
 
 TEST(MeshMakeCylinder, SegmentCountsThatCannotBuildLeaveTheMeshEmpty) {
     ScratchMesh mesh;
-    for (int n : {0, -3, 5000}) {
+    // 2000 segments need 8003 vertices; the count is bounded before it is multiplied, so the largest
+    // counts leave the mesh empty too and do not loop on.
+    for (int n : {0, -3, 5000, 2000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
         MeshAddVertexUV(mesh, TVector{}, 0, 0);
         MeshMakeCylinder(mesh, 100.0f, 10.0f, SegmentCount(n), kWood);
         EXPECT_EQ(CountsOf(mesh), (MeshCounts{0, 0})) << n;
@@ -320,6 +323,22 @@ TEST(MeshMakeBentTube, RingsSweptAboutTheVertical) {
 
     MeshMakeBentTube(mesh, 200.0f, 90.0f, SweepSteps(0), 10.0f, SegmentCount(m), kWood);
     EXPECT_EQ(CountsOf(mesh), (MeshCounts{0, 0}));
+}
+
+TEST(MeshMakeBentTube, CountsThatCannotFitLeaveTheMeshEmpty) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        int ringSegments, sweepSteps;
+    };
+    // 99 ring segments in 80 steps need 8100 vertices, 41 in 50 steps 2050 quads; the largest counts are
+    // bounded before they are multiplied.
+    for (const Case c : {Case{99, 80}, Case{41, 50}, Case{kMax, 1}, Case{1, kMax}, Case{kMax, kMax}}) {
+        ScratchMesh mesh;
+        MeshAddVertexUV(mesh, TVector{}, 0, 0);
+        MeshMakeBentTube(mesh, 200.0f, 90.0f, SweepSteps(c.sweepSteps), 10.0f, SegmentCount(c.ringSegments),
+                         kWood);
+        EXPECT_EQ(CountsOf(mesh), (MeshCounts{0, 0})) << c.ringSegments << " x " << c.sweepSteps;
+    }
 }
 
 TEST_F(FixedTextures, LichtkegelHangsFromTheOriginAndIsTranslucent) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -434,6 +435,9 @@ TEST_F(ShelfBuilders, PiecesWithoutSizeAreLeftOut) {
          kRod},
         {"Rundkorb no segments keeps its hub",
          [](TMeshData2& m) { MakeRundkorb(m, 250, 100, SegmentCount(0)); }, kRod},
+        {"Rundkorb of more segments than fit keeps its hub",
+         [](TMeshData2& m) { MakeRundkorb(m, 250, 100, SegmentCount(std::numeric_limits<int>::max())); },
+         kRod},
         {"Hosenauszug runner 0 deep", [](TMeshData2& m) { MakeHosenauszug(m, 800, 164); },
          2 * kBox + 7 * kRod},
         {"HosenauszugMitFachboden 64 deep", [](TMeshData2& m) { MakeHosenauszugMitFachboden(m, 800, 64); },

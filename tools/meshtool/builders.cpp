@@ -1,6 +1,8 @@
 // The registry of builders meshtool can run: one row a builder, arguments in the builder's own order.
 // A new builder joins with one row: its name, its arguments' names (trailing ones may have a default)
 // and a function that reads the arguments by index and builds into the cleared mesh.
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +157,26 @@ std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder) {
             arguments.push_back({word.substr(0, equals), word.substr(equals + 1)});
     }
     return arguments;
+}
+
+std::string SampleValue(const std::string& name) {
+    struct Sample {
+        const char* part;
+        const char* value;
+    };
+    // The first part the name holds, in any case ("ringSegments" is a count of segments).
+    static const Sample samples[] = {
+        {"tube", "10"},    {"segments", "8"}, {"steps", "8"},   {"count", "2"},
+        {"kind", "1"},     {"code", "1"},     {"colour", "2"},  {"width", "800"},
+        {"length", "800"}, {"height", "600"}, {"depth", "500"}, {"radius", "60"},
+        {"thick", "19"},   {"degrees", "90"}, {"angle", "45"},  {"bevel", "100"},
+    };
+    std::string lower = name;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const Sample& sample : samples)
+        if (lower.find(sample.part) != std::string::npos) return sample.value;
+    return "100";
 }
 
 const MeshBuilder* FindMeshBuilder(std::string_view name) {

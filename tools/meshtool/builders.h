@@ -73,6 +73,10 @@ std::vector<MeshBuilder> FieldDoorBuilders();  // builders_field_doors.cpp
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);
 
+// A sample value for an argument without a default, chosen by its name so that every builder shows
+// a plausible piece of furniture.
+std::string SampleValue(const std::string& name);
+
 // Every builder meshtool knows, in the order of the listing.
 std::span<const MeshBuilder> MeshBuilders();
 // The row of that name, or nullptr.

@@ -117,11 +117,13 @@ std::vector<MeshBuilder> AccessoryBuilders() {
         {"MakeMeshkorb", "width depth",
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeMeshkorb(m, a.Int(0), a.Int(1)); }},
         // ---- Divisions ----
-        {"MakeSchrankeinteilung", "width depth height colour code",
+        // A code outside a division's versions builds nothing: by default the rail-and-boards division
+        // (124) and the L division under a board and a glass top (142).
+        {"MakeSchrankeinteilung", "width depth height colour code=124",
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::MakeSchrankeinteilung(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3), Byte(a, 4));
          }},
-        {"MakeTLEinteilung", "width depth height colour code",
+        {"MakeTLEinteilung", "width depth height colour code=142",
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::MakeTLEinteilung(m, a.Int(0), a.Int(1), a.Int(2), Byte(a, 3), Byte(a, 4));
          }},

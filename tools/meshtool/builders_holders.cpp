@@ -94,7 +94,7 @@ std::vector<MeshBuilder> HolderBuilders() {
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeTastaturauszug(m, a.Texture(0)); }},
 
         // ---- Carcass and cornice pieces ----
-        {"MakeRueckwand", "width top bottom texture=0",
+        {"MakeRueckwand", "width top bottom=0 texture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::MakeRueckwand(m, a.Int(0), a.Int(1), a.Int(2), a.Texture(3));
          }},

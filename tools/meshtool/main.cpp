@@ -55,23 +55,6 @@ struct Options {
     std::string gallery;
 };
 
-// A sample value for an argument without a default, chosen by its name so that every builder shows
-// a plausible piece of furniture.
-std::string SampleValue(const std::string& name) {
-    struct Sample {
-        const char* part;
-        const char* value;
-    };
-    static const Sample samples[] = {
-        {"segments", "8"}, {"steps", "8"},   {"count", "2"},    {"kind", "1"},     {"code", "1"},
-        {"colour", "2"},   {"width", "800"}, {"length", "800"}, {"height", "600"}, {"depth", "500"},
-        {"radius", "60"},  {"thick", "19"},  {"degrees", "90"}, {"angle", "45"},   {"bevel", "100"},
-    };
-    for (const Sample& sample : samples)
-        if (name.find(sample.part) != std::string::npos) return sample.value;
-    return "100";
-}
-
 // Builds every builder with sample arguments and writes one picture each into the folder.
 int Gallery(const std::string& folder) {
     std::error_code ec;
@@ -86,7 +69,7 @@ int Gallery(const std::string& folder) {
         std::vector<std::string> names, texts;
         for (const meshtool::BuilderArg& arg : meshtool::BuilderArguments(builder)) {
             names.push_back(arg.name);
-            texts.push_back(arg.fallback.value_or(SampleValue(arg.name)));
+            texts.push_back(arg.fallback.value_or(meshtool::SampleValue(arg.name)));
         }
         std::string error;
         try {
