@@ -4,13 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
 
+#include "catalogue/catalogue_hooks.h"
 #include "catalogue/catalogue_order.h"
 #include "catalogue/data_mem.h"
+#include "catalogue/modellreihe.h"
+#include "catalogue/picker_queries.h"
+#include "storage/rep_file.h"
+#include "support/hooks_scope.h"
 #include "support/temp_dir.h"
 
 namespace kv {
@@ -53,6 +60,81 @@ TEST(CatalogueFixture, TheScopePublishesWhatALoadOfTheLinesHoldsAndFreesItAtTheE
     EXPECT_EQ(DataElementArray.Count(), 0);
     EXPECT_TRUE(Wortpool.empty());
     EXPECT_EQ(VerfuegbarkeitsMatrix, TVerfuegbarkeitsMatrix{});
+}
+
+// The tables and after-load set-ups of the running catalogue, to compare a fixture load with a file load.
+struct LoadedState {
+    std::unique_ptr<DataMemContents> tables = std::make_unique<DataMemContents>();
+    TOlvenaKatMatrix olvena = OlvenaKatMatrix;
+    TTolva2KatMatrix tolva2 = Tolva2KatMatrix;
+    TSeriesAvailability series = SeriesAvailability;
+    LoadedState() { DataMemContentsFromTables(*tables); }
+};
+
+bool SameSeries(const TSeriesAvailability& a, const TSeriesAvailability& b) {
+    return std::equal(std::begin(a.available), std::end(a.available), std::begin(b.available)) &&
+           std::equal(std::begin(a.deliveryForm), std::end(a.deliveryForm), std::begin(b.deliveryForm));
+}
+
+TEST(CatalogueFixture, LoadLeavesWhatLoadingAFileOfTheLinesLeavesForAllNineRowKinds) {
+    const char* lines =
+        "tesk3 Modellreihe=64 Tesk3Gruppe=1 Artikelname=1 Artikelnummer=ULM-100 ZubListe=1\n"
+        "tesk3zub Modellnummer=TZ09 Artikelnummer=TZ09-50 Zubehoername=9\n"
+        "general Modellreihe=29 Modellnummer=F1 Artikelnummer=SCHRANK Artikelname=29 ZubListe=1,2\n"
+        "zub Modellnummer=Z1 Artikelnummer=ZUB-1 Zubehoername=27\n"
+        "zub Modellnummer=Z2 Artikelnummer=ZUB-2 Zubehoername=9\n"
+        "olvena Gruppe=2 Artikelname=5\n"
+        "tolva2 Modellreihe=6 Gruppe=1 Artikelname=3\n"
+        "palvozub Modellnummer=P1 Zubehoername=28\n"
+        "set Modellnummer=SET02 SetName=2\n"
+        "sonder Modellnummer=S01 Artikelnummer=Höhe\n";
+    const test::HooksScope hooks;
+    int pickerResets = 0;
+    CatalogueHooks().ResetPickerState = [&] { ++pickerResets; };
+    const LoadedState before;
+
+    test::TempDir dir;
+    RepositoryFolder = dir.Path().string() + "/";
+    DataFileName = "Data.mem";
+    test::WriteCatalogueFile(RepositoryFolder + DataFileName, lines);
+    ASSERT_TRUE(DataMemLoad());
+    RepositoryFolder.clear();
+    DataFileName.clear();
+    const LoadedState loaded;
+    CatalogueTablesFree();
+    OlvenaKatMatrix = before.olvena;
+    Tolva2KatMatrix = before.tolva2;
+    SeriesAvailability = before.series;
+    {
+        test::CatalogueScope catalogue;
+        catalogue.Load(lines);
+        const LoadedState published;
+        EXPECT_EQ(pickerResets, 2) << "the pickers were reset by both loads";
+        const DataMemContents& p = *published.tables;
+        const DataMemContents& l = *loaded.tables;
+        EXPECT_EQ(p.Tesk3Data, l.Tesk3Data);
+        EXPECT_EQ(p.Tesk3Zubehoer, l.Tesk3Zubehoer);
+        EXPECT_EQ(p.DataElements, l.DataElements);
+        EXPECT_EQ(p.DataZub, l.DataZub);
+        EXPECT_EQ(p.OlvenaData, l.OlvenaData);
+        EXPECT_EQ(p.Tolva2Data, l.Tolva2Data);
+        EXPECT_EQ(p.PalvoZubehoer, l.PalvoZubehoer);
+        EXPECT_EQ(p.SetData, l.SetData);
+        EXPECT_EQ(p.SonderData, l.SonderData);
+        EXPECT_EQ(p.Wortpool, l.Wortpool);
+        EXPECT_EQ(p.Wortpool.size(), 3u) << "the word pool holds both lists";
+        EXPECT_EQ(published.olvena, loaded.olvena);
+        EXPECT_TRUE(published.olvena[2][5]) << "the Olvena presence table was built";
+        EXPECT_EQ(published.tolva2, loaded.tolva2);
+        EXPECT_TRUE(published.tolva2[6][1][3]) << "the Tolva2 presence table was built";
+        EXPECT_TRUE(SameSeries(published.series, loaded.series));
+        EXPECT_TRUE(published.series.available[29]) << "the available series were built";
+    }
+    const LoadedState after;
+    EXPECT_EQ(after.tables->DataZub.size(), 0u);
+    EXPECT_EQ(after.olvena, before.olvena) << "the scope puts the presence tables back";
+    EXPECT_EQ(after.tolva2, before.tolva2);
+    EXPECT_TRUE(SameSeries(after.series, before.series));
 }
 
 TEST(CatalogueFixture, RowsComeInTheStoredOrderOrAsGiven) {

@@ -6,7 +6,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "catalogue/catalogue_hooks.h"
 #include "catalogue/catalogue_source.h"
+#include "catalogue/modellreihe.h"
+#include "catalogue/picker_queries.h"
 
 namespace kv::test {
 
@@ -127,6 +130,20 @@ void PublishCatalogue(const DataMemContents& c) {
     DataMemPublish(c);
 }
 
+// The order of DataMemLoad.
+void RunCatalogueAfterLoad() {
+    OlvenaKatMatrixInit(OlvenaKatMatrix);
+    Tolva2KatMatrixInit(Tolva2KatMatrix);
+    CatalogueHooks().ResetPickerState();
+    AvailableSeriesBuild(SeriesAvailability);
+}
+
+struct CatalogueScope::AfterLoadTables {
+    TOlvenaKatMatrix olvena = OlvenaKatMatrix;
+    TTolva2KatMatrix tolva2 = Tolva2KatMatrix;
+    TSeriesAvailability series = SeriesAvailability;
+};
+
 CatalogueScope::CatalogueScope() {
     CatalogueTablesFree();
 }
@@ -137,10 +154,21 @@ CatalogueScope::CatalogueScope(std::string_view lines, RowOrder order) : Catalog
 
 CatalogueScope::~CatalogueScope() {
     CatalogueTablesFree();
+    if (before_) {
+        OlvenaKatMatrix = before_->olvena;
+        Tolva2KatMatrix = before_->tolva2;
+        SeriesAvailability = before_->series;
+    }
 }
 
 void CatalogueScope::Publish(std::string_view lines, RowOrder order) {
     PublishCatalogue(*CatalogueContents(lines, order));
+}
+
+void CatalogueScope::Load(std::string_view lines, RowOrder order) {
+    if (!before_) before_ = std::make_unique<AfterLoadTables>();
+    Publish(lines, order);
+    RunCatalogueAfterLoad();
 }
 
 }  // namespace kv::test

@@ -115,9 +115,12 @@ void WriteCatalogueFile(const std::string& file, std::string_view lines, RowOrde
 
 // Replaces every catalogue table and fixed block with the contents, as a successful load does.
 void PublishCatalogue(const DataMemContents& contents);
+// The set-ups a catalogue load runs after it has read the file: the Olvena and Tolva2 picker presence
+// tables, the pickers' reset hook, and the set of available series.
+void RunCatalogueAfterLoad();
 
-// The global catalogue tables for one test: empty when the scope begins, filled by Publish, freed when
-// it ends.
+// The global catalogue tables for one test: empty when the scope begins, filled by Publish or Load, freed
+// when it ends.
 class CatalogueScope {
 public:
     CatalogueScope();
@@ -128,12 +131,20 @@ public:
 
     // Every table and fixed block as a catalogue file built from the lines holds them.
     void Publish(std::string_view lines, RowOrder order = RowOrder::Stored);
+    // Publish, then the set-ups a load runs afterwards (RunCatalogueAfterLoad): the state that loading a
+    // catalogue file built from the lines leaves. The tables those set-ups fill (picker presence tables,
+    // available series) are put back as they were before the first Load when the scope ends.
+    void Load(std::string_view lines, RowOrder order = RowOrder::Stored);
     // The rows into their table only (sorted unless AsGiven), the other tables as they are.
     template <typename Row>
     void Publish(std::vector<Row> rows, RowOrder order = RowOrder::Stored) {
         if (order == RowOrder::Stored) SortRows(rows);
         CatalogueTableOf<Row>::Table().Assign(std::move(rows));
     }
+
+private:
+    struct AfterLoadTables;                    // what the after-load set-ups had filled before
+    std::unique_ptr<AfterLoadTables> before_;  // set by the first Load
 };
 
 }  // namespace kv::test
