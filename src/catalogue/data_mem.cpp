@@ -24,12 +24,6 @@
 namespace kv {
 namespace {
 
-// Builds the Olvena and Tolva2 picker presence tables from the loaded rows.
-void CataloguePickerTablesInit() {
-    OlvenaKatMatrixInit(OlvenaKatMatrix);
-    Tolva2KatMatrixInit(Tolva2KatMatrix);
-}
-
 void LogFailure(const std::string& reason) {
     SysLog(Sys, "DataMemReadTables: " + reason);
 }
@@ -319,10 +313,15 @@ bool DataMemReadTables(TMemDataDirectory& directory, const std::string& fileName
 bool DataMemLoad() {
     TMemDataDirectory directory;
     const bool result = DataMemReadTables(directory, RepositoryFolder + DataFileName);
-    CataloguePickerTablesInit();
+    DataMemAfterLoad();
+    return result;
+}
+
+void DataMemAfterLoad() {
+    OlvenaKatMatrixInit(OlvenaKatMatrix);
+    Tolva2KatMatrixInit(Tolva2KatMatrix);
     CatalogueHooks().ResetPickerState();
     AvailableSeriesBuild(SeriesAvailability);
-    return result;
 }
 
 }  // namespace kv

@@ -75,6 +75,10 @@ void DataMemPublish(DataMemContents contents);
 // The result is that of DataMemReadTables.
 bool DataMemLoad();
 
+// The set-ups after every catalogue load, sound or not: the Olvena and Tolva2 picker presence tables,
+// the main window's picker reset and the available-series set.
+void DataMemAfterLoad();
+
 // Reads head, directory and every block of the file into the catalogue tables. The file is checked
 // before anything is used: every row count against its table's capacity and against its block's
 // size (a block may be longer than its rows; the rest is skipped), the word pool against 65000

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "elements/element_ref_ops.h"
+#include "elements/zub_element.h"
 #include "storage/ram_drive.h"
 
 namespace {
@@ -30,6 +31,8 @@ struct Block {
 };
 constexpr Block kBlocks[] = {
     {"TElement", Through<kv::TElement, kv::ElementLoad, kv::ElementSave>},
+    {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
+    {"CZubElement", Through<kv::CZubElement, kv::ZubElementLoad, kv::ZubListSave<kv::CZubElement>>},
 };
 
 void Put(const std::string& name, const Bytes& bytes) {

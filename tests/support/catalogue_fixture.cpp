@@ -132,10 +132,7 @@ void PublishCatalogue(const DataMemContents& c) {
 
 // The order of DataMemLoad.
 void RunCatalogueAfterLoad() {
-    OlvenaKatMatrixInit(OlvenaKatMatrix);
-    Tolva2KatMatrixInit(Tolva2KatMatrix);
-    CatalogueHooks().ResetPickerState();
-    AvailableSeriesBuild(SeriesAvailability);
+    DataMemAfterLoad();
 }
 
 struct CatalogueScope::AfterLoadTables {
