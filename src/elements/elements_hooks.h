@@ -10,6 +10,7 @@
 
 #include "catalogue/catalogue_rows.h"
 #include "elements/article_list.h"
+#include "elements/mesh2d.h"
 #include "elements/plan_record.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
@@ -17,10 +18,9 @@
 
 namespace kv {
 
-// The accessory list of an element (its subclasses are the series' lists) and the 2D plan symbol; both
-// are defined beside the element classes. The builders only pass them on.
+// The accessory list of an element (its subclasses are the series' lists) is defined beside the
+// element classes; the builders only pass it on.
 class CZubBasis;
-struct TMesh2D;
 
 // What the 3D builders of a catalogue element read besides the row.
 struct ElementMeshArgs {
@@ -100,35 +100,38 @@ struct ElementsHookTable {
                        CZubBasis& zub, const PalvoSchrankArgs& args, TBoundingbox& box)>
         BuildPalvoSchrank;
 
-    // ---- 2D plan symbols: the stand-ins leave the symbol as the element's creation cleared it --------
+    // ---- 2D plan symbols: the stand-ins clear the symbol, so no stale drawing stays ---------------------
     // A general catalogue article; `sonder` marks an element with special requests.
     std::function<void(TMesh2D& symbol, const TDataElementArrayEntry& row, std::int32_t tiefenkuerzung,
                        bool sonder)>
-        Mesh2DArticle = [](TMesh2D&, const TDataElementArrayEntry&, std::int32_t, bool) {};
+        Mesh2DArticle =
+            [](TMesh2D& symbol, const TDataElementArrayEntry&, std::int32_t, bool) { Mesh2DClear(symbol); };
     // A Tesk3-family article with its own article number.
     std::function<void(TMesh2D& symbol, const TTesk3DataEntry& row, std::string_view artikelnummer,
                        bool sonder, std::int32_t tiefenkuerzung, std::int32_t breitenkuerzung)>
-        Mesh2DTesk3Article =
-            [](TMesh2D&, const TTesk3DataEntry&, std::string_view, bool, std::int32_t, std::int32_t) {};
+        Mesh2DTesk3Article = [](TMesh2D& symbol, const TTesk3DataEntry&, std::string_view, bool, std::int32_t,
+                                std::int32_t) { Mesh2DClear(symbol); };
     // An Olvena article.
     std::function<void(TMesh2D& symbol, const TOlvenaDataEntry& row, std::string_view artikelnummer)>
-        Mesh2DOlvenaArticle = [](TMesh2D&, const TOlvenaDataEntry&, std::string_view) {};
+        Mesh2DOlvenaArticle =
+            [](TMesh2D& symbol, const TOlvenaDataEntry&, std::string_view) { Mesh2DClear(symbol); };
     // A Tolva2 article.
     std::function<void(TMesh2D& symbol, const TTolva2DataEntry& row, std::string_view artikelnummer)>
-        Mesh2DTolva2Article = [](TMesh2D&, const TTolva2DataEntry&, std::string_view) {};
+        Mesh2DTolva2Article =
+            [](TMesh2D& symbol, const TTolva2DataEntry&, std::string_view) { Mesh2DClear(symbol); };
     // A Palvo wardrobe panel with its accessories (the Palvo list, or null) and inner width.
     std::function<void(TMesh2D& symbol, const TDataElementArrayEntry& row, std::string_view artikelnummer,
                        const CZubBasis* zub, std::int32_t breite)>
-        Mesh2DPalvoSchrank =
-            [](TMesh2D&, const TDataElementArrayEntry&, std::string_view, const CZubBasis*, std::int32_t) {};
+        Mesh2DPalvoSchrank = [](TMesh2D& symbol, const TDataElementArrayEntry&, std::string_view,
+                                const CZubBasis*, std::int32_t) { Mesh2DClear(symbol); };
     // One Fennor door front: its row and article number, its position and the carcass's door count.
     std::function<void(TMesh2D& symbol, const TDataElementArrayEntry& row, std::string_view artikelnummer,
                        std::int32_t position, std::int32_t anzahl)>
-        Mesh2DFennorTuer =
-            [](TMesh2D&, const TDataElementArrayEntry&, std::string_view, std::int32_t, std::int32_t) {};
+        Mesh2DFennorTuer = [](TMesh2D& symbol, const TDataElementArrayEntry&, std::string_view, std::int32_t,
+                              std::int32_t) { Mesh2DClear(symbol); };
     // An inner wall: one rectangle of that width and depth.
     std::function<void(TMesh2D& symbol, std::int32_t breite, std::int32_t tiefe)> Mesh2DWand =
-        [](TMesh2D&, std::int32_t, std::int32_t) {};
+        [](TMesh2D& symbol, std::int32_t, std::int32_t) { Mesh2DClear(symbol); };
 
     // ---- Chain services of the planning layer: the stand-ins do nothing or answer the neutral value ---
     // Removes the (sub-)element from its chain; whether the chain became empty (stand-in: false).

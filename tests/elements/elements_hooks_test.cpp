@@ -85,6 +85,31 @@ TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes
     }
 }
 
+TEST(ElementsHooks, Every2DSymbolStandInLeavesAnEmptySymbol) {
+    test::HooksScope scope;
+    const ElementsHookTable& h = ElementsHooks();
+    const std::function<void(TMesh2D&)> builders[] = {
+        [&](TMesh2D& s) { h.Mesh2DArticle(s, TDataElementArrayEntry{}, 0, false); },
+        [&](TMesh2D& s) { h.Mesh2DTesk3Article(s, TTesk3DataEntry{}, "", false, 0, 0); },
+        [&](TMesh2D& s) { h.Mesh2DOlvenaArticle(s, TOlvenaDataEntry{}, ""); },
+        [&](TMesh2D& s) { h.Mesh2DTolva2Article(s, TTolva2DataEntry{}, ""); },
+        [&](TMesh2D& s) { h.Mesh2DPalvoSchrank(s, TDataElementArrayEntry{}, "", nullptr, 0); },
+        [&](TMesh2D& s) { h.Mesh2DFennorTuer(s, TDataElementArrayEntry{}, "", 0, 0); },
+        [&](TMesh2D& s) { h.Mesh2DWand(s, 1000, 600); },
+    };
+    for (const auto& build : builders) {
+        TMesh2D symbol;
+        Mesh2DClear(symbol);
+        symbol.QuadCount = 3;
+        symbol.ArcCount = 1;
+        symbol.Texts[TTTModellnummer].Text = "old";
+        build(symbol);
+        EXPECT_EQ(symbol.QuadCount, 0);
+        EXPECT_EQ(symbol.ArcCount, 0);
+        EXPECT_EQ(symbol.Texts[TTTModellnummer].Text, "");
+    }
+}
+
 TEST(ElementsHooks, ChainAndDialogStandInsAnswerTheNeutralValue) {
     test::HooksScope scope;
     const ElementsHookTable& h = ElementsHooks();
