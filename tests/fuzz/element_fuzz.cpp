@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "elements/element_ref_ops.h"
+#include "elements/sonder_anf.h"
 #include "elements/zub_element.h"
 #include "storage/ram_drive.h"
 
@@ -33,6 +34,7 @@ constexpr Block kBlocks[] = {
     {"TElement", Through<kv::TElement, kv::ElementLoad, kv::ElementSave>},
     {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
     {"CZubElement", Through<kv::CZubElement, kv::ZubElementLoad, kv::ZubListSave<kv::CZubElement>>},
+    {"TSonderAnf", Through<kv::TSonderAnf, kv::SonderLoad, kv::SonderSave>},
 };
 
 void Put(const std::string& name, const Bytes& bytes) {
