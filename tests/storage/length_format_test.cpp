@@ -11,8 +11,8 @@
 
 #include "base/sys.h"
 #include "storage/options.h"
+#include "support/log_file.h"
 #include "support/platform_fakes.h"
-#include "support/temp_dir.h"
 
 namespace kv {
 namespace {
@@ -20,27 +20,14 @@ namespace {
 // Keeps the options' unit as it was, and the log inside a temporary folder.
 class LengthFormatTest : public ::testing::Test {
 protected:
-    LengthFormatTest() : savedMetrics(Option.METRICS) {
-        fakes.folders.appData = tmp.Path().string() + "/";
-        fakes.folders.documents = tmp.Path().string() + "/";
-        std::filesystem::create_directories(SysUserFolder());
-    }
+    LengthFormatTest() : savedMetrics(Option.METRICS) {}
     ~LengthFormatTest() override { Option.METRICS = savedMetrics; }
 
     // Lines of the log file equal to text; the file is emptied afterwards.
-    static long LogLines(const std::string& text) {
-        long n = 0;
-        {
-            std::ifstream in(SysLogFileName());
-            for (std::string line; std::getline(in, line);) n += line == text;
-        }
-        std::filesystem::remove(SysLogFileName());
-        return n;
-    }
+    long LogLines(const std::string& text) const { return log.TakeLines(text); }
 
     std::uint8_t savedMetrics;
-    test::TempDir tmp;
-    test::PlatformFakes fakes;
+    test::LogFileScope log;
 };
 
 TEST_F(LengthFormatTest, FormatLengthInEachUnit) {

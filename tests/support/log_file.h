@@ -28,6 +28,12 @@ public:
         for (std::string line; std::getline(in, line);) n += line == text;
         return n;
     }
+    // Lines, then the log file is emptied, so that the next count starts afresh.
+    long TakeLines(std::string_view text) const {
+        const long n = Lines(text);
+        std::filesystem::remove(SysLogFileName());
+        return n;
+    }
 
     TempDir tmp;
     PlatformFakes fakes;
