@@ -89,13 +89,13 @@ TestElement& PlanScope::At(const TElement& at) {
     return *element;
 }
 
-TRaum& PlanScope::Room(std::uint8_t koje, const RoomSpec& spec) {
+TRaum& PlanScope::Room(std::uint8_t koje, const RoomShape& shape) {
     TRaum& room = Kojen.Koje[koje].Raum;
     room = TRaum{};
-    room.HEIGHT = spec.height;
-    room.WIDTH = spec.width;
-    room.DEPTH = spec.depth;
-    for (const InnerWall& wall : spec.innerWalls) {
+    room.HEIGHT = shape.height;
+    room.WIDTH = shape.width;
+    room.DEPTH = shape.depth;
+    for (const InnerWall& wall : shape.innerWalls) {
         TTrennwand& record = room.Trennwaende[wall.nummer];
         record.present = true;
         record.distanceA = wall.distanceA;
@@ -103,7 +103,7 @@ TRaum& PlanScope::Room(std::uint8_t koje, const RoomSpec& spec) {
         record.distanceC = wall.distanceC;
         record.distanceD = wall.distanceD;
     }
-    for (const SlopedCeiling& slope : spec.slopedCeilings)
+    for (const SlopedCeiling& slope : shape.slopedCeilings)
         room.Dachschraegen[slope.wall] = TDachschraege{true, slope.kneeHeight, slope.slopeLength};
     return room;
 }

@@ -46,7 +46,7 @@ struct SlopedCeiling {
     std::int32_t slopeLength = 0;  // from the wall to the highest point of the ceiling, mm
 };
 
-struct RoomSpec {
+struct RoomShape {
     std::int32_t height = 2500, width = 5000, depth = 4000;  // mm
     std::vector<InnerWall> innerWalls;
     std::vector<SlopedCeiling> slopedCeilings;
@@ -75,8 +75,8 @@ public:
     TestElement& Sub(const TElement& at);
     // The test element at a reference (through the production resolver); fails the test when none.
     TestElement& At(const TElement& at);
-    // The room of slot `koje` as the spec says; every other field of the room cleared.
-    TRaum& Room(std::uint8_t koje, const RoomSpec& spec);
+    // The room of slot `koje` as the shape says; every other field of the room cleared.
+    TRaum& Room(std::uint8_t koje, const RoomShape& shape);
 
     CatalogueScope catalogue;
 };
