@@ -2,6 +2,7 @@
 #include "elements/elements_hooks.h"
 
 #include "catalogue/dimension_tables.h"
+#include "elements/element_ref_ops.h"
 
 namespace kv {
 
@@ -53,6 +54,16 @@ ElementsHookTable::ElementsHookTable() {
                          float) { EmptyMeshInNominalBox(mesh, box, row); };
     BuildPalvoSchrank = [](TMeshData2& mesh, TMorvelElement&, const TDataElementArrayEntry& row, CZubBasis&,
                            const PalvoSchrankArgs&, TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
+    KetteRemoveElement = [](TKette&, const TElement& element) {
+        if (element.Sub == 0) return false;
+        TElement parentRef = element;
+        std::uint8_t& level = element.SubSub != 0 ? parentRef.SubSub : parentRef.Sub;
+        const std::int32_t n = level;
+        level = 0;
+        TMorvelElement* parent = GetElementObject(parentRef);
+        if (parent && n <= parent->SubElementCount) parent->RemoveSubElement(n);
+        return false;
+    };
 }
 
 ElementsHookTable& ElementsHooks() {

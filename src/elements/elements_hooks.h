@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "catalogue/catalogue_rows.h"
@@ -134,9 +135,17 @@ struct ElementsHookTable {
         [](TMesh2D& symbol, std::int32_t, std::int32_t) { Mesh2DClear(symbol); };
 
     // ---- Chain services of the planning layer: the stand-ins do nothing or answer the neutral value ---
-    // Removes the (sub-)element from its chain; whether the chain became empty (stand-in: false).
-    std::function<bool(TKette& kette, const TElement& element)> KetteRemoveElement =
-        [](TKette&, const TElement&) { return false; };
+    // Removes the (sub-)element from its chain; whether the chain became empty. The stand-in removes a
+    // sub-element from its parent and leaves chain elements to the chain code (answer: false).
+    std::function<bool(TKette& kette, const TElement& element)> KetteRemoveElement;
+    // Creates the element object of catalogue row `katalogIndex` with the custom sizes for the place `at`,
+    // of the class of the series of the chain that `at` names; the caller stores it. Null for a series
+    // without an element class (stand-in: always null).
+    std::function<std::unique_ptr<TMorvelElement>(const TElement& at, std::int32_t katalogIndex,
+                                                  std::int32_t userBreite, std::int32_t userHoehe)>
+        CreateElementByIndex = [](const TElement&, std::int32_t, std::int32_t, std::int32_t) {
+            return std::unique_ptr<TMorvelElement>();
+        };
     // Places an element of a catalogue row at a position; its reference in `neu` (stand-in: empty).
     std::function<void(TKette& kette, std::int32_t katalogIndex, std::int32_t position, TElement& neu,
                        const TElement& weiter, std::int32_t flag)>

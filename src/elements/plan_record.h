@@ -8,23 +8,11 @@
 #include "base/checked.h"
 #include "base/vector.h"
 #include "catalogue/modellreihe.h"
+#include "elements/morvel_element.h"
 #include "storage/element_ref.h"
 #include "storage/room_record.h"
 
 namespace kv {
-
-// A placed element object. The element model gives it its behaviour; here it is what a chain owns
-// and what a reference resolves to, with the sub-elements it owns in turn.
-class TMorvelElement {
-public:
-    virtual ~TMorvelElement() = default;
-
-    // Whether the main window's paint-brush tool may work on this element.
-    virtual bool PinselFunktionVerfuegbar() { return true; }
-
-    TElement ownPosition;                                              // the reference of this object
-    CheckedArray<std::unique_ptr<TMorvelElement>, 1, 25> SubElements;  // owned; unused places null
-};
 
 // The chain errors, bit n of a TKettenFehlerSet for the value of ordinal n.
 enum class TKettenFehler : std::uint8_t {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/plan_fixture.h"
+
 namespace kv {
 namespace {
 
@@ -26,7 +28,7 @@ TEST(KettenFehlerSet, BitNHoldsTheValueOfOrdinalN) {
 }
 
 TEST(PlanRecord, AChainOwnsItsElementsAndTheirSubElements) {
-    struct Counted : TMorvelElement {
+    struct Counted : test::TestElement {
         explicit Counted(int& alive) : alive_(alive) { ++alive_; }
         ~Counted() override { --alive_; }
         int& alive_;

@@ -1,6 +1,7 @@
 // The plan fixture: the plan record and the selection for one test.
 #include "support/plan_fixture.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -74,7 +75,9 @@ TMorvelElement& PlanScope::Sub(const TElement& at, std::unique_ptr<TMorvelElemen
     TMorvelElement* parent = GetElementObject(parentRef);
     if (!parent) throw std::invalid_argument("PlanScope::Sub: no element holds that place");
     element->ownPosition = at;
-    auto& place = parent->SubElements[at.SubSub != 0 ? at.SubSub : at.Sub];
+    const std::int32_t n = at.SubSub != 0 ? at.SubSub : at.Sub;
+    parent->SubElementCount = std::max(parent->SubElementCount, n);
+    auto& place = parent->SubElements[n];
     place = std::move(element);
     return *place;
 }
