@@ -3,6 +3,10 @@
 
 #include "catalogue/dimension_tables.h"
 #include "elements/element_ref_ops.h"
+#include "elements/zub_basis.h"
+#include "mesh/build_context.h"
+#include "mesh/element_meshes.h"
+#include "mesh/mesh_primitives.h"
 
 namespace kv {
 
@@ -34,11 +38,43 @@ void EmptyMeshInNominalBox(TMeshData2& mesh, TBoundingbox& box, const Row& row) 
     EmptyMeshInBox(mesh, box, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10);
 }
 
+// The whole-element meshes that exist so far, by the row's element type; the others keep the footprint.
+void BuildLandedElementMesh(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
+                            TBoundingbox& box) {
+    ElementsHooks().lastElementMesh = {ElementsHooks().lastElementMesh.count + 1, row, args};
+    MeshClear(mesh);
+    BoundingboxClear(box);
+    CurrentBuild().doorOpening = args.offenheit;
+    CurrentBuild().doorsShown = args.doorsShown;
+    // The builders read lighting from the catalogue list; any other list (or none) has no lamps.
+    const FixedAccessories none;
+    const auto* source = dynamic_cast<const AccessorySource*>(args.zub);
+    const AccessorySource& zub = source ? *source : none;
+    switch (row.Artikelname()) {
+        case 1:
+        case 2:
+            BuildTrapezkorpus(mesh, row, zub, box);
+            return;
+        case 21:
+            BuildEckschrank(mesh, row, zub, args.propertys, box);
+            return;
+        case 31:
+            // The inner wall: an upright board, its thickness the row's width.
+            MeshMakeBoxUpright(mesh, row.Hoehe(), row.Tiefe(), row.Breite(), TextureId(row.Textur()));
+            MeshGetBoundingbox(box, mesh);
+            return;
+        case 139:
+            BuildKranzblende(mesh, row, args.propertys, box);
+            return;
+        default:
+            EmptyMeshInBox(mesh, box, row);
+    }
+}
+
 }  // namespace
 
 ElementsHookTable::ElementsHookTable() {
-    BuildElementMesh = [](TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs&,
-                          TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
+    BuildElementMesh = BuildLandedElementMesh;
     BuildDataElementMesh = [](TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs&,
                               const MeshCuts&, std::int32_t,
                               TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };

@@ -47,6 +47,13 @@ struct PalvoSchrankArgs {
     std::int32_t breite = 0;          // inner width, mm; 0 for the closing panel
 };
 
+// The last call of the BuildElementMesh stand-in, for tests of the element classes.
+struct ElementMeshCall {
+    std::int32_t count = 0;  // calls since the table was reset
+    TDataElementArrayEntry row;
+    ElementMeshArgs args;
+};
+
 struct ElementsHookTable {
     // ---- The main window (stand-ins: no window to update) ------------------------------------------
     // Enables or disables the paint-brush tool.
@@ -65,7 +72,10 @@ struct ElementsHookTable {
     std::function<void()> DoRenderNextFrame = [] {};
 
     // ---- 3D builders: each stand-in clears the mesh and makes the box the row's sizes (else empty) ---
-    // A general catalogue article by its element type.
+    // A general catalogue article by its element type. The stand-in builds the landed whole-element
+    // meshes (types 1 and 2 the trapezoid body, 21 the corner wardrobe, 139 the cornice panel, 31 the
+    // textured wall box), leaves the empty mesh in a box of the row's sizes for every other type, and
+    // records the call in `lastElementMesh`.
     std::function<void(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
                        TBoundingbox& box)>
         BuildElementMesh;
@@ -164,6 +174,9 @@ struct ElementsHookTable {
     std::function<void(const TKranzObject& kranz, TArticleList& list, TArticleList_FlagSet flags,
                        bool hasError)>
         KranzLampenFillArticleList = [](const TKranzObject&, TArticleList&, TArticleList_FlagSet, bool) {};
+
+    // What the BuildElementMesh stand-in was last called with.
+    ElementMeshCall lastElementMesh;
 
     ElementsHookTable();
 };

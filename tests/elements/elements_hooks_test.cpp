@@ -7,10 +7,14 @@
 #include <functional>
 #include <string>
 
+#include "mesh/build_context.h"
+#include "mesh/element_meshes.h"
 #include "mesh/scratch_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
+#include "support/mesh_kit.h"
 #include "support/plan_fixture.h"
+#include "support/texture_fixture.h"
 
 namespace kv {
 namespace {
@@ -83,6 +87,94 @@ TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes
         EXPECT_EQ((Extent{box.maxX, box.maxY, box.maxZ}), c.extent) << c.builder;
         EXPECT_EQ(box.extraCount, 0) << c.builder;
     }
+}
+
+// A row every whole-element builder draws something of (the corner sizes read by the corner wardrobe).
+constexpr std::string_view kBuiltRow =
+    "Modellreihe=21 Breite=1000 Breite2=1000 Hoehe=2003 Tiefe=600 Tiefe2=600 HoeheN=197 TiefeN=60 "
+    "TuerenAnzahl=2 Front=84 Aussenfarbe=27 Farbe=16 Farbe3=26 Ausfuehrung=3 Zusatz=4 Textur=7";
+
+TEST(ElementsHooks, BuildElementMeshStandInBuildsTheLandedWholeElementMeshesByType) {
+    test::HooksScope scope;
+    test::TextureTablesScope textures;
+    const FixedAccessories none;
+    const std::uint8_t propertys = kPropertyDistanzLinks;
+    struct Case {
+        int artikelname;
+        std::function<void(TMeshData2&, const TDataElementArrayEntry&, TBoundingbox&)> direct;
+    };
+    const Case cases[] = {
+        {1, [&](TMeshData2& m, const TDataElementArrayEntry& r,
+                TBoundingbox& b) { BuildTrapezkorpus(m, r, none, b); }},
+        {2, [&](TMeshData2& m, const TDataElementArrayEntry& r,
+                TBoundingbox& b) { BuildTrapezkorpus(m, r, none, b); }},
+        {21, [&](TMeshData2& m, const TDataElementArrayEntry& r,
+                 TBoundingbox& b) { BuildEckschrank(m, r, none, propertys, b); }},
+        {139, [&](TMeshData2& m, const TDataElementArrayEntry& r,
+                  TBoundingbox& b) { BuildKranzblende(m, r, propertys, b); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.artikelname);
+        const auto row = CatalogueRow<TDataElementArrayEntry>(
+            kBuiltRow, {{"Artikelname", c.artikelname}, {"Ausfuehrung", c.artikelname == 139 ? 17 : 3}});
+        ScratchMesh viaHook, direct;
+        test::Prefill(viaHook);
+        TBoundingbox hookBox, directBox;
+        ElementsHooks().BuildElementMesh(viaHook, row, {.propertys = propertys}, hookBox);
+        c.direct(direct, row, directBox);
+        EXPECT_GT(viaHook->polygonCount, 0);
+        EXPECT_EQ(test::CountsOf(viaHook), test::CountsOf(direct));
+        EXPECT_EQ(hookBox, directBox);
+    }
+    ResetBuildContext();
+}
+
+TEST(ElementsHooks, BuildElementMeshStandInMakesTheWallATexturedBoardAndOtherTypesTheirFootprint) {
+    test::HooksScope scope;
+    const auto wall = CatalogueRow<TDataElementArrayEntry>(
+        "Modellreihe=78 Artikelname=31 Breite=100 Hoehe=2500 Tiefe=3000 Textur=7");
+    ScratchMesh mesh;
+    TBoundingbox box;
+    ElementsHooks().BuildElementMesh(mesh, wall, {}, box);
+    EXPECT_TRUE(test::MeshAudit(mesh));
+    EXPECT_GT(mesh->polygonCount, 0);
+    EXPECT_EQ(test::PolygonsWithTexture(mesh, TextureId(7)).size(),
+              static_cast<std::size_t>(mesh->polygonCount));
+    EXPECT_TRUE(test::NearBox(box, test::MakeBox(0, 100, 0, 2500, 0, 3000)));
+
+    // Types whose builders have not landed.
+    for (const int artikelname : {3, 141}) {
+        const auto row = CatalogueRow<TDataElementArrayEntry>("Breite=800 Hoehe=700 Tiefe=500",
+                                                              {{"Artikelname", artikelname}});
+        test::Prefill(mesh);
+        ElementsHooks().BuildElementMesh(mesh, row, {}, box);
+        EXPECT_EQ(test::CountsOf(mesh), test::MeshCounts{}) << artikelname;
+        EXPECT_TRUE(test::NearBox(box, test::MakeBox(0, 800, 0, 700, 0, 500))) << artikelname;
+    }
+    ResetBuildContext();
+}
+
+TEST(ElementsHooks, BuildElementMeshStandInRecordsItsCallAndSetsTheBuildContext) {
+    test::HooksScope scope;
+    EXPECT_EQ(ElementsHooks().lastElementMesh.count, 0);
+    const auto row = CatalogueRow<TDataElementArrayEntry>("Modellreihe=29 Artikelname=20 Breite=1000");
+    ScratchMesh mesh;
+    TBoundingbox box;
+    ElementsHooks().BuildElementMesh(mesh, TDataElementArrayEntry{}, {}, box);
+    ElementsHooks().BuildElementMesh(
+        mesh, row, {.zub = nullptr, .offenheit = 40.0f, .doorsShown = false, .propertys = 3}, box);
+    const ElementMeshCall& last = ElementsHooks().lastElementMesh;
+    EXPECT_EQ(last.count, 2);
+    EXPECT_EQ(last.row.Artikelname(), 20);
+    EXPECT_EQ(last.row.Breite(), 1000);
+    EXPECT_EQ(last.args.offenheit, 40.0f);
+    EXPECT_FALSE(last.args.doorsShown);
+    EXPECT_EQ(last.args.propertys, 3);
+    EXPECT_EQ(CurrentBuild().doorOpening, 40.0f);
+    EXPECT_FALSE(CurrentBuild().doorsShown);
+    ResetElementsHooks();
+    EXPECT_EQ(ElementsHooks().lastElementMesh.count, 0);
+    ResetBuildContext();
 }
 
 TEST(ElementsHooks, Every2DSymbolStandInLeavesAnEmptySymbol) {
