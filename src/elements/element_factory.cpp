@@ -36,11 +36,8 @@ TMorvelElement* CreateElementByIndex(const TElement& at, std::int32_t katalogInd
     if (at.Sub == 0) {
         place = &Kojen.Koje[at.Koje].Ketten[at.Kette].Elements[at.Pos];
     } else {
-        TElement parentRef = at;
-        std::uint8_t& level = at.SubSub != 0 ? parentRef.SubSub : parentRef.Sub;
-        const std::int32_t n = level;
-        level = 0;
-        TMorvelElement* parent = GetElementObject(parentRef);
+        std::int32_t n = 0;
+        TMorvelElement* parent = GetElementObject(ElementHolder(at, n));
         if (!parent) return nullptr;
         place = &parent->SubElements[n];
     }

@@ -55,6 +55,18 @@ TElement ElementTopLevel(const TElement& element) {
     return TElement{element.Koje, element.Kette, element.Pos, 0, 0};
 }
 
+TElement ElementHolder(const TElement& element, std::int32_t& place) {
+    TElement holder = element;
+    if (element.SubSub != 0) {
+        place = element.SubSub;
+        holder.SubSub = 0;
+    } else {
+        place = element.Sub;
+        holder.Sub = 0;
+    }
+    return holder;
+}
+
 std::strong_ordering ElementCompare(const TElement& a, const TElement& b) {
     for (auto field : {&TElement::Koje, &TElement::Kette, &TElement::Pos, &TElement::Sub, &TElement::SubSub})
         if (a.*field != b.*field) return a.*field <=> b.*field;

@@ -20,6 +20,10 @@ bool ElementEqual(const TElement& a, const TElement& b);
 bool ElementIsEmpty(const TElement& element);
 // The chain element that holds the (sub-)element: the same slot, chain and position, Sub and SubSub 0.
 TElement ElementTopLevel(const TElement& element);
+// The element that holds a sub- or sub-sub-element, and the place (1..25) of its SubElements it sits
+// at: for (k, c, p, s, 0) the chain element (k, c, p, 0, 0) and place s, for (k, c, p, s, t) the
+// sub-element (k, c, p, s, 0) and place t. A chain-level reference has no holder: place 0.
+TElement ElementHolder(const TElement& element, std::int32_t& place);
 
 // References compare byte by byte in field order as unsigned numbers; the first differing byte decides.
 std::strong_ordering ElementCompare(const TElement& a, const TElement& b);

@@ -92,11 +92,8 @@ ElementsHookTable::ElementsHookTable() {
                            const PalvoSchrankArgs&, TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
     KetteRemoveElement = [](TKette&, const TElement& element) {
         if (element.Sub == 0) return false;
-        TElement parentRef = element;
-        std::uint8_t& level = element.SubSub != 0 ? parentRef.SubSub : parentRef.Sub;
-        const std::int32_t n = level;
-        level = 0;
-        TMorvelElement* parent = GetElementObject(parentRef);
+        std::int32_t n = 0;
+        TMorvelElement* parent = GetElementObject(ElementHolder(element, n));
         if (parent && n <= parent->SubElementCount) parent->RemoveSubElement(n);
         return false;
     };

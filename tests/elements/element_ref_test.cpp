@@ -54,6 +54,19 @@ TEST(ElementRef, TopLevelIsTheHoldingChainElement) {
     EXPECT_EQ(ElementTopLevel(Ref(2, 7, 9)), Ref(2, 7, 9));
 }
 
+TEST(ElementRef, TheHolderOfASubElementAndItsPlace) {
+    struct Case {
+        TElement element, holder;
+        std::int32_t place;
+    };
+    for (const Case& c : {Case{Ref(2, 7, 9, 4, 3), Ref(2, 7, 9, 4), 3},
+                          Case{Ref(2, 7, 9, 25), Ref(2, 7, 9), 25}, Case{Ref(2, 7, 9), Ref(2, 7, 9), 0}}) {
+        std::int32_t place = -1;
+        EXPECT_EQ(ElementHolder(c.element, place), c.holder);
+        EXPECT_EQ(place, c.place);
+    }
+}
+
 TEST(ElementRef, TheFirstDifferingByteDecidesAsAnUnsignedNumber) {
     struct Case {
         TElement a, b;
