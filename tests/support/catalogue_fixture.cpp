@@ -126,15 +126,6 @@ void WriteCatalogueFile(const std::string& file, std::string_view lines, RowOrde
         throw std::runtime_error("catalogue fixture: " + error);
 }
 
-void PublishCatalogue(const DataMemContents& c) {
-    DataMemPublish(c);
-}
-
-// The order of DataMemLoad.
-void RunCatalogueAfterLoad() {
-    DataMemAfterLoad();
-}
-
 struct CatalogueScope::AfterLoadTables {
     TOlvenaKatMatrix olvena = OlvenaKatMatrix;
     TTolva2KatMatrix tolva2 = Tolva2KatMatrix;
@@ -159,13 +150,13 @@ CatalogueScope::~CatalogueScope() {
 }
 
 void CatalogueScope::Publish(std::string_view lines, RowOrder order) {
-    PublishCatalogue(*CatalogueContents(lines, order));
+    DataMemPublish(*CatalogueContents(lines, order));
 }
 
 void CatalogueScope::Load(std::string_view lines, RowOrder order) {
     if (!before_) before_ = std::make_unique<AfterLoadTables>();
     Publish(lines, order);
-    RunCatalogueAfterLoad();
+    DataMemAfterLoad();
 }
 
 }  // namespace kv::test

@@ -113,12 +113,6 @@ void SortRows(std::vector<Row>& rows);
 // Builds a catalogue file ("Data.mem") from source lines, as cattool does (a planner path).
 void WriteCatalogueFile(const std::string& file, std::string_view lines, RowOrder order = RowOrder::Stored);
 
-// Replaces every catalogue table and fixed block with the contents, as a successful load does.
-void PublishCatalogue(const DataMemContents& contents);
-// The set-ups a catalogue load runs after it has read the file: the Olvena and Tolva2 picker presence
-// tables, the pickers' reset hook, and the set of available series.
-void RunCatalogueAfterLoad();
-
 // The global catalogue tables for one test: empty when the scope begins, filled by Publish or Load, freed
 // when it ends.
 class CatalogueScope {
@@ -131,7 +125,7 @@ public:
 
     // Every table and fixed block as a catalogue file built from the lines holds them.
     void Publish(std::string_view lines, RowOrder order = RowOrder::Stored);
-    // Publish, then the set-ups a load runs afterwards (RunCatalogueAfterLoad): the state that loading a
+    // Publish, then the set-ups a load runs afterwards (DataMemAfterLoad): the state that loading a
     // catalogue file built from the lines leaves. The tables those set-ups fill (picker presence tables,
     // available series) are put back as they were before the first Load when the scope ends.
     void Load(std::string_view lines, RowOrder order = RowOrder::Stored);
