@@ -26,6 +26,7 @@ struct TKettenFehlerSet;
 struct TArticleList;
 struct TArticleList_FlagSet;
 class CZubBasis;
+class TFile;
 
 // The set of an element's properties (`Propertys`), bit n for the property of ordinal n. The distance
 // strips are the bits the whole-element builders read (mesh/element_source.h).
@@ -52,6 +53,19 @@ public:
     virtual ~TMorvelElement();
     TMorvelElement(const TMorvelElement&) = delete;
     TMorvelElement& operator=(const TMorvelElement&) = delete;
+
+    // ---- Record ---------------------------------------------------------------------------------------
+    // Writes the element record (version 24): sizes, poses, boxes, the accessory list's own block, the
+    // set, custom sizes, properties, then every sub-element with the keys it is found again by and its own
+    // record. False at the first failed write (nothing more is written).
+    virtual bool save(TFile& f);
+    // Reads a record of version 19 to 24 into this constructed element: accessories no longer in the
+    // catalogue are dropped, sub-elements re-found by their keys (replaced ones removed at the end). False
+    // on an unknown version or at the first failed read; what was read stays.
+    virtual bool load(TFile& f);
+    // Keeps only accessories the element's Tesk3 row allows: an entry that is not allowed moves to the
+    // first allowed row with the same model and article number, else it is removed.
+    void ValidateZubehoer();
 
     // ---- Sub-elements --------------------------------------------------------------------------------
     // Creates a sub-element of catalogue row `arrayIndex` with the custom sizes (through the chain code's
@@ -192,6 +206,12 @@ public:
     virtual bool InKetteAusrichtenBeachten();
     virtual bool PopUpGriffWarnung();
 
+protected:
+    // Whether this element's stored sub-elements of series 64 are Mirek elements (only the Mirek element's
+    // are; elsewhere series 64 is a Zenta 5 article).
+    virtual bool HatMirekUnterelemente() const { return false; }
+
+public:
     // ---- Fields --------------------------------------------------------------------------------------
     TModellReihe Modellreihe{};              // series of the element
     std::int32_t indexID = 0;                // 1-based row in its family's catalogue table
