@@ -330,6 +330,34 @@ TEST_F(ElementRecordTest, AReplacedSubElementIsReadThenRemovedAndAWeakMatchIsKep
     EXPECT_EQ(copy.SubElements[2]->ownPosition, test::Ref(1, 1, 1, 2));
 }
 
+TEST_F(ElementRecordTest, ATesk3TableSubElementIsFoundAgainByItsKennungToo) {
+    // Two rows that differ only in their Kennung: without it the second could not be told from the first.
+    plan.catalogue.Publish(
+        "tesk3 Modellreihe=13 Artikelname=1 Modellnummer=Z100 Artikelnummer=Z100-WS Kennung=Links\n"
+        "tesk3 Modellreihe=13 Artikelname=1 Modellnummer=Z100 Artikelnummer=Z100-WS Kennung=Rechts\n",
+        test::RowOrder::AsGiven);
+    const test::CreatorScope zenta1(K::Zenta1,
+                                    [](const TElement&, std::int32_t index, std::int32_t, std::int32_t) {
+                                        auto element = std::make_unique<test::TestElement>();
+                                        element->indexID = index;
+                                        element->Modellreihe = TMRZenta1;
+                                        return element;
+                                    });
+    test::TestElement parent;
+    parent.SubElementCount = 1;
+    auto sub = std::make_unique<test::TestElement>();
+    sub->indexID = 2;
+    sub->Modellreihe = TMRZenta1;
+    parent.SubElements[1] = std::move(sub);
+
+    ElementsChangedOnLoadReset();
+    test::TestElement copy;
+    ASSERT_TRUE(LoadInto(copy, Saved(parent)));
+    ASSERT_EQ(copy.SubElementCount, 1);
+    EXPECT_EQ(copy.SubElements[1]->indexID, 2);
+    EXPECT_FALSE(ElementsChangedOnLoad);
+}
+
 // ---- Accessories ---------------------------------------------------------------------------------------
 
 TEST_F(ElementRecordTest, AccessoriesNotFoundAgainAreGoneAndTheLaterOnesMoveUp) {
