@@ -6,6 +6,8 @@
 #include "support/block_roundtrip.h"
 #include "support/block_writer.h"
 #include "support/log_file.h"
+#include "support/plan_fixture.h"
+#include "support/plan_invariants.h"
 #include "support/ram_blocks.h"
 
 namespace kv {
@@ -85,8 +87,18 @@ TEST(LampenPos, TheListBlockRoundTripsAndRefusesItsTruncations) {
     expected.Byte(2).Double(-0.25).Int(0).Enum(2, 0);
     EXPECT_EQ(written, expected.bytes());
 
+    // Cut short inside a chain's cornice, the list still keeps the plan's rules.
+    test::PlanScope plan;
+    TKette& kette = plan.FakeChain(1, 1, TMRTesk3Classic, 1);
+    kette.Kranz.Teile.Anzahl = 1;
     const test::RamDriveScope drive;
-    EXPECT_TRUE(test::AcceptedTruncations(written, codec.ReadFresh()).empty());
+    for (std::size_t length = 0; length < written.size(); ++length) {
+        const test::Bytes cut(written.begin(), written.begin() + static_cast<long>(length));
+        EXPECT_FALSE(test::RamRead(cut, [&](TFile& f) {
+            return LampenPosLoad(kette.Kranz.Teile.Teil[1].Lampen, f);
+        })) << length;
+        EXPECT_TRUE(test::PlanInvariantsHold()) << "cut at " << length;
+    }
 }
 
 TEST(LampenPos, OldEntriesHaveNoKennungAndCountsBeyondTheCapacityFail) {
