@@ -11,6 +11,7 @@
 #include "elements/sonder_anf.h"
 #include "elements/zub_element.h"
 #include "storage/ram_drive.h"
+#include "support/test_element.h"
 
 namespace {
 
@@ -26,6 +27,13 @@ bool Through(kv::TFile& in, kv::TFile& out) {
     return Load(value, in) && Save(value, out);
 }
 
+// An element record, into the plain element of the tests (no catalogue: sub-elements are skipped).
+template <typename Element>
+bool ElementRecord(kv::TFile& in, kv::TFile& out) {
+    Element element;
+    return element.load(in) && element.save(out);
+}
+
 struct Block {
     const char* name;
     LoadSave loadSave;
@@ -35,6 +43,7 @@ constexpr Block kBlocks[] = {
     {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
     {"CZubElement", Through<kv::CZubElement, kv::ZubElementLoad, kv::ZubListSave<kv::CZubElement>>},
     {"TSonderAnf", Through<kv::TSonderAnf, kv::SonderLoad, kv::SonderSave>},
+    {"TMorvelElement", ElementRecord<kv::test::TestElement>},
 };
 
 void Put(const std::string& name, const Bytes& bytes) {
