@@ -15,11 +15,15 @@
 #include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
+#include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "elements/article_lines.h"
 #include "elements/article_list.h"
 #include "elements/morvel_element.h"
+#include "elements/zub_basis.h"
+#include "mesh/code_set.h"
+#include "mesh/mesh_data.h"
 
 namespace kv {
 
@@ -30,6 +34,11 @@ namespace kv {
 //   static constexpr std::uint8_t kPlatzhalter; the kind of the placeholder of free width
 //   static std::uint8_t TuerenAnzahl(const Row&); the door-count code
 //   static const SixLanguageTable& ArtNamen(), TuerenAnzahlen(); the kind and door-count texts
+//   static std::int32_t Schrittweite(const Row&); the width step to the next element, cm
+//   static void SetSchrittweite(Row&, std::int32_t); the placeholder's copy: its width in mm there
+//   static std::int32_t AufsatzHoehe(const Row&); the height a top unit stands at, cm
+//   static const CodeSet kAufsatzArten;        the kinds that carry a top unit centred on their width
+//   static void BuildMeshes(TMorvelElement&, const Row&); the family's mesh and plan-symbol builders
 template <typename Traits>
 class TKatalogZeilenElement : public TMorvelElement {
 public:
@@ -101,20 +110,54 @@ public:
     std::string SGriffe() override { return CodeText(kGriffNamen, Row().Griff()); }
     std::int32_t Preis() override { return Row().Preis(); }
 
-protected:
-    static std::int32_t Mm(std::int32_t cm) { return CheckedMul<std::int32_t>(cm, 10); }
+    // The main line, one line per group of equal accessories, then the sub-elements' lines (quantity 1);
+    // nothing at all for the placeholder.
+    void FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
+                         std::int32_t anzahl) override {
+        if (!listed()) return;
+        FillHauptzeile(AddHauptzeile(list, haserror, anzahl), flag);
+        ForEachZubGruppe(*theZubehoer, [&](std::int32_t zubRow, std::int32_t n) {
+            const TDataZubArrayEntry& zub = DataZubArray[zubRow];
+            FillZubZeile(AddDataZubLine(list, zub, n, haserror), zub);
+        });
+        for (std::int32_t i = 1; i <= SubElementCount; ++i)
+            if (SubElements[i]) SubElements[i]->FillArticleList(list, flag, haserror, 1);
+    }
+
+    // The family's builders make the mesh and the plan symbol from the row (the placeholder's row as wide
+    // as custombreite); then every sub-element is rebuilt.
+    void BuildMeshes() override {
+        TMorvelElement::BuildMeshes();
+        MeshClear(*ElementMesh);
+        Traits::BuildMeshes(*this, Arbeitszeile());
+        for (std::int32_t i = 1; i <= SubElementCount; ++i)
+            if (SubElements[i]) SubElements[i]->BuildMeshes();
+    }
+
+    // Where a top unit stands on the element: centred on its width step at its top-unit height; the zero
+    // pose for the kinds that carry none.
+    T3DObject GetAufsatzPos() {
+        T3DObject pos;
+        if (Traits::kAufsatzArten.Contains(ArtCode())) {
+            pos.Coord.x = static_cast<float>(CheckedMul(Traits::Schrittweite(Row()), 5));
+            pos.Coord.y = static_cast<float>(Mm(Traits::AufsatzHoehe(Row())));
+        }
+        return pos;
+    }
 
     // The row the builders get: the placeholder's copy is as wide as custombreite (its nominal width in
-    // whole cm), and `setStep` writes custombreite into the copy's width step.
-    template <typename SetStep>
-    Zeile Arbeitszeile(SetStep setStep) const {
+    // whole cm, and custombreite in its width step).
+    Zeile Arbeitszeile() const {
         Zeile row = Row();
         if (IstPlatzhalter()) {
             row.SetBreiteN(CheckedNarrow<std::int16_t>(custombreite / 10));
-            setStep(row, custombreite);
+            Traits::SetSchrittweite(row, custombreite);
         }
         return row;
     }
+
+protected:
+    static std::int32_t Mm(std::int32_t cm) { return CheckedMul<std::int32_t>(cm, 10); }
 
     // The line of the main article: the base's quantity, numbers, text, picture and error flag, then what
     // every family takes from the row (the family sets the rest).
@@ -133,16 +176,9 @@ protected:
         return line;
     }
 
-    // Every sub-element's lines, quantity 1.
-    void SubElementeArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror) {
-        for (std::int32_t i = 1; i <= SubElementCount; ++i)
-            if (SubElements[i]) SubElements[i]->FillArticleList(list, flag, haserror, 1);
-    }
-
-    void SubElementeBuildMeshes() {
-        for (std::int32_t i = 1; i <= SubElementCount; ++i)
-            if (SubElements[i]) SubElements[i]->BuildMeshes();
-    }
+    // What the family writes into its main line and its accessory lines besides the common fields.
+    virtual void FillHauptzeile(TArticleListItem& line, TArticleList_FlagSet flag) = 0;
+    virtual void FillZubZeile(TArticleListItem& line, const TDataZubArrayEntry& zub) = 0;
 };
 
 // A new element of a family for the factory: of catalogue row `katalogIndex` at `at`, with the custom width

@@ -17,12 +17,6 @@ std::uint8_t SchubkastenCode(const TOlvenaDataEntry& row) {
 std::uint8_t FachbodenCode(const TOlvenaDataEntry& row) {
     return row.Code112();
 }
-std::int32_t Schrittweite(const TOlvenaDataEntry& row) {  // width step to the next element, cm
-    return row.Offset119();
-}
-std::int32_t AufsatzHoehe(const TOlvenaDataEntry& row) {  // height of a top unit, cm
-    return row.Offset123();
-}
 std::int32_t Seitentiefe(const TOlvenaDataEntry& row) {  // side depth of the corner console, cm
     return row.Offset127();
 }
@@ -38,6 +32,11 @@ const SixLanguageTable& OlvenaZeile::ArtNamen() {
 const SixLanguageTable& OlvenaZeile::TuerenAnzahlen() {
     return kOlvenaTuerenAnzahlen;
 }
+void OlvenaZeile::BuildMeshes(TMorvelElement& element, const TOlvenaDataEntry& row) {
+    ElementsHooks().BuildOlvenaMesh(*element.ElementMesh, row, element.BBoxMesh, element.theZubehoer.get(),
+                                    static_cast<float>(element.offenheit));
+    ElementsHooks().Mesh2DOlvenaArticle(*element.Element2DMesh, row, element.SArtikelnummer());
+}
 
 TOlvenaElement::TOlvenaElement(std::int32_t arrayIndex, const TElement& ownPos)
     : TKatalogZeilenElement(arrayIndex, TMROlvena, ownPos) {
@@ -51,7 +50,7 @@ T3DObject TOlvenaElement::GetNextPosElement() {
     T3DObject next;
     switch (static_cast<TOlvenaArt>(ArtCode())) {
         case TOlvenaArt::Eckkonsole:
-            next.Coord.x = static_cast<float>(Mm(Schrittweite(row)));
+            next.Coord.x = static_cast<float>(Mm(OlvenaZeile::Schrittweite(row)));
             next.Coord.z = static_cast<float>(Mm(Seitentiefe(row))) + posModyUser.Coord.z;
             next.gier = -90.0f;
             break;
@@ -59,16 +58,13 @@ T3DObject TOlvenaElement::GetNextPosElement() {
             next.Coord.x = static_cast<float>(custombreite);
             break;
         default:
-            next.Coord.x = static_cast<float>(Mm(Schrittweite(row)));
+            next.Coord.x = static_cast<float>(Mm(OlvenaZeile::Schrittweite(row)));
     }
     return next;
 }
 
-void TOlvenaElement::FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
-                                     std::int32_t anzahl) {
-    if (!listed()) return;
+void TOlvenaElement::FillHauptzeile(TArticleListItem& line, TArticleList_FlagSet) {
     const TOlvenaDataEntry& row = Row();
-    TArticleListItem& line = AddHauptzeile(list, haserror, anzahl);
     line.series = TMROlvena;
     line.dimensionText = FarbText(row.Farbe()) + "; " + SBeschreibung() + "; " +
                          FormatDimensions(Mm(BreiteN()), Mm(HoeheN()), Mm(TiefeN()), Mm(Tiefe2N()));
@@ -76,11 +72,10 @@ void TOlvenaElement::FillArticleList(TArticleList& list, TArticleList_FlagSet fl
                      CodeText(kOlvenaSchubkastenAnzahlen, SchubkastenCode(row)) + "; " +
                      CodeText(kOlvenaFachbodenAnzahlen, FachbodenCode(row));
     line.calcFactorIndex = CF_Olvena;
+}
 
-    ForEachZubGruppe(*theZubehoer, [&](std::int32_t zubRow, std::int32_t n) {
-        AddDataZubLine(list, DataZubArray[zubRow], n, haserror).calcFactorIndex = CF_ZubZerlegt;
-    });
-    SubElementeArticleList(list, flag, haserror);
+void TOlvenaElement::FillZubZeile(TArticleListItem& line, const TDataZubArrayEntry&) {
+    line.calcFactorIndex = CF_ZubZerlegt;
 }
 
 std::int32_t TOlvenaElement::Artikelname(TModellReihe m) {
@@ -93,26 +88,6 @@ std::string TOlvenaElement::SBeschreibung() {
 
 std::string TOlvenaElement::SPictureFilename() {
     return {};
-}
-
-void TOlvenaElement::BuildMeshes() {
-    TMorvelElement::BuildMeshes();
-    MeshClear(*ElementMesh);
-    const TOlvenaDataEntry row =
-        Arbeitszeile([](TOlvenaDataEntry& r, std::int32_t breite) { r.SetOffset119(breite); });
-    ElementsHooks().BuildOlvenaMesh(*ElementMesh, row, BBoxMesh, theZubehoer.get(),
-                                    static_cast<float>(offenheit));
-    ElementsHooks().Mesh2DOlvenaArticle(*Element2DMesh, row, SArtikelnummer());
-    SubElementeBuildMeshes();
-}
-
-T3DObject TOlvenaElement::GetAufsatzPos() {
-    T3DObject pos;
-    if (kOlvenaAufsatzArten.Contains(ArtCode())) {
-        pos.Coord.x = static_cast<float>(CheckedMul(Schrittweite(Row()), 5));
-        pos.Coord.y = static_cast<float>(Mm(AufsatzHoehe(Row())));
-    }
-    return pos;
 }
 
 bool TOlvenaElement::CanHaveAufsatz() {

@@ -51,6 +51,12 @@ struct OlvenaZeile {
     static std::uint8_t TuerenAnzahl(const Row& row) { return row.Code110(); }  // door-count code
     static const SixLanguageTable& ArtNamen();
     static const SixLanguageTable& TuerenAnzahlen();
+    static std::int32_t Schrittweite(const Row& row) { return row.Offset119(); }
+    static void SetSchrittweite(Row& row, std::int32_t value) { row.SetOffset119(value); }
+    static std::int32_t AufsatzHoehe(const Row& row) { return row.Offset123(); }
+    static constexpr const CodeSet& kAufsatzArten = kOlvenaAufsatzArten;
+    // BuildOlvenaMesh with the element's door opening and accessories, and the Olvena plan symbol.
+    static void BuildMeshes(TMorvelElement& element, const Row& row);
 };
 
 class TOlvenaElement : public TKatalogZeilenElement<OlvenaZeile> {
@@ -62,24 +68,20 @@ public:
     // The corner console turns the chain by -90 degrees at its side depth; the placeholder passes its own
     // width; every other kind its width step (+119).
     T3DObject GetNextPosElement() override;
-    // The main line, one line per group of equal accessories, then the sub-elements' lines; nothing at all
-    // for the placeholder.
-    void FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
-                         std::int32_t anzahl) override;
     // The kind, asked as an Olvena article; 0 for another series.
     std::int32_t Artikelname(TModellReihe m) override;
     // The mattress size of a bed.
     std::string SBeschreibung() override;
     // Olvena articles have no picture.
     std::string SPictureFilename() override;
-    // Builds the mesh and the plan symbol from the row (the placeholder's row widened to custombreite),
-    // then every sub-element's.
-    void BuildMeshes() override;
-
-    // Where a top unit stands on the element: centred on its width at its top-unit height.
-    T3DObject GetAufsatzPos();
     // Whether the element is a chest that takes a stacking unit.
     bool CanHaveAufsatz();
+
+protected:
+    // Series 4, colour, mattress size and sizes, front, drawers and shelves, the Olvena factor.
+    void FillHauptzeile(TArticleListItem& line, TArticleList_FlagSet flag) override;
+    // The flat-packed accessories' factor.
+    void FillZubZeile(TArticleListItem& line, const TDataZubArrayEntry& zub) override;
 };
 
 // The creator that the element factory calls for the Olvena class.

@@ -15,15 +15,6 @@ constexpr SixLanguageRow kFrontLabel = {"Front", "Front", "Front", "façade", "f
 constexpr std::string_view kBilderOrdner = "MINIATUREN\\TOLVA2\\";
 
 // The fields of the Tolva2 row that only this class reads.
-std::int32_t Schrittweite(const TTolva2DataEntry& row) {  // width step to the next element, cm
-    return static_cast<std::int16_t>(row.AufsatzOffset());
-}
-void SetSchrittweite(TTolva2DataEntry& row, std::int32_t value) {
-    row.SetAufsatzOffset(static_cast<std::uint16_t>(CheckedNarrow<std::int16_t>(value)));
-}
-std::int32_t AufsatzHoehe(const TTolva2DataEntry& row) {  // height of a top unit, cm
-    return static_cast<std::int16_t>(row.AufsatzOffset2());
-}
 std::uint8_t SchubkastenCode(const TTolva2DataEntry& row) {
     return row.Code123();
 }
@@ -59,6 +50,14 @@ const SixLanguageTable& Tolva2Zeile::ArtNamen() {
 const SixLanguageTable& Tolva2Zeile::TuerenAnzahlen() {
     return kTolva2TuerenAnzahlen;
 }
+void Tolva2Zeile::SetSchrittweite(TTolva2DataEntry& row, std::int32_t value) {
+    row.SetAufsatzOffset(static_cast<std::uint16_t>(CheckedNarrow<std::int16_t>(value)));
+}
+void Tolva2Zeile::BuildMeshes(TMorvelElement& element, const TTolva2DataEntry& row) {
+    ElementsHooks().BuildTolva2Mesh(*element.ElementMesh, row, element.BBoxMesh, element.theZubehoer.get(),
+                                    static_cast<float>(element.offenheit));
+    ElementsHooks().Mesh2DTolva2Article(*element.Element2DMesh, row, element.SArtikelnummer());
+}
 
 TTolva2Element::TTolva2Element(std::int32_t arrayIndex, const TElement& ownPos)
     : TKatalogZeilenElement(arrayIndex, static_cast<TModellReihe>(Tolva2Zeile::At(arrayIndex).Modellreihe()),
@@ -68,7 +67,7 @@ TTolva2Element::TTolva2Element(std::int32_t arrayIndex, const TElement& ownPos)
 }
 
 T3DObject TTolva2Element::GetNextPosElement() {
-    const std::int32_t schritt = Schrittweite(Row());
+    const std::int32_t schritt = Tolva2Zeile::Schrittweite(Row());
     T3DObject next;
     switch (static_cast<TTolva2Art>(ArtCode())) {
         case TTolva2Art::Kopfteil:
@@ -83,11 +82,8 @@ T3DObject TTolva2Element::GetNextPosElement() {
     return next;
 }
 
-void TTolva2Element::FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
-                                     std::int32_t anzahl) {
-    if (!listed()) return;
+void TTolva2Element::FillHauptzeile(TArticleListItem& line, TArticleList_FlagSet flag) {
     const TTolva2DataEntry& row = Row();
-    TArticleListItem& line = AddHauptzeile(list, haserror, anzahl);
     line.series = static_cast<TModellReihe>(row.Modellreihe());
     const std::string farbe = FarbText(row.Farbe());
     const std::string front = FrontText(row.Front());
@@ -113,15 +109,12 @@ void TTolva2Element::FillArticleList(TArticleList& list, TArticleList_FlagSet fl
         }
     }
     line.calcFactorIndex = Tolva2FaktorIndex(row.Modellreihe(), ArtCode());
+}
 
-    ForEachZubGruppe(*theZubehoer, [&](std::int32_t zubRow, std::int32_t n) {
-        const TDataZubArrayEntry& zub = DataZubArray[zubRow];
-        TArticleListItem& zubLine = AddDataZubLine(list, zub, n, haserror);
-        zubLine.longText = DataZubLangtext(zub);
-        zubLine.calcFactorIndex = CF_ZubZerlegt;
-        zubLine.pictureFile = std::string(kBilderOrdner) + CatRecordArtikelnummer(zub) + ".bmp";
-    });
-    SubElementeArticleList(list, flag, haserror);
+void TTolva2Element::FillZubZeile(TArticleListItem& line, const TDataZubArrayEntry& zub) {
+    line.longText = DataZubLangtext(zub);
+    line.calcFactorIndex = CF_ZubZerlegt;
+    line.pictureFile = std::string(kBilderOrdner) + CatRecordArtikelnummer(zub) + ".bmp";
 }
 
 std::int32_t TTolva2Element::Artikelname(TModellReihe m) {
@@ -134,25 +127,6 @@ std::string TTolva2Element::SBeschreibung() {
 
 std::string TTolva2Element::SPictureFilename() {
     return std::string(kBilderOrdner) + CatRecordPictureName(Row());
-}
-
-void TTolva2Element::BuildMeshes() {
-    TMorvelElement::BuildMeshes();
-    MeshClear(*ElementMesh);
-    const TTolva2DataEntry row = Arbeitszeile(SetSchrittweite);
-    ElementsHooks().BuildTolva2Mesh(*ElementMesh, row, BBoxMesh, theZubehoer.get(),
-                                    static_cast<float>(offenheit));
-    ElementsHooks().Mesh2DTolva2Article(*Element2DMesh, row, SArtikelnummer());
-    SubElementeBuildMeshes();
-}
-
-T3DObject TTolva2Element::GetAufsatzPos() {
-    T3DObject pos;
-    if (kTolva2AufsatzArten.Contains(ArtCode())) {
-        pos.Coord.x = static_cast<float>(CheckedMul(Schrittweite(Row()), 5));
-        pos.Coord.y = static_cast<float>(Mm(AufsatzHoehe(Row())));
-    }
-    return pos;
 }
 
 std::unique_ptr<TMorvelElement> CreateTolva2Element(const TElement& at, std::int32_t katalogIndex,

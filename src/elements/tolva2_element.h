@@ -79,6 +79,17 @@ struct Tolva2Zeile {
     static std::uint8_t TuerenAnzahl(const Row& row) { return row.Code121(); }  // door-count code
     static const SixLanguageTable& ArtNamen();
     static const SixLanguageTable& TuerenAnzahlen();
+    // The width step and the top-unit height are Smallints at +115 and +117.
+    static std::int32_t Schrittweite(const Row& row) {
+        return static_cast<std::int16_t>(row.AufsatzOffset());
+    }
+    static void SetSchrittweite(Row& row, std::int32_t value);
+    static std::int32_t AufsatzHoehe(const Row& row) {
+        return static_cast<std::int16_t>(row.AufsatzOffset2());
+    }
+    static constexpr const CodeSet& kAufsatzArten = kTolva2AufsatzArten;
+    // BuildTolva2Mesh with the element's door opening and accessories, and the Tolva2 plan symbol.
+    static void BuildMeshes(TMorvelElement& element, const Row& row);
 };
 
 class TTolva2Element : public TKatalogZeilenElement<Tolva2Zeile> {
@@ -90,21 +101,17 @@ public:
     // A head panel passes half its width step (+115), the placeholder its own width, every other kind its
     // width step.
     T3DObject GetNextPosElement() override;
-    // The main line, one line per group of equal accessories, then the sub-elements' lines; nothing at all
-    // for the placeholder.
-    void FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
-                         std::int32_t anzahl) override;
     // The kind, asked as an article of the family's series (6, 19, 54, 60); 0 for another series.
     std::int32_t Artikelname(TModellReihe m) override;
     std::string SBeschreibung() override;
     // "MINIATUREN\TOLVA2\" and the row's picture name.
     std::string SPictureFilename() override;
-    // Builds the mesh and the plan symbol from the row (the placeholder's row widened to custombreite),
-    // then every sub-element's.
-    void BuildMeshes() override;
 
-    // Where a top unit stands on the element: centred on its width at its top-unit height.
-    T3DObject GetAufsatzPos();
+protected:
+    // The row's series, the long text, the texts by series group, the factor by series and kind.
+    void FillHauptzeile(TArticleListItem& line, TArticleList_FlagSet flag) override;
+    // The long text, the flat-packed accessories' factor and the picture in the Tolva2 folder.
+    void FillZubZeile(TArticleListItem& line, const TDataZubArrayEntry& zub) override;
 };
 
 // The Brisal (19, 60) and Hamor (54) elements: Tolva2 elements under their own names.

@@ -133,23 +133,24 @@ TEST_F(OlvenaElementTest, TheMainLineCarriesTheRowsNumbersSizesTextsAndTheOlvena
     element.FillArticleList(list, {ALF_Screen}, true, 2);
 
     ASSERT_EQ(list.count, 1);
-    TArticleListItem expected;
-    expected.quantity = 2;
-    expected.modelNumber = "OL120";
-    expected.articleNumber = "OL120-SK";
-    expected.series = TMROlvena;
-    expected.depth = 42;
-    expected.width = 80;
-    expected.height = 85;
-    expected.name = "Kommode";
-    expected.colourCode = 2;
-    expected.kindName = "Schubkastenkommode";
-    expected.text = "Olvena; Schubkastenkommode, Griff Chrom";
-    expected.dimensionText = "Alpinweiß; Matzratzenmaß 160x200; 800-850-420 mm";
-    expected.extraText = "Glatt / alpinweiß; 3 Schubkästen; 2 Fachböden";
-    expected.unitPrice = 27900;
-    expected.calcFactorIndex = CF_Olvena;
-    expected.error = true;
+    const TArticleListItem expected{
+        .quantity = 2,
+        .modelNumber = "OL120",
+        .articleNumber = "OL120-SK",
+        .series = TMROlvena,
+        .unitPrice = 27900,
+        .calcFactorIndex = CF_Olvena,
+        .name = "Kommode",
+        .text = "Olvena; Schubkastenkommode, Griff Chrom",
+        .dimensionText = "Alpinweiß; Matzratzenmaß 160x200; 800-850-420 mm",
+        .extraText = "Glatt / alpinweiß; 3 Schubkästen; 2 Fachböden",
+        .error = true,
+        .colourCode = 2,
+        .kindName = "Schubkastenkommode",
+        .depth = 42,
+        .width = 80,
+        .height = 85,
+    };
     EXPECT_EQ(list.lines[1], expected);
 
     // The kind name stays German; the texts follow the language.
@@ -190,22 +191,23 @@ TEST_F(OlvenaElementTest, EqualAccessoriesMakeOneLineWithTheirNumberThenTheSubEl
         EXPECT_TRUE(list.lines[n].error) << n;
     }
     // An accessory line is made from its master row, without long text or picture.
-    TArticleListItem expected;
-    expected.quantity = 2;
-    expected.modelNumber = "Z09";
-    expected.articleNumber = "Z09-80";
-    expected.series = TMROlvena;
-    expected.depth = 40;
-    expected.width = 80;
-    expected.height = 2;
-    expected.name = "Fachboden";
-    expected.colourCode = 2;
-    expected.kindName = "Fachboden";
-    expected.text = "Fachboden";
-    expected.unitPrice = 1500;
-    expected.calcFactorIndex = CF_ZubZerlegt;
-    expected.lineKind = 1;
-    expected.error = true;
+    const TArticleListItem expected{
+        .quantity = 2,
+        .modelNumber = "Z09",
+        .articleNumber = "Z09-80",
+        .series = TMROlvena,
+        .unitPrice = 1500,
+        .calcFactorIndex = CF_ZubZerlegt,
+        .name = "Fachboden",
+        .text = "Fachboden",
+        .lineKind = 1,
+        .error = true,
+        .colourCode = 2,
+        .kindName = "Fachboden",
+        .depth = 40,
+        .width = 80,
+        .height = 2,
+    };
     EXPECT_EQ(list.lines[2], expected);
 }
 

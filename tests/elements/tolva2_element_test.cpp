@@ -175,26 +175,27 @@ TEST_F(Tolva2ElementTest, TheFactorOfTheMainLineFollowsSeriesAndKind) {
 TEST_F(Tolva2ElementTest, ARowOfTheFamilysSeriesListsItsSizesAndFrontAsDimensionsAndItsDescriptionAsExtra) {
     Rows({std::string(kBett)});
     const TArticleListItem& line = MainLine({ALF_Descr});
-    TArticleListItem expected;
-    expected.quantity = 1;
-    expected.modelNumber = "TV300";
-    expected.articleNumber = "TV300-160";
-    expected.series = TMRTolva2;
-    expected.depth = 206;
-    expected.width = 166;
-    expected.height = 42;
-    expected.name = "Bettrahmen";
-    expected.colourCode = 11;
-    expected.kindName = "Bettrahmen";
-    expected.longText =
-        "Dekorauflage alpinweiss; Höhe: 420 mm; Breite: 1660 mm; Tiefe: 2060 mm; 3 Schubkästen;2-türig; "
-        "Farbe:Eiche Sonoma;Frontauflage:Glatt / Sonoma; 2 Fachböden";
-    expected.text = "";  // the description goes to the extra text
-    expected.dimensionText = "Eiche Sonoma;Höhe/Breite/Tiefe:420-1660-2060 mm; Glatt / Sonoma";
-    expected.extraText = "Dekorauflage alpinweiss; 3 Schubkästen; 2 Fachböden";
-    expected.unitPrice = 32900;
-    expected.calcFactorIndex = CF_Tolva2_Rest;
-    expected.pictureFile = "MINIATUREN\\TOLVA2\\tv300.bmp";
+    const TArticleListItem expected{
+        .quantity = 1,
+        .modelNumber = "TV300",
+        .articleNumber = "TV300-160",
+        .series = TMRTolva2,
+        .unitPrice = 32900,
+        .calcFactorIndex = CF_Tolva2_Rest,
+        .name = "Bettrahmen",
+        .text = "",  // the description goes to the extra text
+        .dimensionText = "Eiche Sonoma;Höhe/Breite/Tiefe:420-1660-2060 mm; Glatt / Sonoma",
+        .extraText = "Dekorauflage alpinweiss; 3 Schubkästen; 2 Fachböden",
+        .pictureFile = "MINIATUREN\\TOLVA2\\tv300.bmp",
+        .colourCode = 11,
+        .kindName = "Bettrahmen",
+        .longText =
+            "Dekorauflage alpinweiss; Höhe: 420 mm; Breite: 1660 mm; Tiefe: 2060 mm; 3 Schubkästen;2-türig; "
+            "Farbe:Eiche Sonoma;Frontauflage:Glatt / Sonoma; 2 Fachböden",
+        .depth = 206,
+        .width = 166,
+        .height = 42,
+    };
     EXPECT_EQ(line, expected);
 
     // In English the description of the long text stays German.
@@ -237,24 +238,25 @@ TEST_F(Tolva2ElementTest, EqualAccessoriesMakeOneLineWithLongTextAndPicture) {
     element.FillArticleList(list, {}, true, 1);
 
     ASSERT_EQ(list.count, 2);
-    TArticleListItem expected;
-    expected.quantity = 3;
-    expected.modelNumber = "Z129";
-    expected.articleNumber = "Z129-TV";
-    expected.series = TMRTolva2;
-    expected.depth = 54;
-    expected.width = 100;
-    expected.height = 2;
-    expected.name = "TV-Platte";
-    expected.colourCode = 11;
-    expected.kindName = "TV-Platte";
-    expected.text = "TV-Platte";
-    expected.longText = "Stärke 30; Höhe: 20 mm; Breite: 1000 mm; Tiefe: 540 mm";
-    expected.unitPrice = 8900;
-    expected.calcFactorIndex = CF_ZubZerlegt;
-    expected.pictureFile = "MINIATUREN\\TOLVA2\\Z129-TV.bmp";
-    expected.lineKind = 1;
-    expected.error = true;
+    const TArticleListItem expected{
+        .quantity = 3,
+        .modelNumber = "Z129",
+        .articleNumber = "Z129-TV",
+        .series = TMRTolva2,
+        .unitPrice = 8900,
+        .calcFactorIndex = CF_ZubZerlegt,
+        .name = "TV-Platte",
+        .text = "TV-Platte",
+        .lineKind = 1,
+        .error = true,
+        .pictureFile = "MINIATUREN\\TOLVA2\\Z129-TV.bmp",
+        .colourCode = 11,
+        .kindName = "TV-Platte",
+        .longText = "Stärke 30; Höhe: 20 mm; Breite: 1000 mm; Tiefe: 540 mm",
+        .depth = 54,
+        .width = 100,
+        .height = 2,
+    };
     EXPECT_EQ(list.lines[2], expected);
 }
 
