@@ -10,6 +10,7 @@
 #include "elements/element_ref_ops.h"
 #include "elements/sonder_anf.h"
 #include "elements/zub_element.h"
+#include "elements/zub_tesk3.h"
 #include "storage/ram_drive.h"
 
 namespace {
@@ -35,6 +36,8 @@ constexpr Block kBlocks[] = {
     {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
     {"CZubElement", Through<kv::CZubElement, kv::ZubElementLoad, kv::ZubListSave<kv::CZubElement>>},
     {"TSonderAnf", Through<kv::TSonderAnf, kv::SonderLoad, kv::SonderSave>},
+    {"CZubehoerTesk3",
+     Through<kv::CZubehoerTesk3, kv::ZubehoerTesk3Load, kv::ZubListSave<kv::CZubehoerTesk3>>},
 };
 
 void Put(const std::string& name, const Bytes& bytes) {
