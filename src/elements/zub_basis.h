@@ -95,5 +95,12 @@ template <typename List>
 bool ZubListSave(const List& list, TFile& f) {
     return list.save(f);
 }
+// The list as an element's load leaves it: its block read, then the entries not found again dropped.
+template <typename List>
+bool ZubListElementLoad(List& list, TFile& f) {
+    const bool sound = list.load(f);
+    list.DeleteZubOhneIndex();
+    return sound;
+}
 
 }  // namespace kv

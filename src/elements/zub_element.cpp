@@ -58,9 +58,7 @@ bool CZubElement::load(TFile& f) {
 }
 
 bool ZubElementLoad(CZubElement& list, TFile& f) {
-    const bool sound = list.load(f);
-    list.DeleteZubOhneIndex();
-    return sound;
+    return ZubListElementLoad(list, f);
 }
 
 bool CZubElement::save(TFile& f) const {

@@ -66,6 +66,25 @@ std::int32_t FindTesk3ZubByKeys(std::string_view modellnummer, std::string_view 
     return 0;
 }
 
+// The keys an entry is stored by: the texts of its row, and the row whose kind goes with them.
+struct Schluessel {
+    std::string_view modellnummer, artikelnummer;
+    const TTesk3Zubehoer* art;
+};
+
+// Shared accessories are stored with kind 0.
+constexpr TTesk3Zubehoer kOhneArt{};
+
+// A row the loaded table does not hold is an ERangeError.
+Schluessel SchluesselVon(const CZubEntry& entry) {
+    if (kTesk3ZubSerien.Contains(entry.Modellreihe)) {
+        const TTesk3Zubehoer& zub = Tesk3ZubehoerArray[entry.zIndex];
+        return {zub.Modellnummer(), zub.Artikelnummer(), &zub};
+    }
+    const TDataZubArrayEntry& zub = DataZubArray[entry.zIndex];
+    return {zub.Modellnummer(), zub.Artikelnummer(), &kOhneArt};
+}
+
 }  // namespace
 
 // An entry whose row has one of the name codes, one of the descriptions and the colour adds the weight to
@@ -162,35 +181,15 @@ bool CZubehoerTesk3::load(TFile& f) {
     return true;
 }
 
-bool ZubehoerTesk3Load(CZubehoerTesk3& list, TFile& f) {
-    const bool sound = list.load(f);
-    list.DeleteZubOhneIndex();
-    return sound;
-}
-
 bool CZubehoerTesk3::save(TFile& f) const {
     // Every row first, so that a bad entry never leaves half a block behind.
-    for (std::int32_t i = 1; i <= zubCount; ++i) {
-        const CZubEntry& entry = Entry(i);
-        if (kTesk3ZubSerien.Contains(entry.Modellreihe))
-            static_cast<void>(Tesk3ZubehoerArray[entry.zIndex]);
-        else
-            static_cast<void>(DataZubArray[entry.zIndex]);
-    }
+    for (std::int32_t i = 1; i <= zubCount; ++i) static_cast<void>(SchluesselVon(Entry(i)));
     if (!f.PutByte(kZubehoerTesk3Version) || !CZubBasis::save(f)) return false;
-    const TTesk3Zubehoer ohneArt{};  // the kind 0 of shared accessories
     for (std::int32_t i = 1; i <= zubCount; ++i) {
-        const CZubEntry& entry = Entry(i);
-        if (kTesk3ZubSerien.Contains(entry.Modellreihe)) {
-            const TTesk3Zubehoer& zub = Tesk3ZubehoerArray[entry.zIndex];
-            if (!SaveZubTexts(f, zub.Modellnummer(), zub.Artikelnummer()) || !SaveTesk3ZubehoerArt(zub, f))
-                return false;
-        } else {
-            const TDataZubArrayEntry& zub = DataZubArray[entry.zIndex];
-            if (!SaveZubTexts(f, zub.Modellnummer(), zub.Artikelnummer()) ||
-                !SaveTesk3ZubehoerArt(ohneArt, f))
-                return false;
-        }
+        const Schluessel schluessel = SchluesselVon(Entry(i));
+        if (!SaveZubTexts(f, schluessel.modellnummer, schluessel.artikelnummer) ||
+            !SaveTesk3ZubehoerArt(*schluessel.art, f))
+            return false;
     }
     return true;
 }

@@ -23,7 +23,7 @@ public:
     // version 2) takes the last Tesk3 accessory row with both texts and the kind, another entry the last
     // shared row with both texts; 0 when none has them. False on another version, when the base block
     // fails (a count it refuses among them) and at the first failed field; the entries not read then
-    // keep zIndex 0.
+    // keep zIndex 0. An element's load drops the entries not found again (ZubListElementLoad).
     bool load(TFile& f) override;
     // Writes version 4: entries of series 1 to 3 with the texts and kind of their Tesk3 accessory row,
     // the others with the texts of their shared row and kind 0. Every entry must hold its row
@@ -156,8 +156,5 @@ private:
     std::int32_t itsGlasfachboden = 0;
     std::int32_t itsInnenspiegelausziehbarCount = 0;
 };
-
-// The list as an element's load leaves it: its block read, then the entries not found again dropped.
-bool ZubehoerTesk3Load(CZubehoerTesk3& list, TFile& f);
 
 }  // namespace kv

@@ -416,7 +416,7 @@ TEST_F(ZubehoerTesk3Block, AChangedKindLosesATesk3EntryWhileASharedOneIsFoundByI
     EXPECT_EQ(read.Entry(3).zIndex, 1);
 
     CZubehoerTesk3 loaded;
-    ASSERT_TRUE(test::RamRead(bytes, [&](TFile& f) { return ZubehoerTesk3Load(loaded, f); }));
+    ASSERT_TRUE(test::RamRead(bytes, [&](TFile& f) { return ZubListElementLoad(loaded, f); }));
     ASSERT_EQ(loaded.zubCount, 2) << "an element's load drops it";
     EXPECT_EQ(loaded.Entry(1).zIndex, 2);
 }

@@ -36,8 +36,8 @@ constexpr Block kBlocks[] = {
     {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
     {"CZubElement", Through<kv::CZubElement, kv::ZubElementLoad, kv::ZubListSave<kv::CZubElement>>},
     {"TSonderAnf", Through<kv::TSonderAnf, kv::SonderLoad, kv::SonderSave>},
-    {"CZubehoerTesk3",
-     Through<kv::CZubehoerTesk3, kv::ZubehoerTesk3Load, kv::ZubListSave<kv::CZubehoerTesk3>>},
+    {"CZubehoerTesk3", Through<kv::CZubehoerTesk3, kv::ZubListElementLoad<kv::CZubehoerTesk3>,
+                               kv::ZubListSave<kv::CZubehoerTesk3>>},
 };
 
 void Put(const std::string& name, const Bytes& bytes) {
