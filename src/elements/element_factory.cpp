@@ -21,13 +21,19 @@ ElementCreator RegisterElementCreator(TElementKlasse klasse, ElementCreator crea
     return std::exchange(Creators()[static_cast<std::size_t>(klasse)], std::move(creator));
 }
 
-std::unique_ptr<TMorvelElement> NewElementByIndex(const TElement& at, std::int32_t katalogIndex,
-                                                  std::int32_t userBreite, std::int32_t userHoehe) {
-    const TKette& kette = Kojen.Koje[at.Koje].Ketten[at.Kette];
-    const TElementKlasse klasse = ElementKlasseOfSeries(kette.Modellreihe);
+std::unique_ptr<TMorvelElement> NewElementOfKlasse(TElementKlasse klasse, const TElement& at,
+                                                   std::int32_t katalogIndex, std::int32_t userBreite,
+                                                   std::int32_t userHoehe) {
     const ElementCreator& create = Creators()[static_cast<std::size_t>(klasse)];
     if (!create) return nullptr;
     return create(at, katalogIndex, userBreite, KlasseTakesUserHoehe(klasse) ? userHoehe : 0);
+}
+
+std::unique_ptr<TMorvelElement> NewElementByIndex(const TElement& at, std::int32_t katalogIndex,
+                                                  std::int32_t userBreite, std::int32_t userHoehe) {
+    const TKette& kette = Kojen.Koje[at.Koje].Ketten[at.Kette];
+    return NewElementOfKlasse(ElementKlasseOfSeries(kette.Modellreihe), at, katalogIndex, userBreite,
+                              userHoehe);
 }
 
 TMorvelElement* CreateElementByIndex(const TElement& at, std::int32_t katalogIndex, std::int32_t userBreite,

@@ -129,6 +129,12 @@ using ElementCreator = std::function<std::unique_ptr<TMorvelElement>(
 // Registers the creator of a class (an empty one takes it back); answers the creator it replaces.
 ElementCreator RegisterElementCreator(TElementKlasse klasse, ElementCreator creator);
 
+// The element object of a class for catalogue row `katalogIndex` with `at` as its reference; null for
+// TElementKlasse::Keine or a class without a creator. The record loader creates sub-elements this way.
+std::unique_ptr<TMorvelElement> NewElementOfKlasse(TElementKlasse klasse, const TElement& at,
+                                                   std::int32_t katalogIndex, std::int32_t userBreite,
+                                                   std::int32_t userHoehe);
+
 // The element object of catalogue row `katalogIndex` of the class of the series of the chain that `at`
 // names in `Kojen`; null for a series without a class or a class without a creator. The shape of the
 // element hooks' CreateElementByIndex.

@@ -93,19 +93,16 @@ struct CreatorCall {
 
 class RegisteredCreator {
 public:
-    explicit RegisteredCreator(K klasse) : klasse_(klasse) {
-        previous_ = RegisterElementCreator(
-            klasse, [this](const TElement& at, std::int32_t index, std::int32_t breite, std::int32_t hoehe) {
-                calls.push_back({at, index, breite, hoehe});
-                return std::make_unique<test::TestElement>();
-            });
-    }
-    ~RegisteredCreator() { RegisterElementCreator(klasse_, std::move(previous_)); }
+    explicit RegisteredCreator(K klasse)
+        : scope_(klasse,
+                 [this](const TElement& at, std::int32_t index, std::int32_t breite, std::int32_t hoehe) {
+                     calls.push_back({at, index, breite, hoehe});
+                     return std::make_unique<test::TestElement>();
+                 }) {}
     std::vector<CreatorCall> calls;
 
 private:
-    K klasse_;
-    ElementCreator previous_;
+    test::CreatorScope scope_;
 };
 
 TEST(ElementFactory, WithoutARegisteredCreatorNothingIsCreatedOrStored) {

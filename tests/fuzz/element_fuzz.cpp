@@ -12,6 +12,7 @@
 #include "elements/zub_element.h"
 #include "elements/zub_tesk3.h"
 #include "storage/ram_drive.h"
+#include "support/test_element.h"
 
 namespace {
 
@@ -27,6 +28,13 @@ bool Through(kv::TFile& in, kv::TFile& out) {
     return Load(value, in) && Save(value, out);
 }
 
+// An element record, into the plain element of the tests (no catalogue: sub-elements are skipped).
+template <typename Element>
+bool ElementRecord(kv::TFile& in, kv::TFile& out) {
+    Element element;
+    return element.load(in) && element.save(out);
+}
+
 struct Block {
     const char* name;
     LoadSave loadSave;
@@ -36,6 +44,7 @@ constexpr Block kBlocks[] = {
     {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
     {"CZubElement", Through<kv::CZubElement, kv::ZubElementLoad, kv::ZubListSave<kv::CZubElement>>},
     {"TSonderAnf", Through<kv::TSonderAnf, kv::SonderLoad, kv::SonderSave>},
+    {"TMorvelElement", ElementRecord<kv::test::TestElement>},
     {"CZubehoerTesk3", Through<kv::CZubehoerTesk3, kv::ZubListElementLoad<kv::CZubehoerTesk3>,
                                kv::ZubListSave<kv::CZubehoerTesk3>>},
 };

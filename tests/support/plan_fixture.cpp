@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <utility>
 
 #include "elements/element_ref_ops.h"
 #include "elements/marked_elements.h"
@@ -46,6 +47,13 @@ PlanScope::PlanScope(std::uint8_t slotsInUse) {
 
 PlanScope::~PlanScope() {
     ClearPlan(1);
+}
+
+CreatorScope::CreatorScope(TElementKlasse klasse, ElementCreator creator)
+    : klasse_(klasse), previous_(RegisterElementCreator(klasse, std::move(creator))) {}
+
+CreatorScope::~CreatorScope() {
+    RegisterElementCreator(klasse_, std::move(previous_));
 }
 
 TKette& PlanScope::Chain(std::uint8_t koje, std::uint8_t kette, TModellReihe series,

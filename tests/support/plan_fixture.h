@@ -12,10 +12,12 @@
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/modellreihe.h"
 #include "elements/article_list.h"
+#include "elements/element_factory.h"
 #include "elements/plan_record.h"
 #include "storage/element_ref.h"
 #include "storage/room_record.h"
 #include "support/catalogue_fixture.h"
+#include "support/test_element.h"
 
 namespace kv {
 
@@ -29,43 +31,18 @@ namespace kv::test {
 // A reference from its five numbers (through ElementSet).
 TElement Ref(int koje, int kette, int pos, int sub = 0, int subSub = 0);
 
-// A placed element of the tests: the base element, with the answers of the family operations in fields a
-// test sets (sizes in mm, texts as the article line takes them); the others answer 0, false or empty.
-class TestElement : public TMorvelElement {
+// The creator of an element class registered for the lifetime of the object; the one before is put
+// back afterwards.
+class CreatorScope {
 public:
-    TestElement() : TMorvelElement(0, TMRNix, TElement{}) {}
+    CreatorScope(TElementKlasse klasse, ElementCreator creator);
+    ~CreatorScope();
+    CreatorScope(const CreatorScope&) = delete;
+    CreatorScope& operator=(const CreatorScope&) = delete;
 
-    bool PinselFunktionVerfuegbar() override { return pinsel; }
-    T3DObject GetNextPosElement() override { return nextPosElement; }
-    void FillArticleList(TArticleList&, TArticleList_FlagSet, bool, std::int32_t) override {}
-    std::int32_t Artikelname(TModellReihe) override { return 0; }
-    TFarbe Farbe() override { return TFarbe{}; }
-    TFront Front() override { return TFront{}; }
-    std::int32_t BreiteN() override { return breite / 10; }
-    std::int32_t TiefeN() override { return tiefe1 / 10; }
-    std::int32_t Tiefe2N() override { return tiefe1 / 10; }
-    std::int32_t HoeheN() override { return hoehe / 10; }
-    std::int32_t Breite() override { return breite; }
-    std::int32_t Maximale_Breite() override { return maximaleBreite; }
-    std::int32_t Minimale_Breite() override { return breite; }
-    std::int32_t Tiefe1() override { return tiefe1; }
-    std::int32_t Tiefe2() override { return tiefe1; }
-    std::int32_t Tiefe1old() override { return tiefe1; }
-    std::int32_t Tiefe2old() override { return tiefe1; }
-    std::int32_t Hoehe() override { return hoehe; }
-    bool listed() override { return true; }
-    std::string SModellnummer() override { return texts.modelNumber; }
-    std::string SArtikelnummer() override { return texts.articleNumber; }
-    std::string SArtikelname() override { return texts.articleName; }
-    std::string SBeschreibung() override { return texts.description; }
-    std::string SPictureFilename() override { return texts.pictureFile; }
-    std::string SGriffe() override { return texts.handles; }
-    std::int32_t Preis() override { return 0; }
-
-    bool pinsel = true;  // the answer of PinselFunktionVerfuegbar
-    T3DObject nextPosElement;
-    std::int32_t breite = 0, maximaleBreite = 0, tiefe1 = 0, hoehe = 0;
-    TArticleItemTexts texts;  // series and series name unused: the element's own fields give them
+private:
+    TElementKlasse klasse_;
+    ElementCreator previous_;
 };
 
 // A free-standing inner wall of the room: its distances from the walls A to D.

@@ -1,0 +1,20 @@
+// The element record's versions and its own table of sub-element classes. The record itself is the
+// base class's save and load (elements/morvel_element.h).
+#pragma once
+
+#include <cstdint>
+
+#include "elements/element_factory.h"
+
+namespace kv {
+
+// The version written, and the oldest read.
+inline constexpr std::uint8_t kElementRecordVersion = 24;
+inline constexpr std::uint8_t kElementRecordOldestVersion = 19;
+
+// The class of a stored sub-element whose row is of `series`, by the record version that stored it (each
+// version knew the series codes of its day). Differs from the chain factory's table: series 64 is a Mirek
+// element only under a Mirek parent, else Zenta 5. Keine where the version has no class for the code.
+TElementKlasse SubElementKlasse(std::uint8_t version, std::uint8_t series, bool mirekParent);
+
+}  // namespace kv
