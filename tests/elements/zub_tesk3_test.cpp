@@ -15,7 +15,6 @@
 #include "base/runtime_error.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
-#include "storage/ram_drive.h"
 #include "support/block_roundtrip.h"
 #include "support/catalogue_fixture.h"
 #include "support/ram_blocks.h"
@@ -487,13 +486,7 @@ TEST_F(ZubehoerTesk3Block, AnEntryWithoutItsRowIsARangeErrorBeforeAnythingIsWrit
         CZubehoerTesk3 list;
         list.AddZub(1, 1, TMRTesk3Classic);
         list.AddZub(c.row, 1, c.series);
-        TFile_RAM f;
-        ASSERT_TRUE(f.OpenFileForWrite("zub.bin", true));
-        EXPECT_THROW(list.save(f), ERangeError) << c.row;
-        ASSERT_TRUE(f.CloseFile());
-        ASSERT_TRUE(f.OpenFileForRead("zub.bin", true));
-        std::uint8_t b = 0;
-        EXPECT_FALSE(f.GetByte(b)) << "nothing written";
+        EXPECT_TRUE(test::RangeErrorBeforeWriting([&](TFile& f) { return list.save(f); })) << c.row;
     }
 }
 
