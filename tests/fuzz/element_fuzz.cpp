@@ -14,6 +14,7 @@
 #include "elements/sonder_anf.h"
 #include "elements/tolva2_element.h"
 #include "elements/zub_element.h"
+#include "elements/zub_tesk3.h"
 #include "storage/ram_drive.h"
 #include "support/test_element.h"
 
@@ -72,6 +73,8 @@ constexpr Block kBlocks[] = {
     {"TMorvelElement", ElementRecord<kv::test::TestElement>},
     {"TOlvenaElement", ZeilenRecord<kv::TOlvenaElement>},
     {"TTolva2Element", ZeilenRecord<kv::TTolva2Element>},
+    {"CZubehoerTesk3", Through<kv::CZubehoerTesk3, kv::ZubListElementLoad<kv::CZubehoerTesk3>,
+                               kv::ZubListSave<kv::CZubehoerTesk3>>},
 };
 
 void Put(const std::string& name, const Bytes& bytes) {
