@@ -16,6 +16,7 @@
 #include "base/sys.h"
 #include "catalogue/catalogue_modules.h"
 #include "catalogue/data_mem.h"
+#include "elements/element_classes.h"
 #include "planning/new_plan.h"
 #include "planning/plan_slots.h"
 #include "planning/planning_modules.h"
@@ -119,6 +120,7 @@ void CreateWindows(OwnedWindows& owned) {
 }  // namespace
 
 void RegisterProgramModules() {
+    RegisterElementClasses();
     RegisterBaseModules(Modules());
     RegisterStorageModules(Modules());
     RegisterCatalogueModules(Modules());

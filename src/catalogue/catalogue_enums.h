@@ -735,6 +735,18 @@ enum TTuerenArt : std::uint8_t {
     TTAFalt1DrehtuerMitte = 7,  // folding doors with one swing door in the middle
 };
 
+// The description code of a Tesk3 accessory row (+110): the values the program's rules name. The
+// others only number the six-language description texts.
+enum TTesk3ZubehoerBeschreibung : std::uint8_t {
+    TZBNotSet = 0,
+    TZBBettbreite180 = 1,  // bed box of a bed 180 cm wide
+    TZBBettbreite160 = 2,
+    TZBBettbreite200 = 3,
+    TZBStaerke22 = 4,  // board 2.2 cm thick
+    TZBStaerke16 = 5,
+    TZBStaerke18 = 6,
+};
+
 // Number of values of each enumeration.
 inline constexpr int kFarbeCount = 65;
 inline constexpr int kFrontCount = 259;

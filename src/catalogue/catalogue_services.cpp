@@ -8,6 +8,7 @@
 #include "base/sys.h"
 #include "base/text_encoding.h"
 #include "base/tfile.h"
+#include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/dimension_tables.h"
 
@@ -192,6 +193,27 @@ bool LoadTesk3ZubehoerArt(TTesk3Zubehoer& row, TFile& file) {
 
 bool SaveTesk3ZubehoerArt(const TTesk3Zubehoer& row, TFile& file) {
     return file.SaveEnumBlock(1, row.Art());
+}
+
+std::int16_t Tesk3Bettbreite(std::uint8_t beschreibung) {
+    switch (beschreibung) {
+        case TZBBettbreite180:
+            return 180;
+        case TZBBettbreite160:
+            return 160;
+        case TZBBettbreite200:
+            return 200;
+        default:
+            return 0;
+    }
+}
+
+void Tesk3BettkastenBreitenInit() {
+    for (std::int32_t i = 1; i <= Tesk3ZubehoerArray.Count(); ++i) {
+        TTesk3Zubehoer& row = Tesk3ZubehoerArray[i];
+        if (row.Art() == 0 && row.Zubehoername() == kTesk3ZubBettkasten)
+            row.SetBreiteN(Tesk3Bettbreite(row.Beschreibung()));
+    }
 }
 
 std::int32_t ZubStaerkeMM(std::int32_t code) {

@@ -1,6 +1,6 @@
 // The row services of the catalogue tables: clearing rows, their text keys, the special-option and
-// Palvo accessory finders, the Tesk3 accessory kind block, board thickness and the conversion of a
-// Tesk3 article row into a general article row.
+// Palvo accessory finders, the Tesk3 accessory kind block and bed box widths, board thickness and the
+// conversion of a Tesk3 article row into a general article row.
 #pragma once
 
 #include <cstdint>
@@ -59,6 +59,15 @@ void ClearTesk3Zubehoer(TTesk3Zubehoer& row);
 // row unchanged.
 bool LoadTesk3ZubehoerArt(TTesk3Zubehoer& row, TFile& file);
 bool SaveTesk3ZubehoerArt(const TTesk3Zubehoer& row, TFile& file);
+
+// The name code (+108) of a Tesk3 bed box.
+inline constexpr std::uint8_t kTesk3ZubBettkasten = 6;
+// The bed width in cm a Tesk3 bed box's description code names: 180, 160, 200; 0 for any other code.
+std::int16_t Tesk3Bettbreite(std::uint8_t beschreibung);
+// After every catalogue load: each bed box of the Tesk3 accessory table (kind 0, name code 6) takes
+// the bed width of its description code as its width (+96), which the fit rule compares with the
+// bed's. Done once here, so every reader of the row sees the same width.
+void Tesk3BettkastenBreitenInit();
 
 // Board thickness in mm of an accessory thickness code: 5 -> 22, 6 -> 16, 7 -> 18, any other 0.
 std::int32_t ZubStaerkeMM(std::int32_t code);

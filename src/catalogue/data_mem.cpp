@@ -15,6 +15,7 @@
 #include "base/little_endian.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_hooks.h"
+#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "catalogue/picker_queries.h"
@@ -322,6 +323,7 @@ void DataMemAfterLoad() {
     Tolva2KatMatrixInit(Tolva2KatMatrix);
     CatalogueHooks().ResetPickerState();
     AvailableSeriesBuild(SeriesAvailability);
+    Tesk3BettkastenBreitenInit();
 }
 
 }  // namespace kv

@@ -70,13 +70,12 @@ struct DataMemContents {
 // is not kept). The loader publishes a whole sound file this way, and only then.
 void DataMemPublish(DataMemContents contents);
 
-// Reads RepositoryFolder + DataFileName into the catalogue tables, then (whatever the result) builds
-// the picker presence tables, resets the main window's pickers and builds the available-series set.
-// The result is that of DataMemReadTables.
+// Reads RepositoryFolder + DataFileName into the catalogue tables, then (whatever the result) runs the
+// after-load set-ups (DataMemAfterLoad). The result is that of DataMemReadTables.
 bool DataMemLoad();
 
 // The set-ups after every catalogue load, sound or not: the Olvena and Tolva2 picker presence tables,
-// the main window's picker reset and the available-series set.
+// the main window's picker reset, the available-series set and the widths of the Tesk3 bed boxes.
 void DataMemAfterLoad();
 
 // Reads head, directory and every block of the file into the catalogue tables. The file is checked

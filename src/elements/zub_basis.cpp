@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/runtime_error.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 
 namespace kv {
@@ -101,6 +102,18 @@ void CZubBasis::DeleteZubOhneIndex() {
         else
             ++i;
     }
+}
+
+bool LoadZubTexts(TFile& f, bool unicode, std::string& modellnummer, std::string& artikelnummer) {
+    if (!unicode) return f.GetShortStringBytes(modellnummer) && f.GetShortStringBytes(artikelnummer);
+    if (!f.GetUnicodeString(modellnummer) || !f.GetUnicodeString(artikelnummer)) return false;
+    modellnummer = Utf8ToCp1252(modellnummer);
+    artikelnummer = Utf8ToCp1252(artikelnummer);
+    return true;
+}
+
+bool SaveZubTexts(TFile& f, std::string_view modellnummer, std::string_view artikelnummer) {
+    return f.PutUnicodeString(Cp1252ToUtf8(modellnummer)) && f.PutUnicodeString(Cp1252ToUtf8(artikelnummer));
 }
 
 CZubEntry& CZubBasis::Entry(std::int32_t i) {

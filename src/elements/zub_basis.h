@@ -4,10 +4,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "base/checked.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/bounding_box.h"
+#include "mesh/code_set.h"
 
 namespace kv {
 
@@ -74,6 +77,15 @@ public:
     std::int32_t zubCount = 0;                                   // entries in use, 0..40
 };
 
+// The series whose entries index the Tesk3 accessory table; the entries of every other series index the
+// shared accessory table.
+inline constexpr CodeSet kTesk3ZubSerien{{TMRTesk3Classic, TMRTesk3Elegant}};
+
+// The model and article number texts by which a subclass stores an entry's row: UnicodeStrings, or the
+// ShortStrings of older blocks. The texts are the rows' stored bytes (Windows-1252) on both sides.
+bool LoadZubTexts(TFile& f, bool unicode, std::string& modellnummer, std::string& artikelnummer);
+bool SaveZubTexts(TFile& f, std::string_view modellnummer, std::string_view artikelnummer);
+
 // A list's block through its own class's load and save, as functions for tables of block readers.
 template <typename List>
 bool ZubListLoad(List& list, TFile& f) {
@@ -82,6 +94,13 @@ bool ZubListLoad(List& list, TFile& f) {
 template <typename List>
 bool ZubListSave(const List& list, TFile& f) {
     return list.save(f);
+}
+// The list as an element's load leaves it: its block read, then the entries not found again dropped.
+template <typename List>
+bool ZubListElementLoad(List& list, TFile& f) {
+    const bool sound = list.load(f);
+    list.DeleteZubOhneIndex();
+    return sound;
 }
 
 }  // namespace kv

@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 
 namespace kv {
 
-namespace {
-
-// The last master row whose model and article number texts (stored bytes) are these; 0 when none.
 std::int32_t FindZubByTexts(std::string_view modellnummer, std::string_view artikelnummer) {
     for (std::int32_t row = DataZubArray.Count(); row >= 1; --row) {
         const TDataZubArrayEntry& zub = DataZubArray[row];
@@ -24,6 +20,8 @@ std::int32_t FindZubByTexts(std::string_view modellnummer, std::string_view arti
     }
     return 0;
 }
+
+namespace {
 
 // The first master row with this old index, of one of the series when a list of them is given; 0
 // when none.
@@ -36,15 +34,6 @@ std::int32_t FindZubByAltNummer(std::int32_t altNummer, const CodeSet* series) {
     return 0;
 }
 
-// Reads the two texts of one entry as stored bytes.
-bool LoadTexts(TFile& f, std::uint8_t version, std::string& modellnummer, std::string& artikelnummer) {
-    if (version == 1) return f.GetShortStringBytes(modellnummer) && f.GetShortStringBytes(artikelnummer);
-    if (!f.GetUnicodeString(modellnummer) || !f.GetUnicodeString(artikelnummer)) return false;
-    modellnummer = Utf8ToCp1252(modellnummer);
-    artikelnummer = Utf8ToCp1252(artikelnummer);
-    return true;
-}
-
 bool IsTuerfeld(std::int32_t row) {
     return DataZubArray[row].Zubehoername() == kZubArtTuerfeld;
 }
@@ -52,7 +41,6 @@ bool IsTuerfeld(std::int32_t row) {
 // The series whose entries point into the Palvo accessory table, and those of its door fields.
 constexpr CodeSet kPalvoSerien{TMRPalvo, TMRZenta3, TMRZenta4, TMRTobrin, TMRWennsby};
 constexpr CodeSet kPalvoTuerfeldSerien{TMRPalvo, TMRZenta3, TMRWennsby};
-constexpr CodeSet kTesk3Serien{{TMRTesk3Classic, TMRTesk3Elegant}};
 
 }  // namespace
 
@@ -63,16 +51,14 @@ bool CZubElement::load(TFile& f) {
     if (!CZubBasis::load(f)) return false;
     std::string modellnummer, artikelnummer;
     for (std::int32_t i = 1; i <= zubCount; ++i) {
-        if (!LoadTexts(f, version, modellnummer, artikelnummer)) return false;
+        if (!LoadZubTexts(f, version >= 2, modellnummer, artikelnummer)) return false;
         Entry(i).zIndex = FindZubByTexts(modellnummer, artikelnummer);
     }
     return true;
 }
 
 bool ZubElementLoad(CZubElement& list, TFile& f) {
-    const bool sound = list.load(f);
-    list.DeleteZubOhneIndex();
-    return sound;
+    return ZubListElementLoad(list, f);
 }
 
 bool CZubElement::save(TFile& f) const {
@@ -81,9 +67,7 @@ bool CZubElement::save(TFile& f) const {
     if (!f.PutByte(kZubElementVersion) || !CZubBasis::save(f)) return false;
     for (std::int32_t i = 1; i <= zubCount; ++i) {
         const TDataZubArrayEntry& zub = DataZubArray[Entry(i).zIndex];
-        if (!f.PutUnicodeString(Cp1252ToUtf8(zub.Modellnummer())) ||
-            !f.PutUnicodeString(Cp1252ToUtf8(zub.Artikelnummer())))
-            return false;
+        if (!SaveZubTexts(f, zub.Modellnummer(), zub.Artikelnummer())) return false;
     }
     return true;
 }
@@ -166,7 +150,7 @@ void CZubElement::Convert(const CZubBasis& liste, ZubTabelle tabelle) {
         std::int32_t row = 0;
         if (tabelle == ZubTabelle::PalvoZubehoer)
             row = FindZubByAltNummer(entry.zIndex, &kPalvoSerien);
-        else if (kTesk3Serien.Contains(entry.Modellreihe))
+        else if (kTesk3ZubSerien.Contains(entry.Modellreihe))
             row = FindZubByAltNummer(entry.zIndex, nullptr);
         if (row != 0) entry.zIndex = row;
     }

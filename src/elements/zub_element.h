@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "elements/zub_basis.h"
 #include "elements/zub_kinds.h"
@@ -187,6 +188,9 @@ public:
     std::int32_t GetLampensetTyp3Count() const { return Count(ZubGruppe::LampensetTyp3); }
     std::int32_t GetLampensetTyp4Count() const { return Count(ZubGruppe::LampensetTyp4); }
 };
+
+// The last master row whose model and article number texts (stored bytes) are these; 0 when none.
+std::int32_t FindZubByTexts(std::string_view modellnummer, std::string_view artikelnummer);
 
 // The list as an element's load leaves it: its block read, then the entries not found again dropped.
 bool ZubElementLoad(CZubElement& list, TFile& f);

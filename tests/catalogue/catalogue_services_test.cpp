@@ -1,5 +1,5 @@
-// Row services of the catalogue tables: finders, text keys, the Tesk3 accessory kind block, board
-// thickness, and the conversion of a Tesk3 article row into a general article row.
+// Row services of the catalogue tables: finders, text keys, the Tesk3 accessory kind block and bed box
+// widths, board thickness, and the conversion of a Tesk3 article row into a general article row.
 #include "catalogue/catalogue_services.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +187,30 @@ TEST(ZubStaerkeMMTest, ThicknessCodes) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {{5, 22}, {6, 16}, {7, 18}, {0, 0},
                                                            {4, 0},  {8, 0},  {-5, 0}, {255, 0}};
     for (const auto& [code, mm] : cases) EXPECT_EQ(ZubStaerkeMM(code), mm) << code;
+}
+
+TEST_F(CatalogueServicesTest, Tesk3BedBoxesTakeTheBedWidthOfTheirDescriptionAfterALoad) {
+    struct Case {
+        const char* row;
+        int breite;  // afterwards
+    };
+    const Case cases[] = {
+        {"Zubehoername=6 Beschreibung=1 BreiteN=90", 180},
+        {"Zubehoername=6 Beschreibung=2", 160},
+        {"Zubehoername=6 Beschreibung=3 BreiteN=200", 200},
+        {"Zubehoername=6 Beschreibung=4 BreiteN=90", 0},  // no bed width: as the rule always had it
+        {"Zubehoername=6 Art=25 Beschreibung=2 BreiteN=90", 90},
+        {"Zubehoername=9 Beschreibung=2 BreiteN=90", 90},
+    };
+    std::string lines;
+    for (const Case& c : cases) lines += std::string("tesk3zub ") + c.row + "\n";
+    catalogue.Load(lines);
+    ASSERT_EQ(Tesk3ZubehoerArray.Count(), static_cast<std::int32_t>(std::size(cases)));
+    for (std::int32_t i = 1; i <= Tesk3ZubehoerArray.Count(); ++i)
+        EXPECT_EQ(Tesk3ZubehoerArray[i].BreiteN(), cases[i - 1].breite) << cases[i - 1].row;
+
+    Tesk3BettkastenBreitenInit();
+    EXPECT_EQ(Tesk3ZubehoerArray[1].BreiteN(), 180) << "a second run changes nothing";
 }
 
 // ---- Tesk3 row -> general row ----------------------------------------------------------------------

@@ -18,7 +18,6 @@
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
 #include "mesh/scratch_mesh.h"
-#include "storage/ram_drive.h"
 #include "support/block_roundtrip.h"
 #include "support/catalogue_fixture.h"
 #include "support/mesh_kit.h"
@@ -488,13 +487,7 @@ TEST_F(ZubElementBlock, AnUnknownVersionFailsAndEveryTruncationFailsCleanly) {
 TEST_F(ZubElementBlock, AnEntryWithoutARowIsARangeErrorBeforeAnythingIsWritten) {
     CZubElement list;
     AddRows(list, {1, 0});
-    TFile_RAM f;
-    ASSERT_TRUE(f.OpenFileForWrite("zub.bin", true));
-    EXPECT_THROW(list.save(f), ERangeError);
-    ASSERT_TRUE(f.CloseFile());
-    ASSERT_TRUE(f.OpenFileForRead("zub.bin", true));
-    std::uint8_t b = 0;
-    EXPECT_FALSE(f.GetByte(b)) << "nothing written";
+    EXPECT_TRUE(test::RangeErrorBeforeWriting([&](TFile& f) { return list.save(f); }));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The round trip of a stored block through the RAM drive, generic over the block's writer and reader: the
-// bytes written, read into a fresh object and written again, must be the same bytes.
+// bytes written, read into a fresh object and written again, must be the same bytes; and a writer that
+// refuses an object before writing anything.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "base/runtime_error.h"
 #include "base/tfile.h"
+#include "storage/ram_drive.h"
 #include "support/file_bytes.h"
 #include "support/ram_blocks.h"
 
@@ -42,6 +45,26 @@ template <typename T>
         return ::testing::AssertionFailure()
                << "written again as " << second.size() << " bytes, first " << first.size() << " bytes";
     if (written != nullptr) *written = first;
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the writer raises ERangeError and leaves its fresh RAM-drive file empty: a fault it finds before
+// writing anything, never half a block.
+inline ::testing::AssertionResult RangeErrorBeforeWriting(const std::function<bool(TFile&)>& write) {
+    const RamDriveScope drive;
+    TFile_RAM f;
+    if (!f.OpenFileForWrite("refused.bin", true)) return ::testing::AssertionFailure() << "no file to write";
+    bool raised = false;
+    try {
+        write(f);
+    } catch (const ERangeError&) {
+        raised = true;
+    }
+    f.CloseFile();
+    if (!raised) return ::testing::AssertionFailure() << "no range error";
+    if (!f.OpenFileForRead("refused.bin", true)) return ::testing::AssertionFailure() << "no file to read";
+    std::uint8_t b = 0;
+    if (f.GetByte(b)) return ::testing::AssertionFailure() << "bytes were written";
     return ::testing::AssertionSuccess();
 }
 

@@ -9,6 +9,7 @@
 
 #include "elements/element_ref_ops.h"
 #include "elements/marked_elements.h"
+#include "elements/selected_element.h"
 
 namespace kv {
 
@@ -41,6 +42,7 @@ void ClearPlan(std::uint8_t slotsInUse) {
     Kojen.Aktuell = 1;
     Kojen.Anzahl = slotsInUse;
     MarkedElements = TMarkedElements{};
+    SelectedElementReset();
 }
 
 }  // namespace

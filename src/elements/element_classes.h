@@ -1,0 +1,10 @@
+// The element classes of the series, registered with the element factory at start-up.
+#pragma once
+
+namespace kv {
+
+// Registers the creator of every element class that exists (element_factory.h). Run once before the first
+// element is created; running it again changes nothing.
+void RegisterElementClasses();
+
+}  // namespace kv
