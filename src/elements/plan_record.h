@@ -152,8 +152,10 @@ struct TKranzSchrankDaten {
 
 struct TKranzSchrankDatenArray {
     CheckedArray<TKranzSchrankDaten, 1, kMaxKranzSchraenke> Schrank;
-    std::int32_t Anzahl = 0;   // 0..20
-    std::string Modellnummer;  // of the chain's first element; every cornice article carries it
+    std::int32_t Anzahl = 0;  // 0..20
+    // The model number of the chain's first element (UTF-8, as SModellnummer answers it); every cornice
+    // article carries it.
+    std::string Modellnummer;
     friend bool operator==(const TKranzSchrankDatenArray&, const TKranzSchrankDatenArray&) = default;
 };
 
