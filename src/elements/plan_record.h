@@ -77,9 +77,9 @@ enum class TLampenArt : std::uint8_t {
 };
 
 struct TLampenPosEintrag {
-    double Position = 0.0;  // the lamp's centre from the start of its piece (or cabinet), mm
+    double Position = 0.0;  // the lamp's centre from the start of its section (or cabinet), mm
     std::int32_t Kennung =
-        0;  // 0 in a cornice's lists; 1, or 2 when the piece begins at a corner, for an element
+        0;  // 0 in a cornice's lists; 1, or 2 when the section begins at a corner, for an element
     TLampenArt Art = TLampenArt::Position;
     friend bool operator==(const TLampenPosEintrag&, const TLampenPosEintrag&) = default;
 };
@@ -101,33 +101,33 @@ enum class TKranzSchrankArt : std::uint8_t {
     Tuerschrank,  // door cabinet: part of a straight run
     Seitenwand,   // side panel: part of a straight run
     Eck2Tueren,   // corner cabinet with two doors: mitred corner between two runs
-    Eck1052,      // corner cabinet: special corner piece of 1052
-    Eck578,       // corner cabinet: special corner piece of 578
-    Winkel30,     // angled cabinet, special piece code 30
-    Winkel31,     // angled cabinet, special piece code 31
-    Bettbruecke,  // bed bridge: special bridge pieces
+    Eck1052,      // corner cabinet: special corner section of 1052
+    Eck578,       // corner cabinet: special corner section of 578
+    Winkel30,     // angled cabinet, special section code 30
+    Winkel31,     // angled cabinet, special section code 31
+    Bettbruecke,  // bed bridge: special bridge sections
     Regal,        // shelf unit: part of a straight run
 };
 
-// The kind of a cornice piece.
+// The kind of a cornice section.
 enum class TKranzTeilArt : std::uint8_t {
     Keine,
-    Gerade,         // straight piece
-    Rueckspruenge,  // return piece pair
-    Eck578,         // corner piece of 578
-    Eck1052,        // corner piece of 1052
-    Winkel30,       // angled piece, code 30
-    Winkel31,       // angled piece, code 31
+    Gerade,         // straight section
+    Rueckspruenge,  // return section pair
+    Eck578,         // corner section of 578
+    Eck1052,        // corner section of 1052
+    Winkel30,       // angled section, code 30
+    Winkel31,       // angled section, code 31
     BettbrueckeEnde,
 };
 
-// The kind of a piece end.
+// The kind of a section end.
 enum class TKranzEnde : std::uint8_t {
-    Keine,          // return pieces
+    Keine,          // return sections
     Frei,           // the run ends or begins here
-    Stoss,          // butt joint to the neighbouring piece
+    Stoss,          // butt joint to the neighbouring section
     Gehrung,        // mitred joint at a corner
-    EckstueckFrei,  // free end of a corner piece
+    EckstueckFrei,  // free end of a corner section
 };
 
 inline constexpr std::int32_t kMaxKranzSchraenke = 20;
@@ -159,16 +159,16 @@ struct TKranzSchrankDatenArray {
     friend bool operator==(const TKranzSchrankDatenArray&, const TKranzSchrankDatenArray&) = default;
 };
 
-// One cornice piece; lengths in mm.
+// One cornice section; lengths in mm.
 struct TKranzP {
     TKranzEnde EndeLinks = TKranzEnde::Keine;
     TKranzEnde EndeRechts = TKranzEnde::Keine;
     double Laenge = 0.0;          // for a return pair the first return
-    double Laenge2 = 0.0;         // the second return; 390 for the bed-bridge end piece
-    std::int32_t ZubIndex = 0;    // the piece's row of the Tesk3 accessory table; 0 none
-    std::int32_t SchrankPos = 0;  // chain position of the element that draws the piece's lamps
+    double Laenge2 = 0.0;         // the second return; 390 for the bed-bridge end section
+    std::int32_t ZubIndex = 0;    // the section's row of the Tesk3 accessory table; 0 none
+    std::int32_t SchrankPos = 0;  // chain position of the element that draws the section's lamps
     TKranzTeilArt Art = TKranzTeilArt::Keine;
-    TLampenPos LampenPositionen;  // possible lamp positions, from the piece start
+    TLampenPos LampenPositionen;  // possible lamp positions, from the section start
     TLampenPos Lampen;            // the lamps chosen
     friend bool operator==(const TKranzP&, const TKranzP&) = default;
 };
@@ -182,10 +182,10 @@ struct TKranzPArray {
 // The cornice of a chain, derived from its cabinets. It reaches its chain only through KojeNr and
 // KettenNr, which KranzInit sets.
 struct TKranzObject {
-    std::int32_t LampenAnzahl = 0;  // lamp count the pieces were last computed with
+    std::int32_t LampenAnzahl = 0;  // lamp count the sections were last computed with
     std::int32_t KojeNr = 0;        // plan slot 1..3 of the owning chain
     std::int32_t KettenNr = 0;      // chain 1..50 of the owning chain
-    std::int32_t Teil2DIndex = 0;   // the piece the cornice plan last handed out
+    std::int32_t Teil2DIndex = 0;   // the section the cornice plan last handed out
     TKranzPArray Teile;
     TKranzSchrankDatenArray Schraenke;
     friend bool operator==(const TKranzObject&, const TKranzObject&) = default;

@@ -20,7 +20,7 @@ constexpr std::uint8_t kKranzVersionLampen = 3;    // versions 1 and 2 have no l
 constexpr std::uint8_t kKranzVersionAltDaten = 1;  // followed by the old record
 constexpr std::uint8_t kTeileVersion = 2;
 constexpr std::uint8_t kTeilVersion = 4;
-constexpr std::uint8_t kTeilVersionSchrankPos = 3;    // from here on the piece's cabinet position
+constexpr std::uint8_t kTeilVersionSchrankPos = 3;    // from here on the section's cabinet position
 constexpr std::uint8_t kTeilVersionLampenBlocks = 2;  // from here on the lamp lists as blocks
 constexpr std::uint8_t kSchraenkeVersion = 2;
 constexpr std::uint8_t kSchrankVersion = 3;
@@ -36,7 +36,7 @@ constexpr std::int32_t kMaxAltWerte = 20;
 // The highest value of each version of a kind block whose range grew (version v at v - 1).
 constexpr std::array<std::int32_t, 3> kMaxTeilArt = {5, 6, 7};
 constexpr std::array<std::int32_t, 3> kMaxSchrankArt = {7, 8, 9};
-// Piece kinds of version 1 in the numbering of today: its 4 and 5 are the angled pieces.
+// Section kinds of version 1 in the numbering of today: its 4 and 5 are the angled sections.
 constexpr std::array<TKranzTeilArt, 6> kTeilArtVersion1 = {
     TKranzTeilArt::Keine,  TKranzTeilArt::Gerade,   TKranzTeilArt::Rueckspruenge,
     TKranzTeilArt::Eck578, TKranzTeilArt::Winkel30, TKranzTeilArt::Winkel31};
@@ -66,7 +66,7 @@ bool DroppedDoublesLoad(TFile& file) {
     return true;
 }
 
-// A lamp list of the oldest pieces: a count and the positions, each of the plain kind.
+// A lamp list of the oldest sections: a count and the positions, each of the plain kind.
 bool LampenAltLoad(TLampenPos& list, TFile& file) {
     std::int32_t count = 0;
     if (!CountLoad(file, kMaxLampenPos, count)) return false;

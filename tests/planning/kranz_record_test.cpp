@@ -1,5 +1,5 @@
 // The cornice record: its accessors, the kind blocks, and the cornice block of every version with its
-// pieces and cabinets, the accessory articles found again, and the counts a file may not exceed.
+// sections and cabinets, the accessory articles found again, and the counts a file may not exceed.
 #include "planning/kranz_record.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 using test::BlockWriter;
 using test::Bytes;
 
-// Rows 1 and 3 carry the same texts: a piece is found again as the last of them.
+// Rows 1 and 3 carry the same texts: a section is found again as the last of them.
 constexpr const char* kKranzArtikel =
     "tesk3zub Modellnummer=K100 Artikelnummer=K100-120 Zubehoername=35\n"
     "tesk3zub Modellnummer=K100 Artikelnummer=K100-200 Zubehoername=35\n"
@@ -33,7 +33,7 @@ TLampenPos Lampen(std::initializer_list<double> positions) {
     return list;
 }
 
-// A cornice of chain (2, 7): a straight piece on accessory row `zubIndex`, a return pair, a door cabinet
+// A cornice of chain (2, 7): a straight section on accessory row `zubIndex`, a return pair, a door cabinet
 // with two lamps and a corner cabinet.
 TKranzObject SampleKranz(std::int32_t zubIndex) {
     TKranzObject k;
@@ -94,7 +94,7 @@ protected:
     test::PlanScope plan;
 };
 
-TEST_F(KranzRecord, TheAccessorsReadThePiecesAndRefuseAPieceBeyondTwenty) {
+TEST_F(KranzRecord, TheAccessorsReadTheSectionsAndRefuseASectionBeyondTwenty) {
     const TKranzObject k = SampleKranz(0);
     EXPECT_EQ(KranzPCount(k), 2);
     EXPECT_EQ(KranzPTyp(k, 2), TKranzTeilArt::Rueckspruenge);
@@ -134,7 +134,7 @@ TEST_F(KranzRecord, ATruncatedBlockFailsAndLeavesAChainTheRulesAccept) {
     }
 }
 
-TEST_F(KranzRecord, AnArticleNoLongerInTheTableLeavesThePieceWithoutOneAndRaisesTheFlag) {
+TEST_F(KranzRecord, AnArticleNoLongerInTheTableLeavesTheSectionWithoutOneAndRaisesTheFlag) {
     const Bytes bytes = Written([](TFile& f) { return KranzObjectSave(SampleKranz(2), f); });
     plan.catalogue.Publish(std::vector<TTesk3Zubehoer>{}, test::RowOrder::AsGiven);
     TKranzObject read;
@@ -198,7 +198,7 @@ TEST_F(KranzRecord, OlderCorniceVersionsHaveNoLampCountAndVersionOneAnOldRecordA
     }
 }
 
-// A cornice block of today's head around a pieces array of the given version and pieces.
+// A cornice block of today's head around a sections array of the given version and sections.
 Bytes KranzMitTeilen(std::uint8_t arrayVersion, const std::vector<Bytes>& teile) {
     BlockWriter w;
     w.Byte(3).Int(0).Int(2).Int(7).Int(0).Byte(arrayVersion).Int(static_cast<std::int32_t>(teile.size()));
@@ -207,7 +207,7 @@ Bytes KranzMitTeilen(std::uint8_t arrayVersion, const std::vector<Bytes>& teile)
     return w.Byte(2).Int(0).Unicode("").bytes();
 }
 
-TEST_F(KranzRecord, OlderPieceVersionsReadIntoTodaysPieces) {
+TEST_F(KranzRecord, OlderSectionVersionsReadIntoTodaysSections) {
     const Bytes lampBlocks = Written([](TFile& f) {
         return LampenPosSave(Lampen({100.0, 400.0}), f) && LampenPosSave(Lampen({100.0}), f);
     });
@@ -245,19 +245,19 @@ TEST_F(KranzRecord, OlderPieceVersionsReadIntoTodaysPieces) {
             TKranzObject read;
             bool notFound = false;
             ASSERT_TRUE(ReadKranz(KranzMitTeilen(arrayVersion, {c.bytes, c.bytes}), read, notFound))
-                << "piece version " << i + 1 << ", array version " << int(arrayVersion);
+                << "section version " << i + 1 << ", array version " << int(arrayVersion);
             TKranzP expected = plain;
             expected.Art = c.art;
             expected.SchrankPos = c.schrankPos;
             expected.LampenPositionen = c.positionen;
             expected.Lampen = c.lampen;
             EXPECT_EQ(read.Teile.Anzahl, 2);
-            EXPECT_EQ(read.Teile.Teil[2], expected) << "piece version " << i + 1;
+            EXPECT_EQ(read.Teile.Teil[2], expected) << "section version " << i + 1;
         }
     }
 }
 
-// A cornice block of today's head and no pieces around a cabinet array of the given version.
+// A cornice block of today's head and no sections around a cabinet array of the given version.
 Bytes KranzMitSchraenken(std::uint8_t arrayVersion, const std::vector<Bytes>& schraenke) {
     BlockWriter w;
     w.Byte(3).Int(0).Int(2).Int(7).Int(0).Byte(2).Int(0);
@@ -331,7 +331,7 @@ TEST_F(KranzRecord, EachKindBlockHoldsTheValuesOfItsVersion) {
         EXPECT_EQ(test::RamRead(BlockWriter().Enum(c.version, c.value).bytes(),
                                 [&](TFile& f) { return KranzTeilArtLoad(art, f); }),
                   c.ok)
-            << "piece kind version " << int(c.version) << " value " << c.value;
+            << "section kind version " << int(c.version) << " value " << c.value;
     }
     const Case enden[] = {{1, 4, true, false}, {1, 5, false, false}, {2, 1, false, false}};
     for (const Case& c : enden) {
@@ -362,7 +362,7 @@ TEST_F(KranzRecord, CountsBeyondTheirCapacityFailTheBlock) {
             .bytes();
     };
     const Bytes today = SampleBytes();
-    const auto pieces = [](std::int32_t count) {
+    const auto sections = [](std::int32_t count) {
         return BlockWriter().Byte(3).Int(0).Int(2).Int(7).Int(0).Byte(2).Int(count).bytes();
     };
     struct Case {
@@ -370,14 +370,14 @@ TEST_F(KranzRecord, CountsBeyondTheirCapacityFailTheBlock) {
         const char* what;
     };
     const Case cases[] = {
-        {pieces(21), "21 pieces"},
-        {pieces(-1), "a negative piece count"},
+        {sections(21), "21 sections"},
+        {sections(-1), "a negative section count"},
         {KranzMitSchraenken(2, std::vector<Bytes>(21, schrank(0))), "21 cabinets"},
         {KranzMitSchraenken(2, {schrank(11)}), "11 lamps of a cabinet"},
         {KranzMitSchraenken(2, {schrank(-1)}), "a negative lamp count of a cabinet"},
         {KranzMitTeilen(2, {teil(1).Enum(1, 1).Int(41).bytes()}), "41 old lamp positions"},
         {KranzMitTeilen(2, {teil(2).Enum(2, 1).Byte(1).Int(0).Byte(1).Int(0).Int(21).bytes()}),
-         "21 dropped values of a piece"},
+         "21 dropped values of a section"},
         {BlockWriter()
              .Byte(1)
              .Append(Bytes(today.begin() + 5, today.end()))

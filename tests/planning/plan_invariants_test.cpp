@@ -50,9 +50,9 @@ TEST(PlanInvariants, EachBrokenRuleIsNamed) {
         {"element 2 calls itself (1,3,2,1,0)", [&] { kette.Elements[2]->ownPosition.Sub = 1; }},
         {"is unused but holds an element at 1", [&] { kette.used = false; }},
         {"cornice bound to (1,0)", [&] { kette.Kranz.KettenNr = 0; }},
-        {"21 cornice pieces", [&] { kette.Kranz.Teile.Anzahl = 21; }},
-        {"piece 20 lamps holds 41", [&] { kette.Kranz.Teile.Teil[20].Lampen.Anzahl = 41; }},
-        {"piece 1 positions holds -1", [&] { kette.Kranz.Teile.Teil[1].LampenPositionen.Anzahl = -1; }},
+        {"21 cornice sections", [&] { kette.Kranz.Teile.Anzahl = 21; }},
+        {"section 20 lamps holds 41", [&] { kette.Kranz.Teile.Teil[20].Lampen.Anzahl = 41; }},
+        {"section 1 positions holds -1", [&] { kette.Kranz.Teile.Teil[1].LampenPositionen.Anzahl = -1; }},
         {"-1 cornice cabinets", [&] { kette.Kranz.Schraenke.Anzahl = -1; }},
         {"cabinet 1: 11 lamps", [&] { kette.Kranz.Schraenke.Schrank[1].LampenAnzahl = 11; }},
     };

@@ -41,12 +41,12 @@ void CheckKranz(const TKette& kette, const std::string& chain, Findings& finding
     if (kranz.KojeNr != kette.KojeNr || kranz.KettenNr != kette.KettenNr)
         findings.Add(chain, ": cornice bound to (", kranz.KojeNr, ",", kranz.KettenNr, ")");
     if (!InRange(kranz.Teile.Anzahl, 0, kMaxKranzTeile)) {
-        findings.Add(chain, ": ", kranz.Teile.Anzahl, " cornice pieces");
+        findings.Add(chain, ": ", kranz.Teile.Anzahl, " cornice sections");
     } else {
         for (std::int32_t n = 1; n <= kranz.Teile.Anzahl; ++n) {
-            const std::string piece = chain + " cornice piece " + std::to_string(n);
-            CheckLampen(kranz.Teile.Teil[n].LampenPositionen, piece + " positions", findings);
-            CheckLampen(kranz.Teile.Teil[n].Lampen, piece + " lamps", findings);
+            const std::string section = chain + " cornice section " + std::to_string(n);
+            CheckLampen(kranz.Teile.Teil[n].LampenPositionen, section + " positions", findings);
+            CheckLampen(kranz.Teile.Teil[n].Lampen, section + " lamps", findings);
         }
     }
     if (!InRange(kranz.Schraenke.Anzahl, 0, kMaxKranzSchraenke)) {
