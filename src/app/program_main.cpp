@@ -16,6 +16,7 @@
 #include "base/sys.h"
 #include "catalogue/catalogue_modules.h"
 #include "catalogue/data_mem.h"
+#include "elements/element_classes.h"
 #include "planning/new_plan.h"
 #include "planning/plan_slots.h"
 #include "planning/planning_modules.h"
@@ -134,6 +135,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     TApplication app(argc, argv);
     platform::InstallQtServices();
     if (hooks.messageBoxes) platform::SetMessageBoxes(hooks.messageBoxes);
+    // Elements are made by the classes of their series from now on.
+    RegisterElementClasses();
     struct Cleanup {
         ~Cleanup() {
             Windows = {};
