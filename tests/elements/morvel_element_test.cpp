@@ -16,6 +16,7 @@
 #include "elements/zub_basis.h"
 #include "storage/options.h"
 #include "support/hooks_scope.h"
+#include "support/language_scope.h"
 #include "support/plan_fixture.h"
 
 namespace kv {
@@ -40,16 +41,6 @@ T3DObject At(float x, float z) {
     pose.Coord.z = z;
     return pose;
 }
-
-// The current language for one test.
-class LanguageScope {
-public:
-    explicit LanguageScope(TLanguage language) : saved_(Option.LANGUAGE) { Option.LANGUAGE = language; }
-    ~LanguageScope() { Option.LANGUAGE = saved_; }
-
-private:
-    TLanguage saved_;
-};
 
 TEST(MorvelElement, ANewElementStartsEmptyAtItsPlace) {
     test::HooksScope hooks;
@@ -361,7 +352,7 @@ TEST(MorvelElement, TheKuerzenAufFormsAnswerTheSizeTheShorteningReached) {
     EXPECT_EQ(element.BreitekuerzenAuf(900, msg), 900);
 
     // The base refuses, so the unreduced size comes back with the refusal passed through.
-    LanguageScope german(TLanguage::Deutsch);
+    test::LanguageScope german(TLanguage::Deutsch);
     test::TestElement base;
     base.hoehe = 2000;
     base.HK_SCH_H = 30;
@@ -383,7 +374,7 @@ TEST(MorvelElement, TheBaseRefusesEveryShortening) {
         {TLanguage::English, "This custom production cannot be carried out for this article."},
     };
     for (const auto& l : languages) {
-        LanguageScope language(l.language);
+        test::LanguageScope language(l.language);
         test::TestElement element;
         for (auto shorten : {&TMorvelElement::Sockelkuerzen, &TMorvelElement::Breitekuerzen,
                              &TMorvelElement::Tiefekuerzen}) {

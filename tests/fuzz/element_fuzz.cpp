@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/catalogue_tables.h"
+#include "elements/element_factory.h"
 #include "elements/element_ref_ops.h"
 #include "elements/sonder_anf.h"
 #include "elements/zub_element.h"
 #include "storage/ram_drive.h"
+#include "support/test_data_element.h"
 
 namespace {
 
@@ -26,6 +29,25 @@ bool Through(kv::TFile& in, kv::TFile& out) {
     return Load(value, in) && Save(value, out);
 }
 
+// A catalogue-driven element of the one general row the target publishes; its sub-elements of that
+// row's series are such elements too.
+bool DataElementThrough(kv::TFile& in, kv::TFile& out) {
+    static const bool ready = [] {
+        kv::TDataElementArrayEntry row;
+        row.SetModellreihe(kv::TMRDonsaExtra);
+        row.SetModellnummer("D100");
+        row.SetArtikelnummer("D100-2T");
+        row.SetArtikelname(29);
+        row.SetBreite(1000);
+        kv::DataElementArray.Assign({row});
+        kv::RegisterElementCreator(kv::TElementKlasse::JastelTelvaDonsa, kv::test::TestDataElementCreator());
+        return true;
+    }();
+    static_cast<void>(ready);
+    kv::test::TestDataElement element(1, kv::TElement{}, 0);
+    return element.load(in) && element.save(out);
+}
+
 struct Block {
     const char* name;
     LoadSave loadSave;
@@ -35,6 +57,7 @@ constexpr Block kBlocks[] = {
     {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
     {"CZubElement", Through<kv::CZubElement, kv::ZubElementLoad, kv::ZubListSave<kv::CZubElement>>},
     {"TSonderAnf", Through<kv::TSonderAnf, kv::SonderLoad, kv::SonderSave>},
+    {"TDataElement", DataElementThrough},
 };
 
 void Put(const std::string& name, const Bytes& bytes) {
