@@ -14,6 +14,7 @@
 #include "elements/zub_element.h"
 #include "storage/ram_drive.h"
 #include "support/test_data_element.h"
+#include "support/test_element.h"
 
 namespace {
 
@@ -29,21 +30,33 @@ bool Through(kv::TFile& in, kv::TFile& out) {
     return Load(value, in) && Save(value, out);
 }
 
-// A catalogue-driven element of the one general row the target publishes; its sub-elements of that
-// row's series are such elements too.
-bool DataElementThrough(kv::TFile& in, kv::TFile& out) {
-    static const bool ready = [] {
-        kv::TDataElementArrayEntry row;
-        row.SetModellreihe(kv::TMRDonsaExtra);
-        row.SetModellnummer("D100");
-        row.SetArtikelnummer("D100-2T");
-        row.SetArtikelname(29);
-        row.SetBreite(1000);
-        kv::DataElementArray.Assign({row});
-        kv::RegisterElementCreator(kv::TElementKlasse::JastelTelvaDonsa, kv::test::TestDataElementCreator());
-        return true;
-    }();
-    static_cast<void>(ready);
+// An element record, into the plain element of the tests (no catalogue: sub-elements are skipped).
+template <typename Element>
+bool ElementRecord(kv::TFile& in, kv::TFile& out) {
+    Element element;
+    return element.load(in) && element.save(out);
+}
+
+// A catalogue-driven element's record, into a test element of the one general row published for it; its
+// sub-elements of that row's series are such elements too. The other blocks see no catalogue.
+bool DataElementRecord(kv::TFile& in, kv::TFile& out) {
+    struct Catalogue {
+        Catalogue() {
+            kv::TDataElementArrayEntry row;
+            row.SetModellreihe(kv::TMRDonsaExtra);
+            row.SetModellnummer("D100");
+            row.SetArtikelnummer("D100-2T");
+            row.SetArtikelname(29);
+            row.SetBreite(1000);
+            kv::DataElementArray.Assign({row});
+            kv::RegisterElementCreator(kv::TElementKlasse::JastelTelvaDonsa,
+                                       kv::test::TestDataElementCreator());
+        }
+        ~Catalogue() {
+            kv::RegisterElementCreator(kv::TElementKlasse::JastelTelvaDonsa, {});
+            kv::DataElementArray.Free();
+        }
+    } catalogue;
     kv::test::TestDataElement element(1, kv::TElement{}, 0);
     return element.load(in) && element.save(out);
 }
@@ -57,7 +70,8 @@ constexpr Block kBlocks[] = {
     {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
     {"CZubElement", Through<kv::CZubElement, kv::ZubElementLoad, kv::ZubListSave<kv::CZubElement>>},
     {"TSonderAnf", Through<kv::TSonderAnf, kv::SonderLoad, kv::SonderSave>},
-    {"TDataElement", DataElementThrough},
+    {"TMorvelElement", ElementRecord<kv::test::TestElement>},
+    {"TDataElement", DataElementRecord},
 };
 
 void Put(const std::string& name, const Bytes& bytes) {
