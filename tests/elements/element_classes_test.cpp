@@ -1,4 +1,5 @@
-// The start-up registration of the element classes: the factory takes the place of the stand-in.
+// The start-up registration of the element classes: the factory takes the place of the stand-in, with
+// the creators of the classes built so far.
 #include "elements/element_classes.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 
 #include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
+#include "elements/planner_intern_element.h"
 #include "support/hooks_scope.h"
 #include "support/plan_fixture.h"
 
@@ -16,17 +18,27 @@ namespace {
 TEST(ElementClasses, StartUpMakesElementsThroughTheFactory) {
     test::HooksScope hooks;
     test::PlanScope plan;
+    // The registrations end with the test.
+    const test::CreatorScope plannerIntern(TElementKlasse::PlannerIntern, {});
+    const test::CreatorScope jastel(TElementKlasse::JastelTelvaDonsa,
+                                    [](const TElement&, std::int32_t, std::int32_t, std::int32_t) {
+                                        return std::make_unique<test::TestElement>();
+                                    });
     plan.Chain(1, 1, TMRDonsaExtra, 0);
-    const test::CreatorScope creator(TElementKlasse::JastelTelvaDonsa,
-                                     [](const TElement&, std::int32_t, std::int32_t, std::int32_t) {
-                                         return std::make_unique<test::TestElement>();
-                                     });
+    plan.Chain(1, 2, TMRPlannerIntern, 0);
+    plan.Chain(1, 3, TMRNix, 0);
     EXPECT_EQ(ElementsHooks().CreateElementByIndex(test::Ref(1, 1, 1), 5, 0, 0), nullptr) << "the stand-in";
 
     RegisterElementClasses();
-    EXPECT_NE(ElementsHooks().CreateElementByIndex(test::Ref(1, 1, 1), 5, 0, 0), nullptr);
-    plan.Chain(1, 2, TMRNix, 0);
-    EXPECT_EQ(ElementsHooks().CreateElementByIndex(test::Ref(1, 2, 1), 5, 0, 0), nullptr)
+    EXPECT_NE(dynamic_cast<test::TestElement*>(
+                  ElementsHooks().CreateElementByIndex(test::Ref(1, 1, 1), 5, 0, 0).get()),
+              nullptr);
+    const std::unique_ptr<TMorvelElement> wand =
+        ElementsHooks().CreateElementByIndex(test::Ref(1, 2, 1), 1, 0, 0);
+    ASSERT_NE(dynamic_cast<TPlannerInternElement*>(wand.get()), nullptr);
+    EXPECT_EQ(wand->indexID, TPIOWand1);
+    EXPECT_EQ(wand->ownPosition, test::Ref(1, 2, 1));
+    EXPECT_EQ(ElementsHooks().CreateElementByIndex(test::Ref(1, 3, 1), 5, 0, 0), nullptr)
         << "a series without a class";
 }
 
