@@ -30,6 +30,8 @@ namespace kv {
 namespace {
 
 using test::Bytes;
+using test::LoadInto;
+using test::Saved;
 using test::TestDataElement;
 
 // Special options: 1 height (1800..2099 mm left), 2 depth (400..579 mm left), 3 back bevel, 4 back bevel of
@@ -96,14 +98,6 @@ std::vector<TSonderAnfEntry> Entries(const TSonderAnf& list) {
     std::vector<TSonderAnfEntry> out;
     for (std::int32_t i = 1; i <= list.count; ++i) out.push_back(list.entries[i]);
     return out;
-}
-
-Bytes Saved(TMorvelElement& element) {
-    return test::RamWritten([&](TFile& f) { return element.save(f); });
-}
-
-bool LoadInto(TMorvelElement& element, const Bytes& bytes) {
-    return test::RamRead(bytes, [&](TFile& f) { return element.load(f); });
 }
 
 class DataElementTest : public ::testing::Test {
