@@ -120,6 +120,7 @@ void CreateWindows(OwnedWindows& owned) {
 }  // namespace
 
 void RegisterProgramModules() {
+    RegisterElementClasses();
     RegisterBaseModules(Modules());
     RegisterStorageModules(Modules());
     RegisterCatalogueModules(Modules());
@@ -135,8 +136,6 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     TApplication app(argc, argv);
     platform::InstallQtServices();
     if (hooks.messageBoxes) platform::SetMessageBoxes(hooks.messageBoxes);
-    // Elements are made by the classes of their series from now on.
-    RegisterElementClasses();
     struct Cleanup {
         ~Cleanup() {
             Windows = {};

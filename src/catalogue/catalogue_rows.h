@@ -191,6 +191,7 @@ struct TTesk3Zubehoer : RowBytes<139> {
 struct TDataZubArrayEntry : RowBytes<132> {
     KV_TEXT(Modellnummer, 0, 10)
     KV_TEXT(Artikelnummer, 11, 20)
+    KV_TEXT(Text, 53, 36)  // the name of the accessory's article line
     KV_FIELD(std::uint8_t, Farbe, 93)
     KV_FIELD(std::uint16_t, BreiteN, 96)  // width in cm
     KV_FIELD(std::int16_t, HoeheN, 98)
@@ -221,6 +222,7 @@ struct TDataZubArrayEntry : RowBytes<132> {
 // Block 4: Olvena articles (131 bytes).
 struct TOlvenaDataEntry : RowBytes<131> {
     KV_ARTICLE_HEAD
+    KV_TEXT(Kennung, 53, 15)                  // short text: the name of the article's line
     KV_FIELD(std::uint8_t, Gruppe, 108)       // group 0..5
     KV_FIELD(std::uint8_t, Artikelname, 109)  // kind 0..21 (21: custom-width panel)
     KV_FIELD(std::uint8_t, Code110, 110)      // compared by the Olvena article search
@@ -239,6 +241,7 @@ struct TOlvenaDataEntry : RowBytes<131> {
 // Block 5: Tolva2 articles (125 bytes).
 struct TTolva2DataEntry : RowBytes<125> {
     KV_ARTICLE_HEAD
+    KV_TEXT(Kennung, 53, 15)  // short text: the name of the article's line
     KV_TEXT(Bildname, 69, 20)
     KV_FIELD(std::uint8_t, Modellreihe, 108)
     KV_FIELD(std::uint8_t, Gruppe, 109)       // group 0..5

@@ -240,6 +240,7 @@ struct Table<TDataZubArrayEntry> {
         static const std::vector<FieldDef<Row>> fields = {
             SRC_TEXT(Modellnummer, true),
             SRC_TEXT(Artikelnummer, true),
+            SRC_TEXT(Text, false),
             SRC_RANGE(Farbe, 0, kColourMax, true),
             SRC_NUM(BreiteN, true),
             SRC_NUM(HoeheN, false),
@@ -267,6 +268,7 @@ struct Table<TOlvenaDataEntry> {
         static const std::vector<FieldDef<Row>> fields = {
             SRC_TEXT(Modellnummer, true),
             SRC_TEXT(Artikelnummer, true),
+            SRC_TEXT(Kennung, false),
             SRC_RANGE(Front, 0, kFrontMax, true),
             SRC_RANGE(Aussenfarbe, 0, kColourMax, true),
             SRC_RANGE(Farbe, 0, kColourMax, true),
@@ -303,6 +305,7 @@ struct Table<TTolva2DataEntry> {
         static const std::vector<FieldDef<Row>> fields = {
             SRC_TEXT(Modellnummer, true),
             SRC_TEXT(Artikelnummer, true),
+            SRC_TEXT(Kennung, false),
             SRC_RANGE(Front, 0, kFrontMax, true),
             SRC_RANGE(Aussenfarbe, 0, kColourMax, true),
             SRC_RANGE(Farbe, 0, kColourMax, true),

@@ -1,11 +1,11 @@
-// The element classes the program knows: each registers its creator with the element factory, and the
-// factory becomes the element layer's way to make elements.
+// The element classes of the series, registered with the element factory at start-up.
 #pragma once
 
 namespace kv {
 
-// Registers the creator of every element class built so far and puts the factory (NewElementByIndex) in
-// place of the CreateElementByIndex stand-in. Start-up calls it once; calling it again changes nothing.
+// Registers the creator of every element class that exists (element_factory.h) and puts the factory
+// (NewElementByIndex) in place of the CreateElementByIndex stand-in. Run once before the first element is
+// created; running it again changes nothing.
 void RegisterElementClasses();
 
 }  // namespace kv

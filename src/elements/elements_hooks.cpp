@@ -38,6 +38,11 @@ void EmptyMeshInNominalBox(TMeshData2& mesh, TBoundingbox& box, const Row& row) 
     EmptyMeshInBox(mesh, box, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10);
 }
 
+template <typename Row>
+void RecordSeriesMesh(SeriesMeshCall<Row>& call, const Row& row, const CZubBasis* zub, float offenheit) {
+    call = {call.count + 1, row, zub, offenheit};
+}
+
 // The whole-element meshes that exist so far, by the row's element type; the others keep the footprint.
 void BuildLandedElementMesh(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
                             TBoundingbox& box) {
@@ -88,10 +93,16 @@ ElementsHookTable::ElementsHookTable() {
     BuildTesk3ArticleMesh = [](TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos&,
                                const ElementMeshArgs&, const MeshCuts&,
                                TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
-    BuildOlvenaMesh = [](TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box, const CZubBasis*,
-                         float) { EmptyMeshInNominalBox(mesh, box, row); };
-    BuildTolva2Mesh = [](TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box, const CZubBasis*,
-                         float) { EmptyMeshInNominalBox(mesh, box, row); };
+    BuildOlvenaMesh = [](TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box,
+                         const CZubBasis* zub, float offenheit) {
+        RecordSeriesMesh(ElementsHooks().lastOlvenaMesh, row, zub, offenheit);
+        EmptyMeshInNominalBox(mesh, box, row);
+    };
+    BuildTolva2Mesh = [](TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box,
+                         const CZubBasis* zub, float offenheit) {
+        RecordSeriesMesh(ElementsHooks().lastTolva2Mesh, row, zub, offenheit);
+        EmptyMeshInNominalBox(mesh, box, row);
+    };
     BuildPalvoSchrank = [](TMeshData2& mesh, TMorvelElement&, const TDataElementArrayEntry& row, CZubBasis&,
                            const PalvoSchrankArgs&, TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
     KetteRemoveElement = [](TKette&, const TElement& element) {

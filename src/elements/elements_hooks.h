@@ -57,6 +57,16 @@ struct ElementMeshCall {
     std::int32_t griffIndex = 0;  // the handle row of a BuildDataElementMesh call; 0 none
 };
 
+// The last call of a series builder stand-in (BuildOlvenaMesh, BuildTolva2Mesh), for tests of the element
+// classes: the working row it was given, the accessory list and the door opening.
+template <typename Row>
+struct SeriesMeshCall {
+    std::int32_t count = 0;  // calls since the table was reset
+    Row row;
+    const CZubBasis* zub = nullptr;
+    float offenheit = 0.0f;
+};
+
 struct ElementsHookTable {
     // ---- The main window (stand-ins: no window to update) ------------------------------------------
     // Enables or disables the paint-brush tool.
@@ -100,11 +110,14 @@ struct ElementsHookTable {
     std::function<void(TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos& lamps,
                        const ElementMeshArgs& args, const MeshCuts& cuts, TBoundingbox& box)>
         BuildTesk3ArticleMesh;
-    // An Olvena article; the builder keeps the door opening for its door parts.
+    // An Olvena article; the builder keeps the door opening for its door parts. The stand-in leaves the
+    // empty mesh in a box of the row's sizes (cm x 10; the placeholder's working row carries its width)
+    // and records the call in `lastOlvenaMesh`.
     std::function<void(TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box, const CZubBasis* zub,
                        float offenheit)>
         BuildOlvenaMesh;
-    // A Tolva2 article; the builder keeps the door opening for its door parts.
+    // A Tolva2 article; the builder keeps the door opening for its door parts. The stand-in as for Olvena,
+    // recorded in `lastTolva2Mesh`.
     std::function<void(TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box, const CZubBasis* zub,
                        float offenheit)>
         BuildTolva2Mesh;
@@ -181,6 +194,9 @@ struct ElementsHookTable {
 
     // What the BuildElementMesh stand-in was last called with.
     ElementMeshCall lastElementMesh;
+    // What the BuildOlvenaMesh and BuildTolva2Mesh stand-ins were last called with.
+    SeriesMeshCall<TOlvenaDataEntry> lastOlvenaMesh;
+    SeriesMeshCall<TTolva2DataEntry> lastTolva2Mesh;
 
     ElementsHookTable();
 };

@@ -163,7 +163,8 @@ TEST(CatalogueRowsTest, AccessoryRowFields) {
                     KV_CASE(Z, Zubehoername, 109, B), KV_CASE(Z, Art, 110, B),
                     KV_CASE(Z, Beschreibung, 111, B), KV_CASE(Z, Mass, 116, S), KV_CASE(Z, Laenge, 120, S),
                     KV_CASE(Z, AltNummer, 128, I)});
-    CheckTexts<Z>({KV_TEXT_CASE(Z, Modellnummer, 0, 10), KV_TEXT_CASE(Z, Artikelnummer, 11, 20)});
+    CheckTexts<Z>({KV_TEXT_CASE(Z, Modellnummer, 0, 10), KV_TEXT_CASE(Z, Artikelnummer, 11, 20),
+                   KV_TEXT_CASE(Z, Text, 53, 36)});
 
     using P = TPalvoDataZubehoerEntry;
     CheckFields<P>({KV_CASE(P, Code90, 90, W), KV_CASE(P, Aussenfarbe, 92, B), KV_CASE(P, Farbe, 93, B),
@@ -184,7 +185,8 @@ TEST(CatalogueRowsTest, OlvenaAndTolva2RowFields) {
          KV_CASE(O, Code112, 112, B),      KV_CASE(O, Code113, 113, B),    KV_CASE(O, Code114, 114, B),
          KV_CASE(O, Beschreibung, 115, B), KV_CASE(O, Sockel, 116, B),     KV_CASE(O, TiefeCode, 118, B),
          KV_CASE(O, Offset119, 119, I),    KV_CASE(O, Offset123, 123, I),  KV_CASE(O, Offset127, 127, I)});
-    CheckTexts<O>({KV_TEXT_CASE(O, Modellnummer, 0, 10), KV_TEXT_CASE(O, Artikelnummer, 11, 20)});
+    CheckTexts<O>({KV_TEXT_CASE(O, Modellnummer, 0, 10), KV_TEXT_CASE(O, Artikelnummer, 11, 20),
+                   KV_TEXT_CASE(O, Kennung, 53, 15)});
 
     using T = TTolva2DataEntry;
     CheckFields<T>({KV_CASE(T, Front, 90, W),          KV_CASE(T, Aussenfarbe, 92, B),
@@ -198,7 +200,7 @@ TEST(CatalogueRowsTest, OlvenaAndTolva2RowFields) {
                     KV_CASE(T, Code121, 121, B),       KV_CASE(T, Sockel, 122, B),
                     KV_CASE(T, Code123, 123, B),       KV_CASE(T, Code124, 124, B)});
     CheckTexts<T>({KV_TEXT_CASE(T, Modellnummer, 0, 10), KV_TEXT_CASE(T, Artikelnummer, 11, 20),
-                   KV_TEXT_CASE(T, Bildname, 69, 20)});
+                   KV_TEXT_CASE(T, Kennung, 53, 15), KV_TEXT_CASE(T, Bildname, 69, 20)});
 }
 
 TEST(CatalogueRowsTest, SetAndSpecialOptionRowFields) {

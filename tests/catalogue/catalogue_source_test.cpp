@@ -216,7 +216,8 @@ TEST_F(CatalogueSourceTest, GivenLinesReplaceTheDerivedBlock) {
 // Every field of every table reads back from the text of its row.
 TEST_F(CatalogueSourceTest, RowTextReadsBackAsTheSameRow) {
     const std::string source =
-        "zub Modellnummer=\"Z 1\" Artikelnummer=Zub\\x Farbe=64 BreiteN=65535 HoeheN=-3 TiefeN=4 Preis=-5 "
+        "zub Modellnummer=\"Z 1\" Artikelnummer=Zub\\x Text=\"Z t\" Farbe=64 BreiteN=65535 HoeheN=-3 "
+        "TiefeN=4 Preis=-5 "
         "Modellreihe=78 Zubehoername=9 Art=15 Beschreibung=255 Mass=7 Laenge=8 AltNummer=123456\n"
         "general Modellreihe=29 Modellnummer=M Artikelnummer=\"A \\\"q\\\"\" Kennung=Kß Bildname=b.bmp "
         "Sortfeld=1 "
@@ -236,12 +237,14 @@ TEST_F(CatalogueSourceTest, RowTextReadsBackAsTheSameRow) {
         "tesk3zub Modellnummer=M Artikelnummer=A Text=\"T t\" Masscode=1 Farbe=2 Farbe2=3 BreiteN=4 HoeheN=5 "
         "TiefeN=6 Preis=7 Zubehoername=8 Art=9 Beschreibung=10 NurDrehtueren=1 Attribut112=2 Attribut113=3 "
         "Attribut114=4 Tiefe2=5 Mass=6 Mass2=7\n"
-        "olvena Modellnummer=M Artikelnummer=A Front=1 Aussenfarbe=2 Farbe=3 Griff=4 BreiteN=5 HoeheN=6 "
+        "olvena Modellnummer=M Artikelnummer=A Kennung=\"O k\" Front=1 Aussenfarbe=2 Farbe=3 Griff=4 "
+        "BreiteN=5 HoeheN=6 "
         "TiefeN=7 "
         "Preis=8 Gruppe=5 Artikelname=21 Code110=1 Code111=2 Code112=3 Code113=4 Code114=5 Beschreibung=6 "
         "Sockel=2 "
         "TiefeCode=3 Offset119=-1 Offset123=2 Offset127=3\n"
-        "tolva2 Modellnummer=M Artikelnummer=A Front=1 Aussenfarbe=2 Farbe=3 Griff=4 BreiteN=5 HoeheN=6 "
+        "tolva2 Modellnummer=M Artikelnummer=A Kennung=T Front=1 Aussenfarbe=2 Farbe=3 Griff=4 BreiteN=5 "
+        "HoeheN=6 "
         "TiefeN=7 "
         "Preis=8 Bildname=B Modellreihe=6 Gruppe=5 Artikelname=27 Code111=1 Beschreibung=2 TiefeCode=3 "
         "AufsatzOffset=65535 AufsatzOffset2=5 Code121=6 Sockel=7 Code123=8 Code124=9\n"

@@ -20,8 +20,8 @@
 #include "elements/elements_hooks.h"
 #include "elements/zub_basis.h"
 #include "support/hooks_scope.h"
-#include "support/language_scope.h"
 #include "support/log_file.h"
+#include "support/options_scope.h"
 #include "support/plan_fixture.h"
 #include "support/ram_blocks.h"
 #include "support/test_data_element.h"
@@ -453,7 +453,7 @@ TEST_F(DataElementTest, WidthsAndListingFollowTheArticleKind) {
 }
 
 TEST_F(DataElementTest, SizesNamesAndHintsComeFromTheRow) {
-    const test::LanguageScope german(TLanguage::Deutsch);
+    const test::OptionsScope german(TLanguage::Deutsch);
     const auto schrank = Make("SCHRANK");
     schrank->tiefenkuerzung = 80;
     schrank->HK_HK = 100;
@@ -482,7 +482,7 @@ TEST_F(DataElementTest, SizesNamesAndHintsComeFromTheRow) {
     EXPECT_EQ(Make("KOMMODE")->Hintstring2(), "") << "no doors";
     EXPECT_EQ(Make("A-DT")->SGriffe(), "") << "series 71 shows no handle text";
 
-    const test::LanguageScope english(TLanguage::English);
+    const test::OptionsScope english(TLanguage::English);
     EXPECT_EQ(schrank->Hintstring4(), "Width/Height/Depth: 100/210/58");
 }
 

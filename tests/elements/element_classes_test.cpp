@@ -9,6 +9,7 @@
 #include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
 #include "elements/planner_intern_element.h"
+#include "support/element_classes_scope.h"
 #include "support/hooks_scope.h"
 #include "support/plan_fixture.h"
 
@@ -18,8 +19,6 @@ namespace {
 TEST(ElementClasses, StartUpMakesElementsThroughTheFactory) {
     test::HooksScope hooks;
     test::PlanScope plan;
-    // The registrations end with the test.
-    const test::CreatorScope plannerIntern(TElementKlasse::PlannerIntern, {});
     const test::CreatorScope jastel(TElementKlasse::JastelTelvaDonsa,
                                     [](const TElement&, std::int32_t, std::int32_t, std::int32_t) {
                                         return std::make_unique<test::TestElement>();
@@ -27,19 +26,18 @@ TEST(ElementClasses, StartUpMakesElementsThroughTheFactory) {
     plan.Chain(1, 1, TMRDonsaExtra, 0);
     plan.Chain(1, 2, TMRPlannerIntern, 0);
     plan.Chain(1, 3, TMRNix, 0);
-    EXPECT_EQ(ElementsHooks().CreateElementByIndex(test::Ref(1, 1, 1), 5, 0, 0), nullptr) << "the stand-in";
-
-    RegisterElementClasses();
-    EXPECT_NE(dynamic_cast<test::TestElement*>(
-                  ElementsHooks().CreateElementByIndex(test::Ref(1, 1, 1), 5, 0, 0).get()),
-              nullptr);
-    const std::unique_ptr<TMorvelElement> wand =
-        ElementsHooks().CreateElementByIndex(test::Ref(1, 2, 1), 1, 0, 0);
-    ASSERT_NE(dynamic_cast<TPlannerInternElement*>(wand.get()), nullptr);
-    EXPECT_EQ(wand->indexID, TPIOWand1);
-    EXPECT_EQ(wand->ownPosition, test::Ref(1, 2, 1));
-    EXPECT_EQ(ElementsHooks().CreateElementByIndex(test::Ref(1, 3, 1), 5, 0, 0), nullptr)
-        << "a series without a class";
+    const auto create = [](const TElement& at) { return ElementsHooks().CreateElementByIndex(at, 1, 0, 0); };
+    EXPECT_EQ(create(test::Ref(1, 1, 1)), nullptr) << "the stand-in";
+    {
+        const test::ElementClassesScope classes;
+        EXPECT_NE(dynamic_cast<test::TestElement*>(create(test::Ref(1, 1, 1)).get()), nullptr);
+        const std::unique_ptr<TMorvelElement> wand = create(test::Ref(1, 2, 1));
+        ASSERT_NE(dynamic_cast<TPlannerInternElement*>(wand.get()), nullptr);
+        EXPECT_EQ(wand->indexID, TPIOWand1);
+        EXPECT_EQ(wand->ownPosition, test::Ref(1, 2, 1));
+        EXPECT_EQ(create(test::Ref(1, 3, 1)), nullptr) << "a series without a class";
+    }
+    EXPECT_EQ(create(test::Ref(1, 1, 1)), nullptr) << "the scope puts the stand-in back";
 }
 
 }  // namespace

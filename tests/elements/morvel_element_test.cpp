@@ -16,7 +16,6 @@
 #include "elements/zub_basis.h"
 #include "storage/options.h"
 #include "support/hooks_scope.h"
-#include "support/language_scope.h"
 #include "support/plan_fixture.h"
 
 namespace kv {
@@ -41,6 +40,16 @@ T3DObject At(float x, float z) {
     pose.Coord.z = z;
     return pose;
 }
+
+// The current language for one test.
+class LanguageScope {
+public:
+    explicit LanguageScope(TLanguage language) : saved_(Option.LANGUAGE) { Option.LANGUAGE = language; }
+    ~LanguageScope() { Option.LANGUAGE = saved_; }
+
+private:
+    TLanguage saved_;
+};
 
 TEST(MorvelElement, ANewElementStartsEmptyAtItsPlace) {
     test::HooksScope hooks;
@@ -352,7 +361,7 @@ TEST(MorvelElement, TheKuerzenAufFormsAnswerTheSizeTheShorteningReached) {
     EXPECT_EQ(element.BreitekuerzenAuf(900, msg), 900);
 
     // The base refuses, so the unreduced size comes back with the refusal passed through.
-    test::LanguageScope german(TLanguage::Deutsch);
+    LanguageScope german(TLanguage::Deutsch);
     test::TestElement base;
     base.hoehe = 2000;
     base.HK_SCH_H = 30;
@@ -374,7 +383,7 @@ TEST(MorvelElement, TheBaseRefusesEveryShortening) {
         {TLanguage::English, "This custom production cannot be carried out for this article."},
     };
     for (const auto& l : languages) {
-        test::LanguageScope language(l.language);
+        LanguageScope language(l.language);
         test::TestElement element;
         for (auto shorten : {&TMorvelElement::Sockelkuerzen, &TMorvelElement::Breitekuerzen,
                              &TMorvelElement::Tiefekuerzen}) {

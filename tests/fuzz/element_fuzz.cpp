@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
+#include "elements/element_classes.h"
 #include "elements/element_factory.h"
 #include "elements/element_ref_ops.h"
+#include "elements/olvena_element.h"
 #include "elements/sonder_anf.h"
+#include "elements/tolva2_element.h"
 #include "elements/zub_element.h"
 #include "storage/ram_drive.h"
 #include "support/test_data_element.h"
@@ -37,8 +40,16 @@ bool ElementRecord(kv::TFile& in, kv::TFile& out) {
     return element.load(in) && element.save(out);
 }
 
+// The record of a family with a table of its own, into its element of row 1 (the one row of each table
+// that Setup publishes; a stored sub-element of these series is found again and read as well).
+template <typename Element>
+bool ZeilenRecord(kv::TFile& in, kv::TFile& out) {
+    Element element(1, kv::TElement{});
+    return element.load(in) && element.save(out);
+}
+
 // A catalogue-driven element's record, into a test element of the one general row published for it; its
-// sub-elements of that row's series are such elements too. The other blocks see no catalogue.
+// sub-elements of that row's series are such elements too. The other blocks see no general table.
 bool DataElementRecord(kv::TFile& in, kv::TFile& out) {
     struct Catalogue {
         Catalogue() {
@@ -61,6 +72,20 @@ bool DataElementRecord(kv::TFile& in, kv::TFile& out) {
     return element.load(in) && element.save(out);
 }
 
+// One row each in the Olvena and Tolva2 tables, and the element classes for the sub-elements.
+void Setup() {
+    kv::TOlvenaDataEntry olvena{};
+    olvena.SetArtikelname(12);
+    olvena.SetBreiteN(80);
+    kv::OlvenaDataArray.Assign({olvena});
+    kv::TTolva2DataEntry tolva2{};
+    tolva2.SetModellreihe(6);
+    tolva2.SetArtikelname(11);
+    tolva2.SetBreiteN(100);
+    kv::Tolva2DataArray.Assign({tolva2});
+    kv::RegisterElementClasses();
+}
+
 struct Block {
     const char* name;
     LoadSave loadSave;
@@ -71,6 +96,8 @@ constexpr Block kBlocks[] = {
     {"CZubElement", Through<kv::CZubElement, kv::ZubElementLoad, kv::ZubListSave<kv::CZubElement>>},
     {"TSonderAnf", Through<kv::TSonderAnf, kv::SonderLoad, kv::SonderSave>},
     {"TMorvelElement", ElementRecord<kv::test::TestElement>},
+    {"TOlvenaElement", ZeilenRecord<kv::TOlvenaElement>},
+    {"TTolva2Element", ZeilenRecord<kv::TTolva2Element>},
     {"TDataElement", DataElementRecord},
 };
 
@@ -104,7 +131,10 @@ bool Pass(const Block& block, const std::string& from, const std::string& to) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
-    if (!kv::RamDrive) kv::RamDriveModuleInit();
+    if (!kv::RamDrive) {
+        kv::RamDriveModuleInit();
+        Setup();
+    }
     const Block& block = kBlocks[data[0] % std::size(kBlocks)];
     Put("input", Bytes(data + 1, data + size));
     if (!Pass(block, "input", "saved")) return 0;
