@@ -14,6 +14,8 @@ namespace kv {
 namespace {
 
 constexpr SixLanguageRow kBreite = {"Breite", "Width", "Breedte", "Largeur", "Širina", "Szélesség"};
+constexpr SixLanguageRow kHoehe = {"Höhe", "Height", "Hoogte", "Hauteur", "Visina", "Magasság"};
+constexpr SixLanguageRow kTiefe = {"Tiefe", "Depth", "Diepte", "Profondeur", "Dubina", "mélység"};
 
 // Master-table name codes whose description shows the width value at +96.
 constexpr std::array<int, 21> kDataZubWidthCodes = {2,  5,  9,  10, 19,  27,  33,  34,  35,  38, 78,
@@ -38,6 +40,14 @@ std::string CodeText(const SixLanguageTable& table, int code) {
 
 std::string BreiteLabel() {
     return LanguageText(kBreite, Option.LANGUAGE);
+}
+
+std::string HoeheLabel() {
+    return LanguageText(kHoehe, Option.LANGUAGE);
+}
+
+std::string TiefeLabel() {
+    return LanguageText(kTiefe, Option.LANGUAGE);
 }
 
 void ZubehoerNameText(std::uint8_t code, std::string& text) {

@@ -14,6 +14,9 @@ std::string CodeText(const SixLanguageTable& table, int code);
 
 // The width label "Breite" of the accessory descriptions, in the current language.
 std::string BreiteLabel();
+// The height and depth labels "Höhe" and "Tiefe" of the hints, in the current language.
+std::string HoeheLabel();
+std::string TiefeLabel();
 
 // The name of a special-manufacture accessory (codes 0..47).
 void ZubehoerNameText(std::uint8_t code, std::string& text);

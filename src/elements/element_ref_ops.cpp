@@ -117,4 +117,13 @@ TMorvelElement* GetElementObject(const TElement& element) {
     return object;
 }
 
+TMorvelElement* GetElementObjectOrNull(const TElement& element) {
+    if (ElementIsEmpty(element)) return nullptr;
+    try {
+        return GetElementObject(element);
+    } catch (const ERangeError&) {
+        return nullptr;
+    }
+}
+
 }  // namespace kv

@@ -47,5 +47,8 @@ void ElementAdjustAfterDelete(TElement& element, const TElement& removed);
 // refused; the chain's use and count are not consulted. Null for a place that holds no object, also
 // when the element that should hold a sub-element is missing.
 TMorvelElement* GetElementObject(const TElement& element);
+// The same, but null for an empty reference or one with a byte out of range: a stale or damaged stored
+// reference names no object rather than stopping the caller.
+TMorvelElement* GetElementObjectOrNull(const TElement& element);
 
 }  // namespace kv

@@ -46,7 +46,7 @@ void RecordSeriesMesh(SeriesMeshCall<Row>& call, const Row& row, const CZubBasis
 // The whole-element meshes that exist so far, by the row's element type; the others keep the footprint.
 void BuildLandedElementMesh(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
                             TBoundingbox& box) {
-    ElementsHooks().lastElementMesh = {ElementsHooks().lastElementMesh.count + 1, row, args};
+    ElementsHooks().lastElementMesh = {ElementsHooks().lastElementMesh.count + 1, row, args, {}, 0};
     MeshClear(mesh);
     BoundingboxClear(box);
     CurrentBuild().doorOpening = args.offenheit;
@@ -80,9 +80,13 @@ void BuildLandedElementMesh(TMeshData2& mesh, const TDataElementArrayEntry& row,
 
 ElementsHookTable::ElementsHookTable() {
     BuildElementMesh = BuildLandedElementMesh;
-    BuildDataElementMesh = [](TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs&,
-                              const MeshCuts&, std::int32_t,
-                              TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
+    BuildDataElementMesh = [](TMeshData2& mesh, const TDataElementArrayEntry& row,
+                              const ElementMeshArgs& args, const MeshCuts& cuts, std::int32_t griffIndex,
+                              TBoundingbox& box) {
+        BuildLandedElementMesh(mesh, row, args, box);
+        ElementsHooks().lastElementMesh.cuts = cuts;
+        ElementsHooks().lastElementMesh.griffIndex = griffIndex;
+    };
     BuildElementMeshDirect = BuildElementMesh;
     BuildFennorTuerfront = [](TMeshData2& mesh, TBoundingbox& box, std::int32_t, const TMorvelElement&,
                               const CZubBasis*, bool, std::int32_t) { EmptyMeshInBox(mesh, box, 0, 0, 0); };

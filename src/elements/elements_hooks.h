@@ -47,11 +47,14 @@ struct PalvoSchrankArgs {
     std::int32_t breite = 0;          // inner width, mm; 0 for the closing panel
 };
 
-// The last call of the BuildElementMesh stand-in, for tests of the element classes.
+// The last call of the BuildElementMesh stand-in (also through the BuildDataElementMesh stand-in), for
+// tests of the element classes.
 struct ElementMeshCall {
     std::int32_t count = 0;  // calls since the table was reset
     TDataElementArrayEntry row;
     ElementMeshArgs args;
+    MeshCuts cuts;                // of a BuildDataElementMesh call; none for a plain one
+    std::int32_t griffIndex = 0;  // the handle row of a BuildDataElementMesh call; 0 none
 };
 
 // The last call of a series builder stand-in (BuildOlvenaMesh, BuildTolva2Mesh), for tests of the element
@@ -90,6 +93,7 @@ struct ElementsHookTable {
                        TBoundingbox& box)>
         BuildElementMesh;
     // The same with the shortenings and the handle row (catalogue index, 0 none) of a catalogue element.
+    // The stand-in goes through the BuildElementMesh stand-in and records the cuts and the handle row.
     std::function<void(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
                        const MeshCuts& cuts, std::int32_t griffIndex, TBoundingbox& box)>
         BuildDataElementMesh;

@@ -26,17 +26,6 @@ constexpr SixLanguageRow kSonderNichtVorgesehen = {
     "Az átalakítás ennél az elemnél nem lehetséges",
 };
 
-// The object a stored reference names, or null; a reference with a byte out of range (a stale or damaged
-// one) names none rather than stopping the caller.
-TMorvelElement* ResolvedOrNull(const TElement& element) {
-    if (ElementIsEmpty(element)) return nullptr;
-    try {
-        return GetElementObject(element);
-    } catch (const ERangeError&) {
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 std::string SonderNichtVorgesehenText() {
@@ -177,7 +166,7 @@ void TMorvelElement::SetOwnPosition(std::int32_t elementNr) {
                 if (sub->SubElements[j]) sub->SubElements[j]->ownPosition.Pos = nr;
         }
     }
-    if (TMorvelElement* partner = ResolvedOrNull(memberOfSetElement))
+    if (TMorvelElement* partner = GetElementObjectOrNull(memberOfSetElement))
         partner->memberOfSetElement = ownPosition;
 }
 

@@ -7,7 +7,6 @@
 
 namespace kv {
 
-bool DoorsShown = true;
 std::int32_t NewPlanCounter = 1;
 
 void NewPlan(bool /*keepCommission: the commission record joins with the planning layer*/) {

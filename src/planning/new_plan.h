@@ -5,8 +5,6 @@
 
 namespace kv {
 
-// Doors are drawn; the main window's door button toggles it and the mesh builders read it.
-extern bool DoorsShown;
 // Counts the plans begun; the first plan after start-up is number 2.
 extern std::int32_t NewPlanCounter;
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue/modellreihe.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -197,6 +198,77 @@ TEST_F(CattoolTest, AFailedBuildLeavesTheOldFile) {
     EXPECT_NE(test::ReadFileBytes(mem), old);
     EXPECT_EQ(test::EntryNames(dir.Path()), entries);
 }
+
+// The bytes the hex lines of the output show ("  0000: 06 18 ...  label").
+std::size_t HexBytes(const std::string& out) {
+    std::istringstream in(out);
+    std::size_t n = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 7 || line.compare(0, 2, "  ") != 0 || line[6] != ':') continue;
+        std::istringstream bytes(line.substr(7, 16 * 3));
+        for (std::string byte; bytes >> byte;) n += byte.size() == 2;
+    }
+    return n;
+}
+
+TEST_F(CattoolTest, ElementShowsTheElementOfARowAndItsRecordReadingBackIdentical) {
+    const std::string mem = Built();
+    std::string out;
+    ASSERT_EQ(RunTool("element '" + mem + "' 29 F1 NACHTTISCH", out), 0) << out;
+    EXPECT_NE(out.find("series 29 (" + ModellReiheName(TMRFennor) + "), class TFennorElement\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("row 1: found by all keys, Modellnummer F1, Artikelnummer NACHTTISCH\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("record: 265 bytes\n  0000: 06 "), std::string::npos) << out;
+    EXPECT_NE(out.find("\n  0001: 18 "), std::string::npos) << "the element record, version 24";
+    EXPECT_EQ(HexBytes(out), 265u) << out;
+    EXPECT_NE(out.find("custombreite (mm): 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
+
+    // A row that is not there: the default row stands in, and the output says so.
+    ASSERT_EQ(RunTool("element '" + mem + "' 29 F1 GIBTSNICHT", out), 0) << out;
+    EXPECT_NE(out.find(": nothing matched: a default row stands in,"), std::string::npos) << out;
+}
+
+TEST_F(CattoolTest, ElementRefusesASeriesWithoutATableAndABadSeries) {
+    const std::string mem = Built();
+    std::string out;
+    for (const char* series : {"0", "46", "78", "200"}) {
+        EXPECT_EQ(RunTool("element '" + mem + "' " + series + " F1 NACHTTISCH", out), 1) << series;
+        EXPECT_NE(out.find("has no catalogue table, or its table is empty: no element\n"), std::string::npos)
+            << out;
+    }
+    for (const char* series : {"x", "-1", "256", "29a"}) {
+        EXPECT_EQ(RunTool(std::string("element '") + mem + "' " + series + " F1 NACHTTISCH", out), 2)
+            << series;
+        EXPECT_NE(out.find("the series must be a number 0..255"), std::string::npos) << out;
+    }
+    EXPECT_EQ(RunTool("element '" + dir.File("missing.mem") + "' 29 F1 NACHTTISCH", out), 1);
+}
+
+#ifdef KV_SAMPLE_PROGRAM_FOLDER
+
+// A row of the bundled sample catalogue, whose series has no element class of its own yet.
+TEST_F(CattoolTest, ElementOfASampleRowUsesThePlainElementAndReadsBackIdentical) {
+    const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
+    std::string out;
+    ASSERT_EQ(RunTool("element '" + mem + "' 37 D100 D100-2T-WS", out), 0) << out;
+    EXPECT_NE(out.find(", class TJastelTelvaDonsaElement\nelement: cattool's plain catalogue-driven element "
+                       "(TJastelTelvaDonsaElement has no creator yet), picture folder \"\"\n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(
+        out.find("sizes: Breite 1000, Hoehe 2100, Tiefe1 580 mm; BreiteN 100, HoeheN 210, TiefeN 58 cm\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("next element at: x 1000, y 0, z 0, gier 0, nick 0, roll 0\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
+}
+
+#endif  // KV_SAMPLE_PROGRAM_FOLDER
 
 }  // namespace
 }  // namespace kv

@@ -26,6 +26,8 @@ namespace {
 
 using K = TElementKlasse;
 using test::Bytes;
+using test::LoadInto;
+using test::Saved;
 
 // Rows of the general table the sub-elements are made of, and a default row (type 29) that stands in
 // for one the catalogue lost.
@@ -88,14 +90,6 @@ std::unique_ptr<test::TestElement> Parent(const std::vector<std::int32_t>& subRo
         parent->SubElementPos[n].Coord.x = 100.0F * static_cast<float>(n);
     }
     return parent;
-}
-
-Bytes Saved(TMorvelElement& element) {
-    return test::RamWritten([&](TFile& f) { return element.save(f); });
-}
-
-bool LoadInto(TMorvelElement& element, const Bytes& bytes) {
-    return test::RamRead(bytes, [&](TFile& f) { return element.load(f); });
 }
 
 // The plan and selection the removal of sub-elements updates, and the RAM drive the records go through.

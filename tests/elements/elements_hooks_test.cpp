@@ -154,7 +154,7 @@ TEST(ElementsHooks, BuildElementMeshStandInMakesTheWallATexturedBoardAndOtherTyp
     ResetBuildContext();
 }
 
-TEST(ElementsHooks, BuildElementMeshStandInRecordsItsCallAndSetsTheBuildContext) {
+TEST(ElementsHooks, BuildElementMeshStandInRecordsItsCallsAndSetsTheBuildContext) {
     test::HooksScope scope;
     EXPECT_EQ(ElementsHooks().lastElementMesh.count, 0);
     const auto row = CatalogueRow<TDataElementArrayEntry>("Modellreihe=29 Artikelname=20 Breite=1000");
@@ -172,6 +172,21 @@ TEST(ElementsHooks, BuildElementMeshStandInRecordsItsCallAndSetsTheBuildContext)
     EXPECT_EQ(last.args.propertys, 3);
     EXPECT_EQ(CurrentBuild().doorOpening, 40.0f);
     EXPECT_FALSE(CurrentBuild().doorsShown);
+
+    // The catalogue element's builder goes through it, with its cuts and handle row; a plain call after
+    // it records none.
+    const MeshCuts cuts{.tiefenkuerzung = 80, .hoehenkuerzung = 120};
+    ElementsHooks().BuildDataElementMesh(mesh, row, {.offenheit = 10.0f}, cuts, 17, box);
+    EXPECT_EQ(last.count, 3);
+    EXPECT_EQ(last.row.Artikelname(), 20);
+    EXPECT_EQ(last.args.offenheit, 10.0f);
+    EXPECT_EQ(last.cuts.tiefenkuerzung, 80);
+    EXPECT_EQ(last.cuts.hoehenkuerzung, 120);
+    EXPECT_EQ(last.griffIndex, 17);
+    ElementsHooks().BuildElementMesh(mesh, row, {}, box);
+    EXPECT_EQ(last.count, 4);
+    EXPECT_EQ(last.cuts.tiefenkuerzung, 0);
+    EXPECT_EQ(last.griffIndex, 0);
     ResetElementsHooks();
     EXPECT_EQ(ElementsHooks().lastElementMesh.count, 0);
     ResetBuildContext();

@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "elements/element_classes.h"
+#include "elements/element_factory.h"
 #include "elements/element_ref_ops.h"
 #include "elements/olvena_element.h"
 #include "elements/sonder_anf.h"
@@ -13,6 +14,7 @@
 #include "elements/zub_element.h"
 #include "elements/zub_tesk3.h"
 #include "fuzz/block_fuzz.h"
+#include "support/test_data_element.h"
 #include "support/test_element.h"
 
 namespace {
@@ -32,6 +34,30 @@ bool ElementRecord(kv::TFile& in, kv::TFile& out) {
 template <typename Element>
 bool ZeilenRecord(kv::TFile& in, kv::TFile& out) {
     Element element(1, kv::TElement{});
+    return element.load(in) && element.save(out);
+}
+
+// A catalogue-driven element's record, into a test element of the one general row published for it; its
+// sub-elements of that row's series are such elements too. The other blocks see no general table.
+bool DataElementRecord(kv::TFile& in, kv::TFile& out) {
+    struct Catalogue {
+        Catalogue() {
+            kv::TDataElementArrayEntry row;
+            row.SetModellreihe(kv::TMRDonsaExtra);
+            row.SetModellnummer("D100");
+            row.SetArtikelnummer("D100-2T");
+            row.SetArtikelname(29);
+            row.SetBreite(1000);
+            kv::DataElementArray.Assign({row});
+            kv::RegisterElementCreator(kv::TElementKlasse::JastelTelvaDonsa,
+                                       kv::test::TestDataElementCreator());
+        }
+        ~Catalogue() {
+            kv::RegisterElementCreator(kv::TElementKlasse::JastelTelvaDonsa, {});
+            kv::DataElementArray.Free();
+        }
+    } catalogue;
+    kv::test::TestDataElement element(1, kv::TElement{}, 0);
     return element.load(in) && element.save(out);
 }
 
@@ -59,6 +85,7 @@ constexpr Block kBlocks[] = {
     {"TTolva2Element", ZeilenRecord<kv::TTolva2Element>},
     {"CZubehoerTesk3", Through<kv::CZubehoerTesk3, kv::ZubListElementLoad<kv::CZubehoerTesk3>,
                                kv::ZubListSave<kv::CZubehoerTesk3>>},
+    {"TDataElement", DataElementRecord},
 };
 
 }  // namespace

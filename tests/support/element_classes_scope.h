@@ -1,5 +1,5 @@
 // The element classes registered with the factory for one test (RegisterElementClasses), and the creators
-// that were registered before it put back afterwards.
+// and the CreateElementByIndex hook that were in force before it put back afterwards.
 #pragma once
 
 #include <array>
@@ -7,12 +7,13 @@
 
 #include "elements/element_classes.h"
 #include "elements/element_factory.h"
+#include "elements/elements_hooks.h"
 
 namespace kv::test {
 
 class ElementClassesScope {
 public:
-    ElementClassesScope() {
+    ElementClassesScope() : hook_(ElementsHooks().CreateElementByIndex) {
         for (std::size_t k = 0; k < kElementKlassenCount; ++k) {
             saved_[k] = RegisterElementCreator(Klasse(k), {});
             RegisterElementCreator(Klasse(k), saved_[k]);
@@ -21,12 +22,14 @@ public:
     }
     ~ElementClassesScope() {
         for (std::size_t k = 0; k < kElementKlassenCount; ++k) RegisterElementCreator(Klasse(k), saved_[k]);
+        ElementsHooks().CreateElementByIndex = hook_;
     }
     ElementClassesScope(const ElementClassesScope&) = delete;
     ElementClassesScope& operator=(const ElementClassesScope&) = delete;
 
 private:
     static TElementKlasse Klasse(std::size_t k) { return static_cast<TElementKlasse>(k); }
+    decltype(ElementsHookTable::CreateElementByIndex) hook_;
     std::array<ElementCreator, kElementKlassenCount> saved_;
 };
 

@@ -36,4 +36,16 @@ std::vector<std::string>& HooksScope::RecordWindowCalls() {
     return windowCalls_;
 }
 
+std::vector<ElementMeshCall>& HooksScope::RecordDataElementMeshes() {
+    ElementsHookTable& hooks = ElementsHooks();
+    hooks.BuildDataElementMesh = [this, standIn = ElementsHookTable{}.BuildDataElementMesh](
+                                     TMeshData2& mesh, const TDataElementArrayEntry& row,
+                                     const ElementMeshArgs& args, const MeshCuts& cuts,
+                                     std::int32_t griffIndex, TBoundingbox& box) {
+        standIn(mesh, row, args, cuts, griffIndex, box);
+        dataElementMeshes_.push_back(ElementsHooks().lastElementMesh);
+    };
+    return dataElementMeshes_;
+}
+
 }  // namespace kv::test

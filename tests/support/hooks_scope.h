@@ -24,6 +24,8 @@ public:
     // calls in order: "UpdatePinselVerfuegbar(true)", "UpdateSpins", "UpdateList",
     // "UpdateRestMassAnzeige", "DoRenderNextFrame".
     std::vector<std::string>& RecordWindowCalls();
+    // Keeps every call of the BuildDataElementMesh stand-in as it records it (lastElementMesh), in order.
+    std::vector<ElementMeshCall>& RecordDataElementMeshes();
 
 private:
     BaseHookTable base_;
@@ -32,6 +34,7 @@ private:
     SceneHookTable scene_;
     ElementsHookTable elements_;
     std::vector<std::string> windowCalls_;
+    std::vector<ElementMeshCall> dataElementMeshes_;
 };
 
 }  // namespace kv::test

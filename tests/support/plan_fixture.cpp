@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "elements/element_globals.h"
 #include "elements/element_ref_ops.h"
 #include "elements/marked_elements.h"
 #include "elements/selected_element.h"
@@ -42,7 +43,7 @@ void ClearPlan(std::uint8_t slotsInUse) {
     Kojen.Aktuell = 1;
     Kojen.Anzahl = slotsInUse;
     MarkedElements = TMarkedElements{};
-    SelectedElementReset();
+    ResetElementGlobals();
 }
 
 }  // namespace

@@ -30,4 +30,14 @@ bool RamRead(const Bytes& bytes, const std::function<bool(TFile&)>& read);
 // The lengths 0..size-1 at which the reader accepts the bytes cut short; a sound reader accepts none.
 std::vector<std::size_t> AcceptedTruncations(const Bytes& bytes, const std::function<bool(TFile&)>& read);
 
+// The bytes an object's own save writes, and its own load's answer on bytes (elements and their lists).
+template <typename T>
+Bytes Saved(T& object) {
+    return RamWritten([&](TFile& f) { return object.save(f); });
+}
+template <typename T>
+bool LoadInto(T& object, const Bytes& bytes) {
+    return RamRead(bytes, [&](TFile& f) { return object.load(f); });
+}
+
 }  // namespace kv::test

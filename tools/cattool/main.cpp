@@ -1,8 +1,11 @@
-// cattool: builds a catalogue file ("Data.mem") from its readable source, shows one, and checks one.
-// Writing, loading and ordering go through the planner's own writer, loader and comparisons.
+// cattool: builds a catalogue file ("Data.mem") from its readable source, shows one, checks one, and
+// shows the element the planner makes of one of its rows. Writing, loading, ordering and the elements go
+// through the planner's own writer, loader, comparisons and element classes.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <memory>
@@ -15,12 +18,20 @@
 
 #include "base/little_endian.h"
 #include "base/sys.h"
+#include "base/text_encoding.h"
+#include "base/tfile.h"
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_source.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
 #include "catalogue/data_mem_writer.h"
+#include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
+#include "elements/data_element.h"
+#include "elements/element_classes.h"
+#include "elements/element_factory.h"
+#include "elements/sonder_anf.h"
+#include "storage/ram_drive.h"
 #include "storage/rep_file.h"
 
 namespace {
@@ -34,6 +45,10 @@ int Usage() {
         << "usage: cattool build SOURCE OUT.mem   parse the source, sort, derive blocks 9 to 11, write\n"
            "       cattool dump FILE.mem           load the file and show its rows and derived sets\n"
            "       cattool check FILE.mem          report unsorted tables and directory faults\n"
+           "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER\n"
+           "                                       the element the planner makes of that row: its class,\n"
+           "                                       sizes, next position and stored record, and whether\n"
+           "                                       the record reads back identical\n"
            "\n"
            "Source: one row per line, \"<table> Field=value ...\" with the tables tesk3, tesk3zub,\n"
            "general, zub, olvena, tolva2, palvozub, set, sonder and the row fields' names; texts with\n"
@@ -345,6 +360,222 @@ int Check(const std::string& file) {
     return faults.empty() && std::cout ? kOk : kFailed;
 }
 
+// ---- element ----------------------------------------------------------------------------------------
+
+// The class names, in TElementKlasse order.
+constexpr const char* kKlassenNamen[kv::kElementKlassenCount] = {
+    "(none)",
+    "TTesk3Element",
+    "TOlvenaElement",
+    "TPalvoElement",
+    "TTolva2Element",
+    "TMirekElement",
+    "TQuentaElement",
+    "TSelvanElement",
+    "TZenta1Element",
+    "TZenta2Element",
+    "TZenta3Element",
+    "TZenta3AZElement",
+    "TZenta4Element",
+    "TBrisalElement",
+    "THolmbyElement",
+    "TVantroElement",
+    "TTuvikElement",
+    "TFennorElement",
+    "TJastelTelvaDonsaElement",
+    "TSkarnoElement",
+    "TIvettaElement",
+    "TTESK4Element",
+    "THamorElement",
+    "TTobrinElement",
+    "TCrellaElement",
+    "TWennsbyElement",
+    "TZenta5Element",
+    "TOlvastElement",
+    "TAmbrixElement",
+    "TAmbrixKommoden",
+    "TPlannerInternElement",
+};
+
+// The catalogue-driven element cattool shows for a general row whose series class has no creator yet:
+// the answers every catalogue-driven element gives, with no picture folder.
+class PlainDataElement : public kv::TDataElement {
+public:
+    using TDataElement::TDataElement;
+    std::string MiniaturenPfad() override { return {}; }
+    std::string SPictureFilename() override { return MiniaturenPfad() + std::string(Row().Bildname()); }
+};
+
+// How the element is made, so that a second one for the read-back is made the same way.
+struct ElementMaker {
+    kv::TElementKlasse klasse;
+    std::int32_t index;
+    bool plain;  // cattool's own element
+
+    std::unique_ptr<kv::TMorvelElement> Make() const {
+        if (plain) return std::make_unique<PlainDataElement>(index, kv::TElement{}, 0);
+        return kv::NewElementOfKlasse(klasse, kv::TElement{}, index, 0, 0);
+    }
+};
+
+using Bytes = std::vector<std::uint8_t>;
+constexpr const char* kRecordFile = "cattool.element";
+
+// The bytes a writer leaves in a RAM-drive file; false when it fails.
+bool Written(const std::function<bool(kv::TFile&)>& write, Bytes& bytes) {
+    kv::TFile_RAM file;
+    if (!file.OpenFileForWrite(kRecordFile, true)) return false;
+    const bool ok = write(file);
+    if (!file.CloseFile() || !ok || !file.OpenFileForRead(kRecordFile, true)) return false;
+    bytes.clear();
+    for (std::uint8_t b = 0; file.GetByte(b);) bytes.push_back(b);
+    file.CloseFile();
+    return true;
+}
+
+// The reader's answer on a RAM-drive file that holds the bytes.
+bool ReadFrom(const Bytes& bytes, kv::TMorvelElement& element) {
+    kv::TFile_RAM file;
+    if (!file.OpenFileForWrite(kRecordFile, true) ||
+        !file.PutBlock(bytes.data(), static_cast<std::int32_t>(bytes.size())) || !file.CloseFile() ||
+        !file.OpenFileForRead(kRecordFile, true))
+        return false;
+    const bool ok = element.load(file);
+    file.CloseFile();
+    return ok;
+}
+
+struct RecordPart {
+    std::string name;
+    std::size_t size;
+};
+
+// The parts of a catalogue-driven element's record, each as long as its own writer makes it; one part
+// for the record of another class.
+std::vector<RecordPart> RecordParts(kv::TMorvelElement& element, std::size_t total) {
+    auto* data = dynamic_cast<kv::TDataElement*>(&element);
+    if (!data) return {{"record", total}};
+    Bytes base, sonder;
+    if (!Written([&](kv::TFile& f) { return data->TMorvelElement::save(f); }, base) ||
+        !Written([&](kv::TFile& f) { return kv::SonderSave(data->Sonder, f); }, sonder))
+        return {{"record", total}};
+    const std::vector<RecordPart> parts = {
+        {"version of the catalogue-driven element's record", 1},
+        {"element record (sub-elements included)", base.size()},
+        {"special-manufacture requests", sonder.size()},
+        {"custombreite (mm): " + std::to_string(data->custombreite), 4},
+        {std::string("hatKranz: ") + (data->hatKranz ? "true" : "false"), 1},
+    };
+    std::size_t sum = 0;
+    for (const RecordPart& part : parts) sum += part.size;
+    return sum == total ? parts : std::vector<RecordPart>{{"record", total}};
+}
+
+void PrintHex(std::ostream& out, const Bytes& bytes, const std::vector<RecordPart>& parts) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::size_t at = 0;
+    for (const RecordPart& part : parts) {
+        for (std::size_t line = 0; line < part.size; line += 16) {
+            std::string text = "  ";
+            for (int shift = 12; shift >= 0; shift -= 4) text += kHex[((at + line) >> shift) & 0xF];
+            text += ":";
+            const std::size_t end = std::min(part.size, line + 16);
+            for (std::size_t i = line; i < end; ++i) {
+                const std::uint8_t b = bytes[at + i];
+                text += ' ';
+                text += kHex[b >> 4];
+                text += kHex[b & 0xF];
+            }
+            if (line == 0) text += std::string(3 * (16 - (end - line)) + 2, ' ') + part.name;
+            out << text << '\n';
+        }
+        at += part.size;
+    }
+}
+
+int Element(const std::string& file, const std::string& seriesText, const std::string& model,
+            const std::string& article) {
+    int series = -1;
+    try {
+        std::size_t used = 0;
+        series = std::stoi(seriesText, &used);
+        if (used != seriesText.size()) series = -1;
+    } catch (const std::exception&) {
+        series = -1;
+    }
+    if (series < 0 || series > 255) {
+        std::cerr << "cattool: the series must be a number 0..255, not \"" << Escaped(seriesText) << "\"\n";
+        return kUsage;
+    }
+    if (!InputFileFits(file)) return kFailed;
+    if (!Load(file)) {
+        std::cerr << "cattool: " << file << " cannot be loaded\n";
+        return kFailed;
+    }
+    const auto reihe = static_cast<kv::TModellReihe>(series);
+    std::string reiheText = std::to_string(series);
+    if (series < kv::kModellReiheCount && !kv::ModellReiheName(reihe).empty())
+        reiheText += " (" + kv::ModellReiheName(reihe) + ")";
+    // The catalogue holds its texts in Windows-1252.
+    const kv::TFoundArticle found =
+        kv::FindArticleIndex(reihe, kv::Utf8ToCp1252(model), kv::Utf8ToCp1252(article), "");
+    if (found.status == kv::kArticleFoundNone) {
+        std::cerr << "cattool: series " << reiheText
+                  << " has no catalogue table, or its table is empty: no element\n";
+        return kFailed;
+    }
+    kv::RegisterElementClasses();
+    const kv::TElementKlasse klasse = kv::ElementKlasseOfSeries(static_cast<std::uint8_t>(series));
+    const char* klassenName = kKlassenNamen[static_cast<std::size_t>(klasse)];
+    ElementMaker maker{klasse, found.index, false};
+    std::unique_ptr<kv::TMorvelElement> element = maker.Make();
+    const bool general = kv::ArticleTableOfSeries(reihe) == kv::TArticleTable::General;
+    if (!element && general) {
+        maker.plain = true;
+        element = maker.Make();
+    }
+    if (!element) {
+        std::cerr << "cattool: series " << reiheText << ": no element class " << klassenName << " yet\n";
+        return kFailed;
+    }
+
+    std::ostream& out = std::cout;
+    static constexpr const char* kFound[] = {"found by all keys", "a near match stands in",
+                                             "nothing matched: a default row stands in"};
+    out << "series " << reiheText << ", class " << klassenName << '\n';
+    if (maker.plain)
+        out << "element: cattool's plain catalogue-driven element (" << klassenName
+            << " has no creator yet), picture folder \"\"\n";
+    out << "row " << found.index << ": " << kFound[found.status] << ", Modellnummer "
+        << kv::Cp1252ToUtf8(element->SModellnummer()) << ", Artikelnummer "
+        << kv::Cp1252ToUtf8(element->SArtikelnummer()) << '\n';
+    out << "sizes: Breite " << element->Breite() << ", Hoehe " << element->Hoehe() << ", Tiefe1 "
+        << element->Tiefe1() << " mm; BreiteN " << element->BreiteN() << ", HoeheN " << element->HoeheN()
+        << ", TiefeN " << element->TiefeN() << " cm\n";
+    const kv::T3DObject next = element->GetNextPosElement();
+    out << "next element at: x " << next.Coord.x << ", y " << next.Coord.y << ", z " << next.Coord.z
+        << ", gier " << next.gier << ", nick " << next.nick << ", roll " << next.roll << '\n';
+
+    kv::RamDriveModuleInit();
+    Bytes record, again;
+    if (!Written([&](kv::TFile& f) { return element->save(f); }, record)) {
+        std::cerr << "cattool: the element's record cannot be written\n";
+        return kFailed;
+    }
+    out << "record: " << record.size() << " bytes\n";
+    PrintHex(out, record, RecordParts(*element, record.size()));
+    const std::unique_ptr<kv::TMorvelElement> copy = maker.Make();
+    const bool read = copy && ReadFrom(record, *copy);
+    const bool identical =
+        read && Written([&](kv::TFile& f) { return copy->save(f); }, again) && again == record;
+    if (!read)
+        out << "record read back: refused by a fresh element of the row\n";
+    else
+        out << "record read back: " << (identical ? "identical" : "different") << '\n';
+    out.flush();
+    return identical && out ? kOk : kFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -354,6 +585,7 @@ int main(int argc, char** argv) {
         if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
         if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
         if (args.size() == 2 && args[0] == "check") return Check(args[1]);
+        if (args.size() == 5 && args[0] == "element") return Element(args[1], args[2], args[3], args[4]);
     } catch (const std::exception& e) {
         std::cerr << "cattool: " << e.what() << '\n';
         return kFailed;
