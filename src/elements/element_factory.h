@@ -117,9 +117,19 @@ constexpr TElementKlasse ElementKlasseOfSeries(std::uint8_t series) {
     return kElementKlasseOfSeries[series];
 }
 
-// Only the Ivetta elements are made with the custom height; every other class gets 0 for it.
+// The classes made with the custom height (the Palvo family and Ivetta); every other class gets 0 for it.
 constexpr bool KlasseTakesUserHoehe(TElementKlasse klasse) {
-    return klasse == TElementKlasse::Ivetta;
+    switch (klasse) {
+        case TElementKlasse::Palvo:
+        case TElementKlasse::Zenta3:
+        case TElementKlasse::Zenta4:
+        case TElementKlasse::Tobrin:
+        case TElementKlasse::Wennsby:
+        case TElementKlasse::Ivetta:
+            return true;
+        default:
+            return false;
+    }
 }
 
 // Makes the element object of a class for catalogue row `katalogIndex` at the place `at`.

@@ -10,6 +10,7 @@ namespace kv {
 std::int32_t NewPlanCounter = 1;
 
 void NewPlan(bool /*keepCommission: the commission record joins with the planning layer*/) {
+    KojenClearAll();
     KojenInit();
     OptionsStart(Option);
     Option.KORPUS = 0;  // after the options, so every new plan starts with the question

@@ -1,12 +1,15 @@
 // The start-up positions of the planning layer's modules.
 #include "planning/planning_modules.h"
 
+#include "planning/plan_load_state.h"
 #include "planning/plan_slots.h"
 
 namespace kv {
 
 void RegisterPlanningModules(ModuleRegistry& registry) {
     registry.Add({11, "Plan slots", PlanSlotsModuleInit, PlanSlotsModuleDone});
+    // Elements a failed load left waiting are freed at the end with the rest of the plan.
+    registry.Add({11, "Plan load state", PlanLoadStateReset, PlanLoadStateReset});
 }
 
 }  // namespace kv

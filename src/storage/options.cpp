@@ -31,8 +31,6 @@ constexpr const char* kPersonell = "PERSONELL";
 constexpr const char* kLocal = "LOCAL";
 constexpr const char* kRoom = "ROOM";
 constexpr const char* kProtected = "PROTECTED";
-constexpr const char* kWallFolder = "MATERIAL\\TEXTUREN\\RAUM\\WAND\\";
-constexpr const char* kFloorFolder = "MATERIAL\\TEXTUREN\\RAUM\\BODEN\\";
 constexpr std::int32_t kDefaultTimer = 50;
 
 constexpr const char* kLanguageNames[kLanguageCount] = {"Deutsch", "English",   "Nederlands",
@@ -67,8 +65,8 @@ void ReadRoomDefaults(const CMyIniFile& ini, TRaum& room) {
     room.WIDTH = 5000;
     room.DEPTH = 4000;
     room.SCHEMA = 1;
-    room.WandTextur = RoomTexture(ini, "WALLS", kWallFolder, "Wand.bmp");
-    room.BodenTextur = RoomTexture(ini, "FLOOR", kFloorFolder, "Boden.bmp");
+    room.WandTextur = RoomTexture(ini, "WALLS", kRaumWandBildOrdner, "Wand.bmp");
+    room.BodenTextur = RoomTexture(ini, "FLOOR", kRaumBodenBildOrdner, "Boden.bmp");
     room.LampPos.x = static_cast<float>(ini.ReadFloat(kRoom, "LAMP_X", 2000.0));
     room.LampPos.y = static_cast<float>(ini.ReadFloat(kRoom, "LAMP_Y", 2600.0));
     room.LampPos.z = static_cast<float>(ini.ReadFloat(kRoom, "LAMP_Z", 2000.0));

@@ -1,8 +1,10 @@
-// The room record of a plan slot and of the options' default room, with its wall objects.
-// Only the record lives here; the planning layer gives it its behaviour and holds its meshes.
+// The room record of a plan slot and of the options' default room, with its wall objects, its
+// defaults and its stored block. The plan slot holds the room's meshes beside it.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "base/checked.h"
 #include "base/vector.h"
@@ -77,5 +79,38 @@ struct TRaum {
     TVector LampPos;                                  // the room's point light
     friend bool operator==(const TRaum&, const TRaum&) = default;
 };
+
+class TFile;
+
+// The folders of the room's wall and floor pictures.
+inline constexpr const char* kRaumWandBildOrdner = "MATERIAL\\TEXTUREN\\RAUM\\WAND\\";
+inline constexpr const char* kRaumBodenBildOrdner = "MATERIAL\\TEXTUREN\\RAUM\\BODEN\\";
+
+// The plain room: 200 mm each way, schema 1, pictures 1, no corner, partition wall, wall object or
+// slope, every point at the origin.
+void RaumDefaults(TRaum& room);
+// The height of the wall 1..4 (else ERangeError) under its sloped ceiling: the knee height when the
+// ceiling slopes toward it, else the room height.
+std::int32_t RaumWandHoehe(const TRaum& room, std::int32_t wall);
+
+// The room block, written as version 8 (920 bytes and the two picture names); versions 5 to 8 are
+// read. The picture names go through the texture table (by id in memory, by file name in the file).
+// Both stop at the first field that fails; what was read before a failure stays in the record.
+bool RaumLoad(TRaum& room, TFile& file);
+bool RaumSave(const TRaum& room, TFile& file);
+
+// The sub-blocks of the room block. A used wall object must stand on a wall 1..4; a partition
+// wall's element is empty after a read, whatever its outcome.
+bool DingLoad(TDing& ding, TFile& file);
+bool DingSave(const TDing& ding, TFile& file);
+bool PartitionWallLoad(TTrennwand& wall, TFile& file);
+bool PartitionWallSave(const TTrennwand& wall, TFile& file);
+bool SlopedCeilingLoad(TDachschraege& slope, TFile& file);
+bool SlopedCeilingSave(const TDachschraege& slope, TFile& file);
+
+// A stored picture name as the file name it may stand for: backslashes count as slashes, and only
+// the last component that is not empty, "." or ".." is kept (empty when none), so a plan file names
+// no picture outside the room picture folders.
+std::string RaumBildDateiname(std::string_view stored);
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -77,10 +78,12 @@ TEST(ElementFactory, EverySeriesMapsToItsElementClass) {
     static_assert(ElementKlasseOfSeries(TMRPlannerIntern) == K::PlannerIntern);
 }
 
-TEST(ElementFactory, OnlyTheIvettaClassTakesTheCustomHeight) {
+TEST(ElementFactory, OnlyThePalvoFamilyAndIvettaTakeTheCustomHeight) {
+    const std::vector<K> withHeight = {K::Palvo, K::Zenta3, K::Zenta4, K::Tobrin, K::Wennsby, K::Ivetta};
     for (std::size_t k = 0; k < kElementKlassenCount; ++k) {
         const auto klasse = static_cast<K>(k);
-        EXPECT_EQ(KlasseTakesUserHoehe(klasse), klasse == K::Ivetta) << "class " << k;
+        const bool expected = std::find(withHeight.begin(), withHeight.end(), klasse) != withHeight.end();
+        EXPECT_EQ(KlasseTakesUserHoehe(klasse), expected) << "class " << k;
     }
 }
 
@@ -115,17 +118,21 @@ TEST(ElementFactory, WithoutARegisteredCreatorNothingIsCreatedOrStored) {
     }
 }
 
-TEST(ElementFactory, TheCreatorOfTheChainsClassGetsTheRowAndOnlyIvettaTheHeight) {
+TEST(ElementFactory, TheCreatorOfTheChainsClassGetsTheRowAndTheHeightOnlyWhereItTakesIt) {
     test::PlanScope plan;
     RegisteredCreator fennor(K::Fennor);
     RegisteredCreator ivetta(K::Ivetta);
+    RegisteredCreator zenta4(K::Zenta4);
     plan.Chain(1, 2, TMRFennorExtra, 0);
     plan.Chain(1, 3, TMRIvettaC, 0);
+    plan.Chain(1, 4, TMRZenta4, 0);
 
     EXPECT_NE(NewElementByIndex(test::Ref(1, 2, 1), 17, 600, 2000), nullptr);
     EXPECT_NE(NewElementByIndex(test::Ref(1, 3, 1), 18, 700, 2100), nullptr);
+    EXPECT_NE(NewElementByIndex(test::Ref(1, 4, 1), 19, 800, 2200), nullptr);
     EXPECT_EQ(fennor.calls, (std::vector<CreatorCall>{{test::Ref(1, 2, 1), 17, 600, 0}}));
     EXPECT_EQ(ivetta.calls, (std::vector<CreatorCall>{{test::Ref(1, 3, 1), 18, 700, 2100}}));
+    EXPECT_EQ(zenta4.calls, (std::vector<CreatorCall>{{test::Ref(1, 4, 1), 19, 800, 2200}}));
 }
 
 TEST(ElementFactory, TheElementIsStoredAtTheReferencedPlaceAsItsOwn) {

@@ -3,9 +3,6 @@
 // the same bytes again.
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
-#include <string>
-#include <vector>
 
 #include "catalogue/catalogue_tables.h"
 #include "elements/element_classes.h"
@@ -16,23 +13,14 @@
 #include "elements/tolva2_element.h"
 #include "elements/zub_element.h"
 #include "elements/zub_tesk3.h"
-#include "storage/ram_drive.h"
+#include "fuzz/block_fuzz.h"
 #include "support/test_data_element.h"
 #include "support/test_element.h"
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// Reads one block from `in` and, when that succeeds, saves it to `out`; false when the read fails.
-using LoadSave = bool (*)(kv::TFile& in, kv::TFile& out);
-
-// The blocks; a new block joins with one line.
-template <typename T, bool (*Load)(T&, kv::TFile&), bool (*Save)(const T&, kv::TFile&)>
-bool Through(kv::TFile& in, kv::TFile& out) {
-    T value{};
-    return Load(value, in) && Save(value, out);
-}
+using kv::fuzz::Block;
+using kv::fuzz::Through;
 
 // An element record, into the plain element of the tests (no catalogue: sub-elements are skipped).
 template <typename Element>
@@ -87,10 +75,6 @@ void Setup() {
     kv::RegisterElementClasses();
 }
 
-struct Block {
-    const char* name;
-    LoadSave loadSave;
-};
 constexpr Block kBlocks[] = {
     {"TElement", Through<kv::TElement, kv::ElementLoad, kv::ElementSave>},
     {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
@@ -104,45 +88,10 @@ constexpr Block kBlocks[] = {
     {"TDataElement", DataElementRecord},
 };
 
-void Put(const std::string& name, const Bytes& bytes) {
-    kv::TFile_RAM file;
-    file.OpenFileForWrite(name, true);
-    file.PutBlock(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    file.CloseFile();
-}
-
-Bytes Get(const std::string& name) {
-    kv::TFile_RAM file;
-    Bytes bytes;
-    if (!file.OpenFileForRead(name, true)) __builtin_trap();
-    for (std::uint8_t b = 0; file.GetByte(b);) bytes.push_back(b);
-    file.CloseFile();
-    return bytes;
-}
-
-// Runs the block over the file `from` and leaves what it saved in `to`; whether the read succeeded.
-bool Pass(const Block& block, const std::string& from, const std::string& to) {
-    kv::TFile_RAM in, out;
-    if (!in.OpenFileForRead(from, true) || !out.OpenFileForWrite(to, true)) __builtin_trap();
-    const bool read = block.loadSave(in, out);
-    in.CloseFile();
-    out.CloseFile();
-    return read;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    if (!kv::RamDrive) {
-        kv::RamDriveModuleInit();
-        Setup();
-    }
-    const Block& block = kBlocks[data[0] % std::size(kBlocks)];
-    Put("input", Bytes(data + 1, data + size));
-    if (!Pass(block, "input", "saved")) return 0;
-    // What was saved reads again, and saves the same bytes.
-    if (!Pass(block, "saved", "again")) __builtin_trap();
-    if (Get("saved") != Get("again")) __builtin_trap();
-    return 0;
+    static const bool ready = (Setup(), true);
+    (void)ready;
+    return kv::fuzz::RunBlockInput(kBlocks, data, size);
 }

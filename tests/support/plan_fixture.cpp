@@ -32,8 +32,14 @@ TElement Ref(int koje, int kette, int pos, int sub, int subSub) {
 namespace {
 
 void ClearPlan(std::uint8_t slotsInUse) {
-    Kojen = TKojen{};
-    for (std::uint8_t n = 1; n <= 3; ++n) Kojen.Koje[n].Nummer = n;
+    // Chain by chain: the whole record is too large for a temporary.
+    for (std::uint8_t n = 1; n <= 3; ++n) {
+        TKoje& koje = Kojen.Koje[n];
+        for (TKette& kette : koje.Ketten) kette = TKette{};
+        koje.Raum = TRaum{};
+        for (auto& mesh : koje.RaumMeshes) mesh.reset();
+        koje.Nummer = n;
+    }
     Kojen.Aktuell = 1;
     Kojen.Anzahl = slotsInUse;
     MarkedElements = TMarkedElements{};
@@ -65,6 +71,8 @@ TKette& PlanScope::Chain(std::uint8_t koje, std::uint8_t kette, TModellReihe ser
     chain.Modellreihe = series;
     chain.KettenNr = kette;
     chain.KojeNr = koje;
+    chain.Kranz.KojeNr = koje;  // bound as a new chain's cornice is
+    chain.Kranz.KettenNr = kette;
     chain.ElementCount = static_cast<std::int32_t>(elements.size());
     for (std::int32_t n = 1; n <= chain.ElementCount; ++n) {
         ElementSet(elements[static_cast<std::size_t>(n - 1)]->ownPosition, koje, kette, n, 0, 0);
@@ -76,6 +84,12 @@ TKette& PlanScope::Chain(std::uint8_t koje, std::uint8_t kette, TModellReihe ser
 TKette& PlanScope::Chain(std::uint8_t koje, std::uint8_t kette, TModellReihe series, std::int32_t count) {
     std::vector<std::unique_ptr<TMorvelElement>> elements;
     for (std::int32_t n = 1; n <= count; ++n) elements.push_back(std::make_unique<TestElement>());
+    return Chain(koje, kette, series, std::move(elements));
+}
+
+TKette& PlanScope::FakeChain(std::uint8_t koje, std::uint8_t kette, TModellReihe series, std::int32_t count) {
+    std::vector<std::unique_ptr<TMorvelElement>> elements;
+    for (std::int32_t n = 1; n <= count; ++n) elements.push_back(std::make_unique<FakeElement>(series));
     return Chain(koje, kette, series, std::move(elements));
 }
 
@@ -101,6 +115,24 @@ TestElement& PlanScope::At(const TElement& at) {
     auto* element = dynamic_cast<TestElement*>(GetElementObject(at));
     if (!element) throw std::invalid_argument("PlanScope::At: no test element there");
     return *element;
+}
+
+FakeElement& PlanScope::Fake(const TElement& at) {
+    auto* element = dynamic_cast<FakeElement*>(GetElementObject(at));
+    if (!element) throw std::invalid_argument("PlanScope::Fake: no fake element there");
+    return *element;
+}
+
+FakeCreators::FakeCreators() {
+    for (std::size_t k = 1; k < kElementKlassenCount; ++k) {
+        const auto klasse = static_cast<TElementKlasse>(k);
+        scopes_.push_back(std::make_unique<CreatorScope>(
+            klasse,
+            [this, klasse](const TElement& at, std::int32_t index, std::int32_t breite, std::int32_t hoehe) {
+                calls.push_back({klasse, at, index, breite, hoehe});
+                return std::make_unique<FakeElement>(Kojen.Koje[at.Koje].Ketten[at.Kette].Modellreihe);
+            }));
+    }
 }
 
 TRaum& PlanScope::Room(std::uint8_t koje, const RoomShape& shape) {

@@ -17,6 +17,7 @@
 #include "storage/element_ref.h"
 #include "storage/room_record.h"
 #include "support/catalogue_fixture.h"
+#include "support/fake_element.h"
 #include "support/test_element.h"
 
 namespace kv {
@@ -43,6 +44,27 @@ public:
 private:
     TElementKlasse klasse_;
     ElementCreator previous_;
+};
+
+// Every element class creates FakeElements of its chain's series for the lifetime of the object, so that
+// the factory makes an element for a chain of any series that has a class; each creation is recorded.
+class FakeCreators {
+public:
+    struct Call {
+        TElementKlasse klasse;
+        TElement at;
+        std::int32_t katalogIndex, userBreite, userHoehe;
+        friend bool operator==(const Call&, const Call&) = default;
+    };
+
+    FakeCreators();
+    FakeCreators(const FakeCreators&) = delete;
+    FakeCreators& operator=(const FakeCreators&) = delete;
+
+    std::vector<Call> calls;
+
+private:
+    std::vector<std::unique_ptr<CreatorScope>> scopes_;
 };
 
 // A free-standing inner wall of the room: its distances from the walls A to D.
@@ -81,6 +103,8 @@ public:
                   std::vector<std::unique_ptr<TMorvelElement>> elements);
     // The same with `count` new test elements.
     TKette& Chain(std::uint8_t koje, std::uint8_t kette, TModellReihe series, std::int32_t count);
+    // The same with `count` new fake elements of the chain's series, of any series.
+    TKette& FakeChain(std::uint8_t koje, std::uint8_t kette, TModellReihe series, std::int32_t count);
     // The element at a sub-element or sub-sub-element reference, given that reference as its own; the
     // element that holds it must be there, and counts it among its sub-elements. Replaces what was there.
     TMorvelElement& Sub(const TElement& at, std::unique_ptr<TMorvelElement> element);
@@ -88,6 +112,8 @@ public:
     TestElement& Sub(const TElement& at);
     // The test element at a reference (through the production resolver); fails the test when none.
     TestElement& At(const TElement& at);
+    // The fake element at a reference, likewise.
+    FakeElement& Fake(const TElement& at);
     // The room of slot `koje` as the shape says; every other field of the room cleared.
     TRaum& Room(std::uint8_t koje, const RoomShape& shape);
 

@@ -1,0 +1,107 @@
+// The rules the plan record keeps after every operation.
+#include "support/plan_invariants.h"
+
+#include <sstream>
+#include <string>
+
+#include "elements/plan_record.h"
+
+namespace kv::test {
+
+namespace {
+
+class Findings {
+public:
+    template <typename... Parts>
+    void Add(const Parts&... parts) {
+        (text_ << ... << parts) << "\n";
+        ++count_;
+    }
+    ::testing::AssertionResult Result() const {
+        if (count_ == 0) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << count_ << " rule(s) of the plan broken:\n" << text_.str();
+    }
+
+private:
+    std::ostringstream text_;
+    int count_ = 0;
+};
+
+bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
+    return value >= low && value <= high;
+}
+
+void CheckLampen(const TLampenPos& lampen, const std::string& where, Findings& findings) {
+    if (!InRange(lampen.Anzahl, 0, kMaxLampenPos))
+        findings.Add(where, " holds ", lampen.Anzahl, " lamp positions");
+}
+
+void CheckKranz(const TKette& kette, const std::string& chain, Findings& findings) {
+    const TKranzObject& kranz = kette.Kranz;
+    if (kranz.KojeNr != kette.KojeNr || kranz.KettenNr != kette.KettenNr)
+        findings.Add(chain, ": cornice bound to (", kranz.KojeNr, ",", kranz.KettenNr, ")");
+    if (!InRange(kranz.Teile.Anzahl, 0, kMaxKranzTeile)) {
+        findings.Add(chain, ": ", kranz.Teile.Anzahl, " cornice sections");
+    } else {
+        for (std::int32_t n = 1; n <= kranz.Teile.Anzahl; ++n) {
+            const std::string section = chain + " cornice section " + std::to_string(n);
+            CheckLampen(kranz.Teile.Teil[n].LampenPositionen, section + " positions", findings);
+            CheckLampen(kranz.Teile.Teil[n].Lampen, section + " lamps", findings);
+        }
+    }
+    if (!InRange(kranz.Schraenke.Anzahl, 0, kMaxKranzSchraenke)) {
+        findings.Add(chain, ": ", kranz.Schraenke.Anzahl, " cornice cabinets");
+    } else {
+        for (std::int32_t n = 1; n <= kranz.Schraenke.Anzahl; ++n)
+            if (!InRange(kranz.Schraenke.Schrank[n].LampenAnzahl, 0, kMaxSchrankLampen))
+                findings.Add(chain, " cornice cabinet ", n, ": ", kranz.Schraenke.Schrank[n].LampenAnzahl,
+                             " lamps");
+    }
+}
+
+void CheckKette(const TKette& kette, long koje, long index, Findings& findings) {
+    const std::string chain = "chain (" + std::to_string(koje) + "," + std::to_string(index) + ")";
+    if (!kette.used) {
+        for (long n = 1; n <= 50; ++n)
+            if (kette.Elements[n]) findings.Add(chain, " is unused but holds an element at ", n);
+        return;
+    }
+    if (kette.KettenNr != index || kette.KojeNr != koje)
+        findings.Add(chain, " is numbered (", kette.KojeNr, ",", kette.KettenNr, ")");
+    if (!InRange(kette.ElementCount, 0, 50)) {
+        findings.Add(chain, " counts ", kette.ElementCount, " elements");
+        return;
+    }
+    for (std::int32_t n = 1; n <= 50; ++n) {
+        const TMorvelElement* element = kette.Elements[n].get();
+        if (n > kette.ElementCount) {
+            if (element) findings.Add(chain, " holds an element at ", n, " beyond its count");
+            continue;
+        }
+        if (!element) {
+            findings.Add(chain, " misses its element at ", n);
+            continue;
+        }
+        const TElement& own = element->ownPosition;
+        if (own.Koje != koje || own.Kette != index || own.Pos != n || own.Sub != 0 || own.SubSub != 0)
+            findings.Add(chain, " element ", n, " calls itself (", int(own.Koje), ",", int(own.Kette), ",",
+                         int(own.Pos), ",", int(own.Sub), ",", int(own.SubSub), ")");
+    }
+    CheckKranz(kette, chain, findings);
+}
+
+}  // namespace
+
+::testing::AssertionResult PlanInvariantsHold() {
+    Findings findings;
+    if (!InRange(Kojen.Anzahl, 1, 3)) findings.Add(int(Kojen.Anzahl), " plan slots in use");
+    if (!InRange(Kojen.Aktuell, 1, Kojen.Anzahl)) findings.Add("current plan slot ", int(Kojen.Aktuell));
+    for (long koje = 1; koje <= 3; ++koje) {
+        const TKoje& slot = Kojen.Koje[koje];
+        if (slot.Nummer != koje) findings.Add("plan slot ", koje, " is numbered ", int(slot.Nummer));
+        for (long kette = 1; kette <= 50; ++kette) CheckKette(slot.Ketten[kette], koje, kette, findings);
+    }
+    return findings.Result();
+}
+
+}  // namespace kv::test
