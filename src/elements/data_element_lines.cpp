@@ -350,6 +350,7 @@ void FillGruppenTexte(TArticleListItem& line, TDataElement& e, const HauptTexte&
             line.dimensionText = t.farbe + "; " + t.desc + ";" + t.Dims();
             break;
         case R::PirrelBett:
+        case R::G5Bettzubehoer:
             line.dimensionText = t.farbe + "; " + t.desc;
             line.extraText = t.Dims();
             break;
@@ -393,10 +394,6 @@ void FillGruppenTexte(TArticleListItem& line, TDataElement& e, const HauptTexte&
         case R::G5Bett:
             line.dimensionText = t.FarbeFront(ArtikelLabel::Farbe, ";");
             line.extraText = h + "/" + w + "/" + tl + ";" + FormatDimensions(t.hn, t.wn, t.tn, t.t2n);
-            break;
-        case R::G5Bettzubehoer:
-            line.dimensionText = t.farbe + "; " + t.desc;
-            line.extraText = t.Dims();
             break;
         case R::G5Rahmen:
             line.dimensionText = t.desc + ";" + h + ":" + t.DimsBreite();
