@@ -3,6 +3,7 @@
 #include "elements/article_list.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,18 @@ void FillArticleListItem(TArticleList& list, const TArticleItemTexts& element, b
     line.text = ArticleItemText(element);
     line.pictureFile = element.pictureFile;
     line.error = haserror;
+}
+
+std::string ArticleLineText(const TArticleListItem& line) {
+    const auto n = [](auto v) { return std::to_string(static_cast<long long>(v)); };
+    return "quantity=" + n(line.quantity) + " | model=" + line.modelNumber +
+           " | article=" + line.articleNumber + " | series=" + n(line.series) +
+           " | unitPrice=" + n(line.unitPrice) + " | factor=" + n(line.calcFactorIndex) +
+           " | name=" + line.name + " | text=" + line.text + " | dimension=" + line.dimensionText +
+           " | extra=" + line.extraText + " | lineKind=" + n(line.lineKind) + " | error=" + n(line.error) +
+           " | notPriced=" + n(line.notPriced) + " | picture=" + line.pictureFile +
+           " | colour=" + n(line.colourCode) + " | kindName=" + line.kindName + " | long=" + line.longText +
+           " | depth=" + n(line.depth) + " | width=" + n(line.width) + " | height=" + n(line.height);
 }
 
 std::string ArticleLinePriceText(const TArticleListItem& line) {

@@ -108,6 +108,10 @@ struct TArticleItemTexts {
 void FillArticleListItem(TArticleList& list, const TArticleItemTexts& element, bool haserror,
                          std::int32_t anzahl);
 
+// The line as one line of text, every field named in the order of TArticleListItem ("quantity=3 |
+// model=M100 | ..."; the pricing results left out), for cattool and test output.
+std::string ArticleLineText(const TArticleListItem& line);
+
 // The price column of a line in the current language (UTF-8): the set note for a line that is not
 // priced; otherwise the "on request" texts for a total of 0 or below (German "0,00" below 0), the
 // total as a price above 0, and with the end-sum option a single blank in their place.

@@ -150,10 +150,6 @@ T3DObject TDataElement::GetNextPosElement() {
     return next;
 }
 
-void TDataElement::FillArticleList(TArticleList&, TArticleList_FlagSet, bool, std::int32_t) {
-    // The lines come with the article-line code.
-}
-
 // ---- Article data and sizes --------------------------------------------------------------------------
 
 std::int32_t TDataElement::Artikelname(TModellReihe m) {

@@ -77,7 +77,10 @@ public:
     // The first sub-element from `from` (0 counts as 1) whose row's kind is in the set; 0 for none.
     std::int32_t FindNextSubElement(std::int32_t from, const TArtikelTypSet& setOfWhat) override;
     T3DObject GetNextPosElement() override;
-    // The article lines come with the article-line code.
+    // When listed: the main line (texts and factor by series and kind), the implied main articles and
+    // the special-manufacture lines. Then, listed or not, one line per group of equal accessories, each
+    // followed by the shortenings that a depth reduction or angle cut-out needs for its shelves, and the
+    // sub-elements' lines (quantity 1). In data_element_lines.cpp.
     void FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
                          std::int32_t anzahl) override;
     std::int32_t Artikelname(TModellReihe m) override;

@@ -221,6 +221,9 @@ TEST_F(CattoolTest, ElementShowsTheElementOfARowAndItsRecordReadingBackIdentical
     EXPECT_NE(out.find("row 1: found by all keys, Modellnummer F1, Artikelnummer NACHTTISCH\n"),
               std::string::npos)
         << out;
+    EXPECT_NE(out.find("\narticle lines: 1\n  1: quantity=1 | model=F1 | article=NACHTTISCH | series=29 | "),
+              std::string::npos)
+        << out;
     EXPECT_NE(out.find("record: 265 bytes\n  0000: 06 "), std::string::npos) << out;
     EXPECT_NE(out.find("\n  0001: 18 "), std::string::npos) << "the element record, version 24";
     EXPECT_EQ(HexBytes(out), 265u) << out;
@@ -265,6 +268,12 @@ TEST_F(CattoolTest, ElementOfASampleRowUsesThePlainElementAndReadsBackIdentical)
         << out;
     EXPECT_NE(out.find("next element at: x 1000, y 0, z 0, gier 0, nick 0, roll 0\n"), std::string::npos)
         << out;
+    // The wardrobe's line with the German texts of group 5 and the Donsa factor, lengths in mm.
+    EXPECT_NE(out.find("\narticle lines: 1\n  1: quantity=1 | model=D100 | article=D100-2T-WS | series=37 | "
+                       "unitPrice="),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(" | factor=70 | "), std::string::npos) << out;
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
 }
 

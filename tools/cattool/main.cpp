@@ -27,10 +27,12 @@
 #include "catalogue/data_mem_writer.h"
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
+#include "elements/article_list.h"
 #include "elements/data_element.h"
 #include "elements/element_classes.h"
 #include "elements/element_factory.h"
 #include "elements/sonder_anf.h"
+#include "storage/options.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
 
@@ -47,8 +49,8 @@ int Usage() {
            "       cattool check FILE.mem          report unsorted tables and directory faults\n"
            "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER\n"
            "                                       the element the planner makes of that row: its class,\n"
-           "                                       sizes, next position and stored record, and whether\n"
-           "                                       the record reads back identical\n"
+           "                                       sizes, next position, article lines and stored record,\n"
+           "                                       and whether the record reads back identical\n"
            "\n"
            "Source: one row per line, \"<table> Field=value ...\" with the tables tesk3, tesk3zub,\n"
            "general, zub, olvena, tolva2, palvozub, set, sonder and the row fields' names; texts with\n"
@@ -555,6 +557,17 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
     const kv::T3DObject next = element->GetNextPosElement();
     out << "next element at: x " << next.Coord.x << ", y " << next.Coord.y << ", z " << next.Coord.z
         << ", gier " << next.gier << ", nick " << next.nick << ", roll " << next.roll << '\n';
+
+    // The lines as the German screen list shows them, lengths in millimetres.
+    kv::Option.LANGUAGE = kv::TLanguage::Deutsch;
+    kv::Option.METRICS = 2;
+    kv::TArticleList lines;
+    kv::ArticleListClear(lines);
+    element->FillArticleList(lines, {kv::ALF_Screen}, false, 1);
+    out << "article lines: " << lines.count << '\n';
+    for (std::int32_t n = 1; n <= lines.count; ++n)
+        out << "  " << n << ": " << kv::ArticleLineText(kv::ArticleListLine(lines, n)) << '\n';
+    if (lines.overflow) out << "  further lines did not fit the list\n";
 
     kv::RamDriveModuleInit();
     Bytes record, again;
