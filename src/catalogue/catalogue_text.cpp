@@ -38,6 +38,10 @@ std::string CodeText(const SixLanguageTable& table, int code) {
     return table.HasRow(code) ? table.Text(code, Option.LANGUAGE) : std::string();
 }
 
+std::string DeutschText(const SixLanguageTable& table, int code) {
+    return table.HasRow(code) ? table.Text(code, TLanguage::Deutsch) : std::string();
+}
+
 std::string BreiteLabel() {
     return LanguageText(kBreite, Option.LANGUAGE);
 }

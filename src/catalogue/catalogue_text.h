@@ -11,6 +11,8 @@ namespace kv {
 // The text of a code in the current language (the options' LANGUAGE). A code outside the table
 // gives the empty text: codes come from the catalogue file, and a damaged one must not stop a window.
 std::string CodeText(const SixLanguageTable& table, int code);
+// The German text of a code (kind names are always German); empty for a code outside the table.
+std::string DeutschText(const SixLanguageTable& table, int code);
 
 // The width label "Breite" of the accessory descriptions, in the current language.
 std::string BreiteLabel();

@@ -31,10 +31,6 @@ constexpr std::uint8_t kZubLineKind = 1;
 
 }  // namespace
 
-std::string DeutschText(const SixLanguageTable& table, int code) {
-    return table.HasRow(code) ? table.Text(code, TLanguage::Deutsch) : std::string();
-}
-
 std::string LabelText(ArtikelLabel label) {
     return LanguageText(kLabels[static_cast<std::size_t>(label)], Option.LANGUAGE);
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/six_language.h"
+#include "catalogue/catalogue_text.h"
 #include "elements/article_list.h"
 
 namespace kv {
@@ -24,9 +25,6 @@ enum class ArtikelLabel : std::uint8_t {
     FarbeKorpus,   // FK "FarbeKorpus"
     Frontauflage,  // FA "Frontauflage"
 };
-
-// The German text of a code (kind names are always German); empty for a code outside the table.
-std::string DeutschText(const SixLanguageTable& table, int code);
 
 // A label in the current language.
 std::string LabelText(ArtikelLabel label);

@@ -52,10 +52,6 @@ bool SaveEntry(const TSonderAnfEntry& entry, TFile& f) {
            f.PutInteger(entry.value2);
 }
 
-std::string GermanOptionName(std::uint8_t code) {
-    return kSonderOptionen.HasRow(code) ? kSonderOptionen.Text(code, TLanguage::Deutsch) : std::string();
-}
-
 }  // namespace
 
 void SonderClear(TSonderAnf& list) {
@@ -122,7 +118,7 @@ void SonderArticleLines(const TSonderAnf& list, TArticleList& articles, TArticle
         line.modelNumber = SonderEntryModellnummer(row);
         line.articleNumber = SonderEntryArtikelnummer(row);
         line.name = Cp1252ToUtf8(row.Kennung());
-        line.kindName = GermanOptionName(row.Name());
+        line.kindName = DeutschText(kSonderOptionen, row.Name());
         line.text = CodeText(kSonderOptionen, row.Name());
         if (entry.value2 > 0 && row.Art() != kSonderArtOhneMass)
             line.dimensionText = " " + FormatLength(entry.value2, true);
