@@ -173,7 +173,7 @@ std::string TVantroElement::SPictureFilename() {
     return Bild(kPacks, Row());
 }
 bool TVantroElement::CanZPosChange() {
-    return Row().Artikelname() != DataArt::kFesteHoehe;
+    return Row().Artikelname() != DataArt::kOhneZVerschiebung;
 }
 
 TTuvikElement::TTuvikElement(std::int32_t rowIndex, const TElement& ownPos, std::int32_t customBreite)
@@ -191,7 +191,7 @@ std::string TTuvikElement::SPictureFilename() {
     return Bild(kPacks, Row());
 }
 bool TTuvikElement::CanZPosChange() {
-    return Row().Artikelname() != DataArt::kFesteHoehe;
+    return Row().Artikelname() != DataArt::kOhneZVerschiebung;
 }
 bool TTuvikElement::Pointable() {
     return Row().Artikelname() != DataArt::kDistanzleiste;
@@ -212,7 +212,7 @@ std::string TOlvastElement::SPictureFilename() {
     return Bild(kPacks, Row());
 }
 bool TOlvastElement::CanZPosChange() {
-    return Row().Artikelname() != DataArt::kFesteHoehe;
+    return Row().Artikelname() != DataArt::kOhneZVerschiebung;
 }
 bool TOlvastElement::Pointable() {
     return Row().Artikelname() != DataArt::kDistanzleiste;

@@ -25,8 +25,8 @@ inline constexpr std::uint8_t kKopfteil = 83;
 inline constexpr std::uint8_t kFronteinlage = 113;
 inline constexpr std::uint8_t kKommode = 114;
 inline constexpr std::uint8_t kGriffKommode = 124;
-inline constexpr std::uint8_t kFesteHoehe = 138;    // stands where it is put: no z move
-inline constexpr std::uint8_t kUebergroesse = 140;  // bed oversize surcharge
+inline constexpr std::uint8_t kOhneZVerschiebung = 138;  // keeps its depth: the user cannot move it in z
+inline constexpr std::uint8_t kUebergroesse = 140;       // bed oversize surcharge
 }  // namespace DataArt
 
 // Version byte that wraps the catalogue-driven element's record in the classes that wrap it.

@@ -240,7 +240,7 @@ TEST_F(DataSeriesTest, EachClassKeepsItsPicturesInItsFolder) {
     }
 }
 
-TEST_F(DataSeriesTest, Kind138StaysInHeightAndASpacerBarCannotBePicked) {
+TEST_F(DataSeriesTest, Kind138CannotMoveInDepthAndASpacerBarCannotBePicked) {
     struct Case {
         std::string_view row;
         K klasse;
