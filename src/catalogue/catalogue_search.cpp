@@ -245,7 +245,10 @@ I FindDataElemSKDLinear(S s, S k, I d) {
     const I exact = FirstRow([&](const TDataElementArrayEntry& row) {
         return row.Modellreihe() == s && row.Artikelname() == k && row.Farbe() == d;
     });
-    if (exact != 0) return exact;
+    return exact != 0 ? exact : FindDataElemSKLinear(s, k);
+}
+
+I FindDataElemSKLinear(S s, S k) {
     return FirstRow(
         [&](const TDataElementArrayEntry& row) { return row.Modellreihe() == s && row.Artikelname() == k; });
 }

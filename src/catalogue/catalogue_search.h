@@ -109,6 +109,8 @@ std::int32_t NthFrontForSK(std::uint8_t s, std::uint8_t k, std::int32_t n);  // 
 
 // Series, type and Farbe (+76); when no row has that colour, the first row of the series and type.
 std::int32_t FindDataElemSKDLinear(std::uint8_t s, std::uint8_t k, std::int32_t d);
+// Series and type.
+std::int32_t FindDataElemSKLinear(std::uint8_t s, std::uint8_t k);
 // Series, Beschreibung (+73), Farbe (+76) and HoeheN (+100), any type.
 std::int32_t FindDataElemBy73DH(std::uint8_t s, std::int32_t beschreibung, std::int32_t d, std::int32_t h);
 // Series, type, Beschreibung, BreiteN (+98) and HoeheN (+100).

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "elements/data_series_elements.h"
 #include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
 #include "elements/olvena_element.h"
@@ -26,6 +27,17 @@ void RegisterElementClasses() {
     RegisterElementCreator(TElementKlasse::Brisal, CreateBrisalElement);
     RegisterElementCreator(TElementKlasse::Hamor, CreateHamorElement);
     RegisterElementCreator(TElementKlasse::PlannerIntern, CreatePlannerInternElement);
+    RegisterElementCreator(TElementKlasse::Quenta, CreateDataSeriesElement<TQuentaElement>);
+    RegisterElementCreator(TElementKlasse::Selvan, CreateDataSeriesElement<TSelvanElement>);
+    RegisterElementCreator(TElementKlasse::Vantro, CreateDataSeriesElement<TVantroElement>);
+    RegisterElementCreator(TElementKlasse::Tuvik, CreateDataSeriesElement<TTuvikElement>);
+    RegisterElementCreator(TElementKlasse::Olvast, CreateDataSeriesElement<TOlvastElement>);
+    RegisterElementCreator(TElementKlasse::JastelTelvaDonsa,
+                           CreateDataSeriesElement<TJastelTelvaDonsaElement>);
+    RegisterElementCreator(TElementKlasse::Ivetta, CreateIvettaElement);
+    RegisterElementCreator(TElementKlasse::Skarno, CreateDataSeriesElement<TSkarnoElement>);
+    RegisterElementCreator(TElementKlasse::Crella, CreateDataSeriesElement<TCrellaElement>);
+    RegisterElementCreator(TElementKlasse::AmbrixKommoden, CreateDataSeriesElement<TAmbrixKommoden>);
     ElementsHooks().CreateElementByIndex = NewElementByIndex;
 }
 

@@ -314,6 +314,9 @@ TEST_F(CatalogueSearch, LinearScansReturnTheFirstMatchingRow) {
     EXPECT_EQ(FindDataElemSKDLinear(30, 8, 6), 3);
     EXPECT_EQ(FindDataElemSKDLinear(30, 8, 9), 2) << "no row with the colour: first of series and type";
     EXPECT_EQ(FindDataElemSKDLinear(30, 9, 6), 0);
+    EXPECT_EQ(FindDataElemSKLinear(30, 8), 2);
+    EXPECT_EQ(FindDataElemSKLinear(31, 8), 4);
+    EXPECT_EQ(FindDataElemSKLinear(31, 7), 0);
 
     EXPECT_EQ(FindDataElemBy73DH(30, 55, 4, 200), 1) << "any type";
     EXPECT_EQ(FindDataElemBy73DH(30, 55, 6, 200), 5);

@@ -253,15 +253,13 @@ TEST_F(CattoolTest, ElementRefusesASeriesWithoutATableAndABadSeries) {
 
 #ifdef KV_SAMPLE_PROGRAM_FOLDER
 
-// A row of the bundled sample catalogue, whose series has no element class of its own yet.
-TEST_F(CattoolTest, ElementOfASampleRowUsesThePlainElementAndReadsBackIdentical) {
+// A row of the bundled sample catalogue, made by its series class.
+TEST_F(CattoolTest, ElementOfASampleRowUsesItsSeriesClassAndReadsBackIdentical) {
     const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
     std::string out;
     ASSERT_EQ(RunTool("element '" + mem + "' 37 D100 D100-2T-WS", out), 0) << out;
-    EXPECT_NE(out.find(", class TJastelTelvaDonsaElement\nelement: cattool's plain catalogue-driven element "
-                       "(TJastelTelvaDonsaElement has no creator yet), picture folder \"\"\n"),
-              std::string::npos)
-        << out;
+    EXPECT_NE(out.find(", class TJastelTelvaDonsaElement\nrow "), std::string::npos) << out;
+    EXPECT_EQ(out.find("plain catalogue-driven element"), std::string::npos) << out;
     EXPECT_NE(
         out.find("sizes: Breite 1000, Hoehe 2100, Tiefe1 580 mm; BreiteN 100, HoeheN 210, TiefeN 58 cm\n"),
         std::string::npos)
@@ -274,6 +272,19 @@ TEST_F(CattoolTest, ElementOfASampleRowUsesThePlainElementAndReadsBackIdentical)
               std::string::npos)
         << out;
     EXPECT_NE(out.find(" | factor=70 | "), std::string::npos) << out;
+    EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
+}
+
+// A series class that wraps the record: its version byte is shown as the first part.
+TEST_F(CattoolTest, ElementOfAWrappedSampleRowShowsTheVersionByteOfItsClass) {
+    const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
+    std::string out;
+    ASSERT_EQ(RunTool("element '" + mem + "' 56 C200 C200-WS", out), 0) << out;
+    EXPECT_NE(out.find(", class TCrellaElement\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(", Artikelnummer C200\n"), std::string::npos)
+        << "a sliding-door wardrobe shows 4 characters";
+    EXPECT_NE(out.find("record: 266 bytes\n  0000: 01"), std::string::npos) << out;
+    EXPECT_NE(out.find("version of the series class's record\n  0001: 06"), std::string::npos) << out;
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
 }
 

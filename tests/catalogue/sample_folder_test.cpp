@@ -158,6 +158,7 @@ TEST_F(SampleFolderTest, TheCatalogueFillsEveryTableAndOffersTheFifteenSeries) {
 
 // The picture folder of an article of the general table, by its series.
 std::string GeneralPictureFolder(int series) {
+    if (series >= 21 && series <= 28) return "MINIATUREN\\PACKS\\";
     switch (series) {
         case 29:
         case 30:
@@ -185,8 +186,10 @@ TEST_F(SampleFolderTest, EveryArticleAccessoryAndSetHasItsPicture) {
     LoadCatalogue();
     std::vector<std::string> wanted;
     const auto text = [](std::string_view stored) { return Cp1252ToUtf8(stored); };
-    for (const auto& r : DataElementArray.Rows())
+    for (const auto& r : DataElementArray.Rows()) {
+        if (r.Modellreihe() >= 8 && r.Modellreihe() <= 12) continue;  // Quenta and Selvan show no picture
         wanted.push_back(GeneralPictureFolder(r.Modellreihe()) + text(r.Bildname()));
+    }
     for (const auto& r : Tesk3DataArray.Rows()) wanted.push_back("MINIATUREN\\DIALOG\\" + text(r.Bildname()));
     for (const auto& r : Tolva2DataArray.Rows())
         wanted.push_back("MINIATUREN\\TOLVA2\\" + text(r.Bildname()));

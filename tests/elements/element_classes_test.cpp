@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "elements/data_series_elements.h"
 #include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
 #include "elements/planner_intern_element.h"
@@ -19,10 +20,8 @@ namespace {
 TEST(ElementClasses, StartUpMakesElementsThroughTheFactory) {
     test::HooksScope hooks;
     test::PlanScope plan;
-    const test::CreatorScope jastel(TElementKlasse::JastelTelvaDonsa,
-                                    [](const TElement&, std::int32_t, std::int32_t, std::int32_t) {
-                                        return std::make_unique<test::TestElement>();
-                                    });
+    plan.catalogue.Publish(
+        "general Modellreihe=37 Modellnummer=D100 Artikelnummer=D100-2T-WS Artikelname=29\n");
     plan.Chain(1, 1, TMRDonsaExtra, 0);
     plan.Chain(1, 2, TMRPlannerIntern, 0);
     plan.Chain(1, 3, TMRNix, 0);
@@ -30,7 +29,7 @@ TEST(ElementClasses, StartUpMakesElementsThroughTheFactory) {
     EXPECT_EQ(create(test::Ref(1, 1, 1)), nullptr) << "the stand-in";
     {
         const test::ElementClassesScope classes;
-        EXPECT_NE(dynamic_cast<test::TestElement*>(create(test::Ref(1, 1, 1)).get()), nullptr);
+        EXPECT_NE(dynamic_cast<TJastelTelvaDonsaElement*>(create(test::Ref(1, 1, 1)).get()), nullptr);
         const std::unique_ptr<TMorvelElement> wand = create(test::Ref(1, 2, 1));
         ASSERT_NE(dynamic_cast<TPlannerInternElement*>(wand.get()), nullptr);
         EXPECT_EQ(wand->indexID, TPIOWand1);

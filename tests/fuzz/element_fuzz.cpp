@@ -37,28 +37,51 @@ bool ZeilenRecord(kv::TFile& in, kv::TFile& out) {
     return element.load(in) && element.save(out);
 }
 
+// One general row of the series (the other blocks see no general table), and the creator of the class of
+// its chains for the time of one read, when one is given; the creator before it is put back.
+class GeneralRow {
+public:
+    GeneralRow(kv::TModellReihe series, kv::ElementCreator creator)
+        : klasse_(kv::ElementKlasseOfSeries(series)) {
+        kv::TDataElementArrayEntry row;
+        row.SetModellreihe(series);
+        row.SetModellnummer("D100");
+        row.SetArtikelnummer("D100-2T");
+        row.SetArtikelname(29);
+        row.SetBreite(1000);
+        kv::DataElementArray.Assign({row});
+        if (!creator) return;
+        previous_ = kv::RegisterElementCreator(klasse_, std::move(creator));
+        replaced_ = true;
+    }
+    ~GeneralRow() {
+        if (replaced_) kv::RegisterElementCreator(klasse_, std::move(previous_));
+        kv::DataElementArray.Free();
+    }
+    GeneralRow(const GeneralRow&) = delete;
+    GeneralRow& operator=(const GeneralRow&) = delete;
+
+private:
+    kv::TElementKlasse klasse_;
+    kv::ElementCreator previous_;
+    bool replaced_ = false;
+};
+
 // A catalogue-driven element's record, into a test element of the one general row published for it; its
-// sub-elements of that row's series are such elements too. The other blocks see no general table.
+// sub-elements of that row's series are such elements too.
 bool DataElementRecord(kv::TFile& in, kv::TFile& out) {
-    struct Catalogue {
-        Catalogue() {
-            kv::TDataElementArrayEntry row;
-            row.SetModellreihe(kv::TMRDonsaExtra);
-            row.SetModellnummer("D100");
-            row.SetArtikelnummer("D100-2T");
-            row.SetArtikelname(29);
-            row.SetBreite(1000);
-            kv::DataElementArray.Assign({row});
-            kv::RegisterElementCreator(kv::TElementKlasse::JastelTelvaDonsa,
-                                       kv::test::TestDataElementCreator());
-        }
-        ~Catalogue() {
-            kv::RegisterElementCreator(kv::TElementKlasse::JastelTelvaDonsa, {});
-            kv::DataElementArray.Free();
-        }
-    } catalogue;
+    const GeneralRow row(kv::TMRDonsaExtra, kv::test::TestDataElementCreator());
     kv::test::TestDataElement element(1, kv::TElement{}, 0);
     return element.load(in) && element.save(out);
+}
+
+// The record of a series class of the catalogue-driven element, into its element of the one general row
+// published for the series; its sub-elements are of that class too.
+template <kv::TModellReihe Series>
+bool SeriesRecord(kv::TFile& in, kv::TFile& out) {
+    const GeneralRow row(Series, nullptr);
+    const auto element = kv::NewElementOfKlasse(kv::ElementKlasseOfSeries(Series), kv::TElement{}, 1, 0, 0);
+    return element && element->load(in) && element->save(out);
 }
 
 // One row each in the Olvena and Tolva2 tables, and the element classes for the sub-elements.
@@ -86,6 +109,13 @@ constexpr Block kBlocks[] = {
     {"CZubehoerTesk3", Through<kv::CZubehoerTesk3, kv::ZubListElementLoad<kv::CZubehoerTesk3>,
                                kv::ZubListSave<kv::CZubehoerTesk3>>},
     {"TDataElement", DataElementRecord},
+    {"TQuentaElement", SeriesRecord<kv::TMRQuentaA>},
+    {"TSelvanElement", SeriesRecord<kv::TMRSelvanKorra>},
+    {"TVantroElement", SeriesRecord<kv::TMRVantroBetten>},
+    {"TTuvikElement", SeriesRecord<kv::TMRTuvikC>},
+    {"TOlvastElement", SeriesRecord<kv::TMROlvast>},
+    {"TCrellaElement", SeriesRecord<kv::TMRCrella>},
+    {"TAmbrixKommoden", SeriesRecord<kv::TMRAmbrixKK>},
 };
 
 }  // namespace

@@ -113,6 +113,9 @@ void SortRows(std::vector<Row>& rows);
 // Builds a catalogue file ("Data.mem") from source lines, as cattool does (a planner path).
 void WriteCatalogueFile(const std::string& file, std::string_view lines, RowOrder order = RowOrder::Stored);
 
+// The first row of the general table with that article number; std::invalid_argument when none.
+std::int32_t GeneralRowOf(std::string_view artikelnummer);
+
 // The global catalogue tables for one test: empty when the scope begins, filled by Publish or Load, freed
 // when it ends.
 class CatalogueScope {

@@ -461,7 +461,7 @@ std::vector<RecordPart> RecordParts(kv::TMorvelElement& element, std::size_t tot
     if (!Written([&](kv::TFile& f) { return data->TMorvelElement::save(f); }, base) ||
         !Written([&](kv::TFile& f) { return kv::SonderSave(data->Sonder, f); }, sonder))
         return {{"record", total}};
-    const std::vector<RecordPart> parts = {
+    std::vector<RecordPart> parts = {
         {"version of the catalogue-driven element's record", 1},
         {"element record (sub-elements included)", base.size()},
         {"special-manufacture requests", sonder.size()},
@@ -470,7 +470,9 @@ std::vector<RecordPart> RecordParts(kv::TMorvelElement& element, std::size_t tot
     };
     std::size_t sum = 0;
     for (const RecordPart& part : parts) sum += part.size;
-    return sum == total ? parts : std::vector<RecordPart>{{"record", total}};
+    // Some series classes wrap the record in a version byte of their own.
+    if (sum + 1 == total) parts.insert(parts.begin(), {"version of the series class's record", 1});
+    return sum == total || sum + 1 == total ? parts : std::vector<RecordPart>{{"record", total}};
 }
 
 void PrintHex(std::ostream& out, const Bytes& bytes, const std::vector<RecordPart>& parts) {
