@@ -473,6 +473,16 @@ protected:
     std::vector<TArticleList_FlagSet> flags;
 };
 
+TEST_F(DataSeriesTest, ABedFramesArticleLinesFollowItsOwnLineWithItsImpliedFeet) {
+    const auto bett = Make("BETT-72-160", K::JastelTelvaDonsa);
+    TArticleList list;
+    ArticleListClear(list);
+    bett->FillArticleList(list, {}, false, 1);
+    ASSERT_EQ(list.count, 2);
+    EXPECT_EQ(list.lines[1].articleNumber, bett->SArtikelnummer()) << "its own line first";
+    EXPECT_EQ(list.lines[2].articleNumber, "FUSS-90-0");
+}
+
 TEST_F(ImpliedLinesTest, ABedFrameAddsItsFeetAndFromDepth218ItsOversizeSurcharge) {
     using V = std::vector<std::string>;
     const std::int32_t bett = GeneralRowOf("BETT-72-160");
