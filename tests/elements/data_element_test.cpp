@@ -86,14 +86,6 @@ std::string Katalog() {
     return lines;
 }
 
-// The general row with that article number (the rows stay in the order given).
-std::int32_t RowOf(std::string_view artikelnummer) {
-    for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i)
-        if (DataElementArray[i].Artikelnummer() == artikelnummer) return i;
-    ADD_FAILURE() << "no row " << artikelnummer;
-    return 0;
-}
-
 std::vector<TSonderAnfEntry> Entries(const TSonderAnf& list) {
     std::vector<TSonderAnfEntry> out;
     for (std::int32_t i = 1; i <= list.count; ++i) out.push_back(list.entries[i]);
@@ -105,13 +97,13 @@ protected:
     DataElementTest() {
         plan.catalogue.Publish(Katalog(), test::RowOrder::AsGiven);
         // Beyond the source format: a colour with its top bit set, an article kind past the last.
-        DataElementArray[RowOf("SCHRANK")].SetFarbe(130);
-        DataElementArray[RowOf("ART-144")].SetArtikelname(144);
+        DataElementArray[test::GeneralRowOf("SCHRANK")].SetFarbe(130);
+        DataElementArray[test::GeneralRowOf("ART-144")].SetArtikelname(144);
     }
 
     static std::unique_ptr<TestDataElement> Make(std::string_view artikelnummer,
                                                  std::int32_t customBreite = 0) {
-        return std::make_unique<TestDataElement>(RowOf(artikelnummer), TElement{}, customBreite);
+        return std::make_unique<TestDataElement>(test::GeneralRowOf(artikelnummer), TElement{}, customBreite);
     }
 
     // The element at (1,1,1) of a chain of series 37.
@@ -129,7 +121,7 @@ protected:
         TestDataElement& schrank = Placed("SCHRANK", 1200);
         schrank.theZubehoer->AddZub(1, 1, TMRDonsaExtra);
         schrank.theZubehoer->AddZub(2, 1, TMRDonsaExtra);
-        EXPECT_FALSE(ElementIsEmpty(schrank.AddSubElement(RowOf("TUER"), 0, 0)));
+        EXPECT_FALSE(ElementIsEmpty(schrank.AddSubElement(test::GeneralRowOf("TUER"), 0, 0)));
         TKettenFehlerSet errors;
         EXPECT_EQ(schrank.Hoehekuerzen(200, errors), 200);
         EXPECT_TRUE(schrank.Abschraegen_Hinten(false, false, 0, 0, errors));
@@ -161,7 +153,7 @@ TEST_F(DataElementTest, AFullElementReadsBackIntoAFreshOneAndSavesTheSameBytes) 
     EXPECT_TRUE(fresh->hatKranz);
     EXPECT_EQ(fresh->theZubehoer->zubCount, 2);
     ASSERT_EQ(fresh->SubElementCount, 1);
-    EXPECT_EQ(fresh->SubElements[1]->indexID, RowOf("TUER"));
+    EXPECT_EQ(fresh->SubElements[1]->indexID, test::GeneralRowOf("TUER"));
 }
 
 TEST_F(DataElementTest, AnEmptyElementStoresA265ByteRecordOfVersion6) {
@@ -414,7 +406,8 @@ TEST_F(DataElementTest, UpdateSonderMovesTheHeightRequestToTheNewRowsOptionAndDr
     ASSERT_EQ(schrank->Hoehekuerzen(150, errors), 150);
     ASSERT_EQ(schrank->Tiefekuerzen(100, message), 100);
     ASSERT_TRUE(schrank->Abschraegen_Hinten(true, false, 0, 0, errors));
-    schrank->indexID = RowOf("SCHRANK-2");  // options 17 (height) and 2 (depth), no back bevel of kind 5
+    schrank->indexID =
+        test::GeneralRowOf("SCHRANK-2");  // options 17 (height) and 2 (depth), no back bevel of kind 5
     schrank->UpdateSonder();
     // The bevel brought the height request up to date (at the end, without a size).
     EXPECT_EQ(Entries(schrank->Sonder), (std::vector<TSonderAnfEntry>{{2, 100, 480}, {17, 150, 0}}));
@@ -566,7 +559,7 @@ TEST_F(DataElementTest, BuildMeshesHandsTheBuilderTheWorkingRowCutsAndArguments)
     const int before = last.count;
     schrank->BuildMeshes();
     EXPECT_EQ(last.count, before + 1);
-    EXPECT_EQ(last.row, DataElementArray[RowOf("SCHRANK")]);
+    EXPECT_EQ(last.row, DataElementArray[test::GeneralRowOf("SCHRANK")]);
     EXPECT_EQ(last.cuts.tiefenkuerzung, 120);
     EXPECT_EQ(last.cuts.breitenkuerzung, 0);
     EXPECT_EQ(last.cuts.hoehenkuerzung, 60);
@@ -586,7 +579,7 @@ TEST_F(DataElementTest, BuildMeshesHandsTheBuilderTheWorkingRowCutsAndArguments)
         using TestDataElement::TestDataElement;
         std::string SArtikelnummer() override { return "SCHR"; }
     };
-    KurzeNummer kurz(RowOf("SCHRANK"), TElement{}, 0);
+    KurzeNummer kurz(test::GeneralRowOf("SCHRANK"), TElement{}, 0);
     kurz.BuildMeshes();
     EXPECT_EQ(symbol.artikelnummer, "SCHR");
     EXPECT_FALSE(symbol.sonder);
@@ -615,7 +608,7 @@ TEST_F(DataElementTest, TheWorkingRowTakesTheCustomSizesAndTheCorniceStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << c.row << " " << c.custombreite << " " << c.customhoehe << " " << c.kranz);
-        const auto element = std::make_unique<TestDataElement>(RowOf(c.row), TElement{},
+        const auto element = std::make_unique<TestDataElement>(test::GeneralRowOf(c.row), TElement{},
                                                                CustomHoehe{c.customhoehe}, c.custombreite);
         element->hatKranz = c.kranz;
         element->BuildMeshes();
@@ -632,9 +625,9 @@ TEST_F(DataElementTest, ASubElementBuildsAfterItsHolderWithTheHoldersPropertysOr
     ElementsHooks().CreateElementByIndex = NewElementByIndex;
     TestDataElement& schrank = Placed("SCHRANK");
     schrank.Propertys = kPropertyLinksAngeschlagen;
-    TMorvelElement& tuer = *GetElementObject(schrank.AddSubElement(RowOf("TUER"), 0, 0));
+    TMorvelElement& tuer = *GetElementObject(schrank.AddSubElement(test::GeneralRowOf("TUER"), 0, 0));
     tuer.Propertys = kPropertyDistanzLinks;
-    ASSERT_FALSE(ElementIsEmpty(tuer.AddSubElement(RowOf("GRIFF"), 0, 0)));
+    ASSERT_FALSE(ElementIsEmpty(tuer.AddSubElement(test::GeneralRowOf("GRIFF"), 0, 0)));
 
     const std::vector<ElementMeshCall>& calls = hooks.RecordDataElementMeshes();
     schrank.BuildMeshes();
@@ -669,7 +662,7 @@ TEST_F(DataElementTest, AnAmbrixHingedDoorHandsItsFirstSubElementsRowAsTheHandle
         const std::size_t first = calls.size();
         door->BuildMeshes();
         ASSERT_GT(calls.size(), first);
-        EXPECT_EQ(calls[first].griffIndex, c.griff ? RowOf(c.griff) : 0);
+        EXPECT_EQ(calls[first].griffIndex, c.griff ? test::GeneralRowOf(c.griff) : 0);
     }
 }
 
