@@ -6,6 +6,7 @@
 #include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
 #include "elements/olvena_element.h"
+#include "elements/palvo_element.h"
 #include "elements/planner_intern_element.h"
 #include "elements/tolva2_element.h"
 
@@ -25,6 +26,11 @@ void RegisterElementClasses() {
     RegisterElementCreator(TElementKlasse::Tolva2, CreateTolva2Element);
     RegisterElementCreator(TElementKlasse::Brisal, CreateBrisalElement);
     RegisterElementCreator(TElementKlasse::Hamor, CreateHamorElement);
+    RegisterElementCreator(TElementKlasse::Palvo, CreatePalvoFamilyElement<TPalvoElement>);
+    RegisterElementCreator(TElementKlasse::Zenta3, CreatePalvoFamilyElement<TZenta3Element>);
+    RegisterElementCreator(TElementKlasse::Zenta4, CreatePalvoFamilyElement<TZenta4Element>);
+    RegisterElementCreator(TElementKlasse::Tobrin, CreatePalvoFamilyElement<TTobrinElement>);
+    RegisterElementCreator(TElementKlasse::Wennsby, CreatePalvoFamilyElement<TWennsbyElement>);
     RegisterElementCreator(TElementKlasse::PlannerIntern, CreatePlannerInternElement);
     ElementsHooks().CreateElementByIndex = NewElementByIndex;
 }
