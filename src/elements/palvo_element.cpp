@@ -14,6 +14,7 @@
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "elements/article_lines.h"
+#include "elements/data_element.h"
 #include "elements/element_globals.h"
 #include "elements/element_ref_ops.h"
 #include "elements/elements_hooks.h"
@@ -205,13 +206,7 @@ bool TPalvoElement::load(TFile& f) {
 // ---- Sub-elements and position -------------------------------------------------------------------------
 
 std::int32_t TPalvoElement::FindNextSubElement(std::int32_t from, const TArtikelTypSet& setOfWhat) {
-    for (std::int32_t i = std::max(from, 1); i <= SubElementCount; ++i) {
-        const TMorvelElement* sub = SubElements[i].get();
-        if (!sub || !DataElementArray.HasRow(sub->indexID)) continue;
-        const std::size_t art = DataElementArray[sub->indexID].Artikelname();
-        if (art < setOfWhat.size() && setOfWhat.test(art)) return i;
-    }
-    return 0;
+    return FindNextGeneralSubElement(*this, from, setOfWhat);
 }
 
 T3DObject TPalvoElement::GetNextPosElement() {

@@ -191,6 +191,9 @@ TEST_F(PalvoElementTest, TheEnumerationBlocksReadTheirVersionsAndRefuseTheRest) 
         EXPECT_EQ(test::RamRead(bytes, [&](TFile& f) { return LoadPalvoRegalWange(f, typ); }), c.liest)
             << int{c.version} << "/" << c.value;
         if (c.liest) EXPECT_EQ(typ, c.typ) << int{c.version} << "/" << c.value;
+        if (c.liest)
+            EXPECT_EQ(test::AcceptedTruncations(bytes, [&](TFile& f) { return LoadPalvoRegalWange(f, typ); }),
+                      std::vector<std::size_t>{});
     }
     for (const std::int32_t value : {-1, 0, 3, 4}) {
         const Bytes bytes = test::RamWritten([&](TFile& f) { return f.PutByte(1) && f.PutInteger(value); });
