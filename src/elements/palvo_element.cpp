@@ -148,7 +148,7 @@ TPalvoElement::TPalvoElement(std::int32_t arrayIndex, std::int32_t customBreite,
 TPalvoElement::TPalvoElement(std::int32_t arrayIndex, std::int32_t customBreite, std::int32_t customHoehe,
                              const TElement& ownPos, PalvoOhneMesh)
     : TMorvelElement(arrayIndex, static_cast<TModellReihe>(DataElementArray[arrayIndex].Modellreihe()),
-                     ownPos) {
+                     ownPos, OhneMesh{}) {
     Init(customBreite, customHoehe);
 }
 

@@ -82,7 +82,7 @@ bool IsPalvoRegalteil(std::uint8_t art);
 // any other TTRWWangenkombi.
 TPalvoRegalWange PalvoWangenTypVonBreite(std::int32_t breite);
 
-// The sizes of a temporary element that is only listed: no meshes are built for it.
+// Marks the construction of a temporary element that is only listed: it gets no mesh.
 struct PalvoOhneMesh {};
 
 class TPalvoElement : public TMorvelElement {
@@ -93,8 +93,8 @@ public:
     // again. No meshes are built (the caller builds them).
     TPalvoElement(std::int32_t arrayIndex, std::int32_t customBreite, std::int32_t customHoehe,
                   const TElement& ownPos);
-    // The same for the temporary rail articles of the article lines, which are listed and freed: the
-    // results are equal, only the depth question's answer is left alone.
+    // The same for the temporary rail articles of the article lines, which are only listed and freed:
+    // without mesh and plan symbol (never built), and the depth question's answer is left alone.
     TPalvoElement(std::int32_t arrayIndex, std::int32_t customBreite, std::int32_t customHoehe,
                   const TElement& ownPos, PalvoOhneMesh);
 

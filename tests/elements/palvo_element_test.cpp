@@ -83,6 +83,14 @@ TEST_F(PalvoElementTest, ARailTakesItsDescriptionFromTheWidthArgumentAndAsksTheD
     EXPECT_EQ(rail.urbreite, 0);
     EXPECT_EQ(Option.KORPUS, 0);
     EXPECT_THROW(TPalvoElement(70001, 0, 0, TElement{}), ERangeError);
+
+    // The temporary rail articles of the article lines carry no mesh, and are otherwise the same.
+    const TPalvoElement temporaer(PalvoRow("PL-58"), 2500, 2400, TElement{}, PalvoOhneMesh{});
+    EXPECT_EQ(temporaer.ElementMesh, nullptr);
+    EXPECT_EQ(temporaer.Element2DMesh, nullptr);
+    EXPECT_EQ(temporaer.custombreite, 2500);
+    EXPECT_EQ(temporaer.urhoehe, 2400);
+    EXPECT_NE(dynamic_cast<CZubehoerPalvo*>(temporaer.theZubehoer.get()), nullptr);
 }
 
 TEST_F(PalvoElementTest, RecordsRoundTripByteIdentically) {
