@@ -262,6 +262,7 @@ struct TTolva2DataEntry : RowBytes<125> {
 struct TPalvoDataZubehoerEntry : RowBytes<117> {
     KV_TEXT(Modellnummer, 0, 10)
     KV_TEXT(Artikelnummer, 11, 20)
+    KV_TEXT(Text, 53, 36)                // short name of the accessory line
     KV_FIELD(std::uint16_t, Code90, 90)  // compared by the accessory changes
     KV_FIELD(std::uint8_t, Aussenfarbe, 92)
     KV_FIELD(std::uint8_t, Farbe, 93)
@@ -269,6 +270,7 @@ struct TPalvoDataZubehoerEntry : RowBytes<117> {
     KV_FIELD(std::int16_t, BreiteN, 96)
     KV_FIELD(std::int16_t, HoeheN, 98)
     KV_FIELD(std::int16_t, TiefeN, 100)
+    KV_FIELD(std::int32_t, Preis, 102)  // price in cents
     KV_FIELD(std::uint8_t, Gruppe, 108)
     KV_FIELD(std::uint8_t, Zubehoername, 109)  // Palvo accessory-name code
     KV_FIELD(std::uint8_t, Code110, 110)

@@ -342,6 +342,7 @@ struct Table<TPalvoDataZubehoerEntry> {
         static const std::vector<FieldDef<Row>> fields = {
             SRC_TEXT(Modellnummer, true),
             SRC_TEXT(Artikelnummer, true),
+            SRC_TEXT(Text, false),
             SRC_NUM(Code90, false),
             SRC_RANGE(Aussenfarbe, 0, kColourMax, false),
             SRC_RANGE(Farbe, 0, kColourMax, true),
@@ -349,6 +350,7 @@ struct Table<TPalvoDataZubehoerEntry> {
             SRC_NUM(BreiteN, false),
             SRC_NUM(HoeheN, false),
             SRC_NUM(TiefeN, false),
+            SRC_NUM(Preis, false),
             SRC_NUM(Gruppe, true),
             SRC_NUM(Zubehoername, true),
             SRC_NUM(Code110, false),

@@ -115,14 +115,19 @@ bool TDataElement::load(TFile& f) {
 
 // ---- Sub-elements and position -------------------------------------------------------------------------
 
-std::int32_t TDataElement::FindNextSubElement(std::int32_t from, const TArtikelTypSet& setOfWhat) {
-    for (std::int32_t i = std::max(from, 1); i <= SubElementCount; ++i) {
-        const TMorvelElement* sub = SubElements[i].get();
+std::int32_t FindNextGeneralSubElement(const TMorvelElement& holder, std::int32_t from,
+                                       const TArtikelTypSet& setOfWhat) {
+    for (std::int32_t i = std::max(from, 1); i <= holder.SubElementCount; ++i) {
+        const TMorvelElement* sub = holder.SubElements[i].get();
         if (!sub || !DataElementArray.HasRow(sub->indexID)) continue;
         const std::size_t art = DataElementArray[sub->indexID].Artikelname();
         if (art < setOfWhat.size() && setOfWhat.test(art)) return i;
     }
     return 0;
+}
+
+std::int32_t TDataElement::FindNextSubElement(std::int32_t from, const TArtikelTypSet& setOfWhat) {
+    return FindNextGeneralSubElement(*this, from, setOfWhat);
 }
 
 T3DObject TDataElement::GetNextPosElement() {

@@ -47,6 +47,11 @@ struct CustomHoehe {
     std::int32_t value = 0;
 };
 
+// The first sub-element of `holder` from `from` on (0 counts as 1) whose general-table row's kind is in the
+// set; 0 for none. The families whose articles are general-table rows answer FindNextSubElement so.
+std::int32_t FindNextGeneralSubElement(const TMorvelElement& holder, std::int32_t from,
+                                       const TArtikelTypSet& setOfWhat);
+
 class TDataElement : public TMorvelElement {
 public:
     // Each form stores the custom width (mm; 0 or less: none), gives the element a catalogue accessory

@@ -7,6 +7,7 @@
 #include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
 #include "elements/olvena_element.h"
+#include "elements/palvo_element.h"
 #include "elements/planner_intern_element.h"
 #include "elements/tolva2_element.h"
 
@@ -26,6 +27,11 @@ void RegisterElementClasses() {
     RegisterElementCreator(TElementKlasse::Tolva2, CreateTolva2Element);
     RegisterElementCreator(TElementKlasse::Brisal, CreateBrisalElement);
     RegisterElementCreator(TElementKlasse::Hamor, CreateHamorElement);
+    RegisterElementCreator(TElementKlasse::Palvo, CreatePalvoFamilyElement<TPalvoElement>);
+    RegisterElementCreator(TElementKlasse::Zenta3, CreatePalvoFamilyElement<TZenta3Element>);
+    RegisterElementCreator(TElementKlasse::Zenta4, CreatePalvoFamilyElement<TZenta4Element>);
+    RegisterElementCreator(TElementKlasse::Tobrin, CreatePalvoFamilyElement<TTobrinElement>);
+    RegisterElementCreator(TElementKlasse::Wennsby, CreatePalvoFamilyElement<TWennsbyElement>);
     RegisterElementCreator(TElementKlasse::PlannerIntern, CreatePlannerInternElement);
     RegisterElementCreator(TElementKlasse::Quenta, CreateDataSeriesElement<TQuentaElement>);
     RegisterElementCreator(TElementKlasse::Selvan, CreateDataSeriesElement<TSelvanElement>);

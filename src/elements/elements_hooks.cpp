@@ -1,8 +1,11 @@
 // The services of higher layers that the element layer calls, and their stand-ins.
 #include "elements/elements_hooks.h"
 
+#include "catalogue/catalogue_tables.h"
 #include "catalogue/dimension_tables.h"
 #include "elements/element_ref_ops.h"
+#include "elements/marked_elements.h"
+#include "elements/palvo_line.h"
 #include "elements/zub_basis.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
@@ -76,6 +79,29 @@ void BuildLandedElementMesh(TMeshData2& mesh, const TDataElementArrayEntry& row,
     }
 }
 
+// Inserts without asking for a width: the chain code's placement comes with the planning layer.
+void PlaceNewElementStandIn(TKette& kette, std::int32_t katalogIndex, std::int32_t position, TElement& neu,
+                            const TElement&, std::int32_t) {
+    ElementClear(neu);
+    if (kette.ElementCount >= 50 || position < 1 || position > kette.ElementCount + 1) return;
+    TElement at;
+    ElementSet(at, kette.KojeNr, kette.KettenNr, position, 0, 0);
+    const std::int32_t breite =
+        DataElementArray.HasRow(katalogIndex) ? DataElementArray[katalogIndex].Breite() : 0;
+    std::unique_ptr<TMorvelElement> element =
+        ElementsHooks().CreateElementByIndex(at, katalogIndex, breite, 0);
+    if (!element) return;
+    for (std::int32_t p = kette.ElementCount; p >= position; --p) {
+        kette.Elements[p + 1] = std::move(kette.Elements[p]);
+        kette.Elements[p + 1]->SetOwnPosition(p + 1);
+    }
+    element->ownPosition = at;
+    kette.Elements[position] = std::move(element);
+    ++kette.ElementCount;
+    MarkedListAdjustAfterInsert(at);
+    neu = at;
+}
+
 }  // namespace
 
 ElementsHookTable::ElementsHookTable() {
@@ -103,8 +129,14 @@ ElementsHookTable::ElementsHookTable() {
         RecordSeriesMesh(ElementsHooks().lastTolva2Mesh, row, zub, offenheit);
         EmptyMeshInNominalBox(mesh, box, row);
     };
-    BuildPalvoSchrank = [](TMeshData2& mesh, TMorvelElement&, const TDataElementArrayEntry& row, CZubBasis&,
-                           const PalvoSchrankArgs&, TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
+    BuildPalvoElementMeshes = BuildPalvoElementMeshesOhneGeometrie;
+    BuildPalvoSchrank = [](TMeshData2& mesh, TMorvelElement& element, const TDataElementArrayEntry& row,
+                           CZubBasis& zub, const PalvoSchrankArgs& args, TBoundingbox& box) {
+        PalvoSchrankCall& call = ElementsHooks().lastPalvoSchrank;
+        call = {call.count + 1, &element, row, &zub, args};
+        EmptyMeshInBox(mesh, box, row);
+    };
+    KettePlaceNewElement = PlaceNewElementStandIn;
     KetteRemoveElement = [](TKette&, const TElement& element) {
         if (element.Sub == 0) return false;
         std::int32_t n = 0;

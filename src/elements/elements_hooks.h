@@ -67,6 +67,15 @@ struct SeriesMeshCall {
     float offenheit = 0.0f;
 };
 
+// The last call of the BuildPalvoSchrank stand-in, for tests of the Palvo element.
+struct PalvoSchrankCall {
+    std::int32_t count = 0;  // calls since the table was reset
+    const TMorvelElement* element = nullptr;
+    TDataElementArrayEntry row;
+    const CZubBasis* zub = nullptr;
+    PalvoSchrankArgs args;
+};
+
 struct ElementsHookTable {
     // ---- The main window (stand-ins: no window to update) ------------------------------------------
     // Enables or disables the paint-brush tool.
@@ -121,9 +130,13 @@ struct ElementsHookTable {
     std::function<void(TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box, const CZubBasis* zub,
                        float offenheit)>
         BuildTolva2Mesh;
-    // Rebuilds every piece of the Palvo sliding-door line in the chain of the reference.
-    std::function<void(const TElement& element)> BuildPalvoElementMeshes = [](const TElement&) {};
+    // Rebuilds every piece of the Palvo sliding-door line in the chain of the reference. The stand-in does
+    // what the builder does besides geometry (room height, door width and sloped-ceiling reduction of
+    // every piece, BuildPalvoElementMeshesOhneGeometrie) and leaves each piece an empty mesh in its box.
+    std::function<void(const TElement& element)> BuildPalvoElementMeshes;
     // A Palvo wardrobe panel of `element` (TMorvelElement until the Palvo one); writes back into list `zub`.
+    // The stand-in leaves the empty mesh in a box of the row's sizes and records the call in
+    // `lastPalvoSchrank`; it writes nothing back (tests set the accessories' polygon ranges themselves).
     std::function<void(TMeshData2& mesh, TMorvelElement& element, const TDataElementArrayEntry& row,
                        CZubBasis& zub, const PalvoSchrankArgs& args, TBoundingbox& box)>
         BuildPalvoSchrank;
@@ -173,11 +186,13 @@ struct ElementsHookTable {
         CreateElementByIndex = [](const TElement&, std::int32_t, std::int32_t, std::int32_t) {
             return std::unique_ptr<TMorvelElement>();
         };
-    // Places an element of a catalogue row at a position; its reference in `neu` (stand-in: empty).
+    // Places an element of a catalogue row at a position; its reference in `neu`, empty when nothing was
+    // placed. The stand-in inserts the element that CreateElementByIndex makes (with the general row's
+    // width, asking nothing) at the position, moves the later ones up and renumbers them; nothing in a
+    // full chain or at a position beyond the end.
     std::function<void(TKette& kette, std::int32_t katalogIndex, std::int32_t position, TElement& neu,
                        const TElement& weiter, std::int32_t flag)>
-        KettePlaceNewElement = [](TKette&, std::int32_t, std::int32_t, TElement& neu, const TElement&,
-                                  std::int32_t) { ElementClear(neu); };
+        KettePlaceNewElement;
     // Rebuilds the meshes of every element of the chain.
     std::function<void(TKette& kette)> KetteBuildMeshes = [](TKette&) {};
     // The lamps of the cornice pieces above a chain element of chain (koje, kette) (stand-in: none).
@@ -197,6 +212,8 @@ struct ElementsHookTable {
     // What the BuildOlvenaMesh and BuildTolva2Mesh stand-ins were last called with.
     SeriesMeshCall<TOlvenaDataEntry> lastOlvenaMesh;
     SeriesMeshCall<TTolva2DataEntry> lastTolva2Mesh;
+    // What the BuildPalvoSchrank stand-in was last called with.
+    PalvoSchrankCall lastPalvoSchrank;
 
     ElementsHookTable();
 };

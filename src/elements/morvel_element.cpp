@@ -45,6 +45,16 @@ TMorvelElement::TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe
     BoundingboxClear(BBox3D);
 }
 
+TMorvelElement::TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe, const TElement& ownPos,
+                               OhneMesh)
+    : Modellreihe(modellreihe),
+      indexID(arrayIndex),
+      ownPosition(ownPos),
+      theZubehoer(std::make_unique<CZubBasis>()) {
+    BoundingboxClear(BBoxMesh);
+    BoundingboxClear(BBox3D);
+}
+
 TMorvelElement::~TMorvelElement() {
     theZubehoer.reset();
     for (std::int32_t n = 1; n <= kMaxSubElements; ++n) SubElements[n].reset();

@@ -207,6 +207,11 @@ public:
     virtual bool PopUpGriffWarnung();
 
 protected:
+    // A temporary element that is only listed and then freed: no mesh and no plan symbol are made (a mesh is
+    // about 350 KB). ElementMesh and Element2DMesh stay null, so such an element is never built or drawn.
+    struct OhneMesh {};
+    TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe, const TElement& ownPos, OhneMesh);
+
     // Whether this element's stored sub-elements of series 64 are Mirek elements (only the Mirek element's
     // are; elsewhere series 64 is a Zenta 5 article).
     virtual bool HatMirekUnterelemente() const { return false; }
@@ -230,8 +235,8 @@ public:
     std::int32_t offenheit = 0;              // current door opening
     std::int32_t solloffenheit = 0;          // the opening the door timer moves toward
     // On the heap: a mesh is about 350 KB, and elements are many.
-    std::unique_ptr<TMeshData2> ElementMesh;  // 3D mesh in element coordinates; never null
-    std::unique_ptr<TMesh2D> Element2DMesh;   // 2D plan symbol; never null
+    std::unique_ptr<TMeshData2> ElementMesh;  // 3D mesh in element coordinates; never null (but OhneMesh)
+    std::unique_ptr<TMesh2D> Element2DMesh;   // 2D plan symbol; never null (but OhneMesh)
     bool memberOfSet = false;                 // the element belongs to an article set
     TElement memberOfSetElement;              // the set partner; empty when none
     std::int32_t SubElementCount = 0;         // 0..25

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "elements/marked_elements.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
 #include "mesh/scratch_mesh.h"
@@ -229,6 +232,39 @@ TEST(ElementsHooks, ChainAndDialogStandInsAnswerTheNeutralValue) {
     TArticleList list;
     h.KranzLampenFillArticleList(chain.Kranz, list, {ALF_Screen}, false);
     EXPECT_EQ(list.count, 0);
+}
+
+TEST(ElementsHooks, PlaceNewElementStandInInsertsShiftsAndRenumbers) {
+    test::HooksScope scope;
+    test::PlanScope plan;
+    std::vector<std::int32_t> breiten;
+    ElementsHooks().CreateElementByIndex = [&](const TElement&, std::int32_t, std::int32_t breite,
+                                               std::int32_t) {
+        breiten.push_back(breite);
+        return std::unique_ptr<TMorvelElement>(std::make_unique<test::TestElement>());
+    };
+    TKette& chain = plan.Chain(1, 2, TMRPalvo, 3);
+    TMorvelElement* zweites = chain.Elements[2].get();
+    MarkedListSet(test::Ref(1, 2, 3));
+    TElement placed;
+    ElementsHooks().KettePlaceNewElement(chain, 7, 2, placed, {}, 0);
+    EXPECT_EQ(placed, test::Ref(1, 2, 2));
+    ASSERT_EQ(chain.ElementCount, 4);
+    EXPECT_EQ(chain.Elements[2]->ownPosition, test::Ref(1, 2, 2));
+    EXPECT_EQ(chain.Elements[3].get(), zweites);
+    for (int p = 1; p <= 4; ++p) EXPECT_EQ(chain.Elements[p]->ownPosition, test::Ref(1, 2, p)) << p;
+    EXPECT_EQ(MarkedListFirst(), test::Ref(1, 2, 4)) << "the selection follows";
+    EXPECT_EQ(breiten, std::vector<std::int32_t>{0}) << "no general row 7: no width";
+
+    // At the end; then nowhere beyond it, and not into a full chain.
+    ElementsHooks().KettePlaceNewElement(chain, 7, 5, placed, {}, 0);
+    EXPECT_EQ(placed, test::Ref(1, 2, 5));
+    ElementsHooks().KettePlaceNewElement(chain, 7, 7, placed, {}, 0);
+    EXPECT_EQ(placed, TElement{});
+    TKette& voll = plan.Chain(1, 3, TMRPalvo, 50);
+    ElementsHooks().KettePlaceNewElement(voll, 7, 1, placed, {}, 0);
+    EXPECT_EQ(placed, TElement{});
+    EXPECT_EQ(voll.ElementCount, 50);
 }
 
 TEST(ElementsHooks, TheTestScopePutsTheInstalledTableBack) {

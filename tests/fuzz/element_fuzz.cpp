@@ -9,9 +9,11 @@
 #include "elements/element_factory.h"
 #include "elements/element_ref_ops.h"
 #include "elements/olvena_element.h"
+#include "elements/palvo_element.h"
 #include "elements/sonder_anf.h"
 #include "elements/tolva2_element.h"
 #include "elements/zub_element.h"
+#include "elements/zub_palvo.h"
 #include "elements/zub_tesk3.h"
 #include "fuzz/block_fuzz.h"
 #include "support/test_data_element.h"
@@ -84,6 +86,47 @@ bool SeriesRecord(kv::TFile& in, kv::TFile& out) {
     return element && element->load(in) && element->save(out);
 }
 
+// The Palvo blocks see one shelf panel of series 5 in the general table (row 1) and one Palvo accessory
+// (row 1, texts "PZ" and "PZ-FB"); their sub-elements of series 5 are Palvo elements too.
+struct PalvoCatalogue {
+    PalvoCatalogue() {
+        kv::TDataElementArrayEntry row;
+        row.SetModellreihe(kv::TMRPalvo);
+        row.SetModellnummer("PW");
+        row.SetArtikelnummer("PW-51");
+        row.SetArtikelname(kv::PalvoArt::kRegalwangen);
+        row.SetBreite(970);
+        kv::DataElementArray.Assign({row});
+        kv::TPalvoDataZubehoerEntry zub;
+        zub.SetModellnummer("PZ");
+        zub.SetArtikelnummer("PZ-FB");
+        zub.SetGruppe(kv::TMRPalvo);
+        zub.SetZubehoername(kv::PalvoZubehoerFachboden);
+        kv::PalvoZubehoerArray.Assign({zub});
+    }
+    ~PalvoCatalogue() {
+        kv::DataElementArray.Free();
+        kv::PalvoZubehoerArray.Free();
+    }
+};
+
+bool PalvoElementRecord(kv::TFile& in, kv::TFile& out) {
+    const PalvoCatalogue catalogue;
+    kv::TPalvoElement element(1, 970, 2000, kv::TElement{});
+    return element.load(in) && element.save(out);
+}
+
+bool PalvoRegalWangeBlock(kv::TFile& in, kv::TFile& out) {
+    kv::TPalvoRegalWange value{};
+    return kv::LoadPalvoRegalWange(in, value) && kv::SavePalvoRegalWange(out, value);
+}
+
+bool ZubehoerPalvoBlock(kv::TFile& in, kv::TFile& out) {
+    const PalvoCatalogue catalogue;
+    kv::CZubehoerPalvo list;
+    return kv::ZubListElementLoad(list, in) && list.save(out);
+}
+
 // One row each in the Olvena and Tolva2 tables, and the element classes for the sub-elements.
 void Setup() {
     kv::TOlvenaDataEntry olvena{};
@@ -116,6 +159,9 @@ constexpr Block kBlocks[] = {
     {"TOlvastElement", SeriesRecord<kv::TMROlvast>},
     {"TCrellaElement", SeriesRecord<kv::TMRCrella>},
     {"TAmbrixKommoden", SeriesRecord<kv::TMRAmbrixKK>},
+    {"TPalvoElement", PalvoElementRecord},
+    {"TPalvoRegalWange", PalvoRegalWangeBlock},
+    {"CZubehoerPalvo", ZubehoerPalvoBlock},
 };
 
 }  // namespace
