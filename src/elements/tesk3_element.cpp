@@ -11,6 +11,7 @@
 #include "catalogue/dimension_tables.h"
 #include "catalogue_texts.h"
 #include "elements/element_globals.h"
+#include "elements/element_record.h"
 #include "elements/element_ref_ops.h"
 #include "elements/elements_hooks.h"
 #include "elements/plan_record.h"
@@ -93,16 +94,8 @@ bool TTesk3Element::load(TFile& f) {
     const std::uint8_t version = f.GetVersionsNummer();
     if (version != 2 && version != kTesk3ElementVersion) return false;
     if (!TMorvelElement::load(f)) return false;
-    if (version == 2) {
-        // Version 2 kept the custom width in cm.
-        std::int32_t breiteCm = 0;
-        if (!f.GetInteger(breiteCm)) return false;
-        const std::int64_t breiteMm = std::int64_t{breiteCm} * 10;
-        if (breiteMm < std::numeric_limits<std::int32_t>::min() ||
-            breiteMm > std::numeric_limits<std::int32_t>::max())
-            return false;
-        custombreite = static_cast<std::int32_t>(breiteMm);
-    }
+    // Version 2 kept the custom width in cm.
+    if (version == 2 && !LoadBreiteInCm(f, custombreite)) return false;
     return loadSonder(f);
 }
 

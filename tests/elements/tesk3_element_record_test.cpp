@@ -22,6 +22,7 @@ namespace kv {
 namespace {
 
 using test::Bytes;
+using test::SonderBits;
 
 constexpr std::string_view kZubehoer =
     "tesk3zub Modellnummer=TZ09 Artikelnummer=TZ09-100 Zubehoername=9 BreiteN=100\n"
@@ -38,13 +39,6 @@ Bytes SonderBlock(std::uint8_t version, const std::vector<std::pair<std::string,
                                      : f.PutUnicodeString(modell) && f.PutUnicodeString(artikel));
         return ok;
     });
-}
-
-std::vector<int> Bits(const TTesk3SonderSet& set) {
-    std::vector<int> bits;
-    for (int bit = 0; bit < kTesk3SonderCount; ++bit)
-        if (set.test(static_cast<std::size_t>(bit))) bits.push_back(bit);
-    return bits;
 }
 
 class Tesk3ElementRecordTest : public ::testing::Test, protected test::Tesk3Plan {
@@ -89,7 +83,7 @@ TEST_F(Tesk3ElementRecordTest, AccessoriesOptionsAndASubElementReadBackByteIdent
     EXPECT_FALSE(ElementsChangedOnLoad);
     EXPECT_EQ(test::Saved(*copy), bytes);
     EXPECT_EQ(copy->custombreite, 730) << "version 3 keeps the width in the element record";
-    EXPECT_EQ(Bits(copy->sonder), (std::vector<int>{0, 21, 23, 35, 43}));
+    EXPECT_EQ(SonderBits(copy->sonder), (std::vector<int>{0, 21, 23, 35, 43}));
     EXPECT_EQ(copy->theZubehoer->zubCount, 3);
     ASSERT_EQ(copy->SubElementCount, 1);
     const TMorvelElement& sub = *copy->SubElements[1];
@@ -112,7 +106,8 @@ TEST_F(Tesk3ElementRecordTest, VersionTwoKeepsTheCustomWidthInCentimetresAndRead
     const auto element = Make(1);
     ASSERT_TRUE(test::LoadInto(*element, v2(150)));
     EXPECT_EQ(element->custombreite, 1500);
-    EXPECT_EQ(Bits(element->sonder), (std::vector<int>{0, 23})) << "9P36 takes the allowed bit of the two";
+    EXPECT_EQ(SonderBits(element->sonder), (std::vector<int>{0, 23}))
+        << "9P36 takes the allowed bit of the two";
     EXPECT_EQ(test::Saved(*element).at(0), kTesk3ElementVersion) << "written back as version 3";
 
     EXPECT_FALSE(test::LoadInto(*Make(1), v2(300000000))) << "a width no 32-bit width in mm holds";
@@ -151,7 +146,7 @@ TEST_F(Tesk3ElementRecordTest, EachStoredPairSetsOneBitAndWritesBackOnce) {
         ASSERT_TRUE(test::RamRead(SonderBlock(c.version, c.pairs), [&](TFile& f) {
             return element->loadSonder(f);
         })) << c.what;
-        EXPECT_EQ(Bits(element->sonder), c.bits) << c.what;
+        EXPECT_EQ(SonderBits(element->sonder), c.bits) << c.what;
         // Written back, each bit is one pair, and the block reads to the same bits.
         const Bytes saved = test::RamWritten([&](TFile& f) { return element->saveSonder(f); });
         std::vector<std::pair<std::string, std::string>> pairs;
@@ -174,7 +169,7 @@ TEST_F(Tesk3ElementRecordTest, ABadOptionBlockIsRefused) {
     // A failed read keeps the bits read before it.
     EXPECT_FALSE(test::RamRead(SonderBlock(2, {{"A1000", "9P01"}}, 2),
                                [&](TFile& f) { return element->loadSonder(f); }));
-    EXPECT_EQ(Bits(element->sonder), (std::vector<int>{0}));
+    EXPECT_EQ(SonderBits(element->sonder), (std::vector<int>{0}));
     for (const std::uint8_t version : {1, 2}) {
         const Bytes block = SonderBlock(version, {{"A1000", "9P01"}, {"A1000", "9P18"}});
         EXPECT_TRUE(

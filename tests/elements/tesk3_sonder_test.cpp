@@ -16,14 +16,7 @@ namespace kv {
 namespace {
 
 using test::Fields;
-
-// The bits of a set, ascending.
-std::vector<int> Bits(const TTesk3SonderSet& set) {
-    std::vector<int> bits;
-    for (int bit = 0; bit < kTesk3SonderCount; ++bit)
-        if (set.test(static_cast<std::size_t>(bit))) bits.push_back(bit);
-    return bits;
-}
+using test::SonderBits;
 
 class Tesk3SonderTest : public ::testing::Test, protected test::Tesk3Plan {
 protected:
@@ -44,7 +37,7 @@ TEST_F(Tesk3SonderTest, APlinthCutIsCappedAtFiftyAndRefusedWithoutAPlinthOption)
     EXPECT_EQ(element.Sockelkuerzen(80, error), 50);
     EXPECT_EQ(error, "");
     EXPECT_EQ(element.sockelkuerzung, 50);
-    EXPECT_EQ(Bits(element.sonder), (std::vector<int>{0}));
+    EXPECT_EQ(SonderBits(element.sonder), (std::vector<int>{0}));
     EXPECT_TRUE(element.CanSockelkuerzung());
 
     TTesk3Element& without = Allowing("5");
@@ -65,7 +58,7 @@ TEST_F(Tesk3SonderTest, TheSameValueAgainReturnsAtOnceAndZeroTakesTheOptionAway)
     const std::int32_t builds = Built().count;
     EXPECT_EQ(element.Sockelkuerzen(30, error), 30);
     EXPECT_EQ(Built().count, builds) << "no rebuild";
-    EXPECT_EQ(Bits(element.sonder), (std::vector<int>{0, 1}));
+    EXPECT_EQ(SonderBits(element.sonder), (std::vector<int>{0, 1}));
     EXPECT_EQ(element.Sockelkuerzen(-5, error), 0) << "a negative value counts as 0";
     EXPECT_EQ(Built().count, builds + 1);
     EXPECT_TRUE(element.sonder.none());
@@ -112,7 +105,7 @@ TEST_F(Tesk3SonderTest, EachShorteningSwitchesOnlyTheAllowedBitsOfItsGroupAndCap
         TTesk3Element& element = Allowing(c.erlaubt);
         EXPECT_EQ(c.kuerzen(element, c.value), c.applied) << c.what;
         EXPECT_EQ(element.*c.field, c.applied) << c.what;
-        EXPECT_EQ(Bits(element.sonder), c.bits) << c.what;
+        EXPECT_EQ(SonderBits(element.sonder), c.bits) << c.what;
         // Taking it away clears the group again.
         EXPECT_EQ(c.kuerzen(element, 0), 0) << c.what;
         EXPECT_TRUE(element.sonder.none()) << c.what;
@@ -158,7 +151,7 @@ TEST_F(Tesk3SonderTest, ACustomWidthIsCutWithinItsRange) {
     TTesk3Element& shield = Allowing("", {{"Artikelname", 35}}, 500);
     EXPECT_EQ(shield.Breitekuerzen(50, error), 50);
     EXPECT_EQ(shield.custombreite, 540);
-    EXPECT_EQ(Bits(shield.sonder), (std::vector<int>{22}));
+    EXPECT_EQ(SonderBits(shield.sonder), (std::vector<int>{22}));
     EXPECT_EQ(shield.Breitekuerzen(0, error), 0);
     EXPECT_EQ(shield.custombreite, 590);
     EXPECT_TRUE(shield.sonder.none());
@@ -200,7 +193,7 @@ TEST_F(Tesk3SonderTest, ASideBevelIsRefusedWhereADoorOpensUnderTheSlope) {
         EXPECT_EQ(errors.Contains(TKettenFehler::TKFAbschraegungFehlerOffeneSchrankTuerDachschraege),
                   c.offeneTuer)
             << c.what;
-        EXPECT_EQ(Bits(element.sonder), c.ok ? (std::vector<int>{35, 38, 41}) : (std::vector<int>{41}))
+        EXPECT_EQ(SonderBits(element.sonder), c.ok ? (std::vector<int>{35, 38, 41}) : (std::vector<int>{41}))
             << c.what;
     }
 }
@@ -210,7 +203,7 @@ TEST_F(Tesk3SonderTest, ASideBevelPushesTheBackBevelAwayWhenAskedAndSaysWhenItHa
     element.sonder.set(42);
     element.HK_SCH_H = 210;
     EXPECT_TRUE(element.Abschraegen_Seitlich(true, true, 0, 0, LRRechts, errors));
-    EXPECT_EQ(Bits(element.sonder), (std::vector<int>{34}));
+    EXPECT_EQ(SonderBits(element.sonder), (std::vector<int>{34}));
     EXPECT_EQ(element.HK_SCH_H, 0);
     EXPECT_TRUE(errors.Empty());
 
@@ -232,7 +225,7 @@ TEST_F(Tesk3SonderTest, ABackBevelCutsTheHeightAboveTheSlope) {
     EXPECT_EQ(element.hoehenkuerzung(), 210);
     element.HK_HK = 300;
     EXPECT_EQ(element.hoehenkuerzung(), 300);
-    EXPECT_EQ(Bits(element.sonder), (std::vector<int>{42})) << "the side bevel pushed away";
+    EXPECT_EQ(SonderBits(element.sonder), (std::vector<int>{42})) << "the side bevel pushed away";
     EXPECT_TRUE(errors.Empty());
     // Ties round to even.
     EXPECT_TRUE(element.Abschraegen_Hinten(false, false, 0, 1799.5f, errors));
@@ -248,7 +241,7 @@ TEST_F(Tesk3SonderTest, AnAngleCutOutTakesTheAllowedCutOutBits) {
     TTesk3Element& element = Allowing("23,47");
     element.sonder.set(21);
     EXPECT_TRUE(element.Winkelausschnitt(errors));
-    EXPECT_EQ(Bits(element.sonder), (std::vector<int>{23, 47}));
+    EXPECT_EQ(SonderBits(element.sonder), (std::vector<int>{23, 47}));
     EXPECT_TRUE(errors.Empty());
 
     TTesk3Element& without = Allowing("0");
@@ -261,7 +254,7 @@ TEST_F(Tesk3SonderTest, TheCollisionResetClearsBevelsAndCutOutsOnly) {
     for (const int bit : {0, 21, 23, 24, 35, 40, 47}) element.sonder.set(static_cast<std::size_t>(bit));
     element.HK_SCH_H = 200;
     element.KollisionsSonderAnfertigungenNullen();
-    EXPECT_EQ(Bits(element.sonder), (std::vector<int>{0, 24}));
+    EXPECT_EQ(SonderBits(element.sonder), (std::vector<int>{0, 24}));
     EXPECT_EQ(element.HK_SCH_H, 0);
 }
 
@@ -269,7 +262,7 @@ TEST_F(Tesk3SonderTest, TheHeightBitsFollowTheHeightCut) {
     TTesk3Element& element = Allowing("5,8");
     element.HK_SCH_H = 120;
     element.Hoehenkuerzungsflag_setzen_wegen_Abschraegung();
-    EXPECT_EQ(Bits(element.sonder), (std::vector<int>{5, 8}));
+    EXPECT_EQ(SonderBits(element.sonder), (std::vector<int>{5, 8}));
     element.HK_SCH_H = 0;
     element.Hoehenkuerzungsflag_setzen_wegen_Abschraegung();
     EXPECT_TRUE(element.sonder.none());
@@ -293,7 +286,7 @@ TEST_F(Tesk3SonderTest, Series70At201CentimetresKeepsItsFixedHeightBits) {
         Rows({row});
         TTesk3Element& element = Element(1);
         element.Hoehenkuerzungsflag_setzen_wegen_Abschraegung();
-        EXPECT_EQ(Bits(element.sonder), c.bits) << test::FieldsText(c.row);
+        EXPECT_EQ(SonderBits(element.sonder), c.bits) << test::FieldsText(c.row);
     }
 }
 

@@ -23,6 +23,14 @@ inline constexpr std::string_view kTesk3Schrank =
     "Bildname=k100.bmp Aussenfarbe=2 Farbe=2 Front=2 HoeheCode=3 TiefeCode=4 TuerenArt=1 TuerenAnzahl=12 "
     "Griff=9 BreiteN=100 HoeheN=236 TiefeN=59 Tiefe=590 Preis=79900";
 
+// The bits of an option set, ascending.
+inline std::vector<int> SonderBits(const TTesk3SonderSet& set) {
+    std::vector<int> bits;
+    for (int bit = 0; bit < kTesk3SonderCount; ++bit)
+        if (set.test(static_cast<std::size_t>(bit))) bits.push_back(bit);
+    return bits;
+}
+
 class Tesk3Plan {
 public:
     // Tesk3 rows in the order given (row n the n-th), each the wardrobe above with the changes, after the
