@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -53,6 +54,16 @@ constexpr To CheckedNarrow(From value) {
     static_assert(std::is_integral_v<To> && std::is_integral_v<From>);
     if (!std::in_range<To>(value)) throw ERangeError();
     return static_cast<To>(value);
+}
+
+// A measure in float to whole millimetres: to the nearest integer, ties to even. NaN and a value beyond
+// 32 bits raise ERangeError instead of an undefined conversion.
+inline std::int32_t CheckedRound(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+          rounded <= std::numeric_limits<std::int32_t>::max()))
+        throw ERangeError();
+    return static_cast<std::int32_t>(rounded);
 }
 
 // Overflow-checked arithmetic on 32-bit integers (and any other integer type).

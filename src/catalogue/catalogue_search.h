@@ -14,6 +14,11 @@ namespace kv {
 // the catalogue file stores it in (CompareDataElementFull). Not found is 0 (or false); an empty
 // table finds nothing.
 
+// Two sizes of the accessory fit rules match when they are equal or either is 0 (any size).
+constexpr bool IsWildcardMatch(std::int32_t a, std::int32_t b) {
+    return a == b || a == 0 || b == 0;
+}
+
 // ---- Full-key searches ---------------------------------------------------------------------------------
 
 // A row equal to key in every field of the full order (the first of equal rows), 0 when none.

@@ -11,6 +11,7 @@
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "elements/element_globals.h"
+#include "elements/element_record.h"
 #include "elements/element_ref_ops.h"
 #include "elements/elements_hooks.h"
 #include "elements/plan_record.h"
@@ -101,13 +102,7 @@ bool TDataElement::load(TFile& f) {
         return true;
     }
     // Versions 3 to 5 keep the width in cm.
-    std::int32_t breiteCm = 0;
-    if (!f.GetInteger(breiteCm)) return false;
-    const std::int64_t breiteMm = std::int64_t{breiteCm} * 10;
-    if (breiteMm < std::numeric_limits<std::int32_t>::min() ||
-        breiteMm > std::numeric_limits<std::int32_t>::max())
-        return false;
-    custombreite = static_cast<std::int32_t>(breiteMm);
+    if (!LoadBreiteInCm(f, custombreite)) return false;
     memberOfSet = false;
     if (version >= 4 && !f.GetBool(memberOfSet)) return false;
     return version < 5 || f.GetBool(hatKranz);

@@ -9,6 +9,7 @@
 #include "elements/olvena_element.h"
 #include "elements/palvo_element.h"
 #include "elements/planner_intern_element.h"
+#include "elements/tesk3_element.h"
 #include "elements/tolva2_element.h"
 
 namespace kv {
@@ -23,6 +24,7 @@ std::unique_ptr<TMorvelElement> CreatePlannerInternElement(const TElement& at, s
 }  // namespace
 
 void RegisterElementClasses() {
+    RegisterElementCreator(TElementKlasse::Tesk3, CreateTesk3Element);
     RegisterElementCreator(TElementKlasse::Olvena, CreateOlvenaElement);
     RegisterElementCreator(TElementKlasse::Tolva2, CreateTolva2Element);
     RegisterElementCreator(TElementKlasse::Brisal, CreateBrisalElement);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "base/runtime_error.h"
 #include "base/text_encoding.h"
@@ -102,6 +103,15 @@ bool WritesHeadingOnly(TModellReihe series) {
 }
 
 }  // namespace
+
+bool LoadBreiteInCm(TFile& f, std::int32_t& breiteMm) {
+    std::int32_t breiteCm = 0;
+    if (!f.GetInteger(breiteCm)) return false;
+    const std::int64_t mm = std::int64_t{breiteCm} * 10;
+    if (!std::in_range<std::int32_t>(mm)) return false;
+    breiteMm = static_cast<std::int32_t>(mm);
+    return true;
+}
 
 TElementKlasse SubElementKlasse(std::uint8_t version, std::uint8_t series, bool mirekParent) {
     // Series 64 is the series every Mirek element carries, and a Zenta 5 series besides: only a Mirek

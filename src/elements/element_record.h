@@ -8,6 +8,8 @@
 
 namespace kv {
 
+class TFile;
+
 // The version written, and the oldest read.
 inline constexpr std::uint8_t kElementRecordVersion = 24;
 inline constexpr std::uint8_t kElementRecordOldestVersion = 19;
@@ -16,5 +18,9 @@ inline constexpr std::uint8_t kElementRecordOldestVersion = 19;
 // version knew the series codes of its day). Differs from the chain factory's table: series 64 is a Mirek
 // element only under a Mirek parent, else Zenta 5. Keine where the version has no class for the code.
 TElementKlasse SubElementKlasse(std::uint8_t version, std::uint8_t series, bool mirekParent);
+
+// A custom width that an older family record kept as an Integer in cm, read into mm. False when the read
+// fails or no 32-bit width in mm holds it (then `breiteMm` is unchanged).
+bool LoadBreiteInCm(TFile& f, std::int32_t& breiteMm);
 
 }  // namespace kv

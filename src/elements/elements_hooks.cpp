@@ -1,11 +1,13 @@
 // The services of higher layers that the element layer calls, and their stand-ins.
 #include "elements/elements_hooks.h"
 
+#include "base/checked.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/dimension_tables.h"
 #include "elements/element_ref_ops.h"
 #include "elements/marked_elements.h"
 #include "elements/palvo_line.h"
+#include "elements/tesk3_element.h"
 #include "elements/zub_basis.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
@@ -30,10 +32,17 @@ void EmptyMeshInBox(TMeshData2& mesh, TBoundingbox& box, const TDataElementArray
     EmptyMeshInBox(mesh, box, row.Breite(), row.Hoehe(), row.Tiefe());
 }
 
-// The Tesk3 rows keep their sizes in cm where no millimetre value is given.
-void EmptyMeshInBox(TMeshData2& mesh, TBoundingbox& box, const TTesk3DataEntry& row) {
-    EmptyMeshInBox(mesh, box, row.Breite() != 0 ? row.Breite() : row.BreiteN() * 10,
-                   GetHeightDimension(row.HoeheN(), 0), row.Tiefe() != 0 ? row.Tiefe() : row.TiefeN() * 10);
+// The box a Tesk3 article fills, so that the sizes read back from it mean something. The rows keep their
+// sizes in cm where no millimetre value is given.
+void BuildTesk3Box(TMeshData2& mesh, const TTesk3DataEntry& row, const MeshCuts& cuts, TBoundingbox& box) {
+    const std::int32_t breite = kTesk3CustomArten.Contains(row.Artikelname()) && row.Breite() != 0
+                                    ? row.Breite()
+                                    : CheckedSub(GetWidthDimension(row.BreiteN(), 14), cuts.breitenkuerzung);
+    const std::int32_t tiefe = row.Tiefe() != 0 ? row.Tiefe() : CheckedMul<std::int32_t>(row.TiefeN(), 10);
+    EmptyMeshInBox(mesh, box, breite,
+                   CheckedSub(CheckedMul<std::int32_t>(row.HoeheN(), 10), cuts.hoehenkuerzung),
+                   CheckedSub(tiefe, cuts.tiefenkuerzung));
+    BoundingboxTranslate(box, 0.0f, static_cast<float>(-cuts.sockelkuerzung), 0.0f);
 }
 
 template <typename Row>
@@ -116,9 +125,12 @@ ElementsHookTable::ElementsHookTable() {
     BuildElementMeshDirect = BuildElementMesh;
     BuildFennorTuerfront = [](TMeshData2& mesh, TBoundingbox& box, std::int32_t, const TMorvelElement&,
                               const CZubBasis*, bool, std::int32_t) { EmptyMeshInBox(mesh, box, 0, 0, 0); };
-    BuildTesk3ArticleMesh = [](TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos&,
-                               const ElementMeshArgs&, const MeshCuts&,
-                               TBoundingbox& box) { EmptyMeshInBox(mesh, box, row); };
+    BuildTesk3ArticleMesh = [](TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos& lamps,
+                               const ElementMeshArgs& args, const MeshCuts& cuts, TBoundingbox& box) {
+        Tesk3MeshCall& call = ElementsHooks().lastTesk3Mesh;
+        call = {call.count + 1, row, lamps, args, cuts};
+        BuildTesk3Box(mesh, row, cuts, box);
+    };
     BuildOlvenaMesh = [](TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box,
                          const CZubBasis* zub, float offenheit) {
         RecordSeriesMesh(ElementsHooks().lastOlvenaMesh, row, zub, offenheit);

@@ -76,6 +76,16 @@ struct PalvoSchrankCall {
     PalvoSchrankArgs args;
 };
 
+// The last call of the BuildTesk3ArticleMesh stand-in: the row copy (with its Hoehenstufe), the lamps,
+// the arguments and the cuts.
+struct Tesk3MeshCall {
+    std::int32_t count = 0;  // calls since the table was reset
+    TTesk3DataEntry row;
+    TLampenPos lamps;
+    ElementMeshArgs args;
+    MeshCuts cuts;
+};
+
 struct ElementsHookTable {
     // ---- The main window (stand-ins: no window to update) ------------------------------------------
     // Enables or disables the paint-brush tool.
@@ -115,7 +125,11 @@ struct ElementsHookTable {
                        const TMorvelElement& schrank, const CZubBasis* zub, bool doorsShown,
                        std::int32_t hoehe)>
         BuildFennorTuerfront;
-    // A Tesk3-family article with the cornice lamps above it; the list is the Tesk3 list or null.
+    // A Tesk3-family article with the cornice lamps above it; the list is the Tesk3 list or null. The
+    // stand-in leaves the empty mesh in the box the article fills (made-to-measure types: the working
+    // row's width in mm; others: the carcass width of the width code less the width cut; the height in
+    // cm x 10 less the height cut; the depth in mm less the depth cut; moved down by the plinth cut) and
+    // records the call in `lastTesk3Mesh`.
     std::function<void(TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos& lamps,
                        const ElementMeshArgs& args, const MeshCuts& cuts, TBoundingbox& box)>
         BuildTesk3ArticleMesh;
@@ -214,6 +228,9 @@ struct ElementsHookTable {
     SeriesMeshCall<TTolva2DataEntry> lastTolva2Mesh;
     // What the BuildPalvoSchrank stand-in was last called with.
     PalvoSchrankCall lastPalvoSchrank;
+
+    // What the BuildTesk3ArticleMesh stand-in was last called with.
+    Tesk3MeshCall lastTesk3Mesh;
 
     ElementsHookTable();
 };

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/dimension_tables.h"
 #include "catalogue/tesk3_search.h"
@@ -16,11 +17,6 @@
 namespace kv {
 
 namespace {
-
-// Two sizes in cm match when they are equal or either is 0 (any size).
-bool Passt(std::int32_t a, std::int32_t b) {
-    return a == b || a == 0 || b == 0;
-}
 
 // ---- Complete wardrobes (type 28) ----
 
@@ -42,11 +38,12 @@ bool PasstZuKomplettschrank(const TTesk3DataEntry& art, const TTesk3Zubehoer& zu
     // A width without compartments has nothing for an accessory to fit into.
     if (erstes == 0) return false;
     if (zweites == 0) zweites = -1;
-    const bool passt = (Passt(zub.BreiteN(), erstes) || Passt(zub.BreiteN(), zweites)) &&
-                       Passt(zub.TiefeN(), art.TiefeN()) && (zub.Farbe() == 0 || zub.Farbe() == art.Farbe());
+    const bool passt = (IsWildcardMatch(zub.BreiteN(), erstes) || IsWildcardMatch(zub.BreiteN(), zweites)) &&
+                       IsWildcardMatch(zub.TiefeN(), art.TiefeN()) &&
+                       (zub.Farbe() == 0 || zub.Farbe() == art.Farbe());
     if (!passt) return false;
     if (kKomplettschrankInnen.Contains(zub.Zubehoername()))
-        return !schubkasten || Passt(zub.BreiteN(), erstes);
+        return !schubkasten || IsWildcardMatch(zub.BreiteN(), erstes);
     if (kKomplettschrankDrehtuer.Contains(zub.Zubehoername())) return art.TuerenArt() == kTesk3Drehtueren;
     return false;
 }
@@ -146,9 +143,9 @@ bool Haelt(const Tesk3Passregel& regel, const TTesk3DataEntry& art, const TTesk3
         return false;
     const auto pruefe = [&](std::uint16_t pruefung) { return (regel.pruefungen & pruefung) != 0; };
     const std::int32_t zweiteTiefe = GetOverriddenSize(art);
-    return (!pruefe(kBreite) || Passt(zub.BreiteN(), art.BreiteN())) &&
-           (!pruefe(kTiefe) || Passt(zub.TiefeN(), art.TiefeN())) &&
-           (!pruefe(kHoehe) || Passt(zub.HoeheN(), art.HoeheN())) &&
+    return (!pruefe(kBreite) || IsWildcardMatch(zub.BreiteN(), art.BreiteN())) &&
+           (!pruefe(kTiefe) || IsWildcardMatch(zub.TiefeN(), art.TiefeN())) &&
+           (!pruefe(kHoehe) || IsWildcardMatch(zub.HoeheN(), art.HoeheN())) &&
            (!pruefe(kTiefeGenau) || zub.TiefeN() == art.TiefeN()) &&
            (!pruefe(kZweiteTiefeGleich) || zub.Tiefe2() == zweiteTiefe) &&
            (!pruefe(kTiefeUnterZweiter) || art.TiefeN() < zweiteTiefe) &&

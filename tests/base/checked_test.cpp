@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdint>
 
 #include "base/checked.h"
@@ -48,6 +49,18 @@ TEST(CheckedIntegers, OverflowIsARunTimeError) {
     EXPECT_EQ(CheckedNarrow<std::uint8_t>(255), 255);
     EXPECT_THROW(CheckedNarrow<std::uint8_t>(256), ERangeError);
     EXPECT_THROW(CheckedNarrow<std::int16_t>(-40000), ERangeError);
+}
+
+TEST(CheckedIntegers, RoundingGoesToTheNearestEvenAndRefusesWhatNoIntegerHolds) {
+    struct Case {
+        double value;
+        std::int32_t rounded;
+    };
+    const Case cases[] = {{209.6, 210}, {210.5, 210}, {211.5, 212},
+                          {-0.5, 0},    {-1.5, -2},   {2147483647.0, INT_MAX}};
+    for (const Case& c : cases) EXPECT_EQ(CheckedRound(c.value), c.rounded) << c.value;
+    for (const double bad : {2147483648.0, -2147483649.0, std::nan(""), HUGE_VAL})
+        EXPECT_THROW(CheckedRound(bad), ERangeError) << bad;
 }
 
 TEST(ProgramVersion, TextAndSuffix) {

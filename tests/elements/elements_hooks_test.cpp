@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/dimension_tables.h"
 #include "elements/marked_elements.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
@@ -35,7 +36,8 @@ TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes
     const ElementsHookTable& h = ElementsHooks();
     const auto general = CatalogueRow<TDataElementArrayEntry>(
         "Modellreihe=29 Artikelname=20 Breite=1000 Hoehe=2100 Tiefe=580");
-    // Sizes in mm where given, else the nominal centimetres (the height through the height table).
+    // Sizes in mm where given, else the nominal centimetres; a Tesk3 article is as wide as the carcass of
+    // its width code (its own width in mm counts for the made-to-measure types only).
     const auto tesk3 = CatalogueRow<TTesk3DataEntry>(
         "Modellreihe=13 Artikelname=1 Modellnummer=U1 Artikelnummer=A1 Kennung=K BreiteN=100 HoeheN=236 "
         "TiefeN=59 Breite=1003");
@@ -63,7 +65,7 @@ TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes
          {1000, 2100, 580}},
         {"BuildTesk3ArticleMesh",
          [&](TMeshData2& m, TBoundingbox& b) { h.BuildTesk3ArticleMesh(m, tesk3, TLampenPos{}, {}, {}, b); },
-         {1003, 2352, 590}},
+         {static_cast<float>(GetWidthDimension(100, 14)), 2360, 590}},
         {"BuildOlvenaMesh",
          [&](TMeshData2& m, TBoundingbox& b) { h.BuildOlvenaMesh(m, olvena, b, nullptr, 0); },
          {1660, 400, 2060}},

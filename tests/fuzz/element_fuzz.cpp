@@ -11,6 +11,8 @@
 #include "elements/olvena_element.h"
 #include "elements/palvo_element.h"
 #include "elements/sonder_anf.h"
+#include "elements/tesk3_element.h"
+#include "elements/tesk3_sonder.h"
 #include "elements/tolva2_element.h"
 #include "elements/zub_element.h"
 #include "elements/zub_palvo.h"
@@ -127,7 +129,21 @@ bool ZubehoerPalvoBlock(kv::TFile& in, kv::TFile& out) {
     return kv::ZubListElementLoad(list, in) && list.save(out);
 }
 
-// One row each in the Olvena and Tolva2 tables, and the element classes for the sub-elements.
+// The Tesk3 record, into an element of the one Tesk3 row Setup publishes (a stored sub-element of series 1
+// is found again and read as well).
+bool Tesk3Record(kv::TFile& in, kv::TFile& out) {
+    kv::TTesk3Element element(1, 0, kv::TElement{});
+    return element.load(in) && element.save(out);
+}
+
+// The option block, for the article of that row: it allows one bit of a pair two options share.
+bool Tesk3SonderBlock(kv::TFile& in, kv::TFile& out) {
+    kv::TTesk3SonderSet sonder;
+    return kv::Tesk3SonderLoad(sonder, kv::Tesk3SonderErlaubt(kv::Tesk3DataArray[1]), in) &&
+           kv::Tesk3SonderSave(sonder, out);
+}
+
+// One row each in the Olvena, Tolva2 and Tesk3 tables, and the element classes for the sub-elements.
 void Setup() {
     kv::TOlvenaDataEntry olvena{};
     olvena.SetArtikelname(12);
@@ -138,6 +154,12 @@ void Setup() {
     tolva2.SetArtikelname(11);
     tolva2.SetBreiteN(100);
     kv::Tolva2DataArray.Assign({tolva2});
+    kv::TTesk3DataEntry tesk3{};
+    tesk3.SetModellreihe(kv::TMRTesk3Classic);
+    tesk3.SetArtikelname(1);
+    tesk3.SetBreiteN(100);
+    tesk3.SetSonderErlaubt(23, true);
+    kv::Tesk3DataArray.Assign({tesk3});
     kv::RegisterElementClasses();
 }
 
@@ -162,6 +184,8 @@ constexpr Block kBlocks[] = {
     {"TPalvoElement", PalvoElementRecord},
     {"TPalvoRegalWange", PalvoRegalWangeBlock},
     {"CZubehoerPalvo", ZubehoerPalvoBlock},
+    {"TTesk3Element", Tesk3Record},
+    {"Tesk3Sonder", Tesk3SonderBlock},
 };
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "elements/element_classes.h"
 #include "elements/element_factory.h"
 #include "elements/sonder_anf.h"
+#include "elements/tesk3_element.h"
 #include "storage/options.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
@@ -416,7 +417,11 @@ struct ElementMaker {
 
     std::unique_ptr<kv::TMorvelElement> Make() const {
         if (plain) return std::make_unique<PlainDataElement>(index, kv::TElement{}, 0);
-        return kv::NewElementOfKlasse(klasse, kv::TElement{}, index, 0, 0);
+        std::unique_ptr<kv::TMorvelElement> element =
+            kv::NewElementOfKlasse(klasse, kv::TElement{}, index, 0, 0);
+        // As the chain code does: a class whose constructor builds no mesh gets it now.
+        if (element) element->BuildMeshes();
+        return element;
     }
 };
 
@@ -452,9 +457,24 @@ struct RecordPart {
     std::size_t size;
 };
 
-// The parts of a catalogue-driven element's record, each as long as its own writer makes it; one part
-// for the record of another class.
+// The parts of a Tesk3 element's record.
+std::vector<RecordPart> Tesk3RecordParts(kv::TTesk3Element& element, std::size_t total) {
+    Bytes base, sonder;
+    if (!Written([&](kv::TFile& f) { return element.TMorvelElement::save(f); }, base) ||
+        !Written([&](kv::TFile& f) { return element.saveSonder(f); }, sonder) ||
+        1 + base.size() + sonder.size() != total)
+        return {{"record", total}};
+    return {
+        {"version of the Tesk3 element's record", 1},
+        {"element record (sub-elements included)", base.size()},
+        {"special-manufacture options: " + std::to_string(element.sonder.count()), sonder.size()},
+    };
+}
+
+// The parts of a catalogue-driven or Tesk3 element's record, each as long as its own writer makes it; one
+// part for the record of another class.
 std::vector<RecordPart> RecordParts(kv::TMorvelElement& element, std::size_t total) {
+    if (auto* tesk3 = dynamic_cast<kv::TTesk3Element*>(&element)) return Tesk3RecordParts(*tesk3, total);
     auto* data = dynamic_cast<kv::TDataElement*>(&element);
     if (!data) return {{"record", total}};
     Bytes base, sonder;
