@@ -27,8 +27,6 @@ constexpr std::array<SixLanguageRow, 6> kLabels = {{
     {"Frontauflage", "Front", "Front", "Façade", "Front", "Front"},
 }};
 
-constexpr std::uint8_t kZubLineKind = 1;
-
 }  // namespace
 
 std::string LabelText(ArtikelLabel label) {
@@ -72,21 +70,9 @@ void ForEachZubGruppe(const CZubBasis& zub,
 
 TArticleListItem& AddDataZubLine(TArticleList& list, const TDataZubArrayEntry& row, std::int32_t anzahl,
                                  bool haserror) {
-    TArticleListItem& line = ArticleListLine(list, ArticleListAdd(list));
-    line.quantity = anzahl;
-    line.modelNumber = CatRecordModellnummer(row);
-    line.articleNumber = CatRecordArtikelnummer(row);
-    line.series = static_cast<TModellReihe>(row.Modellreihe());
-    line.depth = row.TiefeN();
-    line.width = row.BreiteN();
-    line.height = row.HoeheN();
-    line.name = Cp1252ToUtf8(row.Text());
-    line.colourCode = row.Farbe();
-    line.kindName = DeutschText(kZubehoerNamen, row.Zubehoername());
+    TArticleListItem& line = AddZubRowLine(list, row, static_cast<TModellReihe>(row.Modellreihe()),
+                                           kZubehoerNamen, anzahl, haserror);
     line.text = DataZubNameText(row);
-    line.unitPrice = row.Preis();
-    line.lineKind = kZubLineKind;
-    line.error = haserror;
     return line;
 }
 

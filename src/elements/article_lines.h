@@ -8,6 +8,8 @@
 #include <string>
 
 #include "base/six_language.h"
+#include "base/text_encoding.h"
+#include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_text.h"
 #include "elements/article_list.h"
 
@@ -45,11 +47,36 @@ std::string MasseText(std::int32_t hoehe, std::int32_t breite, std::int32_t tief
 void ForEachZubGruppe(const CZubBasis& zub,
                       const std::function<void(std::int32_t row, std::int32_t anzahl)>& visit);
 
-// Adds a line (ArticleListAdd, so a full list fills the overflow line) for `anzahl` pieces of accessory
-// master row A and fills what every family takes from the row: quantity, the two numbers, series
-// (A +108), depth, width and height in cm, name (+53), colour code (+93), the German name of its kind
-// (+109) as kind name, the name in the current language as text, unit price (+102), line kind 1 and the
-// error flag. The caller sets the calculation factor and what its family adds.
+// The accessory line kind of the article list.
+inline constexpr std::uint8_t kZubLineKind = 1;
+
+// Adds a line (ArticleListAdd, so a full list fills the overflow line) for `anzahl` pieces of an accessory
+// row of any accessory table and fills what every family takes from such a row: quantity, the two
+// numbers, the series given, depth, width and height in cm, name (+53), colour code, the German name of
+// its name code from `namen` as kind name, unit price, line kind 1 and the error flag. The caller sets
+// the text, the calculation factor and what its family adds.
+template <typename Row>
+TArticleListItem& AddZubRowLine(TArticleList& list, const Row& row, TModellReihe series,
+                                const SixLanguageTable& namen, std::int32_t anzahl, bool haserror) {
+    TArticleListItem& line = ArticleListLine(list, ArticleListAdd(list));
+    line.quantity = anzahl;
+    line.modelNumber = CatRecordModellnummer(row);
+    line.articleNumber = CatRecordArtikelnummer(row);
+    line.series = series;
+    line.depth = row.TiefeN();
+    line.width = row.BreiteN();
+    line.height = row.HoeheN();
+    line.name = Cp1252ToUtf8(row.Text());
+    line.colourCode = row.Farbe();
+    line.kindName = DeutschText(namen, row.Zubehoername());
+    line.unitPrice = row.Preis();
+    line.lineKind = kZubLineKind;
+    line.error = haserror;
+    return line;
+}
+
+// AddZubRowLine for accessory master row A: series A +108, the accessory names, and the name in the
+// current language as text.
 TArticleListItem& AddDataZubLine(TArticleList& list, const TDataZubArrayEntry& row, std::int32_t anzahl,
                                  bool haserror);
 // The long text of an accessory line: the German description of A +111, "; " and the heights, widths

@@ -201,29 +201,17 @@ void TPalvoElement::FillZubLines(TArticleList& list, bool haserror) {
     const std::int32_t breite = Breite();
     ForEachZubGruppe(*theZubehoer, [&](std::int32_t index, std::int32_t anzahl) {
         const TPalvoDataZubehoerEntry& z = PalvoZubehoerArray[index];
-        TArticleListItem& line = ArticleListLine(list, ArticleListAdd(list));
-        line.quantity = anzahl;
-        line.modelNumber = CatRecordModellnummer(z);
-        line.articleNumber = CatRecordArtikelnummer(z);
-        line.series = static_cast<TModellReihe>(z.Gruppe());
-        line.depth = z.TiefeN();
-        line.width = z.BreiteN();
-        line.height = z.HoeheN();
-        line.name = Cp1252ToUtf8(z.Text());
-        line.colourCode = z.Farbe();
-        line.kindName = DeutschText(kPalvoZubehoerNamen, z.Zubehoername());
+        TArticleListItem& line = AddZubRowLine(list, z, static_cast<TModellReihe>(z.Gruppe()),
+                                               kPalvoZubehoerNamen, anzahl, haserror);
         line.longText = DeutschText(kPalvoZubehoerBeschreibungen, z.Beschreibung()) + "; " +
                         HoeheBreiteTiefeText(CheckedMul<std::int32_t>(z.HoeheN(), 10),
                                              CheckedMul<std::int32_t>(z.BreiteN(), 10),
                                              CheckedMul<std::int32_t>(z.TiefeN(), 10));
-        line.unitPrice = z.Preis();
         line.text = PalvoZubehoerNameText(index);
         PalvoZubehoerBeschreibung(breite, index, line.dimensionText);
         line.extraText.clear();
         line.calcFactorIndex = ZubMitSerienFaktor(z.Zubehoername()) ? PalvoFaktor(z.Gruppe()) : CF_ZubZerlegt;
         line.pictureFile = "MINIATUREN\\PALVO\\" + line.articleNumber + ".bmp";
-        line.lineKind = 1;
-        line.error = haserror;
     });
 }
 
