@@ -71,6 +71,10 @@ TDataElement::TDataElement(std::int32_t rowIndex, const TElement& ownPos, Custom
     Init(customBreite);
 }
 
+TDataElement::TDataElement(std::int32_t rowIndex, TModellReihe modellreihe, const TElement& ownPos,
+                           FremdeTabelle)
+    : TMorvelElement(rowIndex, modellreihe, ownPos) {}
+
 void TDataElement::Init(std::int32_t customBreite) {
     custombreite = customBreite;
     theZubehoer = std::make_unique<CZubElement>();
@@ -314,17 +318,16 @@ void TDataElement::UpdateHoehenSonder() {
 
 std::int32_t TDataElement::GetSonderKuerzung(std::int32_t value, std::int32_t option) {
     const TDataElementSonderEntry& entry = SonderDataArray[option];
-    std::int64_t size = 0;
-    if (entry.Art() == SonderArt::kHoehe)
-        size = Row().Hoehe();
-    else if (entry.Art() == SonderArt::kTiefe)
-        size = Row().Tiefe();
-    else
-        return value;
+    if (entry.Art() != SonderArt::kHoehe && entry.Art() != SonderArt::kTiefe) return value;
+    const std::int64_t size = UngekuerzteGroesse(entry.Art());
     std::int64_t reduced = size - value;
     if (entry.Minimum() > 0 && entry.Minimum() > reduced) reduced = entry.Minimum();
     if (entry.Maximum() > 0 && entry.Maximum() < reduced) reduced = size;
     return CheckedNarrow<std::int32_t>(size - reduced);
+}
+
+std::int32_t TDataElement::UngekuerzteGroesse(std::uint8_t kind) {
+    return kind == SonderArt::kHoehe ? Row().Hoehe() : Row().Tiefe();
 }
 
 std::optional<std::int32_t> TDataElement::Kuerzen(std::uint8_t kind, std::int32_t value,
@@ -334,8 +337,8 @@ std::optional<std::int32_t> TDataElement::Kuerzen(std::uint8_t kind, std::int32_
     const std::int32_t kuerzung = GetSonderKuerzung(std::max(value, 0), option);
     if (kuerzung != 0) {
         // The size that results is that of the article, not of the size reduced before.
-        const std::int32_t ungekuerzt = kind == SonderArt::kHoehe ? Row().Hoehe() : Row().Tiefe();
-        if (!AddSonder(Sonder, option, kuerzung, CheckedSub(ungekuerzt, kuerzung))) return std::nullopt;
+        if (!AddSonder(Sonder, option, kuerzung, CheckedSub(UngekuerzteGroesse(kind), kuerzung)))
+            return std::nullopt;
     } else {
         SonderRemoveOption(Sonder, option);
     }

@@ -156,6 +156,15 @@ public:
     // After a change of row: the height and kind-5 requests take the options of the new row.
     void UpdateSonder();
 
+protected:
+    // For a family whose rows are in another table: the base element only, no requests; the family
+    // makes its accessory list and builds its meshes.
+    struct FremdeTabelle {};
+    TDataElement(std::int32_t rowIndex, TModellReihe modellreihe, const TElement& ownPos, FremdeTabelle);
+    // The article's size in mm that a height (kind 1) or depth (kind 2) reduction cuts.
+    virtual std::int32_t UngekuerzteGroesse(std::uint8_t kind);
+
+public:
     // ---- Fields --------------------------------------------------------------------------------------
     TSonderAnf Sonder;      // the special-manufacture requests
     bool hatKranz = false;  // carries a cornice (the mesh's height step)

@@ -6,10 +6,12 @@
 #include "elements/data_series_elements.h"
 #include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
+#include "elements/mirek_element.h"
 #include "elements/olvena_element.h"
 #include "elements/palvo_element.h"
 #include "elements/planner_intern_element.h"
 #include "elements/tesk3_element.h"
+#include "elements/tesk3_series.h"
 #include "elements/tolva2_element.h"
 
 namespace kv {
@@ -25,6 +27,13 @@ std::unique_ptr<TMorvelElement> CreatePlannerInternElement(const TElement& at, s
 
 void RegisterElementClasses() {
     RegisterElementCreator(TElementKlasse::Tesk3, CreateTesk3Element);
+    RegisterElementCreator(TElementKlasse::Mirek, CreateMirekElement);
+    RegisterElementCreator(TElementKlasse::Zenta1, CreateTesk3SeriesElement<TZenta1Element>);
+    RegisterElementCreator(TElementKlasse::Zenta2, CreateTesk3SeriesElement<TZenta2Element>);
+    RegisterElementCreator(TElementKlasse::Zenta3AZ, CreateTesk3SeriesElement<TZenta3AZElement>);
+    RegisterElementCreator(TElementKlasse::Holmby, CreateTesk3SeriesElement<THolmbyElement>);
+    RegisterElementCreator(TElementKlasse::Zenta5, CreateTesk3SeriesElement<TZenta5Element>);
+    RegisterElementCreator(TElementKlasse::Tesk4, CreateTesk3SeriesElement<TTESK4Element>);
     RegisterElementCreator(TElementKlasse::Olvena, CreateOlvenaElement);
     RegisterElementCreator(TElementKlasse::Tolva2, CreateTolva2Element);
     RegisterElementCreator(TElementKlasse::Brisal, CreateBrisalElement);

@@ -121,10 +121,15 @@ std::int32_t TTesk3Element::FindNextSubElement(std::int32_t from, const TArtikel
 }
 
 T3DObject TTesk3Element::GetNextPosElement() {
-    const TTesk3DataEntry& row = Row();
+    return Tesk3NextPos(Row(), *this);
+}
+
+T3DObject Tesk3NextPos(const TTesk3DataEntry& row, const TMorvelElement& element) {
+    const std::int32_t custombreite = element.custombreite;
+    const std::int32_t breitenkuerzung = element.breitenkuerzung;
     const std::int32_t breite = row.BreiteN();
     const std::int32_t tiefe = row.TiefeN();
-    const float userZ = posModyUser.Coord.z;
+    const float userZ = element.posModyUser.Coord.z;
     const auto plusZ = [userZ](std::int32_t z) { return static_cast<float>(z) + userZ; };
     const std::uint8_t art = row.Artikelname();
     if (kTesk3Abschlussseiten.Contains(art)) return Pose(16, 0, 0);
@@ -138,7 +143,8 @@ T3DObject TTesk3Element::GetNextPosElement() {
         case Tesk3Art::kEckschrank45b:
             return Pose(GetDepthDimension(tiefe, 31), plusZ(GetDepthDimension(tiefe, 32)), -90);
         case Tesk3Art::kEckschrank2trg: {
-            const bool mitLeiste = Modellreihe >= TMRTesk3Classic && Modellreihe <= TMRTesk3Elegant;
+            const bool mitLeiste =
+                element.Modellreihe >= TMRTesk3Classic && element.Modellreihe <= TMRTesk3Elegant;
             return Pose(row.Breite() + (mitLeiste ? 16 : 0), plusZ(row.Breite2()), -90);
         }
         case Tesk3Art::kBegehbarerEckschrank:
@@ -153,7 +159,7 @@ T3DObject TTesk3Element::GetNextPosElement() {
         case Tesk3Art::kRegalteil:
         case Tesk3Art::kRegalTV2:
         case Tesk3Art::kTuerregal: {
-            const std::int32_t schritt = kBeinbreiteSerien.Contains(static_cast<int>(Modellreihe))
+            const std::int32_t schritt = kBeinbreiteSerien.Contains(static_cast<int>(element.Modellreihe))
                                              ? row.Breite()
                                              : CheckedMul<std::int32_t>(breite, 10);
             return Pose(CheckedSub(schritt, breitenkuerzung), 0, 0);
@@ -226,8 +232,12 @@ std::int32_t TTesk3Element::Maximale_Breite() {
 }
 
 std::int32_t TTesk3Element::Minimale_Breite() {
+    return Tesk3MinimaleBreite(Art(), custombreite);
+}
+
+std::int32_t Tesk3MinimaleBreite(std::uint8_t art, std::int32_t custombreite) {
     if (custombreite <= 0) return 0;
-    switch (Art()) {
+    switch (art) {
         case Tesk3Art::kMassregal:
         case Tesk3Art::kMassregal2:
             return 200;

@@ -172,6 +172,11 @@ private:
                          KuerzungsLimit limit, bool& abgelehnt);
 };
 
+// Where the element after a Tesk3-table article of `element` starts, by the row's type.
+T3DObject Tesk3NextPos(const TTesk3DataEntry& row, const TMorvelElement& element);
+// The least custom width of a made-to-measure type (0 without a custom width or for another type).
+std::int32_t Tesk3MinimaleBreite(std::uint8_t art, std::int32_t custombreite);
+
 // The creator that the element factory calls for the Tesk3 class: the custom width is the user's width.
 std::unique_ptr<TMorvelElement> CreateTesk3Element(const TElement& at, std::int32_t katalogIndex,
                                                    std::int32_t userBreite, std::int32_t userHoehe);

@@ -8,10 +8,12 @@
 #include "elements/element_classes.h"
 #include "elements/element_factory.h"
 #include "elements/element_ref_ops.h"
+#include "elements/mirek_element.h"
 #include "elements/olvena_element.h"
 #include "elements/palvo_element.h"
 #include "elements/sonder_anf.h"
 #include "elements/tesk3_element.h"
+#include "elements/tesk3_series.h"
 #include "elements/tesk3_sonder.h"
 #include "elements/tolva2_element.h"
 #include "elements/zub_element.h"
@@ -136,6 +138,18 @@ bool Tesk3Record(kv::TFile& in, kv::TFile& out) {
     return element.load(in) && element.save(out);
 }
 
+// A Tesk3 series class's record (its load tests the accessories), into an element of that row.
+bool Zenta2Record(kv::TFile& in, kv::TFile& out) {
+    kv::TZenta2Element element(1, 0, kv::TElement{});
+    return element.load(in) && element.save(out);
+}
+
+// The Mirek record, into a Mirek element of that row.
+bool MirekRecord(kv::TFile& in, kv::TFile& out) {
+    kv::TMirekElement element(1, 0, kv::TElement{});
+    return element.load(in) && element.save(out);
+}
+
 // The option block, for the article of that row: it allows one bit of a pair two options share.
 bool Tesk3SonderBlock(kv::TFile& in, kv::TFile& out) {
     kv::TTesk3SonderSet sonder;
@@ -186,6 +200,8 @@ constexpr Block kBlocks[] = {
     {"CZubehoerPalvo", ZubehoerPalvoBlock},
     {"TTesk3Element", Tesk3Record},
     {"Tesk3Sonder", Tesk3SonderBlock},
+    {"TZenta2Element", Zenta2Record},
+    {"TMirekElement", MirekRecord},
 };
 
 }  // namespace
