@@ -6,6 +6,7 @@
 #include "elements/data_series_elements.h"
 #include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
+#include "elements/fennor_element.h"
 #include "elements/mirek_element.h"
 #include "elements/olvena_element.h"
 #include "elements/palvo_element.h"
@@ -53,6 +54,7 @@ void RegisterElementClasses() {
                            CreateDataSeriesElement<TJastelTelvaDonsaElement>);
     RegisterElementCreator(TElementKlasse::Ivetta, CreateIvettaElement);
     RegisterElementCreator(TElementKlasse::Skarno, CreateDataSeriesElement<TSkarnoElement>);
+    RegisterElementCreator(TElementKlasse::Fennor, CreateFennorElement);
     RegisterElementCreator(TElementKlasse::Crella, CreateDataSeriesElement<TCrellaElement>);
     RegisterElementCreator(TElementKlasse::AmbrixKommoden, CreateDataSeriesElement<TAmbrixKommoden>);
     ElementsHooks().CreateElementByIndex = NewElementByIndex;

@@ -5,6 +5,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/dimension_tables.h"
 #include "elements/element_ref_ops.h"
+#include "elements/fennor_element.h"
 #include "elements/marked_elements.h"
 #include "elements/palvo_line.h"
 #include "elements/tesk3_element.h"
@@ -16,6 +17,9 @@
 namespace kv {
 
 namespace {
+
+// The depth of the box the Fennor door-front stand-in leaves, mm.
+constexpr std::int32_t kFennorTuerStaerke = 16;
 
 // What a builder stand-in leaves: an empty mesh in a box of the article's sizes (mm), so that an element
 // built before the builders exist still has its footprint for positions and collisions.
@@ -123,8 +127,19 @@ ElementsHookTable::ElementsHookTable() {
         ElementsHooks().lastElementMesh.griffIndex = griffIndex;
     };
     BuildElementMeshDirect = BuildElementMesh;
-    BuildFennorTuerfront = [](TMeshData2& mesh, TBoundingbox& box, std::int32_t, const TMorvelElement&,
-                              const CZubBasis*, bool, std::int32_t) { EmptyMeshInBox(mesh, box, 0, 0, 0); };
+    BuildFennorTuerfront = [](TMeshData2& mesh, TBoundingbox& box, std::int32_t position,
+                              const TFennorElementSchrank& schrank, const CZubBasis*, bool doorsShown,
+                              std::int32_t hoehe) {
+        FennorTuerCall& call = ElementsHooks().lastFennorTuerfront;
+        call = {call.count + 1, position, schrank, doorsShown, hoehe, {}, 0};
+        EmptyMeshInBox(mesh, box, FennorTuerBreite(position, schrank.Breite), hoehe, kFennorTuerStaerke);
+    };
+    Mesh2DFennorTuer = [](TMesh2D& symbol, const TDataElementArrayEntry&, std::string_view artikelnummer,
+                          std::int32_t position, std::int32_t anzahl) {
+        FennorTuerCall& call = ElementsHooks().lastFennorTuer2D;
+        call = {call.count + 1, position, {}, false, 0, std::string(artikelnummer), anzahl};
+        Mesh2DClear(symbol);
+    };
     BuildTesk3ArticleMesh = [](TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos& lamps,
                                const ElementMeshArgs& args, const MeshCuts& cuts, TBoundingbox& box) {
         Tesk3MeshCall& call = ElementsHooks().lastTesk3Mesh;

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "catalogue/catalogue_rows.h"
 #include "elements/article_list.h"
+#include "elements/fennor_schrank.h"
 #include "elements/mesh2d.h"
 #include "elements/plan_record.h"
 #include "mesh/bounding_box.h"
@@ -76,6 +78,17 @@ struct PalvoSchrankCall {
     PalvoSchrankArgs args;
 };
 
+// The calls of the Fennor door-front stand-ins (3D and 2D), for tests of the Fennor element.
+struct FennorTuerCall {
+    std::int32_t count = 0;  // calls since the table was reset
+    std::int32_t position = 0;
+    TFennorElementSchrank schrank;  // of a 3D call
+    bool doorsShown = false;        // of a 3D call
+    std::int32_t hoehe = 0;         // of a 3D call
+    std::string artikelnummer;      // of a 2D call
+    std::int32_t anzahl = 0;        // of a 2D call: the carcass's sub-elements
+};
+
 // The last call of the BuildTesk3ArticleMesh stand-in: the row copy (with its Hoehenstufe), the lamps,
 // the arguments and the cuts.
 struct Tesk3MeshCall {
@@ -120,9 +133,11 @@ struct ElementsHookTable {
     std::function<void(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
                        TBoundingbox& box)>
         BuildElementMeshDirect;
-    // A Fennor door front (1..3) in the colours of carcass `schrank` (a TMorvelElement until the Fennor one).
+    // A Fennor door front (1..3) in the fields of the carcass's composition `schrank`, `hoehe` mm high.
+    // The stand-in leaves the empty mesh in a thin box of the door's width by the height and records
+    // the call in `lastFennorTuerfront`.
     std::function<void(TMeshData2& mesh, TBoundingbox& box, std::int32_t tuerPosition,
-                       const TMorvelElement& schrank, const CZubBasis* zub, bool doorsShown,
+                       const TFennorElementSchrank& schrank, const CZubBasis* zub, bool doorsShown,
                        std::int32_t hoehe)>
         BuildFennorTuerfront;
     // A Tesk3-family article with the cornice lamps above it; the list is the Tesk3 list or null. The
@@ -179,11 +194,11 @@ struct ElementsHookTable {
                        const CZubBasis* zub, std::int32_t breite)>
         Mesh2DPalvoSchrank = [](TMesh2D& symbol, const TDataElementArrayEntry&, std::string_view,
                                 const CZubBasis*, std::int32_t) { Mesh2DClear(symbol); };
-    // One Fennor door front: its row and article number, its position and the carcass's door count.
+    // One Fennor door front: its row and article number, its position and the carcass's door count. The
+    // stand-in records the call in `lastFennorTuer2D`.
     std::function<void(TMesh2D& symbol, const TDataElementArrayEntry& row, std::string_view artikelnummer,
                        std::int32_t position, std::int32_t anzahl)>
-        Mesh2DFennorTuer = [](TMesh2D& symbol, const TDataElementArrayEntry&, std::string_view, std::int32_t,
-                              std::int32_t) { Mesh2DClear(symbol); };
+        Mesh2DFennorTuer;
     // An inner wall: one rectangle of that width and depth.
     std::function<void(TMesh2D& symbol, std::int32_t breite, std::int32_t tiefe)> Mesh2DWand =
         [](TMesh2D& symbol, std::int32_t, std::int32_t) { Mesh2DClear(symbol); };
@@ -231,6 +246,9 @@ struct ElementsHookTable {
 
     // What the BuildTesk3ArticleMesh stand-in was last called with.
     Tesk3MeshCall lastTesk3Mesh;
+    // What the Fennor door-front stand-ins were last called with.
+    FennorTuerCall lastFennorTuerfront;
+    FennorTuerCall lastFennorTuer2D;
 
     ElementsHookTable();
 };

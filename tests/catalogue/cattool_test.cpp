@@ -224,9 +224,12 @@ TEST_F(CattoolTest, ElementShowsTheElementOfARowAndItsRecordReadingBackIdentical
     EXPECT_NE(out.find("\narticle lines: 1\n  1: quantity=1 | model=F1 | article=NACHTTISCH | series=29 | "),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("record: 265 bytes\n  0000: 06 "), std::string::npos) << out;
-    EXPECT_NE(out.find("\n  0001: 18 "), std::string::npos) << "the element record, version 24";
-    EXPECT_EQ(HexBytes(out), 265u) << out;
+    // The Fennor class wraps the catalogue-driven element's record and adds the composition.
+    EXPECT_NE(out.find("record: 305 bytes\n  0000: 01 "), std::string::npos) << out;
+    EXPECT_NE(out.find("\n  0001: 06 "), std::string::npos) << out;
+    EXPECT_NE(out.find("\n  0002: 18 "), std::string::npos) << "the element record, version 24";
+    EXPECT_NE(out.find("Fennor composition, pattern 0"), std::string::npos) << out;
+    EXPECT_EQ(HexBytes(out), 305u) << out;
     EXPECT_NE(out.find("custombreite (mm): 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
 

@@ -44,9 +44,6 @@ TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes
     const auto olvena = CatalogueRow<TOlvenaDataEntry>("Artikelname=2 BreiteN=166 HoeheN=40 TiefeN=206");
     const auto tolva2 =
         CatalogueRow<TTolva2DataEntry>("Modellreihe=6 Artikelname=3 BreiteN=166 HoeheN=42 TiefeN=206");
-    test::PlanScope plan;
-    plan.Chain(1, 1, TMRPalvo, 1);
-    TMorvelElement& element = plan.At(test::Ref(1, 1, 1));
 
     struct Case {
         std::string builder;
@@ -74,9 +71,9 @@ TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes
          {1660, 420, 2060}},
         {"BuildFennorTuerfront",
          [&](TMeshData2& m, TBoundingbox& b) {
-             h.BuildFennorTuerfront(m, b, 1, element, nullptr, true, 2000);
+             h.BuildFennorTuerfront(m, b, 1, TFennorElementSchrank{.Breite = 181}, nullptr, true, 2000);
          },
-         {0, 0, 0}},
+         {920, 2000, 16}},
     };
     for (const Case& c : cases) {
         ScratchMesh mesh;

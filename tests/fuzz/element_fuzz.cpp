@@ -8,6 +8,7 @@
 #include "elements/element_classes.h"
 #include "elements/element_factory.h"
 #include "elements/element_ref_ops.h"
+#include "elements/fennor_element.h"
 #include "elements/mirek_element.h"
 #include "elements/olvena_element.h"
 #include "elements/palvo_element.h"
@@ -177,6 +178,11 @@ void Setup() {
     kv::RegisterElementClasses();
 }
 
+bool FennorSchrankBlock(kv::TFile& in, kv::TFile& out) {
+    kv::TFennorElementSchrank schrank;
+    return kv::LoadFennorElementSchrank(in, schrank) && kv::SaveFennorElementSchrank(out, schrank);
+}
+
 constexpr Block kBlocks[] = {
     {"TElement", Through<kv::TElement, kv::ElementLoad, kv::ElementSave>},
     {"CZubBasis", Through<kv::CZubBasis, kv::ZubListLoad<kv::CZubBasis>, kv::ZubListSave<kv::CZubBasis>>},
@@ -202,6 +208,8 @@ constexpr Block kBlocks[] = {
     {"Tesk3Sonder", Tesk3SonderBlock},
     {"TZenta2Element", Zenta2Record},
     {"TMirekElement", MirekRecord},
+    {"TFennorElement", SeriesRecord<kv::TMRFennor>},
+    {"TFennorElementSchrank", FennorSchrankBlock},
 };
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "elements/data_element.h"
 #include "elements/element_classes.h"
 #include "elements/element_factory.h"
+#include "elements/fennor_element.h"
 #include "elements/sonder_anf.h"
 #include "elements/tesk3_element.h"
 #include "storage/options.h"
@@ -488,6 +489,13 @@ std::vector<RecordPart> RecordParts(kv::TMorvelElement& element, std::size_t tot
         {"custombreite (mm): " + std::to_string(data->custombreite), 4},
         {std::string("hatKranz: ") + (data->hatKranz ? "true" : "false"), 1},
     };
+    // A Fennor element's composition follows.
+    Bytes schrank;
+    if (auto* fennor = dynamic_cast<kv::TFennorElement*>(&element);
+        fennor &&
+        Written([&](kv::TFile& f) { return kv::SaveFennorElementSchrank(f, fennor->SchrankDaten); }, schrank))
+        parts.push_back(
+            {"Fennor composition, pattern " + std::to_string(fennor->SchrankDaten.Muster), schrank.size()});
     std::size_t sum = 0;
     for (const RecordPart& part : parts) sum += part.size;
     // Some series classes wrap the record in a version byte of their own.
