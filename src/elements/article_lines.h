@@ -24,6 +24,7 @@ enum class ArtikelLabel : std::uint8_t {
     Farbe,         // F "Farbe"
     FarbeKorpus,   // FK "FarbeKorpus"
     Frontauflage,  // FA "Frontauflage"
+    FarbeFront,    // FF "FarbeFront"
 };
 
 // A label in the current language.

@@ -175,10 +175,6 @@ T3DObject TTesk3Element::GetNextPosElement() {
     }
 }
 
-void TTesk3Element::FillArticleList(TArticleList&, TArticleList_FlagSet, bool, std::int32_t) {
-    // The lines come with the article-line code.
-}
-
 // ---- Article data and sizes --------------------------------------------------------------------------
 
 std::int32_t TTesk3Element::Artikelname(TModellReihe m) {
