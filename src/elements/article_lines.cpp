@@ -78,11 +78,8 @@ TArticleListItem& AddDataZubLine(TArticleList& list, const TDataZubArrayEntry& r
     line.modelNumber = CatRecordModellnummer(row);
     line.articleNumber = CatRecordArtikelnummer(row);
     line.series = static_cast<TModellReihe>(row.Modellreihe());
-    line.depth = row.TiefeN();
-    line.width = row.BreiteN();
-    line.height = row.HoeheN();
+    FillRowMasse(line, row);
     line.name = Cp1252ToUtf8(row.Text());
-    line.colourCode = row.Farbe();
     line.kindName = DeutschText(kZubehoerNamen, row.Zubehoername());
     line.text = DataZubNameText(row);
     line.unitPrice = row.Preis();

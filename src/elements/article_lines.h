@@ -40,6 +40,15 @@ std::string HoeheBreiteTiefeText(std::int32_t hoehe, std::int32_t breite, std::i
 // H "/" W "/" T ":" and the dimension text of the four lengths (FormatDimensions).
 std::string MasseText(std::int32_t hoehe, std::int32_t breite, std::int32_t tiefe, std::int32_t tiefe2);
 
+// Depth, width and height in cm (+100, +96, +98) and the colour code (+93) of a catalogue row.
+template <typename Row>
+void FillRowMasse(TArticleListItem& line, const Row& row) {
+    line.depth = row.TiefeN();
+    line.width = row.BreiteN();
+    line.height = row.HoeheN();
+    line.colourCode = row.Farbe();
+}
+
 // Visits the groups of equal entries of an accessory list: for each entry in list order whose row
 // (zIndex, not 0) no earlier entry had, the row and the number of entries from it to the end with that
 // row.

@@ -279,11 +279,8 @@ void TTesk3Element::FillArticleList(TArticleList& list, TArticleList_FlagSet fla
     {
         TArticleListItem& line = ArticleListLastAdded(list);
         line.series = static_cast<TModellReihe>(row.Modellreihe());
-        line.depth = row.TiefeN();
-        line.width = row.BreiteN();
-        line.height = row.HoeheN();
+        FillRowMasse(line, row);
         line.name = Cp1252ToUtf8(row.Kurztext());
-        line.colourCode = row.Farbe();
         line.kindName = DeutschText(kTesk3ElementArten, row.Artikelname());
         line.longText = Tesk3Langtext(Tesk3Texte(*this));
         line.dimensionText.clear();
@@ -322,11 +319,8 @@ void TTesk3Element::FillArticleList(TArticleList& list, TArticleList_FlagSet fla
             line->quantity = n;
             line->modelNumber = CatRecordModellnummer(zub);
             line->articleNumber = CatRecordArtikelnummer(zub);
-            line->depth = zub.TiefeN();
-            line->width = zub.BreiteN();
-            line->height = zub.HoeheN();
+            FillRowMasse(*line, zub);
             line->name = Cp1252ToUtf8(zub.Text());
-            line->colourCode = zub.Farbe();
             line->kindName = DeutschText(kTesk3ZubehoerNamen, zub.Zubehoername());
             line->text = Tesk3ZubehoerNameText(zubRow);
             line->dimensionText = Tesk3ZubehoerBeschreibung(zubRow, "; ");

@@ -127,6 +127,27 @@ TEST_F(Tesk3ElementLinesTest, OptionLinesFollowTheMainLineWithTheirSizes) {
     EXPECT_TRUE(list.specialManufacture);
 }
 
+TEST_F(Tesk3ElementLinesTest, AHeightOptionAboveTwoMetresOfATallSeries70UnitIsOnRequest) {
+    struct Case {
+        int series, hoeheN;
+        float hoehe;
+        std::int32_t preis;
+    };
+    const Case cases[] = {
+        {70, 201, 2010.0f, -1}, {70, 201, 2000.0f, 7100}, {70, 236, 2010.0f, 7100}, {1, 201, 2010.0f, 7100}};
+    for (const Case& c : cases) {
+        Rows({{{"Modellreihe", c.series}, {"HoeheN", c.hoeheN}}});
+        TTesk3Element& element = Element(1);
+        Bits(element, {4});
+        element.BBox3D.minY = 0.0f;
+        element.BBox3D.maxY = c.hoehe;
+        TArticleList list = Lines(element);
+        ASSERT_EQ(list.count, 2);
+        EXPECT_EQ(ArticleListLine(list, 2).unitPrice, c.preis)
+            << c.series << "/" << c.hoeheN << "/" << c.hoehe;
+    }
+}
+
 TEST_F(Tesk3ElementLinesTest, OptionQuantitiesFollowTheDoorsAndTheTowers) {
     Rows({{{"TuerenArt", 2}, {"Front", 84}}, {{"Artikelname", 12}}});
     TTesk3Element& schrank = Element(1);
