@@ -119,7 +119,8 @@ private:
 struct TTesk3DataEntry : RowBytes<141> {
     KV_TEXT(Modellnummer, 0, 10)
     KV_TEXT(Artikelnummer, 11, 20)
-    KV_TEXT(Kennung, 32, 36)  // short text; third key of Tesk3 sub-elements
+    KV_TEXT(Kennung, 32, 36)   // short text; third key of Tesk3 sub-elements
+    KV_TEXT(Kurztext, 53, 15)  // the name of the article's line
     KV_TEXT(Bildname, 69, 20)
     KV_FIELD(std::uint16_t, Front, 90)       // sort key 5
     KV_FIELD(std::uint8_t, Aussenfarbe, 92)  // sort key 3
@@ -203,6 +204,7 @@ struct TDataZubArrayEntry : RowBytes<132> {
     KV_FIELD(std::uint8_t, Beschreibung, 111)  // description code
     KV_FIELD(std::int16_t, Mass, 116)          // measure read by some builders
     KV_FIELD(std::int16_t, Laenge, 120)        // length in cm of kind-15 accessories
+    KV_FIELD(std::int16_t, Tiefe2N, 124)       // second depth in cm, shown in the accessory's line
     KV_FIELD(std::int32_t, AltNummer, 128)     // number in the older accessory numbering
 };
 

@@ -18,13 +18,14 @@ namespace kv {
 namespace {
 
 // In the order of ArtikelLabel.
-constexpr std::array<SixLanguageRow, 6> kLabels = {{
+constexpr std::array<SixLanguageRow, 7> kLabels = {{
     {"Höhe", "Height", "Hoogte", "Hauteur", "Visina", "Magasság"},
     {"Breite", "Width", "Breedte", "Largeur", "Širina", "Szélesség"},
     {"Tiefe", "Depth", "Diepte", "Profondeur", "Dubina", "Mélység"},
     {"Farbe", "Colour", "Kleur", "Couleur", "Boja", "Szín"},
     {"FarbeKorpus", "Colour Korpus", "Kleur korpus", "Couleur corps", "Boja korpusa", "Korpusz színe"},
     {"Frontauflage", "Front", "Front", "Façade", "Front", "Front"},
+    {"FarbeFront", "Colour Front", "Kleur front", "Couleur façade", "Boja fronte", "Front színe"},
 }};
 
 }  // namespace

@@ -26,6 +26,7 @@ enum class ArtikelLabel : std::uint8_t {
     Farbe,         // F "Farbe"
     FarbeKorpus,   // FK "FarbeKorpus"
     Frontauflage,  // FA "Frontauflage"
+    FarbeFront,    // FF "FarbeFront"
 };
 
 // A label in the current language.
@@ -40,6 +41,15 @@ std::string FrontText(std::uint16_t front);
 std::string HoeheBreiteTiefeText(std::int32_t hoehe, std::int32_t breite, std::int32_t tiefe);
 // H "/" W "/" T ":" and the dimension text of the four lengths (FormatDimensions).
 std::string MasseText(std::int32_t hoehe, std::int32_t breite, std::int32_t tiefe, std::int32_t tiefe2);
+
+// Depth, width and height in cm (+100, +96, +98) and the colour code (+93) of a catalogue row.
+template <typename Row>
+void FillRowMasse(TArticleListItem& line, const Row& row) {
+    line.depth = row.TiefeN();
+    line.width = row.BreiteN();
+    line.height = row.HoeheN();
+    line.colourCode = row.Farbe();
+}
 
 // Visits the groups of equal entries of an accessory list: for each entry in list order whose row
 // (zIndex, not 0) no earlier entry had, the row and the number of entries from it to the end with that
@@ -63,11 +73,8 @@ TArticleListItem& AddZubRowLine(TArticleList& list, const Row& row, TModellReihe
     line.modelNumber = CatRecordModellnummer(row);
     line.articleNumber = CatRecordArtikelnummer(row);
     line.series = series;
-    line.depth = row.TiefeN();
-    line.width = row.BreiteN();
-    line.height = row.HoeheN();
+    FillRowMasse(line, row);
     line.name = Cp1252ToUtf8(row.Text());
-    line.colourCode = row.Farbe();
     line.kindName = DeutschText(namen, row.Zubehoername());
     line.unitPrice = row.Preis();
     line.lineKind = kZubLineKind;

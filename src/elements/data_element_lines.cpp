@@ -440,11 +440,8 @@ void TDataElement::FillArticleList(TArticleList& list, TArticleList_FlagSet flag
         FillArticleListItem(list, haserror, anzahl);
         TArticleListItem& line = ArticleListLastAdded(list);
         line.series = static_cast<TModellReihe>(row.Modellreihe());
-        line.depth = row.TiefeN();
-        line.width = row.BreiteN();
-        line.height = row.HoeheN();
+        FillRowMasse(line, row);
         line.name = Cp1252ToUtf8(row.Kennung());
-        line.colourCode = row.Farbe();
         line.kindName = DeutschText(kElementArten, row.Artikelname());
         const HauptTexte t(*this);
         line.longText = t.desc + "; " + t.hwt + "; " + t.doors + "; " + t.col + ";" + t.frontText + "; " +

@@ -181,10 +181,6 @@ T3DObject Tesk3NextPos(const TTesk3DataEntry& row, const TMorvelElement& element
     }
 }
 
-void TTesk3Element::FillArticleList(TArticleList&, TArticleList_FlagSet, bool, std::int32_t) {
-    // The lines come with the article-line code.
-}
-
 // ---- Article data and sizes --------------------------------------------------------------------------
 
 std::int32_t TTesk3Element::Artikelname(TModellReihe m) {

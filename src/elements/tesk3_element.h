@@ -78,7 +78,8 @@ public:
     // The last sub-element from `from` (0 counts as 1) whose row's type is in the set; 0 for none.
     std::int32_t FindNextSubElement(std::int32_t from, const TArtikelTypSet& setOfWhat) override;
     T3DObject GetNextPosElement() override;
-    // The article lines come with the article-line code.
+    // The main line, one line per option in use, the merged accessories with the cut lines of shortened
+    // shelves, then the sub-elements' lines (tesk3_element_lines.cpp); nothing for a placeholder.
     void FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
                          std::int32_t anzahl) override;
     // The type, asked as an article of a series with Tesk3 rows; 0 for another series.
