@@ -54,6 +54,11 @@ std::string TiefeLabel() {
     return LanguageText(kTiefe, Option.LANGUAGE);
 }
 
+std::string MasseHinweis(std::int32_t breiteN, std::int32_t hoeheN, std::string_view tiefe) {
+    return BreiteLabel() + "/" + HoeheLabel() + "/" + TiefeLabel() + ": " + std::to_string(breiteN) + "/" +
+           std::to_string(hoeheN) + "/" + std::string(tiefe);
+}
+
 void ZubehoerNameText(std::uint8_t code, std::string& text) {
     text = CodeText(kSonderZubehoerNamen, code);
 }

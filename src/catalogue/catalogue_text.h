@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/six_language.h"
 
@@ -19,6 +20,9 @@ std::string BreiteLabel();
 // The height and depth labels "Höhe" and "Tiefe" of the hints, in the current language.
 std::string HoeheLabel();
 std::string TiefeLabel();
+// The size hint of an article: "Breite/Höhe/Tiefe: " (current language) and the width, height and depth
+// texts joined by "/".
+std::string MasseHinweis(std::int32_t breiteN, std::int32_t hoeheN, std::string_view tiefe);
 
 // The name of a special-manufacture accessory (codes 0..47).
 void ZubehoerNameText(std::uint8_t code, std::string& text);

@@ -222,8 +222,7 @@ std::string TDataElement::Hintstring3() {
 }
 std::string TDataElement::Hintstring4() {
     const TDataElementArrayEntry& row = Row();
-    return BreiteLabel() + "/" + HoeheLabel() + "/" + TiefeLabel() + ": " + std::to_string(row.BreiteN()) +
-           "/" + std::to_string(row.HoeheN()) + "/" + std::to_string(row.TiefeN());
+    return MasseHinweis(row.BreiteN(), row.HoeheN(), std::to_string(row.TiefeN()));
 }
 
 bool TDataElement::listed() {

@@ -310,8 +310,7 @@ std::string TMirekElement::Hintstring3() {
 }
 std::string TMirekElement::Hintstring4() {
     const TTesk3DataEntry& row = Tesk3Row();
-    return BreiteLabel() + "/" + HoeheLabel() + "/" + TiefeLabel() + ": " + std::to_string(row.BreiteN()) +
-           "/" + std::to_string(row.HoeheN()) + "/" + std::to_string(row.TiefeN());
+    return MasseHinweis(row.BreiteN(), row.HoeheN(), std::to_string(row.TiefeN()));
 }
 
 bool TMirekElement::listed() {

@@ -296,8 +296,7 @@ std::string TTesk3Element::Hintstring4() {
     const std::string tiefe = tiefe2 == 0
                                   ? std::to_string(row.TiefeN())
                                   : "(" + std::to_string(row.TiefeN()) + "/" + std::to_string(tiefe2) + ")";
-    return BreiteLabel() + "/" + HoeheLabel() + "/" + TiefeLabel() + ": " + std::to_string(BreiteN()) + "/" +
-           std::to_string(row.HoeheN()) + "/" + tiefe;
+    return MasseHinweis(BreiteN(), row.HoeheN(), tiefe);
 }
 std::string TTesk3Element::Hintstring5() {
     return SBeschreibung();
