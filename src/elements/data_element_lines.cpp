@@ -257,6 +257,26 @@ std::int32_t DataKuerzungsStuecke(std::uint8_t zubehoername) {
     return 0;
 }
 
+void SonderKuerzungLines(const TSonderAnf& sonder, TArticleList& list, std::int32_t anzahl, bool haserror) {
+    for (std::int32_t i = 1; i <= sonder.count; ++i) {
+        const std::int32_t option = KuerzungsOptionOf(sonder.entries[i]);
+        if (option == 0) continue;
+        const TDataElementSonderEntry& o = SonderDataArray[option];
+        list.specialManufacture = true;
+        TArticleListItem& k = ArticleListLine(list, ArticleListAdd(list));
+        k.quantity = anzahl;
+        k.modelNumber = SonderEntryModellnummer(o);
+        k.articleNumber = SonderEntryArtikelnummer(o);
+        k.name = Cp1252ToUtf8(o.Kennung());
+        k.kindName = DeutschText(kSonderOptionen, o.Name());
+        k.text = CodeText(kSonderOptionen, o.Name());
+        k.unitPrice = o.Preis();
+        k.calcFactorIndex = CF_Sonder;
+        k.lineKind = kKuerzungLineKind;
+        k.error = haserror;
+    }
+}
+
 // ---- The element's lines -------------------------------------------------------------------------------
 
 namespace {
@@ -473,24 +493,7 @@ void TDataElement::FillArticleList(TArticleList& list, TArticleList_FlagSet flag
                                     : CatRecordArtikelnummer(zub) + ".bmp");
 
         const std::int32_t stuecke = DataKuerzungsStuecke(zub.Zubehoername());
-        if (stuecke == 0) return;
-        for (std::int32_t i = 1; i <= Sonder.count; ++i) {
-            const std::int32_t option = KuerzungsOptionOf(Sonder.entries[i]);
-            if (option == 0) continue;
-            const TDataElementSonderEntry& o = SonderDataArray[option];
-            list.specialManufacture = true;
-            TArticleListItem& k = ArticleListLine(list, ArticleListAdd(list));
-            k.quantity = stuecke * n;
-            k.modelNumber = SonderEntryModellnummer(o);
-            k.articleNumber = SonderEntryArtikelnummer(o);
-            k.name = Cp1252ToUtf8(o.Kennung());
-            k.kindName = DeutschText(kSonderOptionen, o.Name());
-            k.text = CodeText(kSonderOptionen, o.Name());
-            k.unitPrice = o.Preis();
-            k.calcFactorIndex = CF_Sonder;
-            k.lineKind = kKuerzungLineKind;
-            k.error = haserror;
-        }
+        if (stuecke > 0) SonderKuerzungLines(Sonder, list, stuecke * n, haserror);
     });
 
     for (std::int32_t i = 1; i <= SubElementCount; ++i)

@@ -10,6 +10,9 @@
 
 namespace kv {
 
+struct TArticleList;
+struct TSonderAnf;
+
 // The groups of series whose main lines share their texts.
 enum class DataTextGruppe : std::uint8_t {
     Gruppe0,  // every series no other group names
@@ -75,5 +78,12 @@ bool DataZubFunktionsschubkasten(std::uint8_t series, std::uint8_t zubehoername)
 // The shelves one accessory of that name code (+109) puts into a shortened carcass: each needs a
 // shortening of its own. 0 for an accessory that is not shortened.
 std::int32_t DataKuerzungsStuecke(std::uint8_t zubehoername);
+
+// The shortening lines after an accessory line whose shelves a reduced carcass cuts: for each request
+// in list order whose option is a depth reduction (kind 2) or an angle cut-out (kind 6), a line of
+// `anzahl` pieces of the last option row of kind 3 or 7 (none when the table has no such row): its two
+// text keys, name (+32), option name (+48; German as the kind name), price, CF_Sonder, line kind 2 and
+// the error flag. Each line sets the list's special-manufacture flag.
+void SonderKuerzungLines(const TSonderAnf& sonder, TArticleList& list, std::int32_t anzahl, bool haserror);
 
 }  // namespace kv

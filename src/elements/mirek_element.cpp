@@ -6,17 +6,21 @@
 #include <limits>
 
 #include "base/checked.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/dimension_tables.h"
 #include "catalogue_texts.h"
+#include "elements/article_lines.h"
+#include "elements/data_element_lines.h"
 #include "elements/element_globals.h"
 #include "elements/element_record.h"
 #include "elements/elements_hooks.h"
 #include "elements/tesk3_element.h"
 #include "elements/zub_tesk3.h"
 #include "mesh/code_set.h"
+#include "storage/length_format.h"
 
 namespace kv {
 
@@ -103,6 +107,15 @@ int BreitenGruppe(std::int32_t breiteN) {
 bool FrontA(std::uint8_t front) {
     return front == 1 || front == 178;
 }
+
+// The shelves one accessory of a name code (+109) holds, each shortened with its carcass.
+struct MirekKuerzungsZeile {
+    CodeSet namen;
+    std::int32_t faktor;
+};
+constexpr MirekKuerzungsZeile kMirekKuerzungsFaktoren[] = {
+    {{9, 10, 47, 48}, 1}, {{78}, 2}, {{79}, 3}, {{80}, 4}, {{81}, 5},
+};
 
 // The side bevels on the right that are corner types: booked as the back bevel, never refused.
 constexpr CodeSet kEckArten = {2, 3, 40, 45, 46};
@@ -240,7 +253,61 @@ T3DObject TMirekElement::GetNextPosElement() {
     }
 }
 
-void TMirekElement::FillArticleList(TArticleList&, TArticleList_FlagSet, bool, std::int32_t) {}
+// ---- Article lines -------------------------------------------------------------------------------------
+
+std::int32_t MirekKuerzungsFaktor(std::uint8_t zubehoername) {
+    for (const MirekKuerzungsZeile& z : kMirekKuerzungsFaktoren)
+        if (z.namen.Contains(zubehoername)) return z.faktor;
+    return 0;
+}
+
+void TMirekElement::FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
+                                    std::int32_t anzahl) {
+    if (!listed()) return;
+    // Every row the lines read first, so that a row the catalogue lacks stops the element before it
+    // has added half of its lines.
+    for (std::int32_t i = 1; i <= Sonder.count; ++i)
+        static_cast<void>(SonderDataArray[Sonder.entries[i].option]);
+    ForEachZubGruppe(*theZubehoer,
+                     [](std::int32_t zubRow, std::int32_t) { static_cast<void>(DataZubArray[zubRow]); });
+
+    const TTesk3DataEntry& row = Tesk3Row();
+    ArticleListAdd(list);
+    FillArticleListItem(list, haserror, anzahl);
+    {
+        TArticleListItem& line = ArticleListLastAdded(list);
+        const std::int32_t h = CheckedMul<std::int32_t>(HoeheN(), 10);
+        const std::int32_t w = CheckedMul<std::int32_t>(BreiteN(), 10);
+        const std::int32_t d = CheckedMul<std::int32_t>(TiefeN(), 10);
+        const std::string farbe = FarbText(row.Farbe());
+        const std::string front = FrontText(row.Front());
+        const std::string beschreibung = SBeschreibung();
+        line.series = static_cast<TModellReihe>(row.Modellreihe());
+        FillRowMasse(line, row);
+        line.name = Cp1252ToUtf8(row.Kurztext());
+        line.kindName = DeutschText(kTesk3ElementArten, Art());
+        line.longText = beschreibung + "; " + HoeheBreiteTiefeText(h, w, d) + "; " +
+                        LabelText(ArtikelLabel::Farbe) + ":" + farbe + ";" +
+                        LabelText(ArtikelLabel::Frontauflage) + ":" + front;
+        line.text = farbe + "; " + FormatDimensions(w, h, d, CheckedMul<std::int32_t>(Tiefe2N(), 10));
+        line.extraText = front + "; " + beschreibung;
+        line.unitPrice = row.Preis();
+        line.calcFactorIndex = CF_Mirek;
+    }
+    SonderArticleLines(Sonder, list, flag, haserror);
+
+    // The accessories, each followed by the shortenings its shelves need.
+    ForEachZubGruppe(*theZubehoer, [&](std::int32_t zubRow, std::int32_t n) {
+        const TDataZubArrayEntry& zub = DataZubArray[zubRow];
+        TArticleListItem& line = AddDataZubLine(list, zub, n, haserror);
+        line.longText = DataZubLangtext(zub);
+        line.dimensionText = DataZubBeschreibung(zub, "; ");
+        line.calcFactorIndex = CF_ZubMontiert;
+        line.pictureFile = MiniaturenPfad() + CatRecordArtikelnummer(zub) + ".bmp";
+        const std::int32_t faktor = MirekKuerzungsFaktor(zub.Zubehoername());
+        if (faktor > 0) SonderKuerzungLines(Sonder, list, CheckedMul<std::int32_t>(faktor, n), haserror);
+    });
+}
 
 // ---- Article data and sizes --------------------------------------------------------------------------
 

@@ -26,6 +26,9 @@ std::int32_t FindMirekEntryByName(std::string_view code, std::uint8_t kind);
 // The option number of the kind for Tesk3 row `artikelIndex` (ERangeError for a row the table lacks);
 // 0 for none.
 std::int32_t MirekModellCode(std::uint8_t kind, std::int32_t artikelIndex);
+// The shortening lines an accessory of that name code (+109) brings per piece when the element is
+// reduced in depth or cut out: the shelves it holds. 0 for an accessory that is not shortened.
+std::int32_t MirekKuerzungsFaktor(std::uint8_t zubehoername);
 
 class TMirekElement : public TDataElement {
 public:
@@ -47,7 +50,9 @@ public:
     // The first sub-element from `from` (0 counts as 1) whose Tesk3 row's type is in the set; 0 for none.
     std::int32_t FindNextSubElement(std::int32_t from, const TArtikelTypSet& setOfWhat) override;
     T3DObject GetNextPosElement() override;
-    // The lines come with the article-line code; until then it lists nothing.
+    // Nothing when not listed; else its main line (CF_Mirek), its requests' lines, and the merged lines
+    // of its shared-table accessories (CF_ZubMontiert), each followed by the shortening lines its shelves
+    // need. Sub-elements are not asked. A row the catalogue lacks stops it before the first line.
     void FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
                          std::int32_t anzahl) override;
     std::int32_t Artikelname(TModellReihe m) override;

@@ -309,6 +309,35 @@ TEST_F(CattoolTest, ElementOfASampleTesk3RowShowsTheTesk3Element) {
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
 }
 
+// The Tesk3-table series with a class of their own, and the Mirek row of a series-7 chain (an element
+// of series 64): each shown by its class, its record read back identical.
+TEST_F(CattoolTest, ElementOfEachSampleRowOfTheTesk3SeriesClasses) {
+    const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
+    struct Case {
+        const char* args;
+        const char* klasse;
+    };
+    const Case cases[] = {
+        {"7 M100 M100-2D-LE", "TMirekElement"},     {"13 Z1100 Z1100-2D-SO", "TZenta1Element"},
+        {"14 Z2200 Z2200-4D-WS", "TZenta2Element"}, {"17 Z3100 Z3100-2D-AR", "TZenta3AZElement"},
+        {"20 H310 H310-SK-WS", "THolmbyElement"},   {"64 U100 100-2D-RI", "TZenta5Element"},
+        {"70 T500 500-2S-GR", "TTESK4Element"},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        ASSERT_EQ(RunTool("element '" + mem + "' " + c.args, out), 0) << out;
+        EXPECT_NE(out.find(std::string(", class ") + c.klasse + "\nrow "), std::string::npos) << out;
+        EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
+    }
+    std::string out;
+    ASSERT_EQ(RunTool("element '" + mem + "' 7 M100 M100-2D-LE", out), 0);
+    EXPECT_NE(out.find("record: 266 bytes\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" | factor=7 | "), std::string::npos) << "the Mirek factor: " << out;
+    ASSERT_EQ(RunTool("element '" + mem + "' 14 Z2200 Z2200-4D-WS", out), 0);
+    EXPECT_NE(out.find("\n  2: quantity=4 | model=Z2580 | "), std::string::npos)
+        << "four handle bars for four doors: " << out;
+}
+
 #endif  // KV_SAMPLE_PROGRAM_FOLDER
 
 }  // namespace

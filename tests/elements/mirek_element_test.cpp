@@ -1,17 +1,24 @@
-// Tests of the Mirek element: its series, option codes, sizes and next pose, side bevel and record.
+// Tests of the Mirek element: its series, option codes, sizes and next pose, side bevel, record and
+// article lines.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "base/tfile.h"
+#include "catalogue/catalogue_text.h"
 #include "catalogue/dimension_tables.h"
+#include "catalogue_texts.h"
+#include "elements/article_list.h"
 #include "elements/element_factory.h"
 #include "elements/load_state.h"
 #include "elements/mirek_element.h"
 #include "elements/sonder_anf.h"
+#include "elements/zub_basis.h"
 #include "support/element_classes_scope.h"
+#include "support/golden.h"
 #include "support/ram_blocks.h"
 #include "support/tesk3_plan.h"
 
@@ -197,6 +204,178 @@ TEST_F(MirekElementTest, ItsSubElementsOfSeries64AreMirekElements) {
     const TMorvelElement& sub = *copy->SubElements[1];
     EXPECT_EQ(typeid(sub), typeid(TMirekElement));
     EXPECT_EQ(test::Saved(*copy), bytes);
+}
+
+// ---- Article lines ---------------------------------------------------------------------------------
+
+TEST(MirekLineTables, TheShelvesAnAccessoryHoldsByItsNameCode) {
+    for (int name = 0; name <= 255; ++name) {
+        std::int32_t want = 0;
+        if (name == 9 || name == 10 || name == 47 || name == 48) want = 1;
+        if (name == 78) want = 2;
+        if (name == 79) want = 3;
+        if (name == 80) want = 4;
+        if (name == 81) want = 5;
+        EXPECT_EQ(MirekKuerzungsFaktor(static_cast<std::uint8_t>(name)), want) << name;
+    }
+}
+
+// Options: 1 the wardrobe's depth reduction "8P09", 2 an older shelf shortening, 3 its angle cut-out
+// "8P70", 4 the cut-out's shelf shortening, 5 the last shelf shortening (the one priced), 6 its height
+// reduction "8P22".
+constexpr std::string_view kLinienOptionen =
+    "sonder Modellnummer=S1 Artikelnummer=8P09 Kennung=Tiefe Name=45 Art=2 Minimum=400 Preis=3900\n"
+    "sonder Modellnummer=S2 Artikelnummer=FK-ALT Kennung=FB-alt Name=53 Art=3 Preis=1000\n"
+    "sonder Modellnummer=S3 Artikelnummer=8P70 Kennung=Winkel Name=58 Art=6 Preis=5900\n"
+    "sonder Modellnummer=S4 Artikelnummer=WK Kennung=WB-kurz Name=57 Art=7 Preis=2100\n"
+    "sonder Modellnummer=S5 Artikelnummer=FK Kennung=FB-kurz Name=53 Art=3 Preis=1900\n"
+    "sonder Modellnummer=S6 Artikelnummer=8P22 Kennung=Hoehe Name=38 Art=1 Minimum=1800 Preis=4900\n"
+    // Accessories of the shared table: 1 a shelf, 2 a drawer, 3 a pack of four shelves.
+    "zub Modellnummer=Z1 Artikelnummer=FB-100 Text=Fachboden Modellreihe=64 Zubehoername=9 Farbe=2 "
+    "BreiteN=100 HoeheN=2 TiefeN=54 Beschreibung=4 Preis=2690\n"
+    "zub Modellnummer=Z2 Artikelnummer=SK-100 Text=Schubkasten Modellreihe=64 Zubehoername=5 Farbe=2 "
+    "BreiteN=100 HoeheN=18 TiefeN=50 Preis=8900\n"
+    "zub Modellnummer=Z3 Artikelnummer=FB4-100 Text=Fachbodenpaket Modellreihe=64 Zubehoername=80 Farbe=2 "
+    "BreiteN=100 HoeheN=8 TiefeN=54 Preis=8900\n";
+
+class MirekLinesTest : public MirekElementTest {
+protected:
+    MirekLinesTest() {
+        // 1 a two-door wardrobe (type 4) with front 178, 2 a placeholder (type 70), 3 a shelf (type 8).
+        Rows({{{"Modellreihe", 7},
+               {"Modellnummer", "MI100"},
+               {"Artikelnummer", "MI100-2D"},
+               {"Kurztext", "Mirek 2-trg."},
+               {"Artikelname", 4},
+               {"Beschreibung", 3},
+               {"Front", 178}},
+              {{"Modellreihe", 7}, {"Artikelnummer", "MI-PH"}, {"Artikelname", 70}},
+              {{"Modellreihe", 7}, {"Artikelnummer", "MI-MR"}, {"Artikelname", 8}}},
+             kLinienOptionen);
+    }
+    // The wardrobe reduced in depth by 100 mm, with the accessories.
+    static std::unique_ptr<TMirekElement> Gekuerzt(std::initializer_list<std::int32_t> zub) {
+        auto element = Mirek(1);
+        std::string msg;
+        EXPECT_EQ(element->Tiefekuerzen(100, msg), 100);
+        for (const std::int32_t row : zub) element->theZubehoer->AddZub(row, 1, TMRZenta6);
+        return element;
+    }
+    TArticleList Lines(TMorvelElement& element, bool haserror = false) {
+        TArticleList list;
+        ArticleListClear(list);
+        element.FillArticleList(list, {ALF_Screen}, haserror, 1);
+        return list;
+    }
+    struct Zeile {
+        std::string artikel;
+        std::int32_t anzahl;
+        friend bool operator==(const Zeile&, const Zeile&) = default;
+    };
+    static std::vector<Zeile> Zeilen(TArticleList& list) {
+        std::vector<Zeile> zeilen;
+        for (std::int32_t n = 1; n <= list.count; ++n) {
+            const TArticleListItem& line = ArticleListLine(list, n);
+            zeilen.push_back({line.articleNumber, line.quantity});
+        }
+        return zeilen;
+    }
+};
+
+TEST_F(MirekLinesTest, ShelvesOfAReducedElementBringOneShorteningLinePerShelf) {
+    const auto element = Gekuerzt({1, 1, 2, 1, 3});
+    TArticleList list = Lines(*element);
+    EXPECT_EQ(Zeilen(list), (std::vector<Zeile>{{"MI100-2D", 1},
+                                                {"8P09", 1},
+                                                {"FB-100", 3},
+                                                {"FK", 3},
+                                                {"SK-100", 1},
+                                                {"FB4-100", 1},
+                                                {"FK", 4}}))
+        << "three equal shelves, a drawer without a shortening, a pack of four";
+    EXPECT_TRUE(list.specialManufacture);
+
+    // Two packs double their shortenings; an angle cut-out adds the cut-out's own.
+    element->theZubehoer->AddZub(3, 1, TMRZenta6);
+    TKettenFehlerSet fehler;
+    ASSERT_TRUE(element->Winkelausschnitt(fehler));
+    list = Lines(*element);
+    EXPECT_EQ(Zeilen(list), (std::vector<Zeile>{{"MI100-2D", 1},
+                                                {"8P09", 1},
+                                                {"8P70", 1},
+                                                {"FB-100", 3},
+                                                {"FK", 3},
+                                                {"WK", 3},
+                                                {"SK-100", 1},
+                                                {"FB4-100", 2},
+                                                {"FK", 8},
+                                                {"WK", 8}}));
+
+    // Without a reduction the shelves are listed alone, and nothing is special manufacture.
+    const auto plain = Mirek(1);
+    plain->theZubehoer->AddZub(1, 3, TMRZenta6);
+    list = Lines(*plain);
+    EXPECT_EQ(Zeilen(list), (std::vector<Zeile>{{"MI100-2D", 1}, {"FB-100", 3}}));
+    EXPECT_FALSE(list.specialManufacture);
+}
+
+TEST_F(MirekLinesTest, EveryLineInFull) {
+    const auto element = Gekuerzt({1, 2, 1});
+    TKettenFehlerSet fehler;
+    ASSERT_TRUE(element->Winkelausschnitt(fehler));
+    TArticleList list = Lines(*element, true);
+    std::string out;
+    for (std::int32_t n = 1; n <= list.count; ++n) out += ArticleLineText(ArticleListLine(list, n)) + "\n";
+    EXPECT_TRUE(test::MatchesGolden(out, "mirek_element_lines.txt"));
+
+    // The main line: the row's series (7, though the element carries 64), the Mirek factor, and a long
+    // text that joins the depth and the colour with "; ".
+    const TArticleListItem& main = ArticleListLine(list, 1);
+    EXPECT_EQ(main.series, TMRMirek);
+    EXPECT_EQ(main.calcFactorIndex, CF_Mirek);
+    EXPECT_EQ(main.unitPrice, 79900);
+    EXPECT_EQ(main.name, "Mirek 2-trg.");
+    EXPECT_EQ(main.text, "Alpinweiß; 1000-2360-590 mm");
+    EXPECT_NE(main.longText.find("Tiefe: 590 mm; Farbe:Alpinweiß;Frontauflage:Leisten"), std::string::npos)
+        << main.longText;
+    const TArticleListItem& shortening = ArticleListLine(list, 5);
+    EXPECT_EQ(shortening.modelNumber, "S5") << "the last shelf shortening of the table";
+    EXPECT_EQ(shortening.calcFactorIndex, CF_Sonder);
+    EXPECT_EQ(shortening.lineKind, 2);
+    EXPECT_TRUE(shortening.error);
+}
+
+TEST_F(MirekLinesTest, SubElementsAndElementsNotListedAddNoLines) {
+    const auto element = Mirek(1);
+    element->SubElementCount = 1;
+    element->SubElements[1] = Mirek(3, 500);
+    TArticleList list = Lines(*element);
+    EXPECT_EQ(Zeilen(list), (std::vector<Zeile>{{"MI100-2D", 1}})) << "the sub-element is not asked";
+
+    const auto placeholder = Mirek(2, 500);
+    placeholder->theZubehoer->AddZub(1, 2, TMRZenta6);
+    ASSERT_TRUE(AddSonder(placeholder->Sonder, 1, 0, 100));
+    list = Lines(*placeholder);
+    EXPECT_EQ(list.count, 0);
+    EXPECT_FALSE(list.specialManufacture);
+
+    const auto member = Gekuerzt({1});
+    member->memberOfSet = true;
+    list = Lines(*member);
+    EXPECT_EQ(list.count, 0) << "a member of an article set";
+}
+
+TEST_F(MirekLinesTest, ARowTheCatalogueLacksStopsTheElementBeforeItsFirstLine) {
+    const auto zub = Gekuerzt({1, 9});
+    TArticleList list;
+    ArticleListClear(list);
+    EXPECT_THROW(zub->FillArticleList(list, {ALF_Screen}, false, 1), ERangeError);
+    EXPECT_EQ(list.count, 0);
+
+    const auto option = Mirek(1);
+    ASSERT_TRUE(AddSonder(option->Sonder, 150, 0, 0));
+    EXPECT_THROW(option->FillArticleList(list, {ALF_Screen}, false, 1), ERangeError);
+    EXPECT_EQ(list.count, 0);
 }
 
 }  // namespace
