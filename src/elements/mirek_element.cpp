@@ -282,7 +282,7 @@ void TMirekElement::FillArticleList(TArticleList& list, TArticleList_FlagSet fla
         const std::string farbe = FarbText(row.Farbe());
         const std::string front = FrontText(row.Front());
         const std::string beschreibung = SBeschreibung();
-        line.series = static_cast<TModellReihe>(row.Modellreihe());
+        line.series = Modellreihe;  // 64, the series the element carries, never its row's 7
         FillRowMasse(line, row);
         line.name = Cp1252ToUtf8(row.Kurztext());
         line.kindName = DeutschText(kTesk3ElementArten, Art());

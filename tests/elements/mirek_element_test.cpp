@@ -328,10 +328,10 @@ TEST_F(MirekLinesTest, EveryLineInFull) {
     for (std::int32_t n = 1; n <= list.count; ++n) out += ArticleLineText(ArticleListLine(list, n)) + "\n";
     EXPECT_TRUE(test::MatchesGolden(out, "mirek_element_lines.txt"));
 
-    // The main line: the row's series (7, though the element carries 64), the Mirek factor, and a long
-    // text that joins the depth and the colour with "; ".
+    // The main line: the series the element carries (64, though its row is of series 7), the Mirek
+    // factor, and a long text that joins the depth and the colour with "; ".
     const TArticleListItem& main = ArticleListLine(list, 1);
-    EXPECT_EQ(main.series, TMRMirek);
+    EXPECT_EQ(main.series, TMRZenta6);
     EXPECT_EQ(main.calcFactorIndex, CF_Mirek);
     EXPECT_EQ(main.unitPrice, 79900);
     EXPECT_EQ(main.name, "Mirek 2-trg.");
