@@ -140,6 +140,16 @@ void SockelHoeheAnpassen(Row& key, std::int32_t alt, std::int32_t neu, const Cod
         key.SetHoeheN(static_cast<std::int16_t>(key.HoeheN() + kSockelHoehenSprung));
 }
 
+// Whether the found row carries the new value: the stored order of a few general series leaves out the
+// depth, and their search would answer the element's own row for any depth.
+template <typename Row>
+bool TraegtWert(const Row& row, const Row& key, const TAenderFelder& felder) {
+    for (const TAenderFeld& feld : {felder.wert, felder.aussen})
+        for (std::size_t i = feld.offset; i < feld.offset + feld.width; ++i)
+            if (row.bytes[i] != key.bytes[i]) return false;
+    return true;
+}
+
 // The row a change finds, and the series it carries; index 0 when none.
 struct Fund {
     std::int32_t index = 0;
@@ -153,7 +163,7 @@ Fund SucheTesk3(const TMorvelElement& el, TAenderung aenderung, const TAenderFel
     const Tesk3Suche& suche = Regel(aenderung).tesk3;
     const bool andere = suche.andereSerien && !suche.nurEigeneSerie.Contains(el.Modellreihe);
     const std::int32_t index = FindTesk3ArtikelIndex(key, andere, suche.keinGriffTausch);
-    if (index == 0) return {};
+    if (index == 0 || !TraegtWert(Tesk3DataArray[index], key, felder)) return {};
     return {index, static_cast<TModellReihe>(Tesk3DataArray[index].Modellreihe())};
 }
 
@@ -164,7 +174,8 @@ Fund SucheOlvena(const TMorvelElement& el, TAenderung aenderung, const TAenderFe
     if (aenderung == TAenderung::Sockel)
         SockelHoeheAnpassen(key, OlvenaDataArray[el.indexID].Sockel(), wert, kOlvenaTieferSockel);
     const std::int32_t index = OlvenaFindArtikelByAttributes(key);
-    return {index, index == 0 ? TMRNix : el.Modellreihe};
+    if (index == 0 || !TraegtWert(OlvenaDataArray[index], key, felder)) return {};
+    return {index, el.Modellreihe};
 }
 
 Fund SucheTolva2(const TMorvelElement& el, TAenderung aenderung, const TAenderFelder& felder,
@@ -174,7 +185,7 @@ Fund SucheTolva2(const TMorvelElement& el, TAenderung aenderung, const TAenderFe
     if (aenderung == TAenderung::Sockel)
         SockelHoeheAnpassen(key, Tolva2DataArray[el.indexID].Sockel(), wert, kTolva2TieferSockel);
     const std::int32_t index = Tolva2FindArtikelByAttributes(key);
-    if (index == 0) return {};
+    if (index == 0 || !TraegtWert(Tolva2DataArray[index], key, felder)) return {};
     return {index, static_cast<TModellReihe>(Tolva2DataArray[index].Modellreihe())};
 }
 
@@ -186,7 +197,7 @@ Fund SucheAllgemein(const TMorvelElement& el, TAenderung aenderung, const TAende
                         kTiefeOhneBeschreibungSerien.Contains(el.Modellreihe) &&
                         kTiefeOhneBeschreibungTypen.Contains(key.Artikelname());
     const std::int32_t index = ohne73 ? FindDataElementEntryNo73(key) : FindDataElementEntry(key);
-    if (index == 0) return {};
+    if (index == 0 || !TraegtWert(DataElementArray[index], key, felder)) return {};
     return {index, static_cast<TModellReihe>(DataElementArray[index].Modellreihe())};
 }
 
