@@ -21,11 +21,6 @@ namespace kv {
 
 namespace {
 
-// ---- Families --------------------------------------------------------------------------------------
-
-constexpr CodeSet kTesk3Familie{{1, 3}, 7, {13, 15}, 17, 20, {47, 53}, 58, 59, 62, 64, 70};
-constexpr CodeSet kOlvenaFamilie{4};
-constexpr CodeSet kTolva2Familie{6, 19, 54, 60};
 // The Palvo series, whose accessories index the Palvo accessory table.
 constexpr CodeSet kPalvoSerien{5, 16, 18, 55, 57};
 
@@ -41,7 +36,7 @@ struct Tesk3Suche {
 struct AenderRegel {
     CodeSet serien;  // the refused series; with nurDiese the only series allowed
     bool nurDiese;
-    std::array<TAenderFelder, kAenderFamilieCount> felder;  // Tesk3, Olvena, Tolva2, general
+    std::array<TAenderFelder, kAenderTabellenCount> felder;  // Tesk3, Olvena, Tolva2, general
     Tesk3Suche tesk3;
 };
 
@@ -203,20 +198,20 @@ Fund SucheAllgemein(const TMorvelElement& el, TAenderung aenderung, const TAende
 
 // The row the change finds for the element, or none for a refused series.
 Fund Suche(const TMorvelElement& el, TAenderung aenderung, std::int32_t wert, std::int32_t aussen) {
-    const TAenderFamilie familie = AenderFamilie(el.Modellreihe);
-    if (familie == TAenderFamilie::Keine || AenderungAbgelehnt(aenderung, el.Modellreihe)) return {};
-    const TAenderFelder felder = AenderFelder(aenderung, familie);
+    const TArticleTable tabelle = ArticleTableOfSeries(el.Modellreihe);
+    if (AenderungAbgelehnt(aenderung, el.Modellreihe)) return {};
+    const TAenderFelder felder = AenderFelder(aenderung, tabelle);
     if (felder.wert.width == 0) return {};
-    switch (familie) {
-        case TAenderFamilie::Tesk3:
+    switch (tabelle) {
+        case TArticleTable::Tesk3:
             return SucheTesk3(el, aenderung, felder, wert, aussen);
-        case TAenderFamilie::Olvena:
+        case TArticleTable::Olvena:
             return SucheOlvena(el, aenderung, felder, wert, aussen);
-        case TAenderFamilie::Tolva2:
+        case TArticleTable::Tolva2:
             return SucheTolva2(el, aenderung, felder, wert, aussen);
-        case TAenderFamilie::Allgemein:
+        case TArticleTable::General:
             return SucheAllgemein(el, aenderung, felder, wert, aussen);
-        case TAenderFamilie::Keine:
+        case TArticleTable::None:
             break;
     }
     return {};
@@ -254,7 +249,7 @@ bool ElementAendernAusfuehren(const TElement& element, TAenderung aenderung, std
     const Fund fund = Suche(*el, aenderung, wert, aussen);
     if (fund.index == 0) return false;
     std::vector<std::pair<std::int32_t, std::int32_t>> zubNeu;
-    if (aenderung == TAenderung::Tiefe && AenderFamilie(el->Modellreihe) == TAenderFamilie::Tesk3 &&
+    if (aenderung == TAenderung::Tiefe && ArticleTableOfSeries(el->Modellreihe) == TArticleTable::Tesk3 &&
         !Tesk3ZubehoerNeuFinden(*el, wert, zubNeu))
         return false;
     if (!apply) return true;
@@ -305,22 +300,13 @@ constexpr TAenderFelder kPalvoZubSpiegel = F(116, 1);
 
 // ---- The rules ---------------------------------------------------------------------------------------
 
-TAenderFamilie AenderFamilie(TModellReihe series) {
-    if (series == TMRNix || series == TMRPlannerIntern) return TAenderFamilie::Keine;
-    if (kTesk3Familie.Contains(series)) return TAenderFamilie::Tesk3;
-    if (kOlvenaFamilie.Contains(series)) return TAenderFamilie::Olvena;
-    if (kTolva2Familie.Contains(series)) return TAenderFamilie::Tolva2;
-    if (series < kModellReiheCount) return TAenderFamilie::Allgemein;
-    return TAenderFamilie::Keine;
-}
-
-TAenderFelder AenderFelder(TAenderung aenderung, TAenderFamilie familie) {
-    if (familie == TAenderFamilie::Keine) return {};
-    return Regel(aenderung).felder[static_cast<std::size_t>(familie)];
+TAenderFelder AenderFelder(TAenderung aenderung, TArticleTable tabelle) {
+    if (tabelle == TArticleTable::None) return {};
+    return Regel(aenderung).felder[static_cast<std::size_t>(tabelle) - 1];
 }
 
 bool AenderungAbgelehnt(TAenderung aenderung, TModellReihe series) {
-    if (AenderFamilie(series) == TAenderFamilie::Keine) return true;
+    if (ArticleTableOfSeries(series) == TArticleTable::None) return true;
     const AenderRegel& regel = Regel(aenderung);
     return regel.serien.Contains(series) != regel.nurDiese;
 }

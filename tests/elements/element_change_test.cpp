@@ -64,18 +64,18 @@ general Modellreihe=31 Artikelname=5 Beschreibung=10 Farbe=2 BreiteN=50 TiefeN=4
 general Modellreihe=31 Artikelname=5 Beschreibung=11 Farbe=2 BreiteN=50 TiefeN=45 Artikelnummer=J-KOMMODE45
 )";
 
-enum class Tabelle { Tesk3, Olvena, Tolva2, Allgemein };
-
-std::int32_t Zeile(Tabelle tabelle, const std::string& artikelnummer) {
+std::int32_t Zeile(TArticleTable tabelle, const std::string& artikelnummer) {
     switch (tabelle) {
-        case Tabelle::Tesk3:
+        case TArticleTable::Tesk3:
             return test::RowOf<TTesk3DataEntry>(artikelnummer);
-        case Tabelle::Olvena:
+        case TArticleTable::Olvena:
             return test::RowOf<TOlvenaDataEntry>(artikelnummer);
-        case Tabelle::Tolva2:
+        case TArticleTable::Tolva2:
             return test::RowOf<TTolva2DataEntry>(artikelnummer);
-        case Tabelle::Allgemein:
+        case TArticleTable::General:
             return test::RowOf<TDataElementArrayEntry>(artikelnummer);
+        case TArticleTable::None:
+            break;
     }
     return 0;
 }
@@ -109,7 +109,7 @@ struct ChangeCase {
     const char* name;
     TAenderung aenderung;
     TModellReihe series;  // of the element
-    Tabelle tabelle;
+    TArticleTable tabelle;
     const char* artikel;  // the element's row
     std::int32_t wert;
     std::int32_t aussen;              // outer colour of a colour change
@@ -119,7 +119,7 @@ struct ChangeCase {
 
 constexpr TModellReihe T1 = TMRTesk3Classic, T2 = TMRTesk3Modern;
 using enum TAenderung;
-using enum Tabelle;
+using enum TArticleTable;
 
 const ChangeCase kFaelle[] = {
     // Tesk3 family.
@@ -157,22 +157,22 @@ const ChangeCase kFaelle[] = {
     {"no Tolva2 height change", Hoehe, TMRTolva2, Tolva2, "V-SOCKEL1", 1, 0, nullptr},
     {"no Tolva2 door kind change", Tuerenart, TMRTolva2, Tolva2, "V-SOCKEL1", 1, 0, nullptr},
     // General series.
-    {"a height in cm", Hoehe, TMRSelvanRinna, Allgemein, "G-BASIS", 220, 0, "G-HOEHE220", TMRSelvanRinna},
-    {"a height without a row", Hoehe, TMRSelvanRinna, Allgemein, "G-BASIS", 210, 0, nullptr},
-    {"a width in cm", Breite, TMRSelvanRinna, Allgemein, "G-BASIS", 50, 0, "G-BREITE50", TMRSelvanRinna},
-    {"a depth in cm", Tiefe, TMRSelvanRinna, Allgemein, "G-BASIS", 40, 0, "G-TIEFE40", TMRSelvanRinna},
-    {"a mirror code", Spiegel, TMRSelvanRinna, Allgemein, "G-BASIS", 3, 0, "G-SPIEGEL3", TMRSelvanRinna},
-    {"no plinth change in series 10", Sockel, TMRSelvanRinna, Allgemein, "G-BASIS", 2, 0, nullptr},
-    {"no door kind change in general series", Tuerenart, TMRSelvanRinna, Allgemein, "G-BASIS", 1, 0, nullptr},
-    {"a plinth in series 31", Sockel, TMRJastelPlus, Allgemein, "J-BETT", 2, 0, "J-SOCKEL2", TMRJastelPlus},
-    {"no height change in series 31", Hoehe, TMRJastelPlus, Allgemein, "J-BETT", 45, 0, nullptr},
-    {"a bed's depth whatever its description", Tiefe, TMRJastelPlus, Allgemein, "J-BETT", 210, 0, "J-BETT210",
+    {"a height in cm", Hoehe, TMRSelvanRinna, General, "G-BASIS", 220, 0, "G-HOEHE220", TMRSelvanRinna},
+    {"a height without a row", Hoehe, TMRSelvanRinna, General, "G-BASIS", 210, 0, nullptr},
+    {"a width in cm", Breite, TMRSelvanRinna, General, "G-BASIS", 50, 0, "G-BREITE50", TMRSelvanRinna},
+    {"a depth in cm", Tiefe, TMRSelvanRinna, General, "G-BASIS", 40, 0, "G-TIEFE40", TMRSelvanRinna},
+    {"a mirror code", Spiegel, TMRSelvanRinna, General, "G-BASIS", 3, 0, "G-SPIEGEL3", TMRSelvanRinna},
+    {"no plinth change in series 10", Sockel, TMRSelvanRinna, General, "G-BASIS", 2, 0, nullptr},
+    {"no door kind change in general series", Tuerenart, TMRSelvanRinna, General, "G-BASIS", 1, 0, nullptr},
+    {"a plinth in series 31", Sockel, TMRJastelPlus, General, "J-BETT", 2, 0, "J-SOCKEL2", TMRJastelPlus},
+    {"no height change in series 31", Hoehe, TMRJastelPlus, General, "J-BETT", 45, 0, nullptr},
+    {"a bed's depth whatever its description", Tiefe, TMRJastelPlus, General, "J-BETT", 210, 0, "J-BETT210",
      TMRJastelPlus},
-    {"another type's depth keeps its description", Tiefe, TMRJastelPlus, Allgemein, "J-KOMMODE", 45, 0,
+    {"another type's depth keeps its description", Tiefe, TMRJastelPlus, General, "J-KOMMODE", 45, 0,
      nullptr},
-    {"a depth no row of a series ordered without depth has", Tiefe, TMRIvettaA, Allgemein, "I-BASIS", 40, 0,
+    {"a depth no row of a series ordered without depth has", Tiefe, TMRIvettaA, General, "I-BASIS", 40, 0,
      nullptr},
-    {"nothing in series 78", Farbe, TMRPlannerIntern, Allgemein, "G-BASIS", 2, 2, nullptr},
+    {"nothing in series 78", Farbe, TMRPlannerIntern, General, "G-BASIS", 2, 2, nullptr},
 };
 
 class ElementChange : public ::testing::Test {
@@ -328,7 +328,7 @@ TEST(ElementChangeRules, TheFieldOfEachChangePerFamily) {
         return TAenderFelder{{main, 1}, {outer, 1}};
     };
     // Columns Tesk3, Olvena, Tolva2, general.
-    const TAenderFelder erwartet[kAenderungCount][kAenderFamilieCount] = {
+    const TAenderFelder erwartet[kAenderungCount][kAenderTabellenCount] = {
         {farbe(93, 92), farbe(93, 92), farbe(93, 92), farbe(76, 75)},
         {f(90, 2), f(90, 2), f(90, 2), f(78, 2)},
         {f(95, 1), f(95, 1), f(95, 1), f(87, 1)},
@@ -340,8 +340,8 @@ TEST(ElementChangeRules, TheFieldOfEachChangePerFamily) {
         {nein, nein, nein, f(98, 2)},
     };
     for (int a = 0; a < kAenderungCount; ++a)
-        for (int fam = 0; fam < kAenderFamilieCount; ++fam)
-            EXPECT_EQ(AenderFelder(static_cast<TAenderung>(a), static_cast<TAenderFamilie>(fam)),
+        for (int fam = 0; fam < kAenderTabellenCount; ++fam)
+            EXPECT_EQ(AenderFelder(static_cast<TAenderung>(a), static_cast<TArticleTable>(fam + 1)),
                       erwartet[a][fam])
                 << "change " << a << ", family " << fam;
 }
@@ -360,12 +360,12 @@ TEST(ElementChangeRules, TheFamilyAndTheRefusedSeriesOfEachChange) {
     const std::set<int> tesk3 = join({{1, 2, 3, 7, 13, 14, 15, 17, 20}, range(47, 53), {58, 59, 62, 64, 70}});
     const std::set<int> tolva2{6, 19, 54, 60};
     for (int s = 0; s < kModellReiheCount; ++s) {
-        const TAenderFamilie erwartet = s == 0 || s == 78 ? TAenderFamilie::Keine
-                                        : tesk3.count(s)  ? TAenderFamilie::Tesk3
-                                        : s == 4          ? TAenderFamilie::Olvena
-                                        : tolva2.count(s) ? TAenderFamilie::Tolva2
-                                                          : TAenderFamilie::Allgemein;
-        EXPECT_EQ(AenderFamilie(static_cast<TModellReihe>(s)), erwartet) << "series " << s;
+        const TArticleTable erwartet = s == 0 || s == 78 ? TArticleTable::None
+                                       : tesk3.count(s)  ? TArticleTable::Tesk3
+                                       : s == 4          ? TArticleTable::Olvena
+                                       : tolva2.count(s) ? TArticleTable::Tolva2
+                                                         : TArticleTable::General;
+        EXPECT_EQ(ArticleTableOfSeries(static_cast<TModellReihe>(s)), erwartet) << "series " << s;
     }
 
     const std::set<int> keine;
