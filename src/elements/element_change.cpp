@@ -48,43 +48,40 @@ constexpr TAenderFelder Farbfelder(std::uint8_t farbe, std::uint8_t aussen) {
 }
 constexpr TAenderFelder kNein{};
 
-// Rows in the order of TAenderung. Field columns: Tesk3, Olvena, Tolva2, general (offset, bytes).
+// Rows in the order of TAenderung: the series (refused, or with nurDiese the only ones changed), the
+// field columns Tesk3, Olvena, Tolva2, general (offset, bytes), and the Tesk3 search.
+// clang-format off
 constexpr AenderRegel kRegeln[kAenderungCount] = {
     // colour
-    {{},
-     false,
-     {Farbfelder(93, 92), Farbfelder(93, 92), Farbfelder(93, 92), Farbfelder(76, 75)},
-     {true, false}},
+    {{}, false,
+     {Farbfelder(93, 92), Farbfelder(93, 92), Farbfelder(93, 92), Farbfelder(76, 75)}, {true, false}},
     // front
-    {{{31, 37}, 61, 67, {72, 76}}, false, {F(90, 2), F(90, 2), F(90, 2), F(78, 2)}, {true, false, {70}}},
+    {{{31, 37}, 61, 67, {72, 76}}, false,
+     {F(90, 2), F(90, 2), F(90, 2), F(78, 2)}, {true, false, {70}}},
     // handle
-    {{}, false, {F(95, 1), F(95, 1), F(95, 1), F(87, 1)}, {true, true}},
+    {{}, false,
+     {F(95, 1), F(95, 1), F(95, 1), F(87, 1)}, {true, true}},
     // height
-    {{4, 5, 6, 16, 18, 19, {31, 37}, 54, 55, 57, 60, 61, 67, {72, 76}},
-     false,
-     {F(117, 1), kNein, kNein, F(100, 2)},
-     {false, false}},
+    {{4, 5, 6, 16, 18, 19, {31, 37}, 54, 55, 57, 60, 61, 67, {72, 76}}, false,
+     {F(117, 1), kNein, kNein, F(100, 2)}, {false, false}},
     // depth
-    {{}, false, {F(118, 1), F(118, 1), F(114, 1), F(102, 2)}, {false, false}},
+    {{}, false,
+     {F(118, 1), F(118, 1), F(114, 1), F(102, 2)}, {false, false}},
     // door kind
-    {{{1, 3}, 7, {13, 15}, 20, {47, 53}, 59, 62, 64, 70},
-     true,
-     {F(113, 1), kNein, kNein, kNein},
-     {true, false}},
+    {{{1, 3}, 7, {13, 15}, 20, {47, 53}, 59, 62, 64, 70}, true,
+     {F(113, 1), kNein, kNein, kNein}, {true, false}},
     // mirror
-    {{4, 6, 19, 54, 60}, false, {F(116, 1), kNein, kNein, F(82, 1)}, {true, false}},
+    {{4, 6, 19, 54, 60}, false,
+     {F(116, 1), kNein, kNein, F(82, 1)}, {true, false}},
     // plinth
-    {{4, 6, 19, 54, 60, {31, 37}, 61, {72, 76}},
-     true,
-     {kNein, F(116, 1), F(122, 1), F(85, 1)},
-     {false, false}},
-    // width
-    {{{1, 3}, 7, {13, 15}, 17, 20, {47, 53}, 58,       59, 62, 64, 70,      4,
-      5,      6, 16,       18, 19, {31, 37}, {54, 57}, 60, 61, 67, {72, 76}},
-     false,
-     {kNein, kNein, kNein, F(98, 2)},
-     {false, false}},
+    {{4, 6, 19, 54, 60, {31, 37}, 61, {72, 76}}, true,
+     {kNein, F(116, 1), F(122, 1), F(85, 1)}, {false, false}},
+    // width: the Tesk3 family, then Olvena, Palvo, Tolva2 and the bed series
+    {{{1, 3}, 7, {13, 15}, 17, 20, {47, 53}, 58, 59, 62, 64, 70,
+      4, 5, 6, 16, 18, 19, {31, 37}, {54, 57}, 60, 61, 67, {72, 76}}, false,
+     {kNein, kNein, kNein, F(98, 2)}, {false, false}},
 };
+// clang-format on
 
 const AenderRegel& Regel(TAenderung aenderung) {
     return kRegeln[static_cast<int>(aenderung)];
@@ -94,7 +91,7 @@ const AenderRegel& Regel(TAenderung aenderung) {
 constexpr CodeSet kTiefeOhneBeschreibungSerien{{31, 37}, 61, 67, {72, 76}};
 constexpr CodeSet kTiefeOhneBeschreibungTypen{72, 73};
 
-// The plinth codes below which an Olvena or Tolva2 row stands 3 cm lower than with plinth 1.
+// The plinth codes with which an Olvena or Tolva2 row stands 3 cm lower than with plinth 1.
 constexpr CodeSet kOlvenaTieferSockel{2};
 constexpr CodeSet kTolva2TieferSockel{{2, 5}, 7};
 constexpr std::int16_t kSockelHoehenSprung = 3;  // cm
