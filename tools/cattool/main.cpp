@@ -27,6 +27,7 @@
 #include "catalogue/data_mem_writer.h"
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
+#include "change_command.h"
 #include "elements/article_list.h"
 #include "elements/data_element.h"
 #include "elements/element_classes.h"
@@ -53,6 +54,10 @@ int Usage() {
            "                                       the element the planner makes of that row: its class,\n"
            "                                       sizes, next position, article lines and stored record,\n"
            "                                       and whether the record reads back identical\n"
+           "       cattool change FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER MODE\n"
+           "                                       the values MODE offers for an element of that row:\n"
+           "                                       1 colour, 2 front, 3 handle, 4 height, 5 depth,\n"
+           "                                       6 door kind, 7 mirror, 8 plinth\n"
            "\n"
            "Source: one row per line, \"<table> Field=value ...\" with the tables tesk3, tesk3zub,\n"
            "general, zub, olvena, tolva2, palvozub, set, sonder and the row fields' names; texts with\n"
@@ -629,6 +634,8 @@ int main(int argc, char** argv) {
         if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
         if (args.size() == 2 && args[0] == "check") return Check(args[1]);
         if (args.size() == 5 && args[0] == "element") return Element(args[1], args[2], args[3], args[4]);
+        if (args.size() == 6 && args[0] == "change")
+            return kv::cattool::Change(args[1], args[2], args[3], args[4], args[5]);
     } catch (const std::exception& e) {
         std::cerr << "cattool: " << e.what() << '\n';
         return kFailed;
