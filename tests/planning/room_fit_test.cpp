@@ -8,23 +8,13 @@
 
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
+#include "support/mesh_kit.h"
 #include "support/plan_fixture.h"
 
 namespace kv::test {
 namespace {
 
 using F = TKettenFehler;
-
-TBoundingbox Box(float minX, float maxX, float minY, float maxY, float minZ, float maxZ) {
-    TBoundingbox box;
-    box.minX = minX;
-    box.maxX = maxX;
-    box.minY = minY;
-    box.maxY = maxY;
-    box.minZ = minZ;
-    box.maxZ = maxZ;
-    return box;
-}
 
 // The box with one extra floor point (an L-shaped outline).
 TBoundingbox MitExtraPunkt(TBoundingbox box, float x, float z) {
@@ -96,11 +86,11 @@ struct FitFall {
 TEST_F(RoomFitTest, TableOfFits) {
     const Ecke kEcke1{1, 0, 0, 500, 500};
     const std::vector<FitFall> faelle = {
-        {"lower than every slope", {kWand1, kWand4}, {}, Box(2000, 2600, 0, 2000, 2000, 2600)},
+        {"lower than every slope", {kWand1, kWand4}, {}, MakeBox(2000, 2600, 0, 2000, 2000, 2600)},
         {"taller than the room, cut reaches",
          {},
          {},
-         Box(1000, 2000, 0, 2600, 0, 600),
+         MakeBox(1000, 2000, 0, 2600, 0, 600),
          0,
          true,
          false,
@@ -112,7 +102,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"taller than the room, cut falls short",
          {},
          {},
-         Box(1000, 2000, 0, 2600, 0, 600),
+         MakeBox(1000, 2000, 0, 2600, 0, 600),
          0,
          true,
          false,
@@ -124,7 +114,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"back to wall 1",
          {kWand1},
          {},
-         Box(1000, 2000, 0, 1400, 0, 600),
+         MakeBox(1000, 2000, 0, 1400, 0, 600),
          0,
          true,
          false,
@@ -136,7 +126,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"side to wall 1 at yaw 90",
          {kWand1},
          {},
-         Box(1000, 2000, 0, 1400, 0, 600),
+         MakeBox(1000, 2000, 0, 1400, 0, 600),
          90,
          true,
          false,
@@ -148,7 +138,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"front toward wall 1",
          {kWand1},
          {},
-         Box(1000, 2000, 0, 1400, 0, 600),
+         MakeBox(1000, 2000, 0, 1400, 0, 600),
          180,
          true,
          false,
@@ -160,7 +150,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"at an angle to wall 1",
          {kWand1},
          {},
-         Box(1000, 2000, 0, 1400, 0, 600),
+         MakeBox(1000, 2000, 0, 1400, 0, 600),
          45,
          true,
          false,
@@ -172,7 +162,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"corner under two slopes",
          {kWand1, kWand4},
          {},
-         Box(0, 600, 0, 1400, 0, 600),
+         MakeBox(0, 600, 0, 1400, 0, 600),
          0,
          true,
          false,
@@ -184,7 +174,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"under a slope without adapting",
          {kWand1},
          {},
-         Box(1000, 2000, 0, 1400, 0, 600),
+         MakeBox(1000, 2000, 0, 1400, 0, 600),
          0,
          false,
          false,
@@ -196,7 +186,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"corners clear of the slope without adapting",
          {kWand1},
          {},
-         Box(1000, 2000, 0, 1900, 1000, 1600),
+         MakeBox(1000, 2000, 0, 1900, 1000, 1600),
          0,
          false,
          false,
@@ -208,7 +198,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"an extra point under a slope without adapting",
          {kWand1},
          {},
-         MitExtraPunkt(Box(1000, 2000, 0, 1900, 1000, 1600), 1500, 500),
+         MitExtraPunkt(MakeBox(1000, 2000, 0, 1900, 1000, 1600), 1500, 500),
          0,
          false,
          false,
@@ -220,7 +210,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"into a cut-out without adapting",
          {},
          {kEcke1},
-         Box(300, 900, 0, 2000, 300, 900),
+         MakeBox(300, 900, 0, 2000, 300, 900),
          0,
          false,
          true,
@@ -232,7 +222,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"into a cut-out, cut-outs not allowed",
          {},
          {kEcke1},
-         Box(300, 900, 0, 2000, 300, 900),
+         MakeBox(300, 900, 0, 2000, 300, 900),
          0,
          true,
          false,
@@ -244,7 +234,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"into a cut-out, its cut-out made",
          {},
          {kEcke1},
-         Box(300, 900, 0, 2000, 300, 900),
+         MakeBox(300, 900, 0, 2000, 300, 900),
          0,
          true,
          true,
@@ -256,7 +246,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"into a cut-out, no cut-out possible",
          {},
          {kEcke1},
-         Box(300, 900, 0, 2000, 300, 900),
+         MakeBox(300, 900, 0, 2000, 300, 900),
          0,
          true,
          true,
@@ -268,7 +258,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"corners left of a cut-out, an extra point in it",
          {},
          {{2, 2000, 0, 500, 500}},
-         MitExtraPunkt(Box(1000, 1900, 0, 2000, 0, 600), 2200, 200),
+         MitExtraPunkt(MakeBox(1000, 1900, 0, 2000, 0, 600), 2200, 200),
          0,
          false,
          true,
@@ -280,7 +270,7 @@ TEST_F(RoomFitTest, TableOfFits) {
         {"flush beside a cut-out",
          {},
          {kEcke1},
-         Box(501, 900, 0, 2000, 0, 900),
+         MakeBox(501, 900, 0, 2000, 0, 900),
          0,
          false,
          true,
@@ -309,9 +299,9 @@ TEST_F(RoomFitTest, TableOfFits) {
 // middle (three corners under it) and whether it displaces an earlier bevel; the side by the yaw.
 TEST_F(RoomFitTest, BevelsGetTheCeilingOverTheFootprint) {
     Room({kWand1});
-    FakeElement& hinten = Stelle(Box(1000, 2000, 0, 1400, 0, 600), 0);
+    FakeElement& hinten = Stelle(MakeBox(1000, 2000, 0, 1400, 0, 600), 0);
     TKettenFehlerSet fehler;
-    ASSERT_TRUE(Passt(Box(1000, 2000, 0, 1400, 0, 600), true, fehler));
+    ASSERT_TRUE(Passt(MakeBox(1000, 2000, 0, 1400, 0, 600), true, fehler));
     ASSERT_EQ(hinten.anfragen.size(), 1u);
     EXPECT_FALSE(hinten.anfragen[0].ragtrein);
     EXPECT_FALSE(hinten.anfragen[0].verdraengen);
@@ -319,15 +309,15 @@ TEST_F(RoomFitTest, BevelsGetTheCeilingOverTheFootprint) {
     EXPECT_EQ(hinten.anfragen[0].ymax, 1600.0f);
 
     // Under the slope over its whole depth: all four corners, so the slope reaches in.
-    FakeElement& tief = Stelle(Box(1000, 2000, 0, 2000, 0, 600), 0);
-    ASSERT_TRUE(Passt(Box(1000, 2000, 0, 2000, 0, 600), true, fehler));
+    FakeElement& tief = Stelle(MakeBox(1000, 2000, 0, 2000, 0, 600), 0);
+    ASSERT_TRUE(Passt(MakeBox(1000, 2000, 0, 2000, 0, 600), true, fehler));
     ASSERT_EQ(tief.anfragen.size(), 1u);
     EXPECT_TRUE(tief.anfragen[0].ragtrein);
 
     for (const auto& [gier, seite] : {std::pair{90.0f, LRRechts}, std::pair{270.0f, LRLinks},
                                       std::pair{-90.0f, LRLinks}, std::pair{-270.0f, LRRechts}}) {
-        FakeElement& seitlich = Stelle(Box(1000, 2000, 0, 1400, 0, 600), gier);
-        ASSERT_TRUE(Passt(Box(1000, 2000, 0, 1400, 0, 600), true, fehler)) << gier;
+        FakeElement& seitlich = Stelle(MakeBox(1000, 2000, 0, 1400, 0, 600), gier);
+        ASSERT_TRUE(Passt(MakeBox(1000, 2000, 0, 1400, 0, 600), true, fehler)) << gier;
         ASSERT_EQ(seitlich.Angefragt(), std::vector<std::string>{"Abschraegen_Seitlich"}) << gier;
         EXPECT_EQ(seitlich.anfragen[0].seite, seite) << gier;
     }
@@ -338,19 +328,19 @@ TEST_F(RoomFitTest, BevelsGetTheCeilingOverTheFootprint) {
 // lower over the whole footprint than every ceiling met so far displaces the earlier bevel.
 TEST_F(RoomFitTest, FailedAndDisplacedBevels) {
     Room({kWand1});
-    FakeElement& element = Stelle(Box(1000, 2000, 0, 1400, 0, 600), 0);
+    FakeElement& element = Stelle(MakeBox(1000, 2000, 0, 1400, 0, 600), 0);
     element.hintenAbschraegbar = false;
     element.fehlerBeiAnfrage = Fehler({F::TKFAbschraegungHinten});
     TKettenFehlerSet fehler;
-    EXPECT_FALSE(Passt(Box(1000, 2000, 0, 1400, 0, 600), true, fehler));
+    EXPECT_FALSE(Passt(MakeBox(1000, 2000, 0, 1400, 0, 600), true, fehler));
     EXPECT_EQ(fehler, Fehler({F::TKFAbschraegungHinten}));
 
     // Wall 1 bevels the back (ceiling 1800..1900 over z 800..900); wall 2's slope, steep and low at x
     // 3800..4000, lies below 1800 everywhere: it displaces the back bevel, so the side bevel alone stands.
     Room({{1, 1000, 1500}, {2, 200, 1000}});
-    FakeElement& verdraengt = Stelle(Box(3800, 4000, 0, 1850, 800, 900), 0);
+    FakeElement& verdraengt = Stelle(MakeBox(3800, 4000, 0, 1850, 800, 900), 0);
     fehler = {};
-    EXPECT_TRUE(Passt(Box(3800, 4000, 0, 1850, 800, 900), true, fehler));
+    EXPECT_TRUE(Passt(MakeBox(3800, 4000, 0, 1850, 800, 900), true, fehler));
     ASSERT_EQ(verdraengt.Angefragt(),
               (std::vector<std::string>{"Abschraegen_Hinten", "Abschraegen_Seitlich"}));
     EXPECT_FALSE(verdraengt.anfragen[0].verdraengen);
@@ -364,7 +354,7 @@ TEST_F(RoomFitTest, SideBevelsOnBothSides) {
     rail.SetModellreihe(TMRPalvo);
     rail.SetArtikelname(55);
     plan.catalogue.Publish(std::vector<TDataElementArrayEntry>{rail});
-    const TBoundingbox box = Box(0, 4000, 0, 1400, 2000, 2600);
+    const TBoundingbox box = MakeBox(0, 4000, 0, 1400, 2000, 2600);
     for (const auto& [series, passt] : {std::pair{TMRNix, false}, std::pair{TMRPalvo, true}}) {
         Room({kWand2, kWand4});
         FakeElement& element = Stelle(box, 0, 1, series);
@@ -379,8 +369,8 @@ TEST_F(RoomFitTest, SideBevelsOnBothSides) {
 
 // A used slope of length 0 or below gives no ceiling: the answer is that of the room without it.
 TEST_F(RoomFitTest, SlopeOfLengthZeroCountsAsUnused) {
-    const std::vector<TBoundingbox> boxen = {Box(1000, 2000, 0, 1400, 0, 600), Box(0, 600, 0, 2400, 0, 600),
-                                             Box(1000, 2000, 0, 2600, 0, 600)};
+    const std::vector<TBoundingbox> boxen = {MakeBox(1000, 2000, 0, 1400, 0, 600), MakeBox(0, 600, 0, 2400, 0, 600),
+                                             MakeBox(1000, 2000, 0, 2600, 0, 600)};
     for (const TBoundingbox& box : boxen) {
         for (const std::int32_t laenge : {0, -5}) {
             Room({kWand4});
@@ -403,7 +393,7 @@ TEST_F(RoomFitTest, SlopeOfLengthZeroCountsAsUnused) {
 // An element that takes no part in the fit fits whatever its size and place, untouched.
 TEST_F(RoomFitTest, ElementOutsideTheFitAlwaysFits) {
     Room({kWand1, kWand4}, {{1, 0, 0, 500, 500}});
-    const TBoundingbox box = Box(0, 600, 0, 3000, 0, 600);
+    const TBoundingbox box = MakeBox(0, 600, 0, 3000, 0, 600);
     FakeElement& element = Stelle(box, 180);
     element.nimmtAnPruefungTeil = false;
     element.bleibtImRaum = true;
@@ -425,10 +415,10 @@ TEST_F(RoomFitTest, ElementOutsideTheFitAlwaysFits) {
 TEST_F(RoomFitTest, RoomOfTheElementsSlot) {
     Room({});
     Room({kWand1}, {}, 2);
-    FakeElement& element = Stelle(Box(1000, 2000, 0, 1400, 0, 600), 0, 2);
+    FakeElement& element = Stelle(MakeBox(1000, 2000, 0, 1400, 0, 600), 0, 2);
     TKettenFehlerSet fehler;
-    EXPECT_FALSE(Passt(Box(1000, 2000, 0, 1400, 0, 600), false, fehler, 2));
-    EXPECT_TRUE(Passt(Box(1000, 2000, 0, 1400, 0, 600), true, fehler, 2));
+    EXPECT_FALSE(Passt(MakeBox(1000, 2000, 0, 1400, 0, 600), false, fehler, 2));
+    EXPECT_TRUE(Passt(MakeBox(1000, 2000, 0, 1400, 0, 600), true, fehler, 2));
     EXPECT_EQ(element.Angefragt().back(), "Abschraegen_Hinten");
 }
 

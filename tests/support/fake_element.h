@@ -22,6 +22,11 @@ public:
         Modellreihe = series;
         ++Alive();
     }
+    // Without mesh and plan symbol: only its boxes count (collision tests over plans of many parts).
+    FakeElement(TModellReihe series, Leicht) : TestElement(Leicht{}) {
+        Modellreihe = series;
+        ++Alive();
+    }
     ~FakeElement() override { --Alive(); }
 
     // FakeElements that exist right now: a plan that frees its elements leaves none.
