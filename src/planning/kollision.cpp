@@ -25,6 +25,12 @@ void SonderNullen(TKette& kette) {
         kette.Elements[i]->KollisionsSonderAnfertigungenNullen();
 }
 
+TXZGrenzen GrenzenVon(const TFootprint& f) {
+    TXZGrenzen g;
+    BoundsXZOf4Points(f.points[1], f.points[2], f.points[3], f.points[4], g.minX, g.maxX, g.minZ, g.maxZ);
+    return g;
+}
+
 void EintragHinzu(TMorvelElement& teil, bool bewegt) {
     TKollisionsTabelle& t = KollisionsTabelle;
     TFootprint footprint;
@@ -33,6 +39,8 @@ void EintragHinzu(TMorvelElement& teil, bool bewegt) {
     t.Footprints.push_back(footprint);
     t.Objekte.push_back(&teil);
     t.Bewegt.push_back(bewegt ? 1 : 0);
+    t.Blockiert.push_back(teil.blockiert_andere_mobel() ? 1 : 0);
+    t.Grenzen.push_back(GrenzenVon(footprint));
     ++t.Count;
     if (bewegt) {
         t.MoveEntries.push_back(t.Count);
@@ -55,6 +63,11 @@ bool AusserhalbDesRaums(const TFootprint& footprint, const TRaum& raum) {
 bool BereicheUeberlappen(float aMin, float aMax, float bMin, float bMax) {
     return (aMin > bMin && aMin < bMax) || (aMax > bMin && aMax < bMax) || (bMin > aMin && bMax < aMax) ||
            aMin == bMin || aMax == bMax;
+}
+
+bool GrenzenUeberlappen(const TXZGrenzen& a, const TXZGrenzen& b) {
+    return BereicheUeberlappen(a.minX, a.maxX, b.minX, b.maxX) &&
+           BereicheUeberlappen(a.minZ, a.maxZ, b.minZ, b.maxZ);
 }
 
 bool Kollidiert(std::int32_t kette, bool mitRaum, const TVector& move) {
@@ -98,6 +111,8 @@ void KollisionsTabelleAufbauen(std::int32_t kette) {
     t.Footprints.clear();
     t.Objekte.clear();
     t.Bewegt.clear();
+    t.Blockiert.clear();
+    t.Grenzen.clear();
     t.MoveEntries.clear();
     TKoje& koje = Kojen.Koje[Kojen.Aktuell];
     for (std::int32_t k = 1; k <= 50; ++k) {
@@ -125,14 +140,12 @@ void KollisionsTabelleVerschieben(const TVector& move) {
         TFootprint& footprint = t.Footprints[n];
         BoundingboxToFootprint(t.Objekte[n]->BBox3D, footprint);
         for (std::int32_t i = 1; i <= kVerschobenePunkte; ++i) VectorAdd(footprint.points[i], move);
+        t.Grenzen[n] = GrenzenVon(footprint);
     }
 }
 
 bool FootprintsUeberlappen(const TFootprint& a, const TFootprint& b) {
-    float aMinX = 0, aMaxX = 0, aMinZ = 0, aMaxZ = 0, bMinX = 0, bMaxX = 0, bMinZ = 0, bMaxZ = 0;
-    BoundsXZOf4Points(a.points[1], a.points[2], a.points[3], a.points[4], aMinX, aMaxX, aMinZ, aMaxZ);
-    BoundsXZOf4Points(b.points[1], b.points[2], b.points[3], b.points[4], bMinX, bMaxX, bMinZ, bMaxZ);
-    return BereicheUeberlappen(aMinX, aMaxX, bMinX, bMaxX) && BereicheUeberlappen(aMinZ, aMaxZ, bMinZ, bMaxZ);
+    return GrenzenUeberlappen(GrenzenVon(a), GrenzenVon(b));
 }
 
 bool IstBewegterEintrag(std::int32_t n) {
@@ -144,14 +157,11 @@ bool IstBewegterEintrag(std::int32_t n) {
 bool KollisionMitEintrag(std::int32_t k) {
     const TKollisionsTabelle& t = KollisionsTabelle;
     if (k < 1 || k > t.MoveCount) throw ERangeError();
-    const TFootprint& bewegt =
-        t.Footprints[static_cast<std::size_t>(t.MoveEntries[static_cast<std::size_t>(k - 1)] - 1)];
-    for (std::int32_t n = 1; n <= t.Count; ++n) {
-        if (IstBewegterEintrag(n)) continue;
-        const auto i = static_cast<std::size_t>(n - 1);
-        if (t.Objekte[i]->blockiert_andere_mobel() && FootprintsUeberlappen(t.Footprints[i], bewegt))
-            return true;
-    }
+    // The bounds stand for the footprints (FootprintsUeberlappen): a drag asks this for every pair.
+    const auto m = static_cast<std::size_t>(t.MoveEntries[static_cast<std::size_t>(k - 1)] - 1);
+    const TXZGrenzen& bewegt = t.Grenzen[m];
+    for (std::size_t i = 0; i < static_cast<std::size_t>(t.Count); ++i)
+        if (!t.Bewegt[i] && t.Blockiert[i] && GrenzenUeberlappen(t.Grenzen[i], bewegt)) return true;
     return false;
 }
 

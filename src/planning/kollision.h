@@ -13,6 +13,11 @@
 
 namespace kv {
 
+// The least and greatest x and z of a footprint's four corners.
+struct TXZGrenzen {
+    float minX = 0.0f, maxX = 0.0f, minZ = 0.0f, maxZ = 0.0f;
+};
+
 // Every part of the current plan slot with its floor footprint, rebuilt by each test. Entries 1..Count
 // are held at [0..Count-1]; the lists grow as a plan needs and keep their room for the next test.
 struct TKollisionsTabelle {
@@ -21,6 +26,8 @@ struct TKollisionsTabelle {
     std::vector<TFootprint> Footprints;    // its footprint (moved for the moving entries)
     std::vector<TMorvelElement*> Objekte;  // the part itself, resolved once
     std::vector<std::uint8_t> Bewegt;      // 1 for the entries of the tested chain
+    std::vector<std::uint8_t> Blockiert;   // 1 when the part blocks other furniture
+    std::vector<TXZGrenzen> Grenzen;       // the x-z bounds of each footprint's corners
     std::int32_t MoveCount = 0;
     std::vector<std::int32_t>
         MoveEntries;  // entry numbers (1..Count) of the tested chain's parts, [0..MoveCount-1]
