@@ -369,7 +369,8 @@ TEST_F(RoomFitTest, SideBevelsOnBothSides) {
 
 // A used slope of length 0 or below gives no ceiling: the answer is that of the room without it.
 TEST_F(RoomFitTest, SlopeOfLengthZeroCountsAsUnused) {
-    const std::vector<TBoundingbox> boxen = {MakeBox(1000, 2000, 0, 1400, 0, 600), MakeBox(0, 600, 0, 2400, 0, 600),
+    const std::vector<TBoundingbox> boxen = {MakeBox(1000, 2000, 0, 1400, 0, 600),
+                                             MakeBox(0, 600, 0, 2400, 0, 600),
                                              MakeBox(1000, 2000, 0, 2600, 0, 600)};
     for (const TBoundingbox& box : boxen) {
         for (const std::int32_t laenge : {0, -5}) {
