@@ -57,24 +57,17 @@ public:
     Plan& operator=(const Plan&) = delete;
 };
 
-void DragStepAtWall(benchmark::State& state) {
+void DragStep(benchmark::State& state, kv::TVector wanted) {
     const Plan plan;
     kv::TVector allowed;
     for (auto _ : state) {
-        kv::KollisionFreeMove(kv::TVector{-50.0f, 0.0f, -700.0f}, 1, false, allowed);
+        kv::KollisionFreeMove(wanted, 1, false, allowed);
         benchmark::DoNotOptimize(allowed);
     }
 }
-BENCHMARK(DragStepAtWall)->Unit(benchmark::kMicrosecond);
-
-void DragStepFree(benchmark::State& state) {
-    const Plan plan;
-    kv::TVector allowed;
-    for (auto _ : state) {
-        kv::KollisionFreeMove(kv::TVector{-30.0f, 0.0f, -40.0f}, 1, false, allowed);
-        benchmark::DoNotOptimize(allowed);
-    }
-}
-BENCHMARK(DragStepFree)->Unit(benchmark::kMicrosecond);
+// Stopped 200 mm before the back wall: the halving search along z and x and the unit steps.
+BENCHMARK_CAPTURE(DragStep, AtWall, kv::TVector{-50.0f, 0.0f, -700.0f})->Unit(benchmark::kMicrosecond);
+// Free: the test where the chain stands and where it would end.
+BENCHMARK_CAPTURE(DragStep, Free, kv::TVector{-30.0f, 0.0f, -40.0f})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
