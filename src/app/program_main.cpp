@@ -17,6 +17,7 @@
 #include "catalogue/catalogue_modules.h"
 #include "catalogue/data_mem.h"
 #include "elements/element_classes.h"
+#include "meshbuild/element_mesh.h"
 #include "planning/new_plan.h"
 #include "planning/plan_slots.h"
 #include "planning/planning_modules.h"
@@ -121,6 +122,7 @@ void CreateWindows(OwnedWindows& owned) {
 
 void RegisterProgramModules() {
     RegisterElementClasses();
+    RegisterElementMeshBuilders();
     RegisterBaseModules(Modules());
     RegisterStorageModules(Modules());
     RegisterCatalogueModules(Modules());
