@@ -18,6 +18,7 @@
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/mesh_kit.h"
+#include "support/test_data_element.h"
 #include "support/texture_fixture.h"
 
 namespace kv::test {
@@ -324,6 +325,24 @@ TEST_F(ElementMeshTest, StartUpInstallsTheEntriesInTheElementHooks) {
     ElementsHooks().BuildElementMesh(mesh, Zeile({{"Artikelname", 31}}), {}, box);
     EXPECT_EQ(body.rows.size(), 3u);
     EXPECT_GT(mesh->vertexCount, 0);
+}
+
+// The element classes' box is the one the real build sets: a cut body keeps its front, a foot has none.
+TEST_F(ElementMeshTest, CatalogueElementsTakeTheBoxOfTheRealBuild) {
+    CatalogueScope catalogue(
+        "general Modellreihe=29 Modellnummer=S Artikelnummer=SCHRANK Artikelname=29 Breite=1000 Hoehe=2100 "
+        "Tiefe=580 BreiteN=100 HoeheN=210 TiefeN=58\n"
+        "general Modellreihe=29 Modellnummer=F Artikelnummer=FUSS Artikelname=84 Breite=50 Hoehe=100 "
+        "Tiefe=50\n");
+    RegisterElementMeshBuilders();
+    TestDataElement schrank(GeneralRowOf("SCHRANK"), TElement{}, 0);
+    schrank.tiefenkuerzung = 120;
+    schrank.BuildMeshes();
+    EXPECT_TRUE(NearBox(schrank.BBoxMesh, MakeBox(0, 1000, 0, 2100, 120, 580)));
+    EXPECT_TRUE(NearBox(BoxOf(*schrank.ElementMesh), schrank.BBoxMesh));
+    TestDataElement fuss(GeneralRowOf("FUSS"), TElement{}, 0);
+    fuss.BuildMeshes();
+    EXPECT_EQ(fuss.BBoxMesh, TBoundingbox{});
 }
 
 }  // namespace
