@@ -122,7 +122,6 @@ void CreateWindows(OwnedWindows& owned) {
 
 void RegisterProgramModules() {
     RegisterElementClasses();
-    RegisterElementMeshBuilders();
     RegisterBaseModules(Modules());
     RegisterStorageModules(Modules());
     RegisterCatalogueModules(Modules());
@@ -144,6 +143,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             platform::RemoveQtServices();
         }
     } cleanup;
+    // Every element builds its meshes through the element mesh builders, from its first build on.
+    RegisterElementMeshBuilders();
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 
