@@ -109,6 +109,29 @@ struct VorschauBreite {
 constexpr std::array<VorschauBreite, 7> kVorschauBreiten{
     {{270, 2700}, {271, 2700}, {315, 2900}, {316, 2900}, {360, 3200}, {361, 3200}, {405, 3500}}};
 
+// The pieces a preview shows twice.
+constexpr std::uint16_t kNachttischPaarModell = 219;
+bool AlsPaar(const TDataElementArrayEntry& row) {
+    return (row.Artikelname() == 4 && row.Beschreibung() == kNachttischPaarModell) ||
+           row.Artikelname() == 138;
+}
+
+// The element layer's accessory list as the catalogue set the builders read: the list itself when it is
+// one (the element owns it; the builders note their polygon ranges in it), else a conversion of it into
+// `scratch`.
+CZubElement& ZubSetOf(const CZubBasis* liste, CZubElement& scratch) {
+    if (liste == nullptr) return scratch;
+    if (const auto* own = dynamic_cast<const CZubElement*>(liste)) return const_cast<CZubElement&>(*own);
+    if (dynamic_cast<const CZubehoerPalvo*>(liste)) scratch.Convert(*liste, ZubTabelle::PalvoZubehoer);
+    if (dynamic_cast<const CZubehoerTesk3*>(liste)) scratch.Convert(*liste, ZubTabelle::Tesk3Zubehoer);
+    return scratch;
+}
+
+ElementMeshParams ParamsOf(const ElementMeshArgs& args, CZubElement& zub) {
+    return {
+        .zub = &zub, .propertys = args.propertys, .doorsShown = args.doorsShown, .offenheit = args.offenheit};
+}
+
 }  // namespace
 
 TDataElementArrayEntry VorschauZeile(const TDataElementArrayEntry& original) {
@@ -150,33 +173,6 @@ void MeshAlsPaar(TMeshData2& mesh) {
     MeshTranslate(mesh, -500, 0, 0);
     MeshAppend(mesh, paar);
 }
-
-namespace {
-
-// The pieces a preview shows twice.
-constexpr std::uint16_t kNachttischPaarModell = 219;
-bool AlsPaar(const TDataElementArrayEntry& row) {
-    return (row.Artikelname() == 4 && row.Beschreibung() == kNachttischPaarModell) ||
-           row.Artikelname() == 138;
-}
-
-// The element layer's accessory list as the catalogue set the builders read: the list itself when it is
-// one (the element owns it; the builders note their polygon ranges in it), else a conversion of it into
-// `scratch`.
-CZubElement& ZubSetOf(const CZubBasis* liste, CZubElement& scratch) {
-    if (liste == nullptr) return scratch;
-    if (const auto* own = dynamic_cast<const CZubElement*>(liste)) return const_cast<CZubElement&>(*own);
-    if (dynamic_cast<const CZubehoerPalvo*>(liste)) scratch.Convert(*liste, ZubTabelle::PalvoZubehoer);
-    if (dynamic_cast<const CZubehoerTesk3*>(liste)) scratch.Convert(*liste, ZubTabelle::Tesk3Zubehoer);
-    return scratch;
-}
-
-ElementMeshParams ParamsOf(const ElementMeshArgs& args, CZubElement& zub) {
-    return {
-        .zub = &zub, .propertys = args.propertys, .doorsShown = args.doorsShown, .offenheit = args.offenheit};
-}
-
-}  // namespace
 
 ElementMeshBuilder ElementMeshBuilderOf(TElementBuilder builder) {
     return kBuilders.at(static_cast<std::size_t>(builder));

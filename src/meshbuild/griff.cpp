@@ -63,7 +63,7 @@ struct GriffTeil {
 };
 
 // The parts of models 246..264 of types 116, 117 and 126, in build order.
-const GriffTeil kTeile[] = {
+constexpr GriffTeil kTeile[] = {
     {246, Form::Box, 5, 15, 100, Bild(RotTexture), Lage::Teil, Place(70, 0, 0, 0.0f, 0.0f, 45.0f)},
     {246, Form::Box, 5, 15, 100, Bild(RotTexture), Lage::Teil, Place(0, 0, 0, 0.0f, 0.0f, -45.0f)},
     {247, Form::Bild, 50, 220, 0, Bild(GriffAmbrix01Texture), Lage::InsErgebnis, Place::AsMade()},
@@ -120,7 +120,7 @@ struct GriffGanz {
     std::uint16_t modell;
     Place at;
 };
-const GriffGanz kGanz[] = {
+constexpr GriffGanz kGanz[] = {
     {247, Place(-20, -110, 10, 0.0f, -90.0f, 0.0f)},
     {248, Place(0, -80, 0)},
     {249, Place(0, -110, 10, 0.0f, -90.0f, 0.0f)},
