@@ -1,5 +1,7 @@
 // Test kit of the element mesh builders: accessory sets from master rows, lamp lists, and the sweep that
-// builds every element type through the dispatcher and audits each mesh.
+// builds every element type through the dispatcher and audits each mesh. A test that builds through the
+// element classes with the real builders calls RegisterElementMeshBuilders inside a HooksScope, which puts
+// the stand-ins back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
