@@ -141,6 +141,43 @@ private:
         return GetSchwebetuerSeitenBreite(k_, CheckSchwebetuerKettenPos(e.ownPosition));
     }
 
+    // Visits every position but the corner with its side; the side becomes 2 at the corner.
+    template <typename Besuch>
+    void OhneEcke(Besuch besuch) {
+        for (std::int32_t i = 1, seite = 1; i <= k_.ElementCount; ++i) {
+            if (i == P_)
+                seite = 2;
+            else
+                besuch(i, seite);
+        }
+    }
+    // Removes every door of the element at `pos` that `weg` names; the number of removals. A removal by
+    // number may take doors before the one named, so the search starts again.
+    template <typename Weg>
+    std::int32_t TuerenEntfernenWo(std::int32_t pos, Weg weg) {
+        TMorvelElement& e = *k_.Elements[pos];
+        std::int32_t entfernt = 0;
+        for (std::int32_t k = 1; k <= e.SubElementCount;) {
+            const TMorvelElement& sub = *e.SubElements[k];
+            const TDataElementArrayEntry* row = AmbrixRow(&sub);
+            if ((IsAmbrixDrehtuer(row) || IsAmbrixSchwebetuer(row)) && weg(sub, *row)) {
+                TuerEntfernen(pos, sub);
+                ++entfernt;
+                k = 1;
+            } else {
+                ++k;
+            }
+        }
+        return entfernt;
+    }
+
+    void Grundelemente();
+    void TuerenartJeSeite();
+    void Korpusarten();
+    void Spezialtueren();
+    void EckDrehtueren();
+    void LeistenGegenTueren(std::int32_t seiten);
+
     bool Umstellen(TAmbrixElement& e, bool grund);
     void SetGrundelement(std::int32_t first, std::int32_t last, std::int32_t d);
     void RemoveTuerNummer(std::int32_t pos, std::int32_t nummer);
@@ -318,14 +355,10 @@ void TuerenCheck::Korpusschritt(std::int32_t i, TAmbrixElement& e, std::int32_t 
         }
     }
     // Doors of another kind than the carcass's go.
-    for (std::int32_t k = 1; k <= e.SubElementCount;) {
-        const TDataElementArrayEntry* row = AmbrixRow(e.SubElements[k].get());
-        if ((IsAmbrixDrehtuer(row) && e.tuerenartDesKorpuses != TTADrehtuere) ||
-            (IsAmbrixSchwebetuer(row) && e.tuerenartDesKorpuses != TTASchwebetuere))
-            TuerEntfernen(i, *e.SubElements[k]);
-        else
-            ++k;
-    }
+    TuerenEntfernenWo(i, [&](const TMorvelElement&, const TDataElementArrayEntry& row) {
+        return IsAmbrixDrehtuer(&row) ? e.tuerenartDesKorpuses != TTADrehtuere
+                                      : e.tuerenartDesKorpuses != TTASchwebetuere;
+    });
     const std::int32_t hoeheN = e.Row().HoeheN();
     const bool ersterDerSeite = i == 1 || i == P_ + 1;
     RueckwaertsUeber(e, [&](TMorvelElement& sub) {
@@ -357,45 +390,41 @@ void TuerenCheck::Korpusschritt(std::int32_t i, TAmbrixElement& e, std::int32_t 
     if (H >= 1) PaarGriffe(e, H);
 }
 
-TKettenFehlerSet TuerenCheck::Run() {
+// 1. The corner and the base elements.
+void TuerenCheck::Grundelemente() {
     const std::int32_t count = k_.ElementCount;
-    // 1. The corner and the base elements.
-    P_ = GetSchwebetuerKorpusPos(k_);
     if (P_ == -1) {
         fehler_.Include(TKettenFehler::TKFKeine2EckenErlaubt);
-    } else if (P_ == 0) {
+        return;
+    }
+    if (P_ == 0) {
         SetGrundelement(1, count, 0);
-        if (GetSchwebetuerSeitenBreite(k_, 1) > kMaxSeitenBreite) fehler_.Include(TKettenFehler::TKFInstabil);
     } else {
         if (P_ >= 2) SetGrundelement(1, P_ - 1, P_ - 1);
         if (P_ < count) SetGrundelement(P_ + 1, count, P_ + 1);
-        if (GetSchwebetuerSeitenBreite(k_, 1) > kMaxSeitenBreite ||
-            GetSchwebetuerSeitenBreite(k_, 2) > kMaxSeitenBreite)
-            fehler_.Include(TKettenFehler::TKFInstabil);
     }
+    if (GetSchwebetuerSeitenBreite(k_, 1) > kMaxSeitenBreite ||
+        (P_ >= 1 && GetSchwebetuerSeitenBreite(k_, 2) > kMaxSeitenBreite))
+        fehler_.Include(TKettenFehler::TKFInstabil);
+}
 
-    // 2. The door kind of each side: hinged doors win.
-    for (std::int32_t i = 1, seite = 1; i <= count; ++i) {
-        if (i == P_) {
-            seite = 2;
-            continue;
-        }
+// 2. The door kind of each side: hinged doors win.
+void TuerenCheck::TuerenartJeSeite() {
+    OhneEcke([&](std::int32_t i, std::int32_t seite) {
         const TAmbrixElement* e = Korpus(i);
         for (std::int32_t k = 1; e && k <= e->SubElementCount; ++k) {
             const TDataElementArrayEntry* row = AmbrixRow(e->SubElements[k].get());
             if (IsAmbrixDrehtuer(row)) art_[seite] = TTADrehtuere;
             if (IsAmbrixSchwebetuer(row) && art_[seite] == 0) art_[seite] = TTASchwebetuere;
         }
-    }
+    });
+}
 
-    // 3. The carcasses' kinds; sliding doors stay only on the first carcass of a side.
-    for (std::int32_t i = 1, seite = 1; i <= count; ++i) {
-        if (i == P_) {
-            seite = 2;
-            continue;
-        }
+// 3. The carcasses' kinds; sliding doors stay only on the first carcass of a side, within its count.
+void TuerenCheck::Korpusarten() {
+    OhneEcke([&](std::int32_t i, std::int32_t seite) {
         TAmbrixElement* e = At(i);
-        if (!e) continue;
+        if (!e) return;
         TTuerenArt& art = e->tuerenartDesKorpuses;
         if (art_[seite] == 0) {
             art = TTANotSet;
@@ -405,66 +434,67 @@ TKettenFehlerSet TuerenCheck::Run() {
             art = TTANotSet;
         } else if (art == TTASchwebetuere) {
             const std::int32_t M = e->getSchwebetuerenMaxCount();
-            for (std::int32_t k = 1; k <= e->SubElementCount;) {
-                const TMorvelElement& sub = *e->SubElements[k];
-                if (IsAmbrixSchwebetuer(AmbrixRow(&sub)) && Nummer(&sub) > M)
-                    RemoveTuerNummer(i, Nummer(&sub));
-                else
-                    ++k;
-            }
+            TuerenEntfernenWo(i, [&](const TMorvelElement& sub, const TDataElementArrayEntry& row) {
+                return IsAmbrixSchwebetuer(&row) && Nummer(&sub) > M;
+            });
         }
-    }
+    });
+}
 
-    // 4. The dummy handle.
-    DummyGriffSuchen();
-
-    // 5. Special sliding doors.
-    for (std::int32_t i = 1, seite = 1; i <= count; ++i) {
-        if (i == P_) {
-            seite = 2;
-            continue;
-        }
-        TAmbrixElement* e = At(i);
-        if (!e) continue;
-        const std::int32_t W = SeitenBreite(*e);
-        for (std::int32_t k = 1; k <= e->SubElementCount;) {
-            const TMorvelElement& sub = *e->SubElements[k];
-            const TDataElementArrayEntry* row = AmbrixRow(&sub);
-            if (!IsAmbrixSchwebetuer(row) || row->Schubkasten() != kSchubSpezial) {
-                ++k;
-                continue;
-            }
+// 5. A special sliding door only where the side's width admits it.
+void TuerenCheck::Spezialtueren() {
+    OhneEcke([&](std::int32_t i, std::int32_t seite) {
+        if (!At(i)) return;
+        const std::int32_t W = SeitenBreite(*At(i));
+        TuerenEntfernenWo(i, [&](const TMorvelElement& sub, const TDataElementArrayEntry& row) {
+            if (!IsAmbrixSchwebetuer(&row) || row.Schubkasten() != kSchubSpezial) return false;
             const bool zugelassen =
                 std::any_of(std::begin(kSpezialPlaetze), std::end(kSpezialPlaetze),
                             [&](const SpezialPlatz& s) { return s.W == W && s.nummer == Nummer(&sub); });
-            if (zugelassen) {
-                spezial_[seite] = true;
-                ++k;
-            } else {
-                TuerEntfernen(i, sub);
-            }
-        }
-    }
+            if (zugelassen) spezial_[seite] = true;
+            return !zugelassen;
+        });
+    });
+}
 
-    // 6. Hinged doors the corner carcass cannot carry.
-    if (P_ >= 1) {
-        TMorvelElement& eck = *k_.Elements[P_];
-        for (std::int32_t k = 1; k <= eck.SubElementCount;) {
-            const TMorvelElement& sub = *eck.SubElements[k];
-            const TDataElementArrayEntry* row = AmbrixRow(&sub);
-            if (IsAmbrixDrehtuer(row) &&
-                (row->Schubkasten() == kSchubOhneBreite || row->Schubkasten() == kSchubNichtEcke)) {
-                TuerEntfernen(P_, sub);
-                platform::ShowMessage("", AmbrixZusammenstellungText(), platform::MsgButtons::Ok);
-            } else {
-                ++k;
-            }
-        }
-    }
+// 6. Hinged doors the corner carcass cannot carry go, each with the message.
+void TuerenCheck::EckDrehtueren() {
+    if (P_ < 1) return;
+    const std::int32_t entfernt =
+        TuerenEntfernenWo(P_, [](const TMorvelElement&, const TDataElementArrayEntry& row) {
+            return IsAmbrixDrehtuer(&row) &&
+                   (row.Schubkasten() == kSchubOhneBreite || row.Schubkasten() == kSchubNichtEcke);
+        });
+    for (std::int32_t n = 0; n < entfernt; ++n)
+        platform::ShowMessage("", AmbrixZusammenstellungText(), platform::MsgButtons::Ok);
+}
 
+// 8. Strips against doors, for the sides the walk reached.
+void TuerenCheck::LeistenGegenTueren(std::int32_t seiten) {
+    for (std::int32_t seite = seiten; seite >= 1; --seite) {
+        const TMorvelElement* leiste = leiste_[seite];
+        if (tueren_[seite] && !leiste) fehler_.Include(TKettenFehler::TKFGriffLeistenfehlen);
+        if (!leiste || tueren_[seite]) continue;
+        for (std::int32_t i = 1; i <= k_.ElementCount; ++i)
+            if (const std::int32_t k = SubIndex(*k_.Elements[i], leiste)) {
+                AmbrixSubEntfernen(*k_.Elements[i], k);
+                break;
+            }
+        fehler_.Include(TKettenFehler::TKFGriffLeistenentefernt);
+    }
+}
+
+TKettenFehlerSet TuerenCheck::Run() {
+    P_ = GetSchwebetuerKorpusPos(k_);
+    Grundelemente();
+    TuerenartJeSeite();
+    Korpusarten();
+    DummyGriffSuchen();
+    Spezialtueren();
+    EckDrehtueren();
     // 7. The main walk.
     std::int32_t seite = 1;
-    for (std::int32_t i = 1; i <= count; ++i) {
+    for (std::int32_t i = 1; i <= k_.ElementCount; ++i) {
         TAmbrixElement* e = At(i);
         std::int32_t H = 0;
         if (i == P_) {
@@ -474,19 +504,7 @@ TKettenFehlerSet TuerenCheck::Run() {
             Korpusschritt(i, *e, seite, H);
         }
     }
-
-    // 8. Strips against doors.
-    for (; seite >= 1; --seite) {
-        const TMorvelElement* leiste = leiste_[seite];
-        if (tueren_[seite] && !leiste) fehler_.Include(TKettenFehler::TKFGriffLeistenfehlen);
-        if (!leiste || tueren_[seite]) continue;
-        for (std::int32_t i = 1; i <= count; ++i)
-            if (const std::int32_t k = SubIndex(*k_.Elements[i], leiste)) {
-                AmbrixSubEntfernen(*k_.Elements[i], k);
-                break;
-            }
-        fehler_.Include(TKettenFehler::TKFGriffLeistenentefernt);
-    }
+    LeistenGegenTueren(seite);
     return fehler_;
 }
 
