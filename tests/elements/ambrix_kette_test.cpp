@@ -156,6 +156,9 @@ TEST_F(AmbrixKetteTest, WithoutACornerTheFirstBaseElementStays) {
     EXPECT_TRUE(Check().Empty());
     EXPECT_EQ(Korpusse(), (Strings{"K100-G", "K150-A"})) << "the first that can become one";
 
+    a.Kette({"SWS250-XL"});
+    EXPECT_TRUE(Check().Empty()) << "a run without carcasses has no base element to find";
+
     // A later base element without an add-on article keeps its article; the chain stands unstable.
     a.Kette({"K100-G", "K200-G"});
     EXPECT_EQ(Check(), Set({TKettenFehler::TKFInstabil}));
@@ -271,6 +274,19 @@ TEST_F(AmbrixKetteTest, StripsAgainstDoors) {
     a.Sub(lang, "LEISTE-100");
     EXPECT_EQ(Check(), Set({TKettenFehler::TKFGriffLeistenfehlen}));
     EXPECT_EQ(a.Subs(lang), (Strings{"ST100", "ST075", "ST075", "ST100", "LEISTE-100"}));
+}
+
+// The strip kept while the doors below it go is the one removed at the end, wherever it then stands.
+TEST_F(AmbrixKetteTest, AStripOnAHingedSideGoesAfterTheDoorsBelowItWent) {
+    a.Kette({"K150-G"});
+    TAmbrixElement& korpus = a.At(1);
+    korpus.tuerenartDesKorpuses = TTADrehtuere;
+    a.Sub(a.Sub(korpus, "DT050", 3), "GRIFF");
+    a.Sub(a.Sub(korpus, "DT100", 2), "GRIFF");
+    a.Sub(korpus, "LEISTE-100");
+    // The catalogue has no strip of 150 cm either.
+    EXPECT_EQ(Check(), Set({TKettenFehler::TKFGriffLeistenentefernt, TKettenFehler::TKFGriffLeistenfehlen}));
+    EXPECT_EQ(a.Subs(korpus), Strings{"DT100"});
 }
 
 // ---- Hinged doors and handles ---------------------------------------------------------------------------
