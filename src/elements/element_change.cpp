@@ -21,11 +21,6 @@ namespace kv {
 
 namespace {
 
-// ---- Families --------------------------------------------------------------------------------------
-
-constexpr CodeSet kTesk3Familie{{1, 3}, 7, {13, 15}, 17, 20, {47, 53}, 58, 59, 62, 64, 70};
-constexpr CodeSet kOlvenaFamilie{4};
-constexpr CodeSet kTolva2Familie{6, 19, 54, 60};
 // The Palvo series, whose accessories index the Palvo accessory table.
 constexpr CodeSet kPalvoSerien{5, 16, 18, 55, 57};
 
@@ -41,7 +36,7 @@ struct Tesk3Suche {
 struct AenderRegel {
     CodeSet serien;  // the refused series; with nurDiese the only series allowed
     bool nurDiese;
-    std::array<TAenderFelder, kAenderFamilieCount> felder;  // Tesk3, Olvena, Tolva2, general
+    std::array<TAenderFelder, kAenderTabellenCount> felder;  // Tesk3, Olvena, Tolva2, general
     Tesk3Suche tesk3;
 };
 
@@ -53,43 +48,40 @@ constexpr TAenderFelder Farbfelder(std::uint8_t farbe, std::uint8_t aussen) {
 }
 constexpr TAenderFelder kNein{};
 
-// Rows in the order of TAenderung. Field columns: Tesk3, Olvena, Tolva2, general (offset, bytes).
+// Rows in the order of TAenderung: the series (refused, or with nurDiese the only ones changed), the
+// field columns Tesk3, Olvena, Tolva2, general (offset, bytes), and the Tesk3 search.
+// clang-format off
 constexpr AenderRegel kRegeln[kAenderungCount] = {
     // colour
-    {{},
-     false,
-     {Farbfelder(93, 92), Farbfelder(93, 92), Farbfelder(93, 92), Farbfelder(76, 75)},
-     {true, false}},
+    {{}, false,
+     {Farbfelder(93, 92), Farbfelder(93, 92), Farbfelder(93, 92), Farbfelder(76, 75)}, {true, false}},
     // front
-    {{{31, 37}, 61, 67, {72, 76}}, false, {F(90, 2), F(90, 2), F(90, 2), F(78, 2)}, {true, false, {70}}},
+    {{{31, 37}, 61, 67, {72, 76}}, false,
+     {F(90, 2), F(90, 2), F(90, 2), F(78, 2)}, {true, false, {70}}},
     // handle
-    {{}, false, {F(95, 1), F(95, 1), F(95, 1), F(87, 1)}, {true, true}},
+    {{}, false,
+     {F(95, 1), F(95, 1), F(95, 1), F(87, 1)}, {true, true}},
     // height
-    {{4, 5, 6, 16, 18, 19, {31, 37}, 54, 55, 57, 60, 61, 67, {72, 76}},
-     false,
-     {F(117, 1), kNein, kNein, F(100, 2)},
-     {false, false}},
+    {{4, 5, 6, 16, 18, 19, {31, 37}, 54, 55, 57, 60, 61, 67, {72, 76}}, false,
+     {F(117, 1), kNein, kNein, F(100, 2)}, {false, false}},
     // depth
-    {{}, false, {F(118, 1), F(118, 1), F(114, 1), F(102, 2)}, {false, false}},
+    {{}, false,
+     {F(118, 1), F(118, 1), F(114, 1), F(102, 2)}, {false, false}},
     // door kind
-    {{{1, 3}, 7, {13, 15}, 20, {47, 53}, 59, 62, 64, 70},
-     true,
-     {F(113, 1), kNein, kNein, kNein},
-     {true, false}},
+    {{{1, 3}, 7, {13, 15}, 20, {47, 53}, 59, 62, 64, 70}, true,
+     {F(113, 1), kNein, kNein, kNein}, {true, false}},
     // mirror
-    {{4, 6, 19, 54, 60}, false, {F(116, 1), kNein, kNein, F(82, 1)}, {true, false}},
+    {{4, 6, 19, 54, 60}, false,
+     {F(116, 1), kNein, kNein, F(82, 1)}, {true, false}},
     // plinth
-    {{4, 6, 19, 54, 60, {31, 37}, 61, {72, 76}},
-     true,
-     {kNein, F(116, 1), F(122, 1), F(85, 1)},
-     {false, false}},
-    // width
-    {{{1, 3}, 7, {13, 15}, 17, 20, {47, 53}, 58,       59, 62, 64, 70,      4,
-      5,      6, 16,       18, 19, {31, 37}, {54, 57}, 60, 61, 67, {72, 76}},
-     false,
-     {kNein, kNein, kNein, F(98, 2)},
-     {false, false}},
+    {{4, 6, 19, 54, 60, {31, 37}, 61, {72, 76}}, true,
+     {kNein, F(116, 1), F(122, 1), F(85, 1)}, {false, false}},
+    // width: the Tesk3 family, then Olvena, Palvo, Tolva2 and the bed series
+    {{{1, 3}, 7, {13, 15}, 17, 20, {47, 53}, 58, 59, 62, 64, 70,
+      4, 5, 6, 16, 18, 19, {31, 37}, {54, 57}, 60, 61, 67, {72, 76}}, false,
+     {kNein, kNein, kNein, F(98, 2)}, {false, false}},
 };
+// clang-format on
 
 const AenderRegel& Regel(TAenderung aenderung) {
     return kRegeln[static_cast<int>(aenderung)];
@@ -99,7 +91,7 @@ const AenderRegel& Regel(TAenderung aenderung) {
 constexpr CodeSet kTiefeOhneBeschreibungSerien{{31, 37}, 61, 67, {72, 76}};
 constexpr CodeSet kTiefeOhneBeschreibungTypen{72, 73};
 
-// The plinth codes below which an Olvena or Tolva2 row stands 3 cm lower than with plinth 1.
+// The plinth codes with which an Olvena or Tolva2 row stands 3 cm lower than with plinth 1.
 constexpr CodeSet kOlvenaTieferSockel{2};
 constexpr CodeSet kTolva2TieferSockel{{2, 5}, 7};
 constexpr std::int16_t kSockelHoehenSprung = 3;  // cm
@@ -140,6 +132,16 @@ void SockelHoeheAnpassen(Row& key, std::int32_t alt, std::int32_t neu, const Cod
         key.SetHoeheN(static_cast<std::int16_t>(key.HoeheN() + kSockelHoehenSprung));
 }
 
+// Whether the found row carries the new value: the stored order of a few general series leaves out the
+// depth, and their search would answer the element's own row for any depth.
+template <typename Row>
+bool TraegtWert(const Row& row, const Row& key, const TAenderFelder& felder) {
+    for (const TAenderFeld& feld : {felder.wert, felder.aussen})
+        for (std::size_t i = feld.offset; i < feld.offset + feld.width; ++i)
+            if (row.bytes[i] != key.bytes[i]) return false;
+    return true;
+}
+
 // The row a change finds, and the series it carries; index 0 when none.
 struct Fund {
     std::int32_t index = 0;
@@ -153,7 +155,7 @@ Fund SucheTesk3(const TMorvelElement& el, TAenderung aenderung, const TAenderFel
     const Tesk3Suche& suche = Regel(aenderung).tesk3;
     const bool andere = suche.andereSerien && !suche.nurEigeneSerie.Contains(el.Modellreihe);
     const std::int32_t index = FindTesk3ArtikelIndex(key, andere, suche.keinGriffTausch);
-    if (index == 0) return {};
+    if (index == 0 || !TraegtWert(Tesk3DataArray[index], key, felder)) return {};
     return {index, static_cast<TModellReihe>(Tesk3DataArray[index].Modellreihe())};
 }
 
@@ -164,7 +166,8 @@ Fund SucheOlvena(const TMorvelElement& el, TAenderung aenderung, const TAenderFe
     if (aenderung == TAenderung::Sockel)
         SockelHoeheAnpassen(key, OlvenaDataArray[el.indexID].Sockel(), wert, kOlvenaTieferSockel);
     const std::int32_t index = OlvenaFindArtikelByAttributes(key);
-    return {index, index == 0 ? TMRNix : el.Modellreihe};
+    if (index == 0 || !TraegtWert(OlvenaDataArray[index], key, felder)) return {};
+    return {index, el.Modellreihe};
 }
 
 Fund SucheTolva2(const TMorvelElement& el, TAenderung aenderung, const TAenderFelder& felder,
@@ -174,7 +177,7 @@ Fund SucheTolva2(const TMorvelElement& el, TAenderung aenderung, const TAenderFe
     if (aenderung == TAenderung::Sockel)
         SockelHoeheAnpassen(key, Tolva2DataArray[el.indexID].Sockel(), wert, kTolva2TieferSockel);
     const std::int32_t index = Tolva2FindArtikelByAttributes(key);
-    if (index == 0) return {};
+    if (index == 0 || !TraegtWert(Tolva2DataArray[index], key, felder)) return {};
     return {index, static_cast<TModellReihe>(Tolva2DataArray[index].Modellreihe())};
 }
 
@@ -186,26 +189,26 @@ Fund SucheAllgemein(const TMorvelElement& el, TAenderung aenderung, const TAende
                         kTiefeOhneBeschreibungSerien.Contains(el.Modellreihe) &&
                         kTiefeOhneBeschreibungTypen.Contains(key.Artikelname());
     const std::int32_t index = ohne73 ? FindDataElementEntryNo73(key) : FindDataElementEntry(key);
-    if (index == 0) return {};
+    if (index == 0 || !TraegtWert(DataElementArray[index], key, felder)) return {};
     return {index, static_cast<TModellReihe>(DataElementArray[index].Modellreihe())};
 }
 
 // The row the change finds for the element, or none for a refused series.
 Fund Suche(const TMorvelElement& el, TAenderung aenderung, std::int32_t wert, std::int32_t aussen) {
-    const TAenderFamilie familie = AenderFamilie(el.Modellreihe);
-    if (familie == TAenderFamilie::Keine || AenderungAbgelehnt(aenderung, el.Modellreihe)) return {};
-    const TAenderFelder felder = AenderFelder(aenderung, familie);
+    const TArticleTable tabelle = ArticleTableOfSeries(el.Modellreihe);
+    if (AenderungAbgelehnt(aenderung, el.Modellreihe)) return {};
+    const TAenderFelder felder = AenderFelder(aenderung, tabelle);
     if (felder.wert.width == 0) return {};
-    switch (familie) {
-        case TAenderFamilie::Tesk3:
+    switch (tabelle) {
+        case TArticleTable::Tesk3:
             return SucheTesk3(el, aenderung, felder, wert, aussen);
-        case TAenderFamilie::Olvena:
+        case TArticleTable::Olvena:
             return SucheOlvena(el, aenderung, felder, wert, aussen);
-        case TAenderFamilie::Tolva2:
+        case TArticleTable::Tolva2:
             return SucheTolva2(el, aenderung, felder, wert, aussen);
-        case TAenderFamilie::Allgemein:
+        case TArticleTable::General:
             return SucheAllgemein(el, aenderung, felder, wert, aussen);
-        case TAenderFamilie::Keine:
+        case TArticleTable::None:
             break;
     }
     return {};
@@ -243,7 +246,7 @@ bool ElementAendernAusfuehren(const TElement& element, TAenderung aenderung, std
     const Fund fund = Suche(*el, aenderung, wert, aussen);
     if (fund.index == 0) return false;
     std::vector<std::pair<std::int32_t, std::int32_t>> zubNeu;
-    if (aenderung == TAenderung::Tiefe && AenderFamilie(el->Modellreihe) == TAenderFamilie::Tesk3 &&
+    if (aenderung == TAenderung::Tiefe && ArticleTableOfSeries(el->Modellreihe) == TArticleTable::Tesk3 &&
         !Tesk3ZubehoerNeuFinden(*el, wert, zubNeu))
         return false;
     if (!apply) return true;
@@ -294,22 +297,13 @@ constexpr TAenderFelder kPalvoZubSpiegel = F(116, 1);
 
 // ---- The rules ---------------------------------------------------------------------------------------
 
-TAenderFamilie AenderFamilie(TModellReihe series) {
-    if (series == TMRNix || series == TMRPlannerIntern) return TAenderFamilie::Keine;
-    if (kTesk3Familie.Contains(series)) return TAenderFamilie::Tesk3;
-    if (kOlvenaFamilie.Contains(series)) return TAenderFamilie::Olvena;
-    if (kTolva2Familie.Contains(series)) return TAenderFamilie::Tolva2;
-    if (series < kModellReiheCount) return TAenderFamilie::Allgemein;
-    return TAenderFamilie::Keine;
-}
-
-TAenderFelder AenderFelder(TAenderung aenderung, TAenderFamilie familie) {
-    if (familie == TAenderFamilie::Keine) return {};
-    return Regel(aenderung).felder[static_cast<std::size_t>(familie)];
+TAenderFelder AenderFelder(TAenderung aenderung, TArticleTable tabelle) {
+    if (tabelle == TArticleTable::None) return {};
+    return Regel(aenderung).felder[static_cast<std::size_t>(tabelle) - 1];
 }
 
 bool AenderungAbgelehnt(TAenderung aenderung, TModellReihe series) {
-    if (AenderFamilie(series) == TAenderFamilie::Keine) return true;
+    if (ArticleTableOfSeries(series) == TArticleTable::None) return true;
     const AenderRegel& regel = Regel(aenderung);
     return regel.serien.Contains(series) != regel.nurDiese;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
 #include "elements/zub_basis.h"
 #include "storage/element_ref.h"
@@ -70,12 +71,10 @@ enum class TAenderung : std::uint8_t {
 };
 inline constexpr int kAenderungCount = 9;
 
-// The table an element's row lies in, by its series.
-enum class TAenderFamilie : std::uint8_t { Tesk3, Olvena, Tolva2, Allgemein, Keine };
-inline constexpr int kAenderFamilieCount = 4;  // without Keine
-
-// Series 0 and 78 have no row to change.
-TAenderFamilie AenderFamilie(TModellReihe series);
+// The columns of the field table: the article tables of the families (Tesk3, Olvena, Tolva2, general);
+// the family of a series is ArticleTableOfSeries, and series 0 and 78 (TArticleTable::None) have no row
+// to change.
+inline constexpr int kAenderTabellenCount = 4;
 
 // A field of the key record: byte offset and width (1 or 2 bytes); width 0 for a change the family
 // does not make.
@@ -90,7 +89,8 @@ struct TAenderFelder {
     TAenderFeld aussen;
     friend constexpr bool operator==(const TAenderFelder&, const TAenderFelder&) = default;
 };
-TAenderFelder AenderFelder(TAenderung aenderung, TAenderFamilie familie);
+// The fields of a change in a family's rows; none for TArticleTable::None.
+TAenderFelder AenderFelder(TAenderung aenderung, TArticleTable tabelle);
 
 // Whether the change refuses an element of the series (0 and 78 always).
 bool AenderungAbgelehnt(TAenderung aenderung, TModellReihe series);

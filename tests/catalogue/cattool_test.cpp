@@ -311,6 +311,50 @@ TEST_F(CattoolTest, ElementOfASampleTesk3RowShowsTheTesk3Element) {
 
 #endif  // KV_SAMPLE_PROGRAM_FOLDER
 
+// change: the values each mode offers for an element of the row, as the properties dialog lists them.
+TEST_F(CattoolTest, ChangeListsTheValuesAnElementOfTheRowCanTake) {
+    const std::string source = dir.File("change.txt"), mem = dir.File("Change.mem");
+    test::WriteFileText(
+        source,
+        "tesk3 Modellreihe=1 Artikelname=1 Modellnummer=K1 Artikelnummer=K1-WS Aussenfarbe=2 "
+        "Farbe=2 HoeheCode=3 TiefeCode=4 Griff=9 BreiteN=100\n"
+        "tesk3 Modellreihe=2 Artikelname=1 Modellnummer=K1 Artikelnummer=K1-RI Aussenfarbe=13 "
+        "Farbe=13 HoeheCode=3 TiefeCode=4 Griff=9 BreiteN=100\n"
+        "tesk3 Modellreihe=1 Artikelname=1 Modellnummer=K1 Artikelnummer=K1-WS-60 Aussenfarbe=2 "
+        "Farbe=2 HoeheCode=3 TiefeCode=6 Griff=9 BreiteN=100\n"
+        "olvena Artikelname=12 Modellnummer=O1 Artikelnummer=O1-S1 Farbe=2 Sockel=1 TiefeCode=1 "
+        "HoeheN=85\n"
+        "olvena Artikelname=12 Modellnummer=O1 Artikelnummer=O1-S2 Farbe=2 Sockel=2 TiefeCode=1 "
+        "HoeheN=82\n");
+    std::string out;
+    ASSERT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
+    struct Fall {
+        const char* arguments;
+        const char* liste;
+    };
+    const Fall faelle[] = {
+        {"1 K1 K1-WS 1", "mode 1 colour (front colour/carcass colour): 2 accepted\n  2/2\n  13/13\n"},
+        {"1 K1 K1-WS 5", "mode 5 depth: 2 accepted\n  4\n  6\n"},
+        {"1 K1 K1-WS 8", "mode 8 plinth: 0 accepted\n"},
+        {"4 O1 O1-S1 8", "mode 8 plinth: 2 accepted\n  1\n  2\n"},
+        {"4 O1 O1-S1 4", "mode 4 height: 0 accepted\n"},
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_EQ(RunTool("change '" + mem + "' " + f.arguments, out), 0) << out;
+        EXPECT_NE(out.find(f.liste), std::string::npos) << f.arguments << "\n" << out;
+    }
+    EXPECT_NE(out.find("series 4 (" + ModellReiheName(TMROlvena) +
+                       "), row 1: Modellnummer O1, Artikelnummer O1-S1\n"),
+              std::string::npos)
+        << out;
+
+    EXPECT_EQ(RunTool("change '" + mem + "' 1 K1 GIBTSNICHT 5", out), 1) << out;
+    EXPECT_NE(out.find("has no row K1 GIBTSNICHT"), std::string::npos) << out;
+    EXPECT_EQ(RunTool("change '" + mem + "' 1 K1 K1-WS 9", out), 2) << out;
+    EXPECT_EQ(RunTool("change '" + mem + "' 0 K1 K1-WS 1", out), 1) << out;
+    EXPECT_EQ(RunTool("change '" + dir.File("missing.mem") + "' 1 K1 K1-WS 1", out), 1) << out;
+}
+
 }  // namespace
 }  // namespace kv
 

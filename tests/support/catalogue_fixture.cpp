@@ -160,9 +160,7 @@ void CatalogueScope::Load(std::string_view lines, RowOrder order) {
 }
 
 std::int32_t GeneralRowOf(std::string_view artikelnummer) {
-    for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i)
-        if (DataElementArray[i].Artikelnummer() == artikelnummer) return i;
-    throw std::invalid_argument("no general row " + std::string(artikelnummer));
+    return RowOf<TDataElementArrayEntry>(artikelnummer);
 }
 
 }  // namespace kv::test

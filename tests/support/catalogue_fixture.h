@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -115,6 +116,15 @@ void WriteCatalogueFile(const std::string& file, std::string_view lines, RowOrde
 
 // The first row of the general table with that article number; std::invalid_argument when none.
 std::int32_t GeneralRowOf(std::string_view artikelnummer);
+// The same for the table of any row kind.
+template <typename Row>
+std::int32_t RowOf(std::string_view artikelnummer) {
+    const auto& table = CatalogueTableOf<Row>::Table();
+    for (std::int32_t i = 1; i <= table.Count(); ++i)
+        if (table[i].Artikelnummer() == artikelnummer) return i;
+    throw std::invalid_argument("no " + std::string(CatalogueTableOf<Row>::kName) + " row " +
+                                std::string(artikelnummer));
+}
 
 // The global catalogue tables for one test: empty when the scope begins, filled by Publish or Load, freed
 // when it ends.

@@ -48,4 +48,11 @@ std::vector<ElementMeshCall>& HooksScope::RecordDataElementMeshes() {
     return dataElementMeshes_;
 }
 
+std::vector<TElement>& HooksScope::RecordZubehoerValidations() {
+    ElementsHooks().ValidateElementZubehoer = [this](const TElement& element) {
+        zubehoerValidations_.push_back(element);
+    };
+    return zubehoerValidations_;
+}
+
 }  // namespace kv::test

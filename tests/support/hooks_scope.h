@@ -26,6 +26,8 @@ public:
     std::vector<std::string>& RecordWindowCalls();
     // Keeps every call of the BuildDataElementMesh stand-in as it records it (lastElementMesh), in order.
     std::vector<ElementMeshCall>& RecordDataElementMeshes();
+    // Keeps the reference of every call of ValidateElementZubehoer, in order.
+    std::vector<TElement>& RecordZubehoerValidations();
 
 private:
     BaseHookTable base_;
@@ -35,6 +37,7 @@ private:
     ElementsHookTable elements_;
     std::vector<std::string> windowCalls_;
     std::vector<ElementMeshCall> dataElementMeshes_;
+    std::vector<TElement> zubehoerValidations_;
 };
 
 }  // namespace kv::test

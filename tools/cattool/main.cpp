@@ -28,6 +28,7 @@
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
 #include "chain_command.h"
+#include "change_command.h"
 #include "elements/ambrix_element.h"
 #include "elements/article_list.h"
 #include "elements/data_element.h"
@@ -60,6 +61,10 @@ int Usage() {
            "                                       before, ++KEY under its last part, KEY@N door number N)\n"
            "                                       in a chain, runs the series' chain logic and shows the\n"
            "                                       chain before and after and the errors\n"
+           "       cattool change FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER MODE\n"
+           "                                       the values MODE offers for an element of that row:\n"
+           "                                       1 colour, 2 front, 3 handle, 4 height, 5 depth,\n"
+           "                                       6 door kind, 7 mirror, 8 plinth\n"
            "\n"
            "Source: one row per line, \"<table> Field=value ...\" with the tables tesk3, tesk3zub,\n"
            "general, zub, olvena, tolva2, palvozub, set, sonder and the row fields' names; texts with\n"
@@ -642,6 +647,8 @@ int main(int argc, char** argv) {
         if (args.size() == 2 && args[0] == "check") return Check(args[1]);
         if (args.size() == 5 && args[0] == "element") return Element(args[1], args[2], args[3], args[4]);
         if (args.size() >= 3 && args[0] == "chain") return ChainCommand(args);
+        if (args.size() == 6 && args[0] == "change")
+            return kv::cattool::Change(args[1], args[2], args[3], args[4], args[5]);
     } catch (const std::exception& e) {
         std::cerr << "cattool: " << e.what() << '\n';
         return kFailed;
