@@ -12,6 +12,7 @@
 #include "elements/tesk3_element.h"
 #include "planning/kette_logik.h"
 #include "planning/plan_slots.h"
+#include "support/ambrix_fixture.h"
 #include "support/palvo_fixture.h"
 #include "support/placing_fixture.h"
 #include "support/tesk3_plan.h"
@@ -369,6 +370,47 @@ TEST_F(KojePlatzieren, AMarkedShelfPanelStaysMarkedForABodyOnlyWhenTheWidthsMatc
         EXPECT_EQ(MarkedListIsEmpty(), korpus == "PK-50") << korpus;
         KetteClear(Kojen.Koje[1].Ketten[2]);
     }
+}
+
+// ---- Ambrix doors
+// ----------------------------------------------------------------------------------------------
+
+class AmbrixPlatzieren : public ::testing::Test {
+protected:
+    test::AmbrixPlan a;
+    test::PlanningFake fake;
+};
+
+TEST_F(AmbrixPlatzieren, ASwingDoorGoesToEachMarkedCarcassWithADoorPlaceLastMarkedFirst) {
+    a.Kette({"K100-G", "K200-G", "K050-G"});
+    MarkedListSet(Ref(1, 1, 1));
+    MarkedListAdd(Ref(1, 1, 2));
+    MarkedListAdd(Ref(1, 1, 3));
+    std::vector<std::string> regeln;
+    // The series' rule attaches the door to the marked element its number names.
+    PlanningSeams().KettenSerienRegeln = [&](TKette&, KettenPlatzierung& platz, TElement&, TElement& neu) {
+        regeln.push_back(std::to_string(platz.position) + "/" + std::to_string(platz.zahl));
+        neu = MarkedListGet(platz.zahl);
+        neu.Sub = 1;
+        return false;
+    };
+    TElement result;
+    KojeNewElement(Kojen.Koje[1], {.reihe = TMRAmbrixNeu, .katalogIndex = test::GeneralRowOf("DT050")},
+                   result);
+    // Marked 3, 2, 1 from the greatest: the last is carcass 1, then 3; the 200 has no door place.
+    EXPECT_EQ(regeln, (std::vector<std::string>{"0/3", "0/1"}));
+    EXPECT_EQ(result, Ref(1, 1, 3, 1));
+    for (const auto& box : a.boxes.shown)
+        EXPECT_NE(box.text, "Bitte planen/markieren Sie zuerst einen passenden Schrank!");
+
+    MarkedListSet(Ref(1, 1, 2));
+    regeln.clear();
+    KojeNewElement(Kojen.Koje[1], {.reihe = TMRAmbrixNeu, .katalogIndex = test::GeneralRowOf("DT050")},
+                   result);
+    EXPECT_TRUE(regeln.empty());
+    EXPECT_TRUE(ElementIsEmpty(result));
+    EXPECT_EQ(a.boxes.shown.back().text, "Bitte planen/markieren Sie zuerst einen passenden Schrank!");
+    EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
 }  // namespace
