@@ -24,14 +24,15 @@ using test::FakeElement;
 using test::Ref;
 
 // General rows of series 24 and 65: a wardrobe of 400 (row 1), a pair piece of 800 (row 2), a swing door,
-// a handle and a handle-strip package of series 65 (rows 3 to 5).
+// a handle and a handle-strip package of series 65 (rows 3 to 5), a placeholder of series 24 (row 6).
 constexpr std::string_view kArtikel =
     "general Modellreihe=24 Modellnummer=T Artikelnummer=T-20 Artikelname=20 Breite=400 Hoehe=2000 "
     "Tiefe=600\n"
     "general Modellreihe=24 Modellnummer=P Artikelnummer=P-4 Artikelname=4 Beschreibung=219 Breite=800\n"
     "general Modellreihe=65 Modellnummer=A Artikelnummer=A-8 Artikelname=8\n"
     "general Modellreihe=65 Modellnummer=A Artikelnummer=A-116 Artikelname=116\n"
-    "general Modellreihe=65 Modellnummer=A Artikelnummer=A-118 Artikelname=118\n";
+    "general Modellreihe=65 Modellnummer=A Artikelnummer=A-118 Artikelname=118\n"
+    "general Modellreihe=24 Modellnummer=PH Artikelnummer=PH-67 Artikelname=67\n";
 
 class KojePlatzieren : public test::PlacingTest {
 protected:
@@ -148,6 +149,19 @@ TEST_F(KojePlatzieren, TheFirstArticleOfAnEmptyRoomOpensChainOneAtItsWall) {
     EXPECT_EQ(kette.Modellreihe, TMRTuvikA);
     EXPECT_TRUE(kette.hatKranz);
     EXPECT_EQ(kette.RaumAbstand.AbstandRechts, 3600);
+    EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
+TEST_F(KojePlatzieren, CancellingThePlaceholdersWidthFreesTheChainOpenedForIt) {
+    EXPECT_TRUE(ElementIsEmpty(Place(TMRTuvikA, 6)));
+    EXPECT_EQ(fake.Count("TForm_EdNumber"), 1);
+    EXPECT_FALSE(Kojen.Koje[1].Ketten[1].used);
+    EXPECT_TRUE(creators.calls.empty());
+
+    fake.zahlen = {45};
+    EXPECT_EQ(Place(TMRTuvikA, 6), Ref(1, 1, 1));
+    ASSERT_EQ(creators.calls.size(), 1u);
+    EXPECT_EQ(creators.calls[0].userBreite, 450);
     EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
