@@ -17,6 +17,7 @@
 #include "catalogue/catalogue_modules.h"
 #include "catalogue/data_mem.h"
 #include "elements/element_classes.h"
+#include "meshbuild/element_mesh.h"
 #include "planning/new_plan.h"
 #include "planning/plan_slots.h"
 #include "planning/planning_modules.h"
@@ -142,6 +143,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             platform::RemoveQtServices();
         }
     } cleanup;
+    // Every element builds its meshes through the element mesh builders, from its first build on.
+    RegisterElementMeshBuilders();
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 

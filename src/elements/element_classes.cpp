@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "elements/ambrix_element.h"
 #include "elements/data_series_elements.h"
 #include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
@@ -56,6 +57,7 @@ void RegisterElementClasses() {
     RegisterElementCreator(TElementKlasse::Skarno, CreateDataSeriesElement<TSkarnoElement>);
     RegisterElementCreator(TElementKlasse::Fennor, CreateFennorElement);
     RegisterElementCreator(TElementKlasse::Crella, CreateDataSeriesElement<TCrellaElement>);
+    RegisterElementCreator(TElementKlasse::Ambrix, CreateAmbrixElement);
     RegisterElementCreator(TElementKlasse::AmbrixKommoden, CreateDataSeriesElement<TAmbrixKommoden>);
     ElementsHooks().CreateElementByIndex = NewElementByIndex;
 }

@@ -1,6 +1,8 @@
 // The texture id tables and single picture ids of the mesh builders; all start at 0 (no texture).
 #include "mesh/texture_tables.h"
 
+#include <initializer_list>
+
 namespace kv {
 
 ColourTextures ColourTextureTable{};
@@ -14,6 +16,14 @@ FrontTextures FrontTextureTableBb{};
 FrontTextures PanelTextureTable{};
 std::array<TextureId, kGlassDoorTextureCount> GlassDoorTextures{};
 std::array<ColourTextures, kDrawerPictureFamilyCount> DrawerPictureTables{};
+ColourTextures QuerTextur{};
+ColourTextures GlattTextur{};
+ColourTextures KopfteilTextur{};
+ColourTextures KopfteilPolsterTextur{};
+ColourTextures KopfteilPolsterTextur2{};
+std::array<ColourTextures, kKopfteilDekorCount> KopfteilDekorTextur{};
+std::array<TextureId, kFutonDekorCount> FutonDekorTextur{};
+std::array<TextureId, kLabelTextureCount> LabelTextures{};
 
 TextureId GlasTexture{};
 TextureId MilchglasTexture{};
@@ -60,6 +70,29 @@ TextureId TexlineHellTexture{};
 TextureId WeissStrukturTexture{};
 TextureId SchwarzTexture{};
 TextureId Sk1bTexTexture{};
+TextureId WeissTexture{};
+TextureId SchwarzGlattTexture{};
+TextureId PlatzhalterTexture{};
+TextureId RotTexture{};
+TextureId GriffAmbrix01Texture{};
+TextureId GriffAmbrix03Texture{};
+TextureId MosaikTexture{};
+TextureId BordeauxrotTexture{};
+TextureId GlasauflageCremeweissTexture{};
+TextureId GlasauflageFangoTexture{};
+TextureId GlasauflageSaharaTexture{};
+TextureId KonstruktionsrahmenTexture{};
+TextureId ArtisanTexture{};
+TextureId GrauTexture{};
+TextureId SandgrauTexture{};
+TextureId LavagrauTexture{};
+TextureId DresslineTexture{};
+TextureId Led64Texture{};
+TextureId Migla64Texture{};
+TextureId SitzauflageWeissTexture{};
+TextureId SitzauflageSaharaTexture{};
+TextureId SitzauflageFangoTexture{};
+TextureId SitzauflageBasaltTexture{};
 
 namespace {
 
@@ -69,7 +102,7 @@ constexpr std::array<std::string_view, kDrawerPictureFamilyCount> kFamilyNames{
     "sk1b_schloss", "sk3b_schloss", "sk4b_schloss", "sk2b_gitter", "sk3b_gitter", "box",
 };
 
-const std::array<SingleTexture, 45> kSingleTextures{{
+const std::array<SingleTexture, 68> kSingleTextures{{
     {"bb_spiegel.bmp", &GlasTexture},
     {"Milchglas.bmp", &MilchglasTexture},
     {"Lichtkegel.bmp", &LichtkegelTexture},
@@ -115,9 +148,39 @@ const std::array<SingleTexture, 45> kSingleTextures{{
     {"weiss_struktur.bmp", &WeissStrukturTexture},
     {"schwarz.bmp", &SchwarzTexture},
     {"sk1b_tex.bmp", &Sk1bTexTexture},
+    {"weiss.bmp", &WeissTexture},
+    {"schwarz_glatt.bmp", &SchwarzGlattTexture},
+    {"Platzhalter.bmp", &PlatzhalterTexture},
+    {"rot.bmp", &RotTexture},
+    {"griffambrix01.bmp", &GriffAmbrix01Texture},
+    {"griffambrix03.bmp", &GriffAmbrix03Texture},
+    {"mosaik.bmp", &MosaikTexture},
+    {"bordeauxrot.bmp", &BordeauxrotTexture},
+    {"glasauflage_cremeweiss.bmp", &GlasauflageCremeweissTexture},
+    {"glasauflage_fango.bmp", &GlasauflageFangoTexture},
+    {"glasauflage_sahara.bmp", &GlasauflageSaharaTexture},
+    {"Konstruktionsrahmen.bmp", &KonstruktionsrahmenTexture},
+    {"Artisan.bmp", &ArtisanTexture},
+    {"grau.bmp", &GrauTexture},
+    {"sandgrau.bmp", &SandgrauTexture},
+    {"lavagrau.bmp", &LavagrauTexture},
+    {"dressline.bmp", &DresslineTexture},
+    {"led64.bmp", &Led64Texture},
+    {"migla64.bmp", &Migla64Texture},
+    {"sitzauflage_top_weiss.bmp", &SitzauflageWeissTexture},
+    {"sitzauflage_top_sahara.bmp", &SitzauflageSaharaTexture},
+    {"sitzauflage_top_fango.bmp", &SitzauflageFangoTexture},
+    {"sitzauflage_top_basalt.bmp", &SitzauflageBasaltTexture},
 }};
 
+constexpr std::array<std::string_view, kLabelTextureCount> kLabelNames{"_1.bmp", "_2.bmp", "_3.bmp",
+                                                                       "_4.bmp", "_5.bmp", "_6.bmp"};
+
 }  // namespace
+
+std::string_view LabelTextureName(std::size_t i) {
+    return kLabelNames.at(i);
+}
 
 std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family) {
     return kFamilyNames.at(static_cast<std::size_t>(family));
@@ -139,6 +202,12 @@ void TextureTablesClear() {
     PanelTextureTable.fill(kNoTexture);
     GlassDoorTextures.fill(kNoTexture);
     for (auto& table : DrawerPictureTables) table.fill(kNoTexture);
+    for (ColourTextures* table :
+         {&QuerTextur, &GlattTextur, &KopfteilTextur, &KopfteilPolsterTextur, &KopfteilPolsterTextur2})
+        table->fill(kNoTexture);
+    for (auto& table : KopfteilDekorTextur) table.fill(kNoTexture);
+    FutonDekorTextur.fill(kNoTexture);
+    LabelTextures.fill(kNoTexture);
     for (const auto& single : kSingleTextures) *single.id = kNoTexture;
 }
 

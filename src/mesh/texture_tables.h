@@ -75,6 +75,31 @@ std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family);
 // [family][colour]: the drawer and box front pictures.
 extern std::array<ColourTextures, kDrawerPictureFamilyCount> DrawerPictureTables;
 
+// Cross-grain pictures of the wood decors by colour ("sanremo_quer.bmp", "artisan_sk.bmp" ...), the plain
+// colours otherwise.
+extern ColourTextures QuerTextur;
+// Smooth front pictures by colour (entry 21 is frosted glass).
+extern ColourTextures GlattTextur;
+// Upholstered head and foot boards of the comfort beds by colour; the preloader fills no entry.
+extern ColourTextures KopfteilTextur;
+// The upholstered head panel pictures by colour ("KTalpin.bmp" at 2, "KTsanremo.bmp" at 9, "KTsonoma.bmp"
+// at 11, "KTeichesterling.bmp" at 14, "KTgraphit.bmp" at 16), and a second such table nothing fills.
+extern ColourTextures KopfteilPolsterTextur;
+extern ColourTextures KopfteilPolsterTextur2;
+// The eight head-panel decor tables by colour.
+inline constexpr std::size_t kKopfteilDekorCount = 8;
+extern std::array<ColourTextures, kKopfteilDekorCount> KopfteilDekorTextur;
+// The futon decors; the preloader fills no entry.
+inline constexpr std::size_t kFutonDekorCount = 42;
+extern std::array<TextureId, kFutonDekorCount> FutonDekorTextur;
+// The cover pictures by 16-bit cover code. Nothing fills them: every code gives 0.
+inline TextureId BezugTextur(std::uint16_t) {
+    return kNoTexture;
+}
+// The number labels "_1.bmp" .. "_6.bmp" of "LABELS\" (index 0 is "_1.bmp").
+inline constexpr std::size_t kLabelTextureCount = 6;
+extern std::array<TextureId, kLabelTextureCount> LabelTextures;
+
 // Single pictures of "MATERIAL\", one id each.
 extern TextureId GlasTexture;                      // "bb_spiegel.bmp": clear glass
 extern TextureId MilchglasTexture;                 // "Milchglas.bmp": frosted glass
@@ -121,6 +146,29 @@ extern TextureId TexlineHellTexture;               // "texline_hell.bmp"
 extern TextureId WeissStrukturTexture;             // "weiss_struktur.bmp"
 extern TextureId SchwarzTexture;                   // "schwarz.bmp"
 extern TextureId Sk1bTexTexture;                   // "sk1b_tex.bmp"
+extern TextureId WeissTexture;                     // "weiss.bmp"
+extern TextureId SchwarzGlattTexture;              // "schwarz_glatt.bmp"
+extern TextureId PlatzhalterTexture;               // "Platzhalter.bmp": the placeholder
+extern TextureId RotTexture;                       // "rot.bmp": red marker of test handles
+extern TextureId GriffAmbrix01Texture;             // "griffambrix01.bmp"
+extern TextureId GriffAmbrix03Texture;             // "griffambrix03.bmp"
+extern TextureId MosaikTexture;                    // "mosaik.bmp"
+extern TextureId BordeauxrotTexture;               // "bordeauxrot.bmp"
+extern TextureId GlasauflageCremeweissTexture;     // "glasauflage_cremeweiss.bmp"
+extern TextureId GlasauflageFangoTexture;          // "glasauflage_fango.bmp"
+extern TextureId GlasauflageSaharaTexture;         // "glasauflage_sahara.bmp"
+extern TextureId KonstruktionsrahmenTexture;       // "Konstruktionsrahmen.bmp"
+extern TextureId ArtisanTexture;                   // "Artisan.bmp"
+extern TextureId GrauTexture;                      // "grau.bmp"
+extern TextureId SandgrauTexture;                  // "sandgrau.bmp"
+extern TextureId LavagrauTexture;                  // "lavagrau.bmp"
+extern TextureId DresslineTexture;                 // "dressline.bmp"
+extern TextureId Led64Texture;                     // "led64.bmp": LED strip
+extern TextureId Migla64Texture;                   // "migla64.bmp"
+extern TextureId SitzauflageWeissTexture;          // "sitzauflage_top_weiss.bmp"
+extern TextureId SitzauflageSaharaTexture;         // "sitzauflage_top_sahara.bmp"
+extern TextureId SitzauflageFangoTexture;          // "sitzauflage_top_fango.bmp"
+extern TextureId SitzauflageBasaltTexture;         // "sitzauflage_top_basalt.bmp"
 
 // One single picture: its file name in "MATERIAL\" and the id it is kept in. The preloader walks this
 // list to fill the ids; the names are compared exactly, so their case is part of them.
@@ -132,6 +180,9 @@ std::span<const SingleTexture> SingleTextures();
 
 // Sets every table entry and every single id to 0 (no texture).
 void TextureTablesClear();
+
+// The file name of label picture i (0..5): "_1.bmp" .. "_6.bmp".
+std::string_view LabelTextureName(std::size_t i);
 
 // Reads that give 0 for a code outside its table instead of failing, so a damaged catalogue row draws
 // untextured and never stops a rebuild.
@@ -155,6 +206,12 @@ inline TextureId FrontTexture(int colour, int front) {
 inline TextureId FrontEntry(const FrontTextures& table, int front) {
     return front >= 0 && static_cast<std::size_t>(front) < kFrontCodeCount
                ? table[static_cast<std::size_t>(front)]
+               : kNoTexture;
+}
+// Entry c of a per-colour table, 0 beyond it.
+inline TextureId ColourEntry(const ColourTextures& table, int colour) {
+    return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount
+               ? table[static_cast<std::size_t>(colour)]
                : kNoTexture;
 }
 inline TextureId DrawerPicture(TDrawerPictureFamily family, int colour) {

@@ -7,6 +7,8 @@
 #include "base/sys.h"
 #include "base/tfile.h"
 #include "elements/elements_hooks.h"
+#include "planning/kette_logik.h"
+#include "planning/kette_platzieren.h"
 #include "planning/kranz_record.h"
 #include "planning/lampen_pos.h"
 #include "planning/raum_abstand.h"
@@ -83,6 +85,43 @@ void KojeChainExtent(const TKoje& koje, TRaumAbstand& r) {
     RaumAbstandBerechnen(r, koje.Nummer);
 }
 
+void KojenBuildMeshes() {
+    for (std::int32_t n = 1; n <= Kojen.Anzahl; ++n) KojeBuildMeshes(Kojen.Koje[n]);
+}
+
+void KojeBuildMeshes(TKoje& koje) {
+    for (TKette& kette : koje.Ketten)
+        if (kette.used) KetteBuildMeshes(kette);
+}
+
+void KojeRecalcPositions(TKoje& koje) {
+    for (TKette& kette : koje.Ketten)
+        if (kette.used) KetteRecalcPositions(kette);
+}
+
+TKettenFehlerSet KojeCheckChains(TKoje& koje) {
+    TKettenFehlerSet fehler;
+    for (TKette& kette : koje.Ketten)
+        if (kette.used) fehler |= KetteCalcLogik(kette, TElement{}, true);
+    return fehler;
+}
+
+void KojenUpdateElement(const TElement& element, bool quiet) {
+    KojeUpdateElement(Kojen.Koje[element.Koje], element, quiet);
+}
+
+void KojeUpdateElement(TKoje& koje, const TElement& element, bool quiet) {
+    KetteUpdateElement(koje.Ketten[element.Kette], element, quiet);
+}
+
+bool KojenDeleteElement(const TElement& element) {
+    return KojeDeleteElement(Kojen.Koje[element.Koje], element);
+}
+
+bool KojeDeleteElement(TKoje& koje, const TElement& element) {
+    return KetteDeleteElement(koje.Ketten[element.Kette], element);
+}
+
 void KetteInit(TKette& kette, TModellReihe series, std::int32_t koje, std::int32_t ketteNr,
                std::int32_t kranzWahl) {
     kette = TKette{};
@@ -120,13 +159,36 @@ bool KojeZweiFlagsLoad(TFile& file, std::uint8_t& flags) {
     return true;
 }
 
+void KettenDiensteInstallieren() {
+    ElementsHookTable& hooks = ElementsHooks();
+    hooks.KetteRemoveElement = [](TKette& kette, const TElement& element) {
+        return KetteDeleteElement(kette, element);
+    };
+    hooks.KettePlaceNewElement = [](TKette& kette, std::int32_t katalogIndex, std::int32_t position,
+                                    TElement& neu, const TElement& weiter, std::int32_t zahl) {
+        TElement folgt = weiter;
+        KettePlaceNewElement(kette, katalogIndex, position, zahl, folgt, neu);
+    };
+    hooks.KetteBuildMeshes = [](TKette& kette) { KetteBuildMeshes(kette); };
+}
+
+void KettenDiensteZuruecksetzen() {
+    const ElementsHookTable standIns;
+    ElementsHookTable& hooks = ElementsHooks();
+    hooks.KetteRemoveElement = standIns.KetteRemoveElement;
+    hooks.KettePlaceNewElement = standIns.KettePlaceNewElement;
+    hooks.KetteBuildMeshes = standIns.KetteBuildMeshes;
+}
+
 void PlanSlotsModuleInit() {
     KojenInit();
+    KettenDiensteInstallieren();
     StorageHooks().PlanSlot1Room = []() -> const TRaum* { return &Kojen.Koje[1].Raum; };
     ElementsHooks().LampenPosClear = LampenPosClear;
 }
 
 void PlanSlotsModuleDone() {
+    KettenDiensteZuruecksetzen();
     ElementsHooks().LampenPosClear = ElementsHookTable{}.LampenPosClear;
     StorageHooks().PlanSlot1Room = StorageHookTable{}.PlanSlot1Room;
     KojenClearAll();

@@ -30,6 +30,23 @@ bool KojeOnlySelvan(const TKoje& koje);
 // The footprint of all used chains of the slot (all 0 without one) and its distances to the walls.
 void KojeChainExtent(const TKoje& koje, TRaumAbstand& r);
 
+// Every used chain of the slots in use, and of one slot, rebuilds its elements' meshes.
+void KojenBuildMeshes();
+void KojeBuildMeshes(TKoje& koje);
+// Every used chain of the slot recalculates its positions.
+void KojeRecalcPositions(TKoje& koje);
+// The chain logic of every used chain, quietly; the union of their errors.
+TKettenFehlerSet KojeCheckChains(TKoje& koje);
+
+// ---- Routing by reference (plan slot 1..3 and chain 1..50, else ERangeError) ---------------------------
+
+// The element rebuilds its meshes and its chain's logic runs for it.
+void KojenUpdateElement(const TElement& element, bool quiet);
+void KojeUpdateElement(TKoje& koje, const TElement& element, bool quiet);
+// Takes the element out of its chain; true when the chain became empty.
+bool KojenDeleteElement(const TElement& element);
+bool KojeDeleteElement(TKoje& koje, const TElement& element);
+
 // ---- Chains ----------------------------------------------------------------------------------------
 
 // A new chain of the series in use at (koje, kette), with its cornice when the cornice choice is 0 or
@@ -50,6 +67,11 @@ void KetteMove(TKette& kette, const TVector& by);
 bool KojeZweiFlagsLoad(TFile& file, std::uint8_t& flags);
 
 // ---- Module --------------------------------------------------------------------------------------------
+
+// The chain services the element layer calls (removing, placing, rebuilding a chain) in its hook table,
+// and back to their stand-ins.
+void KettenDiensteInstallieren();
+void KettenDiensteZuruecksetzen();
 
 // Module initialisation: the slots are reset, the options store slot 1's room from now on, and the
 // element layer's lamp lists are emptied here. The finalisation frees every element of the plan.

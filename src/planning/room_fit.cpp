@@ -10,6 +10,7 @@
 #include "elements/element_ref_ops.h"
 #include "elements/palvo_element.h"
 #include "mesh/code_set.h"
+#include "planning/element_art.h"
 
 namespace kv {
 
@@ -56,11 +57,9 @@ Abschraegung AbschraegungBei(std::int32_t drehung) {
     return Abschraegung::Vorne;  // at an angle, or the front toward the wall
 }
 
-constexpr CodeSet kPalvoFamilie{TMRPalvo, TMRZenta3, TMRZenta4, TMRTobrin, TMRWennsby};
-
 // The guide rail of the Palvo family spans the room and may be bevelled on both sides.
 bool DarfBeidseitigAbgeschraegtWerden(const TMorvelElement& element) {
-    return kPalvoFamilie.Contains(element.Modellreihe) && DataElementArray.HasRow(element.indexID) &&
+    return IstPalvoFamilie(element.Modellreihe) && DataElementArray.HasRow(element.indexID) &&
            DataElementArray[element.indexID].Artikelname() == PalvoArt::kFuehrungsschiene;
 }
 

@@ -27,6 +27,8 @@
 #include "base/module_registry.h"
 #include "base/runtime_error.h"
 #include "base/startup_state.h"
+#include "elements/elements_hooks.h"
+#include "mesh/scratch_mesh.h"
 #include "planning/new_plan.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
@@ -140,6 +142,14 @@ TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
         EXPECT_EQ(centre, QColor(153, 153, 153)) << "the clear colour grey 0.6";
         EXPECT_GE(Mainwin->View()->FramesDrawn(), 1);
         EXPECT_EQ(Mainwin->View()->FramesBeforeStart(), 0);
+        // The elements build through the real builders: a handle strip, which the stand-in leaves empty.
+        TDataElementArrayEntry strip;
+        strip.SetArtikelname(118);
+        strip.SetBeschreibung(100);
+        ScratchMesh mesh;
+        TBoundingbox box;
+        ElementsHooks().BuildElementMesh(mesh, strip, {}, box);
+        EXPECT_GT(mesh->vertexCount, 0);
     };
     EXPECT_EQ(Run(hooks), 0);
     EXPECT_TRUE(looped);

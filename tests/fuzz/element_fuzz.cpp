@@ -210,6 +210,7 @@ constexpr Block kBlocks[] = {
     {"TMirekElement", MirekRecord},
     {"TFennorElement", SeriesRecord<kv::TMRFennor>},
     {"TFennorElementSchrank", FennorSchrankBlock},
+    {"TAmbrixElement", SeriesRecord<kv::TMRAmbrixNeu>},
 };
 
 }  // namespace

@@ -228,6 +228,62 @@ TEST_F(MeshtoolTest, MalformedCommandLinesAreRefusedWithUsage) {
     }
 }
 
+TEST_F(MeshtoolTest, NamedArgumentsFollowThePositionalOnes) {
+    std::string named, positional, err;
+    ASSERT_EQ(Run("MeshMakeBox 1000 600 2000 texture=7", named, err), 0) << err;
+    ASSERT_EQ(Run("MeshMakeBox 1000 600 2000 7", positional, err), 0) << err;
+    EXPECT_EQ(named, positional);
+    ASSERT_EQ(Run("BuildGriff model=256 type=126", named, err), 0) << err;
+    ASSERT_EQ(Run("BuildGriff 126 256", positional, err), 0) << err;
+    EXPECT_EQ(named, positional);
+    struct Case {
+        const char* arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"MeshMakeBox 1000 600 2000 colour=2", "MeshMakeBox has no argument colour"},
+        {"MeshMakeBox 1000 600 height=2000", "height has no default"},
+        {"MeshMakeBox 1000 600 2000 7 texture=7", "texture is given twice"},
+        {"BuildGriff model=1 model=2", "model is given twice"},
+        {"BuildGriff model=248 116", "a plain argument after NAME=VALUE ones"},
+        {"MeshMakeBox 1000 600 texture=7", "MeshMakeBox takes 3 to 4 arguments, 2 given"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        std::string out;
+        EXPECT_EQ(Run(c.arguments, out, err), 2);
+        EXPECT_EQ(out, "");
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+TEST_F(MeshtoolTest, ElementRowsBuildThroughTheDispatcher) {
+    std::string out, err;
+    // A wall is an upright board of the row's width as thickness.
+    ASSERT_EQ(Run("BuildElementMesh 31 width=100 height=2500 depth=3000", out, err), 0) << err;
+    EXPECT_NE(out.find("box -0.0001 100 0 2500 0 3000"), std::string::npos) << out.substr(0, 200);
+    // Types that build nothing, and a handle strip while doors are hidden.
+    ASSERT_EQ(Run("BuildElementMesh 140", out, err), 0) << err;
+    EXPECT_EQ(Lines(out).at(0), "vertices 0");
+    ASSERT_EQ(Run("BuildElementMesh 118 model=100 doors=0", out, err), 0) << err;
+    EXPECT_NE(Lines(out).at(0), "vertices 0");  // the handles flag lets it build
+    ASSERT_EQ(Run("BuildElementMesh 27 zub=27,9,9 open=40", out, err), 0) << err;
+    EXPECT_EQ(Run("BuildElementMesh 27 zub=27,x", out, err), 2);
+    EXPECT_NE(err.find("\"x\" is not a whole number"), std::string::npos) << err;
+}
+
+TEST_F(MeshtoolTest, AnArticleOfTheSampleCatalogueBuildsAsPlaced) {
+    std::string out, err;
+    ASSERT_EQ(Run("--article 100-2T-WS", out, err), 0) << err;
+    // The sample wardrobe is 1000 x 2100 x 580.
+    EXPECT_NE(out.find("box 0 1000 0 2100 0 580"), std::string::npos) << out.substr(0, 200);
+    EXPECT_EQ(Run("--article 999-NONE", out, err), 1);
+    EXPECT_NE(err.find("no article 999-NONE"), std::string::npos) << err;
+    EXPECT_EQ(Run("--article 100-2T-WS --data '" + dir.File("missing.mem") + "'", out, err), 1);
+    EXPECT_NE(err.find("cannot load the catalogue"), std::string::npos) << err;
+    EXPECT_EQ(Run("--article 100-2T-WS MeshMakeBox 1 2 3", out, err), 2);
+}
+
 TEST_F(MeshtoolTest, UnwritableOutputFails) {
     std::string out, err;
     EXPECT_EQ(Run("MeshMakeBox 10 10 10 --obj '" + dir.File("no/such/folder/box.obj") + "'", out, err), 1);

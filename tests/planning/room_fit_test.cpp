@@ -8,6 +8,7 @@
 
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
+#include "planning/planning_seams.h"
 #include "support/mesh_kit.h"
 #include "support/plan_fixture.h"
 
@@ -421,6 +422,19 @@ TEST_F(RoomFitTest, RoomOfTheElementsSlot) {
     EXPECT_FALSE(Passt(MakeBox(1000, 2000, 0, 1400, 0, 600), false, fehler, 2));
     EXPECT_TRUE(Passt(MakeBox(1000, 2000, 0, 1400, 0, 600), true, fehler, 2));
     EXPECT_EQ(element.Angefragt().back(), "Abschraegen_Hinten");
+}
+
+// The chain recalculation reaches the fit through its seam.
+TEST_F(RoomFitTest, TheRecalculationsSeamIsTheFit) {
+    ResetPlanningSeams();
+    Room({kWand1});
+    FakeElement& element = Stelle(MakeBox(1000, 2000, 0, 1400, 0, 600), 0);
+    TFootprint footprint;
+    BoundingboxToFootprint(element.BBox3D, footprint);
+    TKettenFehlerSet fehler;
+    EXPECT_TRUE(PlanningSeams().ElementPasstInRaum(footprint, Ref(1, 1, 1), true, fehler));
+    EXPECT_EQ(element.Angefragt(), std::vector<std::string>{"Abschraegen_Hinten"});
+    EXPECT_FALSE(PlanningSeams().ElementPasstInRaum(footprint, Ref(1, 1, 1), false, fehler));
 }
 
 TEST(WandSchraegeTest, CeilingOverTheFloorAndWallAngle) {

@@ -8,12 +8,14 @@ HooksScope::HooksScope()
       storage_(StorageHooks()),
       catalogue_(CatalogueHooks()),
       scene_(SceneHooks()),
-      elements_(ElementsHooks()) {
+      elements_(ElementsHooks()),
+      meshbuild_(MeshbuildHooks()) {
     ResetBaseHooks();
     ResetStorageHooks();
     ResetCatalogueHooks();
     ResetSceneHooks();
     ResetElementsHooks();
+    ResetMeshbuildHooks();
 }
 
 HooksScope::~HooksScope() {
@@ -22,6 +24,7 @@ HooksScope::~HooksScope() {
     CatalogueHooks() = catalogue_;
     SceneHooks() = scene_;
     ElementsHooks() = elements_;
+    MeshbuildHooks() = meshbuild_;
 }
 
 std::vector<std::string>& HooksScope::RecordWindowCalls() {

@@ -8,6 +8,7 @@
 #include "base/base_hooks.h"
 #include "catalogue/catalogue_hooks.h"
 #include "elements/elements_hooks.h"
+#include "meshbuild/meshbuild_hooks.h"
 #include "scene/scene_hooks.h"
 #include "storage/storage_hooks.h"
 
@@ -35,6 +36,7 @@ private:
     CatalogueHookTable catalogue_;
     SceneHookTable scene_;
     ElementsHookTable elements_;
+    MeshbuildHookTable meshbuild_;
     std::vector<std::string> windowCalls_;
     std::vector<ElementMeshCall> dataElementMeshes_;
     std::vector<TElement> zubehoerValidations_;

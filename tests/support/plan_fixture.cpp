@@ -130,7 +130,10 @@ FakeCreators::FakeCreators() {
             klasse,
             [this, klasse](const TElement& at, std::int32_t index, std::int32_t breite, std::int32_t hoehe) {
                 calls.push_back({klasse, at, index, breite, hoehe});
-                return std::make_unique<FakeElement>(Kojen.Koje[at.Koje].Ketten[at.Kette].Modellreihe);
+                auto element =
+                    std::make_unique<FakeElement>(Kojen.Koje[at.Koje].Ketten[at.Kette].Modellreihe);
+                if (setUp) setUp(*element, calls.back());
+                return element;
             }));
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ public:
     FakeCreators& operator=(const FakeCreators&) = delete;
 
     std::vector<Call> calls;
+    // Runs on every new element before it is handed out (its box, next pose, answers); none by default.
+    std::function<void(FakeElement&, const Call&)> setUp;
 
 private:
     std::vector<std::unique_ptr<CreatorScope>> scopes_;

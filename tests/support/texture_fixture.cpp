@@ -61,6 +61,17 @@ void FillTextureTablesForTest() {
     }
     for (std::size_t c = 0; c < static_cast<std::size_t>(kFilledColourCodes); ++c)
         FillFronts(FrontTextureTable[c], "FrontTextureTable" + Index(c));
+    FillColours(QuerTextur, "QuerTextur");
+    FillColours(GlattTextur, "GlattTextur");
+    FillColours(KopfteilTextur, "KopfteilTextur");
+    FillColours(KopfteilPolsterTextur, "KopfteilPolsterTextur");
+    FillColours(KopfteilPolsterTextur2, "KopfteilPolsterTextur2");
+    for (std::size_t k = 0; k < kKopfteilDekorCount; ++k)
+        FillColours(KopfteilDekorTextur[k], "KopfteilDekorTextur" + Index(k));
+    for (std::size_t i = 0; i < kFutonDekorCount; ++i)
+        Give(FutonDekorTextur[i], "FutonDekorTextur" + Index(i));
+    for (std::size_t i = 0; i < kLabelTextureCount; ++i)
+        Give(LabelTextures[i], "LABELS\\" + std::string(LabelTextureName(i)));
 }
 
 std::string TextureName(TextureId id) {

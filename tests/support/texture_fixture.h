@@ -17,7 +17,9 @@ void FillTextureTablesForTest();
 
 // Where an id of the filled tables sits: the single picture's file name ("Spiegel.bmp"), or the
 // table and index ("ColourTextureTable[26]", "FrontTextureTable[2][84]", "PanelTextureTable[192]",
-// "GlassDoorTextures[0]", "DrawerPictureTables[sk1s][26]"); "none" for 0, "unknown" otherwise.
+// "GlassDoorTextures[0]", "DrawerPictureTables[sk1s][26]", "QuerTextur[9]", "KopfteilDekorTextur[3][2]",
+// "FutonDekorTextur[5]"), a label's folder and name ("LABELS\\_1.bmp"); "none" for 0, "unknown" otherwise.
+// BezugTextur is no table: it gives 0 for every cover code.
 std::string TextureName(TextureId id);
 
 // Fills the tables for a test and clears them again afterwards.

@@ -27,7 +27,9 @@
 #include "catalogue/data_mem_writer.h"
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
+#include "chain_command.h"
 #include "change_command.h"
+#include "elements/ambrix_element.h"
 #include "elements/article_list.h"
 #include "elements/data_element.h"
 #include "elements/element_classes.h"
@@ -54,6 +56,11 @@ int Usage() {
            "                                       the element the planner makes of that row: its class,\n"
            "                                       sizes, next position, article lines and stored record,\n"
            "                                       and whether the record reads back identical\n"
+           "       cattool chain FILE.mem SERIES KEYS...\n"
+           "                                       places the rows (article numbers; +KEY under the element\n"
+           "                                       before, ++KEY under its last part, KEY@N door number N)\n"
+           "                                       in a chain, runs the series' chain logic and shows the\n"
+           "                                       chain before and after and the errors\n"
            "       cattool change FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER MODE\n"
            "                                       the values MODE offers for an element of that row:\n"
            "                                       1 colour, 2 front, 3 handle, 4 height, 5 depth,\n"
@@ -501,6 +508,11 @@ std::vector<RecordPart> RecordParts(kv::TMorvelElement& element, std::size_t tot
         Written([&](kv::TFile& f) { return kv::SaveFennorElementSchrank(f, fennor->SchrankDaten); }, schrank))
         parts.push_back(
             {"Fennor composition, pattern " + std::to_string(fennor->SchrankDaten.Muster), schrank.size()});
+    // An Ambrix element's door kind and door number follow.
+    if (auto* ambrix = dynamic_cast<kv::TAmbrixElement*>(&element)) {
+        parts.push_back({"door kind: " + std::to_string(ambrix->tuerenartDesKorpuses), 5});
+        parts.push_back({"door number: " + std::to_string(ambrix->tuerensubElementID), 1});
+    }
     std::size_t sum = 0;
     for (const RecordPart& part : parts) sum += part.size;
     // Some series classes wrap the record in a version byte of their own.
@@ -634,6 +646,7 @@ int main(int argc, char** argv) {
         if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
         if (args.size() == 2 && args[0] == "check") return Check(args[1]);
         if (args.size() == 5 && args[0] == "element") return Element(args[1], args[2], args[3], args[4]);
+        if (args.size() >= 3 && args[0] == "chain") return ChainCommand(args);
         if (args.size() == 6 && args[0] == "change")
             return kv::cattool::Change(args[1], args[2], args[3], args[4], args[5]);
     } catch (const std::exception& e) {

@@ -28,6 +28,7 @@ class BuilderArgs {
 public:
     BuilderArgs(std::vector<std::string> names, std::vector<std::string> texts);
 
+    const std::string& Text(std::size_t i) const;    // the argument as typed
     std::int32_t Int(std::size_t i) const;           // a whole number within 32 bits
     float Float(std::size_t i) const;                // a finite decimal number ("12", "-0.5", "1e3")
     bool Bool(std::size_t i) const;                  // 0 or 1
@@ -39,7 +40,6 @@ public:
 
 private:
     [[noreturn]] void Fail(std::size_t i, const char* what) const;
-    const std::string& Text(std::size_t i) const;
 
     std::vector<std::string> names_;
     std::vector<std::string> texts_;
@@ -69,6 +69,12 @@ std::vector<MeshBuilder> FrontBuilders();      // builders_fronts.cpp
 std::vector<MeshBuilder> DoorBuilders();       // builders_doors.cpp
 std::vector<MeshBuilder> ElementBuilders();    // builders_elements.cpp
 std::vector<MeshBuilder> FieldDoorBuilders();  // builders_field_doors.cpp
+
+// Builds the first general row whose article number text is `number` from the catalogue file through the
+// entry of the catalogue-driven elements (no cuts, doors shown and closed). False with the reason when the
+// file does not load or holds no such article.
+bool BuildArticle(kv::TMeshData2& mesh, const std::string& number, const std::string& file,
+                  std::string& error);
 
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);

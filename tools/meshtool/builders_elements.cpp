@@ -1,18 +1,28 @@
-// meshtool rows of the whole-element meshes: the corner wardrobe, the trapezoid body and the cornice panel,
-// each built from a sample catalogue row made of the arguments.
+// meshtool rows of the whole-element meshes: the corner wardrobe, the trapezoid body, the cornice panel, the
+// element mesh dispatcher and the handles, each built from a sample catalogue row made of the arguments; and
+// the build of a catalogue article by its number.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "builders.h"
 #include "catalogue/catalogue_rows.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/data_mem.h"
+#include "elements/zub_element.h"
 #include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
 #include "mesh/element_source.h"
 #include "mesh/texture_tables.h"
+#include "meshbuild/element_mesh.h"
+#include "meshbuild/griff.h"
+#include "storage/rep_file.h"
 
 namespace meshtool {
 
@@ -120,7 +130,72 @@ private:
     std::unique_ptr<Tables> saved_;
 };
 
+// The accessory kinds of a "zub" argument ("27,9,9"; empty for none).
+std::vector<std::uint8_t> ZubKinds(const BuilderArgs& a, std::size_t i) {
+    std::vector<std::uint8_t> kinds;
+    std::istringstream words(a.Text(i));
+    for (std::string word; std::getline(words, word, ',');) {
+        kinds.push_back(static_cast<std::uint8_t>(
+            InRange(BuilderArgs({"zub"}, {word}), 0, 0, 255, "an accessory kind (0..255)")));
+    }
+    return kinds;
+}
+
+// For the run of one row: master rows of the accessory kinds, of the article's series and width, in the
+// accessory table, and a set that holds each once. The table is put back afterwards.
+class SampleAccessories {
+public:
+    SampleAccessories(const std::vector<std::uint8_t>& kinds, const kv::TDataElementArrayEntry& row)
+        : saved_(kv::DataZubArray.Rows()) {
+        std::vector<kv::TDataZubArrayEntry> rows;
+        for (const std::uint8_t kind : kinds) {
+            kv::TDataZubArrayEntry zub;
+            zub.SetModellnummer("Z" + std::to_string(rows.size() + 1));
+            zub.SetModellreihe(row.Modellreihe());
+            zub.SetZubehoername(kind);
+            zub.SetFarbe(row.Farbe());
+            zub.SetBreiteN(static_cast<std::uint16_t>(row.BreiteN()));
+            zub.SetTiefeN(row.TiefeN());
+            rows.push_back(zub);
+            set_.AddZub(static_cast<std::int32_t>(rows.size()), 1,
+                        static_cast<kv::TModellReihe>(row.Modellreihe()));
+        }
+        kv::DataZubArray.Assign(std::move(rows));
+    }
+    ~SampleAccessories() { kv::DataZubArray.Assign(std::move(saved_)); }
+    SampleAccessories(const SampleAccessories&) = delete;
+    SampleAccessories& operator=(const SampleAccessories&) = delete;
+
+    kv::CZubElement& Set() { return set_; }
+
+private:
+    std::vector<kv::TDataZubArrayEntry> saved_;
+    kv::CZubElement set_;
+};
+
 }  // namespace
+
+bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string& file, std::string& error) {
+    const std::filesystem::path path(file);
+    const std::string folder = path.parent_path().string();
+    kv::RepositoryFolder = folder.empty() ? "" : folder + "/";
+    kv::DataFileName = path.filename().string();
+    if (!kv::DataMemLoad()) {
+        error = "cannot load the catalogue " + file;
+        return false;
+    }
+    for (std::int32_t i = 1; i <= kv::DataElementArray.Count(); ++i) {
+        const kv::TDataElementArrayEntry& row = kv::DataElementArray[i];
+        if (row.Artikelnummer() != number) continue;
+        const SampleBuild build(0.0f, true);
+        kv::CZubElement zub;
+        kv::TBoundingbox box;
+        kv::BuildDataElementMesh(mesh, row, {.zub = &zub, .doorsShown = true, .offenheit = 0.0f}, {}, box);
+        return true;
+    }
+    error = "no article " + number + " in " + file;
+    return false;
+}
 
 std::vector<MeshBuilder> ElementBuilders() {
     return {
@@ -175,6 +250,52 @@ std::vector<MeshBuilder> ElementBuilders() {
              const SampleBuild build(0.0f, true);
              kv::TBoundingbox box;
              kv::BuildKranzblende(m, MakeRow(s), Byte(a, 4), box);
+         }},
+        // Any general row through the dispatcher, with the handles flag (as the gallery builds).
+        {"BuildElementMesh",
+         "type width=1000 width2=0 height=2000 depth=600 depth2=0 widthN=100 heightN=200 series=29 model=0 "
+         "subkind=0 heightStep=0 doorCode=0 shelfCode=0 handle=19 doors=1 open=0 zub=",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const SampleRow s{.artikelname = Byte(a, 0),
+                               .series = Byte(a, 8),
+                               .ausfuehrung = Byte(a, 10),
+                               .breite = Size(a, 1),
+                               .breite2 = Size(a, 2),
+                               .hoehe = Size(a, 3),
+                               .tiefe = Size(a, 4),
+                               .tiefe2 = Size(a, 5),
+                               .hoeheN = Size(a, 7),
+                               .hoehenstufe = Byte(a, 11),
+                               .tuerenAnzahl = Byte(a, 12),
+                               .zusatz = Byte(a, 13),
+                               .griff = Byte(a, 14)};
+             kv::TDataElementArrayEntry row = MakeRow(s);
+             row.SetBreiteN(Size(a, 6));
+             row.SetBeschreibung(
+                 static_cast<std::uint16_t>(InRange(a, 9, 0, 65535, "a model number (0..65535)")));
+             SampleAccessories zub(ZubKinds(a, 17), row);
+             const SampleBuild build(a.Float(16), a.Bool(15));
+             kv::TBoundingbox box;
+             kv::BuildElementMesh(m, row,
+                                  {.zub = &zub.Set(),
+                                   .doorsShown = a.Bool(15),
+                                   .offenheit = a.Float(16),
+                                   .buildHandles = true},
+                                  box);
+         }},
+        {"BuildGriff", "type=116 model=248 widthN=300 heightN=220 colour=2 subkind=0 open=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row;
+             row.SetArtikelname(Byte(a, 0));
+             row.SetBeschreibung(
+                 static_cast<std::uint16_t>(InRange(a, 1, 0, 65535, "a model number (0..65535)")));
+             row.SetBreiteN(Size(a, 2));
+             row.SetHoeheN(Size(a, 3));
+             row.SetFarbe(Byte(a, 4));
+             row.SetAusfuehrung(Byte(a, 5));
+             const SampleBuild build(a.Float(6), true);
+             kv::TBoundingbox box;
+             kv::BuildGriff(m, row, box);
          }},
     };
 }

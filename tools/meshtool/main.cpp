@@ -1,9 +1,11 @@
 // meshtool: builds one mesh primitive or builder from plain numbers and shows the result as the
 // canonical text dump, a Wavefront OBJ and a PNG picture.
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -33,14 +35,18 @@ void ListBuilders(std::ostream& out) {
 }
 
 int Usage() {
-    std::cerr << "usage: meshtool BUILDER [ARG...] [--obj FILE] [--png FILE]\n"
+    std::cerr << "usage: meshtool BUILDER [ARG...] [NAME=VALUE...] [--obj FILE] [--png FILE]\n"
+                 "       meshtool --article NUMBER [--data FILE] [--obj FILE] [--png FILE]\n"
                  "       meshtool --list\n"
                  "       meshtool --gallery FOLDER\n"
                  "\n"
                  "Builds the mesh into a fresh buffer and prints its dump (counts, box, every vertex\n"
                  "\"v n x y z nx ny nz r g b a u v\" and polygon \"p n nx ny nz r g b a c1 c2 c3 c4 tex\n"
                  "marker flags\"); --obj writes it as Wavefront OBJ, --png as a 512x512 picture.\n"
-                 "Arguments are plain numbers in the builder's order; those in brackets may be left out.\n"
+                 "Arguments are plain numbers in the builder's order; those in brackets may be left out,\n"
+                 "or given after the others as NAME=VALUE.\n"
+                 "--article builds the first general row of that article number of the catalogue FILE\n"
+                 "(default: the sample catalogue) as a placed element, doors shown and closed.\n"
                  "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png.\n"
                  "\n"
                  "Builders:\n";
@@ -53,6 +59,8 @@ struct Options {
     std::string obj;
     std::string png;
     std::string gallery;
+    std::string article;
+    std::string data = KV_SAMPLE_DATA_MEM;
 };
 
 // Builds every builder with sample arguments and writes one picture each into the folder.
@@ -91,9 +99,14 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& list) {
         const std::string arg = argv[i];
         if (arg == "--list") {
             list = true;
-        } else if (arg == "--obj" || arg == "--png" || arg == "--gallery") {
+        } else if (arg == "--obj" || arg == "--png" || arg == "--gallery" || arg == "--article" ||
+                   arg == "--data") {
             if (i + 1 >= argc) return false;
-            (arg == "--obj" ? options.obj : arg == "--png" ? options.png : options.gallery) = argv[++i];
+            (arg == "--obj"       ? options.obj
+             : arg == "--png"     ? options.png
+             : arg == "--gallery" ? options.gallery
+             : arg == "--article" ? options.article
+                                  : options.data) = argv[++i];
         } else if (arg.rfind("--", 0) == 0) {
             return false;
         } else {
@@ -101,6 +114,48 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& list) {
         }
     }
     return true;
+}
+
+// Writes the dump's end, warns of stray corners and writes the files the options ask for.
+int WriteOutputs(const kv::TMeshData2& mesh, const Options& options) {
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "meshtool: cannot write the dump\n";
+        return kFailed;
+    }
+
+    int polygon = 0, corner = 0;
+    if (kv::FindStrayCorner(mesh, polygon, corner))
+        std::cerr << "meshtool: warning: corner " << corner << " of polygon " << polygon
+                  << " names no vertex\n";
+
+    std::string error;
+    if (!options.obj.empty() && !kv::SaveMeshObj(options.obj, mesh, error)) {
+        std::cerr << "meshtool: " << error << '\n';
+        return kFailed;
+    }
+    if (!options.png.empty() && !meshtool::SaveMeshPicture(options.png, mesh, error)) {
+        std::cerr << "meshtool: " << error << '\n';
+        return kFailed;
+    }
+    return kOk;
+}
+
+// Builds the article's row as a placed element would.
+int BuildArticleRun(const Options& options) {
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    std::string error;
+    try {
+        if (!meshtool::BuildArticle(*mesh, options.article, options.data, error)) {
+            std::cerr << "meshtool: " << error << '\n';
+            return kFailed;
+        }
+        kv::WriteMeshDump(std::cout, *mesh);
+    } catch (const std::exception& e) {
+        std::cerr << "meshtool: " << options.article << " failed: " << e.what() << '\n';
+        return kFailed;
+    }
+    return WriteOutputs(*mesh, options);
 }
 
 }  // namespace
@@ -115,6 +170,7 @@ int main(int argc, char** argv) {
         return kOk;
     }
     if (!options.gallery.empty()) return options.positional.empty() ? Gallery(options.gallery) : Usage();
+    if (!options.article.empty()) return options.positional.empty() ? BuildArticleRun(options) : Usage();
     if (options.positional.empty()) return Usage();
 
     const std::string& name = options.positional.front();
@@ -123,8 +179,41 @@ int main(int argc, char** argv) {
         std::cerr << "meshtool: unknown builder " << name << "\n\n";
         return Usage();
     }
-    const std::vector<std::string> given(options.positional.begin() + 1, options.positional.end());
     const std::vector<meshtool::BuilderArg> arguments = meshtool::BuilderArguments(*builder);
+    std::vector<std::string> given;
+    std::vector<std::optional<std::string>> named(arguments.size());
+    for (auto word = options.positional.begin() + 1; word != options.positional.end(); ++word) {
+        const std::size_t equals = word->find('=');
+        if (equals == std::string::npos) {
+            if (std::any_of(named.begin(), named.end(),
+                            [](const auto& value) { return value.has_value(); })) {
+                std::cerr << "meshtool: " << *word
+                          << ": a plain argument after NAME=VALUE ones\nusage: meshtool "
+                          << Signature(*builder) << '\n';
+                return kUsage;
+            }
+            given.push_back(*word);
+            continue;
+        }
+        const std::string argName = word->substr(0, equals);
+        const auto at = std::find_if(arguments.begin(), arguments.end(),
+                                     [&](const meshtool::BuilderArg& arg) { return arg.name == argName; });
+        if (at == arguments.end() || !at->fallback) {
+            if (at == arguments.end())
+                std::cerr << "meshtool: " << name << " has no argument " << argName;
+            else
+                std::cerr << "meshtool: " << argName << " has no default: give it in its place";
+            std::cerr << "\nusage: meshtool " << Signature(*builder) << '\n';
+            return kUsage;
+        }
+        const auto index = static_cast<std::size_t>(at - arguments.begin());
+        if (named[index] || index < given.size()) {
+            std::cerr << "meshtool: " << argName << " is given twice\nusage: meshtool " << Signature(*builder)
+                      << '\n';
+            return kUsage;
+        }
+        named[index] = word->substr(equals + 1);
+    }
     std::size_t required = 0;
     while (required < arguments.size() && !arguments[required].fallback) ++required;
     if (given.size() < required || given.size() > arguments.size()) {
@@ -137,7 +226,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> names, texts = given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         names.push_back(arguments[i].name);
-        if (i >= texts.size()) texts.push_back(arguments[i].fallback.value_or(""));
+        if (i >= texts.size()) texts.push_back(named[i].value_or(arguments[i].fallback.value_or("")));
     }
 
     // A mesh is ~350 KB: never on the stack.
@@ -152,25 +241,5 @@ int main(int argc, char** argv) {
         std::cerr << "meshtool: " << name << " failed: " << e.what() << '\n';
         return kFailed;
     }
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "meshtool: cannot write the dump\n";
-        return kFailed;
-    }
-
-    int polygon = 0, corner = 0;
-    if (kv::FindStrayCorner(*mesh, polygon, corner))
-        std::cerr << "meshtool: warning: corner " << corner << " of polygon " << polygon
-                  << " names no vertex\n";
-
-    std::string error;
-    if (!options.obj.empty() && !kv::SaveMeshObj(options.obj, *mesh, error)) {
-        std::cerr << "meshtool: " << error << '\n';
-        return kFailed;
-    }
-    if (!options.png.empty() && !meshtool::SaveMeshPicture(options.png, *mesh, error)) {
-        std::cerr << "meshtool: " << error << '\n';
-        return kFailed;
-    }
-    return kOk;
+    return WriteOutputs(*mesh, options);
 }

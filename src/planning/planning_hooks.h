@@ -1,0 +1,54 @@
+// The services of higher layers that the planning layer calls: the main window's number entry, its
+// decision dialog, its undo, its alignment buttons, its redraw request and wall-distance display, and the
+// camera's heading. The main window installs them at start-up; until then the least stand-in below
+// answers, so placing and recalculating work without any window.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace kv {
+
+// What the number entry shows: window caption, the question, a second explanatory line and the preset.
+struct EdNumberFrage {
+    std::string caption;
+    std::string frage;
+    std::string zweiteZeile;
+    std::int32_t vorgabe = 0;
+};
+
+// The fixed questions of the decision dialog.
+enum class TEntscheidungsTyp : std::uint8_t {
+    TETZentaKranzNichtMoeglich,
+    TETZentaKranzNichtMoeglich2,
+    TETKranzblendeFuerSchrankwand,
+};
+
+struct PlanningHookTable {
+    // The number entry: the typed number, or nothing after Cancel. Stand-in: Cancel.
+    std::function<std::optional<std::int32_t>(const EdNumberFrage& frage)> TForm_EdNumber =
+        [](const EdNumberFrage&) { return std::optional<std::int32_t>(); };
+    // The decision dialog: 1 for the left button, 2 for the right one. Stand-in: 0, neither.
+    std::function<std::int32_t(TEntscheidungsTyp typ)> TEntscheidungsDialog = [](TEntscheidungsTyp) {
+        return 0;
+    };
+    // Undoes the last recorded action and refreshes the views. Stand-in: nothing recorded, nothing undone.
+    std::function<void()> Button_UndoClick = [] {};
+    // Enables or disables the alignment buttons.
+    std::function<void(bool enabled)> Group_Align_Enabled = [](bool) {};
+    // Draws a new frame at the next tick of the render timer.
+    std::function<void()> DoRenderNextFrame = [] {};
+    // Shows the wall distances of the chain of the first marked element.
+    std::function<void()> UpdateRestMassAnzeige = [] {};
+    // The heading (gier) of the camera the scene is drawn from, degrees. Stand-in: 0.
+    std::function<float()> CameraGier = [] { return 0.0f; };
+};
+
+// The hooks in force.
+PlanningHookTable& PlanningHooks();
+// Puts every hook back to its stand-in.
+void ResetPlanningHooks();
+
+}  // namespace kv

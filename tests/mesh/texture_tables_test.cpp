@@ -1,0 +1,49 @@
+// The texture tables the element mesh builders read: the later tables and pictures, their clear, and the
+// cover pictures that nothing fills.
+#include "mesh/texture_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "support/texture_fixture.h"
+
+namespace kv {
+namespace {
+
+using test::TextureName;
+
+TEST(TextureTablesTest, TheFixtureNamesTheHeadPanelFutonAndCrossGrainTables) {
+    const test::TextureTablesScope textures;
+    EXPECT_EQ(TextureName(QuerTextur[9]), "QuerTextur[9]");
+    EXPECT_EQ(TextureName(GlattTextur[21]), "GlattTextur[21]");
+    EXPECT_EQ(TextureName(KopfteilDekorTextur[3][2]), "KopfteilDekorTextur[3][2]");
+    EXPECT_EQ(TextureName(KopfteilPolsterTextur2[14]), "KopfteilPolsterTextur2[14]");
+    EXPECT_EQ(TextureName(FutonDekorTextur[41]), "FutonDekorTextur[41]");
+    EXPECT_EQ(TextureName(LabelTextures[5]), "LABELS\\_6.bmp");
+    EXPECT_EQ(TextureName(RotTexture), "rot.bmp");
+    EXPECT_EQ(TextureName(KonstruktionsrahmenTexture), "Konstruktionsrahmen.bmp");
+    EXPECT_EQ(TextureName(PlatzhalterTexture), "Platzhalter.bmp");
+    EXPECT_EQ(ColourEntry(QuerTextur, 65), kNoTexture);
+    EXPECT_EQ(ColourEntry(QuerTextur, -1), kNoTexture);
+}
+
+TEST(TextureTablesTest, EveryCoverCodeGivesNoTexture) {
+    const test::TextureTablesScope textures;
+    for (std::uint32_t code = 0; code <= 0xFFFF; ++code)
+        ASSERT_EQ(BezugTextur(static_cast<std::uint16_t>(code)), kNoTexture) << code;
+}
+
+TEST(TextureTablesTest, ClearEmptiesTheLaterTablesToo) {
+    test::FillTextureTablesForTest();
+    TextureTablesClear();
+    EXPECT_EQ(QuerTextur[9], kNoTexture);
+    EXPECT_EQ(KopfteilDekorTextur[7][64], kNoTexture);
+    EXPECT_EQ(FutonDekorTextur[0], kNoTexture);
+    EXPECT_EQ(LabelTextures[0], kNoTexture);
+    EXPECT_EQ(MosaikTexture, kNoTexture);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,48 @@
+// The scripted main window of the planning tests.
+#include "support/planning_fake.h"
+
+#include <algorithm>
+
+#include "planning/plan_slots.h"
+
+namespace kv::test {
+
+PlanningFake::PlanningFake() : hooks_(PlanningHooks()), seams_(PlanningSeams()), elements_(ElementsHooks()) {
+    ResetPlanningSeams();
+    KettenDiensteInstallieren();
+    PlanningHookTable& h = PlanningHooks();
+    h.TForm_EdNumber = [this](const EdNumberFrage& frage) {
+        calls.emplace_back("TForm_EdNumber");
+        fragen.push_back(frage);
+        if (zahlen.empty()) return std::optional<std::int32_t>();
+        const std::optional<std::int32_t> antwort = zahlen.front();
+        zahlen.pop_front();
+        return antwort;
+    };
+    h.TEntscheidungsDialog = [this](TEntscheidungsTyp typ) {
+        calls.push_back("TEntscheidungsDialog(" + std::to_string(static_cast<int>(typ)) + ")");
+        if (entscheidungen.empty()) return 0;
+        const std::int32_t antwort = entscheidungen.front();
+        entscheidungen.pop_front();
+        return antwort;
+    };
+    h.Button_UndoClick = [this] { calls.emplace_back("Button_UndoClick"); };
+    h.Group_Align_Enabled = [this](bool enabled) {
+        calls.emplace_back(std::string("Group_Align_Enabled(") + (enabled ? "true" : "false") + ")");
+    };
+    h.DoRenderNextFrame = [this] { calls.emplace_back("DoRenderNextFrame"); };
+    h.UpdateRestMassAnzeige = [this] { calls.emplace_back("UpdateRestMassAnzeige"); };
+    h.CameraGier = [this] { return cameraGier; };
+}
+
+PlanningFake::~PlanningFake() {
+    PlanningHooks() = hooks_;
+    PlanningSeams() = seams_;
+    ElementsHooks() = elements_;
+}
+
+int PlanningFake::Count(const std::string& name) const {
+    return static_cast<int>(std::count(calls.begin(), calls.end(), name));
+}
+
+}  // namespace kv::test

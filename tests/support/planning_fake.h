@@ -1,0 +1,48 @@
+// The scripted main window of the planning tests: installs the planning layer's hooks, answers the number
+// entry and the decision dialog from queues, records every call, and puts the chain services into the
+// element layer's hooks for its lifetime. The planning seams are back at their stand-ins meanwhile, so a
+// test scripts the ones it needs.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "elements/elements_hooks.h"
+#include "planning/planning_hooks.h"
+#include "planning/planning_seams.h"
+
+namespace kv::test {
+
+class PlanningFake {
+public:
+    PlanningFake();
+    ~PlanningFake();
+    PlanningFake(const PlanningFake&) = delete;
+    PlanningFake& operator=(const PlanningFake&) = delete;
+
+    // Answers of the number entry in order; nothing (or an empty queue) is Cancel.
+    std::deque<std::optional<std::int32_t>> zahlen;
+    // Answers of the decision dialog in order; an empty queue answers 0.
+    std::deque<std::int32_t> entscheidungen;
+    // The camera's heading.
+    float cameraGier = 0.0f;
+
+    // Every call by name, in order: "TForm_EdNumber", "TEntscheidungsDialog(n)" with the type's ordinal,
+    // "Button_UndoClick", "Group_Align_Enabled(true|false)", "DoRenderNextFrame", "UpdateRestMassAnzeige".
+    std::vector<std::string> calls;
+    // What each number entry showed.
+    std::vector<EdNumberFrage> fragen;
+
+    // The calls of one name.
+    int Count(const std::string& name) const;
+
+private:
+    PlanningHookTable hooks_;
+    PlanningSeamTable seams_;
+    ElementsHookTable elements_;
+};
+
+}  // namespace kv::test
