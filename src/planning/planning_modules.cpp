@@ -1,8 +1,10 @@
 // The start-up positions of the planning layer's modules.
 #include "planning/planning_modules.h"
 
+#include "planning/kollision.h"
 #include "planning/plan_load_state.h"
 #include "planning/plan_slots.h"
+#include "planning/room_fit.h"
 
 namespace kv {
 
@@ -10,6 +12,8 @@ void RegisterPlanningModules(ModuleRegistry& registry) {
     registry.Add({11, "Plan slots", PlanSlotsModuleInit, PlanSlotsModuleDone});
     // Elements a failed load left waiting are freed at the end with the rest of the plan.
     registry.Add({11, "Plan load state", PlanLoadStateReset, PlanLoadStateReset});
+    registry.Add({11, "Room fit", RoomFitReset, RoomFitReset});
+    registry.Add({11, "Collision table", KollisionsTabelleReset, KollisionsTabelleReset});
 }
 
 }  // namespace kv

@@ -1,6 +1,6 @@
-// The planning services that placing and recalculating a chain call before they exist: the per-series
-// placement rules, the chain logics of the Tesk3 and wardrobe series, the room-fit check, the cornice
-// update and the lamp distance check. Each answers with its stand-in until it lands; the service then
+// The planning services that placing and recalculating a chain call, most before they exist: the per-series
+// placement rules, the chain logics of the Tesk3 and wardrobe series, the room-fit check (in place), the
+// cornice update and the lamp distance check. Each answers with its stand-in until it lands; the service then
 // replaces the stand-in here, and the callers stay as they are.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include "base/vector.h"
 #include "elements/plan_record.h"
 #include "mesh/bounding_box.h"
+#include "planning/room_fit.h"
 #include "storage/element_ref.h"
 
 namespace kv {
@@ -47,10 +48,13 @@ struct PlanningSeamTable {
     KettenLogik IvettaKettenLogik = KeineLogik;
 
     // Whether an element with that footprint fits the room; with `anpassen` the check may adapt the element
-    // and add errors to `fehler`. Stand-in: it fits.
+    // and add errors to `fehler`: the room fit.
     std::function<bool(const TFootprint& footprint, const TElement& element, bool anpassen,
                        TKettenFehlerSet& fehler)>
-        ElementPasstInRaum = [](const TFootprint&, const TElement&, bool, TKettenFehlerSet&) { return true; };
+        ElementPasstInRaum = [](const TFootprint& footprint, const TElement& element, bool anpassen,
+                                TKettenFehlerSet& fehler) {
+            return ::kv::ElementPasstInRaum(element, footprint, anpassen, fehler);
+        };
     // Computes a chain's cornice sections again. Stand-in: nothing.
     std::function<void(TKranzObject& kranz)> KranzUpdate = [](TKranzObject&) {};
     // TKFLampenUeberschneidenSich when two chosen lamps of a cornice section lie too close. Stand-in: none.

@@ -137,7 +137,8 @@ TEST_F(KetteLogik, TheChecksAfterTheLogicResetSpecialSizesAndAddTheLampErrors) {
     EXPECT_EQ(kette.Fehler, fehler);
     for (int pos : {1, 2}) {
         const auto& calls = Calls(pos);
-        EXPECT_EQ(std::count(calls.begin(), calls.end(), "KollisionsSonderAnfertigungenNullen"), 1);
+        // Once by the recalculation, once more by the room fit of each element.
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "KollisionsSonderAnfertigungenNullen"), 2);
     }
 }
 

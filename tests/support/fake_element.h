@@ -1,12 +1,16 @@
-// The scripted element of the planning tests: sizes, next pose, box, wall flag and the three collision
-// answers are fields a test sets; the calls the chain code makes are recorded. Header-only, so the fuzz
+// The scripted element of the planning tests: sizes, next pose, box, wall flag, the three collision
+// answers and the answers of the height cut, the bevels and the corner cut-out are fields a test sets;
+// the calls the chain code and the room fit make are recorded. Header-only, so the fuzz
 // targets can hold one as well.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "catalogue/modellreihe.h"
+#include "elements/plan_record.h"
 #include "mesh/bounding_box.h"
 #include "support/test_element.h"
 
@@ -15,6 +19,11 @@ namespace kv::test {
 class FakeElement : public TestElement {
 public:
     explicit FakeElement(TModellReihe series = TMRNix) {
+        Modellreihe = series;
+        ++Alive();
+    }
+    // Without mesh and plan symbol: only its boxes count (collision tests over plans of many parts).
+    FakeElement(TModellReihe series, Leicht) : TestElement(Leicht{}) {
         Modellreihe = series;
         ++Alive();
     }
@@ -52,12 +61,57 @@ public:
     bool KollisionsSonderAnfBehandlungErforderlich() override { return nimmtAnPruefungTeil; }
     bool blockiert_andere_mobel() override { return blockiertAndere; }
 
+    // The height cut reaches any height from `kleinsteHoehe` up.
+    std::int32_t HoehekuerzenAuf(std::int32_t value, TKettenFehlerSet& errorCodeSet) override {
+        anfragen.push_back({"HoehekuerzenAuf", false, false, 0.0f, 0.0f, LRLinks, value});
+        errorCodeSet |= fehlerBeiAnfrage;
+        return std::max(value, kleinsteHoehe);
+    }
+    bool Abschraegen_Hinten(bool ragtrein, bool verdraengen, float ymin, float ymax,
+                            TKettenFehlerSet& errorCodeSet) override {
+        anfragen.push_back({"Abschraegen_Hinten", ragtrein, verdraengen, ymin, ymax, LRLinks, 0});
+        errorCodeSet |= fehlerBeiAnfrage;
+        return hintenAbschraegbar;
+    }
+    bool Abschraegen_Seitlich(bool ragtrein, bool verdraengen, float ymin, float ymax, TLiRe r,
+                              TKettenFehlerSet& errorCodeSet) override {
+        anfragen.push_back({"Abschraegen_Seitlich", ragtrein, verdraengen, ymin, ymax, r, 0});
+        errorCodeSet |= fehlerBeiAnfrage;
+        return seitlichAbschraegbar;
+    }
+    bool Winkelausschnitt(TKettenFehlerSet& errorCodeSet) override {
+        anfragen.push_back({"Winkelausschnitt", false, false, 0.0f, 0.0f, LRLinks, 0});
+        errorCodeSet |= fehlerBeiAnfrage;
+        return winkelausschnittMoeglich;
+    }
+
+    // One height cut, bevel or corner cut-out the element was asked for, with its arguments.
+    struct Anfrage {
+        std::string was;  // the operation's name
+        bool ragtrein = false, verdraengen = false;
+        float ymin = 0.0f, ymax = 0.0f;
+        TLiRe seite = LRLinks;
+        std::int32_t wert = 0;  // the height asked for
+    };
+    // The operations asked for, by name, in order.
+    std::vector<std::string> Angefragt() const {
+        std::vector<std::string> namen;
+        for (const Anfrage& a : anfragen) namen.push_back(a.was);
+        return namen;
+    }
+
     TBoundingbox box;                 // what BuildMeshes makes the mesh's box
     bool klebtAnWand = false;         // the element pulls its chain onto a wall
     bool bleibtImRaum = true;         // must stay inside the room and counts for collisions
     bool nimmtAnPruefungTeil = true;  // takes part in the room-fit check
     bool blockiertAndere = true;      // blocks other furniture
     std::vector<std::string> calls;   // by name, in order
+    std::int32_t kleinsteHoehe = 0;   // the lowest height the height cut reaches
+    bool hintenAbschraegbar = true;   // the answers of the bevels and the corner cut-out
+    bool seitlichAbschraegbar = true;
+    bool winkelausschnittMoeglich = true;
+    TKettenFehlerSet fehlerBeiAnfrage;  // what each of those four adds to the error set
+    std::vector<Anfrage> anfragen;
 };
 
 }  // namespace kv::test

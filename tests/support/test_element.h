@@ -15,6 +15,9 @@ namespace kv::test {
 class TestElement : public TMorvelElement {
 public:
     TestElement() : TMorvelElement(0, TMRNix, TElement{}) {}
+    // Without mesh and plan symbol (about 350 KB less), for plans of many parts that are never built.
+    struct Leicht {};
+    explicit TestElement(Leicht) : TMorvelElement(0, TMRNix, TElement{}, OhneMesh{}) {}
 
     bool PinselFunktionVerfuegbar() override { return pinsel; }
     T3DObject GetNextPosElement() override { return nextPosElement; }
