@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/vector.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zub_element.h"
 #include "mesh/mesh_parts.h"
@@ -77,6 +78,19 @@ struct Rahmen {
     std::int32_t lift;     // the feet's height
     TextureId quer;        // colour B across the grain
 };
+
+// After a clamp has moved corners of the cut faces, their face normals follow the corners again.
+void FlaechenNormalenNeu(TMeshData2& mesh) {
+    for (int n = 1; n <= mesh.polygonCount; ++n) {
+        TMeshPolygon& p = mesh.polygons[n];
+        TVector normal;
+        FaceNormal(VertexPosition(mesh.vertices[p.corners[1]]), VertexPosition(mesh.vertices[p.corners[2]]),
+                   VertexPosition(mesh.vertices[p.corners[4]]), normal);
+        p.nx = normal.x;
+        p.ny = normal.y;
+        p.nz = normal.z;
+    }
+}
 
 // s x 1.5 + 10, rounded to even: the depth of a chrome corner trim.
 std::int32_t TrimBreite(std::int32_t s) {
@@ -241,6 +255,7 @@ void AppendFuesse(TMeshData2& mesh, TBettFuss art, const Rahmen& r) {
             MeshMakeCylinder(fuss, static_cast<float>(r.lift + 40), 25.0f, SegmentCount(8), ChromTexture);
             MeshTransform(fuss, 0, -10, 0, 45.0f, -20.0f, 0.0f);
             MeshClampYMin(fuss, 0);
+            FlaechenNormalenNeu(fuss);
             AppendAnEckenGedreht(mesh, fuss, r, 26);
             break;
         case F::Vierkant:
