@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/checked.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "elements/zub_element.h"
@@ -264,7 +265,7 @@ void MakeBezugOberteil(TMeshData2& part, std::int32_t w, const TDataElementArray
 void MakeKissen(TMeshData2& mesh, std::int32_t length, std::int32_t depth, std::int32_t height) {
     MeshExtrudeProfile(mesh, {.height = 10,
                               .width = length,
-                              .topBulge = height - 10,
+                              .topBulge = CheckedSub(height, 10),
                               .bottomBulge = 0,
                               .segments = SegmentCount(7),
                               .depth = depth,

@@ -32,8 +32,8 @@ void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_
     MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, h, 0), P(0, h, 0)}, t);
     MeshAddQuadTex(mesh, {P(40, 40, d), P(w - 40, 40, d), P(w - 40, h - 40, d), P(40, h - 40, d)},
                    SpiegelTexture);
-    // The picture's frame is cut off the glass at the sides.
-    if (mesh.polygonCount > 0) {
+    // The picture's frame is cut off the glass at the sides; a mirror without width keeps the whole picture.
+    if (mesh.polygonCount > 0 && w != 0) {
         const TMeshPolygon& glas = mesh.polygons[mesh.polygonCount];
         const float rand = 80.0f / static_cast<float>(w);
         mesh.vertices[glas.corners[1]].u = rand;

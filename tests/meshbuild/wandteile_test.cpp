@@ -44,6 +44,10 @@ TEST_F(WandteileTest, WallMirrorsByNominalWidthHangAt1200) {
     EXPECT_FLOAT_EQ(CornerUV(mesh, glas[0], 1).u, 0.1f);
     EXPECT_FLOAT_EQ(CornerUV(mesh, glas[0], 2).u, 0.9f);
 
+    // Without width there is no share of it to cut off: the coordinates stay finite.
+    BuildHaengespiegel(mesh, Teil(35, {{"BreiteN", 58}, {"Breite", 0}}), box);
+    EXPECT_TRUE(MeshAudit(mesh));
+
     BuildHaengespiegel(mesh, Teil(35, {{"BreiteN", 63}}), box);
     EXPECT_TRUE(MeshAudit(mesh));
     EXPECT_NEAR(box.minY, 1200.0f, 1e-3f);
