@@ -307,6 +307,26 @@ TEST_F(BettTest, FutonDecorListsByArticlePrefix) {
     for (const char* kurz : {"", "8", "800"}) EXPECT_EQ(GetFutonDekorTextur("A2071", kurz), kNoTexture);
 }
 
+// ---- Every type with the bed accessories ---------------------------------------------------------------
+
+TEST_F(BettTest, EveryTypeWithTheBedAccessoriesBuildsASoundMesh) {
+    const ZubZeile kasten{.klasse = 6, .breiteN = 80, .hoeheN = 30, .tiefeN = 90, .farbe = 16};
+    const ZubZeile rolle{.klasse = 135, .breiteN = 40};
+    const auto zub = PublishZubSet(catalogue, {kasten,
+                                               kasten,
+                                               {.klasse = 98},
+                                               {.klasse = 98},
+                                               {.klasse = 88},
+                                               {.klasse = 172, .breiteN = 60, .hoeheN = 40},
+                                               {.klasse = 97},
+                                               rolle,
+                                               rolle,
+                                               {.klasse = 169}});
+    SweepSpec spec{
+        .rows = {Rahmenbett(), Pfostenbett({{"Sockel", 45}})}, .openings = {0.0f}, .zub = zub.get()};
+    EXPECT_TRUE(SweepElementMeshes(spec));
+}
+
 // ---- Lamps and goldens ------------------------------------------------------------------------------------
 
 TEST_F(BettTest, SwivelLampsAreFootHeadNeckRingAndGooseneck) {
