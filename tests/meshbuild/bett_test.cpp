@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -129,6 +131,25 @@ TEST_F(BettTest, AModelWithoutLyingSizeGetsASmallMattressAndThickBoards) {
     EXPECT_FLOAT_EQ(seite.maxX - seite.minX, static_cast<float>(s));
     const TBoundingbox kopf = BoxOfPolygons(mesh, Board(1));
     EXPECT_NEAR(kopf.maxZ - kopf.minZ, static_cast<float>(e), 1e-3f);
+}
+
+TEST_F(BettTest, CornerTrimsAreHalfAgainTheSidePlusTenRoundedToEven) {
+    // Sides 51 and 53: 86.5 rounds down to 86, 89.5 up to 90. The trims are 12 thick.
+    for (const auto& [seite, tiefe] : std::vector<std::pair<int, float>>{{51, 86.0f}, {53, 90.0f}}) {
+        BuildBett(mesh, Rahmenbett({{"Breite", 1400 + 2 * seite}}), leer, box);
+        const std::vector<int> chrom = PolygonsWithTexture(mesh, ChromTexture);
+        ASSERT_GE(chrom.size(), 6u);
+        float weiteste = 0.0f;
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 6; ++j)
+                for (int a = 1; a <= 4; ++a)
+                    for (int b = 1; b <= 4; ++b) {
+                        const TMeshVertex& p = mesh->vertices[mesh->polygons[chrom[i]].corners[a]];
+                        const TMeshVertex& q = mesh->vertices[mesh->polygons[chrom[j]].corners[b]];
+                        weiteste = std::max(weiteste, std::hypot(p.x - q.x, p.z - q.z));
+                    }
+        EXPECT_NEAR(weiteste, std::hypot(tiefe, 12.0f), 1e-2f) << seite;
+    }
 }
 
 TEST_F(BettTest, OnePillowUpTo1400WideAndTwoAbove) {
