@@ -6,7 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/modellreihe.h"
 #include "elements/zub_element.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
@@ -62,5 +66,43 @@ void BM_VorschauPaar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VorschauPaar);
+
+// A frame bed on rod-bundle feet with two bed boxes, two magazine trays, function drawers and its trims.
+void BM_Rahmenbett(benchmark::State& state) {
+    std::vector<kv::TDataZubArrayEntry> rows;
+    auto add = [&rows](std::uint8_t kind, std::uint16_t breiteN, std::int16_t hoeheN, std::int16_t tiefeN) {
+        kv::TDataZubArrayEntry zub;
+        zub.SetModellnummer("Z" + std::to_string(rows.size() + 1));
+        zub.SetModellreihe(29);
+        zub.SetZubehoername(kind);
+        zub.SetFarbe(9);
+        zub.SetBreiteN(breiteN);
+        zub.SetHoeheN(hoeheN);
+        zub.SetTiefeN(tiefeN);
+        rows.push_back(zub);
+    };
+    add(6, 80, 30, 90);
+    add(6, 80, 30, 90);
+    add(98, 0, 0, 0);
+    add(98, 0, 0, 0);
+    add(172, 60, 40, 0);
+    const std::vector<kv::TDataZubArrayEntry> saved = kv::DataZubArray.Rows();
+    kv::DataZubArray.Assign(std::move(rows));
+    kv::CZubElement zub;
+    for (std::int32_t i = 1; i <= 5; ++i) zub.AddZub(i, 1, kv::TMRFennor);
+    kv::TDataElementArrayEntry row = Row(3, 19);
+    row.SetSockel(8);
+    row.SetBreite(1600);
+    row.SetHoehe(400);
+    row.SetTiefe(2150);
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildDataElementMesh(*mesh, row, {.zub = &zub, .doorsShown = true, .offenheit = 0.0f}, {}, box);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    kv::DataZubArray.Assign(std::vector<kv::TDataZubArrayEntry>(saved));
+}
+BENCHMARK(BM_Rahmenbett);
 
 }  // namespace

@@ -24,6 +24,7 @@ ColourTextures KopfteilPolsterTextur2{};
 std::array<ColourTextures, kKopfteilDekorCount> KopfteilDekorTextur{};
 std::array<TextureId, kFutonDekorCount> FutonDekorTextur{};
 std::array<TextureId, kLabelTextureCount> LabelTextures{};
+std::array<TextureId, kKopfteilBildCount> KopfteilBildTextur{};
 
 TextureId GlasTexture{};
 TextureId MilchglasTexture{};
@@ -102,7 +103,7 @@ constexpr std::array<std::string_view, kDrawerPictureFamilyCount> kFamilyNames{
     "sk1b_schloss", "sk3b_schloss", "sk4b_schloss", "sk2b_gitter", "sk3b_gitter", "box",
 };
 
-const std::array<SingleTexture, 68> kSingleTextures{{
+const std::array<SingleTexture, 96> kSingleTextures{{
     {"bb_spiegel.bmp", &GlasTexture},
     {"Milchglas.bmp", &MilchglasTexture},
     {"Lichtkegel.bmp", &LichtkegelTexture},
@@ -171,6 +172,34 @@ const std::array<SingleTexture, 68> kSingleTextures{{
     {"sitzauflage_top_sahara.bmp", &SitzauflageSaharaTexture},
     {"sitzauflage_top_fango.bmp", &SitzauflageFangoTexture},
     {"sitzauflage_top_basalt.bmp", &SitzauflageBasaltTexture},
+    {"KT_DonsaStepp_softgrey.bmp", &KopfteilBildTextur[0]},
+    {"KT_DonsaStepp_sandgrau.bmp", &KopfteilBildTextur[1]},
+    {"KT_DonsaStepp_schwarz.bmp", &KopfteilBildTextur[2]},
+    {"KT_DonsaStepp_weiss.bmp", &KopfteilBildTextur[3]},
+    {"KT_DonsaStepp_lavagrau.bmp", &KopfteilBildTextur[4]},
+    {"KT_DonsaStepp_fango.bmp", &KopfteilBildTextur[5]},
+    {"KT_DonsaStepp_lightgrey.bmp", &KopfteilBildTextur[6]},
+    {"KT_DonsaVStepp_grau.bmp", &KopfteilBildTextur[7]},
+    {"KT_DonsaVStepp_sandgrau.bmp", &KopfteilBildTextur[8]},
+    {"KT_DonsaVStepp_schwarz.bmp", &KopfteilBildTextur[9]},
+    {"KT_DonsaVStepp_weiss.bmp", &KopfteilBildTextur[10]},
+    {"KT_DonsaVStepp_lavagrau.bmp", &KopfteilBildTextur[11]},
+    {"KT_DonsaVStepp_fango.bmp", &KopfteilBildTextur[12]},
+    {"KT_DonsaVStepp_seidengrau.bmp", &KopfteilBildTextur[13]},
+    {"KT_DonsaVStepp_softgrey.bmp", &KopfteilBildTextur[14]},
+    {"KT_DonsaKissen_Hellgrau.bmp", &KopfteilBildTextur[15]},
+    {"KT_DonsaKissen_Braun.bmp", &KopfteilBildTextur[16]},
+    {"KT_DonsaKissen_Rot.bmp", &KopfteilBildTextur[17]},
+    {"KT_DonsaKissen_Blau.bmp", &KopfteilBildTextur[18]},
+    {"KT_DonsaKissen_Ocean.bmp", &KopfteilBildTextur[19]},
+    {"KT_DonsaKissen_Rose.bmp", &KopfteilBildTextur[20]},
+    {"KT_DonsaKissen_Ice.bmp", &KopfteilBildTextur[21]},
+    {"KT_DonsaKissen_Schwarz.bmp", &KopfteilBildTextur[22]},
+    {"lightgrey_textil.bmp", &KopfteilBildTextur[23]},
+    {"anthrazit_textil.bmp", &KopfteilBildTextur[24]},
+    {"camel.bmp", &KopfteilBildTextur[25]},
+    {"charcoal_textil.bmp", &KopfteilBildTextur[26]},
+    {"silver_textil.bmp", &KopfteilBildTextur[27]},
 }};
 
 constexpr std::array<std::string_view, kLabelTextureCount> kLabelNames{"_1.bmp", "_2.bmp", "_3.bmp",
@@ -188,6 +217,12 @@ std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family) {
 
 std::span<const SingleTexture> SingleTextures() {
     return kSingleTextures;
+}
+
+TextureId SingleTextureId(std::string_view fileName) {
+    for (const SingleTexture& single : kSingleTextures)
+        if (single.fileName == fileName) return *single.id;
+    return kNoTexture;
 }
 
 void TextureTablesClear() {

@@ -169,6 +169,10 @@ extern TextureId SitzauflageWeissTexture;          // "sitzauflage_top_weiss.bmp
 extern TextureId SitzauflageSaharaTexture;         // "sitzauflage_top_sahara.bmp"
 extern TextureId SitzauflageFangoTexture;          // "sitzauflage_top_fango.bmp"
 extern TextureId SitzauflageBasaltTexture;         // "sitzauflage_top_basalt.bmp"
+// The upholstery pictures of single head-panel models ("KT_DonsaStepp_softgrey.bmp" ... "silver_textil.bmp"),
+// in the order of the single list; a builder finds them by name (SingleTextureId).
+inline constexpr std::size_t kKopfteilBildCount = 28;
+extern std::array<TextureId, kKopfteilBildCount> KopfteilBildTextur;
 
 // One single picture: its file name in "MATERIAL\" and the id it is kept in. The preloader walks this
 // list to fill the ids; the names are compared exactly, so their case is part of them.
@@ -177,6 +181,8 @@ struct SingleTexture {
     TextureId* id;
 };
 std::span<const SingleTexture> SingleTextures();
+// The id of the single picture of that file name (compared exactly); 0 for a name not in the list.
+TextureId SingleTextureId(std::string_view fileName);
 
 // Sets every table entry and every single id to 0 (no texture).
 void TextureTablesClear();

@@ -14,8 +14,12 @@
 #include "mesh/element_meshes.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
+#include "meshbuild/bett.h"
+#include "meshbuild/bett_teile.h"
 #include "meshbuild/griff.h"
+#include "meshbuild/kopfteil.h"
 #include "meshbuild/meshbuild_hooks.h"
+#include "meshbuild/wandteile.h"
 
 namespace kv {
 
@@ -52,34 +56,34 @@ void BuildGriffEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const 
 
 // The builder of each TElementBuilder, in its order.
 constexpr std::array<ElementMeshBuilder, kElementBuilderCount> kBuilders{
-    BuildNichts,               // Nichts
-    BuildTrapezkorpusEntry,    // Trapezkorpus
-    BuildBoxStandIn,           // Bett
-    BuildBoxStandIn,           // Kommode
-    BuildBoxStandIn,           // Drehtuer
-    BuildBoxStandIn,           // Schiebetuer
-    BuildBoxStandIn,           // Eckschrank2trg
-    BuildBoxStandIn,           // BegehbarerEckschrank
-    BuildEckschrankEntry,      // Eckschrank
-    BuildBoxStandIn,           // SpiegelDrehbar
-    BuildBoxStandIn,           // Regal
-    BuildBoxStandIn,           // SchrankAbgeschraegt
-    BuildSchrankElementEntry,  // SchrankElement
-    BuildWand,                 // Wand
-    BuildBoxStandIn,           // Futonbett
-    BuildBoxStandIn,           // Distanzleiste
-    BuildBoxStandIn,           // Haengespiegel
-    BuildBoxStandIn,           // Wandbord
-    BuildBoxStandIn,           // StandardBett
-    BuildBoxStandIn,           // Paneel
-    BuildBoxStandIn,           // Platzhalter
-    BuildBoxStandIn,           // Bettbank
-    BuildBoxStandIn,           // Kopfteil
-    BuildBoxStandIn,           // Passepartout
-    BuildGriffEntry,           // Griff
-    BuildBoxStandIn,           // Sockelschubkaesten
-    BuildBoxStandIn,           // PassepartoutSeiten
-    BuildKranzblendeEntry,     // Kranzblende
+    BuildNichts,                             // Nichts
+    BuildTrapezkorpusEntry,                  // Trapezkorpus
+    BuildBettEntry,                          // Bett
+    BuildBoxStandIn,                         // Kommode
+    BuildBoxStandIn,                         // Drehtuer
+    BuildBoxStandIn,                         // Schiebetuer
+    BuildBoxStandIn,                         // Eckschrank2trg
+    BuildBoxStandIn,                         // BegehbarerEckschrank
+    BuildEckschrankEntry,                    // Eckschrank
+    BuildBoxStandIn,                         // SpiegelDrehbar
+    BuildBoxStandIn,                         // Regal
+    BuildBoxStandIn,                         // SchrankAbgeschraegt
+    BuildSchrankElementEntry,                // SchrankElement
+    BuildWand,                               // Wand
+    BuildFutonbettEntry,                     // Futonbett
+    WandteilEntry<BuildDistanzleiste>,       // Distanzleiste
+    WandteilEntry<BuildHaengespiegel>,       // Haengespiegel
+    WandteilEntry<BuildWandbord>,            // Wandbord
+    BuildStandardBettEntry,                  // StandardBett
+    WandteilEntry<BuildPaneel>,              // Paneel
+    WandteilEntry<BuildPlatzhalter>,         // Platzhalter
+    BuildBettbankEntry,                      // Bettbank
+    BuildKopfteilEntry,                      // Kopfteil
+    WandteilEntry<BuildPassepartout>,        // Passepartout
+    BuildGriffEntry,                         // Griff
+    BuildSockelschubkaestenEntry,            // Sockelschubkaesten
+    WandteilEntry<BuildPassepartoutSeiten>,  // PassepartoutSeiten
+    BuildKranzblendeEntry,                   // Kranzblende
 };
 
 // A 16-bit size less a cut; out of 16 bits is an ERangeError, never a wrap.

@@ -14,6 +14,7 @@ namespace kv::test {
 
 TDataZubArrayEntry ZubRow(const ZubZeile& zeile, int n) {
     return CatalogueRow<TDataZubArrayEntry>(FieldsText({{"Modellnummer", "Z" + std::to_string(n)},
+                                                        {"Artikelnummer", zeile.artikel},
                                                         {"Modellreihe", zeile.serie},
                                                         {"Zubehoername", zeile.klasse},
                                                         {"Beschreibung", zeile.code},

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "catalogue/catalogue_rows.h"
@@ -24,9 +25,10 @@ struct ZubZeile {
     int breiteN = 0;  // sizes in cm
     int hoeheN = 0;
     int tiefeN = 0;
-    int farbe = 0;   // colour code, +93
-    int code = 0;    // the code byte, +111 (thickness, version or shelf count)
-    int serie = 29;  // series, +108
+    int farbe = 0;          // colour code, +93
+    int code = 0;           // the code byte, +111 (thickness, version or shelf count)
+    int serie = 29;         // series, +108
+    std::string artikel{};  // article number text, +11
 };
 
 // The master row of a ZubZeile (model number "Z<n>" for row n).

@@ -69,6 +69,7 @@ std::vector<MeshBuilder> FrontBuilders();      // builders_fronts.cpp
 std::vector<MeshBuilder> DoorBuilders();       // builders_doors.cpp
 std::vector<MeshBuilder> ElementBuilders();    // builders_elements.cpp
 std::vector<MeshBuilder> FieldDoorBuilders();  // builders_field_doors.cpp
+std::vector<MeshBuilder> BedBuilders();        // builders_beds.cpp
 
 // Builds the first general row whose article number text is `number` from the catalogue file through the
 // entry of the catalogue-driven elements (no cuts, doors shown and closed). False with the reason when the

@@ -1,0 +1,43 @@
+// The small fixed pieces of the general rows: wall mirror, wall and glass shelves, mirror plate, spacer
+// bar, the panel sets beside a bed, passepartout frames and post pairs, passepartout sides, placeholder.
+#pragma once
+
+#include <cstdint>
+
+#include "catalogue/catalogue_rows.h"
+#include "mesh/bounding_box.h"
+#include "mesh/mesh_data.h"
+#include "meshbuild/element_mesh.h"
+
+namespace kv {
+
+// Every builder here starts from the cleared mesh and ends with the mesh's box.
+
+// Type 35: a framed mirror (nominal width 58) or a mirror on a board (63), hung at 1200; other nominal
+// widths build nothing.
+void BuildHaengespiegel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+// Types 36 (wall shelf at 1300), 37 (glass shelf at 800) and 141 (mirror plate above 800).
+void BuildWandbord(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+// Type 34: one upright board, its thickness the row's width.
+void BuildDistanzleiste(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+// Types 44..46: the upholstered panel with its aluminium strip, light or frosted glass, stood up.
+void BuildPaneel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+
+// The thickness of a passepartout's posts by element type: 60 for 115 and 135, 23 for 133, 15 for 134
+// and 136, 35 for 137, else 0.
+std::int32_t GetPassepartoutDicke(std::uint8_t typ);
+// Types 133..135 (frames: two posts and a top) and 115, 136, 137 (pairs of posts the width x 10 apart).
+void BuildPassepartout(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+// Type 138: one upright board like the spacer bar.
+void BuildPassepartoutSeiten(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+// Type 67: three upright faces of the placeholder picture, the nominal width wide and 2000 high.
+void BuildPlatzhalter(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+
+// The dispatcher's entry of each builder above (none reads the accessory set).
+template <void (*Builder)(TMeshData2&, const TDataElementArrayEntry&, TBoundingbox&)>
+void WandteilEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs&,
+                   TBoundingbox& box) {
+    Builder(mesh, row, box);
+}
+
+}  // namespace kv
