@@ -54,6 +54,8 @@ constexpr std::int32_t kEckLaengeAnfang = 557;
 constexpr std::int32_t kSonderZugabe = 16;
 // The joints of a run with a free right end lie this much further right.
 constexpr std::int32_t kFreiesEndeVersatz = 8;
+// The split tries at most this many pieces.
+constexpr std::int32_t kMaxVersuche = 20000;
 // The straight piece over a bed bridge of 213 and of 233 cm.
 constexpr std::int32_t kBrueckeBreite1 = 213;
 constexpr std::int32_t kBrueckeLaenge1 = 1516;
@@ -163,7 +165,8 @@ void DoKranzRuecklaeufer(TKranzObject& kranz, double laenge1, double laenge2) {
         zeile = r;
         passend = CatRecordModellnummer(row) == kranz.Schraenke.Modellnummer;
     }
-    if (!passend) SysLog(Sys, "UKranz.SetKranzdaten.DoKranzRuecklaeufer: Kein passender Rückläuferkranz gefunden");
+    if (!passend)
+        SysLog(Sys, "UKranz.SetKranzdaten.DoKranzRuecklaeufer: Kein passender Rückläuferkranz gefunden");
     AddRuecklaeufer(kranz.Teile, zeile, laenge1, laenge2);
 }
 
@@ -245,22 +248,24 @@ std::vector<std::int32_t> AlleSchnitte(const Stoesse& st) {
     return schnitte;
 }
 
-// The joints nearest to n - 1 evenly spaced targets, ascending.
+// The joints nearest to n - 1 evenly spaced targets (the first of equally near ones), ascending. The
+// targets rise, so the nearest joint only moves right: past joints at the same place to the next one
+// that lies strictly nearer.
 std::vector<std::int32_t> SchnitteFuer(const Stoesse& st, std::int32_t n, double laenge) {
-    std::vector<bool> markiert(st.pos.size(), false);
+    const auto pos = [&st](std::int32_t j) { return st.pos[static_cast<std::size_t>(j)]; };
+    std::vector<std::int32_t> schnitte;
     const double s = laenge / n;
+    std::int32_t best = 1;
     for (std::int32_t k = 1; k < n; ++k) {
         const double ziel = k * s;
-        std::int32_t best = 1;
-        for (std::int32_t j = 2; j <= st.nutzbar; ++j)
-            if (std::abs(ziel - st.pos[static_cast<std::size_t>(j)]) <
-                std::abs(ziel - st.pos[static_cast<std::size_t>(best)]))
-                best = j;
-        markiert[static_cast<std::size_t>(best)] = true;
+        for (;;) {
+            std::int32_t next = best + 1;
+            while (next <= st.nutzbar && pos(next) == pos(best)) ++next;
+            if (next > st.nutzbar || std::abs(ziel - pos(next)) >= std::abs(ziel - pos(best))) break;
+            best = next;
+        }
+        if (schnitte.empty() || schnitte.back() != best) schnitte.push_back(best);
     }
-    std::vector<std::int32_t> schnitte;
-    for (std::int32_t j = 1; j <= st.nutzbar; ++j)
-        if (markiert[static_cast<std::size_t>(j)]) schnitte.push_back(j);
     return schnitte;
 }
 
@@ -315,7 +320,8 @@ void EckSchrank(TKranzObject& kranz, Walk& w, std::int32_t i) {
     if (w.start == 0) w.start = i;
     LinkerRuecklaeuferEinmal(kranz, w, i);
     const TKranzSchrankDaten& c = kranz.Schraenke.Schrank[i];
-    KranzLaufAufteilen(kranz, {w.start, i, w.nextLeft, TKranzEnde::Gehrung, w.len + KranzSchrankLaengeEnde(c)});
+    KranzLaufAufteilen(kranz,
+                       {w.start, i, w.nextLeft, TKranzEnde::Gehrung, w.len + KranzSchrankLaengeEnde(c)});
     w.len = KranzSchrankLaengeAnfang(c);
     w.nextLeft = TKranzEnde::Gehrung;
     w.start = i;
@@ -357,8 +363,9 @@ std::int32_t SonderSchrank(TKranzObject& kranz, Walk& w, std::int32_t i) {
         if (i + 2 <= s.Anzahl) {
             if (s.Schrank[i + 2].Art == TKranzSchrankArt::Keine) {
                 if (bruecke)
-                    SysLog(Sys, "UKranz.TKranz.SetKranzdaten: unbekannter Schranktyp neben Bettenbrücke nach "
-                                "Abschlusseite?");
+                    SysLog(Sys,
+                           "UKranz.TKranz.SetKranzdaten: unbekannter Schranktyp neben Bettenbrücke nach "
+                           "Abschlusseite?");
             } else {
                 t = KranzUebergang(kranz, i + 1);
                 ok = t != 0;
@@ -438,7 +445,8 @@ void KranzSchraenkeErfassen(TKranzObject& kranz) {
         TKranzSchrankDaten schrank = SchrankDaten(element, row);
         schrank.KettenPos = i;
         // Lamps of a cabinet that did not fit must not land on the last one that did.
-        if (AddSchrank(s, schrank) && schrank.Art != TKranzSchrankArt::Keine) KranzSchrankLampenErfassen(s, row);
+        if (AddSchrank(s, schrank) && schrank.Art != TKranzSchrankArt::Keine)
+            KranzSchrankLampenErfassen(s, row);
     }
 }
 
@@ -491,8 +499,9 @@ void KranzLaufAufteilen(TKranzObject& kranz, const KranzLauf& lauf) {
         SysLog(Sys, "UKranz.TKranz.KranzLaufAufteilen: Lauf von " + std::to_string(std::lround(lauf.laenge)) +
                         " mm nicht in Kränze bis 3000 mm teilbar (" + KetteName(kranz) + ")");
     } else {
-        // Cutting at every joint fits, so some number of evenly spaced targets fits as well.
-        for (std::int32_t n = 2;; ++n) {
+        // Cutting at every joint fits, so enough evenly spaced targets mark a fitting choice; joints out
+        // of order (negative widths) might never be marked, so the cuts at every joint stay the answer.
+        for (std::int32_t n = 2; n <= kMaxVersuche; ++n) {
             std::vector<std::int32_t> versuch = SchnitteFuer(st, n, lauf.laenge);
             if (PasstIn3000(st, versuch, lauf.laenge)) {
                 schnitte = std::move(versuch);

@@ -45,7 +45,10 @@ struct TuerLampen {
 
 constexpr std::array<TuerLampen, 6> kTuerLampen = {{
     {{2, 11}, false, 1, {{{A::MitteTuer, 2, 1, 0}}}},
-    {{12, 18}, false, 3, {{{A::Zwischen2Tueren, 2, 1, 0}, {A::MitteTuer, 4, 1, 4}, {A::MitteTuer, 4, 3, -4}}}},
+    {{12, 18},
+     false,
+     3,
+     {{{A::Zwischen2Tueren, 2, 1, 0}, {A::MitteTuer, 4, 1, 4}, {A::MitteTuer, 4, 3, -4}}}},
     {{19, 19},
      false,
      5,
@@ -87,7 +90,7 @@ constexpr CodeSet kTuerArten = {1, 22, 6};
 constexpr std::uint8_t kArt150 = 6;  // the door type with its own rules at 150 cm
 constexpr std::int32_t kBreite150 = 150;
 constexpr CodeSet kRegalArten = {7, 49, 62, 8};
-constexpr std::int32_t kRegalMitLampe = 200;     // row width above which a shelf unit has a lamp
+constexpr std::int32_t kRegalMitLampe = 200;       // row width above which a shelf unit has a lamp
 constexpr std::int32_t kRegalMitDreiLampen = 800;  // and three above this width
 constexpr CodeSet kSeitenwandArten = {{29, 34}};
 constexpr std::uint8_t kArtBettbruecke = 12;
@@ -176,7 +179,8 @@ std::int32_t LetzteZubehoerZeile(const std::string& modell, std::uint8_t zeichen
     std::int32_t zeile = 0;
     for (std::int32_t r = 1; r <= Tesk3ZubehoerArray.Count(); ++r) {
         const TTesk3Zubehoer& row = Tesk3ZubehoerArray[r];
-        if (row.Art() == kKranzZeilenArt && row.Zubehoername() == zeichen && CatRecordModellnummer(row) == modell)
+        if (row.Art() == kKranzZeilenArt && row.Zubehoername() == zeichen &&
+            CatRecordModellnummer(row) == modell)
             zeile = r;
     }
     return zeile;
@@ -306,7 +310,8 @@ void KranzLampenVerteilen(TKranzObject& kranz, std::int32_t n) {
             acc += teil.Laenge;
         }
         if (bestTeil != 0)
-            LampenPosAddEntry(teile.Teil[bestTeil].Lampen, teile.Teil[bestTeil].LampenPositionen.Eintrag[bestPos]);
+            LampenPosAddEntry(teile.Teil[bestTeil].Lampen,
+                              teile.Teil[bestTeil].LampenPositionen.Eintrag[bestPos]);
     }
 }
 
@@ -339,7 +344,9 @@ TKettenFehlerSet KranzLampenAbstandPruefen(const TKranzObject& kranz) {
     for (std::int32_t p = 1; p <= kranz.Teile.Anzahl; ++p) {
         const TLampenPos& lampen = kranz.Teile.Teil[p].Lampen;
         for (std::int32_t a = 1; a < lampen.Anzahl; ++a)
-            if (lampen.Eintrag[a + 1].Position - lampen.Eintrag[a].Position - kLampeLaenge - kLampeZwischenraum < 0)
+            if (lampen.Eintrag[a + 1].Position - lampen.Eintrag[a].Position - kLampeLaenge -
+                    kLampeZwischenraum <
+                0)
                 fehler.Include(TKettenFehler::TKFLampenUeberschneidenSich);
     }
     return fehler;

@@ -23,8 +23,8 @@ void KranzSchrankLampenErfassen(TKranzSchrankDatenArray& schraenke, const TTesk3
 
 // The possible lamp positions of a straight piece over cabinets first..last: the cabinets' own positions
 // and the joints between them, measured from the piece start.
-void KranzPLampenPositionenSammeln(const TKranzSchrankDatenArray& schraenke, TKranzP& teil, std::int32_t first,
-                                   std::int32_t last);
+void KranzPLampenPositionenSammeln(const TKranzSchrankDatenArray& schraenke, TKranzP& teil,
+                                   std::int32_t first, std::int32_t last);
 // Drops the possible positions too near a free or joined end (the last entry takes a dropped one's place).
 void KranzLampenPositionenFiltern(TKranzP& teil);
 // Sorts the possible positions ascending; equal positions keep their order.
