@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/catalogue_tables.h"
 #include "elements/elements_hooks.h"
 #include "planning/kranz.h"
 #include "planning/lampen_pos.h"
@@ -320,6 +321,26 @@ std::string GoldenLines(TLanguage language) {
 TEST(KranzLampen, ArticleLinesOfACorniceInGermanAndEnglish) {
     EXPECT_TRUE(test::MatchesGolden(GoldenLines(TLanguage::Deutsch), "kranz_lines_de.txt"));
     EXPECT_TRUE(test::MatchesGolden(GoldenLines(TLanguage::English), "kranz_lines_en.txt"));
+}
+
+TEST(KranzLampen, TheSampleCatalogueGivesTheZenta1ChainItsCorniceAndLamps) {
+    test::KranzPlan plan;
+    plan.plan.catalogue.Publish(test::ReadText(KV_SAMPLE_CATALOGUE));
+    std::int32_t row = 0;
+    for (std::int32_t n = 1; n <= Tesk3DataArray.Count(); ++n)
+        if (Tesk3DataArray[n].Artikelnummer() == "Z1100-2D-SO") row = n;
+    ASSERT_NE(row, 0);
+    std::vector<std::unique_ptr<TMorvelElement>> elements;
+    for (int n = 0; n < 2; ++n) elements.push_back(std::make_unique<TTesk3Element>(row, 0, TElement{}));
+    TKette& chain = plan.plan.Chain(1, 1, TMRZenta1, std::move(elements));
+    chain.hatKranz = true;
+    chain.kranzArt = 2;
+    KranzUpdate(chain.Kranz);
+    TArticleList list;
+    KranzLampenFillArticleList(chain.Kranz, list, {ALF_Screen}, false);
+    EXPECT_EQ(Zeilen(list),
+              (std::vector<std::pair<std::string, std::int32_t>>{
+                  {"Z1100-KR-RL", 1}, {"Z1100-KR-200", 1}, {"Z1100-LED-1", 2}, {"Z1100-TRAFO", 1}}));
 }
 
 }  // namespace
