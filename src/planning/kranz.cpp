@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/sys.h"
@@ -392,6 +393,20 @@ std::int32_t SonderSchrank(TKranzObject& kranz, Walk& w, std::int32_t i) {
     return i;
 }
 
+// Appends a copy of the piece with empty lamp lists; a full array logs the line and answers null.
+TKranzP* TeilAnhaengen(TKranzPArray& teile, const TKranzP& teil, std::string_view meldung) {
+    if (teile.Anzahl == kMaxKranzTeile) {
+        SysLog(Sys, meldung);
+        return nullptr;
+    }
+    ++teile.Anzahl;
+    TKranzP& neu = teile.Teil[teile.Anzahl];
+    neu = teil;
+    neu.LampenPositionen = TLampenPos{};
+    neu.Lampen = TLampenPos{};
+    return &neu;
+}
+
 }  // namespace
 
 bool IstKranzZeile(const TTesk3Zubehoer& row, std::string_view modellnummer) {
@@ -563,36 +578,19 @@ void DoSonderKranz(TKranzObject& kranz, std::int32_t code, std::int32_t i, TKran
 }
 
 TKranzP* AddKranz(TKranzPArray& teile, const TKranzP& teil) {
-    if (teile.Anzahl == kMaxKranzTeile) {
-        SysLog(Sys, "UKranzP.TKranzPArray.AddKranz: Zu viele Kränze in der Kette!");
-        return nullptr;
-    }
-    ++teile.Anzahl;
-    TKranzP& neu = teile.Teil[teile.Anzahl];
-    neu = TKranzP{.EndeLinks = teil.EndeLinks,
-                  .EndeRechts = teil.EndeRechts,
-                  .Laenge = teil.Laenge,
-                  .Laenge2 = teil.Laenge2,
-                  .ZubIndex = teil.ZubIndex,
-                  .SchrankPos = teil.SchrankPos,
-                  .Art = teil.Art};
-    return &neu;
+    return TeilAnhaengen(teile, teil, "UKranzP.TKranzPArray.AddKranz: Zu viele Kränze in der Kette!");
 }
 
 bool AddRuecklaeufer(TKranzPArray& teile, std::int32_t zubIndex, double laenge1, double laenge2) {
-    if (teile.Anzahl == kMaxKranzTeile) {
-        SysLog(Sys, "UKranzP.TKranzPArray.AddRuecklaeufer: Zu viele Kränze in der Kette!");
-        return false;
-    }
-    ++teile.Anzahl;
-    teile.Teil[teile.Anzahl] = TKranzP{.EndeLinks = TKranzEnde::Keine,
-                                       .EndeRechts = TKranzEnde::Keine,
-                                       .Laenge = laenge1,
-                                       .Laenge2 = laenge2,
-                                       .ZubIndex = zubIndex,
-                                       .SchrankPos = 0,
-                                       .Art = TKranzTeilArt::Rueckspruenge};
-    return true;
+    const TKranzP paar{.EndeLinks = TKranzEnde::Keine,
+                       .EndeRechts = TKranzEnde::Keine,
+                       .Laenge = laenge1,
+                       .Laenge2 = laenge2,
+                       .ZubIndex = zubIndex,
+                       .SchrankPos = 0,
+                       .Art = TKranzTeilArt::Rueckspruenge};
+    return TeilAnhaengen(teile, paar,
+                         "UKranzP.TKranzPArray.AddRuecklaeufer: Zu viele Kränze in der Kette!") != nullptr;
 }
 
 bool AddSchrank(TKranzSchrankDatenArray& schraenke, const TKranzSchrankDaten& schrank) {
@@ -602,14 +600,10 @@ bool AddSchrank(TKranzSchrankDatenArray& schraenke, const TKranzSchrankDaten& sc
     }
     ++schraenke.Anzahl;
     TKranzSchrankDaten& neu = schraenke.Schrank[schraenke.Anzahl];
-    neu = TKranzSchrankDaten{.Art = schrank.Art,
-                             .KettenPos = schrank.KettenPos,
-                             .Breite = schrank.Breite,
-                             .Tiefe = schrank.Tiefe,
-                             .Breite2 = schrank.Breite2,
-                             .Tiefe2 = schrank.Tiefe2,
-                             .Hoehe = schrank.Hoehe,
-                             .ZVersatz = schrank.ZVersatz};
+    neu = schrank;
+    neu.LampenPos.Fill(0.0);
+    neu.LampenArtListe.Fill(TLampenArt::Position);
+    neu.LampenAnzahl = 0;
     return true;
 }
 
