@@ -562,14 +562,11 @@ void DoSonderKranz(TKranzObject& kranz, std::int32_t code, std::int32_t i, TKran
                                            .ZubIndex = zeile,
                                            .SchrankPos = schrank.KettenPos,
                                            .Art = regel->art});
-    if (teil == nullptr) return;
-    if (regel->lampen) {
+    if (teil != nullptr && regel->lampen)
         for (std::int32_t n = 1; n <= schrank.LampenAnzahl; ++n)
             LampenPosAdd(teil->LampenPositionen, schrank.LampenArtListe[n], schrank.LampenPos[n]);
-        return;
-    }
     if (code != kCodeBettbruecke) return;
-    teil->Laenge2 = regel->laenge;
+    if (teil != nullptr) teil->Laenge2 = regel->laenge;
     const std::int32_t breite = Tesk3DataArray[element.indexID].BreiteN();
     const std::int32_t laenge = breite == kBrueckeBreite1   ? kBrueckeLaenge1
                                 : breite == kBrueckeBreite2 ? kBrueckeLaenge2
