@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {kRueck200,
                    {T::Gerade, 1208, E::Frei, E::Stoss, 1, Z::k2000},
                    {T::Gerade, 2392, E::Stoss, E::Frei, 2, Z::k3000}}},
+        // Before a special cabinet the joints are not shifted and the last one may be cut.
+        PieceCase{"SplitBeforeASpecialCabinet",
+                  {Tuerschrank(1500), Tuerschrank(1500), Tuerschrank(1500), Eckschrank(3)},
+                  {{T::Gerade, 3000, E::Frei, E::Stoss, 1, Z::k3000},
+                   {T::Gerade, 1516, E::Stoss, E::Stoss, 3, Z::k2000},
+                   kRueck200}},
         // The open run before a special cabinet is 16 longer; the lone left return is paired with itself.
         PieceCase{"EndingInCorner1052GetsNoSpecialPiece",
                   {Tuerschrank(1000), Eckschrank(3)},
@@ -216,6 +222,23 @@ TEST(Kranz, RunsThatCannotBeSplitWithin3000EndCutAtEveryUsableJoint) {
         EXPECT_EQ(std::vector<Stueck>(stuecke.begin() + 1, stuecke.end()), c.gerade);
         EXPECT_EQ(log.Lines(c.logLine), 1);
     }
+}
+
+TEST(Kranz, TheTransitionComparesHeightsThenFrontLines) {
+    TKranzObject kranz;
+    const auto schrank = [&kranz](std::int32_t hoehe, std::int32_t tiefe, std::int32_t z) {
+        AddSchrank(kranz.Schraenke,
+                   {.Art = TKranzSchrankArt::Tuerschrank, .Tiefe = tiefe, .Hoehe = hoehe, .ZVersatz = z});
+    };
+    schrank(2360, 580, 0);
+    schrank(2360, 560, 20);  // the same front line
+    schrank(2500, 100, 0);   // taller
+    schrank(2230, 580, 0);   // lower
+    schrank(2230, 580, 1);   // further forward
+    schrank(2230, 400, 0);   // further back
+    const std::vector<std::int32_t> expected = {0, 4, 5, 3, 2, 1};
+    for (std::int32_t i = 1; i <= 6; ++i)
+        EXPECT_EQ(KranzUebergang(kranz, i), expected[static_cast<std::size_t>(i - 1)]) << i;
 }
 
 TEST(Kranz, ReturnLengthsAndRunShares) {
