@@ -18,6 +18,7 @@
 #include "mesh/code_set.h"
 #include "planning/kranz.h"
 #include "planning/lampen_pos.h"
+#include "planning/planning_seams.h"
 
 namespace kv {
 
@@ -379,11 +380,15 @@ void KranzModuleInit() {
         return KranzElementLampen(Kojen.Koje[koje].Ketten[kette].Kranz, element);
     };
     ElementsHooks().KranzLampenFillArticleList = KranzLampenFillArticleList;
+    PlanningSeams().KranzUpdate = KranzUpdate;
+    PlanningSeams().KranzLampenAbstandPruefen = KranzLampenAbstandPruefen;
 }
 
 void KranzModuleDone() {
     ElementsHooks().KranzElementLampen = ElementsHookTable{}.KranzElementLampen;
     ElementsHooks().KranzLampenFillArticleList = ElementsHookTable{}.KranzLampenFillArticleList;
+    PlanningSeams().KranzUpdate = PlanningSeamTable{}.KranzUpdate;
+    PlanningSeams().KranzLampenAbstandPruefen = PlanningSeamTable{}.KranzLampenAbstandPruefen;
 }
 
 }  // namespace kv

@@ -51,7 +51,8 @@ TKettenFehlerSet KranzLampenAbstandPruefen(const TKranzObject& kranz);
 void KranzLampenFillArticleList(const TKranzObject& kranz, TArticleList& list, TArticleList_FlagSet flag,
                                 bool fehler);
 
-// The cornice module: puts the element layer's cornice lamp and article-line hooks in place, and back.
+// The cornice module: puts the element layer's cornice lamp and article-line hooks and the chain
+// recalculation's cornice update and lamp check in place, and back.
 void KranzModuleInit();
 void KranzModuleDone();
 

@@ -10,11 +10,13 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "elements/elements_hooks.h"
+#include "planning/kette_logik.h"
 #include "planning/kranz.h"
 #include "planning/lampen_pos.h"
 #include "support/golden.h"
 #include "support/kranz_fixture.h"
 #include "support/log_file.h"
+#include "support/planning_fake.h"
 
 namespace kv {
 namespace {
@@ -249,6 +251,27 @@ TEST(KranzLampen, TheModuleHandsTheLampsToTheTesk3MeshAndTheLinesToTheArticleLis
     ArticleListClear(list);
     ArticleListKranzLampen(list, {ALF_Screen});
     EXPECT_EQ(list.count, 0);
+}
+
+TEST(KranzLampen, TheRecalculationUpdatesTheCorniceAndChecksItsLamps) {
+    test::PlanningFake fake;
+    test::KranzPlan plan;
+    TKette& chain = plan.Chain({test::Tuerschrank(1000), test::Tuerschrank(1000)}, 2);
+    KranzModuleInit();
+    KetteCalcLogik(chain, test::Ref(1, 1, 1), true);
+    EXPECT_EQ(plan.Kranz().Teile.Anzahl, 2);
+    EXPECT_EQ(plan.Kranz().LampenAnzahl, 2);
+    EXPECT_FALSE(chain.Fehler.Contains(TKettenFehler::TKFLampenUeberschneidenSich));
+
+    // Lamps chosen by hand too close together are reported, and kept.
+    KranzLampenClear(plan.Kranz());
+    KranzPAddLampe(plan.Kranz(), 2, 1);
+    KranzPAddLampe(plan.Kranz(), 2, 1);
+    plan.Kranz().LampenAnzahl = chain.kranzArt;
+    KetteCalcLogik(chain, test::Ref(1, 1, 1), true);
+    EXPECT_TRUE(chain.Fehler.Contains(TKettenFehler::TKFLampenUeberschneidenSich));
+    EXPECT_EQ(plan.Kranz().Teile.Teil[2].Lampen.Anzahl, 2);
+    KranzModuleDone();
 }
 
 // The article numbers and quantities of a list.
