@@ -378,6 +378,19 @@ TEST(Kranz, FullArraysRefuseThe21stCabinetAndPiece) {
         1);
 }
 
+TEST(Kranz, ABedBridgeOnAFullPieceArrayChangesNoPiece) {
+    test::LogFileScope log;
+    test::KranzPlan plan;
+    plan.Chain({Bettbruecke(213)});
+    KranzSchraenkeErfassen(plan.Kranz());
+    for (int n = 1; n <= 20; ++n) AddKranz(plan.Kranz().Teile, {.Laenge = 100, .Art = T::Gerade});
+    const TKranzPArray voll = plan.Kranz().Teile;
+    DoSonderKranz(plan.Kranz(), 53, 1, E::Frei, E::Frei);
+    EXPECT_EQ(plan.Kranz().Teile, voll);
+    EXPECT_EQ(log.Lines("UKranzP.TKranzPArray.AddKranz: Zu viele Kränze in der Kette!"), 2)
+        << "the end piece and the piece over the bridge";
+}
+
 TEST(Kranz, AChainOfManyRunsStopsAt20Pieces) {
     test::LogFileScope log;
     test::KranzPlan plan;
