@@ -217,7 +217,7 @@ struct Table<TTesk3Zubehoer> {
             SRC_NUM(TiefeN, false),
             SRC_NUM(Preis, false),
             SRC_NUM(Zubehoername, true),
-            SRC_RANGE(Art, 0, 31, true),
+            SRC_RANGE(Art, 0, 32, true),  // 0..31; " " (32) on the rows of a cornice
             SRC_NUM(Beschreibung, false),
             SRC_NUM(NurDrehtueren, false),
             SRC_NUM(Attribut112, false),

@@ -2,6 +2,7 @@
 #include "planning/planning_modules.h"
 
 #include "planning/kollision.h"
+#include "planning/kranz_lampen.h"
 #include "planning/plan_load_state.h"
 #include "planning/plan_slots.h"
 #include "planning/room_fit.h"
@@ -14,6 +15,8 @@ void RegisterPlanningModules(ModuleRegistry& registry) {
     registry.Add({11, "Plan load state", PlanLoadStateReset, PlanLoadStateReset});
     registry.Add({11, "Room fit", RoomFitReset, RoomFitReset});
     registry.Add({11, "Collision table", KollisionsTabelleReset, KollisionsTabelleReset});
+    // The element layer draws the cornice lamps and lists the cornice articles through its hooks.
+    registry.Add({11, "Cornices", KranzModuleInit, KranzModuleDone});
 }
 
 }  // namespace kv
