@@ -182,7 +182,13 @@ bool SchraenkeLoad(TKranzSchrankDatenArray& schraenke, TFile& file) {
         return false;
     for (std::int32_t n = 1; n <= schraenke.Anzahl; ++n)
         if (!SchrankLoad(schraenke.Schrank[n], file)) return false;
-    if (version == kSchraenkeVersion) return file.GetUnicodeString(schraenke.Modellnummer);
+    // The model number is held as the catalogue's bytes and stored as text, like the section articles.
+    if (version == kSchraenkeVersion) {
+        std::string text;
+        if (!file.GetUnicodeString(text)) return false;
+        schraenke.Modellnummer = Utf8ToCp1252(text);
+        return true;
+    }
     schraenke.Modellnummer.clear();
     TFarbe dropped{};
     return LoadFarbe(file, dropped);
@@ -192,7 +198,7 @@ bool SchraenkeSave(const TKranzSchrankDatenArray& schraenke, TFile& file) {
     if (!file.PutByte(kSchraenkeVersion) || !file.PutInteger(schraenke.Anzahl)) return false;
     for (std::int32_t n = 1; n <= schraenke.Anzahl; ++n)
         if (!SchrankSave(schraenke.Schrank[n], file)) return false;
-    return file.PutUnicodeString(schraenke.Modellnummer);
+    return file.PutUnicodeString(Cp1252ToUtf8(schraenke.Modellnummer));
 }
 
 // The record of the first cornices, read and dropped.

@@ -121,6 +121,15 @@ TEST_F(KranzRecord, TheBlockRoundTripsAndFindsEachArticleAgainFromTheLastRowDown
     EXPECT_EQ(read, SampleKranz(3));
 }
 
+TEST_F(KranzRecord, AModelNumberOutsideAsciiIsStoredAsTextAndReadBackAsTheCataloguesBytes) {
+    TKranzObject kranz = SampleKranz(0);
+    KranzSetModellnummer(kranz, "K\xE4");  // "Kä" in the catalogue's Windows-1252
+    TKranzObject read;
+    bool notFound = false;
+    ASSERT_TRUE(ReadKranz(Written([&](TFile& f) { return KranzObjectSave(kranz, f); }), read, notFound));
+    EXPECT_EQ(read.Schraenke.Modellnummer, "K\xE4");
+}
+
 TEST_F(KranzRecord, ATruncatedBlockFailsAndLeavesAChainTheRulesAccept) {
     const Bytes bytes = SampleBytes();
     for (std::size_t length = 0; length < bytes.size(); ++length) {
