@@ -15,7 +15,9 @@
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
 #include "meshbuild/griff.h"
+#include "meshbuild/kommode.h"
 #include "meshbuild/meshbuild_hooks.h"
+#include "meshbuild/regal.h"
 
 namespace kv {
 
@@ -50,36 +52,56 @@ void BuildGriffEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const 
     BuildGriff(mesh, row, box);
 }
 
+void BuildKommodeEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs& in,
+                       TBoundingbox& box) {
+    BuildKommode(mesh, row, in.zub, box);
+}
+
+void BuildSpiegelDrehbarEntry(TMeshData2& mesh, const TDataElementArrayEntry& row,
+                              const ElementBuildInputs& in, TBoundingbox& box) {
+    BuildSpiegelDrehbar(mesh, row, in.zub, box);
+}
+
+void BuildRegalEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs&,
+                     TBoundingbox& box) {
+    BuildRegal(mesh, row, box);
+}
+
+void BuildSchrankAbgeschraegtEntry(TMeshData2& mesh, const TDataElementArrayEntry& row,
+                                   const ElementBuildInputs&, TBoundingbox& box) {
+    BuildSchrankAbgeschraegt(mesh, row, box);
+}
+
 // The builder of each TElementBuilder, in its order.
 constexpr std::array<ElementMeshBuilder, kElementBuilderCount> kBuilders{
-    BuildNichts,               // Nichts
-    BuildTrapezkorpusEntry,    // Trapezkorpus
-    BuildBoxStandIn,           // Bett
-    BuildBoxStandIn,           // Kommode
-    BuildBoxStandIn,           // Drehtuer
-    BuildBoxStandIn,           // Schiebetuer
-    BuildBoxStandIn,           // Eckschrank2trg
-    BuildBoxStandIn,           // BegehbarerEckschrank
-    BuildEckschrankEntry,      // Eckschrank
-    BuildBoxStandIn,           // SpiegelDrehbar
-    BuildBoxStandIn,           // Regal
-    BuildBoxStandIn,           // SchrankAbgeschraegt
-    BuildSchrankElementEntry,  // SchrankElement
-    BuildWand,                 // Wand
-    BuildBoxStandIn,           // Futonbett
-    BuildBoxStandIn,           // Distanzleiste
-    BuildBoxStandIn,           // Haengespiegel
-    BuildBoxStandIn,           // Wandbord
-    BuildBoxStandIn,           // StandardBett
-    BuildBoxStandIn,           // Paneel
-    BuildBoxStandIn,           // Platzhalter
-    BuildBoxStandIn,           // Bettbank
-    BuildBoxStandIn,           // Kopfteil
-    BuildBoxStandIn,           // Passepartout
-    BuildGriffEntry,           // Griff
-    BuildBoxStandIn,           // Sockelschubkaesten
-    BuildBoxStandIn,           // PassepartoutSeiten
-    BuildKranzblendeEntry,     // Kranzblende
+    BuildNichts,                    // Nichts
+    BuildTrapezkorpusEntry,         // Trapezkorpus
+    BuildBoxStandIn,                // Bett
+    BuildKommodeEntry,              // Kommode
+    BuildBoxStandIn,                // Drehtuer
+    BuildBoxStandIn,                // Schiebetuer
+    BuildBoxStandIn,                // Eckschrank2trg
+    BuildBoxStandIn,                // BegehbarerEckschrank
+    BuildEckschrankEntry,           // Eckschrank
+    BuildSpiegelDrehbarEntry,       // SpiegelDrehbar
+    BuildRegalEntry,                // Regal
+    BuildSchrankAbgeschraegtEntry,  // SchrankAbgeschraegt
+    BuildSchrankElementEntry,       // SchrankElement
+    BuildWand,                      // Wand
+    BuildBoxStandIn,                // Futonbett
+    BuildBoxStandIn,                // Distanzleiste
+    BuildBoxStandIn,                // Haengespiegel
+    BuildBoxStandIn,                // Wandbord
+    BuildBoxStandIn,                // StandardBett
+    BuildBoxStandIn,                // Paneel
+    BuildBoxStandIn,                // Platzhalter
+    BuildBoxStandIn,                // Bettbank
+    BuildBoxStandIn,                // Kopfteil
+    BuildBoxStandIn,                // Passepartout
+    BuildGriffEntry,                // Griff
+    BuildBoxStandIn,                // Sockelschubkaesten
+    BuildBoxStandIn,                // PassepartoutSeiten
+    BuildKranzblendeEntry,          // Kranzblende
 };
 
 // A 16-bit size less a cut; out of 16 bits is an ERangeError, never a wrap.
