@@ -40,7 +40,7 @@ std::unique_ptr<CZubElement> PublishZubSet(CatalogueScope& catalogue, const std:
 // colours, front and handle under which the top fronts, the lower fronts, the door fronts, the shelves and
 // the inner faces all carry textures of their own.
 struct KommodeSpec {
-    int series = 29;
+    int series = 10;
     int breiteN = 80;
     int hoeheN = 85;
     int typ = 11;
