@@ -181,7 +181,7 @@ private:
     Teil FrontenTeil(const FrontTexturen& t, std::int32_t top, std::int32_t w, std::int32_t n,
                      std::int32_t bottom) {
         Teil teil(mesh_);
-        if (top <= 0 || w <= 0 || n <= 0) return teil;
+        if (top - bottom <= 0 || w <= 0 || n <= 0) return teil;
         MakeFronten(teil.Mesh(), {.series = Serie(),
                                   .height = top,
                                   .width = w,
@@ -457,27 +457,22 @@ void S8Vierzehn(K& k) {
     }
     if (k.Boeden() == 1) k.Shelf(W / 2 - 16, W / 2, U / 3 + Q);
 }
+// Drawers between a pair of doors `tuer` wide, and with +84 = 2 a shelf behind each door.
+void S8PaarUmFronten(K& k, std::int32_t tuer, std::int32_t fronten, std::int32_t rechtesFachX) {
+    const auto [W, H, D, Q, U] = k.Masse();
+    k.F(U, fronten, 3, tuer, Q);
+    k.DL(U, tuer, false, 0, Q);
+    k.DR(U, tuer, W - 16, Q);
+    if (k.Boeden() == 2) {
+        k.Shelf(tuer - 16, 0, U / 3 + Q);
+        k.Shelf(tuer - 16, rechtesFachX, U / 3 + Q);
+    }
+}
 void S8Paar(K& k) {
     const auto [W, H, D, Q, U] = k.Masse();
     if (!k.SerieIn(kC)) return;
-    if (k.Nenn(120, 62)) {
-        k.F(U, W / 3, 3, W / 3, Q);
-        k.DL(U, W / 3, false, 0, Q);
-        k.DR(U, W / 3, W - 16, Q);
-        if (k.Boeden() == 2) {
-            k.Shelf(W / 3 - 16, 0, U / 3 + Q);
-            k.Shelf(W / 3 - 16, 2 * (W / 3), U / 3 + Q);
-        }
-    }
-    if (k.Nenn(160, 62)) {
-        k.F(U, W / 2, 3, W / 4, Q);
-        k.DL(U, W / 4, false, 0, Q);
-        k.DR(U, W / 4, W - 16, Q);
-        if (k.Boeden() == 2) {
-            k.Shelf(W / 4 - 16, 0, U / 3 + Q);
-            k.Shelf(W / 4 - 16, 3 * (W / 4), U / 3 + Q);
-        }
-    }
+    if (k.Nenn(120, 62)) S8PaarUmFronten(k, W / 3, W / 3, 2 * (W / 3));
+    if (k.Nenn(160, 62)) S8PaarUmFronten(k, W / 4, W / 2, 3 * (W / 4));
 }
 void S8DreiTueren(K& k) {
     const auto [W, H, D, Q, U] = k.Masse();
