@@ -128,9 +128,9 @@ TEST_F(KommodeFrontenTest, EveryCellWithItsCasesMatchesTheReviewedDigests) {
                 const Layout l = Baue(row, doors);
                 out << Key(zelle.schubkasten, zelle.tueren) << " series " << int{fall.series} << " "
                     << fall.breiteN << "x" << fall.hoeheN << " type " << int{fall.typ} << " model "
-                    << fall.modell << " +84 " << int{fall.boeden} << " doors " << (doors ? "shown" : "hidden")
-                    << ": F " << l.fronten << " f " << l.unterfronten << " T " << l.tueren << " S "
-                    << l.faecher;
+                    << row.Beschreibung() << " +84 " << int{fall.boeden} << " doors "
+                    << (doors ? "shown" : "hidden") << ": F " << l.fronten << " f " << l.unterfronten << " T "
+                    << l.tueren << " S " << l.faecher;
                 if (mesh->polygonCount >= l.erstes)
                     out << " box x " << Mm(l.box.minX) << ".." << Mm(l.box.maxX) << " y " << Mm(l.box.minY)
                         << ".." << Mm(l.box.maxY) << " z " << Mm(l.box.minZ) << ".." << Mm(l.box.maxZ);
@@ -138,6 +138,12 @@ TEST_F(KommodeFrontenTest, EveryCellWithItsCasesMatchesTheReviewedDigests) {
             }
         }
     }
+    // By hand: the inset drawer of series 40 at 80 x 85 on plinth 0 (Q 16, U 818) is W - 32 wide at x 16 and
+    // stands U div 2 = 409 high from 409; the divider under it spans z 4..388, the front's face lies at
+    // D - 16 = 404.
+    EXPECT_NE(out.str().find("1/0 series 40 80x85 type 11 model 1 +84 0 doors shown: F 1 f 0 T 0 S 7 box x "
+                             "16..784 y 409..819 z 4..404 "),
+              std::string::npos);
     EXPECT_TRUE(MatchesGolden(out.str(), "kommode_fronten.txt"));
 }
 
@@ -237,6 +243,22 @@ TEST_F(KommodeFrontenTest, AnUnlistedDrawerCodeBuildsTheShelvesAndDoorsOfItsCode
         const Layout hidden = Baue(row, false);
         EXPECT_EQ(hidden.tueren, 0);
         if (f.boeden == 6) EXPECT_GT(mesh->polygonCount, hidden.erstes);  // the three wire shelves
+    }
+}
+
+TEST_F(KommodeFrontenTest, ThreeShelvesStepAlongTheirOffsetAndStayInsideTheCarcass) {
+    // 150 x 90 on plinth 0: Q 16, U 868; the offset is (16, U div 3 + Q - 150, 4) = (16, 155, 4).
+    for (const int schubkasten : {1, 8, 9}) {
+        SCOPED_TRACE(schubkasten);
+        Baue(KommodeRow(
+            {.breiteN = 150, .hoeheN = 90, .schubkasten = schubkasten, .tueren = 19, .boeden = 3}));
+        for (int i = 1; i <= 3; ++i) {
+            const int erstes = mesh->polygonCount - 6 * (3 - i) - 5;
+            EXPECT_TRUE(NearBox(
+                BoxOfPolygons(mesh, Range(erstes, erstes + 5)),
+                MakeBox(16.0f * i, 16.0f * i + 1436, 155.0f * i, 155.0f * i + 16, 4.0f * i, 4.0f * i + 334)))
+                << i;
+        }
     }
 }
 
