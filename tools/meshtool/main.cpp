@@ -47,7 +47,8 @@ int Usage() {
                  "or given after the others as NAME=VALUE.\n"
                  "--article builds the first general row of that article number of the catalogue FILE\n"
                  "(default: the sample catalogue) as a placed element, doors shown and closed.\n"
-                 "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png.\n"
+                 "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png, and\n"
+                 "a few more pictures (one chest per drawer code: FOLDER/BuildKommode_<code>.png).\n"
                  "\n"
                  "Builders:\n";
     ListBuilders(std::cerr);
