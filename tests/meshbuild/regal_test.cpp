@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "catalogue/modellreihe.h"
 #include "elements/zub_element.h"
 #include "mesh/build_context.h"
 #include "mesh/builder_lookups.h"
@@ -88,7 +89,9 @@ TEST_F(RegalTest, SwivelMirrorHooksNeedTheRailAndRoom) {
     CatalogueScope catalogue;
     // The 40-cm rail (kind 43) and coat hooks (53).
     const auto schiene = PublishZubSet(catalogue, {{.klasse = 43}, {.klasse = 53}});
+    // Hooks without the rail: the hook entry alone.
     const auto keine = std::make_unique<CZubElement>();
+    keine->AddZub(2, 1, TMRSelvanRinna);
     Baue(Zeile(kSpiegel), keine.get());
     const MeshCounts nurSpiegel = CountsOf(mesh);
     Baue(Zeile(kSpiegel), schiene.get());
