@@ -106,3 +106,37 @@ void BM_Rahmenbett(benchmark::State& state) {
 BENCHMARK(BM_Rahmenbett);
 
 }  // namespace
+
+namespace {
+
+// A chest of five drawers between a pair of doors (drawer code 14, arrangement 12) with four shelves.
+void BM_Kommode(benchmark::State& state) {
+    kv::TDataElementArrayEntry row = Row(11, 1);
+    row.SetModellreihe(37);
+    row.SetBreite(1500);
+    row.SetHoehe(800);
+    row.SetTiefe(420);
+    row.SetBreiteN(150);
+    row.SetHoeheN(80);
+    row.SetSchubkasten(14);
+    row.SetTuerenAnzahl(12);
+    row.SetZusatz(4);
+    row.SetGriff(19);
+    BuildPlaced(state, row);
+}
+BENCHMARK(BM_Kommode);
+
+// A shelf unit with three drawers, a full-depth shelf and three more shelves (interior kind 8).
+void BM_Regal(benchmark::State& state) {
+    kv::TDataElementArrayEntry row = Row(23, 0);
+    row.SetBreite(800);
+    row.SetHoehe(2000);
+    row.SetTiefe(400);
+    row.SetHoeheN(201);
+    row.SetTiefeN(40);
+    row.SetSchubkasten(8);
+    BuildPlaced(state, row);
+}
+BENCHMARK(BM_Regal);
+
+}  // namespace

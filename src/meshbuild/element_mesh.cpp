@@ -17,8 +17,10 @@
 #include "meshbuild/bett.h"
 #include "meshbuild/bett_teile.h"
 #include "meshbuild/griff.h"
+#include "meshbuild/kommode.h"
 #include "meshbuild/kopfteil.h"
 #include "meshbuild/meshbuild_hooks.h"
+#include "meshbuild/regal.h"
 #include "meshbuild/wandteile.h"
 
 namespace kv {
@@ -54,20 +56,40 @@ void BuildGriffEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const 
     BuildGriff(mesh, row, box);
 }
 
+void BuildKommodeEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs& in,
+                       TBoundingbox& box) {
+    BuildKommode(mesh, row, in.zub, box);
+}
+
+void BuildSpiegelDrehbarEntry(TMeshData2& mesh, const TDataElementArrayEntry& row,
+                              const ElementBuildInputs& in, TBoundingbox& box) {
+    BuildSpiegelDrehbar(mesh, row, in.zub, box);
+}
+
+void BuildRegalEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs&,
+                     TBoundingbox& box) {
+    BuildRegal(mesh, row, box);
+}
+
+void BuildSchrankAbgeschraegtEntry(TMeshData2& mesh, const TDataElementArrayEntry& row,
+                                   const ElementBuildInputs&, TBoundingbox& box) {
+    BuildSchrankAbgeschraegt(mesh, row, box);
+}
+
 // The builder of each TElementBuilder, in its order.
 constexpr std::array<ElementMeshBuilder, kElementBuilderCount> kBuilders{
     BuildNichts,                             // Nichts
     BuildTrapezkorpusEntry,                  // Trapezkorpus
     BuildBettEntry,                          // Bett
-    BuildBoxStandIn,                         // Kommode
+    BuildKommodeEntry,                       // Kommode
     BuildBoxStandIn,                         // Drehtuer
     BuildBoxStandIn,                         // Schiebetuer
     BuildBoxStandIn,                         // Eckschrank2trg
     BuildBoxStandIn,                         // BegehbarerEckschrank
     BuildEckschrankEntry,                    // Eckschrank
-    BuildBoxStandIn,                         // SpiegelDrehbar
-    BuildBoxStandIn,                         // Regal
-    BuildBoxStandIn,                         // SchrankAbgeschraegt
+    BuildSpiegelDrehbarEntry,                // SpiegelDrehbar
+    BuildRegalEntry,                         // Regal
+    BuildSchrankAbgeschraegtEntry,           // SchrankAbgeschraegt
     BuildSchrankElementEntry,                // SchrankElement
     BuildWand,                               // Wand
     BuildFutonbettEntry,                     // Futonbett

@@ -35,6 +35,27 @@ std::unique_ptr<CZubElement> PublishZubSet(CatalogueScope& catalogue, const std:
     return zub;
 }
 
+TDataElementArrayEntry KommodeRow(const KommodeSpec& spec) {
+    return CatalogueRow<TDataElementArrayEntry>(FieldsText({{"Modellreihe", spec.series},
+                                                            {"Artikelname", spec.typ},
+                                                            {"Beschreibung", spec.modell},
+                                                            {"Schubkasten", spec.schubkasten},
+                                                            {"TuerenAnzahl", spec.tueren},
+                                                            {"Zusatz", spec.boeden},
+                                                            {"Sockel", spec.sockel},
+                                                            {"Breite", spec.breiteN * 10},
+                                                            {"Hoehe", spec.hoeheN * 10},
+                                                            {"Tiefe", 420},
+                                                            {"BreiteN", spec.breiteN},
+                                                            {"HoeheN", spec.hoeheN},
+                                                            {"TiefeN", 42},
+                                                            {"Aussenfarbe", 2},
+                                                            {"Farbe", 9},
+                                                            {"Farbe3", 26},
+                                                            {"Front", 1},
+                                                            {"Griff", 19}}));
+}
+
 TLampenPos LampenListe(std::initializer_list<Lampe> lampen) {
     TLampenPos list;
     for (const Lampe& lampe : lampen) {

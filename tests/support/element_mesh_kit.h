@@ -38,6 +38,22 @@ TDataZubArrayEntry ZubRow(const ZubZeile& zeile, int n);
 // returns a catalogue set that holds each row once, in their order.
 std::unique_ptr<CZubElement> PublishZubSet(CatalogueScope& catalogue, const std::vector<ZubZeile>& zeilen);
 
+// A chest of the general table (BuildKommode): nominal sizes in cm, the sizes from them (depth 420), and
+// colours, front and handle under which the top fronts, the lower fronts, the door fronts, the shelves and
+// the inner faces all carry textures of their own.
+struct KommodeSpec {
+    int series = 10;
+    int breiteN = 80;
+    int hoeheN = 85;
+    int typ = 11;
+    int modell = 1;       // description 1: the top fronts in frosted glass, apart from the lower ones
+    int schubkasten = 1;  // drawer code, +83
+    int tueren = 0;       // door arrangement, +80
+    int boeden = 0;       // inner shelves, +84
+    int sockel = 0;       // plinth kind, +85
+};
+TDataElementArrayEntry KommodeRow(const KommodeSpec& spec);
+
 // A lamp list of these entries: a position (mm from the start of its section) and a side code (1 the first,
 // 2 the second leg of a corner wardrobe).
 struct Lampe {

@@ -40,6 +40,30 @@ TVector Negated(const TVector& v) {
 
 }  // namespace
 
+std::string MeshDigest(const TMeshData2& mesh, int first) {
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    auto mix = [&hash](std::int64_t value) {
+        for (int i = 0; i < 8; ++i) {
+            hash ^= static_cast<std::uint64_t>(value >> (8 * i)) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    };
+    for (int n = std::max(first, 1); n <= mesh.polygonCount; ++n) {
+        const TMeshPolygon& p = mesh.polygons[n];
+        mix(p.texture.value);
+        for (int c = 1; c <= 4; ++c) {
+            const TMeshVertex& v = mesh.vertices[p.corners[c]];
+            for (const float a : {v.x, v.y, v.z}) mix(static_cast<std::int64_t>(std::nearbyint(a * 10.0f)));
+        }
+    }
+    std::ostringstream text;
+    text << std::hex;
+    text.width(16);
+    text.fill('0');
+    text << hash;
+    return text.str();
+}
+
 ::testing::AssertionResult MeshAudit(const TMeshData2& mesh, const MeshAuditOptions& options) {
     std::ostringstream faults;
     int faultCount = 0;

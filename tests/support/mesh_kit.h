@@ -84,6 +84,10 @@ UV CornerUV(const TMeshData2& mesh, int polygon, int corner);
 // The vertices and polygons in use are equal, field for field; the message names the first difference.
 ::testing::AssertionResult SameMesh(const TMeshData2& a, const TMeshData2& b);
 
+// A short fingerprint (16 hex digits) of polygons first..count: each one's texture id and the positions of
+// its corners to 0.1 mm, in order. Two meshes with the same fingerprint draw the same.
+std::string MeshDigest(const TMeshData2& mesh, int first = 1);
+
 // Whether two vectors agree per component within the tolerance.
 bool Near(const TVector& a, const TVector& b, float tolerance = 1e-4f);
 // Whether two boxes agree in their six values within the tolerance.

@@ -71,6 +71,16 @@ std::vector<MeshBuilder> ElementBuilders();    // builders_elements.cpp
 std::vector<MeshBuilder> FieldDoorBuilders();  // builders_field_doors.cpp
 std::vector<MeshBuilder> BedBuilders();        // builders_beds.cpp
 
+// A further picture of the gallery: a builder run with some of its arguments changed ("name=value"),
+// saved as FOLDER/<file>.png.
+struct GalleryShot {
+    std::string file;
+    std::string builder;
+    std::vector<std::string> arguments;
+};
+// The further pictures, after one of every builder with its defaults.
+std::vector<GalleryShot> GalleryShots();
+
 // Builds the first general row whose article number text is `number` from the catalogue file through the
 // entry of the catalogue-driven elements (no cuts, doors shown and closed). False with the reason when the
 // file does not load or holds no such article.

@@ -1,6 +1,7 @@
 // meshtool rows of the whole-element meshes: the corner wardrobe, the trapezoid body, the cornice panel, the
 // element mesh dispatcher and the handles, each built from a sample catalogue row made of the arguments; and
 // the build of a catalogue article by its number.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,8 @@
 #include "mesh/texture_tables.h"
 #include "meshbuild/element_mesh.h"
 #include "meshbuild/griff.h"
+#include "meshbuild/kommode.h"
+#include "meshbuild/regal.h"
 #include "storage/rep_file.h"
 
 namespace meshtool {
@@ -139,6 +142,12 @@ std::vector<std::uint8_t> ZubKinds(const BuilderArgs& a, std::size_t i) {
             InRange(BuilderArgs({"zub"}, {word}), 0, 0, 255, "an accessory kind (0..255)")));
     }
     return kinds;
+}
+
+// The whole number of argument i within 16 bits, times a factor (nominal sizes in cm to mm).
+std::int16_t Size(const BuilderArgs& a, std::size_t i, std::int32_t factor) {
+    return static_cast<std::int16_t>(InRange(a, i, -32768 / factor, 32767 / factor, "a 16-bit size in cm") *
+                                     factor);
 }
 
 // For the run of one row: master rows of the accessory kinds, of the article's series and width, in the
@@ -297,7 +306,98 @@ std::vector<MeshBuilder> ElementBuilders() {
              kv::TBoundingbox box;
              kv::BuildGriff(m, row, box);
          }},
+        // Chests, shelf units, the swivel mirror and the angled unit, each through its own builder.
+        {"BuildKommode",
+         "drawerCode=10 doorCode=0 shelfCode=0 plinth=0 series=10 widthN=80 heightN=85 depth=420 type=11 "
+         "model=1 "
+         "doors=1 open=0 zub=",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row = MakeRow({.artikelname = Byte(a, 8),
+                                                       .series = Byte(a, 4),
+                                                       .breite = Size(a, 5, 10),
+                                                       .hoehe = Size(a, 6, 10),
+                                                       .tiefe = Size(a, 7),
+                                                       .hoeheN = Size(a, 6),
+                                                       .tuerenAnzahl = Byte(a, 1),
+                                                       .zusatz = Byte(a, 2),
+                                                       .griff = 19});
+             row.SetBreiteN(Size(a, 5));
+             row.SetSchubkasten(Byte(a, 0));
+             row.SetSockel(Byte(a, 3));
+             row.SetBeschreibung(
+                 static_cast<std::uint16_t>(InRange(a, 9, 0, 65535, "a model number (0..65535)")));
+             row.SetFront(1);
+             SampleAccessories zub(ZubKinds(a, 12), row);
+             const SampleBuild build(a.Float(11), a.Bool(10));
+             kv::TBoundingbox box;
+             kv::BuildKommode(m, row, zub.Set(), box);
+         }},
+        {"BuildRegal", "interior=0 width=800 height=2000 depth=400 heightN=201 cornice=0 series=10",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row = MakeRow({.artikelname = 23,
+                                                       .series = Byte(a, 6),
+                                                       .breite = Size(a, 1),
+                                                       .hoehe = Size(a, 2),
+                                                       .tiefe = Size(a, 3),
+                                                       .hoeheN = Size(a, 4),
+                                                       .hoehenstufe = Byte(a, 5)});
+             row.SetSchubkasten(Byte(a, 0));
+             const SampleBuild build(0.0f, true);
+             kv::TBoundingbox box;
+             kv::BuildRegal(m, row, box);
+         }},
+        {"BuildSpiegelDrehbar", "width=500 height=1900 widthCode=5 heightCode=20 form=0 zub=43,53",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row = MakeRow(
+                 {.artikelname = 22, .ausfuehrung = Byte(a, 4), .breite = Size(a, 0), .hoehe = Size(a, 1)});
+             row.SetBreiteN(Size(a, 2));
+             row.SetHoeheN(Size(a, 3));
+             SampleAccessories zub(ZubKinds(a, 5), row);
+             const SampleBuild build(0.0f, true);
+             kv::TBoundingbox box;
+             kv::BuildSpiegelDrehbar(m, row, zub.Set(), box);
+         }},
+        {"BuildSchrankAbgeschraegt",
+         "width=600 height=2300 depth=400 depth2=600 heightN=210 cornice=0 doorCode=2 doorKind=1 open=0 "
+         "doors=1",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row = MakeRow({.artikelname = 26,
+                                                       .series = 10,
+                                                       .breite = Size(a, 0),
+                                                       .hoehe = Size(a, 1),
+                                                       .tiefe = Size(a, 2),
+                                                       .tiefe2 = Size(a, 3),
+                                                       .hoeheN = Size(a, 4),
+                                                       .hoehenstufe = Byte(a, 5),
+                                                       .tuerenAnzahl = Byte(a, 6),
+                                                       .griff = 19});
+             row.SetTuerenArt(Byte(a, 7));
+             const SampleBuild build(a.Float(8), a.Bool(9));
+             kv::TBoundingbox box;
+             kv::BuildSchrankAbgeschraegt(m, row, box);
+         }},
     };
+}
+
+std::vector<GalleryShot> GalleryShots() {
+    // One chest per drawer code, with the first case of the code's first layout cell.
+    std::vector<GalleryShot> shots;
+    std::vector<int> codes;
+    for (const kv::KommodeZelle& zelle : kv::KommodeZellen()) {
+        const int code = zelle.schubkasten == kv::kKommodeJede ? 5 : zelle.schubkasten;
+        if (std::find(codes.begin(), codes.end(), code) != codes.end()) continue;
+        codes.push_back(code);
+        const kv::KommodeFall& fall = kv::Faelle(zelle).front();
+        const int tueren = zelle.tueren == kv::kKommodeJede ? 0 : zelle.tueren;
+        shots.push_back({"BuildKommode_" + std::to_string(code),
+                         "BuildKommode",
+                         {"drawerCode=" + std::to_string(code), "doorCode=" + std::to_string(tueren),
+                          "shelfCode=" + std::to_string(fall.boeden), "series=" + std::to_string(fall.series),
+                          "widthN=" + std::to_string(fall.breiteN), "heightN=" + std::to_string(fall.hoeheN),
+                          "type=" + std::to_string(fall.typ),
+                          "model=" + std::to_string(fall.modell == 0 ? 1 : fall.modell)}});
+    }
+    return shots;
 }
 
 }  // namespace meshtool

@@ -47,7 +47,8 @@ int Usage() {
                  "or given after the others as NAME=VALUE.\n"
                  "--article builds the first general row of that article number of the catalogue FILE\n"
                  "(default: the sample catalogue) as a placed element, doors shown and closed.\n"
-                 "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png.\n"
+                 "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png, and\n"
+                 "a few more pictures (one chest per drawer code: FOLDER/BuildKommode_<code>.png).\n"
                  "\n"
                  "Builders:\n";
     ListBuilders(std::cerr);
@@ -64,6 +65,29 @@ struct Options {
 };
 
 // Builds every builder with sample arguments and writes one picture each into the folder.
+// Builds one builder with its defaults (sample values for arguments without one), the given "name=value"
+// changes applied, and saves its picture; false with a message on failure.
+bool GalleryPicture(const meshtool::MeshBuilder& builder, const std::vector<std::string>& changes,
+                    const std::string& file, kv::TMeshData2& mesh) {
+    std::vector<std::string> names, texts;
+    for (const meshtool::BuilderArg& arg : meshtool::BuilderArguments(builder)) {
+        names.push_back(arg.name);
+        texts.push_back(arg.fallback.value_or(meshtool::SampleValue(arg.name)));
+        for (const std::string& change : changes)
+            if (change.rfind(arg.name + "=", 0) == 0) texts.back() = change.substr(arg.name.size() + 1);
+    }
+    std::string error;
+    try {
+        kv::MeshClear(mesh);
+        builder.build(mesh, meshtool::BuilderArgs(names, texts));
+        if (meshtool::SaveMeshPicture(file, mesh, error)) return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    std::cerr << "meshtool: " << file << ": " << error << '\n';
+    return false;
+}
+
 int Gallery(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -73,22 +97,12 @@ int Gallery(const std::string& folder) {
     }
     int failed = 0;
     auto mesh = std::make_unique<kv::TMeshData2>();
-    for (const meshtool::MeshBuilder& builder : meshtool::MeshBuilders()) {
-        std::vector<std::string> names, texts;
-        for (const meshtool::BuilderArg& arg : meshtool::BuilderArguments(builder)) {
-            names.push_back(arg.name);
-            texts.push_back(arg.fallback.value_or(meshtool::SampleValue(arg.name)));
-        }
-        std::string error;
-        try {
-            kv::MeshClear(*mesh);
-            builder.build(*mesh, meshtool::BuilderArgs(names, texts));
-            if (meshtool::SaveMeshPicture(folder + "/" + builder.name + ".png", *mesh, error)) continue;
-        } catch (const std::exception& e) {
-            error = e.what();
-        }
-        std::cerr << "meshtool: " << builder.name << ": " << error << '\n';
-        ++failed;
+    for (const meshtool::MeshBuilder& builder : meshtool::MeshBuilders())
+        failed += !GalleryPicture(builder, {}, folder + "/" + builder.name + ".png", *mesh);
+    for (const meshtool::GalleryShot& shot : meshtool::GalleryShots()) {
+        const meshtool::MeshBuilder* builder = meshtool::FindMeshBuilder(shot.builder);
+        failed += builder == nullptr ||
+                  !GalleryPicture(*builder, shot.arguments, folder + "/" + shot.file + ".png", *mesh);
     }
     return failed == 0 ? kOk : kFailed;
 }
