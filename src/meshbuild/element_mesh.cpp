@@ -14,6 +14,8 @@
 #include "mesh/element_meshes.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
+#include "meshbuild/begehbarer_eckschrank.h"
+#include "meshbuild/eckschrank_2trg.h"
 #include "meshbuild/griff.h"
 #include "meshbuild/meshbuild_hooks.h"
 
@@ -35,6 +37,16 @@ void BuildEckschrankEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, c
     BuildEckschrank(mesh, row, in.zub, in.propertys, box);
 }
 
+void BuildEckschrank2trgEntry(TMeshData2& mesh, const TDataElementArrayEntry& row,
+                              const ElementBuildInputs& in, TBoundingbox& box) {
+    BuildEckschrank2trg(mesh, row, in.lampen, in.zub, box);
+}
+
+void BuildBegehbarerEckschrankEntry(TMeshData2& mesh, const TDataElementArrayEntry& row,
+                                    const ElementBuildInputs& in, TBoundingbox& box) {
+    BuildBegehbarerEckschrank(mesh, row, in.lampen, in.zub, in.propertys, box);
+}
+
 void BuildKranzblendeEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs& in,
                            TBoundingbox& box) {
     BuildKranzblende(mesh, row, in.propertys, box);
@@ -52,34 +64,34 @@ void BuildGriffEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const 
 
 // The builder of each TElementBuilder, in its order.
 constexpr std::array<ElementMeshBuilder, kElementBuilderCount> kBuilders{
-    BuildNichts,               // Nichts
-    BuildTrapezkorpusEntry,    // Trapezkorpus
-    BuildBoxStandIn,           // Bett
-    BuildBoxStandIn,           // Kommode
-    BuildBoxStandIn,           // Drehtuer
-    BuildBoxStandIn,           // Schiebetuer
-    BuildBoxStandIn,           // Eckschrank2trg
-    BuildBoxStandIn,           // BegehbarerEckschrank
-    BuildEckschrankEntry,      // Eckschrank
-    BuildBoxStandIn,           // SpiegelDrehbar
-    BuildBoxStandIn,           // Regal
-    BuildBoxStandIn,           // SchrankAbgeschraegt
-    BuildSchrankElementEntry,  // SchrankElement
-    BuildWand,                 // Wand
-    BuildBoxStandIn,           // Futonbett
-    BuildBoxStandIn,           // Distanzleiste
-    BuildBoxStandIn,           // Haengespiegel
-    BuildBoxStandIn,           // Wandbord
-    BuildBoxStandIn,           // StandardBett
-    BuildBoxStandIn,           // Paneel
-    BuildBoxStandIn,           // Platzhalter
-    BuildBoxStandIn,           // Bettbank
-    BuildBoxStandIn,           // Kopfteil
-    BuildBoxStandIn,           // Passepartout
-    BuildGriffEntry,           // Griff
-    BuildBoxStandIn,           // Sockelschubkaesten
-    BuildBoxStandIn,           // PassepartoutSeiten
-    BuildKranzblendeEntry,     // Kranzblende
+    BuildNichts,                     // Nichts
+    BuildTrapezkorpusEntry,          // Trapezkorpus
+    BuildBoxStandIn,                 // Bett
+    BuildBoxStandIn,                 // Kommode
+    BuildBoxStandIn,                 // Drehtuer
+    BuildBoxStandIn,                 // Schiebetuer
+    BuildEckschrank2trgEntry,        // Eckschrank2trg
+    BuildBegehbarerEckschrankEntry,  // BegehbarerEckschrank
+    BuildEckschrankEntry,            // Eckschrank
+    BuildBoxStandIn,                 // SpiegelDrehbar
+    BuildBoxStandIn,                 // Regal
+    BuildBoxStandIn,                 // SchrankAbgeschraegt
+    BuildSchrankElementEntry,        // SchrankElement
+    BuildWand,                       // Wand
+    BuildBoxStandIn,                 // Futonbett
+    BuildBoxStandIn,                 // Distanzleiste
+    BuildBoxStandIn,                 // Haengespiegel
+    BuildBoxStandIn,                 // Wandbord
+    BuildBoxStandIn,                 // StandardBett
+    BuildBoxStandIn,                 // Paneel
+    BuildBoxStandIn,                 // Platzhalter
+    BuildBoxStandIn,                 // Bettbank
+    BuildBoxStandIn,                 // Kopfteil
+    BuildBoxStandIn,                 // Passepartout
+    BuildGriffEntry,                 // Griff
+    BuildBoxStandIn,                 // Sockelschubkaesten
+    BuildBoxStandIn,                 // PassepartoutSeiten
+    BuildKranzblendeEntry,           // Kranzblende
 };
 
 // A 16-bit size less a cut; out of 16 bits is an ERangeError, never a wrap.
