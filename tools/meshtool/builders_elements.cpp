@@ -176,16 +176,18 @@ private:
     kv::CZubElement set_;
 };
 
-// A lamp list of a "lamps" argument: side:position pairs ("1:300,2:300"; empty for none), at most 40.
+// A lamp list of a "lamps" argument: side:position pairs ("1:300,2:300"; a bare position hangs in the first
+// leg; empty for none), at most 40.
 kv::TLampenPos LampList(const BuilderArgs& a, std::size_t i) {
     kv::TLampenPos list;
     std::istringstream words(a.Text(i));
     for (std::string word; std::getline(words, word, ',');) {
+        if (list.Anzahl >= kv::kMaxLampenPos)
+            throw ArgumentError("argument " + std::to_string(i + 1) + ": more than 40 lamps");
         const std::size_t colon = word.find(':');
-        if (colon == std::string::npos || list.Anzahl >= kv::kMaxLampenPos)
-            throw ArgumentError("argument " + std::to_string(i + 1) + ": " + word +
-                                " is not a side:position pair of at most 40 lamps");
-        const BuilderArgs pair({"side", "position"}, {word.substr(0, colon), word.substr(colon + 1)});
+        const std::string side = colon == std::string::npos ? "1" : word.substr(0, colon);
+        const std::string position = colon == std::string::npos ? word : word.substr(colon + 1);
+        const BuilderArgs pair({"side", "position"}, {side, position});
         ++list.Anzahl;
         list.Eintrag[list.Anzahl].Kennung = InRange(pair, 0, 0, 255, "a side code (0..255)");
         list.Eintrag[list.Anzahl].Position = pair.Float(1);
