@@ -185,6 +185,26 @@ TEST_F(BegehbarerEckschrankTest, GroupAShelfRunsToTheMiddleOfTheSecondLeg) {
     EXPECT_EQ(DiagonaleFront(1201, 600), 841);
 }
 
+TEST_F(BegehbarerEckschrankTest, Series70StandsOnTheSecondLegOnly) {
+    // Bottoms and plinth strips (everything at plinth height right of the left side): series 70 has them
+    // under the second leg only (x from W - D2 + 16), series 40 (the same fixed interior) under both legs.
+    for (const int serie : {70, 40}) {
+        SCOPED_TRACE(serie);
+        Build(EckschrankZeile(serie, kBegehbar), nullptr, nullptr, false);
+        std::vector<int> unten;
+        for (int p = 1; p <= mesh->polygonCount; ++p)
+            if (const TBoundingbox b = BoxOfPolygons(mesh, {p});
+                b.maxY <= 74.001f && b.minY < 73.999f && b.maxX > 16.001f)
+                unten.push_back(p);
+        ASSERT_FALSE(unten.empty());
+        const float minX = BoxOfPolygons(mesh, unten).minX;
+        if (serie == 70)
+            EXPECT_NEAR(minX, 1200 - 600 + 16, 1e-3f);
+        else
+            EXPECT_NEAR(minX, 16, 1e-3f);
+    }
+}
+
 // ---- The accessory interior ------------------------------------------------------------------------------
 
 TEST_F(BegehbarerEckschrankTest, DeskSuppressesMiddleSidesDrawerBlockAndBasket) {

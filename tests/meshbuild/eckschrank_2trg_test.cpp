@@ -262,6 +262,20 @@ TEST_F(Eckschrank2trgTest, OpeningLeavesEverythingBeforeTheLeavesAndTheHingeEdge
     EXPECT_EQ(fest, closed->vertexCount - carcass.vertices);
 }
 
+TEST_F(Eckschrank2trgTest, Series70DrawsItsFlatHandleOnTheCarcass) {
+    ScratchMesh griff;
+    MakeGriff215Flach(griff, Side::Right);
+    const int k = griff->polygonCount;
+    MeshTranslate(griff, 1200, 500, 0);
+    for (const int code : {74, 8}) {
+        SCOPED_TRACE(code);
+        Build(EckschrankZeile(70, kZweitrg, {{"Griff", code}}));
+        const int n = mesh->polygonCount;
+        const bool letzterIstGriff = NearBox(BoxOfPolygons(mesh, Range(n - k + 1, n)), BoxOf(griff));
+        EXPECT_EQ(letzterIstGriff, code == 74);
+    }
+}
+
 TEST_F(Eckschrank2trgTest, LightingPutsOneGroupInEachLegAndNothingForFourLamps) {
     const TDataElementArrayEntry row = EckschrankZeile(kAngepasst, kZweitrg);
     Build(row);
