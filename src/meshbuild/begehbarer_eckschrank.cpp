@@ -38,8 +38,6 @@ constexpr CodeSet kGruppeB{{40, 45}, 56, 70};
 constexpr CodeSet kGruppeC{{13, 18}, 29, 30, {47, 53}, 59, 61, 62};
 // Series with an end cornice side on the second leg.
 constexpr CodeSet kKranzEndseite{{7, 9}};
-// Shelf classes drawn along the second leg.
-constexpr CodeSet kBodenKlassen{9, 10, 78, 79, 80, 81};
 
 constexpr int kSerieNurZweiterSchenkel = 70;  // one bottom and one plinth strip, along the second leg
 constexpr int kTuerenArtZweiFluegel = 12;     // the only door kind that builds leaves
@@ -198,19 +196,17 @@ void EckTeilZuschneiden(TMeshData2& part, const EckMasse& m) {
     MeshShortenX(part, 1323 - m.W);
 }
 
+// The shelves of a middle side by its code byte (+111); other codes have none.
+struct BoedenCode {
+    int code;
+    std::int32_t boeden;
+};
+constexpr std::array<BoedenCode, 4> kBoedenNachCode{{{24, 5}, {25, 4}, {26, 2}, {27, 1}}};
+
 std::int32_t BoedenNachCode(int code) {
-    switch (code) {
-        case 24:
-            return 5;
-        case 25:
-            return 4;
-        case 26:
-            return 2;
-        case 27:
-            return 1;
-        default:
-            return 0;
-    }
+    for (const BoedenCode& b : kBoedenNachCode)
+        if (b.code == code) return b.boeden;
+    return 0;
 }
 
 // Corner shelves beside a middle-side layout; those after the plain ones carry a diagonal rail.
@@ -334,7 +330,7 @@ void AddZweiterSchenkel(TMeshData2& mesh, const Begehbar& b, const CZubElement& 
     if (!in.side2) {
         for (std::int32_t i = 1; i <= zub.GetFachboedenCount(); ++i) {
             const TDataZubArrayEntry& r = ZubZeileNr(zub.GetFachBodenID(i));
-            if (!kBodenKlassen.Contains(r.Zubehoername())) continue;
+            if (!kFachbodenKlassen.Contains(r.Zubehoername())) continue;
             in.yr = grh(i + 2);
             if (in.yr > P)
                 AppendBox(mesh, S - 4, m.ZT2 - 4, ZubStaerkeMM(r.Beschreibung()), ZubBodenTextur(m, r),

@@ -67,7 +67,6 @@ struct TuerSatz {
     std::array<Fluegel, 4> fluegel;
 };
 
-using S = Seite;
 using FH = FHoehe;
 using FF = FFront;
 using FB = FBezug;
@@ -76,41 +75,41 @@ constexpr std::array<TuerSatz, 6> kTuerSaetze{{
     {12,
      true,
      2,
-     {{{S::Links, FH::TH, FF::Front1, true, FB::B789, 570, FY::P560, FFlags::F1},
-       {S::Rechts, FH::TH, FF::Front2, true, FB::B789, 570, FY::P560, FFlags::F2}}}},
+     {{{Seite::Links, FH::TH, FF::Front1, true, FB::B789, 570, FY::P560, FFlags::F1},
+       {Seite::Rechts, FH::TH, FF::Front2, true, FB::B789, 570, FY::P560, FFlags::F2}}}},
     {12,
      false,
      2,
-     {{{S::Links, FH::THohneZone, FF::Front1, false, FB::B789, 0, FY::P, FFlags::F1},
-       {S::Rechts, FH::THohneZone, FF::Front2, true, FB::B789, 0, FY::P, FFlags::F3}}}},
+     {{{Seite::Links, FH::THohneZone, FF::Front1, false, FB::B789, 0, FY::P, FFlags::F1},
+       {Seite::Rechts, FH::THohneZone, FF::Front2, true, FB::B789, 0, FY::P, FFlags::F3}}}},
     {15,
      false,
      4,
-     {{{S::Links, FH::THohneZone, FF::Front1, true, FB::B789, 570, FY::P5, FFlags::F1},
-       {S::Links, FH::Kurz570, FF::Korpus, true, FB::B789, 0, FY::P, FFlags::F1},
-       {S::Rechts, FH::THohneZone, FF::Front2, true, FB::B319, 570, FY::P5, FFlags::F1},
-       {S::Rechts, FH::Kurz570, FF::Korpus, true, FB::B220, 0, FY::P, FFlags::F1}}}},
+     {{{Seite::Links, FH::THohneZone, FF::Front1, true, FB::B789, 570, FY::P5, FFlags::F1},
+       {Seite::Links, FH::Kurz570, FF::Korpus, true, FB::B789, 0, FY::P, FFlags::F1},
+       {Seite::Rechts, FH::THohneZone, FF::Front2, true, FB::B319, 570, FY::P5, FFlags::F1},
+       {Seite::Rechts, FH::Kurz570, FF::Korpus, true, FB::B220, 0, FY::P, FFlags::F1}}}},
     {16,
      false,
      4,
-     {{{S::Links, FH::THohneZone, FF::Front1, true, FB::B789, 570, FY::P5, FFlags::F1},
-       {S::Links, FH::Kurz570, FF::Front1, true, FB::B789, 0, FY::P, FFlags::F1},
-       {S::Rechts, FH::THohneZone, FF::Front2, true, FB::B319, 570, FY::P5, FFlags::F1},
-       {S::Rechts, FH::Kurz570, FF::Front2, true, FB::B220, 0, FY::P, FFlags::F1}}}},
+     {{{Seite::Links, FH::THohneZone, FF::Front1, true, FB::B789, 570, FY::P5, FFlags::F1},
+       {Seite::Links, FH::Kurz570, FF::Front1, true, FB::B789, 0, FY::P, FFlags::F1},
+       {Seite::Rechts, FH::THohneZone, FF::Front2, true, FB::B319, 570, FY::P5, FFlags::F1},
+       {Seite::Rechts, FH::Kurz570, FF::Front2, true, FB::B220, 0, FY::P, FFlags::F1}}}},
     {17,
      false,
      4,
-     {{{S::Links, FH::Kurz570, FF::Front1, true, FB::B789, 0, FY::Oben, FFlags::F1},
-       {S::Links, FH::THohneZone565, FF::Front1, true, FB::B789, 0, FY::P, FFlags::F1},
-       {S::Rechts, FH::Kurz570, FF::Front2, true, FB::B220, 0, FY::Oben, FFlags::F1},
-       {S::Rechts, FH::THohneZone, FF::Front2, true, FB::B789, 570, FY::P570, FFlags::F1}}}},
+     {{{Seite::Links, FH::Kurz570, FF::Front1, true, FB::B789, 0, FY::Oben, FFlags::F1},
+       {Seite::Links, FH::THohneZone565, FF::Front1, true, FB::B789, 0, FY::P, FFlags::F1},
+       {Seite::Rechts, FH::Kurz570, FF::Front2, true, FB::B220, 0, FY::Oben, FFlags::F1},
+       {Seite::Rechts, FH::THohneZone, FF::Front2, true, FB::B789, 570, FY::P570, FFlags::F1}}}},
     {18,
      false,
      4,
-     {{{S::Links, FH::Kurz570, FF::Korpus, true, FB::B789, 0, FY::Oben, FFlags::F1},
-       {S::Links, FH::THohneZone, FF::Front1, true, FB::B789, 570, FY::P570, FFlags::F1},
-       {S::Rechts, FH::Kurz570, FF::Korpus, true, FB::B220, 0, FY::Oben, FFlags::F1},
-       {S::Rechts, FH::THohneZone, FF::Front2, true, FB::B789, 570, FY::P570, FFlags::F1}}}},
+     {{{Seite::Links, FH::Kurz570, FF::Korpus, true, FB::B789, 0, FY::Oben, FFlags::F1},
+       {Seite::Links, FH::THohneZone, FF::Front1, true, FB::B789, 570, FY::P570, FFlags::F1},
+       {Seite::Rechts, FH::Kurz570, FF::Korpus, true, FB::B220, 0, FY::Oben, FFlags::F1},
+       {Seite::Rechts, FH::THohneZone, FF::Front2, true, FB::B789, 570, FY::P570, FFlags::F1}}}},
 }};
 
 // The leaves of a door kind; null for the kinds that build none (13, 14 and every other value).
@@ -175,14 +174,18 @@ std::array<std::uint8_t, 3> TuerFlags(const CZubElement& zub, std::uint8_t serie
     const std::int32_t krawatten = zub.GetKrawattenhalterschwenkCount();
     const std::int32_t garderobe = zub.GetGardrobenhalterschwenkCount();
     const std::int32_t spiegel = zub.GetInnenspiegelCount();
-    std::uint8_t f1 = 0, f2 = 0, f3 = 0;
+    // F1 needs two of a swivel holder, F2 and F3 one; F2 shows the short mirror for a second one.
+    std::uint8_t f1 = 0, f2 = 0;
     if (krawatten >= 2) f1 |= kLeafTieHolder;
     if (garderobe >= 2) f1 |= kLeafSwivelHolder;
     if (spiegel >= 1) f1 |= spiegelLang;
-    if (krawatten >= 1) f2 |= kLeafTieHolder, f3 |= kLeafTieHolder;
-    if (garderobe >= 1) f2 |= kLeafSwivelHolder, f3 |= kLeafSwivelHolder;
-    if (spiegel >= 2) f2 |= kLeafInnerMirror1330;
-    if (spiegel >= 2) f3 |= spiegelLang;
+    if (krawatten >= 1) f2 |= kLeafTieHolder;
+    if (garderobe >= 1) f2 |= kLeafSwivelHolder;
+    std::uint8_t f3 = f2;
+    if (spiegel >= 2) {
+        f2 |= kLeafInnerMirror1330;
+        f3 |= spiegelLang;
+    }
     return {f1, f2, f3};
 }
 
@@ -208,13 +211,13 @@ void AddFluegel(TMeshData2& mesh, const EckMasse& m, const TuerWerte& w, const F
         .handleCode = HandleCode(f.griff ? row.Griff() : 0),
         .handleBase = Wert(w, f.bezug),
         .leafBottom = f.unterkante,
-        .innerStrip = f.seite == S::Links,
+        .innerStrip = f.seite == Seite::Links,
         .glassLeaf = false,
         .accessoryFlags = w.flags[static_cast<std::size_t>(f.flags)],
     };
     ScratchMesh part;
     const std::int32_t y = Wert(w, f.y);
-    if (f.seite == S::Links) {
+    if (f.seite == Seite::Links) {
         MakeSchranktuerLinks(part, leaf);
         PlaceAndAppend(mesh, part, Place(19, y, m.D - 8));
     } else {

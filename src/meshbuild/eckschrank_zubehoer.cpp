@@ -29,8 +29,6 @@ constexpr CodeSet kEckfachbodenSerien{{13, 18}, 29, 30, {47, 53}, 56, 59, 61, 62
 // of its own width on the floor. A code of both lists is drawn twice.
 constexpr CodeSet kSchubkastenBreit{40, 45, 48, 50, 90, 91, 98, 100};
 constexpr CodeSet kSchubkastenSchmal{40, 45, 48, 50};
-// Shelf classes that are drawn as shelves; other classes keep their unit number but draw nothing.
-constexpr CodeSet kBodenKlassen{9, 10, 78, 79, 80, 81};
 
 // The colour decors some fittings take whatever the row: brushed aluminium and the dressline decor.
 constexpr int kFarbeAluGebuerstet = 3;
@@ -146,7 +144,7 @@ void AddPlatzArten(TMeshData2& mesh, const EckMasse& m, const CZubElement& zub, 
 void AddFachboeden(TMeshData2& mesh, const EckMasse& m, const CZubElement& zub) {
     for (std::int32_t i = 1; i <= zub.GetFachboedenCount(); ++i) {
         const TDataZubArrayEntry& boden = ZubZeileNr(zub.GetFachBodenID(i));
-        if (!kBodenKlassen.Contains(boden.Zubehoername())) continue;
+        if (!kFachbodenKlassen.Contains(boden.Zubehoername())) continue;
         const std::int32_t y = GetRasterHoehe(i + 2, m.HC);
         if (y <= m.P) continue;
         const std::int32_t t = ZubStaerkeMM(boden.Beschreibung());

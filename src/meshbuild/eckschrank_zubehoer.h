@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
+#include "mesh/code_set.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_types.h"
@@ -13,6 +14,10 @@
 namespace kv {
 
 class CZubElement;
+
+// Shelf classes (+109) the corner wardrobes draw as shelves; other shelf classes keep their unit number
+// but draw nothing.
+inline constexpr CodeSet kFachbodenKlassen{9, 10, 78, 79, 80, 81};
 
 // The measures of an L-shaped corner wardrobe after its head adjustment, in mm (x along the back wall,
 // y up, z from the back wall toward the room).
