@@ -137,8 +137,9 @@ TEST_F(EckschrankVollTest, FullestFixturesStayWithinTheMesh) {
         EXPECT_TRUE(MeshAudit(mesh));
         EXPECT_EQ(CountsOf(mesh), f.counts);
         if (f.alleArten) continue;
-        // The drawers fill the mesh: from the 31st pair on (240 vertices each) they are dropped, and of the
-        // leaves, lamps and cones after them only the small parts that still fit are kept.
+        // The 39 wide drawers of the first pass fit; the narrow ones of the second pass fill the mesh, and
+        // from then on MeshAppend keeps only parts (or their vertices) that still fit: of the leaves, lamps
+        // and cones after the interior only a few small pieces remain.
         ScratchMesh ohneTueren;
         BuildElementMesh(ohneTueren, row, {.lampen = &lampen, .zub = zub.get(), .doorsShown = false}, box);
         EXPECT_EQ(CountsOf(ohneTueren), (MeshCounts{7920, 1980}));
