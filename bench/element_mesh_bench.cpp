@@ -5,12 +5,15 @@
 // included, under 2 ms. Each family's step adds its benchmark here.
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
+#include "elements/plan_record.h"
 #include "elements/zub_element.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
@@ -140,3 +143,119 @@ void BM_Regal(benchmark::State& state) {
 BENCHMARK(BM_Regal);
 
 }  // namespace
+
+// ---- Corner wardrobes ------------------------------------------------------------------------------------
+
+namespace {
+
+// Accessory master rows of these kinds (class byte, width in cm, code byte), published as the table for the
+// run and held once each by the set.
+class CornerAccessories {
+public:
+    struct Kind {
+        std::uint8_t klasse;
+        std::uint16_t breiteN = 100;
+        std::uint8_t code = 5;
+    };
+    explicit CornerAccessories(std::initializer_list<Kind> kinds) : saved_(kv::DataZubArray.Rows()) {
+        std::vector<kv::TDataZubArrayEntry> rows;
+        for (const Kind& kind : kinds) {
+            kv::TDataZubArrayEntry zub;
+            zub.SetModellnummer("Z" + std::to_string(rows.size() + 1));
+            zub.SetZubehoername(kind.klasse);
+            zub.SetBreiteN(kind.breiteN);
+            zub.SetHoeheN(20);
+            zub.SetBeschreibung(kind.code);
+            zub.SetFarbe(2);
+            rows.push_back(zub);
+            set.AddZub(static_cast<std::int32_t>(rows.size()), 1, kv::TModellReihe{13});
+        }
+        kv::DataZubArray.Assign(std::move(rows));
+    }
+    ~CornerAccessories() { kv::DataZubArray.Assign(std::move(saved_)); }
+    CornerAccessories(const CornerAccessories&) = delete;
+    CornerAccessories& operator=(const CornerAccessories&) = delete;
+
+    kv::CZubElement set;
+
+private:
+    std::vector<kv::TDataZubArrayEntry> saved_;
+};
+
+kv::TDataElementArrayEntry CornerRow(std::uint8_t typ, std::uint8_t series) {
+    kv::TDataElementArrayEntry row = Row(typ, 0);
+    row.SetModellreihe(series);
+    row.SetBreite(1200);
+    row.SetBreite2(1200);
+    row.SetTiefe2(600);
+    row.SetBreiteN(120);
+    return row;
+}
+
+void BuildCorner(benchmark::State& state, const kv::TDataElementArrayEntry& row, kv::CZubElement& zub,
+                 const kv::TLampenPos& lampen) {
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildElementMesh(*mesh, row, {.lampen = &lampen, .zub = &zub, .doorsShown = true}, box);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+}
+
+}  // namespace
+
+// The two-door corner wardrobe of door kind 15 (four leaves) with the drawer zone, a full interior,
+// lighting and two lamps.
+void BM_Eckschrank2trg(benchmark::State& state) {
+    kv::TDataElementArrayEntry row = CornerRow(19, 13);
+    row.SetTuerenAnzahl(15);
+    row.SetSchubkasten(10);
+    CornerAccessories zub({{213, 100, 146},
+                           {38, 45},
+                           {202},
+                           {210},
+                           {209},
+                           {187},
+                           {211},
+                           {83},
+                           {81},
+                           {5},
+                           {201},
+                           {21},
+                           {21},
+                           {29},
+                           {20},
+                           {42},
+                           {43},
+                           {53},
+                           {27},
+                           {48},
+                           {47},
+                           {17},
+                           {17},
+                           {30},
+                           {18},
+                           {23},
+                           {54, 100, 17}});
+    kv::TLampenPos lampen;
+    lampen.Anzahl = 2;
+    lampen.Eintrag[1] = {300.0, 1};
+    lampen.Eintrag[2] = {300.0, 2};
+    BuildCorner(state, row, zub.set, lampen);
+}
+BENCHMARK(BM_Eckschrank2trg);
+
+// The walk-in corner wardrobe of group C with a middle side and its corner shelves, the drawer block, hanging
+// accessories and lighting.
+void BM_BegehbarerEckschrank(benchmark::State& state) {
+    const kv::TDataElementArrayEntry row = CornerRow(20, 13);
+    CornerAccessories zub({{51, 50, 25}, {50, 49}, {50, 49}, {48}, {47}, {1},          {83}, {83},
+                           {29},         {29},     {20},     {42}, {52}, {41},         {3},  {43},
+                           {53},         {13},     {45},     {46}, {17}, {54, 100, 18}});
+    kv::TLampenPos lampen;
+    lampen.Anzahl = 2;
+    lampen.Eintrag[1] = {300.0, 1};
+    lampen.Eintrag[2] = {900.0, 1};
+    BuildCorner(state, row, zub.set, lampen);
+}
+BENCHMARK(BM_BegehbarerEckschrank);

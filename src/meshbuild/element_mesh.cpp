@@ -14,8 +14,10 @@
 #include "mesh/element_meshes.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
+#include "meshbuild/begehbarer_eckschrank.h"
 #include "meshbuild/bett.h"
 #include "meshbuild/bett_teile.h"
+#include "meshbuild/eckschrank_2trg.h"
 #include "meshbuild/griff.h"
 #include "meshbuild/kommode.h"
 #include "meshbuild/kopfteil.h"
@@ -39,6 +41,16 @@ void BuildTrapezkorpusEntry(TMeshData2& mesh, const TDataElementArrayEntry& row,
 void BuildEckschrankEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs& in,
                           TBoundingbox& box) {
     BuildEckschrank(mesh, row, in.zub, in.propertys, box);
+}
+
+void BuildEckschrank2trgEntry(TMeshData2& mesh, const TDataElementArrayEntry& row,
+                              const ElementBuildInputs& in, TBoundingbox& box) {
+    BuildEckschrank2trg(mesh, row, in.lampen, in.zub, box);
+}
+
+void BuildBegehbarerEckschrankEntry(TMeshData2& mesh, const TDataElementArrayEntry& row,
+                                    const ElementBuildInputs& in, TBoundingbox& box) {
+    BuildBegehbarerEckschrank(mesh, row, in.lampen, in.zub, in.propertys, box);
 }
 
 void BuildKranzblendeEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs& in,
@@ -84,8 +96,8 @@ constexpr std::array<ElementMeshBuilder, kElementBuilderCount> kBuilders{
     BuildKommodeEntry,                       // Kommode
     BuildBoxStandIn,                         // Drehtuer
     BuildBoxStandIn,                         // Schiebetuer
-    BuildBoxStandIn,                         // Eckschrank2trg
-    BuildBoxStandIn,                         // BegehbarerEckschrank
+    BuildEckschrank2trgEntry,                // Eckschrank2trg
+    BuildBegehbarerEckschrankEntry,          // BegehbarerEckschrank
     BuildEckschrankEntry,                    // Eckschrank
     BuildSpiegelDrehbarEntry,                // SpiegelDrehbar
     BuildRegalEntry,                         // Regal

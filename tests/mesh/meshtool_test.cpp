@@ -272,6 +272,17 @@ TEST_F(MeshtoolTest, ElementRowsBuildThroughTheDispatcher) {
     EXPECT_NE(err.find("\"x\" is not a whole number"), std::string::npos) << err;
 }
 
+TEST_F(MeshtoolTest, CornerWardrobeRowsTakeLampsAsSidePositionPairs) {
+    std::string closed, open, err;
+    ASSERT_EQ(Run("BuildEckschrank2trg lamps=1:300,2:300 zub=54", closed, err), 0) << err;
+    ASSERT_EQ(Run("BuildEckschrank2trg lamps=1:300,2:300 zub=54 open=50", open, err), 0) << err;
+    // The cones hang only while the doors are closed.
+    EXPECT_NE(Lines(closed).at(1), Lines(open).at(1));
+    ASSERT_EQ(Run("BuildBegehbarerEckschrank lamps=500 propertys=3 doors=0", closed, err), 0) << err;
+    EXPECT_EQ(Run("BuildBegehbarerEckschrank lamps=1:x", closed, err), 2);
+    EXPECT_EQ(Run("BuildBegehbarerEckschrank lamps=1:300:2", closed, err), 2);
+}
+
 TEST_F(MeshtoolTest, AnArticleOfTheSampleCatalogueBuildsAsPlaced) {
     std::string out, err;
     ASSERT_EQ(Run("--article 100-2T-WS", out, err), 0) << err;

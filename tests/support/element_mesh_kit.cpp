@@ -56,6 +56,15 @@ TDataElementArrayEntry KommodeRow(const KommodeSpec& spec) {
                                                             {"Griff", 19}}));
 }
 
+TDataElementArrayEntry EckschrankZeile(int serie, int typ, const Fields& changes) {
+    Fields fields{{"Modellreihe", serie}, {"Artikelname", typ}};
+    fields.insert(fields.end(), changes.begin(), changes.end());
+    return CatalogueRow<TDataElementArrayEntry>(
+        "Breite=1200 Breite2=1200 Hoehe=2230 Tiefe=600 Tiefe2=600 BreiteN=120 HoeheN=223 TiefeN=60 "
+        "Aussenfarbe=2 Farbe=9 Farbe3=27 Front=2 Griff=19 TuerenAnzahl=12",
+        fields);
+}
+
 TLampenPos LampenListe(std::initializer_list<Lampe> lampen) {
     TLampenPos list;
     for (const Lampe& lampe : lampen) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -61,6 +62,11 @@ struct Lampe {
     std::int32_t seite = 1;
 };
 TLampenPos LampenListe(std::initializer_list<Lampe> lampen);
+
+// The corner wardrobe fixture rows: one series of each rule set of the corner builders, 1200 along both
+// walls, 2230 high (height code 223), both legs 600 deep, door kind 12, handle 19, with the row's changes.
+inline constexpr std::array<int, 7> kEckschrankSerien{1, 7, 13, 24, 40, 63, 70};
+TDataElementArrayEntry EckschrankZeile(int serie, int typ, const Fields& changes = {});
 
 // What a sweep builds: every type byte 0..255 on each base row, with doors shown and hidden and each
 // opening, through BuildElementMesh with the handles flag, then through BuildDataElementMesh.

@@ -15,12 +15,15 @@
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
+#include "elements/plan_record.h"
 #include "elements/zub_element.h"
 #include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
 #include "mesh/element_source.h"
 #include "mesh/texture_tables.h"
+#include "meshbuild/begehbarer_eckschrank.h"
+#include "meshbuild/eckschrank_2trg.h"
 #include "meshbuild/element_mesh.h"
 #include "meshbuild/griff.h"
 #include "meshbuild/kommode.h"
@@ -181,6 +184,41 @@ private:
     std::vector<kv::TDataZubArrayEntry> saved_;
     kv::CZubElement set_;
 };
+
+// A lamp list of a "lamps" argument: side:position pairs ("1:300,2:300"; a bare position hangs in the first
+// leg; empty for none), at most 40.
+kv::TLampenPos LampList(const BuilderArgs& a, std::size_t i) {
+    kv::TLampenPos list;
+    std::istringstream words(a.Text(i));
+    for (std::string word; std::getline(words, word, ',');) {
+        if (list.Anzahl >= kv::kMaxLampenPos)
+            throw ArgumentError("argument " + std::to_string(i + 1) + ": more than 40 lamps");
+        const std::size_t colon = word.find(':');
+        const std::string side = colon == std::string::npos ? "1" : word.substr(0, colon);
+        const std::string position = colon == std::string::npos ? word : word.substr(colon + 1);
+        const BuilderArgs pair({"side", "position"}, {side, position});
+        ++list.Anzahl;
+        list.Eintrag[list.Anzahl].Kennung = InRange(pair, 0, 0, 255, "a side code (0..255)");
+        list.Eintrag[list.Anzahl].Position = pair.Float(1);
+    }
+    return list;
+}
+
+// The row of a corner wardrobe from the first ten arguments: width, side run, height, depth, second
+// depth, height code, series, door kind, handle, cornice code.
+kv::TDataElementArrayEntry CornerRow(const BuilderArgs& a, std::uint8_t type) {
+    return MakeRow({.artikelname = type,
+                    .series = Byte(a, 6),
+                    .breite = Size(a, 0),
+                    .breite2 = Size(a, 1),
+                    .hoehe = Size(a, 2),
+                    .tiefe = Size(a, 3),
+                    .tiefe2 = Size(a, 4),
+                    .hoeheN = Size(a, 5),
+                    .hoehenstufe = Byte(a, 9),
+                    .tuerenAnzahl = Byte(a, 7),
+                    .griff = Byte(a, 8)});
+}
 
 }  // namespace
 
@@ -375,6 +413,32 @@ std::vector<MeshBuilder> ElementBuilders() {
              const SampleBuild build(a.Float(8), a.Bool(9));
              kv::TBoundingbox box;
              kv::BuildSchrankAbgeschraegt(m, row, box);
+         }},
+        // The corner wardrobes, with accessory kinds and lamps as side:position pairs.
+        {"BuildEckschrank2trg",
+         "width=1200 side=1200 height=2230 depth=600 depth2=600 heightN=223 series=7 doorKind=15 handle=19 "
+         "heightStep=0 drawerZone=0 subkind=0 doors=1 open=0 zub= lamps=",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row = CornerRow(a, 18);
+             row.SetSchubkasten(Byte(a, 10));
+             row.SetAusfuehrung(Byte(a, 11));
+             SampleAccessories zub(ZubKinds(a, 14), row);
+             const kv::TLampenPos lamps = LampList(a, 15);
+             const SampleBuild build(a.Float(13), a.Bool(12));
+             kv::TBoundingbox box;
+             kv::BuildEckschrank2trg(m, row, lamps, zub.Set(), box);
+         }},
+        {"BuildBegehbarerEckschrank",
+         "width=1200 side=1200 height=2230 depth=600 depth2=600 heightN=223 series=24 doorKind=12 handle=19 "
+         "heightStep=0 doorOption=0 propertys=0 doors=1 open=0 zub= lamps=",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row = CornerRow(a, 20);
+             row.SetTuerenArt(Byte(a, 10));
+             SampleAccessories zub(ZubKinds(a, 14), row);
+             const kv::TLampenPos lamps = LampList(a, 15);
+             const SampleBuild build(a.Float(13), a.Bool(12));
+             kv::TBoundingbox box;
+             kv::BuildBegehbarerEckschrank(m, row, lamps, zub.Set(), Byte(a, 11), box);
          }},
     };
 }
