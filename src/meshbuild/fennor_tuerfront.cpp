@@ -107,6 +107,7 @@ void AppendKantenprofile(TMeshData2& mesh, Art art, std::int32_t position, std::
         for (const std::int32_t y : {0, CheckedSub(h, 4)})
             AppendBox(mesh, laenge, 16, 4, Alu(), Place(0, y, -32));
     };
+    if (art == Art::Ohne) return;
     if (position == 1) {
         pfosten(0);
     } else if (position == 2) {
