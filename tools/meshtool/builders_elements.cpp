@@ -1,6 +1,6 @@
 // meshtool rows of the whole-element meshes: the corner wardrobe, the trapezoid body, the cornice panel, the
-// element mesh dispatcher and the handles, each built from a sample catalogue row made of the arguments; and
-// the build of a catalogue article by its number.
+// element mesh dispatcher, the handles and the doors, each built from a sample catalogue row made of the
+// arguments; and the build of a catalogue article by its number.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -15,13 +15,17 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
 #include "elements/zub_element.h"
+#include "elements/zub_kinds.h"
 #include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
 #include "mesh/element_source.h"
 #include "mesh/texture_tables.h"
+#include "meshbuild/drehtuer.h"
 #include "meshbuild/element_mesh.h"
+#include "meshbuild/fennor_tuerfront.h"
 #include "meshbuild/griff.h"
+#include "meshbuild/schiebetuer.h"
 #include "storage/rep_file.h"
 
 namespace meshtool {
@@ -173,6 +177,80 @@ private:
     kv::CZubElement set_;
 };
 
+// ---- The doors: a handle article in the catalogue, door fields in the accessory table ----
+
+// For the run of one row: the catalogue's general table holds one handle article of the model (row 1);
+// the table is put back afterwards.
+class SampleGriff {
+public:
+    explicit SampleGriff(std::uint16_t modell) : saved_(kv::DataElementArray.Rows()) {
+        kv::TDataElementArrayEntry griff;
+        griff.SetArtikelname(116);
+        griff.SetBeschreibung(modell);
+        kv::DataElementArray.Assign({griff});
+    }
+    ~SampleGriff() { kv::DataElementArray.Assign(std::move(saved_)); }
+    SampleGriff(const SampleGriff&) = delete;
+    SampleGriff& operator=(const SampleGriff&) = delete;
+
+private:
+    std::vector<kv::TDataElementArrayEntry> saved_;
+};
+
+// For the run of one row: one door field of each glass kind of a "fields" argument ("0,9,0"), in the
+// colours 9, 11, 14 ... and unnumbered, in a set of their master rows; the table is put back afterwards.
+class SampleFelder {
+public:
+    explicit SampleFelder(const std::vector<std::uint8_t>& glasarten) : saved_(kv::DataZubArray.Rows()) {
+        std::vector<kv::TDataZubArrayEntry> rows;
+        for (const std::uint8_t glasart : glasarten) {
+            kv::TDataZubArrayEntry feld;
+            feld.SetModellnummer("F" + std::to_string(rows.size() + 1));
+            feld.SetZubehoername(kv::kZubArtTuerfeld);
+            feld.SetFarbe2(static_cast<std::uint8_t>(9 + 2 * rows.size()));
+            feld.SetGlasart(glasart);
+            rows.push_back(feld);
+            set_.AddZub(static_cast<std::int32_t>(rows.size()), 1, 0, kv::TMRFennor);
+        }
+        kv::DataZubArray.Assign(std::move(rows));
+    }
+    ~SampleFelder() { kv::DataZubArray.Assign(std::move(saved_)); }
+    SampleFelder(const SampleFelder&) = delete;
+    SampleFelder& operator=(const SampleFelder&) = delete;
+
+    kv::CZubElement& Set() { return set_; }
+
+private:
+    std::vector<kv::TDataZubArrayEntry> saved_;
+    kv::CZubElement set_;
+};
+
+kv::DrehtuerAnschlag Anschlag(const BuilderArgs& a, std::size_t i, bool es90) {
+    const std::string& seite = a.Text(i);
+    if (seite == "left") return {.links = true, .es90 = es90};
+    if (seite == "right") return {.rechts = true, .es90 = es90};
+    if (seite == "none") return {.es90 = es90};
+    throw ArgumentError("argument " + std::to_string(i + 1) + ": " + seite + " is not left, right or none");
+}
+
+// The door rows: sizes, front, mirror and drawer codes, series and colours from the arguments.
+kv::TDataElementArrayEntry TuerRow(std::uint8_t typ, std::int16_t breite, std::int16_t hoehe,
+                                   std::uint16_t front, std::uint8_t spiegel, std::uint8_t schubkasten) {
+    kv::TDataElementArrayEntry row =
+        MakeRow({.artikelname = typ, .series = 29, .breite = breite, .hoehe = hoehe});
+    row.SetFront(front);
+    row.SetSpiegel(spiegel);
+    row.SetSchubkasten(schubkasten);
+    row.SetAussenfarbe(9);
+    row.SetFarbe(9);
+    row.SetFarbe3(2);
+    return row;
+}
+
+std::uint16_t Front(const BuilderArgs& a, std::size_t i) {
+    return static_cast<std::uint16_t>(InRange(a, i, 0, 258, "a front code (0..258)"));
+}
+
 }  // namespace
 
 bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string& file, std::string& error) {
@@ -296,6 +374,45 @@ std::vector<MeshBuilder> ElementBuilders() {
              const SampleBuild build(a.Float(6), true);
              kv::TBoundingbox box;
              kv::BuildGriff(m, row, box);
+         }},
+        // ---- Hinged and sliding doors, construction frames, Fennor fronts ----
+        {"BuildDrehtuer",
+         "hinge=right es90=0 handleModel=248 width=500 height=2000 widthN=50 drawerCode=0 front=1 mirror=0 "
+         "series=29 doors=1 open=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row =
+                 TuerRow(8, Size(a, 3), Size(a, 4), Front(a, 7), Byte(a, 8), Byte(a, 6));
+             row.SetBreiteN(Size(a, 5));
+             row.SetModellreihe(Byte(a, 9));
+             const SampleGriff griff(
+                 static_cast<std::uint16_t>(InRange(a, 2, 0, 65535, "a model number (0..65535)")));
+             const SampleBuild build(a.Float(11), a.Bool(10));
+             kv::TBoundingbox box;
+             kv::BuildDrehtuer(m, row, Anschlag(a, 0, a.Bool(1)), 1, box);
+         }},
+        {"BuildSchiebetuer",
+         "type=32 model=0 fields=0,9,0 width=1000 height=2000 front=1 mirror=0 drawerCode=0 rightHung=0 "
+         "doors=1 "
+         "open=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row =
+                 TuerRow(Byte(a, 0), Size(a, 3), Size(a, 4), Front(a, 5), Byte(a, 6), Byte(a, 7));
+             row.SetBeschreibung(
+                 static_cast<std::uint16_t>(InRange(a, 1, 0, 65535, "a model number (0..65535)")));
+             SampleFelder felder(ZubKinds(a, 2));
+             const SampleBuild build(a.Float(10), a.Bool(9));
+             kv::TBoundingbox box;
+             kv::BuildSchiebetuer(m, row, felder.Set(), a.Bool(8), box);
+         }},
+        {"BuildFennorTuerfront", "position=1 pattern=4 colour1=9 colour2=11 widthCode=181 height=2134 open=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const kv::TFennorElementSchrank schrank{.Breite = a.Int(4),
+                                                     .FarbeFront1 = static_cast<kv::TFarbe>(Byte(a, 2)),
+                                                     .FarbeFront2 = static_cast<kv::TFarbe>(Byte(a, 3)),
+                                                     .Muster = Byte(a, 1)};
+             const SampleBuild build(a.Float(6), true);
+             kv::TBoundingbox box;
+             kv::BuildFennorTuerfront(m, box, a.Int(0), schrank, nullptr, true, a.Int(5));
          }},
     };
 }
