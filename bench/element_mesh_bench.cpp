@@ -6,8 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "catalogue/catalogue_tables.h"
+#include "elements/fennor_schrank.h"
 #include "elements/zub_element.h"
+#include "elements/zub_kinds.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
 #include "meshbuild/element_mesh.h"
@@ -62,5 +66,40 @@ void BM_VorschauPaar(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VorschauPaar);
+
+// A construction frame with three door fields, each noting its polygons in its entry.
+void BM_KonstruktionsrahmenDreiFelder(benchmark::State& state) {
+    std::vector<kv::TDataZubArrayEntry> felder(3);
+    kv::CZubElement zub;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        felder[i].SetZubehoername(kv::kZubArtTuerfeld);
+        felder[i].SetFarbe2(static_cast<std::uint8_t>(9 + i));
+        zub.AddZub(static_cast<std::int32_t>(i) + 1, 1, 0, kv::TMRFennor);
+    }
+    kv::DataZubArray.Assign(std::move(felder));
+    kv::TDataElementArrayEntry row = Row(32, 0);
+    row.SetModellreihe(kv::TMRPalvo);
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildElementMesh(*mesh, row, {.zub = &zub, .doorsShown = true, .offenheit = 0.0f}, box);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    kv::DataZubArray.Free();
+}
+BENCHMARK(BM_KonstruktionsrahmenDreiFelder);
+
+// The gallery preview of a Fennor carcass with its three fronts.
+void BM_FennorDreiFronten(benchmark::State& state) {
+    kv::TDataElementArrayEntry row = Row(68, 0);
+    row.SetBreite(3160);
+    const kv::TFennorElementSchrank schrank{.Breite = 316, .Muster = 10};
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    for (auto _ : state) {
+        kv::BuildPreviewFennorMesh(*mesh, schrank, row);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+}
+BENCHMARK(BM_FennorDreiFronten);
 
 }  // namespace
