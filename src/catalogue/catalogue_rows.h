@@ -192,7 +192,7 @@ struct TTesk3Zubehoer : RowBytes<139> {
 struct TDataZubArrayEntry : RowBytes<132> {
     KV_TEXT(Modellnummer, 0, 10)
     KV_TEXT(Artikelnummer, 11, 20)
-    KV_TEXT(Text, 53, 36)  // the name of the accessory's article line
+    KV_TEXT(Text, 53, 36)               // the name of the accessory's article line
     KV_FIELD(std::uint8_t, Farbe2, 92)  // second colour code: a door field's colour
     KV_FIELD(std::uint8_t, Farbe, 93)
     KV_FIELD(std::uint16_t, BreiteN, 96)  // width in cm

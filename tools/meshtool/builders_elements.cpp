@@ -225,12 +225,9 @@ private:
     kv::CZubElement set_;
 };
 
-kv::DrehtuerAnschlag Anschlag(const BuilderArgs& a, std::size_t i, bool es90) {
-    const std::string& seite = a.Text(i);
-    if (seite == "left") return {.links = true, .es90 = es90};
-    if (seite == "right") return {.rechts = true, .es90 = es90};
-    if (seite == "none") return {.es90 = es90};
-    throw ArgumentError("argument " + std::to_string(i + 1) + ": " + seite + " is not left, right or none");
+// The hinge sides as the property byte holds them: left hung, right hung, ES90.
+kv::DrehtuerAnschlag Anschlag(const BuilderArgs& a, std::size_t i) {
+    return {.links = a.Bool(i), .rechts = a.Bool(i + 1), .es90 = a.Bool(i + 2)};
 }
 
 // The door rows: sizes, front, mirror and drawer codes, series and colours from the arguments.
@@ -377,23 +374,23 @@ std::vector<MeshBuilder> ElementBuilders() {
          }},
         // ---- Hinged and sliding doors, construction frames, Fennor fronts ----
         {"BuildDrehtuer",
-         "hinge=right es90=0 handleModel=248 width=500 height=2000 widthN=50 drawerCode=0 front=1 mirror=0 "
+         "left=0 right=1 es90=0 handleModel=248 width=500 height=2000 widthN=50 drawerCode=0 front=1 "
+         "mirror=0 "
          "series=29 doors=1 open=0",
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::TDataElementArrayEntry row =
-                 TuerRow(8, Size(a, 3), Size(a, 4), Front(a, 7), Byte(a, 8), Byte(a, 6));
-             row.SetBreiteN(Size(a, 5));
-             row.SetModellreihe(Byte(a, 9));
+                 TuerRow(8, Size(a, 4), Size(a, 5), Front(a, 8), Byte(a, 9), Byte(a, 7));
+             row.SetBreiteN(Size(a, 6));
+             row.SetModellreihe(Byte(a, 10));
              const SampleGriff griff(
-                 static_cast<std::uint16_t>(InRange(a, 2, 0, 65535, "a model number (0..65535)")));
-             const SampleBuild build(a.Float(11), a.Bool(10));
+                 static_cast<std::uint16_t>(InRange(a, 3, 0, 65535, "a model number (0..65535)")));
+             const SampleBuild build(a.Float(12), a.Bool(11));
              kv::TBoundingbox box;
-             kv::BuildDrehtuer(m, row, Anschlag(a, 0, a.Bool(1)), 1, box);
+             kv::BuildDrehtuer(m, row, Anschlag(a, 0), 1, box);
          }},
         {"BuildSchiebetuer",
          "type=32 model=0 fields=0,9,0 width=1000 height=2000 front=1 mirror=0 drawerCode=0 rightHung=0 "
-         "doors=1 "
-         "open=0",
+         "doors=1 open=0",
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::TDataElementArrayEntry row =
                  TuerRow(Byte(a, 0), Size(a, 3), Size(a, 4), Front(a, 5), Byte(a, 6), Byte(a, 7));
