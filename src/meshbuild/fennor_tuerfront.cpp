@@ -121,13 +121,7 @@ void AppendKantenprofile(TMeshData2& mesh, Art art, std::int32_t position, std::
 // A handle groove: the bowed lip over the full height and its 18 wide back plate.
 void AppendRille(TMeshData2& mesh, std::int32_t h, const Place& lippe, std::int32_t plattenX) {
     ScratchMesh teil;
-    MeshExtrudeProfile(teil, {.height = 2,
-                              .width = 48,
-                              .topBulge = 8,
-                              .bottomBulge = -8,
-                              .segments = SegmentCount(5),
-                              .depth = h,
-                              .texture = Alu()});
+    MeshMakeGriffLippe(teil, h, Alu());
     PlaceAndAppend(mesh, teil, lippe);
     AppendUpright(mesh, h, 18, 2, Alu(), Place(plattenX, 0, -16));
 }

@@ -166,6 +166,13 @@ public:
         }
         kv::DataZubArray.Assign(std::move(rows));
     }
+    // Master rows made ready (door fields), each in the set once at position yPos, of the series.
+    SampleAccessories(std::vector<kv::TDataZubArrayEntry> rows, std::int32_t yPos, kv::TModellReihe series)
+        : saved_(kv::DataZubArray.Rows()) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            set_.AddZub(static_cast<std::int32_t>(i) + 1, 1, yPos, series);
+        kv::DataZubArray.Assign(std::move(rows));
+    }
     ~SampleAccessories() { kv::DataZubArray.Assign(std::move(saved_)); }
     SampleAccessories(const SampleAccessories&) = delete;
     SampleAccessories& operator=(const SampleAccessories&) = delete;
@@ -177,7 +184,7 @@ private:
     kv::CZubElement set_;
 };
 
-// ---- The doors: a handle article in the catalogue, door fields in the accessory table ----
+// ---- The doors: a handle article in the catalogue ----
 
 // For the run of one row: the catalogue's general table holds one handle article of the model (row 1);
 // the table is put back afterwards.
@@ -197,33 +204,19 @@ private:
     std::vector<kv::TDataElementArrayEntry> saved_;
 };
 
-// For the run of one row: one door field of each glass kind of a "fields" argument ("0,9,0"), in the
-// colours 9, 11, 14 ... and unnumbered, in a set of their master rows; the table is put back afterwards.
-class SampleFelder {
-public:
-    explicit SampleFelder(const std::vector<std::uint8_t>& glasarten) : saved_(kv::DataZubArray.Rows()) {
-        std::vector<kv::TDataZubArrayEntry> rows;
-        for (const std::uint8_t glasart : glasarten) {
-            kv::TDataZubArrayEntry feld;
-            feld.SetModellnummer("F" + std::to_string(rows.size() + 1));
-            feld.SetZubehoername(kv::kZubArtTuerfeld);
-            feld.SetFarbe2(static_cast<std::uint8_t>(9 + 2 * rows.size()));
-            feld.SetGlasart(glasart);
-            rows.push_back(feld);
-            set_.AddZub(static_cast<std::int32_t>(rows.size()), 1, 0, kv::TMRFennor);
-        }
-        kv::DataZubArray.Assign(std::move(rows));
+// One door field of each glass kind of a "fields" argument ("0,9,0"), in the colours 9, 11, 14 ...
+std::vector<kv::TDataZubArrayEntry> Felder(const std::vector<std::uint8_t>& glasarten) {
+    std::vector<kv::TDataZubArrayEntry> rows;
+    for (const std::uint8_t glasart : glasarten) {
+        kv::TDataZubArrayEntry feld;
+        feld.SetModellnummer("F" + std::to_string(rows.size() + 1));
+        feld.SetZubehoername(kv::kZubArtTuerfeld);
+        feld.SetFarbe2(static_cast<std::uint8_t>(9 + 2 * rows.size()));
+        feld.SetGlasart(glasart);
+        rows.push_back(feld);
     }
-    ~SampleFelder() { kv::DataZubArray.Assign(std::move(saved_)); }
-    SampleFelder(const SampleFelder&) = delete;
-    SampleFelder& operator=(const SampleFelder&) = delete;
-
-    kv::CZubElement& Set() { return set_; }
-
-private:
-    std::vector<kv::TDataZubArrayEntry> saved_;
-    kv::CZubElement set_;
-};
+    return rows;
+}
 
 // The hinge sides as the property byte holds them: left hung, right hung, ES90.
 kv::DrehtuerAnschlag Anschlag(const BuilderArgs& a, std::size_t i) {
@@ -396,7 +389,8 @@ std::vector<MeshBuilder> ElementBuilders() {
                  TuerRow(Byte(a, 0), Size(a, 3), Size(a, 4), Front(a, 5), Byte(a, 6), Byte(a, 7));
              row.SetBeschreibung(
                  static_cast<std::uint16_t>(InRange(a, 1, 0, 65535, "a model number (0..65535)")));
-             SampleFelder felder(ZubKinds(a, 2));
+             // Unnumbered, as the accessory window adds them.
+             SampleAccessories felder(Felder(ZubKinds(a, 2)), 0, kv::TMRFennor);
              const SampleBuild build(a.Float(10), a.Bool(9));
              kv::TBoundingbox box;
              kv::BuildSchiebetuer(m, row, felder.Set(), a.Bool(8), box);
