@@ -69,8 +69,9 @@ void BuildSchlichteTuer(TMeshData2& mesh, const TDataElementArrayEntry& row, con
     const std::int32_t w = row.Breite();
     const float o = CurrentBuild().doorOpening;
     const bool mitGriff = row.Front() != kSpiegelFront;
-    MeshMakeBoxUpright(mesh, CheckedSub<std::int32_t>(row.Hoehe(), kLeafKuerzung), w, 16,
-                       ColourTexture(kGraphit));
+    // A leaf without height is left out; the handle still shows where it would be.
+    MakeUprightPart(mesh, CheckedSub<std::int32_t>(row.Hoehe(), kLeafKuerzung), w, 16,
+                    ColourTexture(kGraphit));
     Verglasen(mesh, row);
     MeshTransform(mesh, -8, 0, 8, 90.0f, 0.0f, 0.0f);
     if (anschlag.rechts) {
@@ -94,9 +95,10 @@ void BuildRahmentuer(TMeshData2& mesh, const TDataElementArrayEntry& row, const 
     const bool breit = row.BreiteN() > kEinFluegelBis;
     const TextureId rahmen = ColourTexture(row.Farbe3());
 
+    // A door too low for the glass part (up to 896) is the lower part alone.
     ScratchMesh glas;
-    MeshMakeBoxUpright(glas, CheckedSub<std::int32_t>(row.Hoehe(), kGlasUnten + kLeafKuerzung),
-                       breit ? CheckedSub(w / 2, 4) : w, 16, ColourTexture(kGraphit));
+    MakeUprightPart(glas, CheckedSub<std::int32_t>(row.Hoehe(), kGlasUnten + kLeafKuerzung),
+                    breit ? CheckedSub(w / 2, 4) : w, 16, ColourTexture(kGraphit));
     Verglasen(glas, row);
     MeshTranslate(glas, 0, kGlasUnten, 0);
 

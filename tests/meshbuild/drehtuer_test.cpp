@@ -216,6 +216,16 @@ TEST_F(DrehtuerTest, DrawerCode22CarriesThreeHandlesAndCode8None) {
     EXPECT_EQ(TextureOf(mesh, 6 + 2), "ColourTextureTableSk[9]");
 }
 
+TEST_F(DrehtuerTest, PartsWithoutHeightAreLeftOutNotTurnedInsideOut) {
+    // 896 high: no room for the glass part from 800 to H - 96; the frame and fronts stand alone.
+    Build(Tuer({{"Schubkasten", 8}, {"Spiegel", 8}, {"Hoehe", 896}, {"BreiteN", 76}}), kLinks, 30.0f);
+    EXPECT_TRUE(PolygonsWithTexture(mesh, GlasTexture).empty());
+    EXPECT_TRUE(MeshAudit(mesh));
+    EXPECT_NEAR(box.maxY, 800.0f, 1e-3f);
+    Build(Tuer({{"Hoehe", 90}}), kLinks, 0.0f, griffIndex);
+    EXPECT_EQ(CountsOf(mesh), GriffCounts()) << "the handle alone";
+}
+
 TEST_F(DrehtuerTest, GoldenDumpOfAFramedCode22Door) {
     Build(Tuer({{"Schubkasten", 22}, {"Modellreihe", 65}}), kRechts, 30.0f, griffIndex);
     // Narrow and right hung: the frame moves left by W - 16, so it spans -484..0 below the glass.
