@@ -172,8 +172,10 @@ void BuildRahmen(TMeshData2& mesh, const TDataElementArrayEntry& row, CZubElemen
     }
     zub.SortTuerfelder();
     AppendPfosten(mesh, w, CheckedSub(h, 16));
-    const std::int32_t schritt = CheckedSub(h, 16) / n;
-    for (std::int32_t k = 0; k <= n; ++k) AppendRiegel(mesh, w, k * schritt);
+    // Rails at the field edges; one field has its rail at the middle, above the frame picture.
+    const std::int32_t teile = n == 1 ? 2 : n;
+    const std::int32_t schritt = CheckedSub(h, 16) / teile;
+    for (std::int32_t k = 0; k <= teile; ++k) AppendRiegel(mesh, w, k * schritt);
     ScratchMesh platte;
     if (n == 1) {
         const std::int32_t f = CheckedSub(h, 48) / 2;

@@ -118,6 +118,9 @@ TEST_F(SchiebetuerTest, OneFieldFillsTheUpperHalfAndTheLowerHalfShowsTheFramePic
     EXPECT_TRUE(NearBox(zub->Entry(1).boundingbox, MakeBox(15, 985, 1007, 1985, -15, -1)));
     EXPECT_TRUE(NearBox(zub->Entry(1).boundingbox, BoxOfPolygons(mesh, RangeOf(1))));
     EXPECT_EQ(TextureOf(mesh, zub->Entry(1).polyNrFirst), "ColourTextureTable[11]");
+    // Two uprights, rails at 0, 992 and 1984, the field and the lower panel.
+    ASSERT_EQ(CountsOf(mesh), 7 * (MeshCounts{24, 6}));
+    EXPECT_NEAR(BoxOfPolygons(mesh, Board(4)).minY, 992.0f, 1e-3f);
     const int unten = mesh->polygonCount - 5;
     EXPECT_TRUE(NearBox(BoxOfPolygons(mesh, Range(unten, unten + 5)), MakeBox(15, 985, 15, 993, -15, -1)));
     for (const int p : {unten, unten + 1}) {
