@@ -8,6 +8,9 @@
 #include <string>
 
 #include "catalogue/modellreihe.h"
+#include "elements/element_factory.h"
+#include "elements/element_globals.h"
+#include "elements/fennor_element.h"
 #include "elements/zub_element.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_export.h"
@@ -15,10 +18,12 @@
 #include "mesh/scratch_mesh.h"
 #include "meshbuild/element_mesh.h"
 #include "support/catalogue_fixture.h"
+#include "support/element_classes_scope.h"
 #include "support/element_mesh_kit.h"
 #include "support/golden.h"
 #include "support/hooks_scope.h"
 #include "support/mesh_kit.h"
+#include "support/plan_fixture.h"
 #include "support/texture_fixture.h"
 
 namespace kv::test {
@@ -226,6 +231,38 @@ TEST_F(FennorTuerfrontTest, StartUpInstallsTheBuilderInTheElementHook) {
     BuildFennorTuerfront(direkt, direktBox, 2, Schrank(9), zub.get(), true, kHoehe);
     EXPECT_TRUE(SameMesh(mesh, direkt));
     EXPECT_EQ(box, direktBox);
+}
+
+// A placed carcass with three doors builds each door's front into the door's own mesh, its box the fields'.
+TEST(FennorTuerfrontElementTest, APlacedCarcassBuildsItsFrontsIntoItsDoors) {
+    const HooksScope hooks;
+    PlanScope plan;
+    const ElementClassesScope classes;
+    const TextureTablesScope textures;
+    plan.catalogue.Publish(
+        "general Modellreihe=29 Modellnummer=K316 Artikelnummer=KORPUS-316 Artikelname=68 Aussenfarbe=3 "
+        "HoeheN=229 Griff=19 BreiteN=316 Breite=3160 Tiefe=650 Hoehe=2290 TuerenAnzahl=19\n"
+        "general Modellreihe=29 Modellnummer=T1 Artikelnummer=TUER Artikelname=10 Ausfuehrung=24 Farbe=2 "
+        "HoeheN=229\n",
+        RowOrder::AsGiven);
+    RegisterElementMeshBuilders();
+    std::vector<std::unique_ptr<TMorvelElement>> elements;
+    elements.push_back(
+        NewElementOfKlasse(TElementKlasse::Fennor, TElement{}, GeneralRowOf("KORPUS-316"), 0, 0));
+    TKette& chain = plan.Chain(1, 1, TMRFennor, std::move(elements));
+    auto& korpus = dynamic_cast<TFennorElement&>(*chain.Elements[1]);
+    for (int i = 0; i < 3; ++i) korpus.AddSubElement(GeneralRowOf("TUER"), 0, 0);
+    korpus.SchrankDaten = Schrank(9);
+    ASSERT_TRUE(DoorsShown);
+    korpus.BuildMeshes();
+    ScratchMesh front;
+    TBoundingbox frontBox;
+    for (std::int32_t d = 1; d <= 3; ++d) {
+        SCOPED_TRACE(d);
+        BuildFennorTuerfront(front, frontBox, d, korpus.SchrankDaten, nullptr, true, 2290 - 52);
+        EXPECT_TRUE(SameMesh(*korpus.SubElements[d]->ElementMesh, front));
+        EXPECT_EQ(korpus.SubElements[d]->BBoxMesh, frontBox);
+    }
 }
 
 }  // namespace
