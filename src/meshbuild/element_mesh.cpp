@@ -15,11 +15,9 @@
 #include "mesh/element_meshes.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
-#include "meshbuild/drehtuer.h"
-#include "meshbuild/fennor_tuerfront.h"
 #include "meshbuild/griff.h"
 #include "meshbuild/meshbuild_hooks.h"
-#include "meshbuild/schiebetuer.h"
+#include "meshbuild/tueren.h"
 
 namespace kv {
 

@@ -21,11 +21,9 @@
 #include "mesh/element_meshes.h"
 #include "mesh/element_source.h"
 #include "mesh/texture_tables.h"
-#include "meshbuild/drehtuer.h"
 #include "meshbuild/element_mesh.h"
-#include "meshbuild/fennor_tuerfront.h"
 #include "meshbuild/griff.h"
-#include "meshbuild/schiebetuer.h"
+#include "meshbuild/tueren.h"
 #include "storage/rep_file.h"
 
 namespace meshtool {
