@@ -32,8 +32,7 @@ struct DrehtuerAnschlag {
 // Builds the door with its hinge at the origin, turned by the build context's door opening (degrees);
 // with doors hidden the mesh is emptied and the box keeps the built door's box. `griffIndex` is the
 // catalogue row of the handle article (0 or below: none; a row the catalogue does not hold is an
-// ERangeError); the mirror front
-// 192 never takes one.
+// ERangeError); the mirror front 192 never takes one.
 // - A plain door (drawer code +83 neither 8 nor 22): a 16 thick leaf W wide and H - 96 high; right hung it
 //   lies left of the hinge, left hung right of it, and the handle sits 900 up near the free edge.
 // - A framed door (drawer code 8 or 22): a glass part from 800 to H - 96 (two leaves opening in opposite
