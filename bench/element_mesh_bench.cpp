@@ -13,8 +13,10 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
+#include "elements/fennor_schrank.h"
 #include "elements/plan_record.h"
 #include "elements/zub_element.h"
+#include "elements/zub_kinds.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
 #include "meshbuild/element_mesh.h"
@@ -107,6 +109,40 @@ void BM_Rahmenbett(benchmark::State& state) {
     kv::DataZubArray.Assign(std::vector<kv::TDataZubArrayEntry>(saved));
 }
 BENCHMARK(BM_Rahmenbett);
+// A construction frame with three door fields, each noting its polygons in its entry.
+void BM_KonstruktionsrahmenDreiFelder(benchmark::State& state) {
+    std::vector<kv::TDataZubArrayEntry> felder(3);
+    kv::CZubElement zub;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        felder[i].SetZubehoername(kv::kZubArtTuerfeld);
+        felder[i].SetFarbe2(static_cast<std::uint8_t>(9 + i));
+        zub.AddZub(static_cast<std::int32_t>(i) + 1, 1, 0, kv::TMRFennor);
+    }
+    kv::DataZubArray.Assign(std::move(felder));
+    kv::TDataElementArrayEntry row = Row(32, 0);
+    row.SetModellreihe(kv::TMRPalvo);
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildElementMesh(*mesh, row, {.zub = &zub, .doorsShown = true, .offenheit = 0.0f}, box);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    kv::DataZubArray.Free();
+}
+BENCHMARK(BM_KonstruktionsrahmenDreiFelder);
+
+// The gallery preview of a Fennor carcass with its three fronts.
+void BM_FennorDreiFronten(benchmark::State& state) {
+    kv::TDataElementArrayEntry row = Row(68, 0);
+    row.SetBreite(3160);
+    const kv::TFennorElementSchrank schrank{.Breite = 316, .Muster = 10};
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    for (auto _ : state) {
+        kv::BuildPreviewFennorMesh(*mesh, schrank, row);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+}
+BENCHMARK(BM_FennorDreiFronten);
 
 }  // namespace
 

@@ -192,7 +192,8 @@ struct TTesk3Zubehoer : RowBytes<139> {
 struct TDataZubArrayEntry : RowBytes<132> {
     KV_TEXT(Modellnummer, 0, 10)
     KV_TEXT(Artikelnummer, 11, 20)
-    KV_TEXT(Text, 53, 36)  // the name of the accessory's article line
+    KV_TEXT(Text, 53, 36)               // the name of the accessory's article line
+    KV_FIELD(std::uint8_t, Farbe2, 92)  // second colour code: a door field's colour
     KV_FIELD(std::uint8_t, Farbe, 93)
     KV_FIELD(std::uint16_t, BreiteN, 96)  // width in cm
     KV_FIELD(std::int16_t, HoeheN, 98)
@@ -202,6 +203,7 @@ struct TDataZubArrayEntry : RowBytes<132> {
     KV_FIELD(std::uint8_t, Zubehoername, 109)  // name code (e.g. 48 corner shelf)
     KV_FIELD(std::uint8_t, Art, 110)           // kind (15: with a length)
     KV_FIELD(std::uint8_t, Beschreibung, 111)  // description code
+    KV_FIELD(std::uint8_t, Glasart, 115)       // glass kind of a door field (9 frosted glass)
     KV_FIELD(std::int16_t, Mass, 116)          // measure read by some builders
     KV_FIELD(std::int16_t, Laenge, 120)        // length in cm of kind-15 accessories
     KV_FIELD(std::int16_t, Tiefe2N, 124)       // second depth in cm, shown in the accessory's line

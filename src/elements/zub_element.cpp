@@ -109,7 +109,7 @@ std::int32_t CZubElement::GetTuerfeldCount() const {
     std::int32_t count = 0;
     for (std::int32_t i = 1; i <= zubCount; ++i) {
         const CZubEntry& entry = Entry(i);
-        if (kPalvoTuerfeldSerien.Contains(entry.Modellreihe))
+        if (!ausPalvo_ && kPalvoTuerfeldSerien.Contains(entry.Modellreihe))
             count += PalvoZubehoerArray[entry.zIndex].Zubehoername() == kPalvoZubArtTuerfeld;
         else
             count += IsTuerfeld(entry.zIndex);
@@ -145,6 +145,7 @@ void CZubElement::SortTuerfelder() {
 
 void CZubElement::Convert(const CZubBasis& liste, ZubTabelle tabelle) {
     GetCopy(&liste);
+    ausPalvo_ = tabelle == ZubTabelle::PalvoZubehoer;
     for (std::int32_t i = 1; i <= zubCount; ++i) {
         CZubEntry& entry = Entry(i);
         std::int32_t row = 0;

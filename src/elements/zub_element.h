@@ -49,7 +49,8 @@ public:
 
     // ---- Door fields ----
     // Entries of the Palvo family's series (5, 16, 57) count when their row of the Palvo accessory table
-    // is a door field, every other entry when its master row is one.
+    // is a door field, every other entry when its master row is one. In a list converted from a Palvo
+    // list every entry counts by its master row: its index names one now.
     std::int32_t GetTuerfeldCount() const;
     // The list position of the first door field numbered nr (yPos); 1 when none is.
     std::int32_t GetTuerfeldEntry(std::int32_t nr) const;
@@ -187,6 +188,9 @@ public:
     std::int32_t GetLampensetTyp2Count() const { return Count(ZubGruppe::LampensetTyp2); }
     std::int32_t GetLampensetTyp3Count() const { return Count(ZubGruppe::LampensetTyp3); }
     std::int32_t GetLampensetTyp4Count() const { return Count(ZubGruppe::LampensetTyp4); }
+
+private:
+    bool ausPalvo_ = false;  // made by Convert from a Palvo list
 };
 
 // The last master row whose model and article number texts (stored bytes) are these; 0 when none.

@@ -73,13 +73,7 @@ void AppendArchedHandles(TMeshData2& mesh, const FeldertuerParams& door, bool se
     }
     auto appendArc = [&](std::int32_t x, float gier) {
         ScratchMesh arc;
-        MeshExtrudeProfile(arc, {.height = 2,
-                                 .width = 48,
-                                 .topBulge = 8,
-                                 .bottomBulge = -8,
-                                 .segments = SegmentCount(5),
-                                 .depth = height,
-                                 .texture = texture});
+        MeshMakeGriffLippe(arc, height, texture);
         MeshTransform(arc, x, height, 0, gier, 90.0f, 0.0f);
         if (grey) MeshSetAllGrey(arc, kArcGrey);
         MeshAppend(mesh, arc);

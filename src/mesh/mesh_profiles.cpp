@@ -296,6 +296,16 @@ void MeshMakeEckboden(TMeshData2& mesh, std::int32_t width, std::int32_t bevel, 
 
 // ---- Segmented bodies -------------------------------------------------------------------------------------
 
+void MeshMakeGriffLippe(TMeshData2& mesh, std::int32_t length, TextureId texture) {
+    MeshExtrudeProfile(mesh, {.height = 2,
+                              .width = 48,
+                              .topBulge = 8,
+                              .bottomBulge = -8,
+                              .segments = SegmentCount(5),
+                              .depth = length,
+                              .texture = texture});
+}
+
 void MeshExtrudeProfile(TMeshData2& mesh, const ProfileParams& profile) {
     const std::int32_t height = profile.height, width = profile.width, topBulge = profile.topBulge,
                        bottomBulge = profile.bottomBulge, depth = profile.depth;

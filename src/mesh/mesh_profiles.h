@@ -83,6 +83,9 @@ struct ProfileParams {
     TextureId texture;
 };
 void MeshExtrudeProfile(TMeshData2& mesh, const ProfileParams& profile);
+// The bowed lip of a handle groove or handle strip: MeshExtrudeProfile 48 wide and 2 high, bowed 8 up
+// and 8 down in 5 segments, `length` deep (along z until it is turned into place).
+void MeshMakeGriffLippe(TMeshData2& mesh, std::int32_t length, TextureId texture);
 // Maps a shaped front's picture point by point onto a MeshExtrudeProfile panel of n segments: front
 // and back take the texture, their edge rows the profile's points. Nothing without a picture size,
 // for n outside 1..7, or for a mesh with fewer vertices than such a panel's rows.

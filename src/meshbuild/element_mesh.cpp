@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_services.h"
 #include "catalogue/modellreihe.h"
 #include "elements/fennor_element.h"
+#include "elements/morvel_element.h"
 #include "elements/zub_element.h"
 #include "elements/zub_palvo.h"
 #include "elements/zub_tesk3.h"
@@ -23,6 +24,7 @@
 #include "meshbuild/kopfteil.h"
 #include "meshbuild/meshbuild_hooks.h"
 #include "meshbuild/regal.h"
+#include "meshbuild/tueren.h"
 #include "meshbuild/wandteile.h"
 
 namespace kv {
@@ -63,6 +65,16 @@ void BuildSchrankElementEntry(TMeshData2& mesh, const TDataElementArrayEntry& ro
     MeshbuildHooks().BuildSchrankElement(mesh, row, in.zub, box);
 }
 
+void BuildDrehtuerEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs& in,
+                        TBoundingbox& box) {
+    BuildDrehtuer(mesh, row, DrehtuerAnschlag::Of(in.propertys), in.griffIndex, box);
+}
+
+void BuildSchiebetuerEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs& in,
+                           TBoundingbox& box) {
+    BuildSchiebetuer(mesh, row, in.zub, (in.propertys & kPropertyRechtsAngeschlagen) != 0, box);
+}
+
 void BuildGriffEntry(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs&,
                      TBoundingbox& box) {
     BuildGriff(mesh, row, box);
@@ -94,8 +106,8 @@ constexpr std::array<ElementMeshBuilder, kElementBuilderCount> kBuilders{
     BuildTrapezkorpusEntry,                  // Trapezkorpus
     BuildBettEntry,                          // Bett
     BuildKommodeEntry,                       // Kommode
-    BuildBoxStandIn,                         // Drehtuer
-    BuildBoxStandIn,                         // Schiebetuer
+    BuildDrehtuerEntry,                      // Drehtuer
+    BuildSchiebetuerEntry,                   // Schiebetuer
     BuildEckschrank2trgEntry,                // Eckschrank2trg
     BuildBegehbarerEckschrankEntry,          // BegehbarerEckschrank
     BuildEckschrankEntry,                    // Eckschrank
@@ -326,7 +338,7 @@ void BuildPreviewFennorMesh(TMeshData2& mesh, const TFennorElementSchrank& schra
         if (front.position == 0) continue;
         ScratchMesh teil;
         TBoundingbox teilBox;
-        ElementsHooks().BuildFennorTuerfront(teil, teilBox, front.position, schrank, &zub, true, hoehe);
+        BuildFennorTuerfront(teil, teilBox, front.position, schrank, &zub, true, hoehe);
         MeshTranslate(teil, front.x, 74, front.z);
         MeshAppend(mesh, teil);
     }
@@ -404,6 +416,12 @@ void RegisterElementMeshBuilders() {
                                       const ElementMeshArgs& args, TBoundingbox& box) {
         CZubElement scratch;
         BuildElementMeshDirect(mesh, row, ParamsOf(args, ZubSetOf(args.zub, scratch)), box);
+    };
+    hooks.BuildFennorTuerfront = [](TMeshData2& mesh, TBoundingbox& box, std::int32_t position,
+                                    const TFennorElementSchrank& schrank, const CZubBasis* zub,
+                                    bool doorsShown, std::int32_t hoehe) {
+        CZubElement scratch;
+        BuildFennorTuerfront(mesh, box, position, schrank, &ZubSetOf(zub, scratch), doorsShown, hoehe);
     };
 }
 

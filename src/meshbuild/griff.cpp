@@ -221,13 +221,7 @@ std::int32_t Mm16(std::int16_t cm) {
 void Kantenleiste(TMeshData2& mesh, std::int32_t hoehe, TextureId tex, const Place& lippe,
                   const Place& platte) {
     ScratchMesh part;
-    MeshExtrudeProfile(part, {.height = 2,
-                              .width = 48,
-                              .topBulge = 8,
-                              .bottomBulge = -8,
-                              .segments = SegmentCount(5),
-                              .depth = hoehe - 32,
-                              .texture = tex});
+    MeshMakeGriffLippe(part, hoehe - 32, tex);
     PlaceAndAppend(mesh, part, lippe);
     AppendUpright(mesh, hoehe - 32, 18, 2, tex, platte);
     MeshTransform(mesh, 0, 0, 0, CurrentBuild().doorOpening, 0.0f, 0.0f);

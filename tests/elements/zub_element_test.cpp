@@ -350,6 +350,24 @@ TEST_F(ZubElementTuerfelder, PalvoEntriesCountByThePalvoTable) {
     EXPECT_THROW(list.GetTuerfeldCount(), ERangeError) << "a Palvo row the table does not hold";
 }
 
+TEST(ZubElementTuerfelderAusPalvo, AConvertedPalvoListCountsItsFieldsByTheirMasterRows) {
+    // Master row 1 is the Palvo door field (old index 6); Palvo rows 1..5 are shelves, 6 the door field.
+    std::string palvo;
+    for (int i = 1; i <= 5; ++i) palvo += "palvozub Zubehoername=4\n";
+    palvo += "palvozub Zubehoername=28\n";
+    const test::CatalogueScope catalogue(
+        ZubLines({{{"AltNummer", 6}, {"Modellreihe", 5}, {"Zubehoername", kZubArtTuerfeld}}}) + palvo);
+    CZubBasis felder;
+    felder.AddZub(6, 2, 0, TMRPalvo);
+    CZubElement list;
+    list.Convert(felder, ZubTabelle::PalvoZubehoer);
+    ASSERT_EQ(list.Entry(1).zIndex, 1);
+    // Read through the Palvo table, index 1 would be a shelf and the fields would not count.
+    EXPECT_EQ(list.GetTuerfeldCount(), 2);
+    list.SortTuerfelder();
+    EXPECT_EQ(list.GetTuerfeldEntry(2), 2);
+}
+
 // ---- Conversion -------------------------------------------------------------------------------------------
 
 TEST(ZubElementConvert, Tesk3EntriesOfSeries1To3TakeTheFirstRowOfTheirOldIndex) {

@@ -303,6 +303,40 @@ TEST_F(MeshtoolTest, UnwritableOutputFails) {
     EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
 }
 
+// The ES90 doors at openness 0 and 60 on each hinge side: a picture each, and the leaf at right angles to
+// its closed place, left of the hinge for a right-hung door and right of it for a left-hung one.
+TEST_F(MeshtoolTest, ES90DoorsDrawTheirPicturesOnEachHingeSide) {
+    struct Case {
+        const char* arguments;
+        const char* box;  // closed: 500 wide, turned a quarter about the hinge (the handle stands 43 out)
+    };
+    const Case cases[] = {
+        {"BuildDrehtuer left=1 right=0 es90=1", "box 492 535 0 1904 8 508"},
+        {"BuildDrehtuer left=0 right=1 es90=1", "box -535 -492 0 1904 -8 492"},
+    };
+    for (const Case& c : cases) {
+        std::string zu;
+        for (const char* offen : {"0", "60"}) {
+            SCOPED_TRACE(std::string(c.arguments) + " open=" + offen);
+            const std::string png = dir.File("door.png");
+            std::filesystem::remove(png);
+            std::string out, err;
+            ASSERT_EQ(Run(std::string(c.arguments) + " open=" + offen + " --png '" + png + "'", out, err), 0)
+                << err;
+            const QImage image(QString::fromStdString(png));
+            ASSERT_FALSE(image.isNull());
+            EXPECT_NE(image.pixel(256, 256), qRgb(255, 255, 255)) << "the door fills the middle";
+            const std::string box = LinesWith(out, "box ").at(0);
+            if (zu.empty()) {
+                EXPECT_EQ(box, c.box);
+                zu = box;
+            } else {
+                EXPECT_NE(box, zu);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv
 

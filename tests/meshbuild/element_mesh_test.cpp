@@ -246,19 +246,12 @@ TEST_F(ElementMeshTest, ThePreviewPutsTheDoorsFlagBackAlsoWhenABuilderThrows) {
     EXPECT_FALSE(CurrentBuild().doorsShown);
 }
 
-TEST_F(ElementMeshTest, AFennorCarcassPreviewShowsTwoOrThreeFronts) {
-    const TDataElementArrayEntry row = Zeile({{"Artikelname", 68}, {"Breite", 1810}, {"Hoehe", 2230}});
-    for (const std::uint8_t muster : {7, 8}) {
-        SCOPED_TRACE(muster);
-        const std::int32_t before = ElementsHooks().lastFennorTuerfront.count;
-        BuildPreviewFennorMesh(mesh, {.Modellreihe = TMRFennor, .Breite = 181, .Muster = muster}, row);
-        EXPECT_EQ(ElementsHooks().lastFennorTuerfront.count - before, muster == 8 ? 3 : 2);
-        EXPECT_EQ(ElementsHooks().lastFennorTuerfront.hoehe, 2230 - 96);
-        EXPECT_TRUE(ElementsHooks().lastFennorTuerfront.doorsShown);
-    }
-    const std::int32_t before = ElementsHooks().lastFennorTuerfront.count;
-    BuildPreviewFennorMesh(mesh, {.Muster = 8}, Zeile({}));
-    EXPECT_EQ(ElementsHooks().lastFennorTuerfront.count, before);
+// The fronts of a carcass are the Fennor front builder's (its tests); any other row is its general preview.
+TEST_F(ElementMeshTest, AFennorPreviewOfARowOtherThanACarcassHasNoFronts) {
+    BuildPreviewFennorMesh(mesh, {.Breite = 181, .Muster = 8}, Zeile({}));
+    ScratchMesh allgemein;
+    BuildPreviewElementMesh(allgemein, Zeile({}));
+    EXPECT_TRUE(SameMesh(mesh, allgemein));
 }
 
 // ---- The wall, the Tesk3 rows and the Palvo parts -------------------------------------------------------

@@ -21,7 +21,10 @@ TDataZubArrayEntry ZubRow(const ZubZeile& zeile, int n) {
                                                         {"Farbe", zeile.farbe},
                                                         {"BreiteN", zeile.breiteN},
                                                         {"HoeheN", zeile.hoeheN},
-                                                        {"TiefeN", zeile.tiefeN}}));
+                                                        {"TiefeN", zeile.tiefeN},
+                                                        {"Farbe2", zeile.feldFarbe},
+                                                        {"Glasart", zeile.glasart},
+                                                        {"AltNummer", zeile.altNummer}}));
 }
 
 std::unique_ptr<CZubElement> PublishZubSet(CatalogueScope& catalogue, const std::vector<ZubZeile>& zeilen) {

@@ -30,6 +30,11 @@ struct ZubZeile {
     int code = 0;           // the code byte, +111 (thickness, version or shelf count)
     int serie = 29;         // series, +108
     std::string artikel{};  // article number text, +11
+    // Door fields: the field's colour (+92), its glass kind (+115, 9 frosted) and the old index of a
+    // Palvo accessory row the field stands for (+128, 0 none).
+    int feldFarbe = 0;
+    int glasart = 0;
+    int altNummer = 0;
 };
 
 // The master row of a ZubZeile (model number "Z<n>" for row n).

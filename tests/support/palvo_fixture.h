@@ -70,6 +70,11 @@ inline constexpr std::string_view kPalvoZubehoer =
     "palvozub Modellnummer=PZ Artikelnummer=PZ-TF Text=Tuerfeld Gruppe=5 Zubehoername=28 Farbe=2 Breite=0\n"
     "palvozub Modellnummer=PZ Artikelnummer=PZ-LED Text=Licht Gruppe=5 Zubehoername=2 Code110=1 Breite=0\n";
 
+// The master row of the Palvo door field, which a Palvo list converted into a catalogue set points to.
+inline constexpr std::string_view kPalvoMasterZubehoer =
+    "zub Modellnummer=PZ Artikelnummer=PZ-TF Text=Tuerfeld Farbe=2 BreiteN=0 Modellreihe=5 Zubehoername=77 "
+    "Art=0 AltNummer=6\n";
+
 enum PalvoZub : std::int32_t {
     kZubFachboden97 = 1,
     kZubFachbodenNachMass,
@@ -82,7 +87,8 @@ enum PalvoZub : std::int32_t {
 
 // The fixture's rows, published into the catalogue of the plan fixture in their stored order.
 inline void PublishPalvoCatalogue(PlanScope& plan, std::string_view extra = {}) {
-    plan.catalogue.Publish(std::string(kPalvoGeneral) + std::string(kPalvoZubehoer) + std::string(extra));
+    plan.catalogue.Publish(std::string(kPalvoGeneral) + std::string(kPalvoZubehoer) +
+                           std::string(kPalvoMasterZubehoer) + std::string(extra));
 }
 
 // The row of the general table with that article number; fails the test (throws) when none.

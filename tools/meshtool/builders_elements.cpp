@@ -1,6 +1,6 @@
 // meshtool rows of the whole-element meshes: the corner wardrobe, the trapezoid body, the cornice panel, the
-// element mesh dispatcher and the handles, each built from a sample catalogue row made of the arguments; and
-// the build of a catalogue article by its number.
+// element mesh dispatcher, the handles and the doors, each built from a sample catalogue row made of the
+// arguments; and the build of a catalogue article by its number.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "catalogue/data_mem.h"
 #include "elements/plan_record.h"
 #include "elements/zub_element.h"
+#include "elements/zub_kinds.h"
 #include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
@@ -28,6 +29,7 @@
 #include "meshbuild/griff.h"
 #include "meshbuild/kommode.h"
 #include "meshbuild/regal.h"
+#include "meshbuild/tueren.h"
 #include "storage/rep_file.h"
 
 namespace meshtool {
@@ -174,6 +176,13 @@ public:
         }
         kv::DataZubArray.Assign(std::move(rows));
     }
+    // Master rows made ready (door fields), each in the set once at position yPos, of the series.
+    SampleAccessories(std::vector<kv::TDataZubArrayEntry> rows, std::int32_t yPos, kv::TModellReihe series)
+        : saved_(kv::DataZubArray.Rows()) {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            set_.AddZub(static_cast<std::int32_t>(i) + 1, 1, yPos, series);
+        kv::DataZubArray.Assign(std::move(rows));
+    }
     ~SampleAccessories() { kv::DataZubArray.Assign(std::move(saved_)); }
     SampleAccessories(const SampleAccessories&) = delete;
     SampleAccessories& operator=(const SampleAccessories&) = delete;
@@ -218,6 +227,63 @@ kv::TDataElementArrayEntry CornerRow(const BuilderArgs& a, std::uint8_t type) {
                     .hoehenstufe = Byte(a, 9),
                     .tuerenAnzahl = Byte(a, 7),
                     .griff = Byte(a, 8)});
+}
+
+// ---- The doors: a handle article in the catalogue ----
+
+// For the run of one row: the catalogue's general table holds one handle article of the model (row 1);
+// the table is put back afterwards.
+class SampleGriff {
+public:
+    explicit SampleGriff(std::uint16_t modell) : saved_(kv::DataElementArray.Rows()) {
+        kv::TDataElementArrayEntry griff;
+        griff.SetArtikelname(116);
+        griff.SetBeschreibung(modell);
+        kv::DataElementArray.Assign({griff});
+    }
+    ~SampleGriff() { kv::DataElementArray.Assign(std::move(saved_)); }
+    SampleGriff(const SampleGriff&) = delete;
+    SampleGriff& operator=(const SampleGriff&) = delete;
+
+private:
+    std::vector<kv::TDataElementArrayEntry> saved_;
+};
+
+// One door field of each glass kind of a "fields" argument ("0,9,0"), in the colours 9, 11, 14 ...
+std::vector<kv::TDataZubArrayEntry> Felder(const std::vector<std::uint8_t>& glasarten) {
+    std::vector<kv::TDataZubArrayEntry> rows;
+    for (const std::uint8_t glasart : glasarten) {
+        kv::TDataZubArrayEntry feld;
+        feld.SetModellnummer("F" + std::to_string(rows.size() + 1));
+        feld.SetZubehoername(kv::kZubArtTuerfeld);
+        feld.SetFarbe2(static_cast<std::uint8_t>(9 + 2 * rows.size()));
+        feld.SetGlasart(glasart);
+        rows.push_back(feld);
+    }
+    return rows;
+}
+
+// The hinge sides as the property byte holds them: left hung, right hung, ES90.
+kv::DrehtuerAnschlag Anschlag(const BuilderArgs& a, std::size_t i) {
+    return {.links = a.Bool(i), .rechts = a.Bool(i + 1), .es90 = a.Bool(i + 2)};
+}
+
+// The door rows: sizes, front, mirror and drawer codes, series and colours from the arguments.
+kv::TDataElementArrayEntry TuerRow(std::uint8_t typ, std::int16_t breite, std::int16_t hoehe,
+                                   std::uint16_t front, std::uint8_t spiegel, std::uint8_t schubkasten) {
+    kv::TDataElementArrayEntry row =
+        MakeRow({.artikelname = typ, .series = 29, .breite = breite, .hoehe = hoehe});
+    row.SetFront(front);
+    row.SetSpiegel(spiegel);
+    row.SetSchubkasten(schubkasten);
+    row.SetAussenfarbe(9);
+    row.SetFarbe(9);
+    row.SetFarbe3(2);
+    return row;
+}
+
+std::uint16_t Front(const BuilderArgs& a, std::size_t i) {
+    return static_cast<std::uint16_t>(InRange(a, i, 0, 258, "a front code (0..258)"));
 }
 
 }  // namespace
@@ -439,6 +505,46 @@ std::vector<MeshBuilder> ElementBuilders() {
              const SampleBuild build(a.Float(13), a.Bool(12));
              kv::TBoundingbox box;
              kv::BuildBegehbarerEckschrank(m, row, lamps, zub.Set(), Byte(a, 11), box);
+         }},
+        // ---- Hinged and sliding doors, construction frames, Fennor fronts ----
+        {"BuildDrehtuer",
+         "left=0 right=1 es90=0 handleModel=248 width=500 height=2000 widthN=50 drawerCode=0 front=1 "
+         "mirror=0 "
+         "series=29 doors=1 open=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row =
+                 TuerRow(8, Size(a, 4), Size(a, 5), Front(a, 8), Byte(a, 9), Byte(a, 7));
+             row.SetBreiteN(Size(a, 6));
+             row.SetModellreihe(Byte(a, 10));
+             const SampleGriff griff(
+                 static_cast<std::uint16_t>(InRange(a, 3, 0, 65535, "a model number (0..65535)")));
+             const SampleBuild build(a.Float(12), a.Bool(11));
+             kv::TBoundingbox box;
+             kv::BuildDrehtuer(m, row, Anschlag(a, 0), 1, box);
+         }},
+        {"BuildSchiebetuer",
+         "type=32 model=0 fields=0,9,0 width=1000 height=2000 front=1 mirror=0 drawerCode=0 rightHung=0 "
+         "doors=1 open=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row =
+                 TuerRow(Byte(a, 0), Size(a, 3), Size(a, 4), Front(a, 5), Byte(a, 6), Byte(a, 7));
+             row.SetBeschreibung(
+                 static_cast<std::uint16_t>(InRange(a, 1, 0, 65535, "a model number (0..65535)")));
+             // Unnumbered, as the accessory window adds them.
+             SampleAccessories felder(Felder(ZubKinds(a, 2)), 0, kv::TMRFennor);
+             const SampleBuild build(a.Float(10), a.Bool(9));
+             kv::TBoundingbox box;
+             kv::BuildSchiebetuer(m, row, felder.Set(), a.Bool(8), box);
+         }},
+        {"BuildFennorTuerfront", "position=1 pattern=4 colour1=9 colour2=11 widthCode=181 height=2134 open=0",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const kv::TFennorElementSchrank schrank{.Breite = a.Int(4),
+                                                     .FarbeFront1 = static_cast<kv::TFarbe>(Byte(a, 2)),
+                                                     .FarbeFront2 = static_cast<kv::TFarbe>(Byte(a, 3)),
+                                                     .Muster = Byte(a, 1)};
+             const SampleBuild build(a.Float(6), true);
+             kv::TBoundingbox box;
+             kv::BuildFennorTuerfront(m, box, a.Int(0), schrank, nullptr, true, a.Int(5));
          }},
     };
 }
