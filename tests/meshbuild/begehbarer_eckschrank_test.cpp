@@ -33,13 +33,13 @@ constexpr int kGruppeC = 13;
 constexpr int kGruppeA = 24;
 
 // Accessory rows of the interior.
-constexpr ZubZeile kSchreibplatte{.klasse = 37, .code = 5};
-constexpr ZubZeile kTastatur{.klasse = 39};
-constexpr ZubZeile kMittelseite{.klasse = 51, .breiteN = 50};
-constexpr ZubZeile kEinteilung12{.klasse = 1};
-constexpr ZubZeile kFunktionsstange{.klasse = 13};
-constexpr ZubZeile kFachboden{.klasse = 9, .breiteN = 100, .farbe = 16, .code = 5};
-constexpr ZubZeile kLampenset2{.klasse = 54, .code = 17};
+const ZubZeile kSchreibplatte{.klasse = 37, .code = 5};
+const ZubZeile kTastatur{.klasse = 39};
+const ZubZeile kMittelseite{.klasse = 51, .breiteN = 50};
+const ZubZeile kEinteilung12{.klasse = 1};
+const ZubZeile kFunktionsstange{.klasse = 13};
+const ZubZeile kFachboden{.klasse = 9, .breiteN = 100, .farbe = 16, .code = 5};
+const ZubZeile kLampenset2{.klasse = 54, .code = 17};
 
 class BegehbarerEckschrankTest : public ::testing::Test {
 protected:

@@ -37,7 +37,7 @@ constexpr int kAngepasst = 7;
 constexpr int kBreiteBleibt = 1;
 
 // Lamp sets (class 54): code 17 holds two lamps.
-constexpr ZubZeile kLampenset2{.klasse = 54, .code = 17};
+const ZubZeile kLampenset2{.klasse = 54, .code = 17};
 constexpr MeshCounts kBrett{24, 6};  // one box
 
 class Eckschrank2trgTest : public ::testing::Test {

@@ -27,9 +27,9 @@ constexpr int kSerie = 7;              // outside the corner-shelf set
 constexpr int kEckfachboden = 13;      // in the corner-shelf set
 constexpr int kOhneEckfachboden = 58;  // the same sets as 13 but the corner shelves
 
-constexpr ZubZeile kHosenhalter{.klasse = 21};
-constexpr ZubZeile kStange{.klasse = 27, .breiteN = 100};
-constexpr ZubZeile kEckboden{.klasse = 48};
+const ZubZeile kHosenhalter{.klasse = 21};
+const ZubZeile kStange{.klasse = 27, .breiteN = 100};
+const ZubZeile kEckboden{.klasse = 48};
 
 class EckschrankZubehoerTest : public ::testing::Test {
 protected:
