@@ -195,32 +195,9 @@ private:
 // Set while the series' chain logic runs again for the sides, so that it does not start once more.
 bool wiederholungLaeuft = false;
 
-// The cornice panel's version byte (+72) for a wardrobe type; -1 for none. 29, 30 and 107 also need
-// the same width.
-std::int32_t BlendenVersion(KranzblendenTabelle tabelle, std::int32_t art) {
-    const bool ivetta = tabelle == KranzblendenTabelle::Ivetta;
-    switch (art) {
-        case 18:
-            return 42;
-        case 20:
-            return 15;
-        case 21:
-            return ivetta ? 16 : -1;
-        case 25:
-            return 17;
-        case 29:
-            return 38;
-        case 30:
-        case 107:
-            return ivetta ? 38 : -1;
-        default:
-            return -1;
-    }
-}
-
 // The first panel row of the element's series and carcass colour that fits its type; 0 for none.
 std::int32_t PassendeKranzblende(const TDataElementArrayEntry& row, KranzblendenTabelle tabelle) {
-    const std::int32_t version = BlendenVersion(tabelle, row.Artikelname());
+    const std::int32_t version = KranzblendenVersion(tabelle, row.Artikelname());
     if (version < 0) return 0;
     for (std::int32_t i = NextElemArtSKC(0, row.Modellreihe(), kKranzblende, row.Aussenfarbe()); i != 0;
          i = NextElemArtSKC(i, row.Modellreihe(), kKranzblende, row.Aussenfarbe())) {
@@ -230,7 +207,22 @@ std::int32_t PassendeKranzblende(const TDataElementArrayEntry& row, Kranzblenden
     return 0;
 }
 
+// The wardrobe types that take a cornice panel, with the panel's version byte in the two tables (-1: none).
+struct BlendenZeile {
+    std::int32_t art;
+    std::int32_t daten, ivetta;
+};
+constexpr BlendenZeile kBlenden[] = {
+    {18, 42, 42}, {20, 15, 15}, {21, -1, 16}, {25, 17, 17}, {29, 38, 38}, {30, -1, 38}, {107, -1, 38},
+};
+
 }  // namespace
+
+std::int32_t KranzblendenVersion(KranzblendenTabelle tabelle, std::int32_t art) {
+    for (const BlendenZeile& z : kBlenden)
+        if (z.art == art) return tabelle == KranzblendenTabelle::Daten ? z.daten : z.ivetta;
+    return -1;
+}
 
 KranzblendenTabelle KranzblendenTabelleFuer(TModellReihe reihe) {
     return (reihe >= TMRIvettaA && reihe <= TMRIvettaH) || reihe == TMRCrella ? KranzblendenTabelle::Ivetta

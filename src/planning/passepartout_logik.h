@@ -25,6 +25,9 @@ enum class KranzblendenTabelle : std::uint8_t {
 };
 // The table of a chain series (the data-driven one for every series but the Ivetta ones).
 KranzblendenTabelle KranzblendenTabelleFuer(TModellReihe reihe);
+// The version byte (+72) of the cornice panel a wardrobe type takes by that table; -1 for none. Types 29,
+// 30 and 107 also need a panel of their width. The second table holds every pair a panel fits.
+std::int32_t KranzblendenVersion(KranzblendenTabelle tabelle, std::int32_t art);
 
 // The sides (type 138) to the two ends of the chain; a side without a cornice panel beside it, a single
 // side, sides in the middle and sides whose height no row fits are removed, each with its error. Two equal

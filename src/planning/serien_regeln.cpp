@@ -18,6 +18,7 @@
 #include "elements/zub_palvo.h"
 #include "planning/element_art.h"
 #include "planning/kette_platzieren.h"
+#include "planning/passepartout_logik.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
 #include "platform/message_box.h"
@@ -226,26 +227,6 @@ constexpr std::int32_t BettVersionFuer(std::int32_t modell) {
     return 34;  // 18..21 and 38..41
 }
 
-// The cornice panel's version byte that each wardrobe type takes (29, 30 and 107 also equal width).
-constexpr std::int32_t KranzblendenVersion(std::int32_t art) {
-    switch (art) {
-        case 18:
-            return 42;
-        case 20:
-            return 15;
-        case 21:
-            return 16;
-        case 25:
-            return 17;
-        case 29:
-        case 30:
-        case 107:
-            return 38;
-        default:
-            return -1;
-    }
-}
-
 // The bed width (cm) a bridge byte asks for; 0 for none.
 constexpr std::int32_t BrueckenBreite(std::int32_t bruecke) {
     if (bruecke < 9 || bruecke > 16) return 0;
@@ -273,7 +254,7 @@ bool Passt(const AnbauRegel& regel, const Codes& m, const Codes& a) {
             return v == 0 || m.version == v;
         }
         case Bedingung::Kranzblende:
-            if (a.version != KranzblendenVersion(m.art)) return false;
+            if (a.version != KranzblendenVersion(KranzblendenTabelle::Ivetta, m.art)) return false;
             return a.version != 38 || m.breiteN == a.breiteN;
         case Bedingung::Bruecke:
             return BrueckenBreite(m.bruecke) == a.breiteN;
@@ -469,7 +450,7 @@ std::int32_t RaumHoehe() {
 // its meshes. Nothing more when nothing was made.
 void PalvoRegalEinfuegen(TKette& kette, const KettenPlatzierung& platz, TElement& weiter, TElement& neu,
                          std::optional<TPalvoRegalWange> wange, std::int32_t zubName, bool zubBreite) {
-    Einfuegen(kette, platz, weiter, neu);
+    KettePlatzierungEinfuegen(kette, platz, neu, weiter);
     auto* palvo = dynamic_cast<TPalvoElement*>(GetElementObjectOrNull(neu));
     if (!palvo) return;
     if (wange) palvo->RegalWangenTyp = *wange;
@@ -480,6 +461,18 @@ void PalvoRegalEinfuegen(TKette& kette, const KettenPlatzierung& platz, TElement
         if (zub != 0) palvo->Zubehoer().AddZub(zub, 1, palvo->Modellreihe);
     }
     palvo->BuildMeshes();
+}
+
+// The kind a shelf side of type 51 or 112 takes by its width code; none for other widths.
+std::optional<TPalvoRegalWange> RegalWange(std::int32_t art, std::int32_t breiteN) {
+    struct Wange {
+        std::int32_t art, breiteN;
+        TPalvoRegalWange wange;
+    };
+    constexpr Wange kWangen[] = {{51, 49, TTRW49}, {51, 97, TTRW97}, {112, 55, TTRW55}, {112, 110, TTRW110}};
+    for (const Wange& w : kWangen)
+        if (w.art == art && w.breiteN == breiteN) return w.wange;
+    return std::nullopt;
 }
 
 // x -32 for a shelf side that opens an empty chain while new elements go before the marked one.
@@ -512,14 +505,12 @@ bool PalvoRegeln(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TEle
     const std::int32_t raum = RaumHoehe();
     switch (art) {
         case 51:
+        case 112:
+            // a shelf side of the room's height, a made-to-measure side of its own
             platz.userBreite = row.BreiteN() * 10;
-            platz.userHoehe = raum;
+            platz.userHoehe = art == 51 ? raum : row.HoeheN() * 10;
             RegalStart(kette, platz);
-            PalvoRegalEinfuegen(kette, platz, weiter, neu,
-                                row.BreiteN() == 49   ? std::optional(TTRW49)
-                                : row.BreiteN() == 97 ? std::optional(TTRW97)
-                                                      : std::nullopt,
-                                4, true);
+            PalvoRegalEinfuegen(kette, platz, weiter, neu, RegalWange(art, row.BreiteN()), 4, true);
             return false;
         case 52:
         case 53:
@@ -559,16 +550,6 @@ bool PalvoRegeln(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TEle
                                     ? std::optional(TTRWWangenkombi)
                                     : std::nullopt,
                                 0, false);
-            return false;
-        case 112:
-            platz.userBreite = row.BreiteN() * 10;
-            platz.userHoehe = row.HoeheN() * 10;
-            RegalStart(kette, platz);
-            PalvoRegalEinfuegen(kette, platz, weiter, neu,
-                                row.BreiteN() == 55    ? std::optional(TTRW55)
-                                : row.BreiteN() == 110 ? std::optional(TTRW110)
-                                                       : std::nullopt,
-                                4, true);
             return false;
         default:
             return true;
@@ -664,17 +645,6 @@ std::int32_t Anhaengen(TMorvelElement& halter, std::int32_t katalogIndex, std::i
     const std::int32_t n = halter.SubElementCount;
     halter.SubElements[n]->BuildMeshes();
     return n;
-}
-
-void Einfuegen(TKette& kette, const KettenPlatzierung& platz, TElement& weiter, TElement& neu) {
-    KettePlaceElementAt(kette,
-                        {.katalogIndex = platz.katalogIndex,
-                         .position = platz.position,
-                         .userBreite = platz.userBreite,
-                         .userHoehe = platz.userHoehe,
-                         .startPose = platz.startPose,
-                         .startPoseAnwenden = platz.startPoseAnwenden},
-                        neu, weiter);
 }
 
 bool SerienRegelnAnwenden(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TElement& neu) {

@@ -75,8 +75,6 @@ bool HatSubElement(TMorvelElement& element, std::initializer_list<std::int32_t> 
 // or no element class), rebuilt, with its reference in `sub`.
 std::int32_t Anhaengen(TMorvelElement& halter, std::int32_t katalogIndex, std::int32_t userBreite,
                        TElement& sub);
-// The ordinary insertion with the placement's values.
-void Einfuegen(TKette& kette, const KettenPlatzierung& platz, TElement& weiter, TElement& neu);
 
 // The rules of the data-driven families and of Fennor that do more than a table row (pairs, doors,
 // handles, handle strips, passe-partouts, Fennor cabinets); true leaves the ordinary insertion to the

@@ -220,18 +220,18 @@ bool Passepartouts(const KettenPlatzierung& platz, TElement& weiter, TElement& n
         KranzblendenErgaenzen(koje, c, KranzblendenTabelleFuer(c.Modellreihe));
     }
     TElement linksRef;
-    Einfuegen(
+    KettePlaceElementAt(
         c,
         {.katalogIndex = links, .position = 1, .userBreite = platz.userBreite, .userHoehe = platz.userHoehe},
-        weiter, linksRef);
+        linksRef, weiter);
     if (ElementIsEmpty(linksRef)) return false;
     TElement rechtsRef;
-    Einfuegen(c,
-              {.katalogIndex = rechts,
-               .position = c.ElementCount + 1,
-               .userBreite = platz.userBreite,
-               .userHoehe = platz.userHoehe},
-              weiter, rechtsRef);
+    KettePlaceElementAt(c,
+                        {.katalogIndex = rechts,
+                         .position = c.ElementCount + 1,
+                         .userBreite = platz.userBreite,
+                         .userHoehe = platz.userHoehe},
+                        rechtsRef, weiter);
     if (ElementIsEmpty(rechtsRef)) return false;
     if (links == rechts) GetElementObject(rechtsRef)->memberOfSet = true;
     neu = rechtsRef;
@@ -249,12 +249,12 @@ bool PaarPlatzieren(TKette& kette, const KettenPlatzierung& platz, TElement& wei
     KettenPlatzierung erste = platz;
     erste.position = ref.Pos;
     TElement a;
-    Einfuegen(kette, erste, weiter, a);
+    KettePlatzierungEinfuegen(kette, erste, a, weiter);
     if (ElementIsEmpty(a)) return true;
     KettenPlatzierung zweite = platz;
     zweite.position = a.Pos + 1;
     TElement b;
-    Einfuegen(kette, zweite, weiter, b);
+    KettePlatzierungEinfuegen(kette, zweite, b, weiter);
     if (ElementIsEmpty(b)) return true;
     TMorvelElement* ea = GetElementObject(a);
     TMorvelElement* eb = GetElementObject(b);
@@ -300,7 +300,7 @@ bool FennorRegeln(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TEl
     if (art == 4 && (row.Beschreibung() == 219 || row.Beschreibung() == 220))
         return MarkedListIsEmpty() || !PaarPlatzieren(kette, platz, weiter, neu);
     if (art != 68) return true;
-    Einfuegen(kette, platz, weiter, neu);
+    KettePlatzierungEinfuegen(kette, platz, neu, weiter);
     auto* fennor = dynamic_cast<TFennorElement*>(GetElementObjectOrNull(neu));
     if (!fennor) return false;
     const std::int32_t teile = row.TuerenAnzahl() == 12 ? 2 : row.TuerenAnzahl() == 19 ? 3 : 0;
