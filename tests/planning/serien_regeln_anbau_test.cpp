@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/ambrix_element.h"
 #include "elements/element_ref_ops.h"
@@ -18,6 +19,7 @@
 #include "planning/plan_slots.h"
 #include "support/ambrix_fixture.h"
 #include "support/element_classes_scope.h"
+#include "support/palvo_fixture.h"
 #include "support/placing_fixture.h"
 
 namespace kv {
@@ -407,6 +409,43 @@ TEST_F(SerienRegelnAnbau, AFennorCabinetWithTwelveAsItsDoorCountGetsTwoPartsOfIt
     EXPECT_EQ(Place(TMRFennor, "F-68"), Ref(1, 1, 1));
     ASSERT_EQ(Element(1).SubElementCount, 2);
     EXPECT_EQ(Element(1).SubElements[1]->indexID, test::GeneralRowOf("F-68"));
+    EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
+TEST_F(SerienRegelnAnbau, PalvoDoorsNeedAMarkedGuideRailAndGoToTheEndOfItsLine) {
+    test::PublishPalvoCatalogue(plan);
+    EXPECT_TRUE(ElementIsEmpty(Place(TMRPalvo, "PT-19")));
+    EXPECT_EQ(Shown(),
+              std::vector<std::string>{"Schiebetüren sind nur einsetzbar, wenn eine Führungsschiene "
+                                       "vorhanden ist. Bitte markieren Sie zuerst eine Führungsschiene."});
+    EXPECT_FALSE(Kojen.Koje[1].Ketten[1].used);
+
+    // a door goes to the end of the rail's line, whichever place the rail has
+    Kette(TMRPalvo, {"PS-55", "PT-19"});
+    Option.INSERTION = 0;
+    MarkedListSet(Ref(1, 1, 1));
+    EXPECT_EQ(Place(TMRPalvo, "PT-20"), Ref(1, 1, 3));
+    EXPECT_EQ(Element(3).SArtikelnummer(), "PT-20");
+    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
+TEST_F(SerienRegelnAnbau, ATolva2FootPieceOfTheBedsWidthSitsAtItsDepthAndAnotherWidthTakesNothing) {
+    std::vector<TTolva2DataEntry> rows = test::CatalogueRows<TTolva2DataEntry>(
+        "tolva2 Modellreihe=6 Modellnummer=TB Artikelnummer=TB-2 Artikelname=2 BreiteN=160 HoeheN=45\n"
+        "tolva2 Modellreihe=6 Modellnummer=TF Artikelnummer=TF-9 Artikelname=9 BreiteN=160 HoeheN=40\n"
+        "tolva2 Modellreihe=6 Modellnummer=TF Artikelnummer=TF-9S Artikelname=9 BreiteN=140 HoeheN=40\n");
+    for (TTolva2DataEntry& row : rows)
+        le::Put<std::uint16_t>(row.bytes, 119, 205);  // the bed's depth step, cm
+    plan.catalogue.Publish(std::move(rows));
+    Kette(TMRTolva2, {"TB-2"});
+    MarkedListSet(Ref(1, 1, 1));
+    EXPECT_TRUE(ElementIsEmpty(Place(TMRTolva2, "TF-9S")));
+    EXPECT_EQ(Element(1).SubElementCount, 0);
+    EXPECT_EQ(Place(TMRTolva2, "TF-9"), Ref(1, 1, 1));
+    ASSERT_EQ(Element(1).SubElementCount, 1);
+    EXPECT_FLOAT_EQ(Element(1).SubElementPos[1].Coord.z, 2050.0f);
+    EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
