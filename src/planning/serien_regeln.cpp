@@ -342,6 +342,8 @@ bool SelvanPaneele(TKette& kette, const KettenPlatzierung& platz, TElement& neu)
         ZeigeRegelMeldung(RegelText::PaneeleVorhanden);
         return false;
     }
+    // both panels or none
+    if (m->SubElementCount + 2 > kMaxSubElements) return false;
     const std::int32_t breite = DataElementArray[platz.katalogIndex].Breite();
     TElement sub;
     const std::int32_t erstes = Anhaengen(*m, platz.katalogIndex, 0, sub);

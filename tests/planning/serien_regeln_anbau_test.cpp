@@ -458,6 +458,16 @@ TEST_F(SerienRegelnAnbau, NoRuleWritesPastTheTwentyFifthSubElement) {
     EXPECT_EQ(schrank.SubElementCount, kMaxSubElements);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(test::PlanInvariantsHold());
+
+    // the two panels of a bed go together or not at all
+    Leeren();
+    Kette(TMRSelvanKorra, {"S-41"});
+    TMorvelElement& bett = Element(1);
+    while (bett.SubElementCount < kMaxSubElements - 1) bett.AddSubElement(test::GeneralRowOf("SN-6"), 0, 0);
+    MarkedListSet(Ref(1, 1, 1));
+    EXPECT_TRUE(ElementIsEmpty(Place(TMRSelvanKorra, "SP-44")));
+    EXPECT_EQ(bett.SubElementCount, kMaxSubElements - 1);
+    EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
 // ---- Ambrix doors, handles and handle strips ----------------------------------------------------------
