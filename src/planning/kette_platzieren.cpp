@@ -264,6 +264,11 @@ void KettePlaceNewElement(TKette& kette, std::int32_t katalogIndex, std::int32_t
         platz.userBreite = CheckedMul<std::int32_t>(zentimeter, 10);
     }
     if (!PlanningSeams().KettenSerienRegeln(kette, platz, weiter, result)) return;
+    KettePlatzierungEinfuegen(kette, platz, result, weiter);
+}
+
+void KettePlatzierungEinfuegen(TKette& kette, const KettenPlatzierung& platz, TElement& result,
+                               TElement& weiter) {
     KettePlaceElementAt(kette,
                         {.katalogIndex = platz.katalogIndex,
                          .position = platz.position,

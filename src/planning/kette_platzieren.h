@@ -13,6 +13,8 @@
 
 namespace kv {
 
+struct KettenPlatzierung;
+
 // The message texts of the placement (rows of the PlatzierungsMeldungen table).
 enum class PlatzierungsText : int {
     KeinPassenderSchrank,
@@ -47,6 +49,9 @@ struct ElementAtArgs {
 // The result names the new element; it is empty when nothing was created: a full chain, or a series
 // without an element class (the place is closed again). A position below 1 raises ERangeError.
 void KettePlaceElementAt(TKette& kette, const ElementAtArgs& args, TElement& result, TElement& weiter);
+// KettePlaceElementAt with the values a placement rule left.
+void KettePlatzierungEinfuegen(TKette& kette, const KettenPlatzierung& platz, TElement& result,
+                               TElement& weiter);
 
 // Places one article in the chain at `position`, or lets the series' rule attach it. `zahl` is the custom
 // width (mm) and height handed to the element, or the number the series' rules read. A placeholder asks
