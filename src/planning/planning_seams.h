@@ -26,6 +26,9 @@ struct KettenPlatzierung {
     bool startPoseAnwenden = false;
 };
 
+// The per-series placement rules (serien_regeln.cpp).
+bool SerienRegelnAnwenden(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TElement& neu);
+
 // A chain logic: the errors of chain `kette` of plan slot `koje` after `element` changed (empty for none).
 using KettenLogik =
     std::function<TKettenFehlerSet(std::int32_t koje, std::int32_t kette, const TElement& element)>;
@@ -33,10 +36,9 @@ using KettenLogik =
 struct PlanningSeamTable {
     // The rules of the chain's series for an article: true leaves the ordinary insertion to the caller
     // (with `platz` as the rule left it); false means the rule finished the placement itself (an
-    // attachment, a message or nothing) with its result in `neu`. `weiter` follows every shift. Stand-in:
-    // the ordinary insertion.
+    // attachment, a message or nothing) with its result in `neu`. `weiter` follows every shift.
     std::function<bool(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TElement& neu)>
-        KettenSerienRegeln = [](TKette&, KettenPlatzierung&, TElement&, TElement&) { return true; };
+        KettenSerienRegeln = SerienRegelnAnwenden;
 
     // The chain logics of the Tesk3 family, of the Zenta lines of it, and of the catalogue wardrobe series.
     // Stand-ins: no errors.

@@ -26,7 +26,7 @@ using test::Ref;
 // General rows of series 24 and 65: a wardrobe of 400 (row 1), a pair piece of 800 (row 2), a swing door,
 // a handle and a handle-strip package of series 65 (rows 3 to 5), a placeholder of series 24 (row 6).
 constexpr std::string_view kArtikel =
-    "general Modellreihe=24 Modellnummer=T Artikelnummer=T-20 Artikelname=20 Breite=400 Hoehe=2000 "
+    "general Modellreihe=24 Modellnummer=T Artikelnummer=T-1 Artikelname=1 Breite=400 Hoehe=2000 "
     "Tiefe=600\n"
     "general Modellreihe=24 Modellnummer=P Artikelnummer=P-4 Artikelname=4 Beschreibung=219 Breite=800\n"
     "general Modellreihe=65 Modellnummer=A Artikelnummer=A-8 Artikelname=8\n"
@@ -380,7 +380,9 @@ TEST_F(KojePlatzieren, AMarkedShelfPanelStaysMarkedForABodyOnlyWhenTheWidthsMatc
         plan.Chain(1, 1, TMRPalvo, std::move(elements));
         MarkedListSet(Ref(1, 1, 1));
         const TElement result = Place(TMRPalvo, test::GeneralRowOf(korpus));
-        EXPECT_EQ(result, korpus == "PK-100" ? Ref(1, 1, 2) : Ref(1, 2, 1)) << korpus;
+        // a body on the shelf panel it fits becomes a part of it
+        EXPECT_EQ(result, korpus == "PK-100" ? Ref(1, 1, 1) : Ref(1, 2, 1)) << korpus;
+        EXPECT_EQ(Kojen.Koje[1].Ketten[1].Elements[1]->SubElementCount, korpus == "PK-100" ? 1 : 0) << korpus;
         EXPECT_EQ(MarkedListIsEmpty(), korpus == "PK-50") << korpus;
         KetteClear(Kojen.Koje[1].Ketten[2]);
     }

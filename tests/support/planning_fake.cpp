@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "elements/element_factory.h"
 #include "planning/plan_slots.h"
 
 namespace kv::test {
@@ -10,6 +11,8 @@ namespace kv::test {
 PlanningFake::PlanningFake() : hooks_(PlanningHooks()), seams_(PlanningSeams()), elements_(ElementsHooks()) {
     ResetPlanningSeams();
     KettenDiensteInstallieren();
+    // sub-elements come from the registered creators, as after start-up
+    ElementsHooks().CreateElementByIndex = NewElementByIndex;
     PlanningHookTable& h = PlanningHooks();
     h.TForm_EdNumber = [this](const EdNumberFrage& frage) {
         calls.emplace_back("TForm_EdNumber");
