@@ -68,6 +68,16 @@ const std::array<ZentaKombination, 4> kZentaKombinationen = {{
 // The Zenta series whose cornice the combinations concern.
 constexpr CodeSet kZentaKranzSerien = {13, 14, 15, 59, 64};
 
+// Runs of the versions and the spacer bars in one Zenta recalculation at most.
+constexpr int kMaxZentaLaeufe = 3;
+
+// The rows of the chain's elements in order.
+std::vector<std::int32_t> Zusammensetzung(const TKette& kette) {
+    std::vector<std::int32_t> zeilen;
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) zeilen.push_back(kette.Elements[i]->indexID);
+    return zeilen;
+}
+
 TTesk3Element* Tesk3An(TKette& kette, std::int32_t pos) {
     if (pos < 1 || pos > kette.ElementCount) return nullptr;
     return dynamic_cast<TTesk3Element*>(kette.Elements[pos].get());
@@ -188,6 +198,8 @@ void EndPanelsSetzen(TKette& kette, const std::array<bool, 51>& flag, TElement& 
         TVector v = Vorschub(panel->GetNextPos().Coord, t->pos3D.gier);
         VectorRotateY(v, -t->GetNextPos().gier);
         VectorSubInPlace(verschub, v);
+        // the heading the positions will give it, so that taking it out again moves the origin back exactly
+        panel->pos3D.gier = t->pos3D.gier + t->GetNextPos().gier;
         panel->BuildMeshes();
     }
 }
@@ -332,8 +344,16 @@ TKettenFehlerSet Tesk3BettenAnpassen(std::int32_t koje, std::int32_t nr) {
 }
 
 TKettenFehlerSet Tesk3ZentaKettenLogik(std::int32_t koje, std::int32_t nr, TElement& weiter) {
-    TKettenFehlerSet fehler = Tesk3KettenLogik(koje, nr, weiter);
     TKette& kette = LogikKette(koje, nr);
+    TKettenFehlerSet fehler;
+    // A spacer bar placed or removed changes the runs of the carcasses beside it; the versions are chosen
+    // again until the spacers stay as they are, so that a second recalculation changes nothing more.
+    for (int lauf = 1; lauf <= kMaxZentaLaeufe; ++lauf) {
+        fehler |= Tesk3KettenLogik(koje, nr, weiter);
+        const std::vector<std::int32_t> vorher = Zusammensetzung(kette);
+        fehler |= Tesk3DistanzleistenLogik(koje, nr, weiter);
+        if (Zusammensetzung(kette) == vorher) break;
+    }
     if (kette.used && kette.hatKranz && kZentaKranzSerien.Contains(kette.Modellreihe)) {
         for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
             const std::int32_t art = ArtAn(kette, i), vorher = ArtAn(kette, i - 1),
@@ -343,7 +363,6 @@ TKettenFehlerSet Tesk3ZentaKettenLogik(std::int32_t koje, std::int32_t nr, TElem
                     fehler.Include(k.fehler);
         }
     }
-    fehler |= Tesk3DistanzleistenLogik(koje, nr, weiter);
     return fehler;
 }
 

@@ -18,7 +18,8 @@ namespace kv {
 // The carcass versions, end panels, the move of the chain's origin by the length it gained or lost (only
 // while new elements go before the marked one), then the beds. Its own rules report nothing.
 TKettenFehlerSet Tesk3KettenLogik(std::int32_t koje, std::int32_t kette, TElement& weiter);
-// Tesk3KettenLogik, the Zenta combination checks under a cornice, then the spacer bars; the union.
+// Tesk3KettenLogik and the spacer bars (again while the spacers change), then the Zenta combination checks
+// under a cornice; the union.
 TKettenFehlerSet Tesk3ZentaKettenLogik(std::int32_t koje, std::int32_t kette, TElement& weiter);
 // Places the spacer bars beside units of type 47 and 63 to 68 and removes those that stand elsewhere.
 TKettenFehlerSet Tesk3DistanzleistenLogik(std::int32_t koje, std::int32_t kette, TElement& weiter);
