@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "planning/ketten_fehler.h"
 #include "support/plan_invariants.h"
 #include "support/serien_kette_fixture.h"
+#include "support/tesk3_plan.h"
 
 namespace kv::test {
 namespace {
@@ -207,6 +210,40 @@ TEST_F(Tesk3KetteTest, SpacerNeedByTypeAndOption) {
     EXPECT_FALSE(Tesk3DistanzleisteNoetig(29, 0));
     EXPECT_TRUE(Tesk3MitTiefenausgleich(56));
     EXPECT_FALSE(Tesk3MitTiefenausgleich(2));
+}
+
+TEST_F(Tesk3KetteTest, ABedInAnOverbedUnitFollowsItsLuggageCompartment) {
+    Kette(TMRTesk3Classic, {"B120"});
+    plan.Sub(Ref(1, 1, 1, 1), Tesk3Plan::Make(RowOf<TTesk3DataEntry>("B140-5")));
+    plan.Sub(Ref(1, 1, 1, 2), Tesk3Plan::Make(RowOf<TTesk3DataEntry>("B200")));
+    auto& einheit = dynamic_cast<TTesk3Element&>(At(1));
+    Tesk3BettenAnpassen(1, 1);
+    EXPECT_EQ(einheit.SubElements[1]->SArtikelnummer(), "B140-6");
+    EXPECT_EQ(einheit.SubElementPos[1].Coord, einheit.GetBettPos().Coord);
+    EXPECT_EQ(einheit.SubElementPos[1].Coord.z, 263.0f + 112.0f);
+    EXPECT_EQ(einheit.SubElementPos[2].Coord, einheit.GetKofferPos().Coord);
+
+    einheit.SubElements[2].reset();
+    einheit.SubElementCount = 1;
+    Lauf();
+    EXPECT_EQ(einheit.SubElements[1]->SArtikelnummer(), "B140-5");
+    EXPECT_EQ(einheit.SubElementPos[1].Coord.z, 263.0f);
+}
+
+TEST_F(Tesk3KetteTest, AFullChainTakesNoEndPanelOrSpacerAndReportsNothing) {
+    TKette& kette = Kette(TMRTesk3Classic, std::vector<std::string>(50, "K200-A"));
+    EXPECT_TRUE(Lauf().Empty());
+    EXPECT_EQ(kette.ElementCount, 50);
+    EXPECT_EQ(Artikel().back(), "K200-A");
+    EXPECT_TRUE(PlanInvariantsHold());
+    Liste zenta(49, "Z100-G");
+    zenta.push_back("Z630");
+    Kette(TMRZenta1, zenta);
+    EXPECT_TRUE(ZentaLauf().Empty());
+    EXPECT_EQ(Kojen.Koje[1].Ketten[1].ElementCount, 50);
+    const Liste danach = Artikel();
+    EXPECT_EQ(std::count(danach.begin(), danach.end(), "Z570"), 0);
+    EXPECT_TRUE(PlanInvariantsHold());
 }
 
 TEST_F(Tesk3KetteTest, AnUnusedChainIsLeftAlone) {

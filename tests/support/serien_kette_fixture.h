@@ -28,9 +28,11 @@
 namespace kv::test {
 
 // Tesk3 rows. K100 (series 1) has all four versions; K200 (50 cm) only base and add-on, with its end panel
-// K200-AS; K300 never takes a closing side. Series 13 (Zenta 1): the wardrobe Z100 without closed
-// versions or end panel, the sliding-door units Z630 (type 63) and Z470 (type 47), the spacer bar Z570 of
-// their height and colour, the walk-in corner Z300 (type 3) and the angled unit Z370 (type 37).
+// K200-AS; K300 never takes a closing side; the
+// overbed unit B120 with the bed B140 in versions 5 and 6 and the luggage compartment B200. Series 13 (Zenta
+// 1): the wardrobe Z100 without closed versions or end panel, the sliding-door units Z630 (type 63) and Z470
+// (type 47), the spacer bar Z570 of their height and colour, the walk-in corner Z300 (type 3) and the angled
+// unit Z370 (type 37).
 inline constexpr std::string_view kTesk3KettenZeilen = R"(
 tesk3 Modellreihe=1 Artikelname=1 Ausfuehrung=1 Modellnummer=K100 Artikelnummer=K100-A Aussenfarbe=2 Farbe=2 Front=2 HoeheCode=3 TiefeCode=4 TuerenArt=1 TuerenAnzahl=12 Griff=9 BreiteN=100 HoeheN=236 TiefeN=59 Tiefe=590 Tiefe2=590 Preis=79900
 tesk3 Modellreihe=1 Artikelname=1 Ausfuehrung=2 Modellnummer=K100 Artikelnummer=K100-G Aussenfarbe=2 Farbe=2 Front=2 HoeheCode=3 TiefeCode=4 TuerenArt=1 TuerenAnzahl=12 Griff=9 BreiteN=100 HoeheN=236 TiefeN=59 Tiefe=590 Tiefe2=590 Preis=82900
@@ -42,6 +44,10 @@ tesk3 Modellreihe=1 Artikelname=1 Ausfuehrung=8 Modellnummer=K300 Artikelnummer=
 tesk3 Modellreihe=1 Artikelname=29 Ausfuehrung=3 Modellnummer=K200 Artikelnummer=K200-AS-41 Aussenfarbe=2 Farbe=2 HoeheCode=3 TiefeCode=2 BreiteN=2 HoeheN=236 TiefeN=41 Tiefe=410 Breite=16 Preis=9900
 tesk3 Modellreihe=1 Artikelname=30 Ausfuehrung=3 Modellnummer=K200 Artikelnummer=K200-AS Aussenfarbe=2 Farbe=2 HoeheCode=3 TiefeCode=4 BreiteN=2 HoeheN=236 TiefeN=59 Tiefe=590 Breite=16 Preis=9900
 tesk3 Modellreihe=1 Artikelname=31 Ausfuehrung=3 Modellnummer=K900 Artikelnummer=K900-AS Aussenfarbe=2 Farbe=2 HoeheCode=3 TiefeCode=4 BreiteN=2 HoeheN=236 TiefeN=59 Tiefe=590 Breite=16 Preis=9900
+tesk3 Modellreihe=1 Artikelname=12 Ausfuehrung=8 Modellnummer=B120 Artikelnummer=B120 Aussenfarbe=2 Farbe=2 Front=2 HoeheCode=3 TiefeCode=4 BreiteN=180 HoeheN=236 TiefeN=59 Tiefe=590 Tiefe2=590 Preis=99900
+tesk3 Modellreihe=1 Artikelname=14 Ausfuehrung=5 Modellnummer=B140 Artikelnummer=B140-5 Aussenfarbe=2 Farbe=2 Front=2 HoeheCode=1 TiefeCode=9 BreiteN=180 HoeheN=40 TiefeN=200 Preis=49900
+tesk3 Modellreihe=1 Artikelname=14 Ausfuehrung=6 Modellnummer=B140 Artikelnummer=B140-6 Aussenfarbe=2 Farbe=2 Front=2 HoeheCode=1 TiefeCode=9 BreiteN=180 HoeheN=40 TiefeN=200 Preis=49900
+tesk3 Modellreihe=1 Artikelname=20 Modellnummer=B200 Artikelnummer=B200 Aussenfarbe=2 Farbe=2 Front=2 HoeheCode=1 TiefeCode=3 BreiteN=180 HoeheN=30 TiefeN=40 Preis=19900
 tesk3 Modellreihe=13 Artikelname=1 Ausfuehrung=1 Modellnummer=Z100 Artikelnummer=Z100-A Aussenfarbe=11 Farbe=11 Front=17 HoeheCode=3 TiefeCode=4 TuerenArt=1 TuerenAnzahl=12 Griff=9 BreiteN=100 HoeheN=236 TiefeN=58 Tiefe=580 Tiefe2=580 Preis=74900
 tesk3 Modellreihe=13 Artikelname=1 Ausfuehrung=2 Modellnummer=Z100 Artikelnummer=Z100-G Aussenfarbe=11 Farbe=11 Front=17 HoeheCode=3 TiefeCode=4 TuerenArt=1 TuerenAnzahl=12 Griff=9 BreiteN=100 HoeheN=236 TiefeN=58 Tiefe=580 Tiefe2=580 Preis=76900
 tesk3 Modellreihe=13 Artikelname=63 Modellnummer=Z630 Artikelnummer=Z630 Aussenfarbe=11 Farbe=11 Front=17 HoeheCode=3 TiefeCode=6 TuerenArt=3 TuerenAnzahl=12 Griff=9 BreiteN=200 HoeheN=236 TiefeN=65 Tiefe=650 Tiefe2=650 Preis=149900
