@@ -106,7 +106,7 @@ constexpr std::array<std::uint8_t, 14> kAusrichtbareArten = {10, 32, 53, 55, 56,
 // A wall snapping stops after this many passes.
 constexpr int kMaxWandPaesse = 8;
 
-TKettenFehlerSet LogikAusfuehren(Logik logik, const TKette& kette, const TElement& element) {
+TKettenFehlerSet LogikAusfuehren(Logik logik, const TKette& kette, TElement& element) {
     const std::int32_t koje = kette.KojeNr;
     const std::int32_t nr = kette.KettenNr;
     const PlanningSeamTable& seams = PlanningSeams();
@@ -283,6 +283,11 @@ T3DObject ZurueckInRaum(const TRaumAbstand& a) {
 }  // namespace
 
 TKettenFehlerSet KetteCalcLogik(TKette& kette, const TElement& element, bool quiet) {
+    TElement folgt = element;
+    return KetteCalcLogik(kette, folgt, quiet);
+}
+
+TKettenFehlerSet KetteCalcLogik(TKette& kette, TElement& element, bool quiet) {
     kette.Fehler = {};
     const LogikEintrag& eintrag = kKettenLogik[kette.Modellreihe];
     kette.Fehler = LogikAusfuehren(eintrag.logik, kette, element);

@@ -11,7 +11,10 @@ namespace kv {
 // Runs the chain logic of the chain's series for `element` (the element that changed; empty for none),
 // then the checks after it, pushes a chain of the free-standing wardrobe series that sticks out back into
 // the room once, and shows the errors unless `quiet`. Answers the errors; the chain keeps them in Fehler.
-// A chain the logic emptied answers none and shows nothing.
+// A chain the logic emptied answers none and shows nothing. `element` follows its element through the
+// insertions and removals of the logic.
+TKettenFehlerSet KetteCalcLogik(TKette& kette, TElement& element, bool quiet);
+// The same for a caller that does not follow its element.
 TKettenFehlerSet KetteCalcLogik(TKette& kette, const TElement& element, bool quiet);
 // Positions, the special sizes reset, the room-fit check of every element (one that does not fit is
 // marked), and the cornice lamps' distance; answers Fehler with all that.

@@ -11,6 +11,8 @@
 #include "elements/plan_record.h"
 #include "mesh/bounding_box.h"
 #include "planning/room_fit.h"
+#include "planning/schrank_kette.h"
+#include "planning/tesk3_kette.h"
 #include "storage/element_ref.h"
 
 namespace kv {
@@ -30,8 +32,8 @@ struct KettenPlatzierung {
 bool SerienRegelnAnwenden(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TElement& neu);
 
 // A chain logic: the errors of chain `kette` of plan slot `koje` after `element` changed (empty for none).
-using KettenLogik =
-    std::function<TKettenFehlerSet(std::int32_t koje, std::int32_t kette, const TElement& element)>;
+// `element` follows its element through every insertion and removal the logic makes.
+using KettenLogik = std::function<TKettenFehlerSet(std::int32_t koje, std::int32_t kette, TElement& element)>;
 
 struct PlanningSeamTable {
     // The rules of the chain's series for an article: true leaves the ordinary insertion to the caller
@@ -41,13 +43,12 @@ struct PlanningSeamTable {
         KettenSerienRegeln = SerienRegelnAnwenden;
 
     // The chain logics of the Tesk3 family, of the Zenta lines of it, and of the catalogue wardrobe series.
-    // Stand-ins: no errors.
-    KettenLogik Tesk3KettenLogik = KeineLogik;
-    KettenLogik Tesk3ZentaKettenLogik = KeineLogik;
-    KettenLogik QuentaKettenLogik = KeineLogik;
-    KettenLogik SelvanKettenLogik = KeineLogik;
-    KettenLogik DataKettenLogik = KeineLogik;
-    KettenLogik IvettaKettenLogik = KeineLogik;
+    KettenLogik Tesk3KettenLogik = ::kv::Tesk3KettenLogik;
+    KettenLogik Tesk3ZentaKettenLogik = ::kv::Tesk3ZentaKettenLogik;
+    KettenLogik QuentaKettenLogik = ::kv::QuentaKettenLogik;
+    KettenLogik SelvanKettenLogik = ::kv::SelvanKettenLogik;
+    KettenLogik DataKettenLogik = ::kv::DataKettenLogik;
+    KettenLogik IvettaKettenLogik = ::kv::IvettaKettenLogik;
 
     // Whether an element with that footprint fits the room; with `anpassen` the check may adapt the element
     // and add errors to `fehler`: the room fit.
@@ -62,9 +63,6 @@ struct PlanningSeamTable {
     // TKFLampenUeberschneidenSich when two chosen lamps of a cornice section lie too close. Stand-in: none.
     std::function<TKettenFehlerSet(const TKranzObject& kranz)> KranzLampenAbstandPruefen =
         [](const TKranzObject&) { return TKettenFehlerSet{}; };
-
-private:
-    static TKettenFehlerSet KeineLogik(std::int32_t, std::int32_t, const TElement&) { return {}; }
 };
 
 // The seams in force.
