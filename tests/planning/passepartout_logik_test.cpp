@@ -141,7 +141,8 @@ TEST_F(Passepartouts, SidesGoToTheEndsAndThoseThatCannotStandAreRemovedWithTheir
          {"PP-226", "W", "PP-236"},
          {},
          false},
-        {"a lower side without such a row", {"PS-226", "W+", "PP-236"}, {"W", "PP-236"}, {kHoehe}, false},
+        // The height check leaves one side, so the series' chain logic runs again and takes that one too.
+        {"a lower side without such a row", {"PS-226", "W+", "PP-236"}, {"W"}, {kHoehe, kOhneKranz}, false},
         {"no side", {"W+", "W"}, {"W", "W"}, {}, false},
     };
     for (const Seiten& f : faelle) {
