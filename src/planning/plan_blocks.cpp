@@ -204,7 +204,12 @@ bool KetteLoad(TKette& kette, TFile& file) {
             continue;
         }
         ElementsChangedOnLoadNote(found.status);
-        const TElementKlasse klasse = KetteElementKlasse(version, static_cast<std::uint8_t>(found.series));
+        TElementKlasse klasse = KetteElementKlasse(version, static_cast<std::uint8_t>(found.series));
+        // A default row may be of another series whose class reads another record: the stand-in is only
+        // read to get past the record its chain's class wrote, and is dropped below.
+        const TElementKlasse ketteKlasse =
+            KetteElementKlasse(version, static_cast<std::uint8_t>(kette.Modellreihe));
+        if (found.status == kArticleFoundDefault && ketteKlasse != K::Keine) klasse = ketteKlasse;
         std::unique_ptr<TMorvelElement> element = NewElementOfKlasse(klasse, TElement{}, found.index, 0, 0);
         if (!element) return false;
         const std::int32_t n = kette.ElementCount + 1;

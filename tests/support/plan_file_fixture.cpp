@@ -113,7 +113,7 @@ void PlanFileTest::BuildRichPlan() {
     k1.Kranz.Schraenke.Modellnummer = "K100";
     std::vector<std::unique_ptr<TMorvelElement>> mirek;
     mirek.push_back(Neu(K::Mirek, tesk3("M100-2D-LE")));
-    plan.Chain(1, 4, TMRZenta6, std::move(mirek));
+    plan.Chain(1, 4, TMRMirek, std::move(mirek));
 
     // Room 2: catalogue wardrobe series of the general table.
     std::vector<std::unique_ptr<TMorvelElement>> fennor;
