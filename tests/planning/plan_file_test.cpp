@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "storage/ram_drive.h"
 #include "storage/room_record.h"
 #include "support/fake_element.h"
+#include "support/golden.h"
 #include "support/log_file.h"
 #include "support/plan_file_fixture.h"
 #include "support/plan_invariants.h"
@@ -94,6 +96,18 @@ TEST_F(PlanFile, RichPlanSavesLoadsAndSavesByteIdenticallyOnDiskAndOnTheRamDrive
     EXPECT_EQ(PlanFileName, datei);
     EXPECT_EQ(test::PlanAbbild(), vorher);
     EXPECT_EQ(SavedBytes(), gespeichert);
+}
+
+// The fuzz target's seed is this plan; KV_UPDATE_GOLDEN=1 writes it afresh.
+TEST_F(PlanFile, TheFuzzSeedIsTheRichPlan) {
+    BuildRichPlan();
+    const Bytes bytes = SavedBytes();
+    const std::string seed = std::string(KV_PLAN_CORPUS) + "/rich_plan.tesk3";
+    if (std::getenv(test::kUpdateGoldenVariable) != nullptr) {
+        std::filesystem::create_directories(KV_PLAN_CORPUS);
+        test::WriteFileBytes(seed, bytes);
+    }
+    EXPECT_EQ(test::ReadFileBytes(seed), bytes) << "rewrite with " << test::kUpdateGoldenVariable << "=1";
 }
 
 TEST_F(PlanFile, TheLoadRunsItsHooksInOrderAndIsBusyOnlyWhileItFinishes) {
