@@ -16,6 +16,8 @@ public:
     void OpenForRead();
     bool CloseFile() override;
     bool IsEOF() override { return position >= bytes.size(); }
+    // The offset of the next byte read.
+    std::size_t Position() const { return position; }
 
     bool ReadNextByte(std::uint8_t& value) override;
     bool WriteNextByte(std::uint8_t value) override;

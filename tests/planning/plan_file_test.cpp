@@ -98,6 +98,15 @@ TEST_F(PlanFile, RichPlanSavesLoadsAndSavesByteIdenticallyOnDiskAndOnTheRamDrive
     EXPECT_EQ(SavedBytes(), gespeichert);
 }
 
+TEST_F(PlanFile, TheSamplePlanOfTheProgramFolderLoadsWithoutAMessage) {
+    ASSERT_EQ(LoadPlan(PlanLoadState, KV_SAMPLE_PLAN, false), TPlanLadeErgebnis::Geladen);
+    EXPECT_TRUE(TakeShown().empty());
+    EXPECT_EQ(Kojen.Anzahl, 3);
+    EXPECT_EQ(test::PlanAbbild().size(), 10u);
+    EXPECT_EQ(Komission.Text[1], "Familie Müller");
+    EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
 // The fuzz target's seed is this plan; KV_UPDATE_GOLDEN=1 writes it afresh.
 TEST_F(PlanFile, TheFuzzSeedIsTheRichPlan) {
     BuildRichPlan();
