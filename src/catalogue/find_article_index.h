@@ -45,4 +45,11 @@ struct TFoundArticle {
 TFoundArticle FindArticleIndex(TModellReihe series, std::string_view model, std::string_view article,
                                std::string_view third);
 
+// Builds the index of the four tables by article number that FindArticleIndex then uses instead of a scan
+// (same rows found, same ties). Run after each catalogue load; a table replaced since falls back to the
+// scan until the next build. Rows edited in place after the build are not seen by it.
+void FindArticleIndexAufbauen();
+// Drops the index (every search scans).
+void FindArticleIndexVerwerfen();
+
 }  // namespace kv
