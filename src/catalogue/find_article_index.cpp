@@ -167,7 +167,21 @@ TFoundArticle FindArticleIndex(TModellReihe series, std::string_view model, std:
     return {};
 }
 
+const std::vector<std::int32_t>* Tesk3ZubehoerZeilenMitArtikel(std::string_view artikelnummer) {
+    const ArtikelIndex& index = IndexOf(Tesk3ZubehoerArray);
+    if (!index.gebaut || index.generation != Tesk3ZubehoerArray.Generation()) return nullptr;
+    static const std::vector<std::int32_t> kKeine;
+    const auto it = index.zeilen.find(std::string(artikelnummer));
+    return it == index.zeilen.end() ? &kKeine : &it->second;
+}
+
 void FindArticleIndexAufbauen() {
+    ArtikelIndex& zub = IndexOf(Tesk3ZubehoerArray);
+    zub.zeilen.clear();
+    for (std::int32_t i = 1; i <= Tesk3ZubehoerArray.Count(); ++i)
+        zub.zeilen[std::string(Tesk3ZubehoerArray[i].Artikelnummer())].push_back(i);
+    zub.generation = Tesk3ZubehoerArray.Generation();
+    zub.gebaut = true;
     Aufbauen(Tesk3DataArray);
     Aufbauen(OlvenaDataArray);
     Aufbauen(Tolva2DataArray);
@@ -175,6 +189,7 @@ void FindArticleIndexAufbauen() {
 }
 
 void FindArticleIndexVerwerfen() {
+    IndexOf(Tesk3ZubehoerArray) = ArtikelIndex{};
     IndexOf(Tesk3DataArray) = ArtikelIndex{};
     IndexOf(OlvenaDataArray) = ArtikelIndex{};
     IndexOf(Tolva2DataArray) = ArtikelIndex{};

@@ -6,11 +6,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <string_view>
 
 #include "base/program_version.h"
 #include "base/six_language.h"
+#include "base/sys.h"
 #include "base/tfile_buffer.h"
 #include "elements/element_ref_ops.h"
 #include "elements/load_state.h"
@@ -95,8 +97,20 @@ bool ZielSchreibbar(const std::string& path) {
     return true;
 }
 
-// The body after the version text; each block only while all before it were read.
+// The body after the version text; each block only while all before it were read. A record that names
+// what cannot be (a row or place out of range) fails the read like a short file.
+bool PlanKoerperLesenUngeschuetzt(TFile& file);
+
 bool PlanKoerperLesen(TFile& file) {
+    try {
+        return PlanKoerperLesenUngeschuetzt(file);
+    } catch (const std::exception& e) {
+        SysLog(Sys, std::string("LoadPlan: ") + e.what());
+        return false;
+    }
+}
+
+bool PlanKoerperLesenUngeschuetzt(TFile& file) {
     std::uint8_t version = 0;
     if (!file.GetByte(version) || version != kPlanBodyVersion) return false;
     if (!KojenLoad(Kojen, file)) return false;

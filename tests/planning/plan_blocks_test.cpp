@@ -52,7 +52,7 @@ protected:
     // Saves the plan to the RAM drive, publishes the catalogue lines and loads the plan back.
     TPlanLadeErgebnis NeuLaden(const std::string& katalog) {
         EXPECT_TRUE(SavePlan("probe.undo", true));
-        plan.catalogue.Publish(katalog);
+        plan.catalogue.Load(katalog);
         return LoadPlan(PlanLoadState, "probe.undo", true);
     }
     static std::int32_t General(std::string_view artikel) {

@@ -64,7 +64,7 @@ std::vector<ElementAbbild> PlanAbbild() {
 
 PlanFileTest::PlanFileTest() {
     platform::SetMessageBoxes(&boxes);
-    plan.catalogue.Publish(SampleCatalogueLines());
+    plan.catalogue.Load(SampleCatalogueLines());
     PlanTexteReset();
     PlanFileReset();
     KameraSlotsClear();
