@@ -17,6 +17,7 @@
 #include "elements/load_state.h"
 #include "planning/ketten_fehler.h"
 #include "planning/kranz_record.h"
+#include "planning/new_plan.h"
 #include "planning/plan_blocks.h"
 #include "planning/plan_slots.h"
 #include "planning/plan_texts.h"
@@ -290,6 +291,24 @@ TEST_F(PlanFile, PrefixesOfTheRichPlanFailAndLeaveThePlanByteIdentical) {
     }
     EXPECT_EQ(SavedBytes(), vorher);
     EXPECT_TRUE(TakeShown().empty());
+}
+
+// A failed load that cannot bring the plan back ends in a new plan, which keeps the delivery date only.
+TEST_F(PlanFile, ANewPlanEmptiesTheCommissionButTheDeliveryDateAndTheFileTexts) {
+    test::LogFileScope log;
+    BuildRichPlan();
+    PlanFileName = "alt.tesk3";
+    LoadPlanFinish(PlanLoadState, false, false);
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{kFehlerBeimLaden});
+    for (std::int32_t i = 1; i <= 6; ++i) EXPECT_EQ(Komission.Text[i], "") << i;
+    EXPECT_NE(Komission.Text[7], "");
+    EXPECT_EQ(MemoArtikelliste, "");
+    EXPECT_EQ(SpecialDiscount, 0);
+    EXPECT_EQ(PlanFileName, "");
+    EXPECT_TRUE(test::PlanAbbild().empty());
+    Komission.Text[1] = "bleibt";
+    NewPlan(true);
+    EXPECT_EQ(Komission.Text[1], "bleibt");
 }
 
 // ---- Saving ----------------------------------------------------------------------------------------------
