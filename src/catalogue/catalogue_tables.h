@@ -27,10 +27,16 @@ public:
     void Assign(std::vector<Row> rows) {
         if (rows.size() > static_cast<std::size_t>(Capacity)) throw ERangeError();
         rows_ = std::move(rows);
+        ++generation_;
     }
     // Frees the table (the state before any load).
-    void Free() { std::vector<Row>().swap(rows_); }
+    void Free() {
+        std::vector<Row>().swap(rows_);
+        ++generation_;
+    }
     const std::vector<Row>& Rows() const { return rows_; }
+    // Counts the replacements of the rows, so that an index built over them knows when it is stale.
+    std::uint64_t Generation() const { return generation_; }
 
 private:
     std::size_t Offset(std::int32_t index) const {
@@ -38,6 +44,7 @@ private:
         return static_cast<std::size_t>(index - 1);
     }
     std::vector<Row> rows_;
+    std::uint64_t generation_ = 0;
 };
 
 using TTesk3DataTable = CatalogueTable<TTesk3DataEntry, 60000>;            // block 0

@@ -17,6 +17,7 @@
 #include "catalogue/catalogue_hooks.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
 #include "catalogue/picker_queries.h"
 #include "platform/file_paths.h"
@@ -324,6 +325,7 @@ void DataMemAfterLoad() {
     CatalogueHooks().ResetPickerState();
     AvailableSeriesBuild(SeriesAvailability);
     Tesk3BettkastenBreitenInit();
+    FindArticleIndexAufbauen();
 }
 
 }  // namespace kv

@@ -1,6 +1,10 @@
 // Re-finding a stored article by its series and texts. The tables are sorted on codes, not on these
-// texts, so the search is a scan.
+// texts: the search scans, or looks the article number up in an index built after each catalogue load.
 #include "catalogue/find_article_index.h"
+
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "catalogue/catalogue_tables.h"
 
@@ -61,6 +65,35 @@ struct Rules<TTolva2DataEntry> : SeriesRowRules<TTolva2DataEntry, 16> {};
 template <>
 struct Rules<TDataElementArrayEntry> : SeriesRowRules<TDataElementArrayEntry, 29> {};
 
+// The rows of a table by article number (ascending), and its last row of the default kind, for the table
+// generation they were built from.
+struct ArtikelIndex {
+    bool gebaut = false;
+    std::uint64_t generation = 0;
+    std::unordered_map<std::string, std::vector<std::int32_t>> zeilen;
+    std::int32_t standardZeile = 1;
+};
+
+template <typename Table>
+ArtikelIndex& IndexOf(const Table&) {
+    static ArtikelIndex index;
+    return index;
+}
+
+template <typename Table>
+void Aufbauen(const Table& table) {
+    using R = Rules<typename Table::RowType>;
+    ArtikelIndex& index = IndexOf(table);
+    index.zeilen.clear();
+    index.standardZeile = 1;
+    for (std::int32_t i = 1; i <= table.Count(); ++i) {
+        index.zeilen[std::string(table[i].Artikelnummer())].push_back(i);
+        if (R::IsDefault(table[i])) index.standardZeile = i;
+    }
+    index.generation = table.Generation();
+    index.gebaut = true;
+}
+
 template <typename Table>
 TFoundArticle Search(const Table& table, TModellReihe series, std::string_view model,
                      std::string_view article, std::string_view third) {
@@ -69,20 +102,38 @@ TFoundArticle Search(const Table& table, TModellReihe series, std::string_view m
     const auto found = [&](std::uint8_t status, std::int32_t i) {
         return TFoundArticle{status, i, R::Series(table[i])};
     };
+    const ArtikelIndex& index = IndexOf(table);
+    const bool mitIndex = index.gebaut && index.generation == table.Generation();
+    // Only rows with the article number take part in the matches: from the last such row down.
+    static const std::vector<std::int32_t> kKeine;
+    const std::vector<std::int32_t>* kandidaten = &kKeine;
+    if (mitIndex) {
+        const auto it = index.zeilen.find(std::string(article));
+        if (it != index.zeilen.end()) kandidaten = &it->second;
+    }
     std::int32_t modelRow = 0, articleRow = 0, mirekRow = 0;
-    for (std::int32_t i = table.Count(); i >= 1; --i) {
+    const auto pruefen = [&](std::int32_t i) -> bool {
         const auto& row = table[i];
-        if (row.Artikelnummer() != article) continue;
+        if (row.Artikelnummer() != article) return false;
         articleRow = i;
-        if (row.Modellnummer() != model) continue;
+        if (row.Modellnummer() != model) return false;
         if (R::kModelRow) modelRow = i;
-        if (!R::ThirdMatches(row, third)) continue;
-        if (!R::kSeriesTest || R::Series(row) == series) return found(kArticleFoundExact, i);
+        if (!R::ThirdMatches(row, third)) return false;
+        if (!R::kSeriesTest || R::Series(row) == series) return true;
         if (series == TMRZenta6 && R::Series(row) == TMRMirek && mirekRow == 0) mirekRow = i;
+        return false;
+    };
+    if (mitIndex) {
+        for (auto it = kandidaten->rbegin(); it != kandidaten->rend(); ++it)
+            if (pruefen(*it)) return found(kArticleFoundExact, *it);
+    } else {
+        for (std::int32_t i = table.Count(); i >= 1; --i)
+            if (pruefen(i)) return found(kArticleFoundExact, i);
     }
     if (mirekRow != 0) return found(kArticleFoundExact, mirekRow);
     if (modelRow != 0) return found(kArticleFoundNear, modelRow);
     if (articleRow != 0) return found(kArticleFoundNear, articleRow);
+    if (mitIndex) return found(kArticleFoundDefault, index.standardZeile);
     for (std::int32_t i = table.Count(); i >= 1; --i)
         if (R::IsDefault(table[i])) return found(kArticleFoundDefault, i);
     return found(kArticleFoundDefault, 1);
@@ -114,6 +165,35 @@ TFoundArticle FindArticleIndex(TModellReihe series, std::string_view model, std:
             break;
     }
     return {};
+}
+
+const std::vector<std::int32_t>* Tesk3ZubehoerZeilenMitArtikel(std::string_view artikelnummer) {
+    const ArtikelIndex& index = IndexOf(Tesk3ZubehoerArray);
+    if (!index.gebaut || index.generation != Tesk3ZubehoerArray.Generation()) return nullptr;
+    static const std::vector<std::int32_t> kKeine;
+    const auto it = index.zeilen.find(std::string(artikelnummer));
+    return it == index.zeilen.end() ? &kKeine : &it->second;
+}
+
+void FindArticleIndexAufbauen() {
+    ArtikelIndex& zub = IndexOf(Tesk3ZubehoerArray);
+    zub.zeilen.clear();
+    for (std::int32_t i = 1; i <= Tesk3ZubehoerArray.Count(); ++i)
+        zub.zeilen[std::string(Tesk3ZubehoerArray[i].Artikelnummer())].push_back(i);
+    zub.generation = Tesk3ZubehoerArray.Generation();
+    zub.gebaut = true;
+    Aufbauen(Tesk3DataArray);
+    Aufbauen(OlvenaDataArray);
+    Aufbauen(Tolva2DataArray);
+    Aufbauen(DataElementArray);
+}
+
+void FindArticleIndexVerwerfen() {
+    IndexOf(Tesk3ZubehoerArray) = ArtikelIndex{};
+    IndexOf(Tesk3DataArray) = ArtikelIndex{};
+    IndexOf(OlvenaDataArray) = ArtikelIndex{};
+    IndexOf(Tolva2DataArray) = ArtikelIndex{};
+    IndexOf(DataElementArray) = ArtikelIndex{};
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/modellreihe.h"
 
@@ -44,5 +45,15 @@ struct TFoundArticle {
 // Series 0, 46, 78 and above, and an empty table, answer kArticleFoundNone.
 TFoundArticle FindArticleIndex(TModellReihe series, std::string_view model, std::string_view article,
                                std::string_view third);
+
+// Builds the index of the four tables by article number that FindArticleIndex then uses instead of a scan
+// (same rows found, same ties). Run after each catalogue load; a table replaced since falls back to the
+// scan until the next build. Rows edited in place after the build are not seen by it.
+void FindArticleIndexAufbauen();
+// The rows of the Tesk3 accessory table with that article number (Windows-1252), ascending, from the same
+// index; null when the index does not stand for the table as it is (then the caller scans).
+const std::vector<std::int32_t>* Tesk3ZubehoerZeilenMitArtikel(std::string_view artikelnummer);
+// Drops the index (every search scans).
+void FindArticleIndexVerwerfen();
 
 }  // namespace kv

@@ -65,36 +65,10 @@ bool GetOpening(TFile& f, std::int32_t& value) {
     return true;
 }
 
-// The texts a sub-element is found again by: the model and article number of its row (a family's display
-// form of the number would not be found again), and the Tesk3 table's Kennung; as the rows hold them
-// (Windows-1252), stored as UTF-16.
-struct StoredKeys {
-    std::string model, article, third;
-};
-
 template <typename Table>
-StoredKeys RowKeys(const Table& table, std::int32_t index) {
+TArticleKeys RowKeys(const Table& table, std::int32_t index) {
     const auto& row = table[index];
     return {std::string(row.Modellnummer()), std::string(row.Artikelnummer()), {}};
-}
-
-StoredKeys SubElementKeys(TMorvelElement& sub) {
-    switch (ArticleTableOfSeries(sub.Modellreihe)) {
-        case TArticleTable::Tesk3: {
-            StoredKeys keys = RowKeys(Tesk3DataArray, sub.indexID);
-            keys.third = CatRecordIdText(Tesk3DataArray[sub.indexID]);
-            return keys;
-        }
-        case TArticleTable::Olvena:
-            return RowKeys(OlvenaDataArray, sub.indexID);
-        case TArticleTable::Tolva2:
-            return RowKeys(Tolva2DataArray, sub.indexID);
-        case TArticleTable::General:
-            return RowKeys(DataElementArray, sub.indexID);
-        case TArticleTable::None:
-            break;
-    }
-    return {Utf8ToCp1252(sub.SModellnummer()), Utf8ToCp1252(sub.SArtikelnummer()), {}};
 }
 
 // Series whose elements have no record of their own after the heading.
@@ -103,6 +77,25 @@ bool WritesHeadingOnly(TModellReihe series) {
 }
 
 }  // namespace
+
+TArticleKeys ElementArticleKeys(TMorvelElement& element) {
+    switch (ArticleTableOfSeries(element.Modellreihe)) {
+        case TArticleTable::Tesk3: {
+            TArticleKeys keys = RowKeys(Tesk3DataArray, element.indexID);
+            keys.third = CatRecordIdText(Tesk3DataArray[element.indexID]);
+            return keys;
+        }
+        case TArticleTable::Olvena:
+            return RowKeys(OlvenaDataArray, element.indexID);
+        case TArticleTable::Tolva2:
+            return RowKeys(Tolva2DataArray, element.indexID);
+        case TArticleTable::General:
+            return RowKeys(DataElementArray, element.indexID);
+        case TArticleTable::None:
+            break;
+    }
+    return {Utf8ToCp1252(element.SModellnummer()), Utf8ToCp1252(element.SArtikelnummer()), {}};
+}
 
 bool LoadBreiteInCm(TFile& f, std::int32_t& breiteMm) {
     std::int32_t breiteCm = 0;
@@ -154,7 +147,7 @@ bool TMorvelElement::save(TFile& f) {
         if (!Save3DObject(f, SubElementPos[i])) return false;
     for (std::int32_t i = 1; i <= SubElementCount; ++i) {
         TMorvelElement& sub = *SubElements[i];
-        const StoredKeys keys = SubElementKeys(sub);
+        const TArticleKeys keys = ElementArticleKeys(sub);
         if (!SaveModellReihe(f, sub.Modellreihe) || !f.PutUnicodeString(Cp1252ToUtf8(keys.model)) ||
             !f.PutUnicodeString(Cp1252ToUtf8(keys.article)) || !f.PutUnicodeString(Cp1252ToUtf8(keys.third)))
             return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "elements/element_factory.h"
 
@@ -18,6 +19,14 @@ inline constexpr std::uint8_t kElementRecordOldestVersion = 19;
 // version knew the series codes of its day). Differs from the chain factory's table: series 64 is a Mirek
 // element only under a Mirek parent, else Zenta 5. Keine where the version has no class for the code.
 TElementKlasse SubElementKlasse(std::uint8_t version, std::uint8_t series, bool mirekParent);
+
+// The texts an element is found again by on load: the model and article number of its row (a family's
+// display form of the number would not be found again) and, for the Tesk3 table, its Kennung; as the rows
+// hold them (Windows-1252). An element without a table answers its own numbers.
+struct TArticleKeys {
+    std::string model, article, third;
+};
+TArticleKeys ElementArticleKeys(TMorvelElement& element);
 
 // A custom width that an older family record kept as an Integer in cm, read into mm. False when the read
 // fails or no 32-bit width in mm holds it (then `breiteMm` is unchanged).

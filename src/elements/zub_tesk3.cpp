@@ -9,6 +9,7 @@
 #include "base/tfile.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/find_article_index.h"
 #include "elements/zub_element.h"
 #include "elements/zub_kinds.h"
 
@@ -58,11 +59,18 @@ std::int32_t ErsterEintrag(const CZubBasis& liste, std::uint8_t zubehoername) {
 // The last Tesk3 accessory row with these texts (stored bytes) and this kind; 0 when none.
 std::int32_t FindTesk3ZubByKeys(std::string_view modellnummer, std::string_view artikelnummer,
                                 std::uint8_t art) {
-    for (std::int32_t row = Tesk3ZubehoerArray.Count(); row >= 1; --row) {
+    const auto passt = [&](std::int32_t row) {
         const TTesk3Zubehoer& zub = Tesk3ZubehoerArray[row];
-        if (zub.Modellnummer() == modellnummer && zub.Artikelnummer() == artikelnummer && zub.Art() == art)
-            return row;
+        return zub.Modellnummer() == modellnummer && zub.Artikelnummer() == artikelnummer && zub.Art() == art;
+    };
+    // The rows with the article number from the catalogue's index, else every row; the last match wins.
+    if (const std::vector<std::int32_t>* zeilen = Tesk3ZubehoerZeilenMitArtikel(artikelnummer)) {
+        for (auto it = zeilen->rbegin(); it != zeilen->rend(); ++it)
+            if (passt(*it)) return *it;
+        return 0;
     }
+    for (std::int32_t row = Tesk3ZubehoerArray.Count(); row >= 1; --row)
+        if (passt(row)) return row;
     return 0;
 }
 

@@ -44,6 +44,15 @@ struct PlanningHookTable {
     std::function<void()> UpdateRestMassAnzeige = [] {};
     // The heading (gier) of the camera the scene is drawn from, degrees. Stand-in: 0.
     std::function<float()> CameraGier = [] { return 0.0f; };
+    // Builds the room meshes of plan slot 1..3 (walls, floor, ceiling and the chains of the planner's own
+    // walls). Stand-in: nothing.
+    std::function<void(std::int32_t koje)> BuildRoomMeshes = [](std::int32_t) {};
+    // Checks every element's accessories against the catalogue after a load. Stand-in: nothing.
+    std::function<void()> ValidateAllZubehoer = [] {};
+    // Shows the plan's name in the main window's caption.
+    std::function<void()> RefreshCaption = [] {};
+    // Shows the plan-slot buttons for the number of slots in use.
+    std::function<void(std::int32_t anzahl)> UpdateKojenButtons = [](std::int32_t) {};
 };
 
 // The hooks in force.

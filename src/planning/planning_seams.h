@@ -15,6 +15,8 @@
 
 namespace kv {
 
+class TFile;
+
 // What the ordinary insertion of a placement gets; a series' rule may change any of it first.
 struct KettenPlatzierung {
     std::int32_t katalogIndex = 0;  // the article's row in the series' table
@@ -60,6 +62,10 @@ struct PlanningSeamTable {
     // TKFLampenUeberschneidenSich when two chosen lamps of a cornice section lie too close. Stand-in: none.
     std::function<TKettenFehlerSet(const TKranzObject& kranz)> KranzLampenAbstandPruefen =
         [](const TKranzObject&) { return TKettenFehlerSet{}; };
+
+    // Reads a plan-slot block of the old versions 1 to 8 after its version byte. Stand-in: refused.
+    std::function<bool(TKoje& koje, TFile& file, std::uint8_t version)> KojeLoadAlt =
+        [](TKoje&, TFile&, std::uint8_t) { return false; };
 
 private:
     static TKettenFehlerSet KeineLogik(std::int32_t, std::int32_t, const TElement&) { return {}; }

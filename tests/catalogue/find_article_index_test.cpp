@@ -130,6 +130,25 @@ TEST(FindArticleIndex, FindsExactNearAndDefaultRowsInEveryTable) {
     }
 }
 
+// The index built after a catalogue load finds the same rows with the same ties; a table replaced since
+// is scanned again.
+TEST(FindArticleIndex, TheIndexFindsWhatTheScanFinds) {
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        test::CatalogueScope catalogue(c.lines, test::RowOrder::AsGiven);
+        FindArticleIndexAufbauen();
+        const TFoundArticle found = FindArticleIndex(TModellReihe(c.series), c.model, c.article, c.third);
+        EXPECT_EQ(found.status, c.status);
+        EXPECT_EQ(found.index, c.index);
+        EXPECT_EQ(found.series, TModellReihe(c.foundSeries));
+    }
+    test::CatalogueScope catalogue(kCatalogue, test::RowOrder::AsGiven);
+    FindArticleIndexAufbauen();
+    catalogue.Publish(kNoDefaults, test::RowOrder::AsGiven);
+    EXPECT_EQ(FindArticleIndex(TModellReihe(1), "T200", "T200-WS", "").index, 2);
+    FindArticleIndexVerwerfen();
+}
+
 TEST(FindArticleIndex, SeriesWithoutTableAnswerNothingThoughRowsCarryThem) {
     test::CatalogueScope catalogue(std::string(kCatalogue) +
                                        "general Modellreihe=78 Artikelname=29 Modellnummer=W "

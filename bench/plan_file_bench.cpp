@@ -1,0 +1,118 @@
+// Reading a full plan slot from the RAM drive: 50 chains of 20 Tesk3 wardrobes with accessories, over a
+// catalogue of 70,000 general rows and full Tesk3 tables, each element found again by its texts. The
+// target: the read under 100 ms; the mesh rebuild after it and the whole load are reported beside it.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "base/tfile.h"
+#include "catalogue/catalogue_source.h"
+#include "catalogue/data_mem.h"
+#include "catalogue/find_article_index.h"
+#include "elements/element_classes.h"
+#include "elements/element_factory.h"
+#include "elements/zub_basis.h"
+#include "meshbuild/element_mesh.h"
+#include "planning/kranz_record.h"
+#include "planning/plan_blocks.h"
+#include "planning/plan_file.h"
+#include "planning/plan_slots.h"
+#include "storage/ram_drive.h"
+
+namespace {
+
+constexpr int kTesk3Rows = 60000;
+constexpr int kTesk3ZubRows = 13000;
+constexpr int kGeneralRows = 70000;
+constexpr const char* kSnapshot = "bench.undo";
+
+// The catalogue as source lines, published once.
+void Katalog() {
+    std::string text;
+    text.reserve(std::size_t{24} << 20);
+    for (int i = 1; i <= kTesk3Rows; ++i)
+        text += "tesk3 Modellreihe=1 Tesk3Gruppe=8 Artikelname=1 Ausfuehrung=1 Modellnummer=K" +
+                std::to_string(i) + " Artikelnummer=K" + std::to_string(i) +
+                "-WS Kennung=Schrank Aussenfarbe=2 Farbe=2 Front=2 HoeheCode=3 TiefeCode=4 TuerenArt=1 "
+                "TuerenAnzahl=12 Griff=9 BreiteN=100 HoeheN=236 TiefeN=54 Tiefe=540 Preis=79900\n";
+    for (int i = 1; i <= kTesk3ZubRows; ++i)
+        text += "tesk3zub Modellnummer=Z" + std::to_string(i) + " Artikelnummer=Z" + std::to_string(i) +
+                "-50 Zubehoername=9 Farbe=2 BreiteN=50 TiefeN=54\n";
+    for (int i = 1; i <= kGeneralRows; ++i) {
+        const int series = 8 + i % 30;  // series of the general table
+        text += "general Modellreihe=" + std::to_string(series) + " Artikelname=20 Modellnummer=G" +
+                std::to_string(i) + " Artikelnummer=G" + std::to_string(i) + "-WS Breite=1000\n";
+    }
+    kv::DataMemContents contents;
+    std::string error;
+    if (!kv::BuildCatalogueFromSource(text, contents, error)) throw std::runtime_error(error);
+    kv::DataMemPublish(std::move(contents));
+    kv::FindArticleIndexAufbauen();
+}
+
+// Slot 1 full: 50 chains of 20 wardrobes, each with three accessories; written to the RAM drive.
+void Plan() {
+    static bool fertig = false;
+    if (fertig) return;
+    fertig = true;
+    kv::RamDriveModuleInit();
+    kv::RegisterElementClasses();
+    kv::RegisterElementMeshBuilders();
+    Katalog();
+    kv::KojenInit();
+    for (std::int32_t c = 1; c <= 50; ++c) {
+        kv::TKette& kette = kv::Kojen.Koje[1].Ketten[c];
+        kette.used = true;
+        kette.Modellreihe = kv::TMRTesk3Classic;
+        kette.KojeNr = 1;
+        kette.KettenNr = c;
+        kv::KranzInit(kette.Kranz, 1, c);
+        for (std::int32_t i = 1; i <= 20; ++i) {
+            const std::int32_t row = 1 + (c * 20 + i) * 997 % kTesk3Rows;
+            auto e = kv::NewElementOfKlasse(kv::TElementKlasse::Tesk3, kv::TElement{}, row, 0, 0);
+            e->ownPosition = {1, static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(i), 0, 0};
+            for (std::int32_t z = 0; z < 3; ++z)
+                e->theZubehoer->AddZub(1 + (row + z * 4001) % kTesk3ZubRows, 1, kv::TMRTesk3Classic);
+            kette.Elements[i] = std::move(e);
+        }
+        kette.ElementCount = 20;
+    }
+    if (!kv::SavePlan(kSnapshot, true)) throw std::runtime_error("the plan cannot be written");
+}
+
+void BM_ReadFullPlanSlot(benchmark::State& state) {
+    Plan();
+    for (auto _ : state) {
+        state.PauseTiming();
+        kv::KojenClearAll();
+        kv::KojenInit();
+        state.ResumeTiming();
+        kv::TFile_RAM f;
+        std::string version;
+        std::uint8_t body = 0;
+        const bool ok = f.OpenFileForRead(kSnapshot, true) && f.GetShortString(version) && f.GetByte(body) &&
+                        kv::KojenLoad(kv::Kojen, f);
+        f.CloseFile();
+        if (!ok) state.SkipWithError("the plan does not read");
+    }
+}
+BENCHMARK(BM_ReadFullPlanSlot)->Unit(benchmark::kMillisecond);
+
+void BM_MeshRebuildAfterRead(benchmark::State& state) {
+    Plan();
+    for (auto _ : state) kv::KojenBuildMeshes();
+}
+BENCHMARK(BM_MeshRebuildAfterRead)->Unit(benchmark::kMillisecond);
+
+// The whole load as undo runs it: the plan kept aside, the read, the finish with its rebuild.
+void BM_LoadPlanWhole(benchmark::State& state) {
+    Plan();
+    for (auto _ : state)
+        if (kv::LoadPlan(kv::PlanLoadState, kSnapshot, true) != kv::TPlanLadeErgebnis::Geladen)
+            state.SkipWithError("the plan does not load");
+}
+BENCHMARK(BM_LoadPlanWhole)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,60 @@
+// The plan-file fixture: the sample catalogue with real element classes, a plan of three rooms built from
+// it (several families, sub-elements two levels deep, accessories, a cornice with chosen lamps, wall
+// objects, sloped ceilings, texts beyond ASCII), the RAM drive, recorded messages and the planning hooks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "elements/plan_record.h"
+#include "support/element_classes_scope.h"
+#include "support/file_bytes.h"
+#include "support/hooks_scope.h"
+#include "support/options_scope.h"
+#include "support/plan_fixture.h"
+#include "support/planning_fake.h"
+#include "support/platform_fakes.h"
+#include "support/ram_blocks.h"
+
+namespace kv::test {
+
+// The source lines of the sample catalogue, and a cornice section article besides.
+std::string SampleCatalogueLines();
+
+// What a test compares of a placed element after a load.
+struct ElementAbbild {
+    std::string klasse;  // the dynamic class
+    TElement ownPosition, memberOfSetElement;
+    std::int32_t indexID = 0;
+    TModellReihe series{};
+    T3DObject pos3D, posModyUser, posModyLogik;
+    std::int32_t zubCount = 0, subCount = 0;
+    friend bool operator==(const ElementAbbild&, const ElementAbbild&) = default;
+};
+// Every element and sub-element of the plan, slot by slot and chain by chain.
+std::vector<ElementAbbild> PlanAbbild();
+
+class PlanFileTest : public ::testing::Test {
+protected:
+    PlanFileTest();
+    ~PlanFileTest() override;
+
+    // The rich plan described above, its meshes built.
+    void BuildRichPlan();
+    // The plan written as a whole file to the RAM drive under a name, and its bytes.
+    Bytes SavedBytes();
+    // The texts of the message boxes shown since the last call, in order.
+    std::vector<std::string> TakeShown();
+
+    HooksScope hooks;
+    OptionsScope options;
+    PlanScope plan{3};
+    ElementClassesScope classes;
+    PlanningFake fake;
+    RecordingBoxes boxes;
+    RamDriveScope ram;
+};
+
+}  // namespace kv::test

@@ -1,0 +1,335 @@
+// plantool: shows the block tree of a plan file, loads one through the planner's own loader and reports
+// what it met, and builds a plan from a recipe of articles.
+#include <cxxabi.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <typeinfo>
+#include <vector>
+
+#include "base/sys.h"
+#include "base/text_encoding.h"
+#include "base/tfile_buffer.h"
+#include "catalogue/data_mem.h"
+#include "catalogue/find_article_index.h"
+#include "catalogue/modellreihe.h"
+#include "elements/element_classes.h"
+#include "elements/element_factory.h"
+#include "meshbuild/element_mesh.h"
+#include "planning/ketten_fehler.h"
+#include "planning/kranz_record.h"
+#include "planning/plan_blocks.h"
+#include "planning/plan_file.h"
+#include "planning/plan_slots.h"
+#include "planning/planning_hooks.h"
+#include "planning/raum_abstand.h"
+#include "plantool.h"
+#include "platform/message_box.h"
+#include "storage/ram_drive.h"
+#include "storage/rep_file.h"
+#include "storage/room_record.h"
+
+namespace kv::plantool {
+namespace {
+
+// Far above any plan of three rooms of 50 chains of 50 elements.
+constexpr std::uintmax_t kMaxPlanSize = std::uintmax_t{64} << 20;
+
+int Usage() {
+    std::cerr << "usage: plantool dump FILE [--catalogue FILE.mem]\n"
+                 "           the block tree: offsets, versions, counts; per element its series, texts,\n"
+                 "           how its row is found again and the class it gets\n"
+                 "       plantool check FILE [--catalogue FILE.mem]\n"
+                 "           loads the plan as the planner does; prints the result, every message and\n"
+                 "           hook, and the check of the plan record (exit 0 only when all is clean)\n"
+                 "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
+                 "           builds a plan by placing the recipe's articles, and saves it\n"
+                 "\n"
+                 "The catalogue defaults to the sample catalogue of the build.\n";
+    return kUsage;
+}
+
+std::string KlassenName(const TMorvelElement& element) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(element).name(), nullptr, nullptr, &status), &std::free);
+    std::string text = status == 0 && name ? name.get() : typeid(element).name();
+    if (text.rfind("kv::", 0) == 0) text.erase(0, 4);
+    return text;
+}
+
+// ---- dump ------------------------------------------------------------------------------------------------
+
+class Dumper {
+public:
+    explicit Dumper(TFile_Buffer& f) : f_(f) {}
+
+    bool Plan() {
+        std::string version;
+        std::uint8_t body = 0;
+        if (!f_.GetShortString(version)) return Fehler("version text");
+        std::cout << "@0 version \"" << version << "\"" << (PlanVersionAccepted(version) ? "" : " (refused)")
+                  << '\n';
+        At();
+        if (!f_.GetByte(body)) return Fehler("body version");
+        std::cout << "body version " << int(body) << '\n';
+        At();
+        const std::uint8_t kojen = f_.GetVersionsNummer();
+        std::uint8_t anzahl = 0;
+        if (!f_.GetByte(anzahl)) return Fehler("slot count");
+        std::cout << "slots version " << int(kojen) << " count " << int(anzahl) << '\n';
+        for (std::uint8_t s = 1; s <= anzahl && s <= 3; ++s)
+            if (!Koje(s)) return false;
+        At();
+        std::cout << "commission, discount, camera views, memo, text objects: "
+                  << f_.bytes.size() - f_.Position() << " bytes\n";
+        return true;
+    }
+
+private:
+    void At() { std::cout << '@' << f_.Position() << ' '; }
+    bool Fehler(const char* was) {
+        std::cout << "\n!! the file ends or fails at " << was << " (offset " << f_.Position() << ")\n";
+        return false;
+    }
+
+    bool Koje(std::uint8_t s) {
+        At();
+        const std::uint8_t version = f_.GetVersionsNummer();
+        std::int32_t n = 0;
+        if (version != kKojeBlockVersion || !f_.GetInteger(n)) return Fehler("slot block");
+        std::cout << "  slot " << int(s) << " version " << int(version) << " chains " << n << '\n';
+        for (std::int32_t i = 0; i < n && i < 50; ++i) {
+            std::int32_t k = 0;
+            if (!f_.GetInteger(k)) return Fehler("chain number");
+            if (k == 0) {
+                std::cout << "    chain 0 (no block)\n";
+                continue;
+            }
+            if (k < 1 || k > 50 || !Kette(k)) return Fehler("chain");
+        }
+        At();
+        TRaum raum;
+        std::int32_t nummer = 0;
+        if (!RaumLoad(raum, f_) || !f_.GetInteger(nummer)) return Fehler("room");
+        std::cout << "    room " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT
+                  << ", slot number " << nummer << '\n';
+        return true;
+    }
+
+    bool Kette(std::int32_t k) {
+        At();
+        TKette kette;
+        const std::uint8_t version = f_.GetVersionsNummer();
+        bool used = false, kranzFehlt = false;
+        std::int32_t count = 0;
+        if (!f_.GetBool(used) || !f_.GetBool(kette.hatKranz) || !f_.GetInteger(kette.kranzArt) ||
+            !LoadModellReihe(f_, kette.Modellreihe) || !Load3DObject(f_, kette.position) ||
+            !f_.GetInteger(kette.KettenNr) || !KranzObjectLoad(kette.Kranz, f_, kranzFehlt) ||
+            !f_.GetInteger(count))
+            return Fehler("chain block");
+        std::cout << "    chain " << k << " version " << int(version) << " series " << int(kette.Modellreihe)
+                  << " cornice " << (kette.hatKranz ? "yes" : "no") << " sections "
+                  << kette.Kranz.Teile.Anzahl << (kranzFehlt ? " (article not found)" : "") << " elements "
+                  << count << '\n';
+        for (std::int32_t i = 1; i <= count && i <= 50; ++i)
+            if (!Element(version, kette.Modellreihe, i)) return false;
+        if (!f_.GetInteger(kette.KojeNr) || !RaumAbstandLoad(kette.RaumAbstand, f_) ||
+            !KettenFehlerSetLoad(f_, kette.Fehler))
+            return Fehler("chain end");
+        return true;
+    }
+
+    bool Element(std::uint8_t version, TModellReihe ketteSeries, std::int32_t i) {
+        At();
+        TModellReihe series = TMRNix;
+        std::string model, article, third;
+        if (!LoadModellReihe(f_, series) || !f_.GetUnicodeString(model) || !f_.GetUnicodeString(article) ||
+            !f_.GetUnicodeString(third))
+            return Fehler("element entry");
+        const TFoundArticle found =
+            FindArticleIndex(series, Utf8ToCp1252(model), Utf8ToCp1252(article), Utf8ToCp1252(third));
+        std::cout << "      " << i << ": series " << int(series) << " \"" << model << "\" \"" << article
+                  << "\" \"" << third << "\" found " << int(found.status) << " row " << found.index
+                  << " of series " << int(found.series);
+        if (found.status == kArticleFoundNone) {
+            std::cout << " (no element)\n";
+            return true;
+        }
+        TElementKlasse klasse = KetteElementKlasse(version, static_cast<std::uint8_t>(found.series));
+        if (found.status == kArticleFoundDefault &&
+            KetteElementKlasse(version, ketteSeries) != TElementKlasse::Keine)
+            klasse = KetteElementKlasse(version, ketteSeries);
+        auto element = NewElementOfKlasse(klasse, TElement{}, found.index, 0, 0);
+        if (!element) {
+            std::cout << " no class\n";
+            return Fehler("element class");
+        }
+        std::cout << ' ' << KlassenName(*element) << '\n';
+        if (!element->load(f_)) return Fehler("element record");
+        std::cout << "         sub-elements " << element->SubElementCount << '\n';
+        return true;
+    }
+
+    TFile_Buffer& f_;
+};
+
+bool ReadPlanBytes(const std::string& name, TFile_Buffer& f) {
+    if (!InputFileFits(name)) return false;
+    TFile_RAM in;
+    if (!in.OpenFileForRead(name, false)) {
+        std::cerr << "plantool: cannot read " << name << '\n';
+        return false;
+    }
+    f.OpenForWrite();
+    for (std::uint8_t b = 0; in.GetByte(b);) f.PutByte(b);
+    in.CloseFile();
+    f.CloseFile();
+    f.OpenForRead();
+    return true;
+}
+
+int Dump(const std::string& file) {
+    TFile_Buffer f;
+    if (!ReadPlanBytes(file, f)) return kFailed;
+    std::cout << file << ": " << f.bytes.size() << " bytes\n";
+    return Dumper(f).Plan() ? kOk : kFailed;
+}
+
+// ---- check -----------------------------------------------------------------------------------------------
+
+class Meldungen final : public platform::MessageBoxes {
+public:
+    platform::MsgResult Show(const std::string&, const std::string& text, platform::MsgButtons) override {
+        std::cout << "message: " << text << '\n';
+        ++anzahl;
+        return platform::MsgResult::Ok;
+    }
+    int anzahl = 0;
+};
+
+// The rules the plan record keeps; each broken one is printed.
+int PlanFehler() {
+    int fehler = 0;
+    const auto melde = [&](const std::string& text) {
+        std::cout << "invariant: " << text << '\n';
+        ++fehler;
+    };
+    if (Kojen.Anzahl < 1 || Kojen.Anzahl > 3 || Kojen.Aktuell < 1 || Kojen.Aktuell > Kojen.Anzahl)
+        melde("slots in use " + std::to_string(Kojen.Anzahl) + ", current " + std::to_string(Kojen.Aktuell));
+    for (std::int32_t s = 1; s <= 3; ++s)
+        for (std::int32_t c = 1; c <= 50; ++c) {
+            const TKette& k = Kojen.Koje[s].Ketten[c];
+            const std::string wo = "slot " + std::to_string(s) + " chain " + std::to_string(c);
+            if (!k.used) continue;
+            if (k.KojeNr != s || k.KettenNr != c || k.Kranz.KojeNr != s || k.Kranz.KettenNr != c)
+                melde(wo + " is numbered elsewhere");
+            if (k.ElementCount < 0 || k.ElementCount > 50) {
+                melde(wo + " counts " + std::to_string(k.ElementCount) + " elements");
+                continue;
+            }
+            for (std::int32_t i = 1; i <= 50; ++i) {
+                const bool soll = i <= k.ElementCount;
+                if (soll != (k.Elements[i] != nullptr)) melde(wo + " position " + std::to_string(i));
+                if (soll && k.Elements[i] &&
+                    !(k.Elements[i]->ownPosition ==
+                      TElement{std::uint8_t(s), std::uint8_t(c), std::uint8_t(i), 0, 0}))
+                    melde(wo + " element " + std::to_string(i) + " has another reference");
+            }
+        }
+    return fehler;
+}
+
+int Check(const std::string& file) {
+    if (!InputFileFits(file)) return kFailed;
+    Meldungen meldungen;
+    platform::SetMessageBoxes(&meldungen);
+    PlanningHookTable& hooks = PlanningHooks();
+    hooks.BuildRoomMeshes = [](std::int32_t koje) { std::cout << "hook: BuildRoomMeshes(" << koje << ")\n"; };
+    hooks.UpdateKojenButtons = [](std::int32_t n) { std::cout << "hook: UpdateKojenButtons(" << n << ")\n"; };
+    hooks.ValidateAllZubehoer = [] { std::cout << "hook: ValidateAllZubehoer\n"; };
+    hooks.RefreshCaption = [] { std::cout << "hook: RefreshCaption\n"; };
+    KojenInit();
+    const TPlanLadeErgebnis e = LoadPlan(PlanLoadState, file, false);
+    constexpr const char* kErgebnis[] = {"loaded", "refused", "failed", "not opened"};
+    std::cout << "result: " << kErgebnis[static_cast<int>(e)] << '\n';
+    std::int32_t elemente = 0;
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+        for (const TKette& k : Kojen.Koje[s].Ketten)
+            if (k.used) elemente += k.ElementCount;
+    std::cout << "slots " << int(Kojen.Anzahl) << ", elements " << elemente << '\n';
+    const int fehler = PlanFehler();
+    std::cout << (fehler == 0 ? "invariants: hold\n" : "invariants: broken\n");
+    platform::SetMessageBoxes(nullptr);
+    return e == TPlanLadeErgebnis::Geladen && meldungen.anzahl == 0 && fehler == 0 ? kOk : kFailed;
+}
+
+}  // namespace
+
+bool InputFileFits(const std::string& name) {
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(name, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return true;  // the reader says so
+    if (ec || status.type() != std::filesystem::file_type::regular) {
+        std::cerr << "plantool: " << name << " is not a regular file\n";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(name, ec);
+    if (!ec && size > kMaxPlanSize) {
+        std::cerr << "plantool: " << name << " has " << size << " bytes, more than the "
+                  << (kMaxPlanSize >> 20) << " MiB a plan file may have\n";
+        return false;
+    }
+    return true;
+}
+
+bool PlanUmgebung(const std::string& catalogue) {
+    const std::filesystem::path path(catalogue);
+    if (!InputFileFits(catalogue)) return false;
+    const std::string folder = path.parent_path().string();
+    RepositoryFolder = folder.empty() ? "" : folder + "/";
+    DataFileName = path.filename().string();
+    if (!DataMemLoad()) {
+        std::cerr << "plantool: cannot load the catalogue " << catalogue << '\n';
+        return false;
+    }
+    RamDriveModuleInit();
+    RegisterElementClasses();
+    RegisterElementMeshBuilders();
+    KettenDiensteInstallieren();
+    KojenInit();
+    return true;
+}
+
+}  // namespace kv::plantool
+
+int main(int argc, char** argv) {
+    using namespace kv::plantool;
+    kv::SysStartClock(kv::Sys);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string catalogue = KV_DEFAULT_CATALOGUE;
+    for (std::size_t i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == "--catalogue") {
+            catalogue = args[i + 1];
+            args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+            break;
+        }
+    try {
+        const bool dump = args.size() == 2 && args[0] == "dump";
+        const bool check = args.size() == 2 && args[0] == "check";
+        const bool sample = args.size() == 3 && args[0] == "sample";
+        if (!dump && !check && !sample) return Usage();
+        if (!PlanUmgebung(catalogue)) return kFailed;
+        if (dump) return Dump(args[1]);
+        if (check) return Check(args[1]);
+        return Sample(args[1], args[2]);
+    } catch (const std::exception& e) {
+        std::cerr << "plantool: " << e.what() << '\n';
+        return kFailed;
+    }
+}
