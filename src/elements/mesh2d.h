@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/checked.h"
 
@@ -73,6 +74,27 @@ void Mesh2DClear(TMesh2D& mesh);
 // slots (used or not) by angle degrees, then moves them by (dx, dy). A positive angle turns +X
 // toward -Y, as the yaw of a pose turns x toward -z. An arc count above 20 raises ERangeError.
 void Mesh2DTransform(TMesh2D& mesh, float dx, float dy, float angle);
+
+// Adds the source's used quads, arcs and texts to the target. A source text keeps its slot when the
+// target's is free, else takes the target's first free slot in TTextTypes order, else is dropped. A quad
+// count that would pass 255 or an arc count that would pass 20 raises ERangeError, and the target stays
+// as it was.
+void Mesh2DAppend(TMesh2D& target, const TMesh2D& source);
+
+// X := -X for every used quad corner and all 14 text positions; arcs are left alone (the cornice pieces
+// that are mirrored hold none).
+void Mesh2DMirrorX(TMesh2D& mesh);
+
+// Text := text, Pos := (x, y).
+void Mesh2DSetText(TText& slot, std::string_view text, float x, float y);
+
+// Primitives: each clears the symbol, then makes one quad. Sizes in mm.
+// (0,0), (0,b), (a,b), (a,0): a along X, b along Y.
+void Mesh2DRect(TMesh2D& mesh, std::int32_t a, std::int32_t b);
+// (0,0), (0,a), (b,a), (b,0): a along Y, b along X.
+void Mesh2DRectYX(TMesh2D& mesh, std::int32_t a, std::int32_t b);
+// (0,0), (0,b), (a,b+c), (a,c): a rectangle whose right edge is raised by c.
+void Mesh2DParallelogram(TMesh2D& mesh, std::int32_t a, std::int32_t b, std::int32_t c);
 
 // The turn and move of Mesh2DTransform for one point, with the sine and cosine of the angle:
 // X' = X cos + Y sin + dx, Y' = Y cos - X sin + dy.

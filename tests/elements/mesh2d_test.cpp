@@ -1,9 +1,15 @@
-// The 2D plan symbol: clearing it and turning and moving everything it holds.
+// The 2D plan symbol: clearing it, turning and moving everything it holds, the primitives that make
+// pieces, appending and mirroring.
 #include "elements/mesh2d.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <vector>
+
 #include "base/runtime_error.h"
+#include "support/mesh2d_kit.h"
 
 namespace kv {
 namespace {
@@ -106,6 +112,101 @@ TEST(Mesh2DClear, EmptiesCountsAndEveryTextSlot) {
     EXPECT_EQ(mesh.ArcCount, 0);
     EXPECT_EQ(mesh.Texts.size(), static_cast<std::size_t>(kTextTypesCount));
     for (const TText& text : mesh.Texts) EXPECT_EQ(text, TText{});
+}
+
+TEST(Mesh2DPrimitives, MakeOneQuadInAClearedSymbol) {
+    struct Case {
+        const char* name;
+        std::function<void(TMesh2D&)> make;
+        std::array<TAPoint, 4> corners;
+    };
+    const Case cases[] = {
+        {"Rect", [](TMesh2D& m) { Mesh2DRect(m, 600, 16); }, {{{0, 0}, {0, 16}, {600, 16}, {600, 0}}}},
+        {"RectYX", [](TMesh2D& m) { Mesh2DRectYX(m, 600, 16); }, {{{0, 0}, {0, 600}, {16, 600}, {16, 0}}}},
+        {"Parallelogram",
+         [](TMesh2D& m) { Mesh2DParallelogram(m, 200, 7, -200); },
+         {{{0, 0}, {0, 7}, {200, -193}, {200, -200}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMesh2D mesh;
+        Mesh2DClear(mesh);
+        mesh.QuadCount = 9;
+        mesh.Texts[TTTText2] = {{1, 1}, "old"};
+        c.make(mesh);
+        ASSERT_EQ(mesh.QuadCount, 1);
+        for (long i = 1; i <= 4; ++i) EXPECT_EQ(mesh.Quads[1][i], c.corners[static_cast<std::size_t>(i - 1)]);
+        EXPECT_TRUE(test::UsedTexts(mesh).empty());
+    }
+}
+
+TEST(Mesh2DAppend, AddsQuadsAndArcsAndPutsTextsInTheirOrTheFirstFreeSlot) {
+    TMesh2D target, source;
+    Mesh2DRect(target, 10, 10);
+    Mesh2DSetText(target.Texts[TTTBreite1], "taken", 1, 2);
+    Mesh2DSetText(target.Texts[TTTBreite3], "taken too", 1, 2);
+    Mesh2DRectYX(source, 5, 6);
+    source.ArcCount = 1;
+    source.Arcs[1].Arc.Fill({7, 8});
+    Mesh2DSetText(source.Texts[TTTBreite1], "moves", 3, 4);
+    Mesh2DSetText(source.Texts[TTTText4], "stays", 5, 6);
+
+    Mesh2DAppend(target, source);
+
+    ASSERT_EQ(target.QuadCount, 2);
+    EXPECT_EQ(target.Quads[2], source.Quads[1]);
+    ASSERT_EQ(target.ArcCount, 1);
+    EXPECT_EQ(target.Arcs[1], source.Arcs[1]);
+    EXPECT_EQ(test::UsedTexts(target), (std::vector<test::Text2D>{{TTTBreite1, "taken", 1, 2},
+                                                                  {TTTBreite2, "moves", 3, 4},
+                                                                  {TTTBreite3, "taken too", 1, 2},
+                                                                  {TTTText4, "stays", 5, 6}}));
+}
+
+TEST(Mesh2DAppend, DropsATextWhenEverySlotIsTaken) {
+    TMesh2D target, source;
+    Mesh2DClear(target);
+    for (TText& t : target.Texts) t = {{0, 0}, "full"};
+    Mesh2DClear(source);
+    Mesh2DSetText(source.Texts[TTTArtiklennummer], "lost", 0, 0);
+    Mesh2DAppend(target, source);
+    for (const TText& t : target.Texts) EXPECT_EQ(t.Text, "full");
+}
+
+TEST(Mesh2DAppend, MoreThan255QuadsOr20ArcsAreARangeErrorAndChangeNothing) {
+    TMesh2D target, source;
+    Mesh2DClear(target);
+    Mesh2DClear(source);
+    target.QuadCount = 200;
+    source.QuadCount = 56;
+    EXPECT_THROW(Mesh2DAppend(target, source), ERangeError);
+    EXPECT_EQ(target.QuadCount, 200);
+    source.QuadCount = 55;
+    Mesh2DAppend(target, source);
+    EXPECT_EQ(target.QuadCount, 255);
+
+    Mesh2DClear(target);
+    Mesh2DClear(source);
+    target.ArcCount = 15;
+    source.ArcCount = 6;
+    EXPECT_THROW(Mesh2DAppend(target, source), ERangeError);
+    source.ArcCount = 5;
+    Mesh2DAppend(target, source);
+    EXPECT_EQ(target.ArcCount, kMesh2DMaxArcs);
+}
+
+TEST(Mesh2DMirrorX, NegatesXOfTheUsedQuadsAndEveryTextSlot) {
+    TMesh2D mesh;
+    Mesh2DParallelogram(mesh, 200, 7, 40);
+    mesh.Quads[2] = Leaf();  // not in use
+    Mesh2DSetText(mesh.Texts[TTTModellnummer], "t", 30, 8);
+    mesh.Texts[TTTText1].Pos = {12, 3};
+    Mesh2DMirrorX(mesh);
+    EXPECT_EQ(mesh.Quads[1][3], (TAPoint{-200, 47}));
+    EXPECT_EQ(mesh.Quads[1][4], (TAPoint{-200, 40}));
+    EXPECT_EQ(mesh.Quads[2], Leaf());
+    EXPECT_EQ(mesh.Texts[TTTModellnummer].Pos, (TAPoint{-30, 8}));
+    EXPECT_EQ(mesh.Texts[TTTText1].Pos, (TAPoint{-12, 3}));
 }
 
 }  // namespace

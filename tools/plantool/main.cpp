@@ -22,6 +22,7 @@
 #include "elements/element_factory.h"
 #include "meshbuild/element_mesh.h"
 #include "planning/ketten_fehler.h"
+#include "planning/kranz_lampen.h"
 #include "planning/kranz_record.h"
 #include "planning/plan_blocks.h"
 #include "planning/plan_file.h"
@@ -49,6 +50,8 @@ int Usage() {
                  "           hook, and the check of the plan record (exit 0 only when all is clean)\n"
                  "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
                  "           builds a plan by placing the recipe's articles, and saves it\n"
+                 "       plantool cornice FILE [--svg OUT] [--catalogue FILE.mem]\n"
+                 "           every chain's cornice pieces with their plan symbols; --svg draws them\n"
                  "\n"
                  "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;
@@ -302,6 +305,8 @@ bool PlanUmgebung(const std::string& catalogue) {
     RegisterElementClasses();
     RegisterElementMeshBuilders();
     KettenDiensteInstallieren();
+    // Chains of the cornice series get their cornices computed as in the planner.
+    KranzModuleInit();
     KojenInit();
     return true;
 }
@@ -323,10 +328,13 @@ int main(int argc, char** argv) {
         const bool dump = args.size() == 2 && args[0] == "dump";
         const bool check = args.size() == 2 && args[0] == "check";
         const bool sample = args.size() == 3 && args[0] == "sample";
-        if (!dump && !check && !sample) return Usage();
+        const bool cornice =
+            (args.size() == 2 || (args.size() == 4 && args[2] == "--svg")) && args[0] == "cornice";
+        if (!dump && !check && !sample && !cornice) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1]);
+        if (cornice) return Cornice(args[1], args.size() == 4 ? args[3] : "");
         return Sample(args[1], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "plantool: " << e.what() << '\n';

@@ -19,5 +19,7 @@ bool InputFileFits(const std::string& name);
 
 // sample RECIPE OUT: builds the plan the recipe describes by placing its articles, and saves it.
 int Sample(const std::string& recipe, const std::string& out);
+// cornice FILE [--svg OUT]: the cornice pieces of every chain with a cornice and their plan symbols.
+int Cornice(const std::string& file, const std::string& svgFile);
 
 }  // namespace kv::plantool

@@ -1,0 +1,75 @@
+// plantool cornice: loads a plan and lists, for every chain with a cornice, its pieces and each piece's
+// plan symbol as canonical text; --svg draws the symbols one below the other, as the cornice page will.
+#include <iostream>
+#include <string>
+
+#include "catalogue/modellreihe.h"
+#include "elements/mesh2d_text.h"
+#include "planning/kranz_plan_text.h"
+#include "planning/plan_file.h"
+#include "planning/plan_load_state.h"
+#include "planning/plan_slots.h"
+#include "plantool.h"
+#include "platform/message_box.h"
+#include "platform/replace_file.h"
+
+namespace kv::plantool {
+namespace {
+
+class Meldungen final : public platform::MessageBoxes {
+public:
+    platform::MsgResult Show(const std::string&, const std::string& text, platform::MsgButtons) override {
+        std::cout << "message: " << text << '\n';
+        return platform::MsgResult::Ok;
+    }
+};
+
+// Every line of the text, indented by two blanks.
+std::string Eingerueckt(const std::string& text) {
+    std::string out;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t end = text.find('\n', begin);
+        out += "  " + text.substr(begin, end - begin) + "\n";
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+int Cornice(const std::string& file, const std::string& svgFile) {
+    if (!InputFileFits(file)) return kFailed;
+    Meldungen meldungen;
+    platform::SetMessageBoxes(&meldungen);
+    KojenInit();
+    const TPlanLadeErgebnis ergebnis = LoadPlan(PlanLoadState, file, false);
+    platform::SetMessageBoxes(nullptr);
+    if (ergebnis != TPlanLadeErgebnis::Geladen) {
+        std::cerr << "plantool: " << file << " could not be loaded\n";
+        return kFailed;
+    }
+    Mesh2DSvg svg;
+    int kranze = 0;
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+        for (TKette& kette : Kojen.Koje[s].Ketten) {
+            if (!kette.used || !kette.hatKranz) continue;
+            ++kranze;
+            std::cout << "slot " << s << " chain " << kette.KettenNr << ": "
+                      << ModellReiheName(kette.Modellreihe) << ", cornice of " << kette.Kranz.Teile.Anzahl
+                      << " pieces, " << kette.kranzArt << " lamps asked for\n"
+                      << Eingerueckt(KranzPlanText(kette.Kranz));
+            KranzPlanSvg(kette.Kranz, svg);
+        }
+    if (kranze == 0) std::cout << "no chain has a cornice\n";
+    if (svgFile.empty()) return kOk;
+    std::string error;
+    if (!platform::ReplaceFile(svgFile, svg.Document(), &error)) {
+        std::cerr << "plantool: cannot write " << svgFile << ": " << error << '\n';
+        return kFailed;
+    }
+    return kOk;
+}
+
+}  // namespace kv::plantool
