@@ -380,15 +380,11 @@ void KranzModuleInit() {
         return KranzElementLampen(Kojen.Koje[koje].Ketten[kette].Kranz, element);
     };
     ElementsHooks().KranzLampenFillArticleList = KranzLampenFillArticleList;
-    PlanningSeams().KranzUpdate = KranzUpdate;
-    PlanningSeams().KranzLampenAbstandPruefen = KranzLampenAbstandPruefen;
 }
 
 void KranzModuleDone() {
     ElementsHooks().KranzElementLampen = ElementsHookTable{}.KranzElementLampen;
     ElementsHooks().KranzLampenFillArticleList = ElementsHookTable{}.KranzLampenFillArticleList;
-    PlanningSeams().KranzUpdate = PlanningSeamTable{}.KranzUpdate;
-    PlanningSeams().KranzLampenAbstandPruefen = PlanningSeamTable{}.KranzLampenAbstandPruefen;
 }
 
 }  // namespace kv

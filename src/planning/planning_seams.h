@@ -1,7 +1,7 @@
-// The planning services that placing and recalculating a chain call, most before they exist: the per-series
-// placement rules, the chain logics of the Tesk3 and wardrobe series, the room-fit check (in place), the
-// cornice update and the lamp distance check. Each answers with its stand-in until it lands; the service then
-// replaces the stand-in here, and the callers stay as they are.
+// The planning services that placing, recalculating and loading a chain call through one table, so that
+// a test can put a recording stand-in in place of any of them: the per-series placement rules, the chain
+// logics of the Tesk3 and wardrobe series, the room-fit check, the cornice update, the lamp distance check
+// and the reader of the old plan-slot blocks (which refuses them until it lands).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include "base/vector.h"
 #include "elements/plan_record.h"
 #include "mesh/bounding_box.h"
+#include "planning/kranz.h"
+#include "planning/kranz_lampen.h"
 #include "planning/room_fit.h"
 #include "planning/schrank_kette.h"
 #include "planning/tesk3_kette.h"
@@ -60,11 +62,11 @@ struct PlanningSeamTable {
                                 TKettenFehlerSet& fehler) {
             return ::kv::ElementPasstInRaum(element, footprint, anpassen, fehler);
         };
-    // Computes a chain's cornice sections again. Stand-in: nothing.
-    std::function<void(TKranzObject& kranz)> KranzUpdate = [](TKranzObject&) {};
-    // TKFLampenUeberschneidenSich when two chosen lamps of a cornice section lie too close. Stand-in: none.
+    // Computes a chain's cornice sections again.
+    std::function<void(TKranzObject& kranz)> KranzUpdate = ::kv::KranzUpdate;
+    // TKFLampenUeberschneidenSich when two chosen lamps of a cornice section lie too close.
     std::function<TKettenFehlerSet(const TKranzObject& kranz)> KranzLampenAbstandPruefen =
-        [](const TKranzObject&) { return TKettenFehlerSet{}; };
+        ::kv::KranzLampenAbstandPruefen;
 
     // Reads a plan-slot block of the old versions 1 to 8 after its version byte. Stand-in: refused.
     std::function<bool(TKoje& koje, TFile& file, std::uint8_t version)> KojeLoadAlt =
