@@ -14,8 +14,8 @@
 namespace kv {
 namespace {
 
-constexpr SixLanguageRow kNeuerPlan = {"Neuer Plan", "New plan", "Nieuw plan", "Nouveau plan", "Novi plan",
-                                       "Új terv"};
+constexpr SixLanguageRow kNeuerPlan = {"Neuer Plan",   "New plan",  "Nieuw plan",
+                                       "Nouveau plan", "Novi plan", "Új terv"};
 
 }  // namespace
 

@@ -22,8 +22,8 @@ constexpr std::int32_t Vorige(std::int32_t nummer) {
 }
 
 void Melden(std::string_view methode, std::int32_t nummer, std::string_view was) {
-    SysLog(Sys, "CPlanerUndo." + std::string(methode) + ": Schnappschuss " + PlanerUndoFileName(nummer) + " " +
-                    std::string(was));
+    SysLog(Sys, "CPlanerUndo." + std::string(methode) + ": Schnappschuss " + PlanerUndoFileName(nummer) +
+                    " " + std::string(was));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The services of higher layers that the planning layer calls: the main window's number entry, its
 // decision dialog, its undo and take-back, its Undo and Redo buttons, its alignment buttons, its redraw
-// request and wall-distance display, and the camera's heading. The main window installs them at start-up; until then the least stand-in below
-// answers, so placing and recalculating work without any window.
+// request and wall-distance display, and the camera's heading. The main window installs them at start-up;
+// until then the least stand-in below answers, so placing and recalculating work without any window.
 #pragma once
 
 #include <cstdint>

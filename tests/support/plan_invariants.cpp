@@ -112,8 +112,10 @@ void CheckKette(const TKette& kette, long koje, long index, Findings& findings) 
     if (!InRange(undo.itsUndoCount, 0, kUndoRingSize)) findings.Add("itsUndoCount ", undo.itsUndoCount);
     if (undo.itsRedoCount < 0 || undo.itsUndoCount + undo.itsRedoCount > kUndoRingSize)
         findings.Add("itsUndoCount ", undo.itsUndoCount, " with itsRedoCount ", undo.itsRedoCount);
-    if (fake.undoButton != undo.UndoMoeglich()) findings.Add("the Undo button is ", fake.undoButton ? "on" : "off");
-    if (fake.redoButton != undo.RedoMoeglich()) findings.Add("the Redo button is ", fake.redoButton ? "on" : "off");
+    if (fake.undoButton != undo.UndoMoeglich())
+        findings.Add("the Undo button is ", fake.undoButton ? "on" : "off");
+    if (fake.redoButton != undo.RedoMoeglich())
+        findings.Add("the Redo button is ", fake.redoButton ? "on" : "off");
     return findings.Result();
 }
 
