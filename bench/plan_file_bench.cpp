@@ -1,6 +1,8 @@
 // Reading a full plan slot from the RAM drive: 50 chains of 20 Tesk3 wardrobes with accessories, over a
 // catalogue of 70,000 general rows and full Tesk3 tables, each element found again by its texts. The
 // target: the read under 100 ms; the mesh rebuild after it and the whole load are reported beside it.
+// And one undo snapshot of three rooms of 20 chains of 10 wardrobes: the plan file written to the RAM
+// drive under 5 ms, with one undo (the snapshot read back and every mesh rebuilt) beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 #include "planning/plan_blocks.h"
 #include "planning/plan_file.h"
 #include "planning/plan_slots.h"
+#include "planning/planer_undo.h"
 #include "storage/ram_drive.h"
 
 namespace {
@@ -52,8 +55,28 @@ void Katalog() {
     kv::FindArticleIndexAufbauen();
 }
 
-// Slot 1 full: 50 chains of 20 wardrobes, each with three accessories; written to the RAM drive.
-void Plan() {
+// Chain c of slot s: n wardrobes, each with `zubehoer` accessories.
+void Kette(std::int32_t s, std::int32_t c, std::int32_t n, std::int32_t zubehoer) {
+    kv::TKette& kette = kv::Kojen.Koje[s].Ketten[c];
+    kette.used = true;
+    kette.Modellreihe = kv::TMRTesk3Classic;
+    kette.KojeNr = static_cast<std::uint8_t>(s);
+    kette.KettenNr = c;
+    kv::KranzInit(kette.Kranz, s, c);
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t row = 1 + (((s - 1) * 50 + c) * 20 + i) * 997 % kTesk3Rows;
+        auto e = kv::NewElementOfKlasse(kv::TElementKlasse::Tesk3, kv::TElement{}, row, 0, 0);
+        e->ownPosition = {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(c),
+                          static_cast<std::uint8_t>(i), 0, 0};
+        for (std::int32_t z = 0; z < zubehoer; ++z)
+            e->theZubehoer->AddZub(1 + (row + z * 4001) % kTesk3ZubRows, 1, kv::TMRTesk3Classic);
+        kette.Elements[i] = std::move(e);
+    }
+    kette.ElementCount = n;
+}
+
+// The drive, the element classes and the catalogue, once.
+void Programm() {
     static bool fertig = false;
     if (fertig) return;
     fertig = true;
@@ -61,25 +84,30 @@ void Plan() {
     kv::RegisterElementClasses();
     kv::RegisterElementMeshBuilders();
     Katalog();
+}
+
+// Slot 1 full: 50 chains of 20 wardrobes, each with three accessories; written to the RAM drive.
+void Plan() {
+    static bool fertig = false;
+    if (fertig) return;
+    fertig = true;
+    Programm();
+    kv::KojenClearAll();
     kv::KojenInit();
-    for (std::int32_t c = 1; c <= 50; ++c) {
-        kv::TKette& kette = kv::Kojen.Koje[1].Ketten[c];
-        kette.used = true;
-        kette.Modellreihe = kv::TMRTesk3Classic;
-        kette.KojeNr = 1;
-        kette.KettenNr = c;
-        kv::KranzInit(kette.Kranz, 1, c);
-        for (std::int32_t i = 1; i <= 20; ++i) {
-            const std::int32_t row = 1 + (c * 20 + i) * 997 % kTesk3Rows;
-            auto e = kv::NewElementOfKlasse(kv::TElementKlasse::Tesk3, kv::TElement{}, row, 0, 0);
-            e->ownPosition = {1, static_cast<std::uint8_t>(c), static_cast<std::uint8_t>(i), 0, 0};
-            for (std::int32_t z = 0; z < 3; ++z)
-                e->theZubehoer->AddZub(1 + (row + z * 4001) % kTesk3ZubRows, 1, kv::TMRTesk3Classic);
-            kette.Elements[i] = std::move(e);
-        }
-        kette.ElementCount = 20;
-    }
+    for (std::int32_t c = 1; c <= 50; ++c) Kette(1, c, 20, 3);
     if (!kv::SavePlan(kSnapshot, true)) throw std::runtime_error("the plan cannot be written");
+}
+
+// Three rooms, each with 20 chains of 10 wardrobes with two accessories, their meshes built.
+void UndoPlan() {
+    Programm();
+    kv::KojenClearAll();
+    kv::KojenInit();
+    kv::Kojen.Anzahl = 3;
+    for (std::int32_t s = 1; s <= 3; ++s)
+        for (std::int32_t c = 1; c <= 20; ++c) Kette(s, c, 10, 2);
+    kv::KojenBuildMeshes();
+    kv::PlanerUndo.ResetUndo();
 }
 
 void BM_ReadFullPlanSlot(benchmark::State& state) {
@@ -114,5 +142,25 @@ void BM_LoadPlanWhole(benchmark::State& state) {
             state.SkipWithError("the plan does not load");
 }
 BENCHMARK(BM_LoadPlanWhole)->Unit(benchmark::kMillisecond);
+
+void BM_UndoSnapshot(benchmark::State& state) {
+    UndoPlan();
+    for (auto _ : state)
+        if (!kv::PlanerUndo.PlanerUndoSave()) state.SkipWithError("the snapshot cannot be written");
+}
+BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
+
+// A change recorded, then taken back: the snapshot read back and the plan rebuilt.
+void BM_UndoStep(benchmark::State& state) {
+    UndoPlan();
+    for (auto _ : state) {
+        state.PauseTiming();
+        kv::PlanerUndo.ResetUndo();
+        kv::PlanerUndo.AddElement();
+        state.ResumeTiming();
+        if (!kv::PlanerUndo.TakeBackLastAction()) state.SkipWithError("the undo failed");
+    }
+}
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -327,11 +327,11 @@ bool NeueKette(const KojePlatzierung& platz, TMorvelElement* markiert) {
     return neu;
 }
 
-// The cornice of the chain is impossible: the user undoes the placement (true) or drops the cornice.
+// The cornice of the chain is impossible: the user takes the placement back (true) or drops the cornice.
 bool KranzEntscheidung(TKoje& koje, TKette& kette, TEntscheidungsTyp typ) {
     const std::int32_t antwort = PlanningHooks().TEntscheidungsDialog(typ);
     if (antwort == 1) {
-        PlanningHooks().Button_UndoClick();
+        PlanningHooks().TakeBackLastAction();
         return true;
     }
     if (antwort == 2) {

@@ -1,15 +1,23 @@
-// A new, empty plan: the plan slots, the options, the stored camera views and the plan counter.
+// A new, empty plan, and the plan's name for the window caption.
 #include "planning/new_plan.h"
 
+#include "base/six_language.h"
 #include "elements/marked_elements.h"
 #include "planning/plan_file.h"
 #include "planning/plan_slots.h"
 #include "planning/plan_texts.h"
+#include "planning/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "storage/database.h"
 #include "storage/options.h"
 
 namespace kv {
+namespace {
+
+constexpr SixLanguageRow kNeuerPlan = {"Neuer Plan",   "New plan",  "Nieuw plan",
+                                       "Nouveau plan", "Novi plan", "Új terv"};
+
+}  // namespace
 
 std::int32_t NewPlanCounter = 1;
 
@@ -22,11 +30,19 @@ void NewPlan(bool keepCommission) {
     // The delivery date stays.
     if (!keepCommission)
         for (std::int32_t i = 1; i <= 6; ++i) Komission.Text[i].clear();
-    PlanFileReset();
+    MemoArtikelliste.clear();
+    SpecialDiscount = 0;
+    PlanerUndo.ResetUndo();
     Option.KORPUS = 0;  // after the options, so every new plan starts with the question
     KameraSlotsClear();
+    PlanFileName.clear();
     ++NewPlanCounter;
     PlanningHooks().RefreshCaption();
+}
+
+std::string GetPlanName() {
+    if (!PlanFileName.empty()) return PlanFileName;
+    return std::string(LanguageText(kNeuerPlan, Option.LANGUAGE)) + " " + std::to_string(NewPlanCounter);
 }
 
 }  // namespace kv

@@ -22,6 +22,7 @@
 #include "planning/plan_blocks.h"
 #include "planning/plan_slots.h"
 #include "planning/plan_texts.h"
+#include "planning/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
 #include "platform/file_paths.h"
@@ -206,14 +207,18 @@ bool PlanSchreiben(TFile& file) {
            KameraSlotsSave(file) && save_Memotext_Artikelliste(file) && saveTextObjects(file);
 }
 
+bool SavePlan(TFile_RAM& file, const std::string& fileName) {
+    bool ok = file.OpenFileForWrite(fileName, true);
+    ok = ok && PlanSchreiben(file);
+    ok = file.CloseFile() && ok;
+    return ok;
+}
+
 bool SavePlan(const std::string& fileName, bool insRam) {
     bool ok = false;
     if (insRam) {
         TFile_RAM file;
-        ok = file.OpenFileForWrite(fileName, true);
-        ok = ok && PlanSchreiben(file);
-        ok = file.CloseFile() && ok;
-        return ok;
+        return SavePlan(file, fileName);
     }
     const std::string ziel = platform::ResolvePath(fileName);
     if (!ZielSchreibbar(ziel)) {
@@ -299,6 +304,8 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
     PlanningHooks().ValidateAllZubehoer();
     if (!insRam) {
         PlanFileName = fileName;
+        // A drag in the plan just opened must not pass for one more of a drag before it.
+        PlanerUndo.LetzteAktionVergessen();
         PlanningHooks().RefreshCaption();
     }
     return TPlanLadeErgebnis::Geladen;

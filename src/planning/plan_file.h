@@ -12,6 +12,7 @@
 namespace kv {
 
 class TFile;
+class TFile_RAM;
 
 // The file the plan was last loaded from or saved to (UTF-8); empty for a new plan, "Fehler beim
 // Speichern" after a failed save to disk.
@@ -33,6 +34,8 @@ bool PlanHeaderAccepted(const std::uint8_t (&header)[kPlanHeaderSize]);
 // failure the old file stays as it was and the messages (open failed, save failed) are shown; the plan
 // name then reads "Fehler beim Speichern".
 bool SavePlan(const std::string& fileName, bool insRam);
+// Writes the plan through a RAM-drive file under the name; true when every block was written.
+bool SavePlan(TFile_RAM& file, const std::string& fileName);
 // Writes the whole plan file to an open file; false at the first failed write.
 bool PlanSchreiben(TFile& file);
 

@@ -1,13 +1,15 @@
 // The services of higher layers that the planning layer calls: the main window's number entry, its
-// decision dialog, its undo, its alignment buttons, its redraw request and wall-distance display, and the
-// camera's heading. The main window installs them at start-up; until then the least stand-in below
-// answers, so placing and recalculating work without any window.
+// decision dialog, its undo and take-back, its Undo and Redo buttons, its alignment buttons, its redraw
+// request and wall-distance display, and the camera's heading. The main window installs them at start-up;
+// until then the least stand-in below answers, so placing and recalculating work without any window.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "planning/planer_undo.h"
 
 namespace kv {
 
@@ -34,8 +36,15 @@ struct PlanningHookTable {
     std::function<std::int32_t(TEntscheidungsTyp typ)> TEntscheidungsDialog = [](TEntscheidungsTyp) {
         return 0;
     };
-    // Undoes the last recorded action and refreshes the views. Stand-in: nothing recorded, nothing undone.
-    std::function<void()> Button_UndoClick = [] {};
+    // Undoes the last recorded action and refreshes the views. Stand-in: the undo ring's undo alone.
+    std::function<void()> Button_UndoClick = [] { PlanerUndo.UndoLastAction(); };
+    // The main window takes back a change it has just made and found impossible (an illegal placement, a
+    // colliding rotation, a delete that deleted nothing, a cornice the user gives up the placement for),
+    // and refreshes the views; true when the plan went back. Stand-in: the undo ring's take-back alone.
+    std::function<bool()> TakeBackLastAction = [] { return PlanerUndo.TakeBackLastAction(); };
+    // Enables or disables the main window's Undo and Redo buttons.
+    std::function<void(bool enabled)> Button_Undo_Enabled = [](bool) {};
+    std::function<void(bool enabled)> Button_Redo_Enabled = [](bool) {};
     // Enables or disables the alignment buttons.
     std::function<void(bool enabled)> Group_Align_Enabled = [](bool) {};
     // Draws a new frame at the next tick of the render timer.

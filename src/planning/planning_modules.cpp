@@ -5,6 +5,7 @@
 #include "planning/kranz_lampen.h"
 #include "planning/plan_load_state.h"
 #include "planning/plan_slots.h"
+#include "planning/planer_undo.h"
 #include "planning/room_fit.h"
 
 namespace kv {
@@ -15,6 +16,7 @@ void RegisterPlanningModules(ModuleRegistry& registry) {
     registry.Add({11, "Plan load state", PlanLoadStateReset, PlanLoadStateReset});
     registry.Add({11, "Room fit", RoomFitReset, RoomFitReset});
     registry.Add({11, "Collision table", KollisionsTabelleReset, KollisionsTabelleReset});
+    registry.Add({11, "Undo", PlanerUndoModuleReset, PlanerUndoModuleReset});
     // The element layer draws the cornice lamps and lists the cornice articles through its hooks.
     registry.Add({11, "Cornices", KranzModuleInit, KranzModuleDone});
 }

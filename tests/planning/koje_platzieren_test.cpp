@@ -324,7 +324,7 @@ TEST_F(KojePlatzieren, AnImpossibleZentaCorniceIsUndoneOrDroppedAsTheUserDecides
         const TElement result = Place(TMRZenta1, 1, 0);
         const TKette& kette = Kojen.Koje[1].Ketten[1];
         EXPECT_EQ(fake.Count(f.dialog), 1) << f.antwort;
-        EXPECT_EQ(fake.Count("Button_UndoClick"), f.antwort == 1 ? 1 : 0);
+        EXPECT_EQ(fake.Count("TakeBackLastAction"), f.antwort == 1 ? 1 : 0);
         EXPECT_EQ(ElementIsEmpty(result), f.antwort == 1);
         EXPECT_EQ(kette.hatKranz, f.antwort != 2);
         // One update from the chain logic's after-action, one more when the cornice is dropped.

@@ -61,13 +61,39 @@ TEST_F(LengthFormatTest, LengthToTextHonoursDecimalsExceptForInches) {
     EXPECT_EQ(LengthToText(1234, 3), "1234");
 }
 
-TEST_F(LengthFormatTest, NumbersUseAPointUnderACommaLocale) {
+// The unit texts are the same under the C locale and a comma-decimal one; a length with a fixed number
+// of decimals rounds a tie to the even neighbour.
+TEST_F(LengthFormatTest, UnitTextsAreTheSameUnderTheCAndACommaLocale) {
+    struct Case {
+        std::uint8_t metrics;
+        std::string (*text)();
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, [] { return FormatLength(1234, true); }, "123.4 cm"},
+        {2, [] { return FormatLength(1234, true); }, "1234 mm"},
+        {3, [] { return FormatLength(1234, true); }, "49 \""},
+        {4, [] { return FormatLength(1234, true); }, "4.0 ft"},
+        {1, [] { return LengthToText(1225, 0); }, "122"},
+        {1, [] { return LengthToText(1235, 0); }, "124"},
+        {4, [] { return LengthToText(1234, 2); }, "4.05"},
+        {2, [] { return FormatDimensions(600, 2000, 580, 400); }, "600-2000-580/400 mm"},
+        {0, [] { return FormatLength(1234, true); }, "1234 mm"},
+    };
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no comma-decimal locale";
-    Option.METRICS = 1;
-    const std::string text = FormatLength(1234, true);
+    for (const char* locale : {"C", "de_DE.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, locale) == nullptr) {
+            ADD_FAILURE() << "no locale " << locale;
+            continue;
+        }
+        for (const Case& c : cases) {
+            Option.METRICS = c.metrics;
+            const std::string text = c.text();
+            EXPECT_EQ(text, c.expected) << locale << ", METRICS " << int(c.metrics);
+        }
+        EXPECT_EQ(LogLines("Metric-Parameter unerlaubt uninitialisiert"), 1) << locale;
+    }
     std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(text, "123.4 cm");
 }
 
 TEST_F(LengthFormatTest, AnUnsetUnitIsLoggedOnceAndBecomesMillimetres) {

@@ -11,6 +11,7 @@
 #include "elements/element_ref_ops.h"
 #include "elements/marked_elements.h"
 #include "elements/selected_element.h"
+#include "planning/planer_undo.h"
 
 namespace kv {
 
@@ -44,6 +45,7 @@ void ClearPlan(std::uint8_t slotsInUse) {
     Kojen.Anzahl = slotsInUse;
     MarkedElements = TMarkedElements{};
     ResetElementGlobals();
+    PlanerUndoModuleReset();
 }
 
 }  // namespace

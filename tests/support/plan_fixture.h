@@ -89,10 +89,10 @@ struct RoomShape {
     std::vector<SlopedCeiling> slopedCeilings;
 };
 
-// The plan record `Kojen`, the selection `MarkedElements` and the accessory window's `SelectedElement`
-// empty for the lifetime of the object (three numbered slots, slot 1 current, `slotsInUse` in use), and
-// freed with every element afterwards; the element layer's flags (DoorsShown) at their start-up values
-// before and after. The catalogue tables are empty too until the test publishes rows into `catalogue`.
+// The plan record `Kojen`, the selection `MarkedElements`, the accessory window's `SelectedElement` and
+// the undo ring empty for the lifetime of the object (three numbered slots, slot 1 current, `slotsInUse` in
+// use), and freed with every element afterwards; the element layer's flags (DoorsShown) at their start-up
+// values before and after. The catalogue tables are empty too until the test publishes rows into `catalogue`.
 class PlanScope {
 public:
     explicit PlanScope(std::uint8_t slotsInUse = 1);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "elements/plan_record.h"
+#include "planning/planer_undo.h"
+#include "support/planning_fake.h"
 
 namespace kv::test {
 
@@ -19,7 +21,7 @@ public:
     }
     ::testing::AssertionResult Result() const {
         if (count_ == 0) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << count_ << " rule(s) of the plan broken:\n" << text_.str();
+        return ::testing::AssertionFailure() << count_ << " rule(s) broken:\n" << text_.str();
     }
 
 private:
@@ -101,6 +103,19 @@ void CheckKette(const TKette& kette, long koje, long index, Findings& findings) 
         if (slot.Nummer != koje) findings.Add("plan slot ", koje, " is numbered ", int(slot.Nummer));
         for (long kette = 1; kette <= 50; ++kette) CheckKette(slot.Ketten[kette], koje, kette, findings);
     }
+    return findings.Result();
+}
+
+::testing::AssertionResult UndoRingHolds(const CPlanerUndo& undo, const PlanningFake& fake) {
+    Findings findings;
+    if (!InRange(undo.itsActUndo, 1, kUndoRingSize)) findings.Add("itsActUndo ", undo.itsActUndo);
+    if (!InRange(undo.itsUndoCount, 0, kUndoRingSize)) findings.Add("itsUndoCount ", undo.itsUndoCount);
+    if (undo.itsRedoCount < 0 || undo.itsUndoCount + undo.itsRedoCount > kUndoRingSize)
+        findings.Add("itsUndoCount ", undo.itsUndoCount, " with itsRedoCount ", undo.itsRedoCount);
+    if (fake.undoButton != undo.UndoMoeglich())
+        findings.Add("the Undo button is ", fake.undoButton ? "on" : "off");
+    if (fake.redoButton != undo.RedoMoeglich())
+        findings.Add("the Redo button is ", fake.redoButton ? "on" : "off");
     return findings.Result();
 }
 

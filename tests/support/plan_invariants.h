@@ -1,9 +1,16 @@
-// The rules the plan record keeps after every operation, for planning tests to check after each step.
+// The rules the plan record and the undo ring keep after every operation, for planning tests to check
+// after each step.
 #pragma once
 
 #include <gtest/gtest.h>
 
+namespace kv {
+class CPlanerUndo;
+}  // namespace kv
+
 namespace kv::test {
+
+class PlanningFake;
 
 // The plan record `Kojen` keeps its rules: slots in use 1..3 and the current one among them; each slot
 // numbered by its place; each used chain numbered by its place and its slot, holding elements exactly at
@@ -11,5 +18,10 @@ namespace kv::test {
 // capacity (sections, cabinets, cabinet lamps, lamp lists); an unused chain holds no element. A failure
 // names every rule broken.
 ::testing::AssertionResult PlanInvariantsHold();
+
+// The undo ring keeps its rules: 1 <= itsActUndo <= 6, 0 <= itsUndoCount <= 6, itsRedoCount >= 0 and
+// itsUndoCount + itsRedoCount <= 6; the fake's Undo button is on exactly while an undo step can succeed,
+// its Redo button while a redo step is left.
+::testing::AssertionResult UndoRingHolds(const CPlanerUndo& undo, const PlanningFake& fake);
 
 }  // namespace kv::test

@@ -29,7 +29,16 @@ PlanningFake::PlanningFake() : hooks_(PlanningHooks()), seams_(PlanningSeams()),
         entscheidungen.pop_front();
         return antwort;
     };
-    h.Button_UndoClick = [this] { calls.emplace_back("Button_UndoClick"); };
+    h.Button_UndoClick = [this] {
+        calls.emplace_back("Button_UndoClick");
+        PlanerUndo.UndoLastAction();
+    };
+    h.TakeBackLastAction = [this] {
+        calls.emplace_back("TakeBackLastAction");
+        return PlanerUndo.TakeBackLastAction();
+    };
+    h.Button_Undo_Enabled = [this](bool enabled) { undoButton = enabled; };
+    h.Button_Redo_Enabled = [this](bool enabled) { redoButton = enabled; };
     h.Group_Align_Enabled = [this](bool enabled) {
         calls.emplace_back(std::string("Group_Align_Enabled(") + (enabled ? "true" : "false") + ")");
     };

@@ -32,8 +32,12 @@ public:
     float cameraGier = 0.0f;
 
     // Every call by name, in order: "TForm_EdNumber", "TEntscheidungsDialog(n)" with the type's ordinal,
-    // "Button_UndoClick", "Group_Align_Enabled(true|false)", "DoRenderNextFrame", "UpdateRestMassAnzeige".
+    // "Button_UndoClick", "TakeBackLastAction", "Group_Align_Enabled(true|false)", "DoRenderNextFrame",
+    // "UpdateRestMassAnzeige". The undo and the take-back run the undo ring as the main window does.
     std::vector<std::string> calls;
+    // The Undo and Redo buttons as the undo ring last set them; both disabled at first.
+    bool undoButton = false;
+    bool redoButton = false;
     // What each number entry showed.
     std::vector<EdNumberFrage> fragen;
 

@@ -21,6 +21,22 @@ RamDriveScope::~RamDriveScope() {
     if (owned_) RamDriveModuleDone();
 }
 
+Bytes RamFileBytes(const std::string& name) {
+    Bytes bytes;
+    TFile_RAM file;
+    if (file.OpenFileForRead(name, true))
+        for (std::uint8_t b = 0; file.GetByte(b);) bytes.push_back(b);
+    file.CloseFile();
+    return bytes;
+}
+
+bool RamFileWrite(const std::string& name, const Bytes& bytes) {
+    TFile_RAM file;
+    const bool ok = file.OpenFileForWrite(name, true) &&
+                    file.PutBlock(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    return file.CloseFile() && ok;
+}
+
 Bytes RamWritten(const std::function<bool(TFile&)>& write) {
     TFile_RAM file;
     EXPECT_TRUE(file.OpenFileForWrite(kBlockFile, true));

@@ -3,10 +3,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/tfile.h"
+#include "storage/ram_drive.h"
 #include "support/file_bytes.h"
 
 namespace kv::test {
@@ -23,6 +26,24 @@ private:
     bool owned_;
 };
 
+// A RAM-drive file whose writes fail once it holds `limit` bytes, as a drive that runs full half-way.
+class FailingRamFile : public TFile_RAM {
+public:
+    explicit FailingRamFile(std::size_t limit) : left_(limit) {}
+    bool WriteNextByte(std::uint8_t value) override {
+        if (left_ == 0) return false;
+        --left_;
+        return TFile_RAM::WriteNextByte(value);
+    }
+
+private:
+    std::size_t left_;
+};
+
+// The bytes of the RAM-drive file of that name; empty when there is none.
+Bytes RamFileBytes(const std::string& name);
+// Makes the bytes the whole RAM-drive file of that name; false when the drive has no place for it.
+bool RamFileWrite(const std::string& name, const Bytes& bytes);
 // The bytes the writer leaves in a fresh RAM-drive file; a writer that fails fails the test.
 Bytes RamWritten(const std::function<bool(TFile&)>& write);
 // The reader's answer on a RAM-drive file that holds the bytes.

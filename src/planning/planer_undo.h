@@ -1,0 +1,92 @@
+// Undo and redo over whole-plan snapshots: the plan file written to the RAM drive under six names in a
+// ring ("1.undo" .. "6.undo") before each change, and read back by the plan loader.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/checked.h"
+#include "storage/element_ref.h"
+
+namespace kv {
+
+class TFile_RAM;
+
+// The kind of the last recorded change. Changes of one kind to one element in a row record only once.
+enum class TPlanerUndoTypes : std::uint8_t { TPUTEgal, TPUTMove, TPUTSonder, TPUTProperty, TPUTAdditional };
+
+inline constexpr std::int32_t kUndoRingSize = 6;
+
+// The RAM-drive name of ring place 1..6: "1.undo" .. "6.undo".
+std::string PlanerUndoFileName(std::int32_t nummer);
+
+// The undo ring. After a reset the first snapshot takes place 2; place itsActUndo holds the plan before
+// the last recorded change, the places before it the plans before that. A place whose snapshot could not
+// be written whole is never loaded. The Undo and Redo buttons of the main window follow the counters at
+// the end of every operation.
+class CPlanerUndo {
+public:
+    // Gives the file a snapshot is written through (the program's: a plain RAM-drive file).
+    using TSnapshotDatei = std::function<std::unique_ptr<TFile_RAM>()>;
+    explicit CPlanerUndo(TSnapshotDatei datei = {});
+
+    // Recording, before the main window changes the plan. These three always record.
+    void AddElement();     // a new element is placed
+    void DeleteElement();  // the selection is deleted
+    void RoomChanged();    // the room form is opened
+    // These record unless the same (non-empty) element was the last one recorded with the same kind.
+    void MoveElement(const TElement& element);          // an element or chain is dragged
+    void SonderChangeElement(const TElement& element);  // a special size is changed
+    void PropertyElement(const TElement& element);      // the properties dialog is opened
+    void AdditionalElement(const TElement& element);    // the accessory window is opened
+
+    // The plan shown as the snapshot of the next ring place; true when it was written whole.
+    bool PlanerUndoSave();
+    // The Undo command: back to the plan before the last change. The first undo after a change stores
+    // the plan shown first, for redo; when it cannot, the undo is refused. False, with plan and counters
+    // unchanged, when nothing can be undone or the snapshot cannot be loaded.
+    bool UndoLastAction();
+    // The Redo command: forward again to the plan an undo left. False, with plan and counters unchanged,
+    // when nothing can be redone or the snapshot cannot be loaded.
+    bool RedoLastUndo();
+    // The main window's automatic take-back of a change it has just made and found impossible: back to
+    // the plan before it, with nothing left to redo. False, with plan and counters unchanged, when there
+    // is no snapshot before it or it cannot be loaded.
+    bool TakeBackLastAction();
+    // An empty ring; both buttons disabled. Called by a new plan.
+    void ResetUndo();
+    // The next change records whatever came before (a plan loaded from disk).
+    void LetzteAktionVergessen();
+
+    // Whether an undo step can succeed now, and a redo step.
+    bool UndoMoeglich() const;
+    bool RedoMoeglich() const { return itsRedoCount > 0; }
+    // Whether ring place 1..6 holds a snapshot written whole since the last reset.
+    bool SnapshotGueltig(std::int32_t nummer) const { return itsGueltig[nummer]; }
+
+    std::int32_t itsActUndo = 1;    // ring place written last; after undo or redo the one the counts refer to
+    std::int32_t itsUndoCount = 0;  // snapshots available for undo, 0..6
+    std::int32_t itsRedoCount = 0;  // undo steps that can be redone
+    TElement itsLastElement;        // element of the last recorded change; empty for none
+    TPlanerUndoTypes itsLastAction = TPlanerUndoTypes::TPUTEgal;
+
+private:
+    void Aufzeichnen(const TElement& element, TPlanerUndoTypes art);
+    bool SnapshotSchreiben(std::int32_t nummer);
+    // Loads ring place nummer, keeping the plan slot shown; logs a place that cannot be loaded.
+    bool SnapshotLaden(std::int32_t nummer, std::string_view methode);
+    void KnoepfeSetzen() const;
+
+    TSnapshotDatei itsDatei;
+    CheckedArray<bool, 1, kUndoRingSize> itsGueltig{};
+};
+
+// The one undo ring of the program.
+extern CPlanerUndo PlanerUndo;
+// Back to its start state (no buttons touched); the module's start and end.
+void PlanerUndoModuleReset();
+
+}  // namespace kv
