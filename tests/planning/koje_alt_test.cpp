@@ -167,6 +167,12 @@ TEST_F(KojeAlt, TheGroupTableByVersionAtItsEdges) {
         if (f.klasse != K::Keine)
             EXPECT_LE(fund.status, kArticleFoundNear) << int(f.version) << "/" << int(f.series);
     }
+    // A near row of a series the group does not list (54 is no longer in the version 8 group): nothing.
+    const TAltFund fremd = AltElementSuchen(8, TMRBrisal, "BR999", "HA310-TK-SO");
+    EXPECT_TRUE(fremd.inGruppe);
+    EXPECT_EQ(fremd.status, kArticleFoundNear);
+    EXPECT_EQ(fremd.klasse, K::Keine);
+    EXPECT_EQ(AltElementSuchen(4, TMRBrisal, "BR999", "HA310-TK-SO").klasse, K::Hamor);
     // The third text never counts.
     EXPECT_EQ(AltElementSuchen(3, TMRTesk3Classic, "K100", "K100-2D-WS").status, kArticleFoundExact);
 }
