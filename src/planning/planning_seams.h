@@ -1,7 +1,7 @@
 // The planning services that placing, recalculating and loading a chain call through one table, so that
 // a test can put a recording stand-in in place of any of them: the per-series placement rules, the chain
 // logics of the Tesk3 and wardrobe series, the room-fit check, the cornice update, the lamp distance check
-// and the reader of the old plan-slot blocks (which refuses them until it lands).
+// and the reader of the old plan-slot blocks.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include "base/vector.h"
 #include "elements/plan_record.h"
 #include "mesh/bounding_box.h"
+#include "planning/koje_alt.h"
 #include "planning/kranz.h"
 #include "planning/kranz_lampen.h"
 #include "planning/room_fit.h"
@@ -68,9 +69,8 @@ struct PlanningSeamTable {
     std::function<TKettenFehlerSet(const TKranzObject& kranz)> KranzLampenAbstandPruefen =
         ::kv::KranzLampenAbstandPruefen;
 
-    // Reads a plan-slot block of the old versions 1 to 8 after its version byte. Stand-in: refused.
-    std::function<bool(TKoje& koje, TFile& file, std::uint8_t version)> KojeLoadAlt =
-        [](TKoje&, TFile&, std::uint8_t) { return false; };
+    // Reads a plan-slot block of the old versions 1 to 8 after its version byte.
+    std::function<bool(TKoje& koje, TFile& file, std::uint8_t version)> KojeLoadAlt = ::kv::KojeLoadAlt;
 };
 
 // The seams in force.

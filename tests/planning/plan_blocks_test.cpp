@@ -208,7 +208,7 @@ TEST_F(PlanBlocks, ChainsOfThePlannersOwnWallsAreWrittenAsZeroWithoutABlock) {
     EXPECT_FALSE(Kojen.Koje[1].Ketten[9].used);
 }
 
-TEST_F(PlanBlocks, OldSlotBlocksGoToTheirSeamAndFailUntilItIsThere) {
+TEST_F(PlanBlocks, OldSlotBlocksGoToTheirSeam) {
     EXPECT_FALSE(test::RamRead(Bytes{8, 0, 0, 0, 0}, [](TFile& f) { return KojeLoad(Kojen.Koje[1], f); }));
     std::vector<int> versionen;
     PlanningSeams().KojeLoadAlt = [&](TKoje&, TFile&, std::uint8_t v) {

@@ -50,33 +50,8 @@ TRaum SampleRoom() {
     return r;
 }
 
-// The room block of a version as that version stored it, field by field. Wall objects without a hinge
-// side are stored in their first version where the room block is older than 8.
 Bytes RaumBlock(std::uint8_t version, const TRaum& r, const std::string& wand, const std::string& boden) {
-    BlockWriter w;
-    w.Byte(version).Int(r.HEIGHT).Int(r.WIDTH).Int(r.DEPTH).Int(r.SCHEMA);
-    for (const TRaumEcke& e : r.Ecken) w.Bool(e.used).Int(e.width).Int(e.depth).Int(e.x).Int(e.z);
-    for (const TTrennwand& t : r.Trennwaende)
-        w.Byte(1).Bool(t.present).Byte(1).Int(t.distanceA).Int(t.distanceB).Int(t.distanceC).Int(t.distanceD);
-    for (const TDing& d : r.Dinge) {
-        const bool hinge = version == 8 || d.hingeSide != 0;
-        w.Byte(hinge ? 2 : 1).Enum(1, d.kind).Byte(d.wall).Int(d.width).Int(d.depth).Int(d.height);
-        w.Int(d.sideDistance).Int(d.floorHeight).Int(d.backDistance);
-        if (hinge) w.Byte(d.hingeSide);
-    }
-    if (version == 5)
-        w.Short(wand).Short(boden);
-    else
-        w.Unicode(wand).Unicode(boden);
-    for (const TWandLinie& l : r.WandLinien) w.Vector(l.start).Vector(l.end);
-    for (const TDachschraege& s : r.Dachschraegen) {
-        if (version == 8) w.Byte(1);
-        w.Bool(s.used).Int(s.kneeHeight).Int(s.slopeLength);
-    }
-    if (version < 7) w.Bool(true);
-    w.Vector(r.LampPos);
-    if (version < 8) w.Int(77);
-    return w.bytes();
+    return BlockWriter().Raum(version, r, wand, boden).bytes();
 }
 
 class RoomRecord : public ::testing::Test {

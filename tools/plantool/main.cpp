@@ -22,6 +22,7 @@
 #include "elements/element_factory.h"
 #include "meshbuild/element_mesh.h"
 #include "planning/ketten_fehler.h"
+#include "planning/koje_alt.h"
 #include "planning/kranz_lampen.h"
 #include "planning/kranz_record.h"
 #include "planning/plan_blocks.h"
@@ -44,7 +45,8 @@ constexpr std::uintmax_t kMaxPlanSize = std::uintmax_t{64} << 20;
 int Usage() {
     std::cerr << "usage: plantool dump FILE [--catalogue FILE.mem]\n"
                  "           the block tree: offsets, versions, counts; per element its series, texts,\n"
-                 "           how its row is found again and the class it gets\n"
+                 "           how its row is found again and the class it gets (old slots: the flat\n"
+                 "           element list with number and replaced)\n"
                  "       plantool check FILE [--catalogue FILE.mem]\n"
                  "           loads the plan as the planner does; prints the result, every message and\n"
                  "           hook, and the check of the plan record (exit 0 only when all is clean)\n"
@@ -104,6 +106,7 @@ private:
     bool Koje(std::uint8_t s) {
         At();
         const std::uint8_t version = f_.GetVersionsNummer();
+        if (version >= kKojeAltOldestVersion && version <= kKojeAltNewestVersion) return AltKoje(s, version);
         std::int32_t n = 0;
         if (version != kKojeBlockVersion || !f_.GetInteger(n)) return Fehler("slot block");
         std::cout << "  slot " << int(s) << " version " << int(version) << " chains " << n << '\n';
@@ -122,6 +125,61 @@ private:
         if (!RaumLoad(raum, f_) || !f_.GetInteger(nummer)) return Fehler("room");
         std::cout << "    room " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT
                   << ", slot number " << nummer << '\n';
+        return true;
+    }
+
+    // An old slot: the flat element list, then (but in version 2) the chain list, the room and, from
+    // version 6, the two flags.
+    bool AltKoje(std::uint8_t s, std::uint8_t version) {
+        std::int32_t n = 0;
+        if (!f_.GetInteger(n) || n < 0) return Fehler("old slot block");
+        std::cout << "  slot " << int(s) << " version " << int(version) << " elements " << n << '\n';
+        for (std::int32_t i = 0; i < n; ++i)
+            if (!AltElement(version)) return false;
+        if (version == 2) return true;
+        At();
+        std::int32_t m = 0;
+        if (!f_.GetInteger(m) || m < 0 || m > 50) return Fehler("chain count");
+        std::cout << "    chains " << m << '\n';
+        for (std::int32_t i = 0; i < m; ++i) {
+            std::int32_t k = 0;
+            if (!f_.GetInteger(k)) return Fehler("chain number");
+            if (k == 0) continue;
+            if (k < 1 || k > 50 || !Kette(k)) return Fehler("chain");
+        }
+        At();
+        TRaum raum;
+        if (!RaumLoad(raum, f_)) return Fehler("room");
+        std::cout << "    room " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT << '\n';
+        std::uint8_t flags = 0;
+        if (version >= 6 && !KojeZweiFlagsLoad(f_, flags)) return Fehler("two flags");
+        return true;
+    }
+
+    // One entry of the flat list: its number, series, texts, how its row is found, its class and whether
+    // it stands for a vanished article (replaced); then its record where the version has one.
+    bool AltElement(std::uint8_t version) {
+        At();
+        TAltEintrag e;
+        if (!AltEintragLesen(f_, version, e)) return Fehler("old element entry");
+        std::cout << "element " << e.nummer << ": series " << int(e.series) << " \"" << Cp1252ToUtf8(e.model)
+                  << "\" \"" << Cp1252ToUtf8(e.article) << "\" \"" << Cp1252ToUtf8(e.third) << "\"";
+        const TAltFund fund = AltElementSuchen(version, e.series, e.model, e.article);
+        if (!fund.inGruppe) {
+            std::cout << (e.nummer <= 0 ? " (passed over)\n" : " (in no group)\n");
+            return e.nummer <= 0 || Fehler("old element series");
+        }
+        std::cout << " found " << int(fund.status) << " row " << fund.index;
+        auto element = NewElementOfKlasse(fund.klasse, TElement{}, fund.index, 0, 0);
+        if (!element || e.nummer < 1 || e.nummer > 100) {
+            std::cout << " no class\n";
+            return Fehler("old element");
+        }
+        std::cout << ' ' << KlassenName(*element) << (fund.status == kArticleFoundDefault ? " replaced" : "")
+                  << '\n';
+        if (!AltEintragMitBlock(version)) return true;
+        if (!element->load(f_)) return Fehler("element record");
+        std::cout << "         sub-elements " << element->SubElementCount << '\n';
         return true;
     }
 
