@@ -45,6 +45,14 @@ private:
     std::vector<std::string> texts_;
 };
 
+// Argument i as a whole number within low..high; otherwise an ArgumentError that names the argument
+// and says what it must be (`what`, e.g. "a byte (0..255)").
+std::int32_t InRange(const BuilderArgs& a, std::size_t i, std::int32_t low, std::int32_t high,
+                     const char* what);
+std::uint8_t Byte(const BuilderArgs& a, std::size_t i);   // 0..255
+std::int16_t Size(const BuilderArgs& a, std::size_t i);   // a 16-bit size of a row
+std::uint16_t Word(const BuilderArgs& a, std::size_t i);  // a 16-bit code, 0..65535
+
 // One argument of a builder: its name, and the text used when the run leaves it out (none: it must
 // be given).
 struct BuilderArg {

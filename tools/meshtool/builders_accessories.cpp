@@ -15,15 +15,6 @@ namespace {
 
 using kv::TMeshData2;
 
-// A colour code or another byte argument.
-std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
-    const std::int32_t value = a.Int(i);
-    if (value < 0 || value > 255)
-        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) +
-                            " is not a byte (0..255)");
-    return static_cast<std::uint8_t>(value);
-}
-
 // A lamp list holding lamps of one kind only: kind 1..13 in the order the lighting builder asks
 // (1 cornice light, 2 halogen T set, 3 LED T set, 4 lamp set, 5 clip-on set, 6 cabinet light bar,
 // 7..10 LED sets of types 1 to 4, 11..13 the U, T and S LED sets); any other kind holds none.

@@ -24,24 +24,6 @@ namespace {
 
 using kv::TMeshData2;
 
-std::int32_t InRange(const BuilderArgs& a, std::size_t i, std::int32_t low, std::int32_t high,
-                     const char* what) {
-    const std::int32_t value = a.Int(i);
-    if (value < low || value > high)
-        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) + " is not " +
-                            what);
-    return value;
-}
-std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
-    return static_cast<std::uint8_t>(InRange(a, i, 0, 255, "a byte (0..255)"));
-}
-std::int16_t Size(const BuilderArgs& a, std::size_t i) {
-    return static_cast<std::int16_t>(InRange(a, i, -32768, 32767, "a 16-bit size"));
-}
-std::uint16_t Word(const BuilderArgs& a, std::size_t i) {
-    return static_cast<std::uint16_t>(InRange(a, i, 0, 65535, "a 16-bit code (0..65535)"));
-}
-
 // The row fields the arguments name, in the order the rows below list them from `first` on:
 // type series width width2 height depth depth2 widthN heightN depthN model foot colourA colourB cover.
 kv::TDataElementArrayEntry RowOf(const BuilderArgs& a, std::size_t first = 0) {

@@ -21,11 +21,11 @@ std::int32_t Within(const BuilderArgs& a, std::size_t i, std::int32_t max) {
     return value;
 }
 
-std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
+std::uint8_t ByteIn(const BuilderArgs& a, std::size_t i) {
     return static_cast<std::uint8_t>(Within(a, i, 255));
 }
 
-std::uint16_t Word(const BuilderArgs& a, std::size_t i) {
+std::uint16_t WordIn(const BuilderArgs& a, std::size_t i) {
     return static_cast<std::uint16_t>(Within(a, i, 65535));
 }
 
@@ -39,7 +39,7 @@ constexpr const char* kLeafHead =
 // The leaf from the arguments both leaves share; the left leaf reads innerStrip before glassLeaf.
 kv::SchranktuerParams LeafArgs(const BuilderArgs& a, bool left) {
     const std::size_t tail = left ? 16 : 15;
-    return {.series = Byte(a, 0),
+    return {.series = ByteIn(a, 0),
             .leafTop = a.Int(1),
             .leafWidth = a.Int(2),
             .openAngle = a.Float(3),
@@ -48,15 +48,15 @@ kv::SchranktuerParams LeafArgs(const BuilderArgs& a, bool left) {
             .innerTexture = a.Texture(6),
             .bandTexture = a.Texture(7),
             .topStripTexture = a.Texture(8),
-            .frontStyle = Word(a, 9),
-            .frontColour = Byte(a, 10),
-            .carcassColour = Byte(a, 11),
-            .handleCode = kv::HandleCode(Byte(a, 12)),
+            .frontStyle = WordIn(a, 9),
+            .frontColour = ByteIn(a, 10),
+            .carcassColour = ByteIn(a, 11),
+            .handleCode = kv::HandleCode(ByteIn(a, 12)),
             .handleBase = a.Int(13),
             .leafBottom = a.Int(14),
             .innerStrip = left && a.Bool(15),
             .glassLeaf = a.Bool(tail),
-            .accessoryFlags = Byte(a, tail + 1)};
+            .accessoryFlags = ByteIn(a, tail + 1)};
 }
 
 }  // namespace

@@ -38,24 +38,6 @@ namespace {
 
 using kv::TMeshData2;
 
-std::int32_t InRange(const BuilderArgs& a, std::size_t i, std::int32_t low, std::int32_t high,
-                     const char* what) {
-    const std::int32_t value = a.Int(i);
-    if (value < low || value > high)
-        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) + " is not " +
-                            what);
-    return value;
-}
-
-std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
-    return static_cast<std::uint8_t>(InRange(a, i, 0, 255, "a byte (0..255)"));
-}
-
-// A size of the row (a 16-bit field).
-std::int16_t Size(const BuilderArgs& a, std::size_t i) {
-    return static_cast<std::int16_t>(InRange(a, i, -32768, 32767, "a 16-bit size"));
-}
-
 // A sample article row of the element type: the sizes given, the nominal depth from the depth, and
 // fixed colours (carcass "weiss", main "graphit", third "texline"), front 84 and the handle given.
 struct SampleRow {

@@ -13,15 +13,6 @@ namespace {
 
 using kv::TMeshData2;
 
-// A byte argument (series, colour code, handle code).
-std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
-    const std::int32_t value = a.Int(i);
-    if (value < 0 || value > 255)
-        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) +
-                            " is not a byte (0..255)");
-    return static_cast<std::uint8_t>(value);
-}
-
 kv::HandleCode Code(const BuilderArgs& a, std::size_t i) {
     return kv::HandleCode(Byte(a, i));
 }
