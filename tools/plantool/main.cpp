@@ -208,25 +208,17 @@ private:
 
     bool Element(std::uint8_t version, TModellReihe ketteSeries, std::int32_t i) {
         At();
-        TModellReihe series = TMRNix;
-        std::string model, article, third;
-        if (!LoadModellReihe(f_, series) || !f_.GetUnicodeString(model) || !f_.GetUnicodeString(article) ||
-            !f_.GetUnicodeString(third))
-            return Fehler("element entry");
-        const TFoundArticle found =
-            FindArticleIndex(series, Utf8ToCp1252(model), Utf8ToCp1252(article), Utf8ToCp1252(third));
-        std::cout << "      " << i << ": series " << int(series) << " \"" << model << "\" \"" << article
-                  << "\" \"" << third << "\" found " << int(found.status) << " row " << found.index
+        TKetteEintrag e;
+        if (!KetteEintragLesen(f_, version, ketteSeries, e)) return Fehler("element entry");
+        const TFoundArticle& found = e.found;
+        std::cout << "      " << i << ": series " << int(e.series) << " \"" << e.model << "\" \"" << e.article
+                  << "\" \"" << e.third << "\" found " << int(found.status) << " row " << found.index
                   << " of series " << int(found.series);
         if (found.status == kArticleFoundNone) {
             std::cout << " (no element)\n";
             return true;
         }
-        TElementKlasse klasse = KetteElementKlasse(version, static_cast<std::uint8_t>(found.series));
-        if (found.status == kArticleFoundDefault &&
-            KetteElementKlasse(version, ketteSeries) != TElementKlasse::Keine)
-            klasse = KetteElementKlasse(version, ketteSeries);
-        auto element = NewElementOfKlasse(klasse, TElement{}, found.index, 0, 0);
+        auto element = NewElementOfKlasse(e.klasse, TElement{}, found.index, 0, 0);
         if (!element) {
             std::cout << " no class\n";
             return Fehler("element class");
