@@ -355,7 +355,7 @@ bool PlanUmgebung(const std::string& catalogue) {
     RegisterElementClasses();
     RegisterElementMeshBuilders();
     KettenDiensteInstallieren();
-    // Chains of the cornice series get their cornices computed as in the planner.
+    // The lamps a cabinet under a cornice draws in its mesh come through the element hooks.
     KranzModuleInit();
     KojenInit();
     return true;
