@@ -10,7 +10,6 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/find_article_index.h"
 #include "elements/load_state.h"
-#include "planning/kette_logik.h"
 #include "planning/kranz_record.h"
 #include "planning/plan_blocks.h"
 #include "planning/plan_slots.h"
@@ -243,8 +242,7 @@ TAltFund AltElementSuchen(std::uint8_t version, TModellReihe series, std::string
 
 void KojeAttachOldElements(TPlanLoadState& state, TKoje& koje) {
     state.referencesValid = false;
-    for (TKette& kette : koje.Ketten)
-        if (kette.used) KetteRecalcPositions(kette);
+    KojeRecalcPositions(koje);
     for (auto& element : state.storedElements)
         if (element) {
             ElementsChangedOnLoad = true;

@@ -18,7 +18,6 @@
 #include "mesh/code_set.h"
 #include "planning/kranz.h"
 #include "planning/lampen_pos.h"
-#include "planning/planning_seams.h"
 
 namespace kv {
 

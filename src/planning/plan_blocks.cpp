@@ -154,6 +154,20 @@ TElementKlasse KetteElementKlasse(std::uint8_t version, std::uint8_t series) {
     return K::Keine;
 }
 
+bool KetteEintragLesen(TFile& file, std::uint8_t version, TModellReihe ketteSeries, TKetteEintrag& e) {
+    if (!LoadModellReihe(file, e.series) || !file.GetUnicodeString(e.model) ||
+        !file.GetUnicodeString(e.article) || !file.GetUnicodeString(e.third))
+        return false;
+    e.found =
+        FindArticleIndex(e.series, Utf8ToCp1252(e.model), Utf8ToCp1252(e.article), Utf8ToCp1252(e.third));
+    e.klasse = K::Keine;
+    if (e.found.status == kArticleFoundNone) return true;
+    e.klasse = KetteElementKlasse(version, static_cast<std::uint8_t>(e.found.series));
+    const TElementKlasse ketteKlasse = KetteElementKlasse(version, static_cast<std::uint8_t>(ketteSeries));
+    if (e.found.status == kArticleFoundDefault && ketteKlasse != K::Keine) e.klasse = ketteKlasse;
+    return true;
+}
+
 // ---- Chain ---------------------------------------------------------------------------------------------
 
 bool KetteSave(const TKette& kette, TFile& file) {
@@ -192,25 +206,17 @@ bool KetteLoad(TKette& kette, TFile& file) {
     ersetzt.Fill(false);
     bool geschlossen = false;  // an entry left no element and the later ones moved up
     for (std::int32_t i = 1; i <= count; ++i) {
-        TModellReihe series = TMRNix;
-        std::string model, article, third;
-        if (!LoadModellReihe(file, series) || !file.GetUnicodeString(model) ||
-            !file.GetUnicodeString(article) || !file.GetUnicodeString(third))
-            return false;
-        const TFoundArticle found =
-            FindArticleIndex(series, Utf8ToCp1252(model), Utf8ToCp1252(article), Utf8ToCp1252(third));
+        TKetteEintrag eintrag;
+        if (!KetteEintragLesen(file, version, kette.Modellreihe, eintrag)) return false;
+        const TFoundArticle& found = eintrag.found;
         if (found.status == kArticleFoundNone) {
             geschlossen = true;
             continue;
         }
         ElementsChangedOnLoadNote(found.status);
-        TElementKlasse klasse = KetteElementKlasse(version, static_cast<std::uint8_t>(found.series));
-        // A default row may be of another series whose class reads another record: the stand-in is only
-        // read to get past the record its chain's class wrote, and is dropped below.
-        const TElementKlasse ketteKlasse =
-            KetteElementKlasse(version, static_cast<std::uint8_t>(kette.Modellreihe));
-        if (found.status == kArticleFoundDefault && ketteKlasse != K::Keine) klasse = ketteKlasse;
-        std::unique_ptr<TMorvelElement> element = NewElementOfKlasse(klasse, TElement{}, found.index, 0, 0);
+        // A default row's stand-in is only read to get past the record and is dropped below.
+        std::unique_ptr<TMorvelElement> element =
+            NewElementOfKlasse(eintrag.klasse, TElement{}, found.index, 0, 0);
         if (!element) return false;
         const std::int32_t n = kette.ElementCount + 1;
         kette.Elements[n] = std::move(element);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "catalogue/find_article_index.h"
+#include "catalogue/modellreihe.h"
 #include "elements/element_factory.h"
 #include "elements/plan_record.h"
 
@@ -25,6 +28,18 @@ inline constexpr const char* kMarkerPlannerIntern = "TMRPlannerI";
 // Keine where that version knew no class. The chain reader's own table: series 66 is a Skarno element and
 // 64 a Zenta 5 element here.
 TElementKlasse KetteElementKlasse(std::uint8_t version, std::uint8_t series);
+
+// The head of one element entry of a chain block: its series and texts (UTF-8, as stored), how its row is
+// found, and the class to create (Keine where none). An entry found only by its table's default row takes
+// the class of the chain's series where that version knew one, so that the stand-in reads the record the
+// chain's class wrote. The element's own record follows the head unless nothing was found.
+struct TKetteEintrag {
+    TModellReihe series = TMRNix;
+    std::string model, article, third;
+    TFoundArticle found;
+    TElementKlasse klasse = TElementKlasse::Keine;
+};
+bool KetteEintragLesen(TFile& file, std::uint8_t version, TModellReihe ketteSeries, TKetteEintrag& eintrag);
 
 // All plan slots: the count in use (1..3) and slots 1..count. The reader sets the current slot to each
 // slot while it is read and puts it back at the end. The slots must have been emptied before a read.

@@ -64,8 +64,6 @@ public:
     // Whether an undo step can succeed now, and a redo step.
     bool UndoMoeglich() const;
     bool RedoMoeglich() const { return itsRedoCount > 0; }
-    // Whether ring place 1..6 holds a snapshot written whole since the last reset.
-    bool SnapshotGueltig(std::int32_t nummer) const { return itsGueltig[nummer]; }
 
     std::int32_t itsActUndo = 1;    // ring place written last; after undo or redo the one the counts refer to
     std::int32_t itsUndoCount = 0;  // snapshots available for undo, 0..6

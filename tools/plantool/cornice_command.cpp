@@ -7,22 +7,12 @@
 #include "elements/mesh2d_text.h"
 #include "planning/kranz_plan_text.h"
 #include "planning/plan_file.h"
-#include "planning/plan_load_state.h"
 #include "planning/plan_slots.h"
 #include "plantool.h"
-#include "platform/message_box.h"
 #include "platform/replace_file.h"
 
 namespace kv::plantool {
 namespace {
-
-class Meldungen final : public platform::MessageBoxes {
-public:
-    platform::MsgResult Show(const std::string&, const std::string& text, platform::MsgButtons) override {
-        std::cout << "message: " << text << '\n';
-        return platform::MsgResult::Ok;
-    }
-};
 
 // Every line of the text, indented by two blanks.
 std::string Eingerueckt(const std::string& text) {
@@ -41,11 +31,8 @@ std::string Eingerueckt(const std::string& text) {
 
 int Cornice(const std::string& file, const std::string& svgFile) {
     if (!InputFileFits(file)) return kFailed;
-    Meldungen meldungen;
-    platform::SetMessageBoxes(&meldungen);
-    KojenInit();
-    const TPlanLadeErgebnis ergebnis = LoadPlan(PlanLoadState, file, false);
-    platform::SetMessageBoxes(nullptr);
+    int meldungen = 0;
+    const TPlanLadeErgebnis ergebnis = PlanLaden(file, meldungen);
     if (ergebnis != TPlanLadeErgebnis::Geladen) {
         std::cerr << "plantool: " << file << " could not be loaded\n";
         return kFailed;

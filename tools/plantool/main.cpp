@@ -68,6 +68,17 @@ std::string KlassenName(const TMorvelElement& element) {
     return text;
 }
 
+// Prints every message the planner shows and counts them.
+class Meldungen final : public platform::MessageBoxes {
+public:
+    platform::MsgResult Show(const std::string&, const std::string& text, platform::MsgButtons) override {
+        std::cout << "message: " << text << '\n';
+        ++anzahl;
+        return platform::MsgResult::Ok;
+    }
+    int anzahl = 0;
+};
+
 // ---- dump ------------------------------------------------------------------------------------------------
 
 class Dumper {
@@ -208,25 +219,17 @@ private:
 
     bool Element(std::uint8_t version, TModellReihe ketteSeries, std::int32_t i) {
         At();
-        TModellReihe series = TMRNix;
-        std::string model, article, third;
-        if (!LoadModellReihe(f_, series) || !f_.GetUnicodeString(model) || !f_.GetUnicodeString(article) ||
-            !f_.GetUnicodeString(third))
-            return Fehler("element entry");
-        const TFoundArticle found =
-            FindArticleIndex(series, Utf8ToCp1252(model), Utf8ToCp1252(article), Utf8ToCp1252(third));
-        std::cout << "      " << i << ": series " << int(series) << " \"" << model << "\" \"" << article
-                  << "\" \"" << third << "\" found " << int(found.status) << " row " << found.index
+        TKetteEintrag e;
+        if (!KetteEintragLesen(f_, version, ketteSeries, e)) return Fehler("element entry");
+        const TFoundArticle& found = e.found;
+        std::cout << "      " << i << ": series " << int(e.series) << " \"" << e.model << "\" \"" << e.article
+                  << "\" \"" << e.third << "\" found " << int(found.status) << " row " << found.index
                   << " of series " << int(found.series);
         if (found.status == kArticleFoundNone) {
             std::cout << " (no element)\n";
             return true;
         }
-        TElementKlasse klasse = KetteElementKlasse(version, static_cast<std::uint8_t>(found.series));
-        if (found.status == kArticleFoundDefault &&
-            KetteElementKlasse(version, ketteSeries) != TElementKlasse::Keine)
-            klasse = KetteElementKlasse(version, ketteSeries);
-        auto element = NewElementOfKlasse(klasse, TElement{}, found.index, 0, 0);
+        auto element = NewElementOfKlasse(e.klasse, TElement{}, found.index, 0, 0);
         if (!element) {
             std::cout << " no class\n";
             return Fehler("element class");
@@ -264,16 +267,6 @@ int Dump(const std::string& file) {
 
 // ---- check -----------------------------------------------------------------------------------------------
 
-class Meldungen final : public platform::MessageBoxes {
-public:
-    platform::MsgResult Show(const std::string&, const std::string& text, platform::MsgButtons) override {
-        std::cout << "message: " << text << '\n';
-        ++anzahl;
-        return platform::MsgResult::Ok;
-    }
-    int anzahl = 0;
-};
-
 // The rules the plan record keeps; each broken one is printed.
 int PlanFehler() {
     int fehler = 0;
@@ -308,15 +301,13 @@ int PlanFehler() {
 
 int Check(const std::string& file) {
     if (!InputFileFits(file)) return kFailed;
-    Meldungen meldungen;
-    platform::SetMessageBoxes(&meldungen);
     PlanningHookTable& hooks = PlanningHooks();
     hooks.BuildRoomMeshes = [](std::int32_t koje) { std::cout << "hook: BuildRoomMeshes(" << koje << ")\n"; };
     hooks.UpdateKojenButtons = [](std::int32_t n) { std::cout << "hook: UpdateKojenButtons(" << n << ")\n"; };
     hooks.ValidateAllZubehoer = [] { std::cout << "hook: ValidateAllZubehoer\n"; };
     hooks.RefreshCaption = [] { std::cout << "hook: RefreshCaption\n"; };
-    KojenInit();
-    const TPlanLadeErgebnis e = LoadPlan(PlanLoadState, file, false);
+    int meldungen = 0;
+    const TPlanLadeErgebnis e = PlanLaden(file, meldungen);
     constexpr const char* kErgebnis[] = {"loaded", "refused", "failed", "not opened"};
     std::cout << "result: " << kErgebnis[static_cast<int>(e)] << '\n';
     std::int32_t elemente = 0;
@@ -326,11 +317,20 @@ int Check(const std::string& file) {
     std::cout << "slots " << int(Kojen.Anzahl) << ", elements " << elemente << '\n';
     const int fehler = PlanFehler();
     std::cout << (fehler == 0 ? "invariants: hold\n" : "invariants: broken\n");
-    platform::SetMessageBoxes(nullptr);
-    return e == TPlanLadeErgebnis::Geladen && meldungen.anzahl == 0 && fehler == 0 ? kOk : kFailed;
+    return e == TPlanLadeErgebnis::Geladen && meldungen == 0 && fehler == 0 ? kOk : kFailed;
 }
 
 }  // namespace
+
+TPlanLadeErgebnis PlanLaden(const std::string& file, int& meldungen) {
+    Meldungen boxes;
+    platform::SetMessageBoxes(&boxes);
+    KojenInit();
+    const TPlanLadeErgebnis e = LoadPlan(PlanLoadState, file, false);
+    platform::SetMessageBoxes(nullptr);
+    meldungen = boxes.anzahl;
+    return e;
+}
 
 bool InputFileFits(const std::string& name) {
     std::error_code ec;
@@ -363,7 +363,7 @@ bool PlanUmgebung(const std::string& catalogue) {
     RegisterElementClasses();
     RegisterElementMeshBuilders();
     KettenDiensteInstallieren();
-    // Chains of the cornice series get their cornices computed as in the planner.
+    // The lamps a cabinet under a cornice draws in its mesh come through the element hooks.
     KranzModuleInit();
     KojenInit();
     return true;

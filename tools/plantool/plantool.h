@@ -1,9 +1,11 @@
-// plantool's shared pieces: the catalogue and element classes a plan needs, the input check, and the
-// sample command.
+// plantool's shared pieces: the catalogue and element classes a plan needs, the input check, the plan load
+// that prints the messages, and the commands.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "planning/plan_file.h"
 
 namespace kv::plantool {
 
@@ -16,6 +18,10 @@ inline constexpr int kUsage = 2;
 bool PlanUmgebung(const std::string& catalogue);
 // An input must be a regular file of a sane size; on false the message says why.
 bool InputFileFits(const std::string& name);
+
+// Loads the plan into emptied slots as the planner does; every message it shows is printed and counted in
+// `meldungen`.
+TPlanLadeErgebnis PlanLaden(const std::string& file, int& meldungen);
 
 // sample RECIPE OUT: builds the plan the recipe describes by placing its articles, and saves it.
 int Sample(const std::string& recipe, const std::string& out);
