@@ -16,9 +16,26 @@
 #include "catalogue/catalogue_rows.h"
 #include "elements/plan_record.h"
 #include "elements/zub_element.h"
+#include "mesh/bounding_box.h"
+#include "mesh/build_context.h"
+#include "mesh/scratch_mesh.h"
 #include "support/catalogue_fixture.h"
+#include "support/texture_fixture.h"
 
 namespace kv::test {
+
+// A test that builds one piece straight through its builder: the texture tables and a catalogue of its
+// own, an empty accessory set, a scratch mesh with its box, and a fresh build context before and after.
+class PieceBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetBuildContext(); }
+    void TearDown() override { ResetBuildContext(); }
+    const TextureTablesScope textures;
+    CatalogueScope catalogue;
+    CZubElement leer;
+    ScratchMesh mesh;
+    TBoundingbox box;
+};
 
 // One row of the accessory master table as the builders read it.
 struct ZubZeile {
