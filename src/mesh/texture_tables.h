@@ -197,6 +197,10 @@ inline TextureId ColourTexture(int colour) {
                ? ColourTextureTable[static_cast<std::size_t>(colour)]
                : kNoTexture;
 }
+// Brushed aluminium (colour code 3), the metal of all fittings.
+inline TextureId Aluminium() {
+    return ColourTexture(3);
+}
 inline TextureId ColourTextureSk(int colour) {
     return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount
                ? ColourTextureTableSk[static_cast<std::size_t>(colour)]
