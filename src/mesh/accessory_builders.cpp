@@ -17,15 +17,10 @@ namespace {
 
 // Colour codes of the decors the builders use by number.
 constexpr int kAhorn = 1;           // "ahornnatur.bmp": boards of the drawer block
-constexpr int kAluminium = 3;       // "alugebuerstet.bmp": the metal of all fittings
 constexpr int kArtisan = 12;        // "Artisan.bmp": the 20-segment foot
 constexpr int kGrau = 18;           // "grau.bmp": joint lines and handles of a division front
 constexpr int kInteriorBoard = 26;  // "texline.bmp": the default interior board
 constexpr int kWeiss = 27;          // "weiss.bmp": the body of lamp E
-
-TextureId Aluminium() {
-    return ColourTexture(kAluminium);
-}
 
 // ---- Parts that are left out when a size is not positive ----------------------------------------------
 

@@ -17,13 +17,8 @@ namespace {
 
 // Colour codes of the decors the handles use by number.
 constexpr int kAlpinweiss = 2;
-constexpr int kAluminium = 3;  // "alugebuerstet.bmp": the metal of all fittings
 constexpr int kArtisan = 12;
 constexpr int kGraphit = 16;
-
-TextureId Aluminium() {
-    return ColourTexture(kAluminium);
-}
 
 // The side move of a finished handle: whenSet for Side::Right, whenClear for Side::Left.
 void MoveToSide(TMeshData2& result, Side side, std::int32_t whenSet, std::int32_t whenClear) {

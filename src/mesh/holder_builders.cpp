@@ -11,11 +11,6 @@ namespace kv {
 
 namespace {
 
-// Brushed aluminium, the metal of all fittings.
-TextureId Aluminium() {
-    return ColourTexture(3);
-}
-
 // A picture lying on the floor plane from the origin to (w, 0, d), shown once. Every later move or
 // pose of a picture builder applies to all that the mesh holds at that moment.
 void Picture(TMeshData2& mesh, std::int32_t w, std::int32_t d, TextureId texture) {

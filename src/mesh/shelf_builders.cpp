@@ -15,10 +15,6 @@ namespace kv {
 
 namespace {
 
-// Brushed aluminium, the metal of all fittings.
-TextureId Aluminium() {
-    return ColourTexture(3);
-}
 // "texline.bmp", the default interior board.
 TextureId Interior() {
     return ColourTexture(26);

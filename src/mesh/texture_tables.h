@@ -192,15 +192,21 @@ std::string_view LabelTextureName(std::size_t i);
 
 // Reads that give 0 for a code outside its table instead of failing, so a damaged catalogue row draws
 // untextured and never stops a rebuild.
-inline TextureId ColourTexture(int colour) {
+// Entry c of a per-colour table, 0 beyond it.
+inline TextureId ColourEntry(const ColourTextures& table, int colour) {
     return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount
-               ? ColourTextureTable[static_cast<std::size_t>(colour)]
+               ? table[static_cast<std::size_t>(colour)]
                : kNoTexture;
 }
+inline TextureId ColourTexture(int colour) {
+    return ColourEntry(ColourTextureTable, colour);
+}
+// Brushed aluminium (colour code 3), the metal of all fittings.
+inline TextureId Aluminium() {
+    return ColourTexture(3);
+}
 inline TextureId ColourTextureSk(int colour) {
-    return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount
-               ? ColourTextureTableSk[static_cast<std::size_t>(colour)]
-               : kNoTexture;
+    return ColourEntry(ColourTextureTableSk, colour);
 }
 inline TextureId FrontTexture(int colour, int front) {
     return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount && front >= 0 &&
@@ -214,16 +220,8 @@ inline TextureId FrontEntry(const FrontTextures& table, int front) {
                ? table[static_cast<std::size_t>(front)]
                : kNoTexture;
 }
-// Entry c of a per-colour table, 0 beyond it.
-inline TextureId ColourEntry(const ColourTextures& table, int colour) {
-    return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount
-               ? table[static_cast<std::size_t>(colour)]
-               : kNoTexture;
-}
 inline TextureId DrawerPicture(TDrawerPictureFamily family, int colour) {
-    return colour >= 0 && static_cast<std::size_t>(colour) < kColourCodeCount
-               ? DrawerPictureTables[static_cast<std::size_t>(family)][static_cast<std::size_t>(colour)]
-               : kNoTexture;
+    return ColourEntry(DrawerPictureTables[static_cast<std::size_t>(family)], colour);
 }
 
 }  // namespace kv

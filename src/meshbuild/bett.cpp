@@ -20,11 +20,7 @@ namespace kv {
 namespace {
 
 constexpr int kAlpinWeiss = 2;
-constexpr int kAluGebuerstet = 3;
 
-TextureId Alu() {
-    return ColourTexture(kAluGebuerstet);
-}
 TextureId Matratze() {
     return ColourTexture(kAlpinWeiss);
 }
@@ -158,10 +154,10 @@ void Paneelbett(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbo
         {Place(32, 0, 32, 90.0f), Place(wo - 232, 0, 0), Place(0, 0, lo - 32), Place(-wo + 232, 0, 0)});
     MeshGetBoundingbox(box, mesh);
     // Aluminium trims across and along.
-    MeshMakeBoxUpright(teil, hb - 176, 36, 6, Alu());
+    MeshMakeBoxUpright(teil, hb - 176, 36, 6, Aluminium());
     AppendChain(mesh, teil,
                 {Place(200, 178, -2), Place(wo - 406, 0, 0), Place(0, 0, lo - 32), Place(-wo + 406, 0, 0)});
-    MeshMakeBoxUpright(teil, hb - 176, 36, 6, Alu());
+    MeshMakeBoxUpright(teil, hb - 176, 36, 6, Aluminium());
     AppendChain(
         mesh, teil,
         {Place(-2, 178, 206, 90.0f), Place(wo - 32, 0, 0), Place(0, 0, lo - 406), Place(-wo + 32, 0, 0)});
@@ -186,8 +182,8 @@ void AppendAnEckenGedreht(TMeshData2& mesh, const TMeshData2& fuss, const Rahmen
 void Stabbuendel(TMeshData2& mesh, const Rahmen& r) {
     ScratchMesh fuss;
     ScratchMesh stab;
-    AppendUpright(fuss, r.lift, 42, 42, Alu(), Place(14, 0, 14), {}, SizeRule::Any);
-    MeshMakeBoxUpright(stab, r.lift, 8, 8, Alu());
+    AppendUpright(fuss, r.lift, 42, 42, Aluminium(), Place(14, 0, 14), {}, SizeRule::Any);
+    MeshMakeBoxUpright(stab, r.lift, 8, 8, Aluminium());
     PlaceAndAppend(fuss, stab, Place(10, 0, 10));
     for (int i = 0; i < 3; ++i) PlaceAndAppend(fuss, stab, Place(14, 0, 0));
     for (int i = 0; i < 3; ++i) PlaceAndAppend(fuss, stab, Place(0, 0, 14));
@@ -210,10 +206,10 @@ void Holzbeine(TMeshData2& mesh, const Rahmen& r) {
 void Sternfuesse(TMeshData2& mesh, const Rahmen& r) {
     ScratchMesh fuss;
     ScratchMesh teil;
-    MeshMakeCylinder(fuss, 10.0f, 25.0f, SegmentCount(12), Alu());
-    MeshMakeCylinder(teil, static_cast<float>(r.lift + 15), 8.0f, SegmentCount(4), Alu());
+    MeshMakeCylinder(fuss, 10.0f, 25.0f, SegmentCount(12), Aluminium());
+    MeshMakeCylinder(teil, static_cast<float>(r.lift + 15), 8.0f, SegmentCount(4), Aluminium());
     AppendChain(fuss, teil, {Place(0, 5, 0, 15.0f, 0.0f, 28.0f), Place(0, 0, 0, -120.0f)});
-    MeshMakeCylinder(teil, 110.0f, 8.0f, SegmentCount(6), Alu());
+    MeshMakeCylinder(teil, 110.0f, 8.0f, SegmentCount(6), Aluminium());
     AppendChain(fuss, teil, {Place(-90, r.lift - 7, 27, 0.0f, 0.0f, 90.0f), Place(54, 0, 0, -90.0f)});
     AppendAnEckenGedreht(mesh, fuss, r, 35);
 }
@@ -221,8 +217,8 @@ void Sternfuesse(TMeshData2& mesh, const Rahmen& r) {
 void Kufen(TMeshData2& mesh, const Rahmen& r) {
     ScratchMesh kufe;
     ScratchMesh teil;
-    AppendBox(kufe, 210, 75, 10, Alu(), Place(0, r.lift - 10, 0), SizeRule::Any);
-    MeshMakeSlopedBox(teil, 190, 75, 10, r.lift - 14, Alu());
+    AppendBox(kufe, 210, 75, 10, Aluminium(), Place(0, r.lift - 10, 0), SizeRule::Any);
+    MeshMakeSlopedBox(teil, 190, 75, 10, r.lift - 14, Aluminium());
     PlaceAndAppend(kufe, teil, Place(20, 0, 0));
     AppendChain(mesh, kufe,
                 {Place::AsMade(), Place(0, 0, r.d - 75), Place(r.w, 0, 2 * r.d - 75, 180.0f),
@@ -245,7 +241,7 @@ void AppendFuesse(TMeshData2& mesh, TBettFuss art, const Rahmen& r) {
         case F::Zylinder:
         case F::ZylinderChrom:
             MeshMakeCylinder(fuss, static_cast<float>(r.lift), 25.0f, SegmentCount(8),
-                             art == F::Zylinder ? Alu() : ChromTexture);
+                             art == F::Zylinder ? Aluminium() : ChromTexture);
             AppendAnEcken(mesh, fuss, r, 35);
             break;
         case F::Stabbuendel:
@@ -291,9 +287,9 @@ void AppendEckblenden(TMeshData2& mesh, TMeshData2& blende, std::initializer_lis
 void AppendZeitschriftenablagen(TMeshData2& mesh, const Rahmen& r, std::int32_t anzahl) {
     ScratchMesh ablage;
     ScratchMesh teil;
-    MeshMakeBox(ablage, r.s, 350, 4, Alu());
-    AppendUpright(ablage, 300, 350, 4, Alu(), Place(-4, -296, 0), {}, SizeRule::Any);
-    MeshMakeBoxUpright(teil, 240, 350, 4, Alu());
+    MeshMakeBox(ablage, r.s, 350, 4, Aluminium());
+    AppendUpright(ablage, 300, 350, 4, Aluminium(), Place(-4, -296, 0), {}, SizeRule::Any);
+    MeshMakeBoxUpright(teil, 240, 350, 4, Aluminium());
     MeshTranslate(teil, -4, 0, 0);
     PlaceAndAppend(ablage, teil, Place(-2, -296, 0, 0.0f, 0.0f, 15.0f));
     ScratchMesh kopie;

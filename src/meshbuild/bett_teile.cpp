@@ -18,15 +18,10 @@ namespace kv {
 namespace {
 
 constexpr int kAlpinWeiss = 2;
-constexpr int kAluGebuerstet = 3;
 constexpr int kGrauStruktur = 17;
 // The cover picture of the top piece of a head board in colour 28.
 constexpr int kBezugOberteil28 = 159;
 constexpr int kFarbeMitBezugOberteil = 28;
-
-TextureId Alu() {
-    return ColourTexture(kAluGebuerstet);
-}
 
 // ---- Swivel lamps -------------------------------------------------------------------------------------
 
@@ -103,20 +98,20 @@ const std::array<LampenMasse, 4> kLampen{{
 }};
 
 void MakeLampe(TMeshData2& mesh, const LampenMasse& m) {
-    MeshMakeCylinder(mesh, static_cast<float>(m.fuss), 12.0f, SegmentCount(8), Alu());
+    MeshMakeCylinder(mesh, static_cast<float>(m.fuss), 12.0f, SegmentCount(8), Aluminium());
     ScratchMesh teil;
-    MeshMakeBoxUpright(teil, m.kopf.laenge, m.kopf.tiefe, m.kopf.dicke, Alu());
+    MeshMakeBoxUpright(teil, m.kopf.laenge, m.kopf.tiefe, m.kopf.dicke, Aluminium());
     PlaceAndAppend(mesh, teil, m.kopf.at);
     MeshMakeBoxUpright(teil, m.licht.laenge, m.licht.tiefe, m.licht.dicke,
                        m.lichtWeiss ? WeissTexture : ColourTexture(kAlpinWeiss));
     PlaceAndAppend(mesh, teil, m.licht.at);
     m.schwenk.Apply(mesh);
-    MeshMakeCylinder(teil, static_cast<float>(m.hals), 8.0f, SegmentCount(8), Alu());
+    MeshMakeCylinder(teil, static_cast<float>(m.hals), 8.0f, SegmentCount(8), Aluminium());
     PlaceAndAppend(mesh, teil, m.halsAt);
     MeshMakeCylinder(teil, 2.0f, 8.0f, SegmentCount(8), SchwarzGlattTexture);
     PlaceAndAppend(mesh, teil, Place(0, m.ring, 0));
     // The gooseneck: each pose moves the segment on from where it is.
-    MeshMakeCylinder(teil, static_cast<float>(m.segment), 8.0f, SegmentCount(6), Alu());
+    MeshMakeCylinder(teil, static_cast<float>(m.segment), 8.0f, SegmentCount(6), Aluminium());
     PlaceAndAppend(mesh, teil, m.segmentAt);
     if (m.segmentVersetzt) PlaceAndAppend(mesh, teil, Place(12, 0, 0));
     for (int i = 0; i < 3; ++i) PlaceAndAppend(mesh, teil, Place(27, -2, 0, 0.0f, 0.0f, 10.0f));
@@ -167,11 +162,11 @@ void FutonbettVantro(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     const TextureId korpus = GetTeilMaterial(row, 1);
     const TextureId farbeB = ColourTexture(row.Farbe());
     AppendBox(mesh, w, 170, 32, korpus, Place(0, 200, 132, 0.0f, -90.0f), SizeRule::Any);
-    AppendBox(mesh, w - 50, 15, 5, Alu(), Place(25, 700, 55, 0.0f, -90.0f), SizeRule::Any);
+    AppendBox(mesh, w - 50, 15, 5, Aluminium(), Place(25, 700, 55, 0.0f, -90.0f), SizeRule::Any);
     AppendBox(mesh, w - 64, 170, 32, korpus, Place(32, 200, d, 0.0f, -90.0f), SizeRule::Any);
     AppendFutonSeiten(mesh, w, d, korpus);
     ScratchMesh teil;
-    MeshMakeBoxUpright(teil, 370, 32, 32, Alu());
+    MeshMakeBoxUpright(teil, 370, 32, 32, Aluminium());
     AppendChain(mesh, teil, {Place(0, 0, d - 32), Place(w - 32, 0, 0)});
     const TQuad basis{{0.0f, 0.0f, 0.0f},
                       {static_cast<float>(w), 0.0f, 0.0f},
@@ -191,18 +186,18 @@ void FutonbettFennor(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     AppendBox(mesh, w - 64, 170, 32, korpus, Place(32, 200, d, 0.0f, -90.0f), SizeRule::Any);
     AppendFutonSeiten(mesh, w, d, korpus);
     ScratchMesh teil;
-    MeshMakeBoxUpright(teil, 370, 32, 32, Alu());
+    MeshMakeBoxUpright(teil, 370, 32, 32, Aluminium());
     AppendChain(mesh, teil,
                 {Place(0, 0, 100), Place(w - 32, 0, 0), Place(0, 0, d - 132), Place(-w + 32, 0, 0)});
     // The head frame: plates and bars at both ends, and a third in the middle of a wide bed.
     const bool breit = row.BreiteN() > 130;
     ScratchMesh rahmen;
-    AppendBox(rahmen, 200, 16, 200, Alu(), Place(100, -200, 0), SizeRule::Any);
-    AppendBox(rahmen, 200, 16, 200, Alu(), Place(w - 300, -200, 0), SizeRule::Any);
-    if (breit) AppendBox(rahmen, 200, 16, 200, Alu(), Place(w / 2 - 100, -200, 0), SizeRule::Any);
-    AppendBox(rahmen, 32, 16, 150, Alu(), Place(184, -360, 0), SizeRule::Any);
-    AppendBox(rahmen, 32, 16, 150, Alu(), Place(w - 216, -360, 0), SizeRule::Any);
-    if (breit) AppendBox(rahmen, 32, 16, 150, Alu(), Place(w / 2 - 16, -360, 0), SizeRule::Any);
+    AppendBox(rahmen, 200, 16, 200, Aluminium(), Place(100, -200, 0), SizeRule::Any);
+    AppendBox(rahmen, 200, 16, 200, Aluminium(), Place(w - 300, -200, 0), SizeRule::Any);
+    if (breit) AppendBox(rahmen, 200, 16, 200, Aluminium(), Place(w / 2 - 100, -200, 0), SizeRule::Any);
+    AppendBox(rahmen, 32, 16, 150, Aluminium(), Place(184, -360, 0), SizeRule::Any);
+    AppendBox(rahmen, 32, 16, 150, Aluminium(), Place(w - 216, -360, 0), SizeRule::Any);
+    if (breit) AppendBox(rahmen, 32, 16, 150, Aluminium(), Place(w / 2 - 16, -360, 0), SizeRule::Any);
     AppendBox(rahmen, w - 64, 16, 190, korpus, Place(32, -100, 16), SizeRule::Any);
     AppendBox(rahmen, w - 64, 16, 190, korpus, Place(32, -310, 16), SizeRule::Any);
     MeshTranslate(rahmen, 0, -90, -16);
@@ -218,8 +213,8 @@ void FutonbettAndere(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     MeshMakeBox(teil, 370, 32, 64, korpus);
     AppendChain(mesh, teil, {Place(64, 0, 100, 0.0f, 0.0f, 90.0f), Place(w - 64, 0, 0)});
     ScratchMesh halter;
-    MeshMakeBoxUpright(halter, 200, 10, 120, Alu());
-    AppendBox(halter, 120, 25, 10, Alu(), Place(0, 0, 10), SizeRule::Any);
+    MeshMakeBoxUpright(halter, 200, 10, 120, Aluminium());
+    AppendBox(halter, 120, 25, 10, Aluminium(), Place(0, 0, 10), SizeRule::Any);
     AppendChain(mesh, halter, {Place(20, 0, d - 50), Place(w - 160, 0, 0)});
     AppendBox(mesh, w - 128, 170, 32, korpus, Place(64, 200, 132, 0.0f, -90.0f), SizeRule::Any);
     AppendBox(mesh, w, 170, 16, korpus, Place(0, 200, d, 0.0f, -90.0f), SizeRule::Any);
@@ -349,9 +344,9 @@ void BuildStandardBett(TMeshData2& mesh, const TDataElementArrayEntry& row, cons
         AppendCopies(mesh, teil, {Place(400, 0, d - 400), Place(w - 400, 0, d - 400)});
     } else if (typ == 39 || typ == 42) {
         ScratchMesh kufe;
-        MeshMakeBoxUpright(teil, 204, 100, 20, Alu());
+        MeshMakeBoxUpright(teil, 204, 100, 20, Aluminium());
         AppendCopies(kufe, teil, {Place(a, 0, 0), Place(w - a - 20, 0, 0)});
-        MeshMakeBox(teil, 200, 100, 20, Alu());
+        MeshMakeBox(teil, 200, 100, 20, Aluminium());
         AppendCopies(kufe, teil, {Place(a + 20, 0, 0), Place(w - a - 220, 0, 0)});
         AppendBox(kufe, wi - 440, 100, 20, korpus, Place(a + 220, 0, 0), SizeRule::Any);
         MeshTranslate(kufe, 0, 0, 150);
@@ -364,7 +359,7 @@ void BuildStandardBett(TMeshData2& mesh, const TDataElementArrayEntry& row, cons
     ScratchMesh kopf;
     MakeBezogen(teil, w, h - 180, 16, korpus, BezugTextur(row.Front()));
     MeshAppend(kopf, teil);
-    AppendBox(kopf, w, 16, 16, Alu(), Place(0, 0, h - 180), SizeRule::Any);
+    AppendBox(kopf, w, 16, 16, Aluminium(), Place(0, 0, h - 180), SizeRule::Any);
     MakeBezugOberteil(teil, w, row);
     PlaceAndAppend(kopf, teil, Place(0, 0, h - 164));
     PlaceAndAppend(mesh, kopf, Place(0, 0, 16, 0.0f, -90.0f));

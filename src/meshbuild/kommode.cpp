@@ -157,11 +157,11 @@ void BaueFuesse(TMeshData2& mesh, const TDataElementArrayEntry& row, std::uint8_
             VierEcken(mesh, fuss, 35, 35, m.w - 70, m.d - 102);
             break;
         case 2:
-            MeshMakeBox(fuss, 50, 50, 32, ColourTexture(3));
+            MeshMakeBox(fuss, 50, 50, 32, Aluminium());
             VierEcken(mesh, fuss, 20, 20, m.w - 90, m.d - 122);
             break;
         case 5:
-            MeshMakeBox(fuss, 150, 30, 48, ColourTexture(3));
+            MeshMakeBox(fuss, 150, 30, 48, Aluminium());
             VierEcken(mesh, fuss, 5, 5, m.w - 160, m.d - 56);
             break;
         case 26:

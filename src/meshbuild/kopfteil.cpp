@@ -19,12 +19,7 @@ namespace kv {
 
 namespace {
 
-constexpr int kAluGebuerstet = 3;
 constexpr int kSchwarzGlatt = 23;
-
-TextureId Alu() {
-    return ColourTexture(kAluGebuerstet);
-}
 
 // ---- Upholstery pictures by model -------------------------------------------------------------------
 
@@ -240,12 +235,12 @@ void Einheitsbrett(TMeshData2& mesh, std::int32_t w, std::int32_t d, std::int32_
 
 void Seitenstaebe(TMeshData2& mesh, const Masse& m) {
     ScratchMesh teil;
-    MeshMakeBoxUpright(teil, m.h - 80, 16, 16, Alu());
+    MeshMakeBoxUpright(teil, m.h - 80, 16, 16, Aluminium());
     AppendChain(mesh, teil, {Place(0, 0, 23), Place(m.w, 0, 0)});
 }
 
 void Rollen(TMeshData2& mesh, const Masse& m, const CZubElement& zub) {
-    const TextureId t = m.modell == kRollenChrom ? ChromTexture : Alu();
+    const TextureId t = m.modell == kRollenChrom ? ChromTexture : Aluminium();
     AppendCylinder(mesh, m.w, 40, 8, t, Place(0, m.h - 40, 40, 0.0f, 0.0f, -90.0f));
     ScratchMesh teil;
     MeshMakeBoxUpright(teil, m.h - 40, 16, 80, t);
@@ -272,16 +267,16 @@ void Baue(TMeshData2& mesh, Bau bau, const Masse& m, const TDataElementArrayEntr
         case Bau::Nichts:
             break;
         case Bau::Hoehe58:
-            Beine(mesh, m, h - 38, Alu(), 12);
+            Beine(mesh, m, h - 38, Aluminium(), 12);
             Reihe(mesh, w, 16, 140, m.polster, Place(0, h - 130, 16), Place(0, -150, 0), 2, true);
             break;
         case Bau::Hoehe63:
-            Pfosten(mesh, m, h / 2, 40, Alu());
+            Pfosten(mesh, m, h / 2, 40, Aluminium());
             Einheitsbrett(mesh, w, 16, 500, m.polster, Place(0, h - 500, 16));
             AppendBox(mesh, w - 100, 16, 15, GrauTexture, Place(50, h - 220, 20), SizeRule::Any);
             break;
         case Bau::Hoehe67:
-            Pfosten(mesh, m, h / 2, 40, Alu());
+            Pfosten(mesh, m, h / 2, 40, Aluminium());
             Einheitsbrett(mesh, w, 16, 500, m.polster, Place(0, 60, 16));
             Einheitsbrett(mesh, w, 16, 50, GrauTexture, Place(0, 500, 30));
             MeshMakeBoxUpright(teil, 500, 15, 50, GrauTexture);
@@ -289,7 +284,7 @@ void Baue(TMeshData2& mesh, Bau bau, const Masse& m, const TDataElementArrayEntr
             AppendUpright(mesh, 500, 16, 15, GrauTexture, Place(w / 2, 0, 20), {}, SizeRule::Any);
             break;
         case Bau::Hoehe72:
-            Pfosten(mesh, m, h / 2, 40, Alu());
+            Pfosten(mesh, m, h / 2, 40, Aluminium());
             Einheitsbrett(mesh, w, 16, 500, m.polster, Place(0, 50, 16));
             Reihe(mesh, w, 16, 50, GrauTexture, Place(0, 50, 16), Place(0, 450, 16), 1, true);
             AppendUpright(mesh, h - 200, 16, 15, GrauTexture, Place(w / 2, 0, 20), {}, SizeRule::Any);
@@ -320,7 +315,7 @@ void Baue(TMeshData2& mesh, Bau bau, const Masse& m, const TDataElementArrayEntr
             Reihe(mesh, w, 16, 190, m.b, Place(0, h - 190, 16), Place(0, -220, 0), 1);
             break;
         case Bau::LedLeiste113:
-            Pfosten(mesh, m, h / 2, 40, Alu());
+            Pfosten(mesh, m, h / 2, 40, Aluminium());
             AppendBox(mesh, w, 16, 400, ColourEntry(QuerTextur, row.Farbe()), Place(0, h - 500, 16),
                       SizeRule::Any);
             AppendBox(mesh, w, 16, 40, Led64Texture, Place(0, h - 300, 23), SizeRule::Any);
@@ -336,7 +331,7 @@ void Baue(TMeshData2& mesh, Bau bau, const Masse& m, const TDataElementArrayEntr
             Beine(mesh, m, 300, m.b, 30);
             break;
         case Bau::Paneele127:
-            Pfosten(mesh, m, h - 50, 40, Alu());
+            Pfosten(mesh, m, h - 50, 40, Aluminium());
             Reihe(mesh, w, 16, 220, m.polster, Place(0, h - 220, 16), Place(0, -255, 0), 1);
             if (m.pirrel) {
                 AppendBox(mesh, w, 16, 220, m.polster, Place(0, h - 400, 16), SizeRule::Any);
@@ -344,7 +339,7 @@ void Baue(TMeshData2& mesh, Bau bau, const Masse& m, const TDataElementArrayEntr
             }
             break;
         case Bau::Polster132:
-            Pfosten(mesh, m, h / 2, 40, Alu());
+            Pfosten(mesh, m, h / 2, 40, Aluminium());
             Einheitsbrett(mesh, w, 16, 400, m.polster, Place(0, h - 400, 16));
             break;
         case Bau::Bezug226: {

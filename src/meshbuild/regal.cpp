@@ -184,7 +184,7 @@ void BuildSpiegelDrehbar(TMeshData2& mesh, const TDataElementArrayEntry& row, co
     }
     MeshTransform(mesh, row.Ausfuehrung() == 4 ? 120 : 20, 30, 340, 90.0f, 0.0f, 0.0f);
     ScratchMesh stange;
-    MeshMakeBox(stange, 340, 22, 22, ColourTexture(3));
+    MeshMakeBox(stange, 340, 22, 22, Aluminium());
     PlaceAndAppend(mesh, stange, Place(row.Ausfuehrung() == 3 ? 240 : 0, 8, 320));
     PlaceAndAppend(mesh, stange, Place(0, row.Hoehe() - 22, 0));
     MeshGetBoundingbox(box, mesh);

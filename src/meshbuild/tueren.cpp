@@ -27,14 +27,8 @@ namespace {
 
 constexpr std::uint16_t kSpiegelFront = 192;
 constexpr std::uint8_t kSpiegelGlas = 8;  // mirror code: the leaf is clear glass
-constexpr int kAluGebuerstet = 3;
-constexpr int kBeideFlaechen = 3;  // face code of both large faces
-constexpr int kVorderflaeche = 4;  // face code of the face toward the room
-
-// The frames, rails and edges of the doors are brushed aluminium.
-TextureId Alu() {
-    return ColourTexture(kAluGebuerstet);
-}
+constexpr int kBeideFlaechen = 3;         // face code of both large faces
+constexpr int kVorderflaeche = 4;         // face code of the face toward the room
 
 }  // namespace
 
@@ -238,18 +232,18 @@ constexpr std::array<std::int32_t, 5> kHalbeStegHoehen{0, 263, 526, 789, 1052};
 // The two uprights at the edges, `laenge` high.
 void AppendPfosten(TMeshData2& mesh, std::int32_t w, std::int32_t laenge) {
     for (const std::int32_t x : {0, CheckedSub(w, 16)})
-        AppendUpright(mesh, laenge, 16, 16, Alu(), Place(x, 0, 0, 90.0f));
+        AppendUpright(mesh, laenge, 16, 16, Aluminium(), Place(x, 0, 0, 90.0f));
 }
 
 // A rail across between the uprights, its underside at y.
 void AppendRiegel(TMeshData2& mesh, std::int32_t w, std::int32_t y) {
-    AppendBox(mesh, CheckedSub(w, 32), 16, 16, Alu(), Place(16, y, 0, 0.0f, -90.0f));
+    AppendBox(mesh, CheckedSub(w, 32), 16, 16, Aluminium(), Place(16, y, 0, 0.0f, -90.0f));
 }
 
 // The leaf H - 16 high at 8 into the result, then the uprights.
 void BuildLeafUndPfosten(TMeshData2& mesh, std::int32_t w, std::int32_t h) {
     const std::int32_t laenge = CheckedSub(h, 16);
-    MakeUprightPart(mesh, laenge, w, 16, Alu());
+    MakeUprightPart(mesh, laenge, w, 16, Aluminium());
     MeshTransform(mesh, 0, 8, 0, 90.0f, 0.0f, 0.0f);
     AppendPfosten(mesh, w, laenge);
 }
@@ -308,7 +302,7 @@ void MakeFeldPlatte(TMeshData2& platte, std::int32_t w, std::int32_t f) {
     const std::int32_t hoch = CheckedAdd(f, 2);
     const std::int32_t breit = CheckedSub(w, 30);
     if (hoch < 1 || breit < 1) return;
-    MeshMakeBox(platte, hoch, breit, 14, Alu());
+    MeshMakeBox(platte, hoch, breit, 14, Aluminium());
     MeshTransform(platte, 0, 0, hoch, 90.0f, 0.0f, 0.0f);
     MeshTransform(platte, 15, 15, -1, 0.0f, -90.0f, 0.0f);
 }
@@ -343,7 +337,7 @@ void BuildRahmen(TMeshData2& mesh, const TDataElementArrayEntry& row, CZubElemen
     const std::int32_t h = row.Hoehe();
     const std::int32_t n = zub.GetTuerfeldCount();
     if (n == 0) {
-        MakeUprightPart(mesh, CheckedSub(h, 16), w, 16, Alu());
+        MakeUprightPart(mesh, CheckedSub(h, 16), w, 16, Aluminium());
         MeshTransformF(mesh, -CurrentBuild().doorOpening, 8.0f, 0.0f, 90.0f, 0.0f, 0.0f);
         MeshSetGroupTextureUV(mesh, kBeideFlaechen, KonstruktionsrahmenTexture);
         return;
@@ -459,7 +453,7 @@ void AppendFelder(TMeshData2& mesh, const TFennorElementSchrank& schrank, std::i
                   std::int32_t w, std::int32_t h, bool linkeRille) {
     ScratchMesh feld;
     for (std::int32_t k = 1; k <= kFelder; ++k) {
-        if (!MakeUprightPart(feld, h / kFelder, w, 16, Alu())) return;
+        if (!MakeUprightPart(feld, h / kFelder, w, 16, Aluminium())) return;
         const std::uint8_t farbe = static_cast<std::uint8_t>(
             FennorFeldZweiteFarbe(schrank.Muster, position, k) ? schrank.FarbeFront2 : schrank.FarbeFront1);
         const float o = static_cast<float>(kFelder - k) * 0.25f;
@@ -478,10 +472,12 @@ void AppendFelder(TMeshData2& mesh, const TFennorElementSchrank& schrank, std::i
 // The aluminium edges of the front, 32 behind its face.
 void AppendKantenprofile(TMeshData2& mesh, Art art, std::int32_t position, std::int32_t w, std::int32_t h,
                          std::int32_t breite) {
-    const auto pfosten = [&](std::int32_t x) { AppendUpright(mesh, h, 16, 4, Alu(), Place(x, 0, -32)); };
+    const auto pfosten = [&](std::int32_t x) {
+        AppendUpright(mesh, h, 16, 4, Aluminium(), Place(x, 0, -32));
+    };
     const auto riegel = [&](std::int32_t laenge) {
         for (const std::int32_t y : {0, CheckedSub(h, 4)})
-            AppendBox(mesh, laenge, 16, 4, Alu(), Place(0, y, -32));
+            AppendBox(mesh, laenge, 16, 4, Aluminium(), Place(0, y, -32));
     };
     if (art == Art::Ohne) return;
     if (position == 1) {
@@ -497,9 +493,9 @@ void AppendKantenprofile(TMeshData2& mesh, Art art, std::int32_t position, std::
 // A handle groove: the bowed lip over the full height and its 18 wide back plate.
 void AppendRille(TMeshData2& mesh, std::int32_t h, const Place& lippe, std::int32_t plattenX) {
     ScratchMesh teil;
-    MeshMakeGriffLippe(teil, h, Alu());
+    MeshMakeGriffLippe(teil, h, Aluminium());
     PlaceAndAppend(mesh, teil, lippe);
-    AppendUpright(mesh, h, 18, 2, Alu(), Place(plattenX, 0, -16));
+    AppendUpright(mesh, h, 18, 2, Aluminium(), Place(plattenX, 0, -16));
 }
 
 // Five strips across the front at h/8, then up by 3h/16, h/8, 3h/16 and h/4.

@@ -12,15 +12,9 @@ namespace kv {
 
 namespace {
 
-constexpr int kAluGebuerstet = 3;
-
 constexpr std::int32_t kSpiegelHoehe = 1200;
 constexpr std::int32_t kWandbordHoehe = 1300;
 constexpr std::int32_t kGlasbodenHoehe = 800;
-
-TextureId Alu() {
-    return ColourTexture(kAluGebuerstet);
-}
 
 TVector P(std::int32_t x, std::int32_t y, std::int32_t z) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
@@ -115,16 +109,16 @@ void BuildPaneel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingb
     ScratchMesh teil;
     if (typ == 46) {
         MakeBezogen(mesh, w, 420, 16, korpus, bezug);
-        AppendBox(mesh, w, 16, 16, Alu(), Place(0, 0, 420), SizeRule::Any);
-        MeshMakeBox(teil, 16, h - 616, 16, Alu());
+        AppendBox(mesh, w, 16, 16, Aluminium(), Place(0, 0, 420), SizeRule::Any);
+        MeshMakeBox(teil, 16, h - 616, 16, Aluminium());
         AppendChain(mesh, teil, {Place(0, 0, 436), Place(w - 16, 0, 0)});
-        MeshMakeBox(teil, w - 32, h - 616, 16, Alu());
+        MeshMakeBox(teil, w - 32, h - 616, 16, Aluminium());
         MeshSetAllMilchglas(teil);
         PlaceAndAppend(mesh, teil, Place(16, 0, 436));
     } else {
         MakeBezogen(mesh, w, h - 180, 16, korpus, bezug);
     }
-    AppendBox(mesh, w, 16, 16, Alu(), Place(0, 0, h - 180), SizeRule::Any);
+    AppendBox(mesh, w, 16, 16, Aluminium(), Place(0, 0, h - 180), SizeRule::Any);
     if (typ == 45) {
         MeshMakeBox(teil, w, 16, 150, GlasTexture);
         MeshSetAllMilchglas(teil);
@@ -160,7 +154,7 @@ void BuildPassepartout(TMeshData2& mesh, const TDataElementArrayEntry& row, TBou
         AppendBox(mesh, w, d, 22, b, Place(0, h - t, 0), SizeRule::Any);
         if (row.Beschreibung() == 96) {
             const float drittel = static_cast<float>(w) / 3.0f;
-            MeshMakeCylinder(teil, 20.0f, 20.0f, SegmentCount(8), Alu());
+            MeshMakeCylinder(teil, 20.0f, 20.0f, SegmentCount(8), Aluminium());
             AppendChain(mesh, teil,
                         {Place(drittel + static_cast<float>(t), static_cast<float>(h - 50), 100.0f),
                          Place(drittel - static_cast<float>(t), 0.0f, 0.0f)});

@@ -216,6 +216,12 @@ TEST_F(MeshtoolTest, MalformedCommandLinesAreRefusedWithUsage) {
         {"MeshMakeBox 1000 600 2000 70000", "texture: \"70000\" is not a texture id"},
         {"MeshMakeCylinder 800 nan 16", "radius: \"nan\" is not a number"},
         {"MeshMakeLichtkegel 300 200 2", "middleOnly: \"2\" is not 0 or 1"},
+        // Out of the range of the row's field, in each family's words.
+        {"MakeSchranktuerLinks 300", "meshtool: argument 1: 300 is not in 0..255\n"},
+        {"MakeSchranktuerLinks 1 2000 500 0 0 0 0 0 0 70000",
+         "meshtool: argument 10: 70000 is not in 0..65535\n"},
+        {"Make12Einteilung 500 3 40000", "meshtool: argument 3: 40000 is not a height in cm (0..32767)\n"},
+        {"MakeFeldertuer 256", "meshtool: series: \"256\" is not within 0..255\n"},
         {"MeshMakeBox 1 2 3 --obj", "usage: meshtool BUILDER"},
         {"MeshMakeBox 1 2 3 --colour 4", "usage: meshtool BUILDER"},
     };

@@ -29,6 +29,23 @@ TEST(TextureTablesTest, TheFixtureNamesTheHeadPanelFutonAndCrossGrainTables) {
     EXPECT_EQ(ColourEntry(QuerTextur, -1), kNoTexture);
 }
 
+// A damaged row's colour code outside the tables draws untextured instead of reading past them.
+TEST(TextureTablesTest, ColourReadsGiveNoTextureOutsideTheTable) {
+    const test::TextureTablesScope textures;
+    ASSERT_NE(ColourTextureTable[64], kNoTexture);
+    EXPECT_EQ(ColourTexture(64), ColourTextureTable[64]);
+    EXPECT_EQ(ColourTextureSk(64), ColourTextureTableSk[64]);
+    EXPECT_EQ(DrawerPicture(TDrawerPictureFamily::sk2s, 64),
+              DrawerPictureTables[static_cast<std::size_t>(TDrawerPictureFamily::sk2s)][64]);
+    for (const int code : {-1, static_cast<int>(kColourCodeCount), 100000}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(ColourTexture(code), kNoTexture);
+        EXPECT_EQ(ColourTextureSk(code), kNoTexture);
+        EXPECT_EQ(DrawerPicture(TDrawerPictureFamily::sk2s, code), kNoTexture);
+        EXPECT_EQ(ColourEntry(GlattTextur, code), kNoTexture);
+    }
+}
+
 TEST(TextureTablesTest, EveryCoverCodeGivesNoTexture) {
     const test::TextureTablesScope textures;
     for (std::uint32_t code = 0; code <= 0xFFFF; ++code)

@@ -41,22 +41,8 @@ const ZubZeile kFunktionsstange{.klasse = 13};
 const ZubZeile kFachboden{.klasse = 9, .breiteN = 100, .farbe = 16, .code = 5};
 const ZubZeile kLampenset2{.klasse = 54, .code = 17};
 
-class BegehbarerEckschrankTest : public ::testing::Test {
+class BegehbarerEckschrankTest : public ElementBuildTest {
 protected:
-    void Build(const TDataElementArrayEntry& row, CZubElement* zub = nullptr,
-               const TLampenPos* lampen = nullptr, bool doors = true, float opening = 0.0f,
-               std::uint8_t propertys = 0) {
-        BuildElementMesh(
-            mesh, row,
-            {.lampen = lampen, .zub = zub, .propertys = propertys, .doorsShown = doors, .offenheit = opening},
-            box);
-        ASSERT_TRUE(MeshAudit(mesh));
-    }
-    MeshCounts Counts(const TDataElementArrayEntry& row, const std::vector<ZubZeile>& zeilen) {
-        const auto zub = PublishZubSet(catalogue, zeilen);
-        Build(row, zub.get(), nullptr, false);
-        return CountsOf(mesh);
-    }
     // Top faces of boards whose upper side lies at y and whose box passes the test.
     int TopFaces(float y, const std::function<bool(const TBoundingbox&)>& wo = nullptr) const {
         int n = 0;
@@ -67,12 +53,6 @@ protected:
         }
         return n;
     }
-
-    HooksScope hooks;
-    TextureTablesScope textures;
-    CatalogueScope catalogue;
-    ScratchMesh mesh;
-    TBoundingbox box;
 };
 
 const MeshCounts kBrett{24, 6};  // one box or board

@@ -61,16 +61,7 @@ MeshCounts KissenCounts() {
     return CountsOf(part);
 }
 
-class BettTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetBuildContext(); }
-    void TearDown() override { ResetBuildContext(); }
-    const TextureTablesScope textures;
-    CatalogueScope catalogue;
-    CZubElement leer;
-    ScratchMesh mesh;
-    TBoundingbox box;
-};
+class BettTest : public PieceBuildTest {};
 
 // ---- Tables -----------------------------------------------------------------------------------------
 

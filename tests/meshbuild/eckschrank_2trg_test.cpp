@@ -40,14 +40,8 @@ constexpr int kBreiteBleibt = 1;
 const ZubZeile kLampenset2{.klasse = 54, .code = 17};
 constexpr MeshCounts kBrett{24, 6};  // one box
 
-class Eckschrank2trgTest : public ::testing::Test {
+class Eckschrank2trgTest : public ElementBuildTest {
 protected:
-    void Build(const TDataElementArrayEntry& row, CZubElement* zub = nullptr,
-               const TLampenPos* lampen = nullptr, bool doors = true, float opening = 0.0f) {
-        BuildElementMesh(mesh, row, {.lampen = lampen, .zub = zub, .doorsShown = doors, .offenheit = opening},
-                         box);
-        ASSERT_TRUE(MeshAudit(mesh));
-    }
     // The polygons of the row's first front picture: the outer faces of the leaves.
     std::vector<int> Fronten(const TDataElementArrayEntry& row) const {
         return PolygonsWithTexture(mesh, GetFrontTextur(row, 1));
@@ -59,12 +53,6 @@ protected:
             if (mesh->polygons[p].nz > 0.999f) out.push_back(p);
         return out;
     }
-
-    HooksScope hooks;
-    TextureTablesScope textures;
-    CatalogueScope catalogue;
-    ScratchMesh mesh;
-    TBoundingbox box;
 };
 
 TEST_F(Eckschrank2trgTest, HeadAdjustsSideRunAndHeightOnlyOutsideTheKeepWidthSeries) {

@@ -72,14 +72,7 @@ TLampenPos VolleLampen() {
     return lampen;
 }
 
-class EckschrankVollTest : public ::testing::Test {
-protected:
-    HooksScope hooks;
-    TextureTablesScope textures;
-    CatalogueScope catalogue;
-    ScratchMesh mesh;
-    TBoundingbox box;
-};
+class EckschrankVollTest : public ElementBuildTest {};
 
 TEST_F(EckschrankVollTest, EveryFixtureSeriesBuildsSoundMeshesInEveryState) {
     const auto zub = PublishZubSet(catalogue, VolleAusstattung());

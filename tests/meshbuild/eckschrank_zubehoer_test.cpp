@@ -31,21 +31,7 @@ const ZubZeile kHosenhalter{.klasse = 21};
 const ZubZeile kStange{.klasse = 27, .breiteN = 100};
 const ZubZeile kEckboden{.klasse = 48};
 
-class EckschrankZubehoerTest : public ::testing::Test {
-protected:
-    MeshCounts Counts(const TDataElementArrayEntry& row, const std::vector<ZubZeile>& zeilen) {
-        const auto zub = PublishZubSet(catalogue, zeilen);
-        BuildElementMesh(mesh, row, {.zub = zub.get(), .doorsShown = false}, box);
-        EXPECT_TRUE(MeshAudit(mesh));
-        return CountsOf(mesh);
-    }
-
-    HooksScope hooks;
-    TextureTablesScope textures;
-    CatalogueScope catalogue;
-    ScratchMesh mesh;
-    TBoundingbox box;
-};
+class EckschrankZubehoerTest : public ElementBuildTest {};
 
 TEST(ZubehoerPlaetzeTest, LowestFreePlaceThatFits) {
     // W = 1000 fits no odd place of a 1053 need: the even places of the first leg, one per level.

@@ -38,16 +38,7 @@ bool Enthaelt(const TBoundingbox& aussen, const TBoundingbox& innen) {
            aussen.maxY >= innen.maxY - e && aussen.minZ <= innen.minZ + e && aussen.maxZ >= innen.maxZ - e;
 }
 
-class KopfteilTest : public ::testing::Test {
-protected:
-    void SetUp() override { ResetBuildContext(); }
-    void TearDown() override { ResetBuildContext(); }
-    const TextureTablesScope textures;
-    CatalogueScope catalogue;
-    CZubElement leer;
-    ScratchMesh mesh;
-    TBoundingbox box;
-};
+class KopfteilTest : public PieceBuildTest {};
 
 TEST_F(KopfteilTest, UpholsteryPicturesByModel) {
     struct Fall {

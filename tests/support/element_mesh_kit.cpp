@@ -27,6 +27,21 @@ TDataZubArrayEntry ZubRow(const ZubZeile& zeile, int n) {
                                                         {"AltNummer", zeile.altNummer}}));
 }
 
+void ElementBuildTest::Build(const TDataElementArrayEntry& row, CZubElement* zub, const TLampenPos* lampen,
+                             bool doors, float opening, std::uint8_t propertys) {
+    BuildElementMesh(
+        mesh, row,
+        {.lampen = lampen, .zub = zub, .propertys = propertys, .doorsShown = doors, .offenheit = opening},
+        box);
+    ASSERT_TRUE(MeshAudit(mesh));
+}
+
+MeshCounts ElementBuildTest::Counts(const TDataElementArrayEntry& row, const std::vector<ZubZeile>& zeilen) {
+    const auto zub = PublishZubSet(catalogue, zeilen);
+    Build(row, zub.get(), nullptr, false);
+    return CountsOf(mesh);
+}
+
 std::unique_ptr<CZubElement> PublishZubSet(CatalogueScope& catalogue, const std::vector<ZubZeile>& zeilen) {
     std::vector<TDataZubArrayEntry> rows;
     for (std::size_t i = 0; i < zeilen.size(); ++i)

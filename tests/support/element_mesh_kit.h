@@ -16,9 +16,28 @@
 #include "catalogue/catalogue_rows.h"
 #include "elements/plan_record.h"
 #include "elements/zub_element.h"
+#include "mesh/bounding_box.h"
+#include "mesh/build_context.h"
+#include "mesh/scratch_mesh.h"
 #include "support/catalogue_fixture.h"
+#include "support/hooks_scope.h"
+#include "support/mesh_kit.h"
+#include "support/texture_fixture.h"
 
 namespace kv::test {
+
+// A test that builds one piece straight through its builder: the texture tables and a catalogue of its
+// own, an empty accessory set, a scratch mesh with its box, and a fresh build context before and after.
+class PieceBuildTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetBuildContext(); }
+    void TearDown() override { ResetBuildContext(); }
+    const TextureTablesScope textures;
+    CatalogueScope catalogue;
+    CZubElement leer;
+    ScratchMesh mesh;
+    TBoundingbox box;
+};
 
 // One row of the accessory master table as the builders read it.
 struct ZubZeile {
@@ -59,6 +78,24 @@ struct KommodeSpec {
     int sockel = 0;       // plinth kind, +85
 };
 TDataElementArrayEntry KommodeRow(const KommodeSpec& spec);
+
+// A test that builds whole elements through the dispatcher: the hook tables, the texture tables and a
+// catalogue of its own, a scratch mesh and its box.
+class ElementBuildTest : public ::testing::Test {
+protected:
+    // Builds the row into mesh through BuildElementMesh and checks the mesh with MeshAudit.
+    void Build(const TDataElementArrayEntry& row, CZubElement* zub = nullptr,
+               const TLampenPos* lampen = nullptr, bool doors = true, float opening = 0.0f,
+               std::uint8_t propertys = 0);
+    // The counts of the row built with its doors hidden and an accessory set of these rows.
+    MeshCounts Counts(const TDataElementArrayEntry& row, const std::vector<ZubZeile>& zeilen);
+
+    HooksScope hooks;
+    TextureTablesScope textures;
+    CatalogueScope catalogue;
+    ScratchMesh mesh;
+    TBoundingbox box;
+};
 
 // A lamp list of these entries: a position (mm from the start of its section) and a side code (1 the first,
 // 2 the second leg of a corner wardrobe).

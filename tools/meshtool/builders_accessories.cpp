@@ -51,11 +51,7 @@ private:
 
 // A drawer height in cm within what a catalogue row holds.
 std::int32_t DrawerHeightCm(const BuilderArgs& a, std::size_t i) {
-    const std::int32_t value = a.Int(i);
-    if (value < 0 || value > 32767)
-        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) +
-                            " is not a height in cm (0..32767)");
-    return value;
+    return InRange(a, i, 0, 32767, "a height in cm (0..32767)");
 }
 
 }  // namespace

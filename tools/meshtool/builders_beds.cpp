@@ -133,6 +133,13 @@ void BuildRowOnly(TMeshData2& m, const BuilderArgs& a) {
     Builder(m, RowOf(a), box);
 }
 
+// A lamp of the beds, built as it comes (it takes no arguments).
+template <void (*Make)(TMeshData2&)>
+void BuildLampOnly(TMeshData2& m, const BuilderArgs&) {
+    const SampleTextures textures;
+    Make(m);
+}
+
 }  // namespace
 
 std::vector<MeshBuilder> BedBuilders() {
@@ -203,26 +210,10 @@ std::vector<MeshBuilder> BedBuilders() {
              const SampleTextures textures;
              kv::MakeKissen(m, a.Int(0), a.Int(1), a.Int(2));
          }},
-        {"MakeLeseleuchte", "",
-         [](TMeshData2& m, const BuilderArgs&) {
-             const SampleTextures textures;
-             kv::MakeLeseleuchte(m);
-         }},
-        {"MakeLEDLeuchte30", "",
-         [](TMeshData2& m, const BuilderArgs&) {
-             const SampleTextures textures;
-             kv::MakeLEDLeuchte30(m);
-         }},
-        {"MakeLEDLeuchte100", "",
-         [](TMeshData2& m, const BuilderArgs&) {
-             const SampleTextures textures;
-             kv::MakeLEDLeuchte100(m);
-         }},
-        {"MakeLEDLeuchte200", "",
-         [](TMeshData2& m, const BuilderArgs&) {
-             const SampleTextures textures;
-             kv::MakeLEDLeuchte200(m);
-         }},
+        {"MakeLeseleuchte", "", BuildLampOnly<kv::MakeLeseleuchte>},
+        {"MakeLEDLeuchte30", "", BuildLampOnly<kv::MakeLEDLeuchte30>},
+        {"MakeLEDLeuchte100", "", BuildLampOnly<kv::MakeLEDLeuchte100>},
+        {"MakeLEDLeuchte200", "", BuildLampOnly<kv::MakeLEDLeuchte200>},
     };
 }
 

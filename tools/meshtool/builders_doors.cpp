@@ -12,21 +12,13 @@ namespace {
 
 using kv::TMeshData2;
 
-// A whole number within the range of the builder's argument kind.
-std::int32_t Within(const BuilderArgs& a, std::size_t i, std::int32_t max) {
-    const std::int32_t value = a.Int(i);
-    if (value < 0 || value > max)
-        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) +
-                            " is not in 0.." + std::to_string(max));
-    return value;
-}
-
+// A byte or a 16-bit code; the message names the range ("argument 1: 300 is not in 0..255").
 std::uint8_t ByteIn(const BuilderArgs& a, std::size_t i) {
-    return static_cast<std::uint8_t>(Within(a, i, 255));
+    return static_cast<std::uint8_t>(InRange(a, i, 0, 255, "in 0..255"));
 }
 
 std::uint16_t WordIn(const BuilderArgs& a, std::size_t i) {
-    return static_cast<std::uint16_t>(Within(a, i, 65535));
+    return static_cast<std::uint16_t>(InRange(a, i, 0, 65535, "in 0..65535"));
 }
 
 // The arguments both leaves share, in the builders' order; the left leaf adds innerStrip before glassLeaf.

@@ -131,10 +131,14 @@ std::vector<std::uint8_t> ZubKinds(const BuilderArgs& a, std::size_t i) {
     return kinds;
 }
 
-// The whole number of argument i within 16 bits, times a factor (nominal sizes in cm to mm).
-std::int16_t Size(const BuilderArgs& a, std::size_t i, std::int32_t factor) {
-    return static_cast<std::int16_t>(InRange(a, i, -32768 / factor, 32767 / factor, "a 16-bit size in cm") *
-                                     factor);
+// A nominal size in cm of argument i, in mm within 16 bits.
+std::int16_t SizeCm(const BuilderArgs& a, std::size_t i) {
+    return static_cast<std::int16_t>(InRange(a, i, -32768 / 10, 32767 / 10, "a 16-bit size in cm") * 10);
+}
+
+// A model number (the row's description), 0..65535.
+std::uint16_t Modell(const BuilderArgs& a, std::size_t i) {
+    return static_cast<std::uint16_t>(InRange(a, i, 0, 65535, "a model number (0..65535)"));
 }
 
 // For the run of one row: master rows of the accessory kinds, of the article's series and width, in the
@@ -366,8 +370,7 @@ std::vector<MeshBuilder> ElementBuilders() {
                                .griff = Byte(a, 14)};
              kv::TDataElementArrayEntry row = MakeRow(s);
              row.SetBreiteN(Size(a, 6));
-             row.SetBeschreibung(
-                 static_cast<std::uint16_t>(InRange(a, 9, 0, 65535, "a model number (0..65535)")));
+             row.SetBeschreibung(Modell(a, 9));
              SampleAccessories zub(ZubKinds(a, 17), row);
              const SampleBuild build(a.Float(16), a.Bool(15));
              kv::TBoundingbox box;
@@ -382,8 +385,7 @@ std::vector<MeshBuilder> ElementBuilders() {
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::TDataElementArrayEntry row;
              row.SetArtikelname(Byte(a, 0));
-             row.SetBeschreibung(
-                 static_cast<std::uint16_t>(InRange(a, 1, 0, 65535, "a model number (0..65535)")));
+             row.SetBeschreibung(Modell(a, 1));
              row.SetBreiteN(Size(a, 2));
              row.SetHoeheN(Size(a, 3));
              row.SetFarbe(Byte(a, 4));
@@ -400,8 +402,8 @@ std::vector<MeshBuilder> ElementBuilders() {
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::TDataElementArrayEntry row = MakeRow({.artikelname = Byte(a, 8),
                                                        .series = Byte(a, 4),
-                                                       .breite = Size(a, 5, 10),
-                                                       .hoehe = Size(a, 6, 10),
+                                                       .breite = SizeCm(a, 5),
+                                                       .hoehe = SizeCm(a, 6),
                                                        .tiefe = Size(a, 7),
                                                        .hoeheN = Size(a, 6),
                                                        .tuerenAnzahl = Byte(a, 1),
@@ -410,8 +412,7 @@ std::vector<MeshBuilder> ElementBuilders() {
              row.SetBreiteN(Size(a, 5));
              row.SetSchubkasten(Byte(a, 0));
              row.SetSockel(Byte(a, 3));
-             row.SetBeschreibung(
-                 static_cast<std::uint16_t>(InRange(a, 9, 0, 65535, "a model number (0..65535)")));
+             row.SetBeschreibung(Modell(a, 9));
              row.SetFront(1);
              SampleAccessories zub(ZubKinds(a, 12), row);
              const SampleBuild build(a.Float(11), a.Bool(10));
@@ -498,8 +499,7 @@ std::vector<MeshBuilder> ElementBuilders() {
                  TuerRow(8, Size(a, 4), Size(a, 5), Front(a, 8), Byte(a, 9), Byte(a, 7));
              row.SetBreiteN(Size(a, 6));
              row.SetModellreihe(Byte(a, 10));
-             const SampleGriff griff(
-                 static_cast<std::uint16_t>(InRange(a, 3, 0, 65535, "a model number (0..65535)")));
+             const SampleGriff griff(Modell(a, 3));
              const SampleBuild build(a.Float(12), a.Bool(11));
              kv::TBoundingbox box;
              kv::BuildDrehtuer(m, row, Anschlag(a, 0), 1, box);
@@ -510,8 +510,7 @@ std::vector<MeshBuilder> ElementBuilders() {
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::TDataElementArrayEntry row =
                  TuerRow(Byte(a, 0), Size(a, 3), Size(a, 4), Front(a, 5), Byte(a, 6), Byte(a, 7));
-             row.SetBeschreibung(
-                 static_cast<std::uint16_t>(InRange(a, 1, 0, 65535, "a model number (0..65535)")));
+             row.SetBeschreibung(Modell(a, 1));
              // Unnumbered, as the accessory window adds them.
              SampleAccessories felder(Felder(ZubKinds(a, 2)), 0, kv::TMRFennor);
              const SampleBuild build(a.Float(10), a.Bool(9));

@@ -29,6 +29,12 @@ std::string Signature(const meshtool::MeshBuilder& builder) {
     return text;
 }
 
+// Refuses a run of the builder: the reason, then the builder's usage line.
+int Refuse(const meshtool::MeshBuilder& builder, const std::string& reason) {
+    std::cerr << "meshtool: " << reason << "\nusage: meshtool " << Signature(builder) << '\n';
+    return kUsage;
+}
+
 void ListBuilders(std::ostream& out) {
     for (const meshtool::MeshBuilder& builder : meshtool::MeshBuilders())
         out << "  " << Signature(builder) << '\n';
@@ -64,7 +70,6 @@ struct Options {
     std::string data = KV_SAMPLE_DATA_MEM;
 };
 
-// Builds every builder with sample arguments and writes one picture each into the folder.
 // Builds one builder with its defaults (sample values for arguments without one), the given "name=value"
 // changes applied, and saves its picture; false with a message on failure.
 bool GalleryPicture(const meshtool::MeshBuilder& builder, const std::vector<std::string>& changes,
@@ -88,6 +93,7 @@ bool GalleryPicture(const meshtool::MeshBuilder& builder, const std::vector<std:
     return false;
 }
 
+// Builds every builder with sample arguments and writes one picture each into the folder.
 int Gallery(const std::string& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -199,44 +205,27 @@ int main(int argc, char** argv) {
     for (auto word = options.positional.begin() + 1; word != options.positional.end(); ++word) {
         const std::size_t equals = word->find('=');
         if (equals == std::string::npos) {
-            if (std::any_of(named.begin(), named.end(),
-                            [](const auto& value) { return value.has_value(); })) {
-                std::cerr << "meshtool: " << *word
-                          << ": a plain argument after NAME=VALUE ones\nusage: meshtool "
-                          << Signature(*builder) << '\n';
-                return kUsage;
-            }
+            if (std::any_of(named.begin(), named.end(), [](const auto& value) { return value.has_value(); }))
+                return Refuse(*builder, *word + ": a plain argument after NAME=VALUE ones");
             given.push_back(*word);
             continue;
         }
         const std::string argName = word->substr(0, equals);
         const auto at = std::find_if(arguments.begin(), arguments.end(),
                                      [&](const meshtool::BuilderArg& arg) { return arg.name == argName; });
-        if (at == arguments.end() || !at->fallback) {
-            if (at == arguments.end())
-                std::cerr << "meshtool: " << name << " has no argument " << argName;
-            else
-                std::cerr << "meshtool: " << argName << " has no default: give it in its place";
-            std::cerr << "\nusage: meshtool " << Signature(*builder) << '\n';
-            return kUsage;
-        }
+        if (at == arguments.end()) return Refuse(*builder, name + " has no argument " + argName);
+        if (!at->fallback) return Refuse(*builder, argName + " has no default: give it in its place");
         const auto index = static_cast<std::size_t>(at - arguments.begin());
-        if (named[index] || index < given.size()) {
-            std::cerr << "meshtool: " << argName << " is given twice\nusage: meshtool " << Signature(*builder)
-                      << '\n';
-            return kUsage;
-        }
+        if (named[index] || index < given.size()) return Refuse(*builder, argName + " is given twice");
         named[index] = word->substr(equals + 1);
     }
     std::size_t required = 0;
     while (required < arguments.size() && !arguments[required].fallback) ++required;
-    if (given.size() < required || given.size() > arguments.size()) {
-        std::cerr << "meshtool: " << name << " takes " << required;
-        if (arguments.size() > required) std::cerr << " to " << arguments.size();
-        std::cerr << " arguments, " << given.size() << " given\nusage: meshtool " << Signature(*builder)
-                  << '\n';
-        return kUsage;
-    }
+    if (given.size() < required || given.size() > arguments.size())
+        return Refuse(*builder,
+                      name + " takes " + std::to_string(required) +
+                          (arguments.size() > required ? " to " + std::to_string(arguments.size()) : "") +
+                          " arguments, " + std::to_string(given.size()) + " given");
     std::vector<std::string> names, texts = given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         names.push_back(arguments[i].name);
@@ -249,8 +238,7 @@ int main(int argc, char** argv) {
         builder->build(*mesh, meshtool::BuilderArgs(names, texts));
         kv::WriteMeshDump(std::cout, *mesh);
     } catch (const meshtool::ArgumentError& e) {
-        std::cerr << "meshtool: " << e.what() << "\nusage: meshtool " << Signature(*builder) << '\n';
-        return kUsage;
+        return Refuse(*builder, e.what());
     } catch (const std::exception& e) {
         std::cerr << "meshtool: " << name << " failed: " << e.what() << '\n';
         return kFailed;
