@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <span>
@@ -18,6 +17,7 @@
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
 #include "catalogue/tesk3_zubehoer_finder.h"
+#include "cattool_shared.h"
 #include "elements/data_element.h"
 #include "elements/element_change.h"
 #include "elements/element_classes.h"
@@ -144,29 +144,6 @@ int Zahl(const std::string& text, int von, int bis) {
     }
 }
 
-bool Laden(const std::string& file) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
-        std::cerr << "cattool: " << file << " is not a regular file\n";
-        return false;
-    }
-    const std::filesystem::path path(file);
-    const std::string folder = path.parent_path().string();
-    RepositoryFolder = folder.empty() ? "" : folder + "/";
-    DataFileName = path.filename().string();
-    if (DataMemLoad()) return true;
-    std::cerr << "cattool: " << file << " cannot be loaded\n";
-    return false;
-}
-
-// The catalogue-driven element of a general row whose series class has no creator yet.
-class PlainDataElement : public TDataElement {
-public:
-    using TDataElement::TDataElement;
-    std::string MiniaturenPfad() override { return {}; }
-    std::string SPictureFilename() override { return std::string(Row().Bildname()); }
-};
-
 // The element of the row as chain element (1, 1, 1) of slot 1, so that its reference resolves; the chain
 // is emptied again when the object goes.
 class PlacedElement {
@@ -205,7 +182,7 @@ int Change(const std::string& file, const std::string& seriesText, const std::st
         std::cerr << "cattool: the series must be a number 0..255 and the mode 1..8\n";
         return kUsage;
     }
-    if (!Laden(file)) return kFailed;
+    if (!LoadCatalogueFile(file)) return kFailed;
     const auto reihe = static_cast<TModellReihe>(series);
     std::string reiheText = std::to_string(series);
     if (series < kModellReiheCount && !ModellReiheName(reihe).empty())

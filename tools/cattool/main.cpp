@@ -27,6 +27,7 @@
 #include "catalogue/data_mem_writer.h"
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
+#include "cattool_shared.h"
 #include "chain_command.h"
 #include "change_command.h"
 #include "elements/ambrix_element.h"
@@ -204,11 +205,7 @@ void DumpFixedBlocks(std::ostream& out) {
 }
 
 int Dump(const std::string& file) {
-    if (!InputFileFits(file)) return kFailed;
-    if (!Load(file)) {
-        std::cerr << "cattool: " << file << " cannot be loaded\n";
-        return kFailed;
-    }
+    if (!kv::cattool::LoadCatalogueFile(file)) return kFailed;
     std::ostream& out = std::cout;
     out << "# " << file << '\n';
     DumpTable(out, "tesk3", kv::Tesk3DataArray);
@@ -413,15 +410,6 @@ constexpr const char* kKlassenNamen[kv::kElementKlassenCount] = {
     "TPlannerInternElement",
 };
 
-// The catalogue-driven element cattool shows for a general row whose series class has no creator yet:
-// the answers every catalogue-driven element gives, with no picture folder.
-class PlainDataElement : public kv::TDataElement {
-public:
-    using TDataElement::TDataElement;
-    std::string MiniaturenPfad() override { return {}; }
-    std::string SPictureFilename() override { return MiniaturenPfad() + std::string(Row().Bildname()); }
-};
-
 // How the element is made, so that a second one for the read-back is made the same way.
 struct ElementMaker {
     kv::TElementKlasse klasse;
@@ -429,7 +417,7 @@ struct ElementMaker {
     bool plain;  // cattool's own element
 
     std::unique_ptr<kv::TMorvelElement> Make() const {
-        if (plain) return std::make_unique<PlainDataElement>(index, kv::TElement{}, 0);
+        if (plain) return std::make_unique<kv::cattool::PlainDataElement>(index, kv::TElement{}, 0);
         std::unique_ptr<kv::TMorvelElement> element =
             kv::NewElementOfKlasse(klasse, kv::TElement{}, index, 0, 0);
         // As the chain code does: a class whose constructor builds no mesh gets it now.
@@ -556,11 +544,7 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
         std::cerr << "cattool: the series must be a number 0..255, not \"" << Escaped(seriesText) << "\"\n";
         return kUsage;
     }
-    if (!InputFileFits(file)) return kFailed;
-    if (!Load(file)) {
-        std::cerr << "cattool: " << file << " cannot be loaded\n";
-        return kFailed;
-    }
+    if (!kv::cattool::LoadCatalogueFile(file)) return kFailed;
     const auto reihe = static_cast<kv::TModellReihe>(series);
     std::string reiheText = std::to_string(series);
     if (series < kv::kModellReiheCount && !kv::ModellReiheName(reihe).empty())
@@ -637,6 +621,13 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
 }
 
 }  // namespace
+
+bool kv::cattool::LoadCatalogueFile(const std::string& file) {
+    if (!InputFileFits(file)) return false;
+    if (Load(file)) return true;
+    std::cerr << "cattool: " << file << " cannot be loaded\n";
+    return false;
+}
 
 int main(int argc, char** argv) {
     kv::SysStartClock(kv::Sys);

@@ -1,0 +1,23 @@
+// cattool: what its commands share: loading the named catalogue file and the stand-in element of a row.
+#pragma once
+
+#include <string>
+
+#include "elements/data_element.h"
+
+namespace kv::cattool {
+
+// Points the planner's loader at the file and loads it, after the checks every input passes (a regular
+// file of a sane size); on false the message is out.
+bool LoadCatalogueFile(const std::string& file);
+
+// The catalogue-driven element of a general row whose series class has no creator yet: the answers every
+// catalogue-driven element gives, with no picture folder.
+class PlainDataElement : public TDataElement {
+public:
+    using TDataElement::TDataElement;
+    std::string MiniaturenPfad() override { return {}; }
+    std::string SPictureFilename() override { return MiniaturenPfad() + std::string(Row().Bildname()); }
+};
+
+}  // namespace kv::cattool
