@@ -21,9 +21,6 @@ namespace kv {
 
 namespace {
 
-// The Palvo series, whose accessories index the Palvo accessory table.
-constexpr CodeSet kPalvoSerien{5, 16, 18, 55, 57};
-
 // ---- The rule of each change -------------------------------------------------------------------------
 
 // How the Tesk3 article search runs for a change.
@@ -281,7 +278,7 @@ std::int32_t PalvoZubSuchen(const TPalvoDataZubehoerEntry& key) {
 
 bool ZubAendernAusfuehren(TModellReihe series, CZubEntry& entry, const TAenderFelder& felder,
                           std::int32_t wert, std::int32_t aussen, bool apply) {
-    if (!kPalvoSerien.Contains(series)) return false;
+    if (!kPalvoZubSerien.Contains(series)) return false;
     TPalvoDataZubehoerEntry key = PalvoZubehoerArray[entry.zIndex];
     if (!PutFelder(key, felder, wert, aussen)) return false;
     const std::int32_t index = PalvoZubSuchen(key);
