@@ -32,6 +32,10 @@ inline constexpr std::uint8_t kAmbrixRecordVersion = 2;
 
 // The row of an element of the general table; null for none (no element, no such row).
 const TDataElementArrayEntry* AmbrixRow(const TMorvelElement* element);
+// The series of the Ambrix element (65 and 71; the chests and beds have their own).
+bool IsAmbrixReihe(std::uint8_t series);
+// The door number of an Ambrix element; 0 for none (no Ambrix element, or no number yet).
+std::uint8_t AmbrixTuerNummer(const TMorvelElement* element);
 // A carcass (kind 68), a corner carcass (a carcass described 267), and the door kinds.
 bool IsAmbrixKorpus(const TDataElementArrayEntry* row);
 bool IsAmbrixEckKorpus(const TDataElementArrayEntry* row);
