@@ -11,6 +11,11 @@ namespace kv::cattool {
 // file of a sane size); on false the message is out.
 bool LoadCatalogueFile(const std::string& file);
 
+// The whole number the text is when it lies in von..bis; -1 otherwise.
+int WholeNumber(const std::string& text, int von, int bis);
+// A series as the commands show it: its number and, where it has one, its name in brackets.
+std::string SeriesText(int series);
+
 // The catalogue-driven element of a general row whose series class has no creator yet: the answers every
 // catalogue-driven element gives, with no picture folder.
 class PlainDataElement : public TDataElement {

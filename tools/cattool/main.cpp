@@ -532,23 +532,14 @@ void PrintHex(std::ostream& out, const Bytes& bytes, const std::vector<RecordPar
 
 int Element(const std::string& file, const std::string& seriesText, const std::string& model,
             const std::string& article) {
-    int series = -1;
-    try {
-        std::size_t used = 0;
-        series = std::stoi(seriesText, &used);
-        if (used != seriesText.size()) series = -1;
-    } catch (const std::exception&) {
-        series = -1;
-    }
-    if (series < 0 || series > 255) {
+    const int series = kv::cattool::WholeNumber(seriesText, 0, 255);
+    if (series < 0) {
         std::cerr << "cattool: the series must be a number 0..255, not \"" << Escaped(seriesText) << "\"\n";
         return kUsage;
     }
     if (!kv::cattool::LoadCatalogueFile(file)) return kFailed;
     const auto reihe = static_cast<kv::TModellReihe>(series);
-    std::string reiheText = std::to_string(series);
-    if (series < kv::kModellReiheCount && !kv::ModellReiheName(reihe).empty())
-        reiheText += " (" + kv::ModellReiheName(reihe) + ")";
+    const std::string reiheText = kv::cattool::SeriesText(series);
     // The catalogue holds its texts in Windows-1252.
     const kv::TFoundArticle found =
         kv::FindArticleIndex(reihe, kv::Utf8ToCp1252(model), kv::Utf8ToCp1252(article), "");
@@ -621,6 +612,24 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
 }
 
 }  // namespace
+
+int kv::cattool::WholeNumber(const std::string& text, int von, int bis) {
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text, &used);
+        return used == text.size() && value >= von && value <= bis ? value : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+std::string kv::cattool::SeriesText(int series) {
+    std::string text = std::to_string(series);
+    const auto reihe = static_cast<kv::TModellReihe>(series);
+    if (series < kv::kModellReiheCount && !kv::ModellReiheName(reihe).empty())
+        text += " (" + kv::ModellReiheName(reihe) + ")";
+    return text;
+}
 
 bool kv::cattool::LoadCatalogueFile(const std::string& file) {
     if (!InputFileFits(file)) return false;
