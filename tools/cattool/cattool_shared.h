@@ -7,6 +7,11 @@
 
 namespace kv::cattool {
 
+// The exit status of every command: done, failed, or called wrongly (the usage is shown).
+inline constexpr int kOk = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
+
 // Points the planner's loader at the file and loads it, after the checks every input passes (a regular
 // file of a sane size); on false the message is out.
 bool LoadCatalogueFile(const std::string& file);

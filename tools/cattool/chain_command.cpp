@@ -30,9 +30,9 @@
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+using kv::cattool::kFailed;
+using kv::cattool::kOk;
+using kv::cattool::kUsage;
 
 constexpr const char* kFehlerNamen[] = {
     "TKFRaummasse",

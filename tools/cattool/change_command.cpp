@@ -31,10 +31,6 @@ namespace kv::cattool {
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
-
 // ---- The dialog's candidates -------------------------------------------------------------------------
 
 constexpr CodeSet kAlle{{0, CodeSet::kSize - 1}};

@@ -44,9 +44,9 @@
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+using kv::cattool::kFailed;
+using kv::cattool::kOk;
+using kv::cattool::kUsage;
 
 int Usage() {
     std::cerr
