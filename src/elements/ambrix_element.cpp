@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/data_series_elements.h"
 #include "elements/element_factory.h"
@@ -128,12 +127,6 @@ bool IsAmbrixGriff(const TDataElementArrayEntry* row) {
 
 bool IsTuerModell(const TDataElementArrayEntry& row) {
     return row.Beschreibung() >= TB16nur1proDTP && row.Beschreibung() <= TB18nur1proDTP;
-}
-
-std::int32_t FindFrontEinlage(const TDataElementArrayEntry& row) {
-    if (row.Artikelname() != DataArt::kSchwebetuerenschrank) return 0;
-    return FindDataElemBySK73BH(row.Modellreihe(), DataArt::kFronteinlage, row.Beschreibung(), row.BreiteN(),
-                                row.HoeheN());
 }
 
 // ---- Chain routines -----------------------------------------------------------------------------------

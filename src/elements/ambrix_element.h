@@ -49,9 +49,6 @@ void AmbrixSubEntfernen(TMorvelElement& halter, std::int32_t k);
 
 // A one-per-pair handle: description 262, 263 or 264.
 bool IsTuerModell(const TDataElementArrayEntry& row);
-// The front inlay (kind 113 of the same series, description, width and height) of a sliding-door
-// wardrobe (kind 28); 0 for another row or when none.
-std::int32_t FindFrontEinlage(const TDataElementArrayEntry& row);
 
 // The position (1..50) of the chain's corner carcass; 0 when none, -1 for two or more.
 std::int32_t GetSchwebetuerKorpusPos(const TKette& kette);
