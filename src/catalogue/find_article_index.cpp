@@ -80,18 +80,35 @@ ArtikelIndex& IndexOf(const Table&) {
     return index;
 }
 
+// Whether the index stands for the table as it is now.
 template <typename Table>
-void Aufbauen(const Table& table) {
-    using R = Rules<typename Table::RowType>;
+bool Gilt(const ArtikelIndex& index, const Table& table) {
+    return index.gebaut && index.generation == table.Generation();
+}
+
+// The indexed rows with the article number (none when no row has it).
+const std::vector<std::int32_t>& ZeilenMit(const ArtikelIndex& index, std::string_view article) {
+    static const std::vector<std::int32_t> kKeine;
+    const auto it = index.zeilen.find(std::string(article));
+    return it == index.zeilen.end() ? kKeine : it->second;
+}
+
+template <typename Table, typename IstStandard>
+void Aufbauen(const Table& table, IstStandard istStandard) {
     ArtikelIndex& index = IndexOf(table);
     index.zeilen.clear();
     index.standardZeile = 1;
     for (std::int32_t i = 1; i <= table.Count(); ++i) {
         index.zeilen[std::string(table[i].Artikelnummer())].push_back(i);
-        if (R::IsDefault(table[i])) index.standardZeile = i;
+        if (istStandard(table[i])) index.standardZeile = i;
     }
     index.generation = table.Generation();
     index.gebaut = true;
+}
+
+template <typename Table>
+void Aufbauen(const Table& table) {
+    Aufbauen(table, Rules<typename Table::RowType>::IsDefault);
 }
 
 template <typename Table>
@@ -103,14 +120,7 @@ TFoundArticle Search(const Table& table, TModellReihe series, std::string_view m
         return TFoundArticle{status, i, R::Series(table[i])};
     };
     const ArtikelIndex& index = IndexOf(table);
-    const bool mitIndex = index.gebaut && index.generation == table.Generation();
-    // Only rows with the article number take part in the matches: from the last such row down.
-    static const std::vector<std::int32_t> kKeine;
-    const std::vector<std::int32_t>* kandidaten = &kKeine;
-    if (mitIndex) {
-        const auto it = index.zeilen.find(std::string(article));
-        if (it != index.zeilen.end()) kandidaten = &it->second;
-    }
+    const bool mitIndex = Gilt(index, table);
     std::int32_t modelRow = 0, articleRow = 0, mirekRow = 0;
     const auto pruefen = [&](std::int32_t i) -> bool {
         const auto& row = table[i];
@@ -124,7 +134,9 @@ TFoundArticle Search(const Table& table, TModellReihe series, std::string_view m
         return false;
     };
     if (mitIndex) {
-        for (auto it = kandidaten->rbegin(); it != kandidaten->rend(); ++it)
+        // Only rows with the article number take part in the matches: from the last such row down.
+        const std::vector<std::int32_t>& kandidaten = ZeilenMit(index, article);
+        for (auto it = kandidaten.rbegin(); it != kandidaten.rend(); ++it)
             if (pruefen(*it)) return found(kArticleFoundExact, *it);
     } else {
         for (std::int32_t i = table.Count(); i >= 1; --i)
@@ -169,19 +181,12 @@ TFoundArticle FindArticleIndex(TModellReihe series, std::string_view model, std:
 
 const std::vector<std::int32_t>* Tesk3ZubehoerZeilenMitArtikel(std::string_view artikelnummer) {
     const ArtikelIndex& index = IndexOf(Tesk3ZubehoerArray);
-    if (!index.gebaut || index.generation != Tesk3ZubehoerArray.Generation()) return nullptr;
-    static const std::vector<std::int32_t> kKeine;
-    const auto it = index.zeilen.find(std::string(artikelnummer));
-    return it == index.zeilen.end() ? &kKeine : &it->second;
+    return Gilt(index, Tesk3ZubehoerArray) ? &ZeilenMit(index, artikelnummer) : nullptr;
 }
 
 void FindArticleIndexAufbauen() {
-    ArtikelIndex& zub = IndexOf(Tesk3ZubehoerArray);
-    zub.zeilen.clear();
-    for (std::int32_t i = 1; i <= Tesk3ZubehoerArray.Count(); ++i)
-        zub.zeilen[std::string(Tesk3ZubehoerArray[i].Artikelnummer())].push_back(i);
-    zub.generation = Tesk3ZubehoerArray.Generation();
-    zub.gebaut = true;
+    // The accessory table has no default row: only its rows by article number are used.
+    Aufbauen(Tesk3ZubehoerArray, [](const TTesk3Zubehoer&) { return false; });
     Aufbauen(Tesk3DataArray);
     Aufbauen(OlvenaDataArray);
     Aufbauen(Tolva2DataArray);

@@ -4,7 +4,6 @@
 
 #include <array>
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/data_series_elements.h"
 #include "elements/element_factory.h"
@@ -92,11 +91,6 @@ TAmbrixElement* Nachbar(const TElement& element) {
     return IsAmbrixKorpus(row) && !IsAmbrixEckKorpus(row) ? e : nullptr;
 }
 
-std::uint8_t TuerNummer(const TMorvelElement* element) {
-    const auto* e = dynamic_cast<const TAmbrixElement*>(element);
-    return e ? e->tuerensubElementID : 0;
-}
-
 }  // namespace
 
 // ---- Vocabulary ---------------------------------------------------------------------------------------
@@ -104,6 +98,15 @@ std::uint8_t TuerNummer(const TMorvelElement* element) {
 const TDataElementArrayEntry* AmbrixRow(const TMorvelElement* element) {
     if (!element || !DataElementArray.HasRow(element->indexID)) return nullptr;
     return &DataElementArray[element->indexID];
+}
+
+bool IsAmbrixReihe(std::uint8_t series) {
+    return series == TMRAmbrix || series == TMRAmbrixNeu;
+}
+
+std::uint8_t AmbrixTuerNummer(const TMorvelElement* element) {
+    const auto* e = dynamic_cast<const TAmbrixElement*>(element);
+    return e ? e->tuerensubElementID : 0;
 }
 
 bool IsAmbrixKorpus(const TDataElementArrayEntry* row) {
@@ -124,12 +127,6 @@ bool IsAmbrixGriff(const TDataElementArrayEntry* row) {
 
 bool IsTuerModell(const TDataElementArrayEntry& row) {
     return row.Beschreibung() >= TB16nur1proDTP && row.Beschreibung() <= TB18nur1proDTP;
-}
-
-std::int32_t FindFrontEinlage(const TDataElementArrayEntry& row) {
-    if (row.Artikelname() != DataArt::kSchwebetuerenschrank) return 0;
-    return FindDataElemBySK73BH(row.Modellreihe(), DataArt::kFronteinlage, row.Beschreibung(), row.BreiteN(),
-                                row.HoeheN());
 }
 
 // ---- Chain routines -----------------------------------------------------------------------------------
@@ -170,9 +167,7 @@ TElement GetAmbrixKorpusInfo(const TElement& element) {
     if (ElementIsEmpty(element)) return info;
     const TMorvelElement* e = GetElementObjectOrNull(element);
     const TDataElementArrayEntry* row = AmbrixRow(e);
-    if (!IsAmbrixKorpus(row) || IsAmbrixEckKorpus(row) ||
-        (row->Modellreihe() != TMRAmbrix && row->Modellreihe() != TMRAmbrixNeu))
-        return info;
+    if (!IsAmbrixKorpus(row) || IsAmbrixEckKorpus(row) || !IsAmbrixReihe(row->Modellreihe())) return info;
     if (CheckSchwebetuerKettenPos(element) == 1) {
         info.Pos = 1;
     } else {
@@ -300,7 +295,7 @@ std::int32_t TAmbrixElement::GetNextFreeTuerenNummer(std::int32_t startNr) {
         for (std::int32_t k = 1; k <= SubElementCount; ++k) {
             const TMorvelElement* sub = SubElements[k].get();
             const TDataElementArrayEntry* row = AmbrixRow(sub);
-            const std::int32_t nummer = TuerNummer(sub);
+            const std::int32_t nummer = AmbrixTuerNummer(sub);
             if (IsAmbrixDrehtuer(row) &&
                 (nummer == n || (row->BreiteN() > AmbrixArt::kDoppeltuerBreite && nummer == n - 1)))
                 return true;
@@ -324,8 +319,7 @@ std::int32_t TAmbrixElement::GetGriffleistenPackSubID() {
 TElement TAmbrixElement::GetSchwebetuerKorpus(const TElement& start) {
     const TMorvelElement* e = GetElementObjectOrNull(start);
     const TDataElementArrayEntry* row = AmbrixRow(e);
-    if (!row || (row->Modellreihe() != TMRAmbrix && row->Modellreihe() != TMRAmbrixNeu) ||
-        !IsAmbrixKorpus(row) || IsAmbrixEckKorpus(row))
+    if (!row || !IsAmbrixReihe(row->Modellreihe()) || !IsAmbrixKorpus(row) || IsAmbrixEckKorpus(row))
         return TElement{};
     const TElement vorher = GetSchwebetuerKorpus(e->Before());
     return ElementIsEmpty(vorher) ? start : vorher;
@@ -356,7 +350,7 @@ void TAmbrixElement::SetGeschlosseneTuerenPosition() {
         if (tuerenartDesKorpuses != TTADrehtuere) return;
         zuruecksetzen(kDrehtuerY);
         for (std::int32_t k = 1; k <= SubElementCount; ++k) {
-            const std::uint8_t n = TuerNummer(SubElements[k].get());
+            const std::uint8_t n = AmbrixTuerNummer(SubElements[k].get());
             if (n == 1) {
                 setze(k, kEckTuer1X, T);
                 anschlag(k, kPropertyLinksAngeschlagen | kPropertyIstES90);
@@ -368,7 +362,7 @@ void TAmbrixElement::SetGeschlosseneTuerenPosition() {
     } else if (tuerenartDesKorpuses == TTADrehtuere) {
         zuruecksetzen(kDrehtuerY);
         for (std::int32_t k = 1; k <= SubElementCount; ++k) {
-            const std::uint8_t n = TuerNummer(SubElements[k].get());
+            const std::uint8_t n = AmbrixTuerNummer(SubElements[k].get());
             for (const DrehtuerPlatz& p : kDrehtuerPositionen) {
                 if (p.breiteN != row.BreiteN() || p.nummer != n) continue;
                 const TDataElementArrayEntry* tuer = AmbrixRow(SubElements[k].get());
@@ -390,7 +384,7 @@ void TAmbrixElement::SetGeschlosseneTuerenPosition() {
         for (const SchwebetuerSeite& seite : kSchwebetuerPositionen) {
             if (seite.breite != W) continue;
             for (std::int32_t k = 1; k <= SubElementCount; ++k) {
-                const std::uint8_t n = TuerNummer(SubElements[k].get());
+                const std::uint8_t n = AmbrixTuerNummer(SubElements[k].get());
                 if (n < 1 || n > seite.tueren.size()) continue;
                 const SchwebetuerPlatz& p = seite.tueren[n - 1u];
                 if (p.x < 0) continue;

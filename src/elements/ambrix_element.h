@@ -32,6 +32,10 @@ inline constexpr std::uint8_t kAmbrixRecordVersion = 2;
 
 // The row of an element of the general table; null for none (no element, no such row).
 const TDataElementArrayEntry* AmbrixRow(const TMorvelElement* element);
+// The series of the Ambrix element (65 and 71; the chests and beds have their own).
+bool IsAmbrixReihe(std::uint8_t series);
+// The door number of an Ambrix element; 0 for none (no Ambrix element, or no number yet).
+std::uint8_t AmbrixTuerNummer(const TMorvelElement* element);
 // A carcass (kind 68), a corner carcass (a carcass described 267), and the door kinds.
 bool IsAmbrixKorpus(const TDataElementArrayEntry* row);
 bool IsAmbrixEckKorpus(const TDataElementArrayEntry* row);
@@ -45,9 +49,6 @@ void AmbrixSubEntfernen(TMorvelElement& halter, std::int32_t k);
 
 // A one-per-pair handle: description 262, 263 or 264.
 bool IsTuerModell(const TDataElementArrayEntry& row);
-// The front inlay (kind 113 of the same series, description, width and height) of a sliding-door
-// wardrobe (kind 28); 0 for another row or when none.
-std::int32_t FindFrontEinlage(const TDataElementArrayEntry& row);
 
 // The position (1..50) of the chain's corner carcass; 0 when none, -1 for two or more.
 std::int32_t GetSchwebetuerKorpusPos(const TKette& kette);

@@ -92,18 +92,9 @@ bool AngepassteFront(std::uint16_t front) {
     return front == FRahmen || (front >= FDekor && front <= FUnifarben);
 }
 
-bool IstAmbrixReihe(std::uint8_t reihe) {
-    return reihe == TMRAmbrix || reihe == TMRAmbrixNeu;
-}
-
 AmbrixKorpusTyp TypVon(const TDataElementArrayEntry* row) {
     if (!IsAmbrixKorpus(row)) return {};
     return {row->Ausfuehrung(), row->BreiteN()};
-}
-
-std::uint8_t Nummer(const TMorvelElement* element) {
-    const auto* e = dynamic_cast<const TAmbrixElement*>(element);
-    return e ? e->tuerensubElementID : 0;
 }
 
 // The place (1..) of `sub` among the sub-elements of `halter`; 0 when it is gone.
@@ -240,7 +231,7 @@ void TuerenCheck::RemoveTuerNummer(std::int32_t pos, std::int32_t nummer) {
     TMorvelElement& e = *k_.Elements[pos];
     for (;;) {
         std::int32_t k = 1;
-        while (k <= e.SubElementCount && Nummer(e.SubElements[k].get()) != nummer) ++k;
+        while (k <= e.SubElementCount && AmbrixTuerNummer(e.SubElements[k].get()) != nummer) ++k;
         if (k > e.SubElementCount) return;
         AmbrixSubEntfernen(e, k);
     }
@@ -248,7 +239,7 @@ void TuerenCheck::RemoveTuerNummer(std::int32_t pos, std::int32_t nummer) {
 
 // A door by its number; an unnumbered door alone, so that no strip or other part of number 0 goes with it.
 void TuerenCheck::TuerEntfernen(std::int32_t pos, const TMorvelElement& tuer) {
-    if (const std::uint8_t n = Nummer(&tuer); n != 0) {
+    if (const std::uint8_t n = AmbrixTuerNummer(&tuer); n != 0) {
         RemoveTuerNummer(pos, n);
         return;
     }
@@ -294,8 +285,8 @@ void TuerenCheck::PaarGriffe(TMorvelElement& korpus, std::int32_t H) {
     for (std::int32_t k = 1; k <= korpus.SubElementCount; ++k) {
         TMorvelElement& tuer = *korpus.SubElements[k];
         const TDataElementArrayEntry* row = AmbrixRow(&tuer);
-        if (!IsAmbrixDrehtuer(row) || !IstAmbrixReihe(row->Modellreihe())) continue;
-        const std::uint8_t n = Nummer(&tuer);
+        if (!IsAmbrixDrehtuer(row) || !IsAmbrixReihe(row->Modellreihe())) continue;
+        const std::uint8_t n = AmbrixTuerNummer(&tuer);
         const std::int32_t griff = n == 1 ? H : n == 2 ? D_ : 0;
         if (griff < 1) continue;
         for (std::int32_t j = 1; j <= tuer.SubElementCount; ++j)
@@ -367,7 +358,7 @@ void TuerenCheck::Korpusschritt(std::int32_t i, TAmbrixElement& e, std::int32_t 
             if (!AngepassteFront(row->Front())) return;
             if (row->BreiteN() > AmbrixArt::kDoppeltuerBreite) {
                 // The height change may take another article; the door's own width decides here.
-                RemoveTuerNummer(i, Nummer(&sub) + 1);
+                RemoveTuerNummer(i, AmbrixTuerNummer(&sub) + 1);
             }
             Drehtuer(sub, hoeheN, H);
         } else if (IsAmbrixSchwebetuer(row)) {
@@ -380,7 +371,7 @@ void TuerenCheck::Korpusschritt(std::int32_t i, TAmbrixElement& e, std::int32_t 
             const TDataElementArrayEntry& tuer = *AmbrixRow(&sub);
             if (tuer.Schubkasten() == kSchubOhneBreite || tuer.Schubkasten() == kSchubSpezial) return;
             tueren_[seite] = true;
-            const std::int32_t ziel = AmbrixSchwebetuerBreite(W, Nummer(&sub));
+            const std::int32_t ziel = AmbrixSchwebetuerBreite(W, AmbrixTuerNummer(&sub));
             if (ziel > 0 && tuer.BreiteN() != ziel)
                 static_cast<void>(ElementBreiteAendern(sub.ownPosition, ziel, true));
         } else if (row && row->Artikelname() == AmbrixArt::kGriffleiste) {
@@ -435,7 +426,7 @@ void TuerenCheck::Korpusarten() {
         } else if (art == TTASchwebetuere) {
             const std::int32_t M = e->getSchwebetuerenMaxCount();
             TuerenEntfernenWo(i, [&](const TMorvelElement& sub, const TDataElementArrayEntry& row) {
-                return IsAmbrixSchwebetuer(&row) && Nummer(&sub) > M;
+                return IsAmbrixSchwebetuer(&row) && AmbrixTuerNummer(&sub) > M;
             });
         }
     });
@@ -448,9 +439,9 @@ void TuerenCheck::Spezialtueren() {
         const std::int32_t W = SeitenBreite(*At(i));
         TuerenEntfernenWo(i, [&](const TMorvelElement& sub, const TDataElementArrayEntry& row) {
             if (!IsAmbrixSchwebetuer(&row) || row.Schubkasten() != kSchubSpezial) return false;
-            const bool zugelassen =
-                std::any_of(std::begin(kSpezialPlaetze), std::end(kSpezialPlaetze),
-                            [&](const SpezialPlatz& s) { return s.W == W && s.nummer == Nummer(&sub); });
+            const bool zugelassen = std::any_of(
+                std::begin(kSpezialPlaetze), std::end(kSpezialPlaetze),
+                [&](const SpezialPlatz& s) { return s.W == W && s.nummer == AmbrixTuerNummer(&sub); });
             if (zugelassen) spezial_[seite] = true;
             return !zugelassen;
         });

@@ -117,6 +117,12 @@ std::int32_t GetAdditionalHauptarticleIndex(const TDataElementArrayEntry& row) {
     return 0;
 }
 
+std::int32_t FindFrontEinlage(const TDataElementArrayEntry& row) {
+    if (row.Artikelname() != DataArt::kSchwebetuerenschrank) return 0;
+    return FindDataElemBySK73BH(row.Modellreihe(), DataArt::kFronteinlage, row.Beschreibung(), row.BreiteN(),
+                                row.HoeheN());
+}
+
 std::int32_t KommodenGriffeAnzahl(std::uint8_t tuerenAnzahl, std::uint8_t schubkasten) {
     for (const GriffeRegel& r : kGriffeRegeln)
         if (tuerenAnzahl >= r.tuerenVon && tuerenAnzahl <= r.tuerenBis && schubkasten == r.schubkasten)
@@ -340,11 +346,7 @@ std::string TCrellaElement::SArtikelnummer() {
 }
 void TCrellaElement::FillAdditionalArticleListHauptarticle(TArticleList& list, TArticleList_FlagSet flag,
                                                            bool haserror) {
-    const TDataElementArrayEntry& row = Row();
-    if (row.Artikelname() != DataArt::kSchwebetuerenschrank) return;
-    AddFolgeArtikel(FindDataElemBySK73BH(row.Modellreihe(), DataArt::kFronteinlage, row.Beschreibung(),
-                                         row.BreiteN(), row.HoeheN()),
-                    list, flag, haserror);
+    AddFolgeArtikel(FindFrontEinlage(Row()), list, flag, haserror);
 }
 
 // ---- Ambrix chests -----------------------------------------------------------------------------------

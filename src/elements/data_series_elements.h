@@ -37,6 +37,10 @@ inline constexpr std::uint8_t kSeriesRecordVersion = 1;
 // lines and the 2D symbol of the bed both show it.
 std::int32_t GetAdditionalHauptarticleIndex(const TDataElementArrayEntry& row);
 
+// The front inlay (kind 113 of the same series, description, width and height) of a sliding-door
+// wardrobe (kind 28); 0 for another row or when none.
+std::int32_t FindFrontEinlage(const TDataElementArrayEntry& row);
+
 // The handles a chest of Ambrix chests needs for a door code (+80) and a drawer code (+83); 0 for a pair
 // without a rule.
 std::int32_t KommodenGriffeAnzahl(std::uint8_t tuerenAnzahl, std::uint8_t schubkasten);

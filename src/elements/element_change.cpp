@@ -21,9 +21,6 @@ namespace kv {
 
 namespace {
 
-// The Palvo series, whose accessories index the Palvo accessory table.
-constexpr CodeSet kPalvoSerien{5, 16, 18, 55, 57};
-
 // ---- The rule of each change -------------------------------------------------------------------------
 
 // How the Tesk3 article search runs for a change.
@@ -132,14 +129,20 @@ void SockelHoeheAnpassen(Row& key, std::int32_t alt, std::int32_t neu, const Cod
         key.SetHoeheN(static_cast<std::int16_t>(key.HoeheN() + kSockelHoehenSprung));
 }
 
+// Whether two rows hold the same bytes in every one of the fields.
+template <typename Row, typename Felder>
+bool GleichIn(const Row& a, const Row& b, const Felder& felder) {
+    for (const TAenderFeld& feld : felder)
+        for (std::size_t i = feld.offset; i < feld.offset + feld.width; ++i)
+            if (a.bytes[i] != b.bytes[i]) return false;
+    return true;
+}
+
 // Whether the found row carries the new value: the stored order of a few general series leaves out the
 // depth, and their search would answer the element's own row for any depth.
 template <typename Row>
 bool TraegtWert(const Row& row, const Row& key, const TAenderFelder& felder) {
-    for (const TAenderFeld& feld : {felder.wert, felder.aussen})
-        for (std::size_t i = feld.offset; i < feld.offset + feld.width; ++i)
-            if (row.bytes[i] != key.bytes[i]) return false;
-    return true;
+    return GleichIn(row, key, std::array{felder.wert, felder.aussen});
 }
 
 // The row a change finds, and the series it carries; index 0 when none.
@@ -268,20 +271,14 @@ bool ElementAendern(const TElement& element, TAenderung aenderung, std::int32_t 
 
 // The first Palvo accessory row equal to the key in the kept fields; 0 when none.
 std::int32_t PalvoZubSuchen(const TPalvoDataZubehoerEntry& key) {
-    for (std::int32_t row = 1; row <= PalvoZubehoerArray.Count(); ++row) {
-        const TPalvoDataZubehoerEntry& r = PalvoZubehoerArray[row];
-        bool gleich = true;
-        for (const TAenderFeld& f : kPalvoZubFelder)
-            for (std::size_t i = f.offset; gleich && i < f.offset + f.width; ++i)
-                gleich = r.bytes[i] == key.bytes[i];
-        if (gleich) return row;
-    }
+    for (std::int32_t row = 1; row <= PalvoZubehoerArray.Count(); ++row)
+        if (GleichIn(PalvoZubehoerArray[row], key, kPalvoZubFelder)) return row;
     return 0;
 }
 
 bool ZubAendernAusfuehren(TModellReihe series, CZubEntry& entry, const TAenderFelder& felder,
                           std::int32_t wert, std::int32_t aussen, bool apply) {
-    if (!kPalvoSerien.Contains(series)) return false;
+    if (!kPalvoZubSerien.Contains(series)) return false;
     TPalvoDataZubehoerEntry key = PalvoZubehoerArray[entry.zIndex];
     if (!PutFelder(key, felder, wert, aussen)) return false;
     const std::int32_t index = PalvoZubSuchen(key);

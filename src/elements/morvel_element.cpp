@@ -33,16 +33,11 @@ std::string SonderNichtVorgesehenText() {
 }
 
 TMorvelElement::TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe, const TElement& ownPos)
-    : Modellreihe(modellreihe),
-      indexID(arrayIndex),
-      ownPosition(ownPos),
-      theZubehoer(std::make_unique<CZubBasis>()),
-      ElementMesh(std::make_unique<TMeshData2>()),
-      Element2DMesh(std::make_unique<TMesh2D>()) {
+    : TMorvelElement(arrayIndex, modellreihe, ownPos, OhneMesh{}) {
+    ElementMesh = std::make_unique<TMeshData2>();
+    Element2DMesh = std::make_unique<TMesh2D>();
     MeshClear(*ElementMesh);
     Mesh2DClear(*Element2DMesh);
-    BoundingboxClear(BBoxMesh);
-    BoundingboxClear(BBox3D);
 }
 
 TMorvelElement::TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe, const TElement& ownPos,

@@ -120,11 +120,8 @@ void TPalvoElement::FillMainLine(TArticleList& list, TArticleList_FlagSet flag, 
     const std::uint8_t series = row.Modellreihe();
     const std::uint8_t art = row.Artikelname();
     line.series = static_cast<TModellReihe>(series);
-    line.depth = row.TiefeN();
-    line.width = row.BreiteN();
-    line.height = row.HoeheN();
+    FillRowMasse(line, row);
     line.name = Cp1252ToUtf8(row.Kennung());
-    line.colourCode = row.Farbe();
     line.kindName = DeutschText(kElementArten, art);
     if (IsPalvoTuer(art) && (Abschraegung == PalvoTeilabgeschraegt || Abschraegung == PalvoVollabgeschraegt))
         line.kindName += ", abgeschrägt";

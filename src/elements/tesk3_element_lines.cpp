@@ -315,16 +315,10 @@ void TTesk3Element::FillArticleList(TArticleList& list, TArticleList_FlagSet fla
         std::int32_t schnittBreite = 0, schnittTiefe = 0;
         if (tesk3Zub) {
             const TTesk3Zubehoer& zub = Tesk3ZubehoerArray[zubRow];
-            line = &ArticleListLine(list, ArticleListAdd(list));
-            line->quantity = n;
-            line->modelNumber = CatRecordModellnummer(zub);
-            line->articleNumber = CatRecordArtikelnummer(zub);
-            FillRowMasse(*line, zub);
-            line->name = Cp1252ToUtf8(zub.Text());
-            line->kindName = DeutschText(kTesk3ZubehoerNamen, zub.Zubehoername());
+            // The accessory rows of this table carry no series.
+            line = &AddZubRowLine(list, zub, TModellReihe{}, kTesk3ZubehoerNamen, n, haserror);
             line->text = Tesk3ZubehoerNameText(zubRow);
             line->dimensionText = Tesk3ZubehoerBeschreibung(zubRow, "; ");
-            line->unitPrice = zub.Preis();
             line->pictureFile = kZubBildPfad + CatRecordArtikelnummer(zub) + ".bmp";
             fachboden = kTesk3Fachboeden.Contains(zub.Zubehoername());
             schnittBreite =

@@ -80,6 +80,8 @@ public:
 // The series whose entries index the Tesk3 accessory table; the entries of every other series index the
 // shared accessory table.
 inline constexpr CodeSet kTesk3ZubSerien{{TMRTesk3Classic, TMRTesk3Elegant}};
+// The series of the Palvo family, whose own accessory lists index the Palvo accessory table.
+inline constexpr CodeSet kPalvoZubSerien{TMRPalvo, TMRZenta3, TMRZenta4, TMRTobrin, TMRWennsby};
 
 // The model and article number texts by which a subclass stores an entry's row: UnicodeStrings, or the
 // ShortStrings of older blocks. The texts are the rows' stored bytes (Windows-1252) on both sides.

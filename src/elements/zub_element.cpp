@@ -38,8 +38,7 @@ bool IsTuerfeld(std::int32_t row) {
     return DataZubArray[row].Zubehoername() == kZubArtTuerfeld;
 }
 
-// The series whose entries point into the Palvo accessory table, and those of its door fields.
-constexpr CodeSet kPalvoSerien{TMRPalvo, TMRZenta3, TMRZenta4, TMRTobrin, TMRWennsby};
+// Of the Palvo series, those with door fields.
 constexpr CodeSet kPalvoTuerfeldSerien{TMRPalvo, TMRZenta3, TMRWennsby};
 
 }  // namespace
@@ -150,7 +149,7 @@ void CZubElement::Convert(const CZubBasis& liste, ZubTabelle tabelle) {
         CZubEntry& entry = Entry(i);
         std::int32_t row = 0;
         if (tabelle == ZubTabelle::PalvoZubehoer)
-            row = FindZubByAltNummer(entry.zIndex, &kPalvoSerien);
+            row = FindZubByAltNummer(entry.zIndex, &kPalvoZubSerien);
         else if (kTesk3ZubSerien.Contains(entry.Modellreihe))
             row = FindZubByAltNummer(entry.zIndex, nullptr);
         if (row != 0) entry.zIndex = row;

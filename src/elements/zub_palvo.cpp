@@ -31,6 +31,17 @@ bool Enthaelt(const std::uint8_t (&arten)[N], std::uint8_t art) {
     return std::find(std::begin(arten), std::end(arten), art) != std::end(arten);
 }
 
+// The kinds each group counts, in the order its entries are numbered (each kind over the whole list
+// before the next).
+constexpr std::uint8_t kEckstollen[] = {PalvoZubehoerEckstollen};
+constexpr std::uint8_t kFachboeden[] = {PalvoZubehoerFachboden,    PalvoZubehoerFachbodenNachMass,
+                                        PalvoZubehoerEckFachboden, PalvoZubehoerEckSockelboden,
+                                        PalvoZubehoerSockelboden,  PalvoZubehoerSockelbodenNachMass,
+                                        PalvoZubehoerSchuhrost,    PalvoZubehoerHosenhalter};
+constexpr std::uint8_t kSchubkaesten[] = {PalvoZubehoerSchubkasteneinsatz};
+constexpr std::uint8_t kKleiderstangen[] = {PalvoZubehoerKleiderstange, PalvoZubehoerKleiderstangeNachMass};
+constexpr std::uint8_t kKleiderlifte[] = {PalvoZubehoerKleiderlift};
+
 }  // namespace
 
 bool CZubehoerPalvo::load(TFile& f) {
@@ -64,38 +75,16 @@ std::uint8_t CZubehoerPalvo::Art(std::int32_t i) const {
 void CZubehoerPalvo::Analyse() {
     itsEckstollen = itsFachboeden = itsSchubkasteneinsatz = itsKleiderstange = itsKleiderlift = 0;
     for (std::int32_t i = 1; i <= zubCount; ++i) {
-        switch (Art(i)) {
-            case PalvoZubehoerEckstollen:
-                ++itsEckstollen;
-                break;
-            case PalvoZubehoerFachboden:
-            case PalvoZubehoerFachbodenNachMass:
-            case PalvoZubehoerEckFachboden:
-            case PalvoZubehoerHosenhalter:
-            case PalvoZubehoerEckSockelboden:
-            case PalvoZubehoerSockelboden:
-            case PalvoZubehoerSockelbodenNachMass:
-            case PalvoZubehoerSchuhrost:
-                ++itsFachboeden;
-                break;
-            case PalvoZubehoerSchubkasteneinsatz:
-                ++itsSchubkasteneinsatz;
-                break;
-            case PalvoZubehoerKleiderstange:
-            case PalvoZubehoerKleiderstangeNachMass:
-                ++itsKleiderstange;
-                break;
-            case PalvoZubehoerKleiderlift:
-                ++itsKleiderlift;
-                break;
-            default:
-                break;
-        }
+        const std::uint8_t art = Art(i);
+        itsEckstollen += Enthaelt(kEckstollen, art);
+        itsFachboeden += Enthaelt(kFachboeden, art);
+        itsSchubkasteneinsatz += Enthaelt(kSchubkaesten, art);
+        itsKleiderstange += Enthaelt(kKleiderstangen, art);
+        itsKleiderlift += Enthaelt(kKleiderlifte, art);
     }
 }
 
-std::int32_t CZubehoerPalvo::NteEintrag(std::initializer_list<std::uint8_t> arten,
-                                        std::int32_t nummer) const {
+std::int32_t CZubehoerPalvo::NteEintrag(std::span<const std::uint8_t> arten, std::int32_t nummer) const {
     std::int32_t gefunden = 0;
     for (const std::uint8_t art : arten)
         for (std::int32_t i = 1; i <= zubCount; ++i)
@@ -104,22 +93,19 @@ std::int32_t CZubehoerPalvo::NteEintrag(std::initializer_list<std::uint8_t> arte
 }
 
 std::int32_t CZubehoerPalvo::GetEckstollenEntry(std::int32_t nummer) const {
-    return NteEintrag({PalvoZubehoerEckstollen}, nummer);
+    return NteEintrag(kEckstollen, nummer);
 }
 std::int32_t CZubehoerPalvo::GetFachbodenEntry(std::int32_t nummer) const {
-    return NteEintrag({PalvoZubehoerFachboden, PalvoZubehoerFachbodenNachMass, PalvoZubehoerEckFachboden,
-                       PalvoZubehoerEckSockelboden, PalvoZubehoerSockelboden,
-                       PalvoZubehoerSockelbodenNachMass, PalvoZubehoerSchuhrost, PalvoZubehoerHosenhalter},
-                      nummer);
+    return NteEintrag(kFachboeden, nummer);
 }
 std::int32_t CZubehoerPalvo::GetSchubkastenEntry(std::int32_t nummer) const {
-    return NteEintrag({PalvoZubehoerSchubkasteneinsatz}, nummer);
+    return NteEintrag(kSchubkaesten, nummer);
 }
 std::int32_t CZubehoerPalvo::GetKleiderstangenEntry(std::int32_t nummer) const {
-    return NteEintrag({PalvoZubehoerKleiderstange, PalvoZubehoerKleiderstangeNachMass}, nummer);
+    return NteEintrag(kKleiderstangen, nummer);
 }
 std::int32_t CZubehoerPalvo::GetKleiderliftEntry(std::int32_t nummer) const {
-    return NteEintrag({PalvoZubehoerKleiderlift}, nummer);
+    return NteEintrag(kKleiderlifte, nummer);
 }
 
 std::int32_t CZubehoerPalvo::ConvertStaerke(std::uint8_t theStaerke) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 
 #include "elements/zub_basis.h"
 #include "storage/element_ref.h"
@@ -87,7 +87,7 @@ public:
 private:
     // The kind (+109) of entry i's row.
     std::uint8_t Art(std::int32_t i) const;
-    std::int32_t NteEintrag(std::initializer_list<std::uint8_t> arten, std::int32_t nummer) const;
+    std::int32_t NteEintrag(std::span<const std::uint8_t> arten, std::int32_t nummer) const;
 
     std::int32_t itsEckstollen = 0;
     std::int32_t itsFachboeden = 0;

@@ -142,8 +142,10 @@ TEST_F(CattoolTest, WhatIsNoRegularFileIsRefusedAtOnce) {
     std::filesystem::create_directory(folder);
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     for (const std::string& input : {std::string("/dev/zero"), folder, pipe}) {
-        for (const std::string& command : {"check '" + input + "'", "dump '" + input + "'",
-                                           "build '" + input + "' '" + dir.File("out.mem") + "'"}) {
+        for (const std::string& command :
+             {"check '" + input + "'", "dump '" + input + "'",
+              "build '" + input + "' '" + dir.File("out.mem") + "'", "element '" + input + "' 5 M A",
+              "chain '" + input + "' 5 A", "change '" + input + "' 5 M A 1"}) {
             SCOPED_TRACE(command);
             // Read without end, /dev/zero would fill the memory, and the pipe would wait for a writer.
             std::string out;

@@ -10,6 +10,7 @@
 
 #include "base/little_endian.h"
 #include "elements/article_list.h"
+#include "elements/data_series_elements.h"
 #include "elements/element_ref_ops.h"
 #include "support/ambrix_fixture.h"
 

@@ -4,19 +4,18 @@
 #include "chain_command.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
 #include "catalogue/modellreihe.h"
+#include "cattool_shared.h"
 #include "elements/ambrix_element.h"
 #include "elements/ambrix_kette.h"
 #include "elements/element_classes.h"
@@ -31,9 +30,9 @@
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+using kv::cattool::kFailed;
+using kv::cattool::kOk;
+using kv::cattool::kUsage;
 
 constexpr const char* kFehlerNamen[] = {
     "TKFRaummasse",
@@ -177,21 +176,6 @@ void KetteZeigen(std::ostream& out, const char* titel, const kv::TKette& kette) 
     for (int p = 1; p <= kette.ElementCount; ++p) Zeigen(out, *kette.Elements[p], std::to_string(p), 0);
 }
 
-bool Laden(const std::string& file) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) {
-        std::cerr << "cattool: " << file << " is no regular file\n";
-        return false;
-    }
-    const std::filesystem::path path(file);
-    const std::string folder = path.parent_path().string();
-    kv::RepositoryFolder = folder.empty() ? "" : folder + "/";
-    kv::DataFileName = path.filename().string();
-    if (kv::DataMemLoad()) return true;
-    std::cerr << "cattool: " << file << " cannot be loaded\n";
-    return false;
-}
-
 }  // namespace
 
 int ChainCommand(const std::vector<std::string>& args) {
@@ -216,7 +200,7 @@ int ChainCommand(const std::vector<std::string>& args) {
         }
         schluessel.push_back(s);
     }
-    if (!Laden(args[1])) return kFailed;
+    if (!kv::cattool::LoadCatalogueFile(args[1])) return kFailed;
 
     kv::RegisterElementClasses();
     kv::Option.LANGUAGE = kv::TLanguage::Deutsch;

@@ -3,8 +3,6 @@
 #include "change_command.h"
 
 #include <cstdint>
-#include <exception>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <span>
@@ -18,6 +16,7 @@
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
 #include "catalogue/tesk3_zubehoer_finder.h"
+#include "cattool_shared.h"
 #include "elements/data_element.h"
 #include "elements/element_change.h"
 #include "elements/element_classes.h"
@@ -31,10 +30,6 @@
 namespace kv::cattool {
 
 namespace {
-
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
 
 // ---- The dialog's candidates -------------------------------------------------------------------------
 
@@ -133,40 +128,6 @@ std::vector<int> Kandidaten(std::span<const KandidatenRegel> regeln, int series,
 
 // ---- Arguments ---------------------------------------------------------------------------------------
 
-// A whole number von..bis, else -1.
-int Zahl(const std::string& text, int von, int bis) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(text, &used);
-        return used == text.size() && value >= von && value <= bis ? value : -1;
-    } catch (const std::exception&) {
-        return -1;
-    }
-}
-
-bool Laden(const std::string& file) {
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
-        std::cerr << "cattool: " << file << " is not a regular file\n";
-        return false;
-    }
-    const std::filesystem::path path(file);
-    const std::string folder = path.parent_path().string();
-    RepositoryFolder = folder.empty() ? "" : folder + "/";
-    DataFileName = path.filename().string();
-    if (DataMemLoad()) return true;
-    std::cerr << "cattool: " << file << " cannot be loaded\n";
-    return false;
-}
-
-// The catalogue-driven element of a general row whose series class has no creator yet.
-class PlainDataElement : public TDataElement {
-public:
-    using TDataElement::TDataElement;
-    std::string MiniaturenPfad() override { return {}; }
-    std::string SPictureFilename() override { return std::string(Row().Bildname()); }
-};
-
 // The element of the row as chain element (1, 1, 1) of slot 1, so that its reference resolves; the chain
 // is emptied again when the object goes.
 class PlacedElement {
@@ -199,17 +160,15 @@ public:
 
 int Change(const std::string& file, const std::string& seriesText, const std::string& model,
            const std::string& article, const std::string& modeText) {
-    const int series = Zahl(seriesText, 0, 255);
-    const int mode = Zahl(modeText, 1, 8);
+    const int series = WholeNumber(seriesText, 0, 255);
+    const int mode = WholeNumber(modeText, 1, 8);
     if (series < 0 || mode < 0) {
         std::cerr << "cattool: the series must be a number 0..255 and the mode 1..8\n";
         return kUsage;
     }
-    if (!Laden(file)) return kFailed;
+    if (!LoadCatalogueFile(file)) return kFailed;
     const auto reihe = static_cast<TModellReihe>(series);
-    std::string reiheText = std::to_string(series);
-    if (series < kModellReiheCount && !ModellReiheName(reihe).empty())
-        reiheText += " (" + ModellReiheName(reihe) + ")";
+    const std::string reiheText = SeriesText(series);
     // Only the row itself (the Tesk3 rows' third key aside): a stand-in row would list another article's
     // values.
     const std::string modellnummer = Utf8ToCp1252(model), artikelnummer = Utf8ToCp1252(article);

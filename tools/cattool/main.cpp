@@ -27,6 +27,7 @@
 #include "catalogue/data_mem_writer.h"
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
+#include "cattool_shared.h"
 #include "chain_command.h"
 #include "change_command.h"
 #include "elements/ambrix_element.h"
@@ -43,9 +44,9 @@
 
 namespace {
 
-constexpr int kOk = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
+using kv::cattool::kFailed;
+using kv::cattool::kOk;
+using kv::cattool::kUsage;
 
 int Usage() {
     std::cerr
@@ -204,11 +205,7 @@ void DumpFixedBlocks(std::ostream& out) {
 }
 
 int Dump(const std::string& file) {
-    if (!InputFileFits(file)) return kFailed;
-    if (!Load(file)) {
-        std::cerr << "cattool: " << file << " cannot be loaded\n";
-        return kFailed;
-    }
+    if (!kv::cattool::LoadCatalogueFile(file)) return kFailed;
     std::ostream& out = std::cout;
     out << "# " << file << '\n';
     DumpTable(out, "tesk3", kv::Tesk3DataArray);
@@ -413,15 +410,6 @@ constexpr const char* kKlassenNamen[kv::kElementKlassenCount] = {
     "TPlannerInternElement",
 };
 
-// The catalogue-driven element cattool shows for a general row whose series class has no creator yet:
-// the answers every catalogue-driven element gives, with no picture folder.
-class PlainDataElement : public kv::TDataElement {
-public:
-    using TDataElement::TDataElement;
-    std::string MiniaturenPfad() override { return {}; }
-    std::string SPictureFilename() override { return MiniaturenPfad() + std::string(Row().Bildname()); }
-};
-
 // How the element is made, so that a second one for the read-back is made the same way.
 struct ElementMaker {
     kv::TElementKlasse klasse;
@@ -429,7 +417,7 @@ struct ElementMaker {
     bool plain;  // cattool's own element
 
     std::unique_ptr<kv::TMorvelElement> Make() const {
-        if (plain) return std::make_unique<PlainDataElement>(index, kv::TElement{}, 0);
+        if (plain) return std::make_unique<kv::cattool::PlainDataElement>(index, kv::TElement{}, 0);
         std::unique_ptr<kv::TMorvelElement> element =
             kv::NewElementOfKlasse(klasse, kv::TElement{}, index, 0, 0);
         // As the chain code does: a class whose constructor builds no mesh gets it now.
@@ -544,27 +532,14 @@ void PrintHex(std::ostream& out, const Bytes& bytes, const std::vector<RecordPar
 
 int Element(const std::string& file, const std::string& seriesText, const std::string& model,
             const std::string& article) {
-    int series = -1;
-    try {
-        std::size_t used = 0;
-        series = std::stoi(seriesText, &used);
-        if (used != seriesText.size()) series = -1;
-    } catch (const std::exception&) {
-        series = -1;
-    }
-    if (series < 0 || series > 255) {
+    const int series = kv::cattool::WholeNumber(seriesText, 0, 255);
+    if (series < 0) {
         std::cerr << "cattool: the series must be a number 0..255, not \"" << Escaped(seriesText) << "\"\n";
         return kUsage;
     }
-    if (!InputFileFits(file)) return kFailed;
-    if (!Load(file)) {
-        std::cerr << "cattool: " << file << " cannot be loaded\n";
-        return kFailed;
-    }
+    if (!kv::cattool::LoadCatalogueFile(file)) return kFailed;
     const auto reihe = static_cast<kv::TModellReihe>(series);
-    std::string reiheText = std::to_string(series);
-    if (series < kv::kModellReiheCount && !kv::ModellReiheName(reihe).empty())
-        reiheText += " (" + kv::ModellReiheName(reihe) + ")";
+    const std::string reiheText = kv::cattool::SeriesText(series);
     // The catalogue holds its texts in Windows-1252.
     const kv::TFoundArticle found =
         kv::FindArticleIndex(reihe, kv::Utf8ToCp1252(model), kv::Utf8ToCp1252(article), "");
@@ -637,6 +612,31 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
 }
 
 }  // namespace
+
+int kv::cattool::WholeNumber(const std::string& text, int von, int bis) {
+    try {
+        std::size_t used = 0;
+        const int value = std::stoi(text, &used);
+        return used == text.size() && value >= von && value <= bis ? value : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+std::string kv::cattool::SeriesText(int series) {
+    std::string text = std::to_string(series);
+    const auto reihe = static_cast<kv::TModellReihe>(series);
+    if (series < kv::kModellReiheCount && !kv::ModellReiheName(reihe).empty())
+        text += " (" + kv::ModellReiheName(reihe) + ")";
+    return text;
+}
+
+bool kv::cattool::LoadCatalogueFile(const std::string& file) {
+    if (!InputFileFits(file)) return false;
+    if (Load(file)) return true;
+    std::cerr << "cattool: " << file << " cannot be loaded\n";
+    return false;
+}
 
 int main(int argc, char** argv) {
     kv::SysStartClock(kv::Sys);
