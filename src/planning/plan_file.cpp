@@ -158,8 +158,21 @@ void JedeKette(F&& f) {
             if (Kojen.Koje[s].Ketten[c].used) f(Kojen.Koje[s].Ketten[c], s, c);
 }
 
-// Steps 3 to 7 of the load finish: what the file left to be rebuilt, with or without the warning.
-void PlanFertigstellen(TPlanLoadState& state, bool warnen) {
+// The meshes of every chain; false when an element read from the file cannot be built (a size or cut so
+// far out that its mesh leaves the space a mesh may hold): such a plan must not pass for loaded.
+bool MeshesBauen() {
+    try {
+        KojenBuildMeshes();
+        return true;
+    } catch (const std::exception& e) {
+        SysLog(Sys, std::string("LoadPlan: ") + e.what());
+        return false;
+    }
+}
+
+// Steps 3 to 7 of the load finish: what the file left to be rebuilt, with or without the warning. The
+// meshes are built before the warning, so a plan that fails to build shows no warning about its elements.
+bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
     PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
     if (!state.chainPosesRead)
         JedeKette([](TKette& kette, std::int32_t, std::int32_t) {
@@ -176,8 +189,17 @@ void PlanFertigstellen(TPlanLoadState& state, bool warnen) {
         JedeKette(
             [](TKette& kette, std::int32_t, std::int32_t) { PlanningSeams().KranzUpdate(kette.Kranz); });
     }
+    if (!MeshesBauen()) return false;
     if (warnen && ElementsChangedOnLoad) Meldung(kElementeVeraendert);
-    KojenBuildMeshes();
+    return true;
+}
+
+// Steps 3 to 8 for a plan read whole.
+bool PlanFertigGeprueft(TPlanLoadState& state) {
+    state.busy = true;
+    const bool ok = PlanFertigstellen(state, true);
+    state.busy = false;
+    return ok;
 }
 
 }  // namespace
@@ -243,11 +265,9 @@ bool SavePlan(const std::string& fileName, bool insRam) {
 
 void LoadPlanFinish(TPlanLoadState& state, bool ok, bool insRam) {
     state.busy = true;
-    if (!ok) {
+    if (!ok || !PlanFertigstellen(state, true)) {
         NewPlan(false);
         if (!insRam) Meldung(kFehlerBeimLaden);
-    } else {
-        PlanFertigstellen(state, true);
     }
     state.busy = false;
 }
@@ -286,21 +306,26 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
     KojenLeeren();
     ok = ok && PlanKoerperLesen(file);
     ok = file.CloseFile() && ok;
+    ok = ok && PlanFertigGeprueft(state);
 
     if (!ok && kopieOk) {
         state.chainPosesRead = state.referencesValid = true;
         state.recalcCornices = false;
         if (PlanZurueckholen(kopie, aktuell)) {
             state.busy = true;
-            PlanFertigstellen(state, false);
+            const bool gebaut = PlanFertigstellen(state, false);
             state.busy = false;
             ElementsChangedOnLoadReset();
-            if (!insRam) Meldung(kFehlerBeimLaden);
-            return TPlanLadeErgebnis::Fehlgeschlagen;
+            if (gebaut) {
+                if (!insRam) Meldung(kFehlerBeimLaden);
+                return TPlanLadeErgebnis::Fehlgeschlagen;
+            }
         }
     }
-    LoadPlanFinish(state, ok, insRam);
-    if (!ok) return TPlanLadeErgebnis::Fehlgeschlagen;
+    if (!ok) {
+        LoadPlanFinish(state, false, insRam);
+        return TPlanLadeErgebnis::Fehlgeschlagen;
+    }
     PlanningHooks().ValidateAllZubehoer();
     if (!insRam) {
         PlanFileName = fileName;

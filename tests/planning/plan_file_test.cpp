@@ -205,6 +205,34 @@ TEST_F(PlanFile, AFailingBodyBringsBackThePlanOnScreenWithItsNameAndSlot) {
     EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
+// A file read whole whose element cannot be built (a height cut of some 650 km puts its mesh beyond any
+// room) is as damaged as a short one: the plan on screen comes back and no warning about elements shows.
+TEST_F(PlanFile, AnElementWhoseMeshCannotBeBuiltFailsTheLoadAndBringsBackThePlan) {
+    test::LogFileScope log;
+    BuildRichPlan();
+    PlanFileName = "vorher.tesk3";
+    const Bytes vorher = SavedBytes();
+    TMorvelElement& element = *Kojen.Koje[1].Ketten[1].Elements[2];
+    const std::int32_t alt = element.HK_HK;
+    element.HK_HK = 0x27000000;
+    const Bytes kaputt = SavedBytes();
+    element.HK_HK = alt;
+    test::TempDir dir;
+    const std::string datei = dir.File("weit.tesk3");
+    test::WriteFileBytes(datei, kaputt);
+    EXPECT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Fehlgeschlagen);
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{kFehlerBeimLaden});
+    EXPECT_EQ(log.Lines("LoadPlan: Range check error"), 1);
+    EXPECT_EQ(SavedBytes(), vorher);
+    EXPECT_EQ(PlanFileName, "vorher.tesk3");
+    EXPECT_FALSE(PlanLoadState.busy);
+    EXPECT_TRUE(test::PlanInvariantsHold());
+    // The same bytes as an undo snapshot fail silently.
+    EXPECT_EQ(LoadBytes(kaputt), TPlanLadeErgebnis::Fehlgeschlagen);
+    EXPECT_TRUE(TakeShown().empty());
+    EXPECT_EQ(SavedBytes(), vorher);
+}
+
 TEST_F(PlanFile, AMemoOfAnUnknownVersionIsLoggedAndFailsTheLoad) {
     test::LogFileScope log;
     const Bytes vorher = SavedBytes();
