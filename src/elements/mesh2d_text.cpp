@@ -3,8 +3,9 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
+
+#include "mesh/mesh_export.h"
 
 namespace kv {
 
@@ -53,17 +54,7 @@ std::string_view TextTypeName(TTextTypes slot) {
 }
 
 std::string Mesh2DZahl(float value) {
-    std::array<char, 64> buffer{};
-    const double v = static_cast<double>(value);
-    const auto end =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::fixed, 2);
-    std::string text(buffer.data(), end.ptr);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == '.') text.pop_back();
-    }
-    if (text == "-0") text = "0";
-    return text;
+    return FormatMeshNumber(value, 2);
 }
 
 std::string Mesh2DText(const TMesh2D& mesh) {

@@ -15,7 +15,6 @@ namespace {
 
 // Four decimals hide the last-bit noise of float arithmetic (a unit normal of 0.99999994) and still
 // show a tenth of a micrometre, far below anything a builder means.
-constexpr int kDecimals = 4;
 
 void WriteColour(std::ostream& out, const TMeshColour& c) {
     out << ' ' << int{c.r} << ' ' << int{c.g} << ' ' << int{c.b} << ' ' << int{c.a};
@@ -35,12 +34,12 @@ private:
 
 }  // namespace
 
-std::string FormatMeshNumber(float value) {
+std::string FormatMeshNumber(float value, int decimals) {
     if (std::isnan(value)) return "nan";
     if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                      std::chars_format::fixed, kDecimals);
+                                      std::chars_format::fixed, decimals);
     std::string text(buffer, result.ptr);
     const std::size_t point = text.find('.');
     if (point != std::string::npos) {

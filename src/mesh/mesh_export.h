@@ -12,7 +12,8 @@ namespace kv {
 // binary value rounded, independent of the locale), then trailing zeros and a trailing point
 // dropped; negative zero and values that round to zero print "0". Not-a-number prints "nan",
 // infinities "inf" and "-inf". So 1.2f prints "1.2", 0.99999994f prints "1", -0.00001f prints "0".
-std::string FormatMeshNumber(float value);
+// Other writers round to fewer decimals the same way.
+std::string FormatMeshNumber(float value, int decimals = 4);
 
 // The canonical dump, one record a line, fields separated by one blank, each line ending in '\n':
 //   vertices N
