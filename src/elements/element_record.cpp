@@ -172,6 +172,8 @@ bool TMorvelElement::load(TFile& f) {
         !LoadPropertys(f, Propertys) || !f.GetInteger(count))
         return false;
     if (count < 0 || count > kMaxSubElements) return false;
+    // An element of the third level never holds sub-elements: one stored so is damage.
+    if (count > 0 && ownPosition.SubSub != 0) return false;
 
     for (std::int32_t i = SubElementCount; i >= 1; --i) SubElements[i].reset();
     SubElementCount = 0;

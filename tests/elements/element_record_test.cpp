@@ -299,6 +299,17 @@ TEST_F(ElementRecordTest, SubElementsOfSeries0And78AreHeadingsOnlyAndTheLaterOne
     EXPECT_EQ(creators.made, (std::vector<K>{K::JastelTelvaDonsa}));
 }
 
+TEST_F(ElementRecordTest, AThirdLevelRecordThatHoldsSubElementsFails) {
+    plan.catalogue.Publish(kCatalogue, test::RowOrder::AsGiven);
+    SubElementCreators creators;
+    auto parent = Parent({1, 2});
+    parent->ownPosition = test::Ref(1, 1, 1, 1, 1);
+    test::TestElement copy;
+    EXPECT_FALSE(LoadInto(copy, Saved(*parent)));
+    parent->ownPosition = test::Ref(1, 1, 1, 1);
+    EXPECT_TRUE(LoadInto(copy, Saved(*parent))) << "the second level holds sub-elements";
+}
+
 TEST_F(ElementRecordTest, AReplacedSubElementIsReadThenRemovedAndAWeakMatchIsKept) {
     plan.catalogue.Publish(kCatalogue, test::RowOrder::AsGiven);
     SubElementCreators creators;
