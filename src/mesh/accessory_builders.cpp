@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "mesh/builder_lookups.h"
 #include "mesh/mesh_parts.h"
@@ -15,12 +16,8 @@ namespace kv {
 
 namespace {
 
-// Colour codes of the decors the builders use by number.
-constexpr int kAhorn = 1;           // "ahornnatur.bmp": boards of the drawer block
-constexpr int kArtisan = 12;        // "Artisan.bmp": the 20-segment foot
-constexpr int kGrau = 18;           // "grau.bmp": joint lines and handles of a division front
-constexpr int kInteriorBoard = 26;  // "texline.bmp": the default interior board
-constexpr int kWeiss = 27;          // "weiss.bmp": the body of lamp E
+// The colour code of the default interior board.
+constexpr int kInteriorBoard = TFarbe::Texline;
 
 // ---- Parts that are left out when a size is not positive ----------------------------------------------
 
@@ -119,7 +116,8 @@ void AppendLampBody(TMeshData2& result, LampBody body) {
             break;
         }
         case LampBody::LampE:
-            AppendBox(result, 20, 50, 55, ColourTexture(kWeiss), Place(-25, 100, 70, 0.0f, 0.0f, -90.0f));
+            AppendBox(result, 20, 50, 55, ColourTexture(TFarbe::weiss),
+                      Place(-25, 100, 70, 0.0f, 0.0f, -90.0f));
             AppendRodBrackets(result);
             break;
     }
@@ -336,7 +334,8 @@ void MakeSchubkastenblock(TMeshData2& result, std::int32_t width, std::int32_t d
     }
     boardCount = std::min(boardCount, 3);
     for (std::int32_t i = 1; i <= boardCount; ++i)
-        AppendBox(result, e, depth, 22, ColourTexture(kAhorn), Place(0, (height / 4) * (4 - i), 0));
+        AppendBox(result, e, depth, 22, ColourTexture(TFarbe::AhornNatur),
+                  Place(0, (height / 4) * (4 - i), 0));
 }
 
 namespace {
@@ -428,7 +427,7 @@ void MakeSchrankeinteilung(TMeshData2& result, std::int32_t width, std::int32_t 
             return;  // not a division: the result stays as it was
     }
     const TextureId board = ColourTexture(kInteriorBoard);
-    const TextureId grau = ColourTexture(kGrau);
+    const TextureId grau = ColourTexture(TFarbe::grau);
     const std::int32_t w2 = width / 2;
     const std::int32_t c = CheckedSub(width, 16) / 2;
     const std::int32_t p = code == 81 || code == 129 ? 450 : height;
@@ -612,7 +611,7 @@ void MakeFussRund8(TMeshData2& result, std::int32_t height) {
 }
 
 void MakeFussRund20(TMeshData2& result, std::int32_t height) {
-    MakeCylinderPart(result, height, 20.0f, 20, ColourTexture(kArtisan));
+    MakeCylinderPart(result, height, 20.0f, 20, ColourTexture(TFarbe::EicheArtisan));
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "base/checked.h"
+#include "catalogue/catalogue_enums.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/handle_builders.h"
 #include "mesh/handle_table.h"
@@ -17,10 +18,6 @@ namespace kv {
 
 namespace {
 
-constexpr int kAlpinweiss = 2;
-constexpr int kAluminium = 3;  // "alugebuerstet.bmp"
-constexpr int kGrau = 18;      // "grau.bmp": the thin grey lines
-constexpr int kWeiss = 27;     // "weiss.bmp"
 constexpr std::int32_t kLeafThickness = 16;
 
 bool In(int value, std::initializer_list<int> set) {
@@ -165,7 +162,7 @@ void DecorTesk3Elegant(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleF
     // Every Tesk3 Elegant leaf has its two stiles with white strips.
     pieces.Upright(a, 5, 48, leaf.decor, 0, 0);
     pieces.Upright(a, 5, 48, leaf.decor, o - 52, 0);
-    const TextureId weiss = ColourTexture(kWeiss);
+    const TextureId weiss = ColourTexture(TFarbe::weiss);
     pieces.Upright(a, 5, 16, weiss, 48, 0);
     pieces.Upright(a, 5, 16, weiss, o - 52, 0);
 }
@@ -198,7 +195,7 @@ void DecorMirek(Decor& pieces, const Leaf& leaf) {
 void DecorQuenta(Decor& pieces, const Leaf& leaf) {
     if (!In(leaf.style, {71, 105, 120, 128, 194})) return;
     const std::int32_t a = leaf.top, g = leaf.barWidth;
-    const TextureId alu = ColourTexture(kAluminium);
+    const TextureId alu = ColourTexture(TFarbe::AluGebuerstet);
     pieces.Face(leaf.styleFront);
     if (leaf.series == TMRQuentaA) {
         for (std::int32_t y : {0, 700, 776, 836}) pieces.Box(g, 5, 16, alu, 0, y);
@@ -278,7 +275,7 @@ void DecorOlvast(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleFront) 
         pieces.Face(mirrorOrStyleFront);
         if (!leaf.mirror) FrameOlvast(pieces, leaf, leaf.decor);
     } else if (s == 240) {
-        pieces.Face(leaf.mirror ? SpiegelTexture : ColourTexture(kAlpinweiss));
+        pieces.Face(leaf.mirror ? SpiegelTexture : ColourTexture(TFarbe::AlpinWeiss));
         if (!leaf.mirror) FrameOlvast(pieces, leaf, ColourTexture(leaf.args.carcassColour));
     } else if (In(s, {237, 238, 242, 243, 244})) {
         if (leaf.mirror) pieces.Face(SpiegelTexture);
@@ -538,7 +535,7 @@ void BuildLeaf(TMeshData2& mesh, Leaf& leaf) {
     leaf.decor = ColourTexture(leaf.args.frontColour);
     leaf.stripDecor = EdgeTextureTable[leaf.args.frontColour];
     leaf.styleFront = FrontTexture(leaf.args.frontColour, leaf.style);
-    leaf.grau = ColourTexture(kGrau);
+    leaf.grau = ColourTexture(TFarbe::grau);
 
     AppendBody(mesh, leaf);
     MeshTransform(mesh, leaf.left, leaf.bottom, 0, 90.0f, 0.0f, 0.0f);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/vector.h"
+#include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zub_element.h"
 #include "mesh/mesh_parts.h"
@@ -19,10 +20,8 @@ namespace kv {
 
 namespace {
 
-constexpr int kAlpinWeiss = 2;
-
 TextureId Matratze() {
-    return ColourTexture(kAlpinWeiss);
+    return ColourTexture(TFarbe::AlpinWeiss);
 }
 
 // Lying sizes by model code.

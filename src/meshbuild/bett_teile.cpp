@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/checked.h"
+#include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "elements/zub_element.h"
@@ -17,11 +18,9 @@ namespace kv {
 
 namespace {
 
-constexpr int kAlpinWeiss = 2;
-constexpr int kGrauStruktur = 17;
-// The cover picture of the top piece of a head board in colour 28.
+// The cover picture of the top piece of a head board in matt white.
 constexpr int kBezugOberteil28 = 159;
-constexpr int kFarbeMitBezugOberteil = 28;
+constexpr int kFarbeMitBezugOberteil = TFarbe::WeissMatt;
 
 // ---- Swivel lamps -------------------------------------------------------------------------------------
 
@@ -103,7 +102,7 @@ void MakeLampe(TMeshData2& mesh, const LampenMasse& m) {
     MeshMakeBoxUpright(teil, m.kopf.laenge, m.kopf.tiefe, m.kopf.dicke, Aluminium());
     PlaceAndAppend(mesh, teil, m.kopf.at);
     MeshMakeBoxUpright(teil, m.licht.laenge, m.licht.tiefe, m.licht.dicke,
-                       m.lichtWeiss ? WeissTexture : ColourTexture(kAlpinWeiss));
+                       m.lichtWeiss ? WeissTexture : ColourTexture(TFarbe::AlpinWeiss));
     PlaceAndAppend(mesh, teil, m.licht.at);
     m.schwenk.Apply(mesh);
     MeshMakeCylinder(teil, static_cast<float>(m.hals), 8.0f, SegmentCount(8), Aluminium());
@@ -175,7 +174,8 @@ void FutonbettVantro(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     MeshMakeBoxCorners(teil, basis, 32, static_cast<float>(w) / 500.0f, 200.0f / 500.0f, 0.064f, farbeB);
     PlaceAndAppend(mesh, teil, Place(0.0f, 200.0f, 100.0f, 0.0f, 90.0f));
     AppendBox(mesh, w - 40, h - 413, 16, farbeB, Place(20, 370, 116, 0.0f, -101.7f), SizeRule::Any);
-    AppendBox(mesh, w - 64, d - 164, 190, ColourTexture(kAlpinWeiss), Place(32, 200, 132), SizeRule::Any);
+    AppendBox(mesh, w - 64, d - 164, 190, ColourTexture(TFarbe::AlpinWeiss), Place(32, 200, 132),
+              SizeRule::Any);
     AppendKissenPaar(mesh, (w - 264) / 2, Place(82, 390, 532), (w - 64) / 2);
 }
 
@@ -202,7 +202,8 @@ void FutonbettFennor(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     AppendBox(rahmen, w - 64, 16, 190, korpus, Place(32, -310, 16), SizeRule::Any);
     MeshTranslate(rahmen, 0, -90, -16);
     PlaceAndAppend(mesh, rahmen, Place(0, 790, 0, 0.0f, -15.0f));
-    AppendBox(mesh, w - 64, d - 164, 190, ColourTexture(kAlpinWeiss), Place(32, 200, 132), SizeRule::Any);
+    AppendBox(mesh, w - 64, d - 164, 190, ColourTexture(TFarbe::AlpinWeiss), Place(32, 200, 132),
+              SizeRule::Any);
     AppendKissenPaar(mesh, (w - 264) / 2, Place(82, 390, 532), (w - 64) / 2);
 }
 
@@ -223,7 +224,8 @@ void FutonbettAndere(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     MakeBezogen(teil, w - 40, h - 413, 16, korpus,
                 GetFutonDekorTextur(row.Modellnummer(), row.Artikelnummer()));
     PlaceAndAppend(mesh, teil, Place(20, 370, 116, 0.0f, -101.7f));
-    AppendBox(mesh, w - 32, d - 148, 190, ColourTexture(kAlpinWeiss), Place(16, 200, 132), SizeRule::Any);
+    AppendBox(mesh, w - 32, d - 148, 190, ColourTexture(TFarbe::AlpinWeiss), Place(16, 200, 132),
+              SizeRule::Any);
     AppendKissenPaar(mesh, (w - 232) / 2, Place(66, 390, 532), (w - 32) / 2);
 }
 
@@ -264,7 +266,7 @@ void MakeKissen(TMeshData2& mesh, std::int32_t length, std::int32_t depth, std::
                               .bottomBulge = 0,
                               .segments = SegmentCount(7),
                               .depth = depth,
-                              .texture = ColourTexture(kGrauStruktur)});
+                              .texture = ColourTexture(TFarbe::GrauStruktur)});
     MeshTransform(mesh, 0, 0, 0, 90.0f, 0.0f, 0.0f);
 }
 
@@ -379,7 +381,7 @@ void BuildStandardBett(TMeshData2& mesh, const TDataElementArrayEntry& row, cons
         AppendChain(mesh, teil, {Place(2 * a, 104, 16, -90.0f), Place(w - 3 * a, 0, 0)});
         AppendBox(mesh, wi, b, 200, unterteil, Place(a, 104, d - 2 * b), SizeRule::Any);
     }
-    AppendBox(mesh, wi, d - b - 16, 100, ColourTexture(kAlpinWeiss), Place(a, 340, 16), SizeRule::Any);
+    AppendBox(mesh, wi, d - b - 16, 100, ColourTexture(TFarbe::AlpinWeiss), Place(a, 340, 16), SizeRule::Any);
     MakeKissen(teil, 400, (wi - 200) / 2, 80);
     AppendChain(mesh, teil, {Place(a + 50, 440, 416), Place(wi / 2, 0, 0)});
     MeshGetBoundingbox(box, mesh);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/checked.h"
+#include "catalogue/catalogue_enums.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
@@ -15,14 +16,6 @@
 namespace kv {
 
 namespace {
-
-// Colour codes of the decors the handles use by number.
-constexpr int kAlpinWeiss = 2;
-constexpr int kAluGebuerstet = 3;
-constexpr int kEicheArtisan = 12;
-constexpr int kSchwarz = 23;
-constexpr int kWeiss = 27;
-constexpr int kChrom = 29;
 
 // A part's texture: a colour code's decor, or a single picture; none for neither.
 struct Tex {
@@ -67,52 +60,52 @@ constexpr GriffTeil kTeile[] = {
     {246, Form::Box, 5, 15, 100, Bild(RotTexture), Lage::Teil, Place(70, 0, 0, 0.0f, 0.0f, 45.0f)},
     {246, Form::Box, 5, 15, 100, Bild(RotTexture), Lage::Teil, Place(0, 0, 0, 0.0f, 0.0f, -45.0f)},
     {247, Form::Bild, 50, 220, 0, Bild(GriffAmbrix01Texture), Lage::InsErgebnis, Place::AsMade()},
-    {248, Form::Box, 5, 20, 15, Farbe(kChrom), Lage::Teil, Place(0, 0, 0)},
-    {248, Form::Box, 5, 20, 15, Farbe(kChrom), Lage::Nochmals, Place(0, 160, 0)},
-    {248, Form::Brett, 160, 15, 15, Farbe(kChrom), Lage::Teil, Place(0, 10, 20)},
+    {248, Form::Box, 5, 20, 15, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 0, 0)},
+    {248, Form::Box, 5, 20, 15, Farbe(TFarbe::Chrom), Lage::Nochmals, Place(0, 160, 0)},
+    {248, Form::Brett, 160, 15, 15, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 10, 20)},
     {249, Form::Bild, 50, 220, 0, Bild(GriffAmbrix03Texture), Lage::InsErgebnis, Place::AsMade()},
-    {250, Form::Bogen, 200, 30, 15, Farbe(kSchwarz), Lage::Teil, Place(0, -90, 0)},
+    {250, Form::Bogen, 200, 30, 15, Farbe(TFarbe::schwarz), Lage::Teil, Place(0, -90, 0)},
     {251, Form::Zylinder, 25, 15, 6, Bild(GlasMattBronzeTexture), Lage::InsErgebnis, Place(2, 0, 0)},
     {251, Form::Zylinder, 5, 30, 10, Bild(GlasMattBronzeTexture), Lage::Teil, Place(0, 25, 0)},
-    {252, Form::Zylinder, 25, 15, 6, Farbe(kAlpinWeiss), Lage::InsErgebnis, Place(2, 0, 0)},
-    {252, Form::Zylinder, 5, 30, 10, Farbe(kAlpinWeiss), Lage::Teil, Place(0, 25, 0)},
-    {253, Form::Zylinder, 20, 6, 6, Farbe(kAluGebuerstet), Lage::InsErgebnis, Place(10, 0, 0)},
+    {252, Form::Zylinder, 25, 15, 6, Farbe(TFarbe::AlpinWeiss), Lage::InsErgebnis, Place(2, 0, 0)},
+    {252, Form::Zylinder, 5, 30, 10, Farbe(TFarbe::AlpinWeiss), Lage::Teil, Place(0, 25, 0)},
+    {253, Form::Zylinder, 20, 6, 6, Farbe(TFarbe::AluGebuerstet), Lage::InsErgebnis, Place(10, 0, 0)},
     {253, Form::Brett, 50, 50, 10, Bild(MosaikTexture), Lage::Teil, Place(25, 20, -25, 0.0f, 0.0f, 90.0f)},
-    {254, Form::Brett, 220, 15, 6, Farbe(kEicheArtisan), Lage::InsErgebnis, Place::AsMade()},
-    {254, Form::Brett, 220, 10, 30, Farbe(kEicheArtisan), Lage::Teil, Place(0, 0, 15)},
-    {255, Form::Box, 5, 15, 220, Farbe(kSchwarz), Lage::Teil, Place(0, 0, 0)},
-    {255, Form::Brett, 220, 5, 20, Farbe(kSchwarz), Lage::Teil, Place(0, 0, 16)},
-    {256, Form::Box, 5, 10, 10, Farbe(kChrom), Lage::Teil, Place(0, 1, 0)},
-    {256, Form::Box, 5, 10, 10, Farbe(kChrom), Lage::Nochmals, Place(0, 220, 0)},
-    {256, Form::Bogen, 220, 10, 10, Farbe(kChrom), Lage::Teil, Place(0, 0, 0)},
-    {257, Form::Box, 5, 20, 15, Farbe(kChrom), Lage::Teil, Place(0, 0, 0)},
-    {257, Form::Box, 5, 20, 15, Farbe(kChrom), Lage::Nochmals, Place(0, 330, 0)},
-    {257, Form::Brett, 330, 15, 20, Farbe(kChrom), Lage::Teil, Place(0, 10, 20)},
-    {258, Form::Box, 5, 20, 15, Farbe(kChrom), Lage::Teil, Place(0, 0, 0)},
-    {258, Form::Box, 5, 20, 15, Farbe(kChrom), Lage::Nochmals, Place(0, 315, 0)},
-    {258, Form::Brett, 330, 20, 20, Farbe(kChrom), Lage::Teil, Place(0, 0, 0)},
-    {259, Form::Box, 5, 15, 15, Farbe(kAluGebuerstet), Lage::Teil, Place(0, 0, 0)},
-    {259, Form::Box, 5, 15, 15, Farbe(kAluGebuerstet), Lage::Nochmals, Place(0, 315, 0)},
-    {259, Form::Brett, 330, 15, 20, Farbe(kAluGebuerstet), Lage::Teil, Place(0, 0, 0)},
+    {254, Form::Brett, 220, 15, 6, Farbe(TFarbe::EicheArtisan), Lage::InsErgebnis, Place::AsMade()},
+    {254, Form::Brett, 220, 10, 30, Farbe(TFarbe::EicheArtisan), Lage::Teil, Place(0, 0, 15)},
+    {255, Form::Box, 5, 15, 220, Farbe(TFarbe::schwarz), Lage::Teil, Place(0, 0, 0)},
+    {255, Form::Brett, 220, 5, 20, Farbe(TFarbe::schwarz), Lage::Teil, Place(0, 0, 16)},
+    {256, Form::Box, 5, 10, 10, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 1, 0)},
+    {256, Form::Box, 5, 10, 10, Farbe(TFarbe::Chrom), Lage::Nochmals, Place(0, 220, 0)},
+    {256, Form::Bogen, 220, 10, 10, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 0, 0)},
+    {257, Form::Box, 5, 20, 15, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 0, 0)},
+    {257, Form::Box, 5, 20, 15, Farbe(TFarbe::Chrom), Lage::Nochmals, Place(0, 330, 0)},
+    {257, Form::Brett, 330, 15, 20, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 10, 20)},
+    {258, Form::Box, 5, 20, 15, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 0, 0)},
+    {258, Form::Box, 5, 20, 15, Farbe(TFarbe::Chrom), Lage::Nochmals, Place(0, 315, 0)},
+    {258, Form::Brett, 330, 20, 20, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 0, 0)},
+    {259, Form::Box, 5, 15, 15, Farbe(TFarbe::AluGebuerstet), Lage::Teil, Place(0, 0, 0)},
+    {259, Form::Box, 5, 15, 15, Farbe(TFarbe::AluGebuerstet), Lage::Nochmals, Place(0, 315, 0)},
+    {259, Form::Brett, 330, 15, 20, Farbe(TFarbe::AluGebuerstet), Lage::Teil, Place(0, 0, 0)},
     // The mirror colour has no picture: model 260 is drawn untextured.
     {260, Form::Brett, 810, 40, 4, Tex{}, Lage::Teil, Place(-2, 0, 0)},
     {260, Form::Brett, 25, 40, 4, Tex{}, Lage::Teil, Place(-2, 985, 0)},
     {260, Form::Brett, 1010, 10, 20, Tex{}, Lage::Teil, Place(0, 0, 40)},
-    {261, Form::Brett, 810, 40, 4, Farbe(kChrom), Lage::Teil, Place(-2, 0, 0)},
-    {261, Form::Brett, 25, 40, 4, Farbe(kAluGebuerstet), Lage::Teil, Place(-2, 985, 0)},
-    {261, Form::Zylinder, 1010, 16, 16, Farbe(kChrom), Lage::Teil, Place(0, 0, 40)},
-    {262, Form::Box, 5, 15, 210, Farbe(kWeiss), Lage::Teil, Place(0, 0, 0)},
-    {262, Form::Brett, 25, 10, 20, Farbe(kWeiss), Lage::Teil, Place(0, 0, 16)},
-    {262, Form::Brett, 165, 10, 20, Farbe(kWeiss), Lage::Teil, Place(0, 25, 16)},
-    {262, Form::Brett, 25, 10, 20, Farbe(kWeiss), Lage::Teil, Place(0, 190, 16)},
-    {263, Form::Box, 5, 15, 210, Farbe(kChrom), Lage::Teil, Place(0, 0, 0)},
-    {263, Form::Brett, 25, 10, 20, Farbe(kChrom), Lage::Teil, Place(0, 0, 16)},
-    {263, Form::Brett, 165, 10, 20, Farbe(kChrom), Lage::Teil, Place(0, 25, 16)},
-    {263, Form::Brett, 25, 10, 20, Farbe(kChrom), Lage::Teil, Place(0, 190, 16)},
-    {264, Form::Box, 5, 15, 210, Farbe(kSchwarz), Lage::Teil, Place(0, 0, 0)},
-    {264, Form::Brett, 25, 10, 20, Farbe(kSchwarz), Lage::Teil, Place(0, 0, 16)},
-    {264, Form::Brett, 165, 10, 20, Farbe(kSchwarz), Lage::Teil, Place(0, 25, 16)},
-    {264, Form::Brett, 25, 10, 20, Farbe(kSchwarz), Lage::Teil, Place(0, 190, 16)},
+    {261, Form::Brett, 810, 40, 4, Farbe(TFarbe::Chrom), Lage::Teil, Place(-2, 0, 0)},
+    {261, Form::Brett, 25, 40, 4, Farbe(TFarbe::AluGebuerstet), Lage::Teil, Place(-2, 985, 0)},
+    {261, Form::Zylinder, 1010, 16, 16, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 0, 40)},
+    {262, Form::Box, 5, 15, 210, Farbe(TFarbe::weiss), Lage::Teil, Place(0, 0, 0)},
+    {262, Form::Brett, 25, 10, 20, Farbe(TFarbe::weiss), Lage::Teil, Place(0, 0, 16)},
+    {262, Form::Brett, 165, 10, 20, Farbe(TFarbe::weiss), Lage::Teil, Place(0, 25, 16)},
+    {262, Form::Brett, 25, 10, 20, Farbe(TFarbe::weiss), Lage::Teil, Place(0, 190, 16)},
+    {263, Form::Box, 5, 15, 210, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 0, 0)},
+    {263, Form::Brett, 25, 10, 20, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 0, 16)},
+    {263, Form::Brett, 165, 10, 20, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 25, 16)},
+    {263, Form::Brett, 25, 10, 20, Farbe(TFarbe::Chrom), Lage::Teil, Place(0, 190, 16)},
+    {264, Form::Box, 5, 15, 210, Farbe(TFarbe::schwarz), Lage::Teil, Place(0, 0, 0)},
+    {264, Form::Brett, 25, 10, 20, Farbe(TFarbe::schwarz), Lage::Teil, Place(0, 0, 16)},
+    {264, Form::Brett, 165, 10, 20, Farbe(TFarbe::schwarz), Lage::Teil, Place(0, 25, 16)},
+    {264, Form::Brett, 25, 10, 20, Farbe(TFarbe::schwarz), Lage::Teil, Place(0, 190, 16)},
 };
 
 // What the whole handle does after its parts.
@@ -273,7 +266,7 @@ void BuildGriffleisten(TMeshData2& mesh, const TDataElementArrayEntry& row) {
     }
     const TextureId tex = ColourTexture(row.Farbe());
     AppendBox(mesh, 5, 15, 900, tex);
-    AppendUpright(mesh, 25, 10, 20, ColourTexture(kAluGebuerstet), Place(0, 0, 16));
+    AppendUpright(mesh, 25, 10, 20, ColourTexture(TFarbe::AluGebuerstet), Place(0, 0, 16));
     AppendUpright(mesh, 900, 10, 20, tex, Place(0, 25, 16));
     AppendUpright(mesh, 25, 10, 20, tex, Place(0, 900, 16));
 }

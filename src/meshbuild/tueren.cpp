@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/checked.h"
+#include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "elements/fennor_element.h"
@@ -37,7 +38,6 @@ constexpr int kVorderflaeche = 4;         // face code of the face toward the ro
 namespace {
 
 constexpr std::uint16_t kFrontMitBild = 183;
-constexpr int kGraphit = 16;  // the leaf body's decor
 
 // Drawer codes of the framed door: glass above fixed fronts; 22 also carries three handles.
 constexpr std::uint8_t kRahmentuer = 8;
@@ -85,7 +85,7 @@ void BuildSchlichteTuer(TMeshData2& mesh, const TDataElementArrayEntry& row, con
     const bool mitGriff = row.Front() != kSpiegelFront;
     // A leaf without height is left out; the handle still shows where it would be.
     MakeUprightPart(mesh, CheckedSub<std::int32_t>(row.Hoehe(), kLeafKuerzung), w, 16,
-                    ColourTexture(kGraphit));
+                    ColourTexture(TFarbe::graphit));
     Verglasen(mesh, row);
     MeshTransform(mesh, -8, 0, 8, 90.0f, 0.0f, 0.0f);
     if (anschlag.rechts) {
@@ -112,7 +112,7 @@ void BuildRahmentuer(TMeshData2& mesh, const TDataElementArrayEntry& row, const 
     // A door too low for the glass part (up to 896) is the lower part alone.
     ScratchMesh glas;
     MakeUprightPart(glas, CheckedSub<std::int32_t>(row.Hoehe(), kGlasUnten + kLeafKuerzung),
-                    breit ? CheckedSub(w / 2, 4) : w, 16, ColourTexture(kGraphit));
+                    breit ? CheckedSub(w / 2, 4) : w, 16, ColourTexture(TFarbe::graphit));
     Verglasen(glas, row);
     MeshTranslate(glas, 0, kGlasUnten, 0);
 
@@ -206,7 +206,6 @@ constexpr std::uint8_t kMilchglasArt = 9;  // glass kind of a frosted door field
 constexpr std::uint8_t kHalbeTuer = 10;    // drawer code: half-leaves above four fronts
 constexpr std::uint16_t kTuerfeldModell = 55;
 constexpr std::uint8_t kKonstruktionsrahmen = 32;
-constexpr int kAlpinWeiss = 2;
 
 // The picture of each mirror code of the plain fronts; null: the colour's decor.
 constexpr std::array<TextureId*, 12> kSpiegelBilder{
@@ -254,10 +253,10 @@ void BuildHalbeTuer(TMeshData2& mesh, const TDataElementArrayEntry& row, std::in
                     TextureId bild) {
     const std::int32_t hoch = CheckedSub(h, kHalbeTuerUnten);
     const std::int32_t halb = CheckedSub(w / 2, 4);
-    MakeUprightPart(mesh, hoch, halb, 16, ColourTexture(kAlpinWeiss));
+    MakeUprightPart(mesh, hoch, halb, 16, ColourTexture(TFarbe::AlpinWeiss));
     MeshTransform(mesh, 0, kHalbeTuerUnten, 0, 90.0f, 0.0f, 0.0f);
-    AppendUpright(mesh, hoch, halb, 16, ColourTexture(kAlpinWeiss), Place(w / 2, kHalbeTuerUnten, 0, 90.0f),
-                  {{kBeideFlaechen, bild}});
+    AppendUpright(mesh, hoch, halb, 16, ColourTexture(TFarbe::AlpinWeiss),
+                  Place(w / 2, kHalbeTuerUnten, 0, 90.0f), {{kBeideFlaechen, bild}});
     ScratchMesh front;
     for (const std::int32_t y : kHalbeFrontHoehen) {
         if (!MakeUprightPart(front, 266, CheckedSub(w, 16), 16, bild)) break;
