@@ -170,9 +170,11 @@ bool MeshesBauen() {
     }
 }
 
-// Steps 3 to 7 of the load finish: what the file left to be rebuilt, with or without the warning. The
-// meshes are built before the warning, so a plan that fails to build shows no warning about its elements.
+// Steps 3 to 7 of the load finish, busy while they run: what the file left to be rebuilt, with or without
+// the warning. The meshes are built before the warning, so a plan that fails to build shows no warning
+// about its elements.
 bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
+    state.busy = true;
     PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
     if (!state.chainPosesRead)
         JedeKette([](TKette& kette, std::int32_t, std::int32_t) {
@@ -189,17 +191,10 @@ bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
         JedeKette(
             [](TKette& kette, std::int32_t, std::int32_t) { PlanningSeams().KranzUpdate(kette.Kranz); });
     }
-    if (!MeshesBauen()) return false;
-    if (warnen && ElementsChangedOnLoad) Meldung(kElementeVeraendert);
-    return true;
-}
-
-// Steps 3 to 8 for a plan read whole.
-bool PlanFertigGeprueft(TPlanLoadState& state) {
-    state.busy = true;
-    const bool ok = PlanFertigstellen(state, true);
+    const bool gebaut = MeshesBauen();
+    if (gebaut && warnen && ElementsChangedOnLoad) Meldung(kElementeVeraendert);
     state.busy = false;
-    return ok;
+    return gebaut;
 }
 
 }  // namespace
@@ -264,11 +259,10 @@ bool SavePlan(const std::string& fileName, bool insRam) {
 }
 
 void LoadPlanFinish(TPlanLoadState& state, bool ok, bool insRam) {
+    if (ok && PlanFertigstellen(state, true)) return;
     state.busy = true;
-    if (!ok || !PlanFertigstellen(state, true)) {
-        NewPlan(false);
-        if (!insRam) Meldung(kFehlerBeimLaden);
-    }
+    NewPlan(false);
+    if (!insRam) Meldung(kFehlerBeimLaden);
     state.busy = false;
 }
 
@@ -306,15 +300,13 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
     KojenLeeren();
     ok = ok && PlanKoerperLesen(file);
     ok = file.CloseFile() && ok;
-    ok = ok && PlanFertigGeprueft(state);
+    ok = ok && PlanFertigstellen(state, true);
 
     if (!ok && kopieOk) {
         state.chainPosesRead = state.referencesValid = true;
         state.recalcCornices = false;
         if (PlanZurueckholen(kopie, aktuell)) {
-            state.busy = true;
             const bool gebaut = PlanFertigstellen(state, false);
-            state.busy = false;
             ElementsChangedOnLoadReset();
             if (gebaut) {
                 if (!insRam) Meldung(kFehlerBeimLaden);

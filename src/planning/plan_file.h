@@ -57,8 +57,8 @@ constexpr bool LoadPlanGelesen(TPlanLadeErgebnis e) {
 // refused header and the warning about changed elements always.
 TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, bool insRam);
 // The end of every load: the plan-slot buttons, what the file did not hold (chain poses, references,
-// cornices), the warning about changed elements and every mesh. Not ok: a new plan and, on disk, the
-// message.
+// cornices), every mesh and the warning about changed elements. Not ok, or an element that cannot be
+// built: a new plan and, on disk, the message.
 void LoadPlanFinish(TPlanLoadState& state, bool ok, bool insRam);
 
 // Builds the room meshes of every plan slot in use.

@@ -231,6 +231,12 @@ TEST_F(PlanFile, AnElementWhoseMeshCannotBeBuiltFailsTheLoadAndBringsBackThePlan
     EXPECT_EQ(LoadBytes(kaputt), TPlanLadeErgebnis::Fehlgeschlagen);
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_EQ(SavedBytes(), vorher);
+    // The finish alone, with no plan to go back to, starts a new one.
+    Kojen.Koje[1].Ketten[1].Elements[2]->HK_HK = 0x27000000;
+    LoadPlanFinish(PlanLoadState, true, false);
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{kFehlerBeimLaden});
+    EXPECT_FALSE(Kojen.Koje[1].Ketten[1].used);
+    EXPECT_FALSE(PlanLoadState.busy);
 }
 
 TEST_F(PlanFile, AMemoOfAnUnknownVersionIsLoggedAndFailsTheLoad) {
