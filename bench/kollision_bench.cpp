@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "elements/plan_record.h"
-#include "planning/kollision.h"
-#include "planning/plan_slots.h"
+#include "elements/core/plan_record.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/room/kollision.h"
 #include "support/test_element.h"
 
 namespace {

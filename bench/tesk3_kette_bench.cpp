@@ -9,12 +9,12 @@
 
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
-#include "elements/element_classes.h"
-#include "elements/element_factory.h"
+#include "elements/core/element_classes.h"
+#include "elements/core/element_factory.h"
 #include "elements/elements_hooks.h"
-#include "planning/kette_logik.h"
-#include "planning/kette_platzieren.h"
-#include "planning/plan_slots.h"
+#include "planning/chains/kette_logik.h"
+#include "planning/chains/kette_platzieren.h"
+#include "planning/chains/plan_slots.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/article_list.h"
-#include "elements/fennor_schrank.h"
-#include "elements/mesh2d.h"
-#include "elements/plan_record.h"
+#include "elements/articles/article_list.h"
+#include "elements/core/plan_record.h"
+#include "elements/fennor/fennor_schrank.h"
+#include "elements/symbol/mesh2d.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
 #include "storage/element_ref.h"

@@ -7,7 +7,7 @@
 #include "base/checked.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/dimension_tables.h"
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/build_context.h"
 #include "mesh/builder_lookups.h"

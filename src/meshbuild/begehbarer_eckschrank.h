@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/plan_record.h"
+#include "elements/core/plan_record.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
 

@@ -8,7 +8,7 @@
 #include "base/vector.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"

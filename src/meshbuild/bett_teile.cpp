@@ -7,7 +7,7 @@
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/builder_lookups.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"

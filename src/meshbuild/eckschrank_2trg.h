@@ -4,7 +4,7 @@
 #pragma once
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/plan_record.h"
+#include "elements/core/plan_record.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
 

@@ -5,7 +5,7 @@
 
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/builder_lookups.h"
 #include "mesh/code_set.h"

@@ -5,7 +5,7 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/build_context.h"
 #include "mesh/builder_lookups.h"

@@ -8,7 +8,7 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"

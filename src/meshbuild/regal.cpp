@@ -2,7 +2,7 @@
 #include "meshbuild/regal.h"
 
 #include "base/checked.h"
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/build_context.h"
 #include "mesh/builder_lookups.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/fennor_schrank.h"
+#include "elements/fennor/fennor_schrank.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"

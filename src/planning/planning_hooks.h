@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "planning/planer_undo.h"
+#include "planning/file/planer_undo.h"
 
 namespace kv {
 

@@ -1,12 +1,12 @@
 // The start-up positions of the planning layer's modules.
 #include "planning/planning_modules.h"
 
-#include "planning/kollision.h"
-#include "planning/kranz_lampen.h"
-#include "planning/plan_load_state.h"
-#include "planning/plan_slots.h"
-#include "planning/planer_undo.h"
-#include "planning/room_fit.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/plan_load_state.h"
+#include "planning/file/planer_undo.h"
+#include "planning/kranz/kranz_lampen.h"
+#include "planning/room/kollision.h"
+#include "planning/room/room_fit.h"
 
 namespace kv {
 

@@ -8,14 +8,14 @@
 #include <functional>
 
 #include "base/vector.h"
-#include "elements/plan_record.h"
+#include "elements/core/plan_record.h"
 #include "mesh/bounding_box.h"
-#include "planning/koje_alt.h"
-#include "planning/kranz.h"
-#include "planning/kranz_lampen.h"
-#include "planning/room_fit.h"
-#include "planning/schrank_kette.h"
-#include "planning/tesk3_kette.h"
+#include "planning/file/koje_alt.h"
+#include "planning/kranz/kranz.h"
+#include "planning/kranz/kranz_lampen.h"
+#include "planning/room/room_fit.h"
+#include "planning/serien/schrank_kette.h"
+#include "planning/serien/tesk3_kette.h"
 #include "storage/element_ref.h"
 
 namespace kv {

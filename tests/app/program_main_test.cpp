@@ -29,7 +29,7 @@
 #include "base/startup_state.h"
 #include "elements/elements_hooks.h"
 #include "mesh/scratch_mesh.h"
-#include "planning/new_plan.h"
+#include "planning/file/new_plan.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "scene/gl_layer.h"

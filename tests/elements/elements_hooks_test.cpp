@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/dimension_tables.h"
-#include "elements/marked_elements.h"
+#include "elements/core/marked_elements.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
 #include "mesh/scratch_mesh.h"

@@ -10,10 +10,10 @@
 #include "base/tfile_buffer.h"
 #include "catalogue/catalogue_source.h"
 #include "catalogue/data_mem.h"
-#include "elements/element_classes.h"
+#include "elements/core/element_classes.h"
 #include "fuzz/block_fuzz.h"
-#include "planning/plan_file.h"
-#include "planning/plan_slots.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/plan_file.h"
 #include "platform/message_box.h"
 #include "storage/ram_drive.h"
 

@@ -5,10 +5,10 @@
 #include <cstdint>
 
 #include "fuzz/block_fuzz.h"
-#include "planning/ketten_fehler.h"
-#include "planning/kranz_record.h"
-#include "planning/lampen_pos.h"
-#include "planning/raum_abstand.h"
+#include "planning/chains/ketten_fehler.h"
+#include "planning/chains/raum_abstand.h"
+#include "planning/kranz/kranz_record.h"
+#include "planning/kranz/lampen_pos.h"
 #include "storage/room_record.h"
 #include "storage/storage_hooks.h"
 

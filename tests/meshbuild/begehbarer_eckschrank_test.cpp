@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/bounding_box.h"
 #include "mesh/builder_lookups.h"
 #include "mesh/element_source.h"

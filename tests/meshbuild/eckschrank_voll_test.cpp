@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_export.h"
 #include "mesh/scratch_mesh.h"

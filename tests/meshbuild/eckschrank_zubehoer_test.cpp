@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/builder_lookups.h"
 #include "mesh/holder_builders.h"
 #include "mesh/mesh_primitives.h"

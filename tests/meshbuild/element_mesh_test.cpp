@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "catalogue/modellreihe.h"
-#include "elements/zub_element.h"
-#include "elements/zub_palvo.h"
-#include "elements/zub_tesk3.h"
+#include "elements/palvo/zub_palvo.h"
+#include "elements/tesk3/zub_tesk3.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"

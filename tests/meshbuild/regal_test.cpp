@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/modellreihe.h"
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/build_context.h"
 #include "mesh/builder_lookups.h"
 #include "mesh/door_leaf_builders.h"

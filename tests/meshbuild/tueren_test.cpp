@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "catalogue/modellreihe.h"
-#include "elements/element_factory.h"
-#include "elements/element_globals.h"
-#include "elements/fennor_element.h"
-#include "elements/zub_element.h"
-#include "elements/zub_kinds.h"
-#include "elements/zub_palvo.h"
+#include "elements/core/element_factory.h"
+#include "elements/core/element_globals.h"
+#include "elements/fennor/fennor_element.h"
+#include "elements/palvo/zub_palvo.h"
+#include "elements/zubehoer/zub_element.h"
+#include "elements/zubehoer/zub_kinds.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_export.h"
 #include "mesh/mesh_primitives.h"

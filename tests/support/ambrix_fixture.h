@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
-#include "elements/ambrix_element.h"
-#include "elements/element_factory.h"
-#include "elements/element_ref_ops.h"
-#include "elements/plan_record.h"
+#include "elements/ambrix/ambrix_element.h"
+#include "elements/core/element_factory.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/plan_record.h"
 #include "platform/message_box.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_classes_scope.h"

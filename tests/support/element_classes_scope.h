@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
-#include "elements/element_classes.h"
-#include "elements/element_factory.h"
+#include "elements/core/element_classes.h"
+#include "elements/core/element_factory.h"
 #include "elements/elements_hooks.h"
 
 namespace kv::test {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/plan_record.h"
-#include "elements/zub_element.h"
+#include "elements/core/plan_record.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/scratch_mesh.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/modellreihe.h"
-#include "elements/plan_record.h"
+#include "elements/core/plan_record.h"
 #include "mesh/bounding_box.h"
 #include "support/test_element.h"
 

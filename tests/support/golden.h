@@ -24,7 +24,8 @@ inline constexpr const char* kUpdateGoldenVariable = "KV_UPDATE_GOLDEN";
                                          const std::string& name);
 
 #ifdef KV_GOLDEN_DIR
-// The same in the golden folder of the test target (its KV_GOLDEN_DIR definition).
+// The same under the test target's folder (its KV_GOLDEN_DIR definition); the name starts with the
+// sub-folder of the test, as in "kranz/golden/kranz_plan_text.txt".
 inline ::testing::AssertionResult MatchesGolden(const std::string& actual, const std::string& name) {
     return MatchesGolden(actual, KV_GOLDEN_DIR, name);
 }

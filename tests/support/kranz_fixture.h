@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "elements/plan_record.h"
-#include "elements/tesk3_element.h"
+#include "elements/core/plan_record.h"
+#include "elements/tesk3/tesk3_element.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/options_scope.h"

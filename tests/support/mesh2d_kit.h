@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "elements/mesh2d.h"
-#include "elements/mesh2d_text.h"
+#include "elements/symbol/mesh2d.h"
+#include "elements/symbol/mesh2d_text.h"
 
 namespace kv::test {
 

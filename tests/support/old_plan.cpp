@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "base/tfile.h"
-#include "elements/element_record.h"
-#include "planning/plan_blocks.h"
-#include "planning/plan_file.h"
-#include "planning/plan_texts.h"
+#include "elements/core/element_record.h"
+#include "planning/file/plan_blocks.h"
+#include "planning/file/plan_file.h"
+#include "planning/file/plan_texts.h"
 #include "storage/database.h"
 #include "storage/room_record.h"
 #include "support/block_writer.h"

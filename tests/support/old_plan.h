@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "elements/morvel_element.h"
-#include "elements/plan_record.h"
+#include "elements/core/morvel_element.h"
+#include "elements/core/plan_record.h"
 #include "support/file_bytes.h"
 
 namespace kv::test {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
-#include "elements/palvo_element.h"
-#include "elements/plan_record.h"
+#include "elements/core/plan_record.h"
+#include "elements/palvo/palvo_element.h"
 #include "support/plan_fixture.h"
 
 namespace kv::test {

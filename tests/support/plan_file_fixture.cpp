@@ -7,11 +7,11 @@
 
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
-#include "elements/element_factory.h"
-#include "elements/zub_basis.h"
-#include "planning/plan_file.h"
-#include "planning/plan_slots.h"
-#include "planning/plan_texts.h"
+#include "elements/core/element_factory.h"
+#include "elements/zubehoer/zub_basis.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/plan_file.h"
+#include "planning/file/plan_texts.h"
 #include "storage/database.h"
 
 namespace kv::test {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/plan_record.h"
+#include "elements/core/plan_record.h"
 #include "support/element_classes_scope.h"
 #include "support/file_bytes.h"
 #include "support/hooks_scope.h"

@@ -7,11 +7,11 @@
 #include <stdexcept>
 #include <utility>
 
-#include "elements/element_globals.h"
-#include "elements/element_ref_ops.h"
-#include "elements/marked_elements.h"
-#include "elements/selected_element.h"
-#include "planning/planer_undo.h"
+#include "elements/core/element_globals.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/selected_element.h"
+#include "planning/file/planer_undo.h"
 
 namespace kv {
 

@@ -12,9 +12,9 @@
 
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/modellreihe.h"
-#include "elements/article_list.h"
-#include "elements/element_factory.h"
-#include "elements/plan_record.h"
+#include "elements/articles/article_list.h"
+#include "elements/core/element_factory.h"
+#include "elements/core/plan_record.h"
 #include "storage/element_ref.h"
 #include "storage/room_record.h"
 #include "support/catalogue_fixture.h"

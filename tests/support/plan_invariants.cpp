@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "elements/plan_record.h"
-#include "planning/planer_undo.h"
+#include "elements/core/plan_record.h"
+#include "planning/file/planer_undo.h"
 #include "support/planning_fake.h"
 
 namespace kv::test {

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "elements/element_factory.h"
-#include "planning/plan_slots.h"
+#include "elements/core/element_factory.h"
+#include "planning/chains/plan_slots.h"
 
 namespace kv::test {
 

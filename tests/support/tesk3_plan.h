@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "elements/elements_hooks.h"
-#include "elements/tesk3_element.h"
+#include "elements/tesk3/tesk3_element.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/options_scope.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "elements/article_list.h"
-#include "elements/data_element.h"
-#include "elements/element_factory.h"
+#include "elements/articles/article_list.h"
+#include "elements/core/element_factory.h"
+#include "elements/general/data_element.h"
 
 namespace kv::test {
 

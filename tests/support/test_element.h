@@ -5,8 +5,8 @@
 #include <string>
 
 #include "catalogue/modellreihe.h"
-#include "elements/article_list.h"
-#include "elements/morvel_element.h"
+#include "elements/articles/article_list.h"
+#include "elements/core/morvel_element.h"
 
 namespace kv::test {
 

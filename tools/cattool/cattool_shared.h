@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "elements/data_element.h"
+#include "elements/general/data_element.h"
 
 namespace kv::cattool {
 

@@ -10,7 +10,7 @@
 #include "builders.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/catalogue_tables.h"
-#include "elements/zub_element.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/bounding_box.h"
 #include "mesh/texture_tables.h"
 #include "meshbuild/bett.h"

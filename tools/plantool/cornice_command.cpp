@@ -4,10 +4,10 @@
 #include <string>
 
 #include "catalogue/modellreihe.h"
-#include "elements/mesh2d_text.h"
-#include "planning/kranz_plan_text.h"
-#include "planning/plan_file.h"
-#include "planning/plan_slots.h"
+#include "elements/symbol/mesh2d_text.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/plan_file.h"
+#include "planning/kranz/kranz_plan_text.h"
 #include "plantool.h"
 #include "platform/replace_file.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "planning/plan_file.h"
+#include "planning/file/plan_file.h"
 
 namespace kv::plantool {
 

@@ -1,0 +1,152 @@
+// The marked-element list.
+#include "elements/core/marked_elements.h"
+
+#include <algorithm>
+
+#include "elements/core/element_ref_ops.h"
+#include "elements/elements_hooks.h"
+
+namespace kv {
+
+TMarkedElements MarkedElements;
+
+namespace {
+
+TElement* First() {
+    return MarkedElements.Elements.begin();
+}
+TElement* Last() {
+    return First() + MarkedElements.Count;
+}
+
+// Takes out one used entry; the later entries move down one place.
+void TakeOut(TElement* entry) {
+    std::copy(entry + 1, Last(), entry);
+    --MarkedElements.Count;
+    ElementClear(*Last());
+}
+
+}  // namespace
+
+void MarkedListClear() {
+    MarkedElements.Count = 0;
+    MarkedElements.ZubNr = 0;
+    MarkedListChanged();
+}
+
+void MarkedListSet(const TElement& element) {
+    if (ElementIsEmpty(element)) {
+        MarkedListClear();
+        return;
+    }
+    MarkedElements.Count = 1;
+    MarkedElements.Elements[1] = element;
+    MarkedElements.ZubNr = 0;
+    MarkedListChanged();
+}
+
+void MarkedListSetWithZub(const TElement& element, std::int32_t zubNr) {
+    MarkedListSet(element);
+    if (MarkedElements.Count == 1) MarkedElements.ZubNr = zubNr;
+    MarkedListSort();
+}
+
+void MarkedListAdd(const TElement& element) {
+    if (ElementIsEmpty(element)) return;
+    MarkedElements.ZubNr = 0;
+    if (MarkedElements.Count >= kMaxMarkedElements || MarkedListContains(element)) return;
+    ++MarkedElements.Count;
+    MarkedElements.Elements[MarkedElements.Count] = element;
+    MarkedListSort();
+    MarkedListChanged();
+}
+
+void MarkedListRemove(const TElement& element) {
+    if (ElementIsEmpty(element)) return;
+    MarkedElements.ZubNr = 0;
+    if (TElement* found = std::find(First(), Last(), element); found != Last()) TakeOut(found);
+    MarkedListSort();
+    MarkedListChanged();
+}
+
+void MarkedListKeepFirst(bool notify) {
+    if (MarkedElements.Count < 2) return;
+    MarkedElements.Count = 1;
+    if (notify) MarkedListChanged();
+}
+
+bool MarkedListContains(const TElement& element) {
+    return std::find(First(), Last(), element) != Last();
+}
+
+bool MarkedListIsEmpty() {
+    return MarkedElements.Count == 0;
+}
+
+std::int32_t MarkedListCount() {
+    return MarkedElements.Count;
+}
+
+TElement MarkedListGet(std::int32_t n) {
+    if (n < 1 || n > MarkedElements.Count) return TElement{};
+    return MarkedElements.Elements[n];
+}
+
+TElement MarkedListFirst() {
+    return MarkedListGet(1);
+}
+
+TMorvelElement* MarkedListFirstObject() {
+    if (MarkedElements.Count == 0) return nullptr;
+    const TElement first = MarkedElements.Elements[1];
+    if (first.Koje > Kojen.Anzahl) return nullptr;
+    const TKette& kette = Kojen.Koje[first.Koje].Ketten[first.Kette];
+    if (!kette.used || first.Pos > kette.ElementCount) return nullptr;
+    return GetElementObject(first);
+}
+
+std::int32_t MarkedListZubNr() {
+    return MarkedElements.ZubNr;
+}
+
+void MarkedListAdjustAfterInsert(const TElement& inserted) {
+    // Renumbered on a copy, so an overflow leaves the list as it was.
+    TMarkedElements renumbered = MarkedElements;
+    for (std::int32_t n = 1; n <= renumbered.Count; ++n)
+        ElementAdjustAfterInsert(renumbered.Elements[n], inserted);
+    MarkedElements = renumbered;
+    MarkedListSort();
+}
+
+void MarkedListAdjustAfterDelete(const TElement& removed) {
+    // Taken out by position: a decremented entry may equal one still to be taken out.
+    bool takenOut = false;
+    for (TElement* entry = First(); entry != Last();) {
+        ElementAdjustAfterDelete(*entry, removed);
+        if (ElementIsEmpty(*entry)) {
+            TakeOut(entry);
+            takenOut = true;
+        } else {
+            ++entry;
+        }
+    }
+    if (!takenOut) return;
+    MarkedElements.ZubNr = 0;
+    MarkedListChanged();
+}
+
+void MarkedListSort() {
+    std::sort(First(), Last(), [](const TElement& a, const TElement& b) { return ElementCompare(a, b) > 0; });
+}
+
+void MarkedListChanged() {
+    bool available = true;
+    for (const TElement* entry = First(); entry != Last() && available; ++entry)
+        if (TMorvelElement* object = GetElementObject(*entry)) available = object->PinselFunktionVerfuegbar();
+    ElementsHooks().UpdatePinselVerfuegbar(available);
+    ElementsHooks().UpdateSpins();
+    ElementsHooks().UpdateList();
+    ElementsHooks().UpdateRestMassAnzeige();
+}
+
+}  // namespace kv

@@ -1,0 +1,378 @@
+// Recalculating a chain after a change.
+#include "planning/chains/kette_logik.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <string>
+
+#include "base/sys.h"
+#include "elements/ambrix/ambrix_kette.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "elements/fennor/fennor_element.h"
+#include "elements/palvo/palvo_line.h"
+#include "planning/chains/ketten_fehler.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/chains/raum_abstand.h"
+#include "planning/planning_hooks.h"
+#include "planning/planning_seams.h"
+#include "planning/serien/element_art.h"
+
+namespace kv {
+
+namespace {
+
+// The chain logic of a series and what follows it.
+enum class Logik : std::uint8_t {
+    Keine,
+    Tesk3,
+    Tesk3Zenta,
+    Palvo,
+    Quenta,
+    Selvan,
+    Data,
+    Fennor,
+    Ivetta,
+    Ambrix
+};
+enum class Danach : std::uint8_t { Nichts, KranzUndMeshes, Meshes };
+
+struct LogikEintrag {
+    Logik logik = Logik::Keine;
+    Danach danach = Danach::Nichts;
+    bool zurueckInRaum = false;  // a chain sticking out is pushed back into the room
+};
+
+struct LogikBereich {
+    std::uint8_t erste, letzte;
+    Logik logik;
+    Danach danach;
+};
+
+constexpr std::array<LogikEintrag, 256> MakeLogikTabelle() {
+    constexpr LogikBereich bereiche[] = {
+        {1, 3, Logik::Tesk3, Danach::Nichts},
+        {13, 15, Logik::Tesk3Zenta, Danach::KranzUndMeshes},
+        {17, 17, Logik::Tesk3Zenta, Danach::KranzUndMeshes},
+        {20, 20, Logik::Tesk3Zenta, Danach::KranzUndMeshes},
+        {47, 53, Logik::Tesk3Zenta, Danach::KranzUndMeshes},
+        {58, 59, Logik::Tesk3Zenta, Danach::KranzUndMeshes},
+        {62, 62, Logik::Tesk3Zenta, Danach::KranzUndMeshes},
+        {70, 70, Logik::Tesk3Zenta, Danach::KranzUndMeshes},
+        {64, 64, Logik::Tesk3Zenta, Danach::Nichts},
+        {5, 5, Logik::Palvo, Danach::Nichts},
+        {16, 16, Logik::Palvo, Danach::Nichts},
+        {18, 18, Logik::Palvo, Danach::Nichts},
+        {55, 55, Logik::Palvo, Danach::Nichts},
+        {57, 57, Logik::Palvo, Danach::Nichts},
+        {8, 9, Logik::Quenta, Danach::Nichts},
+        {10, 12, Logik::Selvan, Danach::Meshes},
+        {21, 21, Logik::Data, Danach::Nichts},
+        {24, 28, Logik::Data, Danach::Nichts},
+        {38, 39, Logik::Data, Danach::Nichts},
+        {56, 56, Logik::Data, Danach::Nichts},
+        {63, 63, Logik::Data, Danach::Nichts},
+        {66, 66, Logik::Data, Danach::Nichts},
+        {68, 69, Logik::Data, Danach::Nichts},
+        {77, 77, Logik::Data, Danach::Nichts},
+        {29, 30, Logik::Fennor, Danach::Meshes},
+        {40, 45, Logik::Ivetta, Danach::Nichts},
+        {65, 65, Logik::Ambrix, Danach::Meshes},
+        {71, 71, Logik::Ambrix, Danach::Meshes},
+    };
+    // The free-standing wardrobe series: a chain that sticks out is pushed back once.
+    constexpr std::pair<std::uint8_t, std::uint8_t> zurueck[] = {{21, 21}, {24, 30}, {38, 45}, {56, 56},
+                                                                 {63, 63}, {66, 66}, {68, 69}, {77, 77}};
+    std::array<LogikEintrag, 256> table{};
+    for (const LogikBereich& b : bereiche)
+        for (int s = b.erste; s <= b.letzte; ++s) {
+            table[static_cast<std::size_t>(s)].logik = b.logik;
+            table[static_cast<std::size_t>(s)].danach = b.danach;
+        }
+    for (const auto& [erste, letzte] : zurueck)
+        for (int s = erste; s <= letzte; ++s) table[static_cast<std::size_t>(s)].zurueckInRaum = true;
+    return table;
+}
+
+// The chain logic and its after-actions per series byte.
+constexpr std::array<LogikEintrag, 256> kKettenLogik = MakeLogikTabelle();
+
+// The Palvo kinds that leave the alignment buttons enabled.
+constexpr std::array<std::uint8_t, 14> kAusrichtbareArten = {10, 32, 53, 55, 56, 57, 58,
+                                                             59, 60, 61, 62, 63, 64, 65};
+
+// A wall snapping stops after this many passes.
+constexpr int kMaxWandPaesse = 8;
+
+TKettenFehlerSet LogikAusfuehren(Logik logik, const TKette& kette, TElement& element) {
+    const std::int32_t koje = kette.KojeNr;
+    const std::int32_t nr = kette.KettenNr;
+    const PlanningSeamTable& seams = PlanningSeams();
+    switch (logik) {
+        case Logik::Keine:
+            return {};
+        case Logik::Tesk3:
+            return seams.Tesk3KettenLogik(koje, nr, element);
+        case Logik::Tesk3Zenta:
+            return seams.Tesk3ZentaKettenLogik(koje, nr, element);
+        case Logik::Palvo:
+            return PalvoKettenLogik(koje, nr, element);
+        case Logik::Quenta:
+            return seams.QuentaKettenLogik(koje, nr, element);
+        case Logik::Selvan:
+            return seams.SelvanKettenLogik(koje, nr, element);
+        case Logik::Data:
+            return seams.DataKettenLogik(koje, nr, element);
+        case Logik::Fennor:
+            return FennorOptionenAnpassen(koje, nr);
+        case Logik::Ivetta:
+            return seams.IvettaKettenLogik(koje, nr, element);
+        case Logik::Ambrix:
+            return UpdateKettenTueren(koje, nr, element);
+    }
+    return {};
+}
+
+// The pose relative to the chain placed by the cursor: turned into its heading, moved to it, its heading.
+void InKettePlatzieren(T3DObject& pose, const T3DObject& cursor) {
+    VectorRotateY(pose.Coord, -cursor.gier);
+    VectorAdd(pose.Coord, cursor.Coord);
+    pose.gier = cursor.gier;
+}
+
+// zero + user offset + the given offsets, placed by the cursor.
+T3DObject PlatziertePose(const T3DObject& user, std::initializer_list<const T3DObject*> offsets,
+                         const T3DObject& cursor) {
+    T3DObject pose;
+    Add3DObject(pose, user);
+    for (const T3DObject* o : offsets) Add3DObject(pose, *o);
+    InKettePlatzieren(pose, cursor);
+    return pose;
+}
+
+void PosenBerechnen(TKette& kette) {
+    T3DObject cursor = kette.position;
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+        TMorvelElement& e = *kette.Elements[i];
+        e.CalcPosModyLogik();
+        T3DObject start = e.GetMainStartPos();
+        Add3DObject(start, e.posModyLogik);
+        e.pos3D = PlatziertePose(e.posModyUser, {&start}, cursor);
+        for (std::int32_t j = 1; j <= std::min(e.SubElementCount, kMaxSubElements); ++j) {
+            TMorvelElement* s = e.SubElements[j].get();
+            if (!s) continue;
+            s->pos3D = PlatziertePose(s->posModyUser, {&start, &e.SubElementPos[j]}, cursor);
+            for (std::int32_t k = 1; k <= std::min(s->SubElementCount, kMaxSubElements); ++k) {
+                TMorvelElement* t = s->SubElements[k].get();
+                if (!t) continue;
+                t->pos3D = PlatziertePose(t->posModyUser, {&start, &e.SubElementPos[j], &s->SubElementPos[k]},
+                                          cursor);
+            }
+        }
+        T3DObject next = e.GetNextPos();
+        VectorRotateY(next.Coord, -cursor.gier);
+        Add3DObject(cursor, next);
+    }
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) kette.Elements[i]->UpdatePos3DBoundingbox();
+}
+
+// The walls the chain's wall-bound elements stand at.
+struct Waende {
+    bool hinten = false;  // z = 0
+    bool links = false;   // x = 0
+    bool vorne = false;   // z = depth
+    bool rechts = false;  // x = width
+    bool Irgendeine() const { return hinten || links || vorne || rechts; }
+};
+
+Waende MarkierteWaende(TKette& kette) {
+    Waende w;
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+        TMorvelElement& e = *kette.Elements[i];
+        if (!e.KlebtAnWand()) continue;
+        const float gier = std::nearbyint(e.pos3D.gier);
+        if (gier == 0.0f || gier == 360.0f) w.hinten = true;
+        if (gier == 90.0f) w.links = true;
+        if (gier == 180.0f) w.vorne = true;
+        if (gier == 270.0f) w.rechts = true;
+    }
+    return w;
+}
+
+// The move that brings the chain onto its marked walls (within 2 mm).
+TVector WandVersatz(const Waende& w, const TRaumAbstand& a) {
+    TVector v;
+    if (w.hinten && std::abs(a.AbstandHinten) > 2) v.z = static_cast<float>(-a.AbstandHinten);
+    if (w.rechts && std::abs(a.AbstandRechts) > 2) v.x = static_cast<float>(a.AbstandRechts);
+    if (w.vorne && !w.hinten && std::abs(a.AbstandVorne) > 2) v.z = static_cast<float>(a.AbstandVorne);
+    if (w.links && !w.rechts && std::abs(a.AbstandLinks) > 2) v.x = static_cast<float>(-a.AbstandLinks);
+    return v;
+}
+
+// Widens the footprint by the box (a value counts only beyond the bound, rounded to whole mm).
+void FootprintErweitern(TRaumAbstand& r, const TBoundingbox& box) {
+    const auto rund = [](float v) { return TruncToInt(std::nearbyint(v)); };
+    if (box.minX < static_cast<float>(r.MinX)) r.MinX = rund(box.minX);
+    if (box.maxX > static_cast<float>(r.MaxX)) r.MaxX = rund(box.maxX);
+    if (box.minZ < static_cast<float>(r.MinZ)) r.MinZ = rund(box.minZ);
+    if (box.maxZ > static_cast<float>(r.MaxZ)) r.MaxZ = rund(box.maxZ);
+}
+
+// Footprint of the elements (and their sub-elements) that must stay in the room; false when none did.
+bool FootprintBerechnen(TKette& kette) {
+    TRaumAbstand& r = kette.RaumAbstand;
+    r.MinX = INT_MAX;
+    r.MaxX = INT_MIN;
+    r.MinZ = INT_MAX;
+    r.MaxZ = INT_MIN;
+    bool gezaehlt = false;
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+        TMorvelElement& e = *kette.Elements[i];
+        if (!e.KollisionsBehandlungErforderlich()) continue;
+        gezaehlt = true;
+        FootprintErweitern(r, e.BBox3D);
+        for (std::int32_t j = 1; j <= std::min(e.SubElementCount, kMaxSubElements); ++j) {
+            TMorvelElement* s = e.SubElements[j].get();
+            if (!s || !s->KollisionsBehandlungErforderlich()) continue;
+            FootprintErweitern(r, s->BBox3D);
+            for (std::int32_t k = 1; k <= std::min(s->SubElementCount, kMaxSubElements); ++k) {
+                TMorvelElement* t = s->SubElements[k].get();
+                if (t && t->KollisionsBehandlungErforderlich()) FootprintErweitern(r, t->BBox3D);
+            }
+        }
+    }
+    if (!gezaehlt) r.MinX = r.MaxX = r.MinZ = r.MaxZ = 0;
+    return gezaehlt;
+}
+
+bool AlleAusrichtbar(TKette& kette) {
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+        TMorvelElement& e = *kette.Elements[i];
+        if (!IstPalvoFamilie(e.Modellreihe)) return false;
+        const std::int32_t art = ElementArt(e);
+        if (std::find(kAusrichtbareArten.begin(), kAusrichtbareArten.end(), art) == kAusrichtbareArten.end())
+            return false;
+    }
+    return true;
+}
+
+// KetteRaumAbstandUpdate; whether some element counted for the footprint.
+bool RaumAbstandAktualisieren(TKette& kette) {
+    PlanningHooks().Group_Align_Enabled(AlleAusrichtbar(kette));
+    const bool gezaehlt = FootprintBerechnen(kette);
+    RaumAbstandBerechnen(kette.RaumAbstand, kette.KojeNr);
+    if (RaumAbstandAusserhalb(kette.RaumAbstand))
+        kette.Fehler.Include(TKettenFehler::TKFRaummasse);
+    else
+        kette.Fehler.Exclude(TKettenFehler::TKFRaummasse);
+    return gezaehlt;
+}
+
+// The move that pushes a chain sticking out on one side back in; none on a side it sticks out opposite.
+T3DObject ZurueckInRaum(const TRaumAbstand& a) {
+    T3DObject versatz;
+    if (a.AbstandHinten < 0 && a.AbstandVorne > 0) versatz.Coord.z = static_cast<float>(-a.AbstandHinten);
+    if (a.AbstandHinten > 0 && a.AbstandVorne < 0) versatz.Coord.z = static_cast<float>(a.AbstandVorne);
+    if (a.AbstandRechts < 0 && a.AbstandLinks > 0) versatz.Coord.x = static_cast<float>(a.AbstandRechts);
+    if (a.AbstandRechts > 0 && a.AbstandLinks < 0) versatz.Coord.x = static_cast<float>(-a.AbstandLinks);
+    return versatz;
+}
+
+}  // namespace
+
+TKettenFehlerSet KetteCalcLogik(TKette& kette, const TElement& element, bool quiet) {
+    TElement folgt = element;
+    return KetteCalcLogik(kette, folgt, quiet);
+}
+
+TKettenFehlerSet KetteCalcLogik(TKette& kette, TElement& element, bool quiet) {
+    kette.Fehler = {};
+    const LogikEintrag& eintrag = kKettenLogik[kette.Modellreihe];
+    kette.Fehler = LogikAusfuehren(eintrag.logik, kette, element);
+    if (!kette.used) return {};
+    if (eintrag.danach == Danach::KranzUndMeshes) PlanningSeams().KranzUpdate(kette.Kranz);
+    if (eintrag.danach != Danach::Nichts) KetteBuildMeshes(kette);
+    TKettenFehlerSet fehler = KetteCheckAfterLogic(kette);
+    if (fehler.Contains(TKettenFehler::TKFRaummasse) && eintrag.zurueckInRaum) {
+        Add3DObject(kette.position, ZurueckInRaum(kette.RaumAbstand));
+        fehler = KetteCheckAfterLogic(kette);
+    }
+    if (!quiet) ShowKettenFehler(fehler);
+    return fehler;
+}
+
+TKettenFehlerSet KetteCheckAfterLogic(TKette& kette) {
+    KetteRecalcPositions(kette);
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
+        kette.Elements[i]->KollisionsSonderAnfertigungenNullen();
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+        TFootprint footprint;
+        BoundingboxToFootprint(kette.Elements[i]->BBox3D, footprint);
+        TElement ref;
+        ElementSet(ref, kette.KojeNr, kette.KettenNr, i, 0, 0);
+        if (!PlanningSeams().ElementPasstInRaum(footprint, ref, true, kette.Fehler)) MarkedListAdd(ref);
+    }
+    kette.Fehler |= PlanningSeams().KranzLampenAbstandPruefen(kette.Kranz);
+    return kette.Fehler;
+}
+
+void KetteRecalcPositions(TKette& kette) {
+    if (kette.ElementCount == 0) return;
+    for (int pass = 1;; ++pass) {
+        PlanningHooks().DoRenderNextFrame();
+        PosenBerechnen(kette);
+        const Waende waende = MarkierteWaende(kette);
+        const bool gezaehlt = RaumAbstandAktualisieren(kette);
+        if (!waende.Irgendeine() || !gezaehlt) break;
+        const TVector versatz = WandVersatz(waende, kette.RaumAbstand);
+        if (versatz == TVector{}) break;
+        if (pass == kMaxWandPaesse) {
+            SysLog(Sys, "KetteRecalcPositions: Kette " + std::to_string(kette.KettenNr) +
+                            " nach 8 Durchläufen nicht an der Wand, Ausrichtung abgebrochen");
+            break;
+        }
+        KetteMove(kette, versatz);
+    }
+    PlanningHooks().UpdateRestMassAnzeige();
+}
+
+void KetteRaumAbstandUpdate(TKette& kette) {
+    RaumAbstandAktualisieren(kette);
+}
+
+void KetteBuildMeshes(TKette& kette) {
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) kette.Elements[i]->BuildMeshes();
+}
+
+void KetteCloseAllDoors(TKette& kette) {
+    const auto schliessen = [](TMorvelElement& e) {
+        e.offenheit = 0;
+        e.solloffenheit = 0;
+    };
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+        TMorvelElement& e = *kette.Elements[i];
+        schliessen(e);
+        for (std::int32_t j = 1; j <= std::min(e.SubElementCount, kMaxSubElements); ++j) {
+            TMorvelElement* s = e.SubElements[j].get();
+            if (!s) continue;
+            schliessen(*s);
+            for (std::int32_t k = 1; k <= std::min(s->SubElementCount, kMaxSubElements); ++k)
+                if (s->SubElements[k]) schliessen(*s->SubElements[k]);
+        }
+    }
+}
+
+bool KetteIsDrehbar(TKette& kette) {
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
+        if (!kette.Elements[i]->Drehbar()) return false;
+    return true;
+}
+
+void KetteUpdateElement(TKette& kette, const TElement& element, bool quiet) {
+    if (TMorvelElement* e = GetElementObject(element)) e->BuildMeshes();
+    KetteCalcLogik(kette, element, quiet);
+}
+
+}  // namespace kv

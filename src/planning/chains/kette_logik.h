@@ -1,0 +1,38 @@
+// Recalculating a chain after a change: the series' chain logic with what follows it, the poses of every
+// element and sub-element from the chain's origin, the pull onto a wall, the footprint and wall distances,
+// and the small chain-wide operations.
+#pragma once
+
+#include "elements/core/plan_record.h"
+#include "storage/element_ref.h"
+
+namespace kv {
+
+// Runs the chain logic of the chain's series for `element` (the element that changed; empty for none),
+// then the checks after it, pushes a chain of the free-standing wardrobe series that sticks out back into
+// the room once, and shows the errors unless `quiet`. Answers the errors; the chain keeps them in Fehler.
+// A chain the logic emptied answers none and shows nothing. `element` follows its element through the
+// insertions and removals of the logic.
+TKettenFehlerSet KetteCalcLogik(TKette& kette, TElement& element, bool quiet);
+// The same for a caller that does not follow its element.
+TKettenFehlerSet KetteCalcLogik(TKette& kette, const TElement& element, bool quiet);
+// Positions, the special sizes reset, the room-fit check of every element (one that does not fit is
+// marked), and the cornice lamps' distance; answers Fehler with all that.
+TKettenFehlerSet KetteCheckAfterLogic(TKette& kette);
+// The pose of every element and sub-element from the chain's origin; a chain with an element that must
+// stand at a wall is moved onto it (at most 8 passes; none when no element counts for the footprint);
+// the footprint and the wall distances. An empty chain is left alone.
+void KetteRecalcPositions(TKette& kette);
+// The alignment buttons, the footprint of the elements that must stay in the room, the wall distances and
+// the room-size error.
+void KetteRaumAbstandUpdate(TKette& kette);
+// Every element rebuilds its meshes, in order.
+void KetteBuildMeshes(TKette& kette);
+// Every door of the chain's elements and sub-elements closed, and its target too.
+void KetteCloseAllDoors(TKette& kette);
+// Every element may be turned (true for an empty chain).
+bool KetteIsDrehbar(TKette& kette);
+// The element rebuilds its meshes, then the chain logic runs for it.
+void KetteUpdateElement(TKette& kette, const TElement& element, bool quiet);
+
+}  // namespace kv

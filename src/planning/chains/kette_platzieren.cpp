@@ -1,0 +1,326 @@
+// Placing elements in a chain and taking them out again.
+#include "planning/chains/kette_platzieren.h"
+
+#include <cmath>
+
+#include "base/runtime_error.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/catalogue_text.h"
+#include "catalogue_texts.h"
+#include "elements/core/element_factory.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/planning_hooks.h"
+#include "planning/planning_seams.h"
+#include "planning/serien/element_art.h"
+#include "platform/message_box.h"
+#include "storage/options.h"
+
+namespace kv {
+
+namespace {
+
+static_assert(kPlatzierungsMeldungenRows == static_cast<int>(PlatzierungsText::PlatzhalterFrage) + 1);
+
+// Which table holds a chain's articles, for the placeholder test.
+enum class ArtikelTabelle : std::uint8_t { Keine, Tesk3, Olvena, Tolva2, Allgemein };
+
+constexpr std::array<ArtikelTabelle, 256> MakeArtikelTabellen() {
+    std::array<ArtikelTabelle, 256> table{};
+    for (std::size_t s = 1; s < TMRPlannerIntern; ++s) table[s] = ArtikelTabelle::Allgemein;
+    for (const int s : {1, 2, 3, 7, 13, 14, 15, 17, 20, 47, 48, 49, 50, 51, 52, 53, 58, 59, 62, 64, 70})
+        table[static_cast<std::size_t>(s)] = ArtikelTabelle::Tesk3;
+    table[TMROlvena] = ArtikelTabelle::Olvena;
+    for (const int s : {6, 19, 54, 60}) table[static_cast<std::size_t>(s)] = ArtikelTabelle::Tolva2;
+    table[46] = ArtikelTabelle::Keine;
+    return table;
+}
+constexpr std::array<ArtikelTabelle, 256> kArtikelTabelle = MakeArtikelTabellen();
+
+// The placeholder kinds of the tables.
+constexpr std::uint8_t kTesk3Platzhalter = 70;
+constexpr std::uint8_t kOlvenaPlatzhalter = 21;
+constexpr std::uint8_t kTolva2Platzhalter = 27;
+constexpr std::uint8_t kAllgemeinPlatzhalter = 67;
+
+// The heading brought into 0..360 (360 itself stays).
+float Heading0bis360(float gier) {
+    while (gier > 360.0f) gier -= 360.0f;
+    while (gier < 0.0f) gier += 360.0f;
+    return gier;
+}
+
+// The pose's vector turned by its own heading and then into the chain's.
+TVector VektorInKette(const TKette& kette, const T3DObject& pose) {
+    TVector v = pose.Coord;
+    VectorRotateY(v, pose.gier);
+    VectorRotateY(v, -kette.position.gier);
+    return v;
+}
+
+// Moves the elements from `ab` to the end up one place, renumbering them; the count grows by one.
+void PlatzOeffnen(TKette& kette, std::int32_t ab) {
+    for (std::int32_t i = kette.ElementCount; i >= ab; --i) {
+        kette.Elements[i + 1] = std::move(kette.Elements[i]);
+        if (kette.Elements[i + 1]) kette.Elements[i + 1]->SetOwnPosition(i + 1);
+    }
+    ++kette.ElementCount;
+    kette.Elements[ab].reset();
+}
+
+// Frees the element at `pos` and moves the ones behind it down one place, renumbering them.
+void PlatzSchliessen(TKette& kette, std::int32_t pos) {
+    kette.Elements[pos].reset();
+    for (std::int32_t i = pos; i < kette.ElementCount; ++i) {
+        kette.Elements[i] = std::move(kette.Elements[i + 1]);
+        if (kette.Elements[i]) kette.Elements[i]->SetOwnPosition(i);
+    }
+    kette.Elements[kette.ElementCount].reset();
+    --kette.ElementCount;
+}
+
+// Creates the element at `at` (a place opened for it); false when the series makes none. A creation that
+// raises leaves nothing behind either.
+bool ErzeugeAmPlatz(TKette& kette, const TElement& at, const ElementAtArgs& args) {
+    try {
+        if (CreateElementByIndex(at, args.katalogIndex, args.userBreite, args.userHoehe)) return true;
+    } catch (...) {
+        PlatzSchliessen(kette, at.Pos);
+        throw;
+    }
+    PlatzSchliessen(kette, at.Pos);
+    return false;
+}
+
+// A marked reference names a placed element: its chain is in use and holds an object there.
+bool MarkiertAufloesbar(const TElement& ref) {
+    if (ElementIsEmpty(ref) || ref.Koje > 3 || ref.Kette > 50 || ref.Pos > 50) return false;
+    const TKette& kette = Kojen.Koje[ref.Koje].Ketten[ref.Kette];
+    return kette.used && ref.Pos <= kette.ElementCount && GetElementObjectOrNull(ref) != nullptr;
+}
+
+// Drops every marked reference that no longer names an element.
+void MarkierteOhneElementEntfernen() {
+    for (std::int32_t n = MarkedListCount(); n >= 1; --n) {
+        const TElement ref = MarkedListGet(n);
+        if (!MarkiertAufloesbar(ref)) MarkedListRemove(ref);
+    }
+}
+
+// The Palvo family's removals of a chain element; false when the element's kind has none.
+bool PalvoEntfernen(TKette& kette, std::int32_t pos) {
+    const std::int32_t art = ElementArt(*kette.Elements[pos]);
+    switch (art) {
+        case 10:
+        case 32:
+        case 52:
+        case 53:
+            PlatzSchliessen(kette, pos);
+            for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
+                kette.Elements[i]->KollisionsSonderAnfertigungenNullen();
+            if (kette.ElementCount > 0) kette.Elements[1]->BuildMeshes();
+            return true;
+        case 55:
+            while (kette.ElementCount > 0) PlatzSchliessen(kette, kette.ElementCount);
+            return true;
+        case 51:
+        case 112:
+            PlatzSchliessen(kette, pos);
+            if (kette.ElementCount == 1) PlatzSchliessen(kette, 1);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The removal; `mitPartner` takes the other half of a sub-element pair along (never for that half itself,
+// so equal pairs further on stay).
+bool Entfernen(TKette& kette, const TElement& r, TElement& weiter, bool mitPartner) {
+    if (r.Pos < 1 || r.Pos > kette.ElementCount || !kette.Elements[r.Pos]) return false;
+    TMorvelElement& element = *kette.Elements[r.Pos];
+    TElement partner;
+    bool subEbene = false;
+    if (r.Sub == 0) {
+        if (IstPalvoFamilie(kette.Modellreihe) && PalvoEntfernen(kette, r.Pos)) {
+            // nothing more: the family's rules took what goes with it
+        } else {
+            if (TMorvelElement* p = GetElementObjectOrNull(element.memberOfSetElement)) {
+                partner = element.memberOfSetElement;
+                ElementClear(p->memberOfSetElement);
+            }
+            PlatzSchliessen(kette, r.Pos);
+            ElementAdjustAfterDelete(partner, r);
+        }
+    } else {
+        std::int32_t platz = 0;
+        TMorvelElement* halter = GetElementObjectOrNull(ElementHolder(r, platz));
+        if (!halter || platz > halter->SubElementCount || !halter->SubElements[platz]) return false;
+        TMorvelElement& sub = *halter->SubElements[platz];
+        const std::string modell = sub.SModellnummer();
+        const std::string artikel = sub.SArtikelnummer();
+        const bool imSet = sub.memberOfSet;
+        halter->RemoveSubElement(platz);  // renumbers the marked references itself
+        subEbene = true;
+        if (r.SubSub == 0 && mitPartner) {
+            for (std::int32_t i = 1; i <= halter->SubElementCount; ++i) {
+                TMorvelElement* s = halter->SubElements[i].get();
+                if (s && s->SModellnummer() == modell && s->SArtikelnummer() == artikel &&
+                    s->memberOfSet != imSet) {
+                    partner = halter->SubElementRef(i);
+                    break;
+                }
+            }
+        }
+    }
+    if (kette.ElementCount == 0) KetteClear(kette);
+    if (!subEbene) MarkedListAdjustAfterDelete(r);
+    ElementAdjustAfterDelete(weiter, r);
+    if (!ElementIsEmpty(partner)) {
+        TKette& partnerKette = Kojen.Koje[partner.Koje].Ketten[partner.Kette];
+        if (partnerKette.used) Entfernen(partnerKette, partner, weiter, false);
+    }
+    MarkierteOhneElementEntfernen();
+    return kette.ElementCount == 0;
+}
+
+}  // namespace
+
+std::string PlatzierungsMeldung(PlatzierungsText text) {
+    return CodeText(kPlatzierungsMeldungen, static_cast<int>(text));
+}
+
+void ZeigePlatzierungsMeldung(PlatzierungsText text) {
+    platform::ShowMessage("", PlatzierungsMeldung(text), platform::MsgButtons::Ok);
+}
+
+bool IstFreieBreite(TModellReihe kettenReihe, std::int32_t katalogIndex) {
+    switch (kArtikelTabelle[kettenReihe]) {
+        case ArtikelTabelle::Tesk3:
+            return Tesk3DataArray[katalogIndex].Artikelname() == kTesk3Platzhalter;
+        case ArtikelTabelle::Olvena:
+            return OlvenaDataArray[katalogIndex].Artikelname() == kOlvenaPlatzhalter;
+        case ArtikelTabelle::Tolva2:
+            return Tolva2DataArray[katalogIndex].Artikelname() == kTolva2Platzhalter;
+        case ArtikelTabelle::Allgemein:
+            return DataElementArray[katalogIndex].Artikelname() == kAllgemeinPlatzhalter;
+        case ArtikelTabelle::Keine:
+            return false;
+    }
+    return false;
+}
+
+void KettePlaceElementAt(TKette& kette, const ElementAtArgs& args, TElement& result, TElement& weiter) {
+    ElementSet(result, kette.KojeNr, kette.KettenNr, 0, 0, 0);
+    if (kette.ElementCount == 0) {
+        kette.Elements[1].reset();
+        kette.ElementCount = 1;
+        result.Pos = 1;
+        if (!ErzeugeAmPlatz(kette, result, args)) {
+            ElementClear(result);
+            return;
+        }
+        if (args.startPoseAnwenden) KetteApplyStartPose(kette, args.startPose);
+        return;
+    }
+    // A full chain takes nothing; the caller must not rework its last element.
+    if (kette.ElementCount >= 50) {
+        ElementClear(result);
+        return;
+    }
+    if (args.position < 1) throw ERangeError();
+    // A place beyond the end appends: a gap would be a counted place without an element.
+    const std::int32_t position = std::min(args.position, kette.ElementCount + 1);
+    PlatzOeffnen(kette, position);
+    result.Pos = static_cast<std::uint8_t>(position);
+    if (!ErzeugeAmPlatz(kette, result, args)) {
+        ElementClear(result);
+        return;
+    }
+    MarkedListAdjustAfterInsert(result);
+    ElementAdjustAfterInsert(weiter, result);
+}
+
+void KettePlaceNewElement(TKette& kette, std::int32_t katalogIndex, std::int32_t position, std::int32_t zahl,
+                          TElement& weiter, TElement& result) {
+    ElementSet(result, kette.KojeNr, kette.KettenNr, 0, 0, 0);
+    KettenPlatzierung platz{.katalogIndex = katalogIndex,
+                            .position = position,
+                            .zahl = zahl,
+                            .userBreite = zahl,
+                            .userHoehe = zahl};
+    if (IstFreieBreite(kette.Modellreihe, katalogIndex)) {
+        std::int32_t zentimeter = zahl;
+        while (zentimeter < 1) {
+            const std::optional<std::int32_t> antwort = PlanningHooks().TForm_EdNumber(
+                {.caption = PlatzierungsMeldung(PlatzierungsText::PlatzhalterCaption),
+                 .frage = PlatzierungsMeldung(PlatzierungsText::PlatzhalterFrage),
+                 .zweiteZeile = "",
+                 .vorgabe = 1});
+            if (!antwort) return;
+            zentimeter = *antwort;
+            if (zentimeter < 1) ZeigePlatzierungsMeldung(PlatzierungsText::UngueltigeEingabe);
+        }
+        platz.userBreite = CheckedMul<std::int32_t>(zentimeter, 10);
+    }
+    if (!PlanningSeams().KettenSerienRegeln(kette, platz, weiter, result)) return;
+    KettePlatzierungEinfuegen(kette, platz, result, weiter);
+}
+
+void KettePlatzierungEinfuegen(TKette& kette, const KettenPlatzierung& platz, TElement& result,
+                               TElement& weiter) {
+    KettePlaceElementAt(kette,
+                        {.katalogIndex = platz.katalogIndex,
+                         .position = platz.position,
+                         .userBreite = platz.userBreite,
+                         .userHoehe = platz.userHoehe,
+                         .startPose = platz.startPose,
+                         .startPoseAnwenden = platz.startPoseAnwenden},
+                        result, weiter);
+}
+
+void KetteApplyStartPose(TKette& kette, const T3DObject& pose) {
+    VectorAdd(kette.position.Coord, VektorInKette(kette, pose));
+    const float gier =
+        Option.INSERTION == 0 ? kette.position.gier - pose.gier : kette.position.gier + pose.gier;
+    kette.position.gier = Heading0bis360(gier);
+}
+
+void KetteMoveBack(TKette& kette, const T3DObject& pose) {
+    VectorSubInPlace(kette.position.Coord, VektorInKette(kette, pose));
+    kette.position.gier = Heading0bis360(kette.position.gier - pose.gier);
+}
+
+void KetteCenterInRoom(TKette& kette, const TRaum& raum) {
+    if (kette.ElementCount < 1 || !kette.Elements[1]) return;
+    TMorvelElement& erstes = *kette.Elements[1];
+    const auto breite = static_cast<float>(erstes.Breite());
+    const auto tiefe = static_cast<float>(erstes.Tiefe1());
+    const auto w = static_cast<float>(raum.WIDTH);
+    const auto d = static_cast<float>(raum.DEPTH);
+    const float gier = std::nearbyint(kette.position.gier);
+    const bool quer = gier == 90.0f || gier == 270.0f;
+    kette.position.Coord.x = (w - (quer ? tiefe : breite)) / 2.0f;
+    kette.position.Coord.z = (d - (quer ? breite : tiefe)) / 2.0f;
+}
+
+bool KetteDeleteElementAdjust(TKette& kette, const TElement& element, TElement& weiter) {
+    return Entfernen(kette, element, weiter, true);
+}
+
+bool KetteDeleteElement(TKette& kette, const TElement& element) {
+    TElement weiter;
+    return KetteDeleteElementAdjust(kette, element, weiter);
+}
+
+void KetteDropFailedElements(TKette& kette, const CheckedArray<bool, 1, 50>& nichtHergestellt) {
+    for (std::int32_t i = kette.ElementCount; i >= 1; --i) {
+        if (!kette.used || i > kette.ElementCount) continue;
+        if (!nichtHergestellt[i]) continue;
+        TElement ref;
+        ElementSet(ref, kette.KojeNr, kette.KettenNr, i, 0, 0);
+        KetteDeleteElement(kette, ref);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,38 @@
+// Placing a new article in a plan slot: the entry of a double click with an article chosen, with the
+// rules of the Palvo family, the pair pieces and the Ambrix doors, handles and handle-strip packages;
+// the common road into the marked chain or a new one; and the opening of a new chain at its start pose.
+#pragma once
+
+#include <cstdint>
+
+#include "catalogue/modellreihe.h"
+#include "elements/core/plan_record.h"
+#include "storage/element_ref.h"
+
+namespace kv {
+
+// What a placement in a plan slot gets.
+struct KojePlatzierung {
+    TModellReihe reihe{};           // the series of the series panel
+    std::int32_t katalogIndex = 0;  // the article's row in the series' table
+    std::uint8_t einfuegen = 0;     // 0 before the marked element, 1 after it
+    std::int32_t kranzWahl = -1;    // the cornice choice; below 0 no cornice
+    bool waZulassen = false;        // angle cut-outs allowed
+    std::int32_t zahl = -1;         // custom width in mm (-1 none), or the number a series' rule reads
+};
+
+// Places the article in the slot: into the marked chain before or after the marked element, attached to
+// a marked element by its series' rules, or into a new chain. The result names the new element (or the
+// element it was attached to), empty when nothing was placed.
+void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result);
+// The common road: the marked chain when the article's series may join it, else a new chain; then the
+// placement, the rebuild, the centring or moving back, the chain logic and the cornice decisions.
+// `zentrieren` puts a new chain in the middle of the room.
+void KojePlaceInChain(TKoje& koje, const KojePlatzierung& platz, bool zentrieren, TElement& result);
+// Opens the lowest free chain of the slot for the series at its start pose: at a wall by the alignment
+// option and the camera's heading, or in the middle of the room (then `zentrieren` is set). Answers its
+// number, 0 when all 50 are in use.
+std::int32_t KojeNewChain(TKoje& koje, TModellReihe reihe, std::int32_t kranzWahl, bool waZulassen,
+                          bool& zentrieren);
+
+}  // namespace kv

@@ -1,0 +1,337 @@
+// The plan file: saving a plan to disk or the RAM drive, and loading it back with the plan on screen kept
+// aside until the file has been read whole.
+#include "planning/file/plan_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <exception>
+#include <filesystem>
+#include <string_view>
+
+#include "base/program_version.h"
+#include "base/six_language.h"
+#include "base/sys.h"
+#include "base/tfile_buffer.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/load_state.h"
+#include "elements/core/marked_elements.h"
+#include "planning/chains/kette_platzieren.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/new_plan.h"
+#include "planning/file/plan_blocks.h"
+#include "planning/file/plan_texts.h"
+#include "planning/file/planer_undo.h"
+#include "planning/planning_hooks.h"
+#include "planning/planning_seams.h"
+#include "platform/file_paths.h"
+#include "platform/message_box.h"
+#include "platform/replace_file.h"
+#include "storage/database.h"
+#include "storage/options.h"
+#include "storage/ram_drive.h"
+
+namespace kv {
+namespace {
+
+// The older version texts whose files are read besides the running one.
+constexpr std::string_view kAeltereVersionen[] = {
+    "22.0.2", "22.0.1", "21.0.3", "21.0.2", "21.0.1", "20.0.3", "20.0.2.2", "20.0.2", "20.0.1", "19.0.3",
+    "19.0.2", "19.0.1", "18.0.3", "18.0.2", "18.0.1", "17.0.3", "17.0.2",   "17.0.1", "16.0.3", "16.0.2",
+    "16.0.1", "15.0.1", "14.0.5", "14.0.4", "14.0.3", "14.0.2", "14.0.1",   "13.0.3", "13.0.2", "13.0.1",
+    "13.0.0", "12.0.4", "12.0.3", "12.0.2", "12.0.1", "11.0.3", "11.0.2",   "11.0.1", "11.0.0",
+};
+static_assert(std::size(kAeltereVersionen) == 39);
+
+constexpr SixLanguageRow kOeffnenFehlgeschlagen = {
+    "Öffnen der Datei fehlgeschlagen",  "Loading failed",         "Openen van bestand mislukt",
+    "L´ouverture du fichier a échoué.", "Otvaranje nije uspjelo", "Hibás adatok  megjelenítése"};
+constexpr SixLanguageRow kFalschesFormat = {"Falsches Dateiformat oder falsche Version",
+                                            "Wrong data format",
+                                            "Verkeerd bestandsformaat of verkeerde versie",
+                                            "changer le format existant",
+                                            "Pogrešan format ili verzija",
+                                            "Hibás adat ill. verzió"};
+constexpr SixLanguageRow kFehlerBeimLaden = {"Fehler beim Laden",         "Loading failed",
+                                             "Fout bij het laden",        "Erreur chargement",
+                                             "Greška prilikom otvaranja", "Hiba betöltéskor"};
+constexpr SixLanguageRow kFehlerBeimSpeichern = {"Fehler beim Speichern",     "Saving failed",
+                                                 "Fout bij het opslaan",      "Erreur sauvegarde",
+                                                 "Greška prilikom spremanja", "Hiba mentéskor"};
+constexpr SixLanguageRow kElementeVeraendert = {
+    "Ein oder mehrere Elemente konnten nicht so wiederhergestellt werden, wie sie gespeichert wurden. "
+    "Möglicherweise werden sie nicht mehr angeboten oder haben sich verändert.",
+    "Elements could not be restored. Perhaps, the are not available anymore.",
+    "Elements konden niet worden hersteld. Waarschijnlijk zijn zij niet meer beschikbaar.",
+    "Un ou plusieurs éléments ont échoué. Peut-être ne pourrons-t-ils être restitués.",
+    "Ponovni prikaz elemenata nije uspio. Moguce je da više nisu dostupni.",
+    "Egy ill. több elem, melynek  újramegjelenítése  nem lehetséges, mint ahogy elmentettük. Feltehetöen nem "
+    "kínáljuk már vagy módosultak. "};
+
+// The plan name a failed save leaves, in every language.
+constexpr const char* kSpeichernFehlgeschlagenName = "Fehler beim Speichern";
+
+void Meldung(const SixLanguageRow& row) {
+    platform::ShowMessage("", LanguageText(row, Option.LANGUAGE), platform::MsgButtons::Ok);
+}
+
+// No write bit at all: a read-only file or folder (also for a user whom the system would let write).
+bool OhneSchreibrecht(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return true;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
+// What opening the file for writing would meet: a folder that is missing or read-only, or a target that
+// is a folder or read-only. A rename would replace a read-only plan, so it is refused here.
+bool ZielSchreibbar(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::path ziel(path);
+    const std::filesystem::path ordner = ziel.has_parent_path() ? ziel.parent_path() : ".";
+    if (!std::filesystem::is_directory(ordner, ec) || OhneSchreibrecht(ordner.string())) return false;
+    const auto status = std::filesystem::status(ziel, ec);
+    if (std::filesystem::exists(status)) {
+        if (std::filesystem::is_directory(status)) return false;
+        if (OhneSchreibrecht(path)) return false;
+    }
+    return true;
+}
+
+// The body after the version text; each block only while all before it were read. A record that names
+// what cannot be (a row or place out of range) fails the read like a short file.
+bool PlanKoerperLesenUngeschuetzt(TFile& file);
+
+bool PlanKoerperLesen(TFile& file) {
+    try {
+        return PlanKoerperLesenUngeschuetzt(file);
+    } catch (const std::exception& e) {
+        SysLog(Sys, std::string("LoadPlan: ") + e.what());
+        return false;
+    }
+}
+
+bool PlanKoerperLesenUngeschuetzt(TFile& file) {
+    std::uint8_t version = 0;
+    if (!file.GetByte(version) || version != kPlanBodyVersion) return false;
+    if (!KojenLoad(Kojen, file)) return false;
+    KojenBuildRoomMeshes();
+    return KomissionLoad(Komission, file) && file.GetInteger(SpecialDiscount) && KameraSlotsLoad(file) &&
+           load_Memotext_Artikelliste(file) && loadTextObjects(file);
+}
+
+// Empty slots, as every reader expects them.
+void KojenLeeren() {
+    MarkedListClear();
+    KojenClearAll();
+    KojenInit();
+}
+
+// Reads the copy of the plan that was on screen back; false when it cannot be read whole.
+bool PlanZurueckholen(TFile_Buffer& kopie, std::uint8_t aktuell) {
+    KojenLeeren();
+    kopie.OpenForRead();
+    std::string version;
+    const bool ok = kopie.GetShortString(version) && PlanKoerperLesen(kopie);
+    kopie.CloseFile();
+    if (!ok) return false;
+    if (aktuell >= 1 && aktuell <= Kojen.Anzahl) Kojen.Aktuell = aktuell;
+    return true;
+}
+
+// Sub-element places that hold no object are removed, from the last one.
+void LeereUnterelementeEntfernen(TKette& kette, std::int32_t j) {
+    TMorvelElement& element = *kette.Elements[j];
+    for (std::int32_t k = element.SubElementCount; k >= 1; --k) {
+        if (element.SubElements[k]) continue;
+        TElement ref;
+        ElementSet(ref, kette.KojeNr, kette.KettenNr, j, k, 0);
+        KetteDeleteElement(kette, ref);
+    }
+}
+
+// Every used chain of the slots in use.
+template <typename F>
+void JedeKette(F&& f) {
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+        for (std::int32_t c = 1; c <= 50; ++c)
+            if (Kojen.Koje[s].Ketten[c].used) f(Kojen.Koje[s].Ketten[c], s, c);
+}
+
+// The meshes of every chain; false when an element read from the file cannot be built (a size or cut so
+// far out that its mesh leaves the space a mesh may hold): such a plan must not pass for loaded.
+bool MeshesBauen() {
+    try {
+        KojenBuildMeshes();
+        return true;
+    } catch (const std::exception& e) {
+        SysLog(Sys, std::string("LoadPlan: ") + e.what());
+        return false;
+    }
+}
+
+// Steps 3 to 7 of the load finish, busy while they run: what the file left to be rebuilt, with or without
+// the warning. The meshes are built before the warning, so a plan that fails to build shows no warning
+// about its elements.
+bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
+    state.busy = true;
+    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
+    if (!state.chainPosesRead)
+        JedeKette([](TKette& kette, std::int32_t, std::int32_t) {
+            if (kette.ElementCount >= 1 && kette.Elements[1]) kette.position = kette.Elements[1]->pos3D;
+        });
+    if (!state.referencesValid)
+        JedeKette([](TKette& kette, std::int32_t s, std::int32_t c) {
+            KetteNummerieren(kette, s, c);
+            for (std::int32_t j = 1; j <= kette.ElementCount; ++j)
+                if (kette.Elements[j]) LeereUnterelementeEntfernen(kette, j);
+        });
+    if (state.recalcCornices) {
+        ElementsChangedOnLoad = true;
+        JedeKette(
+            [](TKette& kette, std::int32_t, std::int32_t) { PlanningSeams().KranzUpdate(kette.Kranz); });
+    }
+    const bool gebaut = MeshesBauen();
+    if (gebaut && warnen && ElementsChangedOnLoad) Meldung(kElementeVeraendert);
+    state.busy = false;
+    return gebaut;
+}
+
+}  // namespace
+
+std::string PlanFileName;
+std::int32_t SpecialDiscount = 0;
+
+bool PlanVersionAccepted(std::string_view versionText) {
+    if (versionText == GetProgramVersion()) return true;
+    return std::find(std::begin(kAeltereVersionen), std::end(kAeltereVersionen), versionText) !=
+           std::end(kAeltereVersionen);
+}
+
+bool PlanHeaderAccepted(const std::uint8_t (&header)[kPlanHeaderSize]) {
+    const std::uint8_t laenge = header[0];
+    if (laenge >= kPlanHeaderSize) return false;
+    return PlanVersionAccepted(std::string_view(reinterpret_cast<const char*>(header + 1), laenge));
+}
+
+void KojenBuildRoomMeshes() {
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) PlanningHooks().BuildRoomMeshes(s);
+}
+
+bool PlanSchreiben(TFile& file) {
+    return file.PutShortString(GetProgramVersion()) && file.PutByte(kPlanBodyVersion) &&
+           KojenSave(Kojen, file) && KomissionSave(Komission, file) && file.PutInteger(SpecialDiscount) &&
+           KameraSlotsSave(file) && save_Memotext_Artikelliste(file) && saveTextObjects(file);
+}
+
+bool SavePlan(TFile_RAM& file, const std::string& fileName) {
+    bool ok = file.OpenFileForWrite(fileName, true);
+    ok = ok && PlanSchreiben(file);
+    ok = file.CloseFile() && ok;
+    return ok;
+}
+
+bool SavePlan(const std::string& fileName, bool insRam) {
+    bool ok = false;
+    if (insRam) {
+        TFile_RAM file;
+        return SavePlan(file, fileName);
+    }
+    const std::string ziel = platform::ResolvePath(fileName);
+    if (!ZielSchreibbar(ziel)) {
+        Meldung(kOeffnenFehlgeschlagen);
+    } else {
+        // Written whole first: a plan that fails half-way never touches the old file.
+        TFile_Buffer puffer;
+        puffer.OpenForWrite();
+        ok = PlanSchreiben(puffer);
+        ok = puffer.CloseFile() && ok;
+        ok = ok && platform::ReplaceFile(ziel, std::span<const std::uint8_t>(puffer.bytes));
+    }
+    if (ok) {
+        PlanFileName = fileName;
+    } else {
+        Meldung(kFehlerBeimSpeichern);
+        PlanFileName = kSpeichernFehlgeschlagenName;
+    }
+    PlanningHooks().RefreshCaption();
+    return ok;
+}
+
+void LoadPlanFinish(TPlanLoadState& state, bool ok, bool insRam) {
+    if (ok && PlanFertigstellen(state, true)) return;
+    state.busy = true;
+    NewPlan(false);
+    if (!insRam) Meldung(kFehlerBeimLaden);
+    state.busy = false;
+}
+
+TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, bool insRam) {
+    state.recalcCornices = false;
+    state.chainPosesRead = true;
+    state.referencesValid = true;
+    state.replaced.Fill(false);
+    for (auto& element : state.storedElements) element.reset();
+    ElementsChangedOnLoadReset();
+
+    TFile_RAM file;
+    if (!file.OpenFileForRead(fileName, insRam)) {
+        if (insRam) return TPlanLadeErgebnis::Fehlgeschlagen;  // nothing to read: the plan stays
+        Meldung(kOeffnenFehlgeschlagen);
+        return TPlanLadeErgebnis::NichtGeoeffnet;
+    }
+    std::uint8_t header[kPlanHeaderSize] = {};
+    const bool headerGelesen = file.GetBlock(header, kPlanHeaderSize);
+    if (!headerGelesen || !PlanHeaderAccepted(header)) {
+        file.CloseFile();
+        if (headerGelesen) Meldung(kFalschesFormat);
+        if (!insRam) Meldung(kFehlerBeimLaden);
+        return headerGelesen ? TPlanLadeErgebnis::Abgelehnt : TPlanLadeErgebnis::Fehlgeschlagen;
+    }
+    std::string version;
+    bool ok = file.SeekToBegin() && file.GetShortString(version);
+
+    // The plan on screen, by the same writer, until the file has been read whole.
+    const std::uint8_t aktuell = Kojen.Aktuell;
+    TFile_Buffer kopie;
+    kopie.OpenForWrite();
+    const bool kopieOk = PlanSchreiben(kopie) && kopie.CloseFile();
+
+    KojenLeeren();
+    ok = ok && PlanKoerperLesen(file);
+    ok = file.CloseFile() && ok;
+    ok = ok && PlanFertigstellen(state, true);
+
+    if (!ok && kopieOk) {
+        state.chainPosesRead = state.referencesValid = true;
+        state.recalcCornices = false;
+        if (PlanZurueckholen(kopie, aktuell)) {
+            const bool gebaut = PlanFertigstellen(state, false);
+            ElementsChangedOnLoadReset();
+            if (gebaut) {
+                if (!insRam) Meldung(kFehlerBeimLaden);
+                return TPlanLadeErgebnis::Fehlgeschlagen;
+            }
+        }
+    }
+    if (!ok) {
+        LoadPlanFinish(state, false, insRam);
+        return TPlanLadeErgebnis::Fehlgeschlagen;
+    }
+    PlanningHooks().ValidateAllZubehoer();
+    if (!insRam) {
+        PlanFileName = fileName;
+        // A drag in the plan just opened must not pass for one more of a drag before it.
+        PlanerUndo.LetzteAktionVergessen();
+        PlanningHooks().RefreshCaption();
+    }
+    return TPlanLadeErgebnis::Geladen;
+}
+
+void PlanFileReset() {
+    PlanFileName.clear();
+    SpecialDiscount = 0;
+    MemoArtikelliste.clear();
+}
+
+}  // namespace kv

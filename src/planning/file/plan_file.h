@@ -1,0 +1,70 @@
+// The plan file: the program version as text, then the plan slots, the commission, the special discount,
+// the stored camera views, the article-list memo and the free text objects. Written to disk or to the RAM
+// drive (the undo snapshots) by the same writer, and read back by the same reader.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "planning/file/plan_load_state.h"
+
+namespace kv {
+
+class TFile;
+class TFile_RAM;
+
+// The file the plan was last loaded from or saved to (UTF-8); empty for a new plan, "Fehler beim
+// Speichern" after a failed save to disk.
+extern std::string PlanFileName;
+// The customer's special discount in percent.
+extern std::int32_t SpecialDiscount;
+
+inline constexpr std::uint8_t kPlanBodyVersion = 4;
+// The bytes read as the header before the body: a length byte below 40 and the version text.
+inline constexpr std::int32_t kPlanHeaderSize = 40;
+
+// The text is the running program version or one of the 39 older ones whose files this program reads.
+bool PlanVersionAccepted(std::string_view versionText);
+// The 40 header bytes: the length byte below 40 and the text it counts is accepted.
+bool PlanHeaderAccepted(const std::uint8_t (&header)[kPlanHeaderSize]);
+
+// Writes the plan to the file name on disk (drive false) or on the RAM drive (drive true); true when every
+// block was written and the file is in place. A save to disk replaces the old file in one step: on any
+// failure the old file stays as it was and the messages (open failed, save failed) are shown; the plan
+// name then reads "Fehler beim Speichern".
+bool SavePlan(const std::string& fileName, bool insRam);
+// Writes the plan through a RAM-drive file under the name; true when every block was written.
+bool SavePlan(TFile_RAM& file, const std::string& fileName);
+// Writes the whole plan file to an open file; false at the first failed write.
+bool PlanSchreiben(TFile& file);
+
+// How a load ended.
+enum class TPlanLadeErgebnis : std::uint8_t {
+    Geladen,         // the plan of the file is the plan now
+    Abgelehnt,       // the header was refused: nothing changed
+    Fehlgeschlagen,  // the file could not be read: the plan before it is back (or, failing that, a new plan)
+    NichtGeoeffnet,  // the file on disk could not be opened: nothing changed
+};
+// The answer the plan file's callers knew: false only when a file on disk could not be opened.
+constexpr bool LoadPlanGelesen(TPlanLadeErgebnis e) {
+    return e != TPlanLadeErgebnis::NichtGeoeffnet;
+}
+
+// Reads a plan from disk (drive false) or from the RAM drive. The header is checked first; a refused one
+// changes nothing. The plan on screen is copied aside before the slots are emptied, and read back when
+// the file fails later on. Messages (open failed, load failed) are shown for files on disk only; the
+// refused header and the warning about changed elements always.
+TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, bool insRam);
+// The end of every load: the plan-slot buttons, what the file did not hold (chain poses, references,
+// cornices), every mesh and the warning about changed elements. Not ok, or an element that cannot be
+// built: a new plan and, on disk, the message.
+void LoadPlanFinish(TPlanLoadState& state, bool ok, bool insRam);
+
+// Builds the room meshes of every plan slot in use.
+void KojenBuildRoomMeshes();
+
+// The article-list memo, the text objects, the commission, the discount and the file name of a new plan.
+void PlanFileReset();
+
+}  // namespace kv

@@ -1,0 +1,191 @@
+// Undo and redo over whole-plan snapshots on the RAM drive.
+#include "planning/file/planer_undo.h"
+
+#include "base/sys.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/plan_record.h"
+#include "planning/file/plan_file.h"
+#include "planning/file/plan_load_state.h"
+#include "planning/planning_hooks.h"
+#include "storage/ram_drive.h"
+
+namespace kv {
+namespace {
+
+constexpr std::int32_t Naechste(std::int32_t nummer) {
+    return nummer == kUndoRingSize ? 1 : nummer + 1;
+}
+
+constexpr std::int32_t Vorige(std::int32_t nummer) {
+    return nummer == 1 ? kUndoRingSize : nummer - 1;
+}
+
+void Melden(std::string_view methode, std::int32_t nummer, std::string_view was) {
+    SysLog(Sys, "CPlanerUndo." + std::string(methode) + ": Schnappschuss " + PlanerUndoFileName(nummer) +
+                    " " + std::string(was));
+}
+
+}  // namespace
+
+CPlanerUndo PlanerUndo;
+
+std::string PlanerUndoFileName(std::int32_t nummer) {
+    return std::to_string(nummer) + ".undo";
+}
+
+CPlanerUndo::CPlanerUndo(TSnapshotDatei datei) : itsDatei(std::move(datei)) {
+    if (!itsDatei) itsDatei = [] { return std::make_unique<TFile_RAM>(); };
+}
+
+void CPlanerUndo::AddElement() {
+    Aufzeichnen(TElement{}, TPlanerUndoTypes::TPUTEgal);
+}
+
+void CPlanerUndo::DeleteElement() {
+    Aufzeichnen(TElement{}, TPlanerUndoTypes::TPUTEgal);
+}
+
+void CPlanerUndo::RoomChanged() {
+    Aufzeichnen(TElement{}, TPlanerUndoTypes::TPUTEgal);
+}
+
+void CPlanerUndo::MoveElement(const TElement& element) {
+    Aufzeichnen(element, TPlanerUndoTypes::TPUTMove);
+}
+
+void CPlanerUndo::SonderChangeElement(const TElement& element) {
+    Aufzeichnen(element, TPlanerUndoTypes::TPUTSonder);
+}
+
+void CPlanerUndo::PropertyElement(const TElement& element) {
+    Aufzeichnen(element, TPlanerUndoTypes::TPUTProperty);
+}
+
+void CPlanerUndo::AdditionalElement(const TElement& element) {
+    Aufzeichnen(element, TPlanerUndoTypes::TPUTAdditional);
+}
+
+void CPlanerUndo::Aufzeichnen(const TElement& element, TPlanerUndoTypes art) {
+    // Repeated changes of one element in one way go back to before the first of them.
+    if (!ElementIsEmpty(element) && element == itsLastElement && art == itsLastAction) return;
+    itsLastElement = element;
+    itsLastAction = art;
+    PlanerUndoSave();
+}
+
+bool CPlanerUndo::PlanerUndoSave() {
+    itsActUndo = Naechste(itsActUndo);
+    if (itsUndoCount < kUndoRingSize) ++itsUndoCount;
+    itsRedoCount = 0;
+    // A place written only in part is marked, so that undo never reads it; the change goes ahead anyway.
+    const bool ok = SnapshotSchreiben(itsActUndo);
+    itsGueltig[itsActUndo] = ok;
+    if (!ok) Melden("PlanerUndoSave", itsActUndo, "konnte nicht gespeichert werden");
+    KnoepfeSetzen();
+    return ok;
+}
+
+bool CPlanerUndo::UndoLastAction() {
+    const CPlanerUndo vorher = *this;
+    std::int32_t ueberschrieben = 0;
+    const auto abgelehnt = [&] {
+        *this = vorher;
+        // The store may have replaced the oldest snapshot of a full ring by the plan shown.
+        if (ueberschrieben != 0) itsGueltig[ueberschrieben] = false;
+        KnoepfeSetzen();
+        return false;
+    };
+    if (itsUndoCount == 0) return abgelehnt();
+    if (itsRedoCount == 0 && itsGueltig[itsActUndo]) {
+        // The plan shown, so that redo can come back to it; an undo that could never be redone is refused.
+        ueberschrieben = Naechste(itsActUndo);
+        if (!PlanerUndoSave()) return abgelehnt();
+        itsActUndo = Vorige(itsActUndo);
+        --itsUndoCount;
+    }
+    if (!SnapshotLaden(itsActUndo, "UndoLastAction")) return abgelehnt();
+    ++itsRedoCount;
+    LetzteAktionVergessen();
+    --itsUndoCount;
+    itsActUndo = Vorige(itsActUndo);
+    KnoepfeSetzen();
+    return true;
+}
+
+bool CPlanerUndo::RedoLastUndo() {
+    if (itsRedoCount == 0 || !SnapshotLaden(Naechste(Naechste(itsActUndo)), "RedoLastUndo")) {
+        KnoepfeSetzen();
+        return false;
+    }
+    LetzteAktionVergessen();
+    --itsRedoCount;
+    ++itsUndoCount;
+    itsActUndo = Naechste(itsActUndo);
+    KnoepfeSetzen();
+    return true;
+}
+
+bool CPlanerUndo::TakeBackLastAction() {
+    // The plan shown is not stored: the change just refused must not come back by redo.
+    if (itsUndoCount == 0 || !SnapshotLaden(itsActUndo, "TakeBackLastAction")) {
+        KnoepfeSetzen();
+        return false;
+    }
+    LetzteAktionVergessen();
+    itsRedoCount = 0;
+    --itsUndoCount;
+    itsActUndo = Vorige(itsActUndo);
+    KnoepfeSetzen();
+    return true;
+}
+
+void CPlanerUndo::ResetUndo() {
+    itsActUndo = 1;
+    itsUndoCount = 0;
+    itsRedoCount = 0;
+    itsGueltig.Fill(false);
+    LetzteAktionVergessen();
+    KnoepfeSetzen();
+}
+
+void CPlanerUndo::LetzteAktionVergessen() {
+    ElementClear(itsLastElement);
+    itsLastAction = TPlanerUndoTypes::TPUTEgal;
+}
+
+bool CPlanerUndo::UndoMoeglich() const {
+    return itsUndoCount > 0 && itsGueltig[itsActUndo];
+}
+
+bool CPlanerUndo::SnapshotSchreiben(std::int32_t nummer) {
+    const std::unique_ptr<TFile_RAM> datei = itsDatei();
+    return datei && SavePlan(*datei, PlanerUndoFileName(nummer));
+}
+
+bool CPlanerUndo::SnapshotLaden(std::int32_t nummer, std::string_view methode) {
+    if (!itsGueltig[nummer]) {
+        Melden(methode, nummer, "fehlt oder ist unvollständig");
+        return false;
+    }
+    // The loader brings back the plan shown when the snapshot fails; the slot reader starts at slot 1.
+    const std::uint8_t aktuell = Kojen.Aktuell;
+    if (LoadPlan(PlanLoadState, PlanerUndoFileName(nummer), true) != TPlanLadeErgebnis::Geladen) {
+        Melden(methode, nummer, "konnte nicht geladen werden");
+        return false;
+    }
+    MarkedListClear();
+    if (aktuell >= 1 && aktuell <= Kojen.Anzahl) Kojen.Aktuell = aktuell;
+    return true;
+}
+
+void CPlanerUndo::KnoepfeSetzen() const {
+    PlanningHooks().Button_Undo_Enabled(UndoMoeglich());
+    PlanningHooks().Button_Redo_Enabled(RedoMoeglich());
+}
+
+void PlanerUndoModuleReset() {
+    PlanerUndo = CPlanerUndo();
+}
+
+}  // namespace kv

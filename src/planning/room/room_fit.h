@@ -1,0 +1,69 @@
+// Whether a placed element fits its room in height: under the ceiling, under the sloped ceilings of the
+// walls and beside the corner cut-outs, adapting the element where allowed; and the fit rule of the Olvena
+// accessories. Nothing here shows anything: the answer is a Boolean and bits in an error set.
+#pragma once
+
+#include <cstdint>
+
+#include "base/vector.h"
+#include "elements/core/plan_record.h"
+#include "mesh/bounding_box.h"
+#include "storage/element_ref.h"
+#include "storage/room_record.h"
+
+namespace kv {
+
+// The angle cut-out choice of the series panel: true lets an element that reaches into a corner cut-out
+// ask for its own cut-out, false lets it stand there as it is. False at start.
+extern bool WAZulassen;
+// Back to the start value.
+void RoomFitReset();
+
+// The sloped ceiling of one wall: its height over a floor point is Knie + Steigung * the point's distance
+// from the wall, the distance being Abstand0 + AbstandX * x + AbstandZ * z; Winkel is the yaw of an
+// element with its back to the wall.
+struct TWandSchraege {
+    float Knie = 0.0f;      // height at the wall, mm
+    float Steigung = 0.0f;  // rise per mm into the room: (HEIGHT - knee height) / slope length
+    float Winkel = 0.0f;    // 0, -90, 180, 90 for walls 1..4
+    float Abstand0 = 0.0f;
+    float AbstandX = 0.0f;
+    float AbstandZ = 0.0f;
+};
+
+// The slope of wall 1..4 of the room (else ERangeError), whether used or not. A slope length of 0 gives
+// no number; callers ask SchraegeWirksam first.
+TWandSchraege WandSchraege(const TRaum& room, std::int32_t wand);
+// The ceiling height of the slope over (x, z).
+float SchraegeHoehe(const TWandSchraege& schraege, float x, float z);
+// Whether the slope of wall 1..4 counts for the fit: used and with a slope length above 0 (a length of 0
+// or below gives no ceiling; its stored values stay).
+bool SchraegeWirksam(const TRaum& room, std::int32_t wand);
+
+// False when all four points lie beyond one side of the rectangle (all x below xMin, all above xMax, all z
+// below zMin or all above zMax), true otherwise.
+bool QuadOverlapsRect(const TVector& p1, const TVector& p2, const TVector& p3, const TVector& p4, float xMin,
+                      float xMax, float zMin, float zMax);
+
+// True when the first four points of the footprint reach into a used corner cut-out of the room of the
+// reference's plan slot.
+bool RaumEckeBetroffen(const TElement& ref, const TFootprint& footprint);
+
+// With WAZulassen the element's own corner cut-out decides (and may add its errors); without, true.
+bool WinkelausschnittPruefen(TMorvelElement& element, TKettenFehlerSet& errors);
+
+// Whether the element at `ref` fits its room with the footprint given (its box, possibly moved). An empty
+// reference, or an element that takes no part in the fit, fits. Otherwise its earlier special sizes are
+// reset, an element taller than the room is cut to the room height (it does not fit when it cannot be),
+// and under every used sloped ceiling the element is bevelled at the back or a side by its yaw to the
+// wall. With `anpassen` false any footprint point under a slope, or any reach into a corner cut-out, makes
+// it not fit. The chain errors that arise are added to `errors`.
+bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool anpassen,
+                        TKettenFehlerSet& errors);
+
+// Whether accessory master row `zubehoer` (1..13000) fits Olvena article row `artikel` (1..100): only Olvena
+// accessories of kinds 121 to 128 fit, each by the article's kind, colour and sizes. A row the loaded
+// tables do not hold is an ERangeError.
+bool OlvenaZubehoerPasstZuArtikel(std::int32_t artikel, std::int32_t zubehoer);
+
+}  // namespace kv
