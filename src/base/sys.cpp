@@ -54,9 +54,17 @@ std::string ElapsedText(std::int64_t ms) {
 
 void SysInit(TSys& sys) {
     try {
+        const std::string folder = SysUserFolder();
         std::error_code ec;
-        // One level only; a failure leaves logging without its file.
-        std::filesystem::create_directory(SysUserFolder(), ec);
+        // One level only; a failure leaves logging without its file, so it is told on stderr instead.
+        std::filesystem::create_directory(folder, ec);
+        std::error_code typeError;
+        if (!std::filesystem::is_directory(folder, typeError)) {
+            const std::string why = ec ? ec.message() : typeError ? typeError.message() : "not a folder";
+            std::fprintf(stderr,
+                         "Kavento: cannot create the per-user folder %s (%s); the log file is not written\n",
+                         folder.c_str(), why.c_str());
+        }
         std::ofstream(SysLogFileName(), std::ios::binary | std::ios::trunc);
     } catch (const ERangeError&) {
         // No per-user folder from the shell: log to the debugger output only.

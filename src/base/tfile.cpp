@@ -72,10 +72,13 @@ bool TFile::OpenFileForRead(const std::string& fileName) {
     theFileIsOpen = false;
     theFileName = fileName;
     theFileIsOpenForSave = false;
-    theFileHandle = ::open(platform::ResolvePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK a pipe of that name would hold the open until someone writes to it; reads
+    // block as usual afterwards.
+    theFileHandle = ::open(platform::ResolvePath(fileName).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (theFileHandle < 0) return false;
     struct stat st {};
-    if (::fstat(theFileHandle, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(theFileHandle, &st) != 0 || S_ISDIR(st.st_mode) ||
+        ::fcntl(theFileHandle, F_SETFL, ::fcntl(theFileHandle, F_GETFL) & ~O_NONBLOCK) != 0) {
         ::close(theFileHandle);
         theFileHandle = -1;
         return false;

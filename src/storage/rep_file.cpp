@@ -53,7 +53,15 @@ bool CRepFile::OpenFileForRead(const std::string& fileName) {
     itsFileWasInRep = false;
     itsFileSize = 0;
     itsDateiEntrys = 0;
-    return TFile::OpenFileForRead(fileName);
+    if (!TFile::OpenFileForRead(fileName)) return false;
+    // Archives and the disk files served in their place are regular files, as the catalogue is: a pipe or
+    // a device would hold the reader.
+    struct stat st {};
+    if (::fstat(theFileHandle, &st) != 0 || !S_ISREG(st.st_mode)) {
+        TFile::CloseFile();
+        return false;
+    }
+    return true;
 }
 
 bool CRepFile::ReadHeader() {

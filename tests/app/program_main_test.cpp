@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -346,8 +347,12 @@ TEST_F(ProgramTest, TheDataLoadBoxIsPaintedOnTheScreenOverTheSplash) {
 TEST_F(ProgramTest, AMissingOrDamagedArchiveIsAFatalStopBeforeAnyTexture) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     WriteCatalogue();
-    for (const bool damaged : {false, true}) {
-        if (damaged) test::WriteFileText(program + "/REPS/TEXTUREN.rep", "");
+    const std::string archive = program + "/REPS/TEXTUREN.rep";
+    for (const char* what : {"no archive", "an empty archive", "a pipe"}) {
+        if (what == std::string("an empty archive")) test::WriteFileText(archive, "");
+        // Nobody writes to the pipe: opening it as a file would wait for good.
+        if (what == std::string("a pipe"))
+            ASSERT_TRUE(std::filesystem::remove(archive) && ::mkfifo(archive.c_str(), 0600) == 0);
         EXPECT_EXIT(
             {
                 ProgramHooks hooks;
@@ -356,7 +361,7 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsAFatalStopBeforeAnyTexture) {
                 Run(hooks);
             },
             ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR open Repfiles\\.")
-            << (damaged ? "an empty archive" : "no archive");
+            << what;
     }
 }
 

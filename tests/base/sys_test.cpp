@@ -15,6 +15,7 @@
 #include "base/module_registry.h"
 #include "base/runtime_error.h"
 #include "platform/display.h"
+#include "support/file_bytes.h"
 #include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
@@ -115,6 +116,25 @@ TEST_F(SysTest, ALogThatCannotBeWrittenLosesTheLineSilently) {
     EXPECT_NO_THROW(SysInit(sys));
     EXPECT_NO_THROW(SysLog(sys, "also lost"));
     EXPECT_EQ(fakes.output.lines.size(), 2u);  // the debugger output still gets both
+}
+
+TEST_F(SysTest, APerUserFolderThatCannotBeMadeIsToldOnceOnStderrAndTheStartGoesOn) {
+    // A folder that is there, or is made, says nothing.
+    for (int run = 0; run < 2; ++run) {
+        ::testing::internal::CaptureStderr();
+        SysInit(sys);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    }
+    fs::remove_all(UserFolder());
+    test::WriteFileText(UserFolder().string(), "a file in the way");
+    ::testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(SysInit(sys));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Kavento: cannot create the per-user folder " + UserFolder().string() +
+                        "/ (File exists); the log file is not written\n");
+    EXPECT_NO_THROW(SysLog(sys, "only on the debugger output"));
+    EXPECT_EQ(fakes.output.lines.back(), "     0 (mSek) : only on the debugger output");
+    EXPECT_EQ(ReadFile(UserFolder()), "a file in the way");
 }
 
 TEST_F(SysTest, PathServicesAddTheSeparatorAndRejectAnEmptyFolder) {

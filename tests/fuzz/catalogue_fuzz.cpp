@@ -15,20 +15,9 @@
 #include "catalogue/modellreihe.h"
 #include "platform/platform.h"
 #include "storage/rep_file.h"
+#include "support/log_nowhere.h"
 
 namespace {
-
-// Diagnostic lines are dropped, and the log has no per-user folder to go to.
-class Quiet : public kv::platform::DebugOutput, public kv::platform::ShellFolders {
-public:
-    explicit Quiet(std::string folder) : folder_(std::move(folder)) {}
-    void Write(std::string_view) override {}
-    std::string AppDataPath() override { return folder_; }
-    std::string DocumentsPath() override { return folder_; }
-
-private:
-    std::string folder_;
-};
 
 unsigned sink = 0;
 
@@ -49,18 +38,24 @@ void Order(const Table& table, Compare compare) {
 
 }  // namespace
 
+// The log is sent nowhere: no input's lines reach a file or the terminal.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kv::test::SendLogNowhere();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string folder = [] {
-        const std::string f = "/tmp/kv-catalogue-fuzz-" + std::to_string(getpid()) + "/";
+        const std::string f =
+            (std::filesystem::temp_directory_path() / ("kv-catalogue-fuzz-" + std::to_string(getpid())))
+                .string() +
+            "/";
         std::filesystem::create_directories(f);
         static const std::string removeAtExit = f;
         std::atexit([] {
             std::error_code ec;
             std::filesystem::remove_all(removeAtExit, ec);
         });
-        static Quiet quiet(f);
-        kv::platform::SetDebugOutput(&quiet);
-        kv::platform::SetShellFolders(&quiet);
         return f;
     }();
     {

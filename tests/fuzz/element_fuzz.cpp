@@ -21,6 +21,7 @@
 #include "elements/zubehoer/sonder_anf.h"
 #include "elements/zubehoer/zub_element.h"
 #include "fuzz/block_fuzz.h"
+#include "support/log_nowhere.h"
 #include "support/test_data_element.h"
 #include "support/test_element.h"
 
@@ -214,6 +215,12 @@ constexpr Block kBlocks[] = {
 };
 
 }  // namespace
+
+// The log is sent nowhere: no input's lines reach a file or the terminal.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kv::test::SendLogNowhere();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = (Setup(), true);

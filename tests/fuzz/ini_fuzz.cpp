@@ -8,12 +8,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/text_encoding.h"
 #include "storage/my_ini_file.h"
+#include "support/log_nowhere.h"
 
 namespace {
 
@@ -111,6 +113,12 @@ void Operate(kv::CMyIniFile& ini, FuzzedDataProvider& ops,
 
 }  // namespace
 
+// The log is sent nowhere: no input's lines reach a file or the terminal.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kv::test::SendLogNowhere();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The last byte says how many bytes before it drive the operations; the rest is the file, so
     // that a plain ini file is a good seed.
@@ -124,7 +132,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string plain = kv::UnscrambleText(content, kv::kCryptKeyNumber);
     Check(kv::UnscrambleText(kv::ScrambleText(plain, kv::kCryptKeyNumber), kv::kCryptKeyNumber) == plain);
 
-    static const std::string fileName = "/tmp/kv-ini-fuzz-" + std::to_string(getpid()) + ".ini";
+    static const std::string fileName =
+        (std::filesystem::temp_directory_path() / ("kv-ini-fuzz-" + std::to_string(getpid()) + ".ini"))
+            .string();
     static const struct Cleanup {
         ~Cleanup() { std::remove(fileName.c_str()); }
     } cleanup;

@@ -16,6 +16,7 @@
 #include "planning/file/plan_file.h"
 #include "platform/message_box.h"
 #include "storage/ram_drive.h"
+#include "support/log_nowhere.h"
 
 namespace {
 
@@ -51,6 +52,12 @@ bool Setup() {
 }
 
 }  // namespace
+
+// The log is sent nowhere: no input's lines reach a file or the terminal.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kv::test::SendLogNowhere();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = Setup();

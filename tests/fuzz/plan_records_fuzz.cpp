@@ -11,6 +11,7 @@
 #include "planning/kranz/lampen_pos.h"
 #include "storage/room_record.h"
 #include "storage/storage_hooks.h"
+#include "support/log_nowhere.h"
 
 namespace {
 
@@ -38,6 +39,12 @@ constexpr Block kBlocks[] = {
 };
 
 }  // namespace
+
+// The log is sent nowhere: no input's lines reach a file or the terminal.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kv::test::SendLogNowhere();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // A fresh stand-in texture table for each input: the room's picture names register in it.

@@ -5,6 +5,7 @@
 
 #include "base/text_encoding.h"
 #include "storage/rep_file.h"
+#include "support/log_nowhere.h"
 #include "support/memory_file.h"
 
 namespace {
@@ -26,6 +27,12 @@ void ReadFound(kv::CRepFile& rep, std::size_t fileSize) {
 }
 
 }  // namespace
+
+// The log is sent nowhere: no input's lines reach a file or the terminal.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kv::test::SendLogNowhere();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The archive lives in memory under a file name, so that no run leaves a file behind.

@@ -10,6 +10,7 @@
 #include "base/vector.h"
 #include "storage/database.h"
 #include "storage/ram_drive.h"
+#include "support/log_nowhere.h"
 #include "support/memory_file.h"
 
 namespace {
@@ -130,6 +131,12 @@ void ReadAll(kv::TFile& f, FuzzedDataProvider& ops) {
 }
 
 }  // namespace
+
+// The log is sent nowhere: no input's lines reach a file or the terminal.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    kv::test::SendLogNowhere();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider provider(data, size);

@@ -2,6 +2,7 @@
 #include "storage/rep_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -403,6 +404,16 @@ TEST_F(ProgramFolderTest, OpenRepFilesNeedsTheArchiveAndTheCatalogue) {
     fs::remove(root / "REPS" / "TEXTUREN.rep");
     EXPECT_FALSE(OpenRepFiles());
     EXPECT_FALSE(TexturenRepFileIsOpen);
+
+    // Only a regular file is an archive: a pipe nobody writes to would hold the open for good.
+    fs::create_directory(root / "REPS" / "TEXTUREN.rep");
+    EXPECT_FALSE(OpenRepFiles());
+    fs::remove(root / "REPS" / "TEXTUREN.rep");
+    ASSERT_EQ(::mkfifo((root / "REPS" / "TEXTUREN.rep").c_str(), 0600), 0);
+    EXPECT_FALSE(OpenRepFiles());
+    EXPECT_FALSE(TexturenRepFileIsOpen);
+    CRepFile pipe;
+    EXPECT_FALSE(pipe.OpenFileForRead((root / "REPS" / "TEXTUREN.rep").string()));
 }
 
 TEST_F(ProgramFolderTest, ADamagedArchiveFailsOpenRepFilesAsAMissingOne) {

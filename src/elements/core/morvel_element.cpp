@@ -2,6 +2,8 @@
 #include "elements/core/morvel_element.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "base/runtime_error.h"
 #include "base/six_language.h"
@@ -26,6 +28,25 @@ constexpr SixLanguageRow kSonderNichtVorgesehen = {
     "Az átalakítás ennél az elemnél nem lehetséges",
 };
 
+// Element meshes are large (about 350 KB), and a read plan or undo step replaces every element at once: the
+// meshes of the elements that go are kept for the ones that come, so that each new element does not zero
+// and fault in fresh memory. A mesh comes cleared (MeshClear), as a scratch mesh does; a few dozen are kept.
+constexpr std::size_t kFreieMeshesMax = 48;
+
+std::vector<std::unique_ptr<TMeshData2>>& FreieMeshes() {
+    // Never destroyed: elements held by globals go after every function's statics.
+    static auto* freie = new std::vector<std::unique_ptr<TMeshData2>>();
+    return *freie;
+}
+
+std::unique_ptr<TMeshData2> NeuesElementMesh() {
+    std::vector<std::unique_ptr<TMeshData2>>& freie = FreieMeshes();
+    if (freie.empty()) return std::make_unique<TMeshData2>();
+    std::unique_ptr<TMeshData2> mesh = std::move(freie.back());
+    freie.pop_back();
+    return mesh;
+}
+
 }  // namespace
 
 std::string SonderNichtVorgesehenText() {
@@ -34,7 +55,7 @@ std::string SonderNichtVorgesehenText() {
 
 TMorvelElement::TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe, const TElement& ownPos)
     : TMorvelElement(arrayIndex, modellreihe, ownPos, OhneMesh{}) {
-    ElementMesh = std::make_unique<TMeshData2>();
+    ElementMesh = NeuesElementMesh();
     Element2DMesh = std::make_unique<TMesh2D>();
     MeshClear(*ElementMesh);
     Mesh2DClear(*Element2DMesh);
@@ -53,6 +74,8 @@ TMorvelElement::TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe
 TMorvelElement::~TMorvelElement() {
     theZubehoer.reset();
     for (std::int32_t n = 1; n <= kMaxSubElements; ++n) SubElements[n].reset();
+    if (ElementMesh && FreieMeshes().size() < kFreieMeshesMax)
+        FreieMeshes().push_back(std::move(ElementMesh));
 }
 
 // ---- Sub-elements ------------------------------------------------------------------------------------

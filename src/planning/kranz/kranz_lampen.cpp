@@ -2,10 +2,13 @@
 // element draws, the distance check, and the article lines of a cornice and its lamps.
 #include "planning/kranz/kranz_lampen.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/runtime_error.h"
 #include "base/sys.h"
@@ -186,6 +189,77 @@ std::int32_t LetzteZubehoerZeile(const std::string& modell, std::uint8_t zeichen
     return zeile;
 }
 
+// A possible position of a counted piece, measured from the start of the counted length, in the order the
+// spread searches them (an earlier one wins a tie).
+struct Kandidat {
+    double ort;
+    std::int32_t teil;
+    std::int32_t pos;
+};
+
+// The spread finds no position farther than this from its target.
+constexpr double kSuchGrenze = 1000000.0;
+
+std::vector<Kandidat> Kandidaten(const TKranzPArray& teile) {
+    std::vector<Kandidat> out;
+    double acc = 0.0;
+    for (std::int32_t p = 1; p <= teile.Anzahl; ++p) {
+        const TKranzP& teil = teile.Teil[p];
+        if (!ZaehltFuerLampen(teil)) continue;
+        for (std::int32_t j = 1; j <= teil.LampenPositionen.Anzahl; ++j)
+            out.push_back({acc + teil.LampenPositionen.Eintrag[j].Position, p, j});
+        acc += teil.Laenge;
+    }
+    return out;
+}
+
+bool AlleVoll(const TKranzPArray& teile, const std::vector<Kandidat>& kandidaten) {
+    for (const Kandidat& k : kandidaten)
+        if (teile.Teil[k.teil].Lampen.Anzahl < kMaxLampenPos) return false;
+    return true;
+}
+
+// A target below which the search still ends as it did at `target` (on `best`, or on nothing); infinite
+// when it does so for good. Held back a little from the midpoint, as the search's differences are rounded.
+double NaechsteWende(const std::vector<Kandidat>& kandidaten, double target, const Kandidat* best) {
+    const double von = best != nullptr ? best->ort : target;
+    double naechster = std::numeric_limits<double>::infinity();
+    for (const Kandidat& k : kandidaten)
+        if (k.ort > von) naechster = std::min(naechster, k.ort);
+    if (!std::isfinite(naechster)) return naechster;
+    const double wende =
+        best != nullptr ? std::min(von + (naechster - von) / 2, von + kSuchGrenze) : naechster - kSuchGrenze;
+    const double spiel = 1e-9 * std::max({1.0, std::abs(target), std::abs(naechster), kSuchGrenze});
+    return wende - spiel;
+}
+
+// The first target after `t` in the spread's sequence (each target the rounded sum of the one before and
+// step) that is not below `bis`. Within one binary order of magnitude every sum after the first adds the
+// same amount, so such runs are jumped in one go with the very values the sums give.
+double ZielAb(double t, double step, double bis) {
+    t += step;
+    while (t < bis) {
+        const double t1 = t + step;
+        const double t2 = t1 + step;
+        int exponent = 0;
+        std::frexp(t, &exponent);
+        const double ende = std::ldexp(1.0, exponent);
+        if (t <= 0 || t2 >= ende || t2 >= bis) {
+            t = t1;
+            continue;
+        }
+        const double d = t2 - t1;  // exact: both lie in t's order of magnitude
+        double kMax = std::floor((ende - t1) / d);
+        while (kMax > 0 && t1 + kMax * d >= ende) --kMax;
+        while (t1 + (kMax + 1) * d < ende) ++kMax;
+        double k = std::min(kMax, std::max(0.0, std::ceil((bis - t1) / d)));
+        while (k > 0 && t1 + (k - 1) * d >= bis) --k;
+        while (k < kMax && t1 + k * d < bis) ++k;
+        t = t1 + k * d;
+    }
+    return t;
+}
+
 }  // namespace
 
 void KranzSchrankLampenErfassen(TKranzSchrankDatenArray& s, const TTesk3DataEntry& row) {
@@ -291,27 +365,36 @@ void KranzLampenVerteilen(TKranzObject& kranz, std::int32_t n) {
     for (std::int32_t p = 1; p <= teile.Anzahl; ++p)
         if (ZaehltFuerLampen(teile.Teil[p])) total += teile.Teil[p].Laenge;
     if (total <= 0) return;
+    const std::vector<Kandidat> kandidaten = Kandidaten(teile);
     const double step = total / n;
-    for (double target = step / 2; target <= total; target += step) {
-        std::int32_t bestTeil = 0, bestPos = 0;
-        double bestAbstand = 1000000.0;
-        double acc = 0.0;
-        for (std::int32_t p = 1; p <= teile.Anzahl; ++p) {
-            const TKranzP& teil = teile.Teil[p];
-            if (!ZaehltFuerLampen(teil)) continue;
-            for (std::int32_t j = 1; j <= teil.LampenPositionen.Anzahl; ++j) {
-                const double abstand = std::abs(target - (acc + teil.LampenPositionen.Eintrag[j].Position));
-                if (abstand < bestAbstand) {
-                    bestAbstand = abstand;
-                    bestTeil = p;
-                    bestPos = j;
-                }
+    bool verworfen = false;
+    for (double target = step / 2; target <= total;) {
+        const Kandidat* best = nullptr;
+        double bestAbstand = kSuchGrenze;
+        for (const Kandidat& k : kandidaten) {
+            const double abstand = std::abs(target - k.ort);
+            if (abstand < bestAbstand) {
+                bestAbstand = abstand;
+                best = &k;
             }
-            acc += teil.Laenge;
         }
-        if (bestTeil != 0)
-            LampenPosAddEntry(teile.Teil[bestTeil].Lampen,
-                              teile.Teil[bestTeil].LampenPositionen.Eintrag[bestPos]);
+        // A huge count would compute every lamp past a full piece only to drop it: the list logs the first
+        // dropped lamp, the spread ends once every piece is full, and the targets that would land on a full
+        // piece (or on none) are passed over.
+        if (best != nullptr) {
+            TKranzP& teil = teile.Teil[best->teil];
+            const bool voll = teil.Lampen.Anzahl >= kMaxLampenPos;
+            if (!voll || !verworfen) LampenPosAddEntry(teil.Lampen, teil.LampenPositionen.Eintrag[best->pos]);
+            if (!voll) {
+                target += step;
+                continue;
+            }
+            verworfen = true;
+            if (AlleVoll(teile, kandidaten)) return;
+        }
+        const double bis = NaechsteWende(kandidaten, target, best);
+        if (!std::isfinite(bis)) return;
+        target = ZielAb(target, step, bis);
     }
 }
 

@@ -28,6 +28,7 @@
 #include "storage/room_record.h"
 #include "support/fake_element.h"
 #include "support/golden.h"
+#include "support/kranz_fixture.h"
 #include "support/log_file.h"
 #include "support/plan_file_fixture.h"
 #include "support/plan_invariants.h"
@@ -106,6 +107,33 @@ TEST_F(PlanFile, TheSamplePlanOfTheProgramFolderLoadsWithoutAMessage) {
     EXPECT_EQ(test::PlanAbbild().size(), 27u);
     EXPECT_EQ(Komission.Text[1], "Familie Müller");
     EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
+// The sample plan with its Zenta chain asking for 2147483647 lamps and one cabinet kind of its cornice in an
+// older version, so that the load computes the cornice anew: the one piece with lamp positions fills up to
+// the 40 a piece holds, the first dropped lamp is logged, and the spread stops there.
+TEST_F(PlanFile, ACorniceAskingForBillionsOfLampsLoadsAtOnceWithItsPieceFull) {
+    test::LogFileScope log;
+    ASSERT_EQ(LoadPlan(PlanLoadState, std::string(KV_PLAN_CORPUS) + "/kranz_lamps_huge.tesk3", false),
+              TPlanLadeErgebnis::Geladen);
+    EXPECT_EQ(TakeShown().size(), 1u) << "the recomputed cornice counts as a changed element";
+    const TKette& kette = Kojen.Koje[1].Ketten[3];
+    ASSERT_TRUE(kette.hatKranz);
+    EXPECT_EQ(kette.kranzArt, 2147483647);
+    EXPECT_EQ(kette.Kranz.LampenAnzahl, 2147483647);
+    ASSERT_EQ(kette.Kranz.Teile.Anzahl, 2);
+    EXPECT_EQ(kette.Kranz.Teile.Teil[1].Lampen.Anzahl, 0);
+    const TKranzP& gerade = kette.Kranz.Teile.Teil[2];
+    ASSERT_GT(gerade.LampenPositionen.Anzahl, 0);
+    EXPECT_EQ(test::Positionen(gerade.Lampen),
+              std::vector<double>(kMaxLampenPos, gerade.LampenPositionen.Eintrag[1].Position));
+    EXPECT_EQ(log.Lines("ULampenPos.TLampenPos.AddEntry: Zu viele Lampenpositionen!"), 1);
+
+    // Saved, the cornice reads back as computed and is not computed again.
+    const Bytes gespeichert = SavedBytes();
+    EXPECT_EQ(LoadBytes(gespeichert), TPlanLadeErgebnis::Geladen);
+    EXPECT_TRUE(TakeShown().empty());
+    EXPECT_EQ(SavedBytes(), gespeichert);
 }
 
 // The fuzz target's seed is this plan; KV_UPDATE_GOLDEN=1 writes it afresh.

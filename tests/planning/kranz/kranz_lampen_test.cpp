@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -190,6 +191,79 @@ TEST(KranzLampen, TheAutomaticChoiceSpreadsTheLampsOverTheCountedPieces) {
     KranzLampenAutomatisch(kranz, 0);
     EXPECT_EQ(kranz.Teile.Teil[1].Lampen.Anzahl + kranz.Teile.Teil[2].Lampen.Anzahl, 0);
     EXPECT_EQ(kranz.LampenAnzahl, 0);
+}
+
+// The spread as written down: every target computed, the nearest position chosen, a full piece dropping it.
+std::vector<Lampen> SpreadEveryTarget(TKranzObject kranz, std::int32_t n) {
+    TKranzPArray& teile = kranz.Teile;
+    double total = 0.0;
+    for (std::int32_t p = 1; p <= teile.Anzahl; ++p)
+        if (teile.Teil[p].Art != TKranzTeilArt::Keine && teile.Teil[p].Art != TKranzTeilArt::Rueckspruenge)
+            total += teile.Teil[p].Laenge;
+    std::vector<Lampen> out(static_cast<std::size_t>(teile.Anzahl));
+    const double step = total / n;
+    for (double target = step / 2; target <= total; target += step) {
+        std::int32_t bestTeil = 0, bestPos = 0;
+        double bestAbstand = 1000000.0, acc = 0.0;
+        for (std::int32_t p = 1; p <= teile.Anzahl; ++p) {
+            const TKranzP& teil = teile.Teil[p];
+            if (teil.Art == TKranzTeilArt::Keine || teil.Art == TKranzTeilArt::Rueckspruenge) continue;
+            for (std::int32_t j = 1; j <= teil.LampenPositionen.Anzahl; ++j) {
+                const double abstand = std::abs(target - (acc + teil.LampenPositionen.Eintrag[j].Position));
+                if (abstand < bestAbstand) {
+                    bestAbstand = abstand;
+                    bestTeil = p;
+                    bestPos = j;
+                }
+            }
+            acc += teil.Laenge;
+        }
+        if (bestTeil == 0) continue;
+        Lampen& lampen = out[static_cast<std::size_t>(bestTeil - 1)];
+        if (lampen.size() < static_cast<std::size_t>(kMaxLampenPos)) {
+            const TLampenPosEintrag& e = teile.Teil[bestTeil].LampenPositionen.Eintrag[bestPos];
+            lampen.emplace_back(e.Art, e.Position);
+        }
+    }
+    return out;
+}
+
+TEST(KranzLampen, ManyLampsFillEveryPieceAsTheFullSpreadDoesAndLogTheDropOnce) {
+    test::LogFileScope log;
+    const char* const kZuViele = "ULampenPos.TLampenPos.AddEntry: Zu viele Lampenpositionen!";
+    // Three counted pieces around a return pair, with a repeated position, a position beyond its piece
+    // and one more than the search reaches from the rest; odd lengths so that the targets round unevenly.
+    const TKranzObject kranz = Cornice({
+        {{.Laenge = 2317.25, .Art = TKranzTeilArt::Gerade}, {230.5, 230.5, 1158.625, 2086.75}},
+        {{.Laenge = 200, .Laenge2 = 200, .Art = TKranzTeilArt::Rueckspruenge}, {50}},
+        {{.Laenge = 578, .Art = TKranzTeilArt::Eck578}, {278, 3578}},
+        {{.Laenge = 1003.3, .Art = TKranzTeilArt::Gerade}, {221.5, 781.8}},
+        {{.Laenge = 2.5e6, .Art = TKranzTeilArt::Gerade}, {2.4e6}},
+    });
+    for (const std::int32_t n : {1, 3, 40, 121, 160, 997, 99991, 1 << 21}) {
+        SCOPED_TRACE(n);
+        TKranzObject verteilt = kranz;
+        KranzLampenAutomatisch(verteilt, n);
+        const std::vector<Lampen> erwartet = SpreadEveryTarget(kranz, n);
+        for (std::int32_t p = 1; p <= kranz.Teile.Anzahl; ++p)
+            EXPECT_EQ(ListLampen(verteilt.Teile.Teil[p].Lampen), erwartet[static_cast<std::size_t>(p - 1)])
+                << p;
+        EXPECT_LE(log.TakeLines(kZuViele), 1);
+    }
+
+    // The largest count fills every piece that offers a position with its nearest first position and
+    // stops there; the chain keeps the count it asked for.
+    TKranzObject voll = kranz;
+    KranzLampenAutomatisch(voll, 2147483647);
+    EXPECT_EQ(voll.LampenAnzahl, 2147483647);
+    for (const std::int32_t p : {1, 3, 4, 5}) {
+        const TKranzP& teil = voll.Teile.Teil[p];
+        EXPECT_EQ(test::Positionen(teil.Lampen),
+                  std::vector<double>(kMaxLampenPos, teil.LampenPositionen.Eintrag[1].Position))
+            << p;
+    }
+    EXPECT_EQ(voll.Teile.Teil[2].Lampen.Anzahl, 0);
+    EXPECT_EQ(log.TakeLines(kZuViele), 1);
 }
 
 TEST(KranzLampen, TheDialogChoosesPossiblePositionsByNumber) {

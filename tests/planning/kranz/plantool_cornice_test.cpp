@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "support/file_bytes.h"
 #include "support/golden.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
@@ -32,6 +33,27 @@ TEST(PlantoolCornice, ListsTheSamplePlansZentaCorniceAndDrawsIt) {
     EXPECT_EQ(picture.rfind("<?xml", 0), 0u);
     EXPECT_EQ(Count(picture, "<polygon"), 14u + 3 * 6 + 6 + 2);
     EXPECT_EQ(Count(picture, ">Rückläufer</text>"), 6u);
+}
+
+// The largest lamp count a recipe can ask for ends at once: the cornice's straight piece holds its 40 lamps.
+TEST(PlantoolCornice, ASampleAskingForBillionsOfLampsEndsWithThePieceFull) {
+    test::TempDir dir;
+    const std::string recipe = dir.File("recipe.txt"), plan = dir.File("plan.tesk3");
+    test::WriteFileText(recipe,
+                        "room 4500 3800 2500\n"
+                        "place 13 Z1100-2D-SO kranz=2147483647\n"
+                        "place 13 Z1100-2D-SO\n");
+    std::string out;
+    ASSERT_EQ(test::RunCommand(test::WithTimeGuard(std::string(KV_PLANTOOL_PATH) + " sample " + recipe + " " +
+                                                   plan + " 2>&1"),
+                               out),
+              0)
+        << out;
+    ASSERT_EQ(PlantoolCornice(plan, out), 0) << out;
+    EXPECT_NE(out.find("2147483647 lamps asked for"), std::string::npos) << out;
+    const std::size_t lampen = out.find("lamps 258");
+    ASSERT_NE(lampen, std::string::npos) << out;
+    EXPECT_EQ(Count(out.substr(lampen, out.find('\n', lampen) - lampen), " 258"), 40u) << out;
 }
 
 TEST(PlantoolCornice, RefusesWhatItCannotLoadOrWrite) {
