@@ -25,6 +25,7 @@
 #include "platform/qt/qt_services.h"
 #include "scene/gl_layer.h"
 #include "scene/gl_lighting.h"
+#include "scene/scene_services.h"
 #include "scene/start_textures.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
@@ -145,6 +146,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     } cleanup;
     // Every element builds its meshes through the element mesh builders, from its first build on.
     RegisterElementMeshBuilders();
+    // New plans, loads and view changes build the rooms; new chains face the camera.
+    InstallSceneServices();
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 

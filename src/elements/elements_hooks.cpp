@@ -10,9 +10,11 @@
 #include "elements/palvo/palvo_line.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/zub_basis.h"
+#include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
 #include "mesh/mesh_primitives.h"
+#include "mesh/texture_tables.h"
 
 namespace kv {
 
@@ -145,16 +147,19 @@ ElementsHookTable::ElementsHookTable() {
         Tesk3MeshCall& call = ElementsHooks().lastTesk3Mesh;
         call = {call.count + 1, row, lamps, args, cuts};
         BuildTesk3Box(mesh, row, cuts, box);
+        MeshMakeStandInBox(mesh, box, ColourTexture(row.Aussenfarbe()));
     };
     BuildOlvenaMesh = [](TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box,
                          const CZubBasis* zub, float offenheit) {
         RecordSeriesMesh(ElementsHooks().lastOlvenaMesh, row, zub, offenheit);
         EmptyMeshInNominalBox(mesh, box, row);
+        MeshMakeStandInBox(mesh, box, ColourTexture(row.Aussenfarbe()));
     };
     BuildTolva2Mesh = [](TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box,
                          const CZubBasis* zub, float offenheit) {
         RecordSeriesMesh(ElementsHooks().lastTolva2Mesh, row, zub, offenheit);
         EmptyMeshInNominalBox(mesh, box, row);
+        MeshMakeStandInBox(mesh, box, ColourTexture(row.Aussenfarbe()));
     };
     BuildPalvoElementMeshes = BuildPalvoElementMeshesOhneGeometrie;
     BuildPalvoSchrank = [](TMeshData2& mesh, TMorvelElement& element, const TDataElementArrayEntry& row,
@@ -162,6 +167,7 @@ ElementsHookTable::ElementsHookTable() {
         PalvoSchrankCall& call = ElementsHooks().lastPalvoSchrank;
         call = {call.count + 1, &element, row, &zub, args};
         EmptyMeshInBox(mesh, box, row);
+        MeshMakeStandInBox(mesh, box, ColourTexture(row.Aussenfarbe()));
     };
     KettePlaceNewElement = PlaceNewElementStandIn;
     KetteRemoveElement = [](TKette&, const TElement& element) {

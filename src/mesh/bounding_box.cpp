@@ -22,6 +22,12 @@ float RoundToWhole(float value) {
 
 }  // namespace
 
+void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture) {
+    MeshMakeBox(mesh, CheckedRound(box.maxX - box.minX), CheckedRound(box.maxZ - box.minZ),
+                CheckedRound(box.maxY - box.minY), texture);
+    MeshTranslateF(mesh, box.minX, box.minY, box.minZ);
+}
+
 void BoundingboxClear(TBoundingbox& box) {
     box = TBoundingbox{};
 }

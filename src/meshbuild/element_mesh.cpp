@@ -11,10 +11,12 @@
 #include "elements/palvo/zub_palvo.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "elements/zubehoer/zub_element.h"
+#include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
+#include "mesh/texture_tables.h"
 #include "meshbuild/begehbarer_eckschrank.h"
 #include "meshbuild/bett.h"
 #include "meshbuild/bett_teile.h"
@@ -235,6 +237,7 @@ void BuildBoxStandIn(TMeshData2& mesh, const TDataElementArrayEntry& row, const 
     box.maxX = static_cast<float>(row.Breite());
     box.maxY = static_cast<float>(row.Hoehe());
     box.maxZ = static_cast<float>(row.Tiefe());
+    MeshMakeStandInBox(mesh, box, ColourTexture(row.Aussenfarbe()));
 }
 
 void BuildElementMesh(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshParams& params,

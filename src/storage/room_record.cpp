@@ -66,6 +66,35 @@ std::int32_t RaumWandHoehe(const TRaum& room, std::int32_t wall) {
     return slope.used ? slope.kneeHeight : room.HEIGHT;
 }
 
+TDing DingRaumPosition(const TRaum& room, const TDing& ding) {
+    const std::int32_t w = room.WIDTH, d = room.DEPTH;
+    const std::int32_t s = ding.sideDistance, b = ding.backDistance;
+    TDing out = ding;
+    switch (ding.wall) {
+        case 1:
+            break;
+        case 2:
+            out.sideDistance = CheckedSub(CheckedSub(w, b), ding.depth);
+            out.backDistance = s;
+            out.width = ding.depth;
+            out.depth = ding.width;
+            break;
+        case 3:
+            out.sideDistance = CheckedSub(CheckedSub(w, s), ding.width);
+            out.backDistance = CheckedSub(CheckedSub(d, b), ding.depth);
+            break;
+        case 4:
+            out.sideDistance = b;
+            out.backDistance = CheckedSub(CheckedSub(d, s), ding.width);
+            out.width = ding.depth;
+            out.depth = ding.width;
+            break;
+        default:
+            break;
+    }
+    return out;
+}
+
 std::string RaumBildDateiname(std::string_view stored) {
     std::string_view last;
     while (!stored.empty()) {

@@ -92,6 +92,11 @@ void RaumDefaults(TRaum& room);
 // The height of the wall 1..4 (else ERangeError) under its sloped ceiling: the knee height when the
 // ceiling slopes toward it, else the room height.
 std::int32_t RaumWandHoehe(const TRaum& room, std::int32_t wall);
+// The wall object in room coordinates: sideDistance becomes its x, backDistance its z (the corner
+// nearest the room origin), width and depth its extents along x and z. Walls 1..4 of the room turn
+// the wall-relative values; another wall number gives the object unchanged. A result beyond 32 bits
+// raises EIntOverflow.
+TDing DingRaumPosition(const TRaum& room, const TDing& ding);
 
 // The room block, written as version 8 (920 bytes and the two picture names); versions 5 to 8 are
 // read. The picture names go through the texture table (by id in memory, by file name in the file).

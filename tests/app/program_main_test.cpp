@@ -28,11 +28,14 @@
 #include "base/module_registry.h"
 #include "base/runtime_error.h"
 #include "base/startup_state.h"
+#include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
 #include "mesh/scratch_mesh.h"
 #include "planning/file/new_plan.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "scene/camera.h"
+#include "scene/camera_presets.h"
 #include "scene/gl_layer.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
@@ -135,6 +138,16 @@ TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
         EXPECT_EQ(Windows.room->ShowCount(), 1);
         EXPECT_EQ(Windows.room->CloseCount(), 1);
         EXPECT_EQ(NewPlanCounter, 2) << "the first plan after start-up is number 2";
+        // The room form's close left the free camera at the front wall; the new plan emptied the memories.
+        const TRaum& room = Kojen.Koje[1].Raum;
+        EXPECT_TRUE(CameraFree);
+        EXPECT_EQ(CameraPose.Coord, (TVector{static_cast<float>(room.WIDTH) / 2.0f, 1600.0f,
+                                             static_cast<float>(room.DEPTH - 10)}));
+        EXPECT_EQ(CameraPose.gier, 0.0f);
+        EXPECT_EQ(KameraAktiv, 1);
+        EXPECT_FALSE(KameraSlots[1].IsSet);
+        ASSERT_NE(Kojen.Koje[1].RaumMeshes[15], nullptr) << "the new plan built its room";
+        EXPECT_GE(Kojen.Koje[1].RaumMeshes[15]->polygonCount, 1);
         EXPECT_EQ(Mainwin->RenderInterval(), 50);
         EXPECT_TRUE(Mainwin->RenderNextFramePending()) << "closing the room window asks for a frame";
         const QImage frame = Mainwin->View()->grabFramebuffer();

@@ -11,6 +11,7 @@
 
 #include "catalogue/dimension_tables.h"
 #include "elements/core/marked_elements.h"
+#include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/element_meshes.h"
 #include "mesh/scratch_mesh.h"
@@ -31,7 +32,7 @@ struct Extent {
     friend bool operator==(const Extent&, const Extent&) = default;
 };
 
-TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes) {
+TEST(ElementsHooks, EveryMeshBuilderStandInLeavesABoxOfTheRowsSizesFilledOnlyForPiecesWithoutABuilder) {
     test::HooksScope scope;
     const ElementsHookTable& h = ElementsHooks();
     const auto general = CatalogueRow<TDataElementArrayEntry>(
@@ -49,6 +50,7 @@ TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes
         std::string builder;
         std::function<void(TMeshData2&, TBoundingbox&)> build;
         Extent extent;
+        bool standInBox = false;  // the box is filled, so that the piece is seen and picked
     };
     const Case cases[] = {
         {"BuildElementMesh",
@@ -62,13 +64,16 @@ TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes
          {1000, 2100, 580}},
         {"BuildTesk3ArticleMesh",
          [&](TMeshData2& m, TBoundingbox& b) { h.BuildTesk3ArticleMesh(m, tesk3, TLampenPos{}, {}, {}, b); },
-         {static_cast<float>(GetWidthDimension(100, 14)), 2360, 590}},
+         {static_cast<float>(GetWidthDimension(100, 14)), 2360, 590},
+         true},
         {"BuildOlvenaMesh",
          [&](TMeshData2& m, TBoundingbox& b) { h.BuildOlvenaMesh(m, olvena, b, nullptr, 0); },
-         {1660, 400, 2060}},
+         {1660, 400, 2060},
+         true},
         {"BuildTolva2Mesh",
          [&](TMeshData2& m, TBoundingbox& b) { h.BuildTolva2Mesh(m, tolva2, b, nullptr, 0); },
-         {1660, 420, 2060}},
+         {1660, 420, 2060},
+         true},
         {"BuildFennorTuerfront",
          [&](TMeshData2& m, TBoundingbox& b) {
              h.BuildFennorTuerfront(m, b, 1, TFennorElementSchrank{.Breite = 181}, nullptr, true, 2000);
@@ -83,8 +88,16 @@ TEST(ElementsHooks, EveryMeshBuilderStandInLeavesAnEmptyMeshInABoxOfTheRowsSizes
         box.minX = -5;
         box.extraCount = 2;
         c.build(mesh, box);
-        EXPECT_EQ(mesh->vertexCount, 0) << c.builder;
-        EXPECT_EQ(mesh->polygonCount, 0) << c.builder;
+        EXPECT_EQ(mesh->polygonCount, c.standInBox ? 6 : 0) << c.builder;
+        if (c.standInBox) {
+            TBoundingbox filled;
+            MeshGetBoundingbox(filled, mesh);
+            EXPECT_EQ((Extent{filled.maxX, filled.maxY, filled.maxZ}), c.extent) << c.builder;
+            EXPECT_EQ((Extent{filled.minX, filled.minY, filled.minZ}), (Extent{0, 0, 0})) << c.builder;
+            EXPECT_EQ(mesh->polygons[1].flags & kPolygonLit, kPolygonLit) << c.builder;
+        } else {
+            EXPECT_EQ(mesh->vertexCount, 0) << c.builder;
+        }
         EXPECT_EQ((Extent{box.minX, box.minY, box.minZ}), (Extent{0, 0, 0})) << c.builder;
         EXPECT_EQ((Extent{box.maxX, box.maxY, box.maxZ}), c.extent) << c.builder;
         EXPECT_EQ(box.extraCount, 0) << c.builder;

@@ -217,3 +217,64 @@ TEST_F(RoomRecord, APictureIsLookedUpByItsFileNameInTheFolderOfItsKind) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// A wall object's place along its wall becomes its corner and extents in the room.
+TEST(DingRaumPosition, EachWallTurnsItsObjectIntoRoomCoordinates) {
+    TRaum room;
+    room.WIDTH = 5000;
+    room.DEPTH = 4000;
+    struct Case {
+        std::uint8_t wall;
+        std::int32_t x, z, extentX, extentZ;
+    };
+    // side 1000, back 0, width 900, depth 100.
+    for (const Case& c : {Case{1, 1000, 0, 900, 100}, Case{2, 4900, 1000, 100, 900},
+                          Case{3, 3100, 3900, 900, 100}, Case{4, 0, 2100, 100, 900}}) {
+        SCOPED_TRACE(static_cast<int>(c.wall));
+        const TDing door{.kind = TTOTuer,
+                         .wall = c.wall,
+                         .width = 900,
+                         .depth = 100,
+                         .height = 2000,
+                         .sideDistance = 1000,
+                         .floorHeight = 5,
+                         .backDistance = 0,
+                         .hingeSide = 2};
+        const TDing placed = DingRaumPosition(room, door);
+        EXPECT_EQ(placed.sideDistance, c.x);
+        EXPECT_EQ(placed.backDistance, c.z);
+        EXPECT_EQ(placed.width, c.extentX);
+        EXPECT_EQ(placed.depth, c.extentZ);
+        EXPECT_EQ(placed.kind, TTOTuer);
+        EXPECT_EQ(placed.wall, c.wall);
+        EXPECT_EQ(placed.height, 2000);
+        EXPECT_EQ(placed.floorHeight, 5);
+        EXPECT_EQ(placed.hingeSide, 2);
+    }
+    // The back distance moves the object into the room on every wall.
+    const TDing window{
+        .kind = TTOFenster, .wall = 2, .width = 1200, .depth = 100, .sideDistance = 500, .backDistance = 300};
+    EXPECT_EQ(DingRaumPosition(room, window).sideDistance, 5000 - 300 - 100);
+    for (const std::uint8_t wall : {0, 5}) {
+        const TDing odd{.kind = TTOHeizung,
+                        .wall = wall,
+                        .width = 700,
+                        .depth = 80,
+                        .sideDistance = 10,
+                        .backDistance = 20};
+        EXPECT_EQ(DingRaumPosition(room, odd), odd) << static_cast<int>(wall);
+    }
+}
+
+TEST(DingRaumPosition, AResultBeyond32BitsRaises) {
+    TRaum room;
+    room.WIDTH = -2147483600;
+    const TDing ding{.kind = TTOFenster, .wall = 3, .width = 900, .sideDistance = 1000};
+    EXPECT_THROW(DingRaumPosition(room, ding), EIntOverflow);
+}
+
+}  // namespace
+}  // namespace kv

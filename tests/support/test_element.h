@@ -45,8 +45,10 @@ public:
     std::string SPictureFilename() override { return texts.pictureFile; }
     std::string SGriffe() override { return texts.handles; }
     std::int32_t Preis() override { return 0; }
+    bool Pointable() override { return pointable; }
 
-    bool pinsel = true;  // the answer of PinselFunktionVerfuegbar
+    bool pinsel = true;     // the answer of PinselFunktionVerfuegbar
+    bool pointable = true;  // the answer of Pointable
     T3DObject nextPosElement;
     std::int32_t breite = 0, maximaleBreite = 0, tiefe1 = 0, hoehe = 0;
     TArticleItemTexts texts;  // series and series name unused: the element's own fields give them

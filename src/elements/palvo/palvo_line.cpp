@@ -14,7 +14,9 @@
 #include "elements/elements_hooks.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/zub_palvo.h"
+#include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
+#include "mesh/texture_tables.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
 
@@ -252,6 +254,7 @@ void BuildPalvoElementMeshesOhneGeometrie(const TElement& element) {
         e->BBoxMesh.maxX = static_cast<float>(breite);
         e->BBoxMesh.maxY = static_cast<float>(e->Hoehe());
         e->BBoxMesh.maxZ = static_cast<float>(e->Row().Tiefe());
+        MeshMakeStandInBox(*e->ElementMesh, e->BBoxMesh, ColourTexture(e->Row().Aussenfarbe()));
         Mesh2DClear(*e->Element2DMesh);
         e->UpdatePos3DBoundingbox();
     }

@@ -1,6 +1,7 @@
 // The room window. Start-up shows it and closes it once.
 #include "scene/windows/room_window.h"
 
+#include "scene/camera_presets.h"
 #include "scene/scene_hooks.h"
 
 namespace kv {
@@ -15,8 +16,10 @@ void TForm_Room::showEvent(QShowEvent* event) {
 }
 
 void TForm_Room::hideEvent(QHideEvent* event) {
-    // Closing a child window asks the 3D view for a new frame.
+    // Closing leaves the camera at the front wall looking into the room, in every camera memory;
+    // closing a child window asks the 3D view for a new frame.
     ++closeCount_;
+    RoomFormCloseCamera();
     SceneHooks().DoRenderNextFrame();
     QDialog::hideEvent(event);
 }

@@ -1,0 +1,59 @@
+// The camera controls of the main window as data: the eight positions around the room, the two eye
+// heights of the free camera, the plan and the wall view; turning the camera toward the room's
+// centre; the three camera memories; and the camera the room form leaves when it closes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace kv {
+
+// The main window's camera controls, by their component names.
+enum class TCameraControl : std::uint8_t {
+    rc1,
+    rc2,
+    rc3,
+    rc4,
+    rc5,
+    rc6,
+    rc7,
+    rc8,        // positions at the walls and corners
+    rc2D,       // "2D": the plan view
+    rc_2dside,  // "Wand": the wall view
+    r_160,      // "1,60m": the free camera at eye height
+    r_250,      // "3,50m": the free camera from above, looking down
+};
+
+struct CameraControlName {
+    std::string_view name;
+    TCameraControl control;
+};
+// Every control with its component name ("rc1" .. "rc8", "rc2D", "rc_2dside", "r_160", "r_250").
+std::span<const CameraControlName> CameraControlNames();
+std::optional<TCameraControl> CameraControlByName(std::string_view name);
+
+// The memory whose button is down: 0 none, 1..3. A new plan keeps it.
+extern std::int32_t KameraAktiv;
+
+// Puts the camera at (x, z) of the floor, its height kept, and turns it toward the current room's
+// centre at its own height.
+void CameraFaceRoomCentre(float x, float z);
+// A yaw in 0..360: 360 is taken off while above 360 and added while below 0.
+float CameraWrapYaw(float gier);
+
+// What a click on the control does to the camera. The answer says whether the eight position buttons
+// are to be enabled (true), disabled (false) or left as they are (nothing).
+std::optional<bool> CameraPresetApply(TCameraControl control);
+
+// Memory n (1..3, else ERangeError): the active memory keeps the camera as it is now, memory n becomes
+// active, and the camera takes the view memory n holds, if any.
+void KameraSlotSelect(std::int32_t n);
+
+// The camera the room form leaves when it closes: the keyboard back to the main window, the free
+// camera at eye height in the middle of the front wall looking into the room (yaw 0), that view in
+// every empty memory with memory 1 active, and the plan-slot buttons shown anew.
+void RoomFormCloseCamera();
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+// scenetool on the build's sample plan: the room meshes of its first room and what lies under a pixel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_command.h"
+
+namespace kv {
+namespace {
+
+int Scenetool(const std::string& arguments, std::string& out) {
+    return test::RunCommand(test::WithTimeGuard(std::string(KV_SCENETOOL_PATH) + " " + arguments + " 2>&1"),
+                            out);
+}
+
+bool Has(const std::string& out, const std::string& text) {
+    return out.find(text) != std::string::npos;
+}
+
+TEST(Scenetool, RoomPrintsTheFifteenMeshesAndTheViewLeavesOutItsLetter) {
+    std::string out;
+    ASSERT_EQ(Scenetool("room " KV_SAMPLE_PLAN, out), 0) << out;
+    EXPECT_TRUE(Has(out, "plan slot 1 of 3: room 4500 x 3800 x 2500, view 0")) << out;
+    EXPECT_TRUE(Has(out, "wall line 2: (4500, 0, 0) -> (4500, 0, 3800)")) << out;
+    EXPECT_TRUE(Has(out, "mesh 1 wall 1: 12 vertices, 3 polygons")) << out;
+    EXPECT_TRUE(Has(out, "mesh 9 letter A: 4 vertices, 1 polygons")) << out;
+    EXPECT_TRUE(Has(out, "textures decke3.bmp x1")) << out;
+    EXPECT_TRUE(Has(out, "partition wall 1: absent")) << out;
+    ASSERT_EQ(Scenetool("room " KV_SAMPLE_PLAN " --view 4 --slot 2", out), 0) << out;
+    EXPECT_TRUE(Has(out, "plan slot 2 of 3")) << out;
+    EXPECT_TRUE(Has(out, "mesh 9 letter A: 0 vertices, 0 polygons")) << out;
+    EXPECT_EQ(Scenetool("room " KV_SAMPLE_PLAN " --view 6", out), 2);
+}
+
+TEST(Scenetool, PickNamesTheFurnitureBeforeTheFrontCameraAndTheWallAboveIt) {
+    std::string out;
+    // The first room's second chain, a Mirek wardrobe, stands in the middle of the back wall.
+    ASSERT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --preset rc3 --at 650,400", out), 0) << out;
+    EXPECT_TRUE(Has(out, "camera 2250 1600 3790 gier 0 nick 0 free view 0")) << out;
+    EXPECT_TRUE(Has(out, "element (1,2,1,0,0) series 64 article \"M100-2D-LE\" polygon")) << out;
+    ASSERT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --camera 2250,1600,3000,90,0 --at 650,313 --pointable", out),
+              0)
+        << out;
+    EXPECT_TRUE(Has(out, "\nwall polygon 2 point 0 1600 3000 distance 2250\n")) << out;
+    ASSERT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --camera 2250,1600,3790,0,90 --at 650,313", out), 0) << out;
+    EXPECT_TRUE(Has(out, "\nnothing\n")) << out;
+    EXPECT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --preset rc9 --at 1,1", out), 2);
+    EXPECT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --at 1,1", out), 2) << "a camera is needed";
+}
+
+}  // namespace
+}  // namespace kv
