@@ -235,9 +235,12 @@ TEST_F(CattoolTest, ElementShowsTheElementOfARowAndItsRecordReadingBackIdentical
     EXPECT_NE(out.find("custombreite (mm): 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
 
-    // A row that is not there: the default row stands in, and the output says so.
-    ASSERT_EQ(RunTool("element '" + mem + "' 29 F1 GIBTSNICHT", out), 0) << out;
-    EXPECT_NE(out.find(": nothing matched: a default row stands in,"), std::string::npos) << out;
+    // A row that is not there: no element of a stand-in row, as change does.
+    EXPECT_EQ(RunTool("element '" + mem + "' 29 F1 GIBTSNICHT", out), 1) << out;
+    EXPECT_NE(out.find("cattool: series 29 (" + ModellReiheName(TMRFennor) + ") has no row F1 GIBTSNICHT\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("record:"), std::string::npos) << out;
 }
 
 TEST_F(CattoolTest, ElementRefusesASeriesWithoutATableAndABadSeries) {
@@ -364,10 +367,12 @@ TEST_F(CattoolTest, ChangeListsTheValuesAnElementOfTheRowCanTake) {
         const char* liste;
     };
     const Fall faelle[] = {
-        {"1 K1 K1-WS 1", "mode 1 colour (front colour/carcass colour): 2 accepted\n  2/2\n  13/13\n"},
+        {"1 K1 K1-WS 1",
+         "mode 1 colour (front colour/carcass colour): 2 accepted\n  2 (Alpinweiß)/2 (Alpinweiß)\n"
+         "  13 (Eiche Riviera)/13 (Eiche Riviera)\n"},
         {"1 K1 K1-WS 5", "mode 5 depth: 2 accepted\n  4\n  6\n"},
         {"1 K1 K1-WS 8", "mode 8 plinth: 0 accepted\n"},
-        {"4 O1 O1-S1 8", "mode 8 plinth: 2 accepted\n  1\n  2\n"},
+        {"4 O1 O1-S1 8", "mode 8 plinth: 2 accepted\n  1 (Füße)\n  2 (Sockel)\n"},
         {"4 O1 O1-S1 4", "mode 4 height: 0 accepted\n"},
     };
     for (const Fall& f : faelle) {
