@@ -29,6 +29,7 @@ public:
     BuilderArgs(std::vector<std::string> names, std::vector<std::string> texts);
 
     const std::string& Text(std::size_t i) const;    // the argument as typed
+    std::string Name(std::size_t i) const;           // its name ("argument N" past the names)
     std::int32_t Int(std::size_t i) const;           // a whole number within 32 bits
     float Float(std::size_t i) const;                // a finite decimal number ("12", "-0.5", "1e3")
     bool Bool(std::size_t i) const;                  // 0 or 1
@@ -49,6 +50,9 @@ private:
 // and says what it must be (`what`, e.g. "a byte (0..255)").
 std::int32_t InRange(const BuilderArgs& a, std::size_t i, std::int32_t low, std::int32_t high,
                      const char* what);
+// The entries of a "zub" argument (comma-separated, empty for none); an ArgumentError beyond the
+// entries an accessory list holds.
+std::vector<std::string> ZubEntries(const std::string& text);
 std::uint8_t Byte(const BuilderArgs& a, std::size_t i);   // 0..255
 std::int16_t Size(const BuilderArgs& a, std::size_t i);   // a 16-bit size of a row
 std::uint16_t Word(const BuilderArgs& a, std::size_t i);  // a 16-bit code, 0..65535

@@ -2,7 +2,6 @@
 // from a sample catalogue row made of the arguments, and of their part makers (pillow, swivel lamps).
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,8 +87,7 @@ public:
     SampleZub(const std::string& text, const kv::TDataElementArrayEntry& row)
         : saved_(kv::DataZubArray.Rows()) {
         std::vector<kv::TDataZubArrayEntry> rows;
-        std::istringstream words(text);
-        for (std::string word; std::getline(words, word, ',');) {
+        for (const std::string& word : ZubEntries(text)) {
             const std::size_t colon = word.find(':');
             kv::TDataZubArrayEntry zub;
             zub.SetModellnummer("Z" + std::to_string(rows.size() + 1));
