@@ -2,6 +2,7 @@
 // shows the element the planner makes of one of its rows. Writing, loading, ordering and the elements go
 // through the planner's own writer, loader, comparisons and element classes.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -586,9 +587,11 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
     out << "sizes: Breite " << element->Breite() << ", Hoehe " << element->Hoehe() << ", Tiefe1 "
         << element->Tiefe1() << " mm; BreiteN " << element->BreiteN() << ", HoeheN " << element->HoeheN()
         << ", TiefeN " << element->TiefeN() << " cm\n";
+    // Whole millimetres: the builders' float noise would show as -4e-05.
     const kv::TBoundingbox& box = element->BBoxMesh;
-    out << "mesh box: x " << box.minX << " .. " << box.maxX << ", y " << box.minY << " .. " << box.maxY
-        << ", z " << box.minZ << " .. " << box.maxZ << " mm\n";
+    const auto mm = [](float v) { return std::lround(v); };
+    out << "mesh box: x " << mm(box.minX) << " .. " << mm(box.maxX) << ", y " << mm(box.minY) << " .. "
+        << mm(box.maxY) << ", z " << mm(box.minZ) << " .. " << mm(box.maxZ) << " mm\n";
     const kv::T3DObject next = element->GetNextPosElement();
     out << "next element at: x " << next.Coord.x << ", y " << next.Coord.y << ", z " << next.Coord.z
         << ", gier " << next.gier << ", nick " << next.nick << ", roll " << next.roll << '\n';
