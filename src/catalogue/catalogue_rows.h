@@ -119,8 +119,7 @@ private:
 struct TTesk3DataEntry : RowBytes<141> {
     KV_TEXT(Modellnummer, 0, 10)
     KV_TEXT(Artikelnummer, 11, 20)
-    KV_TEXT(Kennung, 32, 36)   // short text; third key of Tesk3 sub-elements
-    KV_TEXT(Kurztext, 53, 15)  // the name of the article's line
+    KV_TEXT(Kennung, 32, 36)  // the name of the article's line; third key of Tesk3 sub-elements
     KV_TEXT(Bildname, 69, 20)
     KV_FIELD(std::uint16_t, Front, 90)       // sort key 5
     KV_FIELD(std::uint8_t, Aussenfarbe, 92)  // sort key 3

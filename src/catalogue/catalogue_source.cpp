@@ -157,7 +157,6 @@ struct Table<TTesk3DataEntry> {
             SRC_TEXT(Modellnummer, true),
             SRC_TEXT(Artikelnummer, true),
             SRC_TEXT(Kennung, true),
-            SRC_TEXT(Kurztext, false),
             SRC_TEXT(Bildname, false),
             SRC_RANGE(Front, 0, kFrontMax, true),
             SRC_RANGE(Aussenfarbe, 0, kColourMax, true),

@@ -235,9 +235,12 @@ TEST_F(CattoolTest, ElementShowsTheElementOfARowAndItsRecordReadingBackIdentical
     EXPECT_NE(out.find("custombreite (mm): 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
 
-    // A row that is not there: the default row stands in, and the output says so.
-    ASSERT_EQ(RunTool("element '" + mem + "' 29 F1 GIBTSNICHT", out), 0) << out;
-    EXPECT_NE(out.find(": nothing matched: a default row stands in,"), std::string::npos) << out;
+    // A row that is not there: no element of a stand-in row, as change does.
+    EXPECT_EQ(RunTool("element '" + mem + "' 29 F1 GIBTSNICHT", out), 1) << out;
+    EXPECT_NE(out.find("cattool: series 29 (" + ModellReiheName(TMRFennor) + ") has no row F1 GIBTSNICHT\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("record:"), std::string::npos) << out;
 }
 
 TEST_F(CattoolTest, ElementRefusesASeriesWithoutATableAndABadSeries) {
@@ -309,6 +312,25 @@ TEST_F(CattoolTest, ElementOfASampleTesk3RowShowsTheTesk3Element) {
     EXPECT_NE(out.find("record: 260 bytes\n"), std::string::npos) << out;
     EXPECT_NE(out.find("special-manufacture options: 0"), std::string::npos) << out;
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
+    // Without its third key the row is only a near match; with it, the row itself.
+    EXPECT_NE(out.find(": a near match stands in, Modellnummer K100"), std::string::npos) << out;
+    ASSERT_EQ(RunTool("element '" + mem + "' 1 K100 K100-2D-WS 'Drehtürenschrank 2-türig'", out), 0) << out;
+    EXPECT_NE(out.find(": found by all keys, Modellnummer K100, Artikelnummer K100-2D-WS\n"),
+              std::string::npos)
+        << out;
+}
+
+// The box the record keeps is the real mesh's, as in the planner (a corner wardrobe reaches as deep as it
+// is wide), not the stand-in box of the row's sizes (for the bed 0 .. 950 high).
+TEST_F(CattoolTest, ElementShowsTheBoxOfTheRealMesh) {
+    const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
+    std::string out;
+    ASSERT_EQ(RunTool("element '" + mem + "' 63 O500 O500-2T-WS", out), 0) << out;
+    EXPECT_NE(out.find("sizes: Breite 1200, Hoehe 2360, Tiefe1 620 mm"), std::string::npos) << out;
+    EXPECT_NE(out.find("mesh box: x 0 .. 1200, y 0 .. 2360, z 0 .. 1200 mm\n"), std::string::npos) << out;
+    ASSERT_EQ(RunTool("element '" + mem + "' 37 D500 D500-160-WS", out), 0) << out;
+    EXPECT_NE(out.find("sizes: Breite 1660, Hoehe 950, Tiefe1 2060 mm"), std::string::npos) << out;
+    EXPECT_NE(out.find("mesh box: x 0 .. 1660, y 200 .. 1170, z 0 .. 2060 mm\n"), std::string::npos) << out;
 }
 
 // The Tesk3-table series with a class of their own, and the Mirek row of a series-7 chain (an element
@@ -364,10 +386,12 @@ TEST_F(CattoolTest, ChangeListsTheValuesAnElementOfTheRowCanTake) {
         const char* liste;
     };
     const Fall faelle[] = {
-        {"1 K1 K1-WS 1", "mode 1 colour (front colour/carcass colour): 2 accepted\n  2/2\n  13/13\n"},
+        {"1 K1 K1-WS 1",
+         "mode 1 colour (front colour/carcass colour): 2 accepted\n  2 (Alpinweiß)/2 (Alpinweiß)\n"
+         "  13 (Eiche Riviera)/13 (Eiche Riviera)\n"},
         {"1 K1 K1-WS 5", "mode 5 depth: 2 accepted\n  4\n  6\n"},
         {"1 K1 K1-WS 8", "mode 8 plinth: 0 accepted\n"},
-        {"4 O1 O1-S1 8", "mode 8 plinth: 2 accepted\n  1\n  2\n"},
+        {"4 O1 O1-S1 8", "mode 8 plinth: 2 accepted\n  1 (Füße)\n  2 (Sockel)\n"},
         {"4 O1 O1-S1 4", "mode 4 height: 0 accepted\n"},
     };
     for (const Fall& f : faelle) {

@@ -88,6 +88,16 @@ TEST_P(BuilderSweep, EveryArgumentAtItsExtremesBuildsASoundMeshOrIsRefused) {
 INSTANTIATE_TEST_SUITE_P(Registry, BuilderSweep, ::testing::ValuesIn(BuilderNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// The gallery's picture of every builder shows the piece: its sample run builds polygons (a builder
+// that reads a decor table gets meshtool's sample ids, a shape with defaults gets sizes it can draw).
+TEST(BuilderGallery, EverySampleRunBuildsThePiece) {
+    auto mesh = std::make_unique<TMeshData2>();
+    for (const meshtool::MeshBuilder& builder : meshtool::MeshBuilders()) {
+        ASSERT_EQ(Build(builder, SampleOf(builder), *mesh), Outcome::Built) << builder.name;
+        EXPECT_GT(mesh->polygonCount, 0) << builder.name;
+    }
+}
+
 // The sweep's decimal extremes are numbers a decimal argument takes, so the sweep reaches them.
 TEST(BuilderSweepValues, DecimalArgumentsTakeEveryExtreme) {
     for (const std::string& extreme : kExtremes) {

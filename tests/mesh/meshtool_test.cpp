@@ -217,10 +217,18 @@ TEST_F(MeshtoolTest, MalformedCommandLinesAreRefusedWithUsage) {
         {"MeshMakeCylinder 800 nan 16", "radius: \"nan\" is not a number"},
         {"MeshMakeLichtkegel 300 200 2", "middleOnly: \"2\" is not 0 or 1"},
         // Out of the range of the row's field, in each family's words.
-        {"MakeSchranktuerLinks 300", "meshtool: argument 1: 300 is not in 0..255\n"},
+        // Out of range: the argument named, as a wrong number names it.
+        {"MakeSchranktuerLinks 300", "meshtool: series: 300 is not in 0..255\n"},
         {"MakeSchranktuerLinks 1 2000 500 0 0 0 0 0 0 70000",
-         "meshtool: argument 10: 70000 is not in 0..65535\n"},
-        {"Make12Einteilung 500 3 40000", "meshtool: argument 3: 40000 is not a height in cm (0..32767)\n"},
+         "meshtool: frontStyle: 70000 is not in 0..65535\n"},
+        {"Make12Einteilung 500 3 40000",
+         "meshtool: drawerHeightCm: 40000 is not a height in cm (0..32767)\n"},
+        // An accessory list holds 40 entries.
+        {"BuildElementMesh 27 "
+         "zub=9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9",
+         "meshtool: zub: 41 entries, an accessory list holds 40 at most\n"},
+        {"BuildBett zub=6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6,6",
+         "meshtool: zub: 41 entries, an accessory list holds 40 at most\n"},
         {"MakeFeldertuer 256", "meshtool: series: \"256\" is not within 0..255\n"},
         {"MeshMakeBox 1 2 3 --obj", "usage: meshtool BUILDER"},
         {"MeshMakeBox 1 2 3 --colour 4", "usage: meshtool BUILDER"},
@@ -274,6 +282,12 @@ TEST_F(MeshtoolTest, ElementRowsBuildThroughTheDispatcher) {
     ASSERT_EQ(Run("BuildElementMesh 118 model=100 doors=0", out, err), 0) << err;
     EXPECT_NE(Lines(out).at(0), "vertices 0");  // the handles flag lets it build
     ASSERT_EQ(Run("BuildElementMesh 27 zub=27,9,9 open=40", out, err), 0) << err;
+    ASSERT_EQ(Run("BuildElementMesh 27 "
+                  "zub=9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,9,"
+                  "9,9,9",
+                  out, err),
+              0)
+        << "a full list of 40: " << err;
     EXPECT_EQ(Run("BuildElementMesh 27 zub=27,x", out, err), 2);
     EXPECT_NE(err.find("\"x\" is not a whole number"), std::string::npos) << err;
 }

@@ -553,6 +553,35 @@ TEST_F(RepFileTest, ReptoolPacksListsAndExtracts) {
     EXPECT_EQ(RunTool("pack '" + source.string() + "' '" + archive + "'", out), 2);
 }
 
+// extract writes to a file it is given; binary data go to no terminal (the tool runs on a pseudo
+// terminal here), text does.
+TEST_F(RepFileTest, ReptoolExtractsToAFileAndKeepsBinaryDataOffATerminal) {
+    const fs::path archive = dir.Path() / "bild.rep";
+    Pack({{"bild.bmp", std::string("BM\0\x01\x02", 5)}, {"text.txt", "Hallo\n"}}, archive);
+    std::string out;
+    const std::string ziel = dir.File("bild.bmp");
+    ASSERT_EQ(RunToolWithErrors("extract '" + archive.string() + "' bild.bmp '" + ziel + "'", out), 0) << out;
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(Text(test::ReadFileBytes(ziel)), std::string("BM\0\x01\x02", 5));
+    EXPECT_EQ(RunToolWithErrors(
+                  "extract '" + archive.string() + "' bild.bmp '" + dir.File("kein/x.bmp") + "'", out),
+              1);
+    EXPECT_EQ(out, "reptool: cannot write " + dir.File("kein/x.bmp") + ": No such file or directory\n");
+
+    const auto amTerminal = [&](const std::string& name) {
+        return test::RunCommand("script -qec \"" +
+                                    ToolCommand("extract '" + archive.string() + "' " + name, "2>&1") +
+                                    "\" /dev/null",
+                                out);
+    };
+    EXPECT_EQ(amTerminal("bild.bmp"), 2) << out;
+    EXPECT_NE(out.find("reptool: bild.bmp holds binary data: not written to the terminal"), std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("BM"), std::string::npos) << out;
+    EXPECT_EQ(amTerminal("text.txt"), 0) << out;
+    EXPECT_NE(out.find("Hallo"), std::string::npos) << out;
+}
+
 TEST_F(RepFileTest, ReptoolShowsEntriesPastTheEndOfACutOffArchive) {
     // The data follow the directory order: C.BIN, then B.BIN, then A.BIN.
     const fs::path archive = dir.Path() / "cut.rep";

@@ -32,7 +32,7 @@ namespace kv::test {
 // A Zenta 1 door cabinet of 600 mm (one door, lamp layout code 2), 236 cm high and 580 mm deep (depth
 // code 58, which gives returns of 200). Every cabinet of a test is this row with changes.
 inline constexpr std::string_view kZentaSchrank =
-    "Modellreihe=13 Tesk3Gruppe=8 Artikelname=1 Modellnummer=Z1 Artikelnummer=Z1-TS Kurztext=\"Zenta 1\" "
+    "Modellreihe=13 Tesk3Gruppe=8 Artikelname=1 Modellnummer=Z1 Artikelnummer=Z1-TS Kennung=\"Zenta 1\" "
     "Aussenfarbe=11 Farbe=11 Front=17 HoeheCode=3 TiefeCode=4 TuerenArt=1 TuerenAnzahl=2 Griff=9 BreiteN=60 "
     "Breite=600 HoeheN=236 TiefeN=58 Tiefe=580 Preis=49900";
 

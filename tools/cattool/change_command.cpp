@@ -12,10 +12,12 @@
 
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/catalogue_text.h"
 #include "catalogue/data_mem.h"
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
 #include "catalogue/tesk3_zubehoer_finder.h"
+#include "catalogue_texts.h"
 #include "cattool_shared.h"
 #include "elements/core/element_change.h"
 #include "elements/core/element_classes.h"
@@ -126,6 +128,43 @@ std::vector<int> Kandidaten(std::span<const KandidatenRegel> regeln, int series,
     return codes;
 }
 
+// The German name of a candidate code, as the element's article lines name it; empty where the mode's
+// codes are sizes or have no name table.
+std::string CodeName(int mode, int series, int code) {
+    const SixLanguageTable* table = nullptr;
+    switch (mode) {
+        case 1:
+            table = &kFarbNamen;
+            break;
+        case 2:
+            table = &kFrontNamen;
+            break;
+        case 3:
+            table = &kGriffNamen;
+            break;
+        case 6:
+            table = &kTesk3TuerenArten;
+            break;
+        case 7:
+            if (!kPalvoFamilie.Contains(series)) table = &kSpiegelAnzahlen;
+            break;
+        case 8:
+            table = kOlvena.Contains(series)          ? &kOlvenaSockel
+                    : kTolva2Familie.Contains(series) ? &kTolva2Sockel
+                                                      : &kSockelNamen;
+            break;
+        default:
+            break;
+    }
+    return table ? DeutschText(*table, code) : std::string();
+}
+
+// The code with its name beside it, when it has one.
+std::string CodeMitName(int mode, int series, int code) {
+    const std::string name = CodeName(mode, series, code);
+    return std::to_string(code) + (name.empty() ? "" : " (" + name + ")");
+}
+
 // ---- Arguments ---------------------------------------------------------------------------------------
 
 // The element of the row as chain element (1, 1, 1) of slot 1, so that its reference resolves; the chain
@@ -197,12 +236,13 @@ int Change(const std::string& file, const std::string& seriesText, const std::st
     std::vector<std::string> accepted;
     for (const int code : codes) {
         if (modus.pruefen != nullptr) {
-            if (modus.pruefen(PlacedElement::kRef, code, false)) accepted.push_back(std::to_string(code));
+            if (modus.pruefen(PlacedElement::kRef, code, false))
+                accepted.push_back(CodeMitName(mode, series, code));
             continue;
         }
         for (const int aussen : codes)
             if (ElementFarbeAendern(PlacedElement::kRef, code, aussen, false))
-                accepted.push_back(std::to_string(code) + "/" + std::to_string(aussen));
+                accepted.push_back(CodeMitName(mode, series, code) + "/" + CodeMitName(mode, series, aussen));
     }
 
     std::ostream& out = std::cout;

@@ -2,6 +2,7 @@
 // shows the element the planner makes of one of its rows. Writing, loading, ordering and the elements go
 // through the planner's own writer, loader, comparisons and element classes.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,7 @@
 #include "elements/general/data_element.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/sonder_anf.h"
+#include "meshbuild/element_mesh.h"
 #include "storage/options.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
@@ -53,10 +55,11 @@ int Usage() {
         << "usage: cattool build SOURCE OUT.mem   parse the source, sort, derive blocks 9 to 11, write\n"
            "       cattool dump FILE.mem           load the file and show its rows and derived sets\n"
            "       cattool check FILE.mem          report unsorted tables and directory faults\n"
-           "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER\n"
-           "                                       the element the planner makes of that row: its class,\n"
-           "                                       sizes, next position, article lines and stored record,\n"
-           "                                       and whether the record reads back identical\n"
+           "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER [KENNUNG]\n"
+           "                                       the element the planner makes of that row (KENNUNG: the\n"
+           "                                       third key of Tesk3 rows): its class, sizes, mesh box,\n"
+           "                                       next position, article lines and stored record, and\n"
+           "                                       whether the record reads back identical\n"
            "       cattool chain FILE.mem SERIES KEYS...\n"
            "                                       places the rows (article numbers; +KEY under the element\n"
            "                                       before, ++KEY under its last part, KEY@N door number N)\n"
@@ -531,7 +534,7 @@ void PrintHex(std::ostream& out, const Bytes& bytes, const std::vector<RecordPar
 }
 
 int Element(const std::string& file, const std::string& seriesText, const std::string& model,
-            const std::string& article) {
+            const std::string& article, const std::string& kennung) {
     const int series = kv::cattool::WholeNumber(seriesText, 0, 255);
     if (series < 0) {
         std::cerr << "cattool: the series must be a number 0..255, not \"" << Escaped(seriesText) << "\"\n";
@@ -541,14 +544,22 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
     const auto reihe = static_cast<kv::TModellReihe>(series);
     const std::string reiheText = kv::cattool::SeriesText(series);
     // The catalogue holds its texts in Windows-1252.
-    const kv::TFoundArticle found =
-        kv::FindArticleIndex(reihe, kv::Utf8ToCp1252(model), kv::Utf8ToCp1252(article), "");
+    const kv::TFoundArticle found = kv::FindArticleIndex(
+        reihe, kv::Utf8ToCp1252(model), kv::Utf8ToCp1252(article), kv::Utf8ToCp1252(kennung));
     if (found.status == kv::kArticleFoundNone) {
         std::cerr << "cattool: series " << reiheText
                   << " has no catalogue table, or its table is empty: no element\n";
         return kFailed;
     }
+    if (found.status == kv::kArticleFoundDefault) {
+        std::cerr << "cattool: series " << reiheText << " has no row " << model << " " << article
+                  << (kennung.empty() ? "" : " " + kennung) << '\n';
+        return kFailed;
+    }
+    // The classes and the mesh builders the planner installs: the mesh, and the box the record keeps,
+    // are the real ones, not the stand-in box of the row's sizes.
     kv::RegisterElementClasses();
+    kv::RegisterElementMeshBuilders();
     const kv::TElementKlasse klasse = kv::ElementKlasseOfSeries(static_cast<std::uint8_t>(series));
     const char* klassenName = kKlassenNamen[static_cast<std::size_t>(klasse)];
     ElementMaker maker{klasse, found.index, false};
@@ -576,6 +587,11 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
     out << "sizes: Breite " << element->Breite() << ", Hoehe " << element->Hoehe() << ", Tiefe1 "
         << element->Tiefe1() << " mm; BreiteN " << element->BreiteN() << ", HoeheN " << element->HoeheN()
         << ", TiefeN " << element->TiefeN() << " cm\n";
+    // Whole millimetres: the builders' float noise would show as -4e-05.
+    const kv::TBoundingbox& box = element->BBoxMesh;
+    const auto mm = [](float v) { return std::lround(v); };
+    out << "mesh box: x " << mm(box.minX) << " .. " << mm(box.maxX) << ", y " << mm(box.minY) << " .. "
+        << mm(box.maxY) << ", z " << mm(box.minZ) << " .. " << mm(box.maxZ) << " mm\n";
     const kv::T3DObject next = element->GetNextPosElement();
     out << "next element at: x " << next.Coord.x << ", y " << next.Coord.y << ", z " << next.Coord.z
         << ", gier " << next.gier << ", nick " << next.nick << ", roll " << next.roll << '\n';
@@ -645,7 +661,8 @@ int main(int argc, char** argv) {
         if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
         if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
         if (args.size() == 2 && args[0] == "check") return Check(args[1]);
-        if (args.size() == 5 && args[0] == "element") return Element(args[1], args[2], args[3], args[4]);
+        if ((args.size() == 5 || args.size() == 6) && args[0] == "element")
+            return Element(args[1], args[2], args[3], args[4], args.size() == 6 ? args[5] : "");
         if (args.size() >= 3 && args[0] == "chain") return ChainCommand(args);
         if (args.size() == 6 && args[0] == "change")
             return kv::cattool::Change(args[1], args[2], args[3], args[4], args[5]);

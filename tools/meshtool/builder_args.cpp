@@ -2,10 +2,12 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
 #include "builders.h"
+#include "elements/zubehoer/zub_basis.h"
 
 namespace meshtool {
 
@@ -33,9 +35,12 @@ const std::string& BuilderArgs::Text(std::size_t i) const {
     return texts_[i];
 }
 
+std::string BuilderArgs::Name(std::size_t i) const {
+    return i < names_.size() ? names_[i] : "argument " + std::to_string(i + 1);
+}
+
 void BuilderArgs::Fail(std::size_t i, const char* what) const {
-    const std::string name = i < names_.size() ? names_[i] : "argument " + std::to_string(i + 1);
-    throw ArgumentError(name + ": \"" + Text(i) + "\" is not " + what);
+    throw ArgumentError(Name(i) + ": \"" + Text(i) + "\" is not " + what);
 }
 
 std::int32_t BuilderArgs::Int(std::size_t i) const {
@@ -79,10 +84,19 @@ std::int32_t InRange(const BuilderArgs& a, std::size_t i, std::int32_t low, std:
                      const char* what) {
     const std::int32_t value = a.Int(i);
     if (value < low || value > high)
-        throw ArgumentError("argument " + std::to_string(i + 1) + ": " + std::to_string(value) + " is not " +
-                            what);
+        throw ArgumentError(a.Name(i) + ": " + std::to_string(value) + " is not " + what);
     return value;
 }
+std::vector<std::string> ZubEntries(const std::string& text) {
+    std::vector<std::string> entries;
+    std::istringstream words(text);
+    for (std::string word; std::getline(words, word, ',');) entries.push_back(word);
+    if (entries.size() > static_cast<std::size_t>(kv::kMaxZubs))
+        throw ArgumentError("zub: " + std::to_string(entries.size()) + " entries, an accessory list holds " +
+                            std::to_string(kv::kMaxZubs) + " at most");
+    return entries;
+}
+
 std::uint8_t Byte(const BuilderArgs& a, std::size_t i) {
     return static_cast<std::uint8_t>(InRange(a, i, 0, 255, "a byte (0..255)"));
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -12,6 +13,7 @@
 
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"
+#include "mesh/texture_tables.h"
 
 namespace meshtool {
 
@@ -29,6 +31,7 @@ public:
     BuilderArgs(std::vector<std::string> names, std::vector<std::string> texts);
 
     const std::string& Text(std::size_t i) const;    // the argument as typed
+    std::string Name(std::size_t i) const;           // its name ("argument N" past the names)
     std::int32_t Int(std::size_t i) const;           // a whole number within 32 bits
     float Float(std::size_t i) const;                // a finite decimal number ("12", "-0.5", "1e3")
     bool Bool(std::size_t i) const;                  // 0 or 1
@@ -49,6 +52,27 @@ private:
 // and says what it must be (`what`, e.g. "a byte (0..255)").
 std::int32_t InRange(const BuilderArgs& a, std::size_t i, std::int32_t low, std::int32_t high,
                      const char* what);
+// For the run of one builder: a distinct id in every empty entry of the colour, crosswise and single
+// texture tables, so that the picture tells the parts apart and a part drawn only in a decor of those
+// tables shows (meshtool loads no textures); everything is put back afterwards.
+class SampleTextures {
+public:
+    SampleTextures();
+    ~SampleTextures();
+    SampleTextures(const SampleTextures&) = delete;
+    SampleTextures& operator=(const SampleTextures&) = delete;
+
+private:
+    struct Saved {
+        kv::ColourTextures colours{}, quer{};
+        std::vector<kv::TextureId> singles;
+    };
+    std::unique_ptr<Saved> saved_;
+};
+
+// The entries of a "zub" argument (comma-separated, empty for none); an ArgumentError beyond the
+// entries an accessory list holds.
+std::vector<std::string> ZubEntries(const std::string& text);
 std::uint8_t Byte(const BuilderArgs& a, std::size_t i);   // 0..255
 std::int16_t Size(const BuilderArgs& a, std::size_t i);   // a 16-bit size of a row
 std::uint16_t Word(const BuilderArgs& a, std::size_t i);  // a 16-bit code, 0..65535

@@ -2,7 +2,6 @@
 // from a sample catalogue row made of the arguments, and of their part makers (pillow, swivel lamps).
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +18,27 @@
 #include "meshbuild/wandteile.h"
 
 namespace meshtool {
+
+SampleTextures::SampleTextures() : saved_(std::make_unique<Saved>()) {
+    saved_->colours = kv::ColourTextureTable;
+    saved_->quer = kv::QuerTextur;
+    for (const kv::SingleTexture& single : kv::SingleTextures()) saved_->singles.push_back(*single.id);
+    std::uint16_t next = 1;
+    auto fill = [&next](kv::TextureId& id) {
+        if (!id) id = kv::TextureId(next);
+        ++next;
+    };
+    for (std::size_t c = 0; c < 65; ++c) fill(kv::ColourTextureTable[c]);
+    for (std::size_t c = 0; c < 65; ++c) fill(kv::QuerTextur[c]);
+    for (const kv::SingleTexture& single : kv::SingleTextures()) fill(*single.id);
+}
+
+SampleTextures::~SampleTextures() {
+    kv::ColourTextureTable = saved_->colours;
+    kv::QuerTextur = saved_->quer;
+    std::size_t i = 0;
+    for (const kv::SingleTexture& single : kv::SingleTextures()) *single.id = saved_->singles.at(i++);
+}
 
 namespace {
 
@@ -47,40 +67,6 @@ kv::TDataElementArrayEntry RowOf(const BuilderArgs& a, std::size_t first = 0) {
 }
 constexpr std::size_t kRowArgs = 15;
 
-// For the run of one row: a distinct id in every empty entry of the tables these builders read, so that
-// the picture tells the parts apart (meshtool loads no textures); everything is put back afterwards.
-class SampleTextures {
-public:
-    SampleTextures() : saved_(std::make_unique<Saved>()) {
-        saved_->colours = kv::ColourTextureTable;
-        saved_->quer = kv::QuerTextur;
-        for (const kv::SingleTexture& single : kv::SingleTextures()) saved_->singles.push_back(*single.id);
-        std::uint16_t next = 1;
-        auto fill = [&next](kv::TextureId& id) {
-            if (!id) id = kv::TextureId(next);
-            ++next;
-        };
-        for (std::size_t c = 0; c < 65; ++c) fill(kv::ColourTextureTable[c]);
-        for (std::size_t c = 0; c < 65; ++c) fill(kv::QuerTextur[c]);
-        for (const kv::SingleTexture& single : kv::SingleTextures()) fill(*single.id);
-    }
-    ~SampleTextures() {
-        kv::ColourTextureTable = saved_->colours;
-        kv::QuerTextur = saved_->quer;
-        std::size_t i = 0;
-        for (const kv::SingleTexture& single : kv::SingleTextures()) *single.id = saved_->singles.at(i++);
-    }
-    SampleTextures(const SampleTextures&) = delete;
-    SampleTextures& operator=(const SampleTextures&) = delete;
-
-private:
-    struct Saved {
-        kv::ColourTextures colours{}, quer{};
-        std::vector<kv::TextureId> singles;
-    };
-    std::unique_ptr<Saved> saved_;
-};
-
 // For the run of one row: the accessories of a "zub" argument ("6,6,98,66:96L9": kinds, an article number
 // after a colon) as master rows sized 60 x 30 x 90 cm in the row's colour B, and a set holding each once.
 class SampleZub {
@@ -88,8 +74,7 @@ public:
     SampleZub(const std::string& text, const kv::TDataElementArrayEntry& row)
         : saved_(kv::DataZubArray.Rows()) {
         std::vector<kv::TDataZubArrayEntry> rows;
-        std::istringstream words(text);
-        for (std::string word; std::getline(words, word, ',');) {
+        for (const std::string& word : ZubEntries(text)) {
             const std::size_t colon = word.find(':');
             kv::TDataZubArrayEntry zub;
             zub.SetModellnummer("Z" + std::to_string(rows.size() + 1));

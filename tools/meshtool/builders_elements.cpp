@@ -123,8 +123,7 @@ private:
 // The accessory kinds of a "zub" argument ("27,9,9"; empty for none).
 std::vector<std::uint8_t> ZubKinds(const BuilderArgs& a, std::size_t i) {
     std::vector<std::uint8_t> kinds;
-    std::istringstream words(a.Text(i));
-    for (std::string word; std::getline(words, word, ',');) {
+    for (const std::string& word : ZubEntries(a.Text(i))) {
         kinds.push_back(static_cast<std::uint8_t>(
             InRange(BuilderArgs({"zub"}, {word}), 0, 0, 255, "an accessory kind (0..255)")));
     }
@@ -186,8 +185,7 @@ kv::TLampenPos LampList(const BuilderArgs& a, std::size_t i) {
     kv::TLampenPos list;
     std::istringstream words(a.Text(i));
     for (std::string word; std::getline(words, word, ',');) {
-        if (list.Anzahl >= kv::kMaxLampenPos)
-            throw ArgumentError("argument " + std::to_string(i + 1) + ": more than 40 lamps");
+        if (list.Anzahl >= kv::kMaxLampenPos) throw ArgumentError(a.Name(i) + ": more than 40 lamps");
         const std::size_t colon = word.find(':');
         const std::string side = colon == std::string::npos ? "1" : word.substr(0, colon);
         const std::string position = colon == std::string::npos ? word : word.substr(colon + 1);

@@ -70,15 +70,23 @@ std::vector<MeshBuilder> FrontBuilders() {
         {"MakeGriff115Quer", "", [](TMeshData2& m, const BuilderArgs&) { kv::MakeGriff115Quer(m); }},
         {"MakeGriff250Quer", "", [](TMeshData2& m, const BuilderArgs&) { kv::MakeGriff250Quer(m); }},
         // ---- Arched handles ----
+        // The coded ones take their decor from the colour table, which meshtool fills with sample ids.
         {"MakeBogengriff", "side=1 code=8",
-         [](TMeshData2& m, const BuilderArgs& a) { kv::MakeBogengriff(m, SideFlag(a, 0), Code(a, 1)); }},
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const SampleTextures textures;
+             kv::MakeBogengriff(m, SideFlag(a, 0), Code(a, 1));
+         }},
         {"MakeBogengriffChrom", "side=1",
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeBogengriffChrom(m, SideFlag(a, 0)); }},
         {"MakeBogengriffStandard", "side=1",
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeBogengriffStandard(m, SideFlag(a, 0)); }},
         {"MakeBogengriffStandardChrom", "side=1",
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeBogengriffStandardChrom(m, SideFlag(a, 0)); }},
-        {"MakeBogengriffQuer", "", [](TMeshData2& m, const BuilderArgs&) { kv::MakeBogengriffQuer(m); }},
+        {"MakeBogengriffQuer", "",
+         [](TMeshData2& m, const BuilderArgs&) {
+             const SampleTextures textures;
+             kv::MakeBogengriffQuer(m);
+         }},
         // ---- Door handles, strips, knobs ----
         {"MakeTuergriff900", "side=1 code=26",
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeTuergriff900(m, SideFlag(a, 0), Code(a, 1)); }},

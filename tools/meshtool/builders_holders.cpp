@@ -120,7 +120,8 @@ std::vector<MeshBuilder> HolderBuilders() {
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::MakeKranzBlendeSchraeg(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Texture(4));
          }},
-        {"MakeKranzEckstueck", "depthA zB xB y texture=0",
+        // The defaults: a corner piece whose outline turns the way the builder draws.
+        {"MakeKranzEckstueck", "depthA=400 zB=600 xB=400 y=0 texture=0",
          [](TMeshData2& m, const BuilderArgs& a) {
              kv::MakeKranzEckstueck(m, a.Int(0), a.Int(1), a.Int(2), a.Int(3), a.Texture(4));
          }},

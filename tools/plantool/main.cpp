@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <typeinfo>
@@ -27,14 +28,17 @@
 #include "planning/file/koje_alt.h"
 #include "planning/file/plan_blocks.h"
 #include "planning/file/plan_file.h"
+#include "planning/file/plan_texts.h"
 #include "planning/kranz/kranz_lampen.h"
 #include "planning/kranz/kranz_record.h"
 #include "planning/planning_hooks.h"
 #include "plantool.h"
 #include "platform/message_box.h"
+#include "storage/database.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
 #include "storage/room_record.h"
+#include "storage/storage_hooks.h"
 
 namespace kv::plantool {
 namespace {
@@ -81,36 +85,52 @@ public:
 
 // ---- dump ------------------------------------------------------------------------------------------------
 
+// Reads the blocks of a plan file one by one as the loader does, printing each to `out`; where a read
+// fails, `fehlerBlock` and `fehlerOffset` say which block and where.
 class Dumper {
 public:
-    explicit Dumper(TFile_Buffer& f) : f_(f) {}
+    Dumper(TFile_Buffer& f, std::ostream& out) : f_(f), out_(out) {}
+
+    std::string fehlerBlock;
+    std::size_t fehlerOffset = 0;
+    bool versionRefused = false;
+    std::string version;
 
     bool Plan() {
-        std::string version;
         std::uint8_t body = 0;
         if (!f_.GetShortString(version)) return Fehler("version text");
-        std::cout << "@0 version \"" << version << "\"" << (PlanVersionAccepted(version) ? "" : " (refused)")
-                  << '\n';
+        versionRefused = !PlanVersionAccepted(version);
+        out_ << "@0 version \"" << version << "\"" << (versionRefused ? " (refused)" : "") << '\n';
         At();
         if (!f_.GetByte(body)) return Fehler("body version");
-        std::cout << "body version " << int(body) << '\n';
+        out_ << "body version " << int(body) << '\n';
         At();
         const std::uint8_t kojen = f_.GetVersionsNummer();
         std::uint8_t anzahl = 0;
         if (!f_.GetByte(anzahl)) return Fehler("slot count");
-        std::cout << "slots version " << int(kojen) << " count " << int(anzahl) << '\n';
+        out_ << "slots version " << int(kojen) << " count " << int(anzahl) << '\n';
         for (std::uint8_t s = 1; s <= anzahl && s <= 3; ++s)
             if (!Koje(s)) return false;
         At();
-        std::cout << "commission, discount, camera views, memo, text objects: "
-                  << f_.bytes.size() - f_.Position() << " bytes\n";
+        out_ << "commission, discount, camera views, memo, text objects: " << f_.bytes.size() - f_.Position()
+             << " bytes\n";
+        // The tail's readers fill the plan's own records, which the load that follows fills again.
+        TKomission komission;
+        if (!KomissionLoad(komission, f_)) return Fehler("commission");
+        std::int32_t rabatt = 0;
+        if (!f_.GetInteger(rabatt)) return Fehler("discount");
+        if (!KameraSlotsLoad(f_)) return Fehler("camera views");
+        if (!load_Memotext_Artikelliste(f_)) return Fehler("memo");
+        if (!loadTextObjects(f_)) return Fehler("text objects");
         return true;
     }
 
 private:
-    void At() { std::cout << '@' << f_.Position() << ' '; }
+    void At() { out_ << '@' << f_.Position() << ' '; }
     bool Fehler(const char* was) {
-        std::cout << "\n!! the file ends or fails at " << was << " (offset " << f_.Position() << ")\n";
+        fehlerBlock = was;
+        fehlerOffset = f_.Position();
+        out_ << "\n!! the file ends or fails at " << was << " (offset " << f_.Position() << ")\n";
         return false;
     }
 
@@ -120,12 +140,12 @@ private:
         if (version >= kKojeAltOldestVersion && version <= kKojeAltNewestVersion) return AltKoje(s, version);
         std::int32_t n = 0;
         if (version != kKojeBlockVersion || !f_.GetInteger(n)) return Fehler("slot block");
-        std::cout << "  slot " << int(s) << " version " << int(version) << " chains " << n << '\n';
+        out_ << "  slot " << int(s) << " version " << int(version) << " chains " << n << '\n';
         for (std::int32_t i = 0; i < n && i < 50; ++i) {
             std::int32_t k = 0;
             if (!f_.GetInteger(k)) return Fehler("chain number");
             if (k == 0) {
-                std::cout << "    chain 0 (no block)\n";
+                out_ << "    chain 0 (no block)\n";
                 continue;
             }
             if (k < 1 || k > 50 || !Kette(k)) return Fehler("chain");
@@ -134,8 +154,8 @@ private:
         TRaum raum;
         std::int32_t nummer = 0;
         if (!RaumLoad(raum, f_) || !f_.GetInteger(nummer)) return Fehler("room");
-        std::cout << "    room " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT
-                  << ", slot number " << nummer << '\n';
+        out_ << "    room " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT << ", slot number "
+             << nummer << '\n';
         return true;
     }
 
@@ -144,14 +164,14 @@ private:
     bool AltKoje(std::uint8_t s, std::uint8_t version) {
         std::int32_t n = 0;
         if (!f_.GetInteger(n) || n < 0) return Fehler("old slot block");
-        std::cout << "  slot " << int(s) << " version " << int(version) << " elements " << n << '\n';
+        out_ << "  slot " << int(s) << " version " << int(version) << " elements " << n << '\n';
         for (std::int32_t i = 0; i < n; ++i)
             if (!AltElement(version)) return false;
         if (version == 2) return true;
         At();
         std::int32_t m = 0;
         if (!f_.GetInteger(m) || m < 0 || m > 50) return Fehler("chain count");
-        std::cout << "    chains " << m << '\n';
+        out_ << "    chains " << m << '\n';
         for (std::int32_t i = 0; i < m; ++i) {
             std::int32_t k = 0;
             if (!f_.GetInteger(k)) return Fehler("chain number");
@@ -161,7 +181,7 @@ private:
         At();
         TRaum raum;
         if (!RaumLoad(raum, f_)) return Fehler("room");
-        std::cout << "    room " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT << '\n';
+        out_ << "    room " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT << '\n';
         std::uint8_t flags = 0;
         if (version >= 6 && !KojeZweiFlagsLoad(f_, flags)) return Fehler("two flags");
         return true;
@@ -173,24 +193,24 @@ private:
         At();
         TAltEintrag e;
         if (!AltEintragLesen(f_, version, e)) return Fehler("old element entry");
-        std::cout << "element " << e.nummer << ": series " << int(e.series) << " \"" << Cp1252ToUtf8(e.model)
-                  << "\" \"" << Cp1252ToUtf8(e.article) << "\" \"" << Cp1252ToUtf8(e.third) << "\"";
+        out_ << "element " << e.nummer << ": series " << int(e.series) << " \"" << Cp1252ToUtf8(e.model)
+             << "\" \"" << Cp1252ToUtf8(e.article) << "\" \"" << Cp1252ToUtf8(e.third) << "\"";
         const TAltFund fund = AltElementSuchen(version, e.series, e.model, e.article);
         if (!fund.inGruppe) {
-            std::cout << (e.nummer <= 0 ? " (passed over)\n" : " (in no group)\n");
+            out_ << (e.nummer <= 0 ? " (passed over)\n" : " (in no group)\n");
             return e.nummer <= 0 || Fehler("old element series");
         }
-        std::cout << " found " << int(fund.status) << " row " << fund.index;
+        out_ << " found " << int(fund.status) << " row " << fund.index;
         auto element = NewElementOfKlasse(fund.klasse, TElement{}, fund.index, 0, 0);
         if (!element || e.nummer < 1 || e.nummer > 100) {
-            std::cout << " no class\n";
+            out_ << " no class\n";
             return Fehler("old element");
         }
-        std::cout << ' ' << KlassenName(*element) << (fund.status == kArticleFoundDefault ? " replaced" : "")
-                  << '\n';
+        out_ << ' ' << KlassenName(*element) << (fund.status == kArticleFoundDefault ? " replaced" : "")
+             << '\n';
         if (!AltEintragMitBlock(version)) return true;
         if (!element->load(f_)) return Fehler("element record");
-        std::cout << "         sub-elements " << element->SubElementCount << '\n';
+        out_ << "         sub-elements " << element->SubElementCount << '\n';
         return true;
     }
 
@@ -205,10 +225,9 @@ private:
             !f_.GetInteger(kette.KettenNr) || !KranzObjectLoad(kette.Kranz, f_, kranzFehlt) ||
             !f_.GetInteger(count))
             return Fehler("chain block");
-        std::cout << "    chain " << k << " version " << int(version) << " series " << int(kette.Modellreihe)
-                  << " cornice " << (kette.hatKranz ? "yes" : "no") << " sections "
-                  << kette.Kranz.Teile.Anzahl << (kranzFehlt ? " (article not found)" : "") << " elements "
-                  << count << '\n';
+        out_ << "    chain " << k << " version " << int(version) << " series " << int(kette.Modellreihe)
+             << " cornice " << (kette.hatKranz ? "yes" : "no") << " sections " << kette.Kranz.Teile.Anzahl
+             << (kranzFehlt ? " (article not found)" : "") << " elements " << count << '\n';
         for (std::int32_t i = 1; i <= count && i <= 50; ++i)
             if (!Element(version, kette.Modellreihe, i)) return false;
         if (!f_.GetInteger(kette.KojeNr) || !RaumAbstandLoad(kette.RaumAbstand, f_) ||
@@ -222,25 +241,26 @@ private:
         TKetteEintrag e;
         if (!KetteEintragLesen(f_, version, ketteSeries, e)) return Fehler("element entry");
         const TFoundArticle& found = e.found;
-        std::cout << "      " << i << ": series " << int(e.series) << " \"" << e.model << "\" \"" << e.article
-                  << "\" \"" << e.third << "\" found " << int(found.status) << " row " << found.index
-                  << " of series " << int(found.series);
+        out_ << "      " << i << ": series " << int(e.series) << " \"" << e.model << "\" \"" << e.article
+             << "\" \"" << e.third << "\" found " << int(found.status) << " row " << found.index
+             << " of series " << int(found.series);
         if (found.status == kArticleFoundNone) {
-            std::cout << " (no element)\n";
+            out_ << " (no element)\n";
             return true;
         }
         auto element = NewElementOfKlasse(e.klasse, TElement{}, found.index, 0, 0);
         if (!element) {
-            std::cout << " no class\n";
+            out_ << " no class\n";
             return Fehler("element class");
         }
-        std::cout << ' ' << KlassenName(*element) << '\n';
+        out_ << ' ' << KlassenName(*element) << '\n';
         if (!element->load(f_)) return Fehler("element record");
-        std::cout << "         sub-elements " << element->SubElementCount << '\n';
+        out_ << "         sub-elements " << element->SubElementCount << '\n';
         return true;
     }
 
     TFile_Buffer& f_;
+    std::ostream& out_;
 };
 
 bool ReadPlanBytes(const std::string& name, TFile_Buffer& f) {
@@ -258,11 +278,35 @@ bool ReadPlanBytes(const std::string& name, TFile_Buffer& f) {
     return true;
 }
 
+constexpr const char* kErgebnis[] = {"loaded", "refused", "failed", "not opened"};
+
+// The tree as far as it reads, then what the planner's load makes of the file: a file it would refuse
+// or fail is no clean dump, however far the tree reads.
 int Dump(const std::string& file) {
     TFile_Buffer f;
     if (!ReadPlanBytes(file, f)) return kFailed;
     std::cout << file << ": " << f.bytes.size() << " bytes\n";
-    return Dumper(f).Plan() ? kOk : kFailed;
+    const bool gelesen = Dumper(f, std::cout).Plan();
+    int meldungen = 0;
+    const TPlanLadeErgebnis e = PlanLaden(file, meldungen);
+    std::cout << "the planner's load: " << kErgebnis[static_cast<int>(e)] << '\n';
+    return gelesen && e == TPlanLadeErgebnis::Geladen ? kOk : kFailed;
+}
+
+// Where the read of a plan the load did not take stops: the block and offset, as dump finds them.
+void LesefehlerMelden(const std::string& file) {
+    TFile_Buffer f;
+    if (!ReadPlanBytes(file, f)) return;
+    std::ostringstream still;
+    Dumper dumper(f, still);
+    const bool gelesen = dumper.Plan();
+    if (dumper.versionRefused)
+        std::cout << "read: the version text \"" << dumper.version
+                  << "\" at offset 0 is not one the planner reads\n";
+    else if (!gelesen)
+        std::cout << "read: fails at " << dumper.fehlerBlock << " (offset " << dumper.fehlerOffset << ")\n";
+    else
+        std::cout << "read: every block reads; the load failed in building the plan it read\n";
 }
 
 // ---- check -----------------------------------------------------------------------------------------------
@@ -299,6 +343,28 @@ int PlanFehler() {
     return fehler;
 }
 
+// What the plan stores that a dealer sees at once: each room with its pictures, and the errors each chain
+// stores (a plan may be saved with them, so they are shown, not failed).
+void PlanZustandZeigen() {
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) {
+        const TRaum& raum = Kojen.Koje[s].Raum;
+        std::cout << "room " << s << ": " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT
+                  << ", wall picture \"" << StorageHooks().TextureFileName(raum.WandTextur)
+                  << "\", floor picture \"" << StorageHooks().TextureFileName(raum.BodenTextur) << "\"\n";
+        for (std::int32_t c = 1; c <= 50; ++c) {
+            const TKette& k = Kojen.Koje[s].Ketten[c];
+            if (!k.used || k.Fehler.Empty()) continue;
+            std::cout << "chain error: slot " << s << " chain " << c << ", codes";
+            for (int f = 0; f < kKettenFehlerCount; ++f)
+                if (k.Fehler.Contains(static_cast<TKettenFehler>(f))) std::cout << ' ' << f;
+            const TRaumAbstand& a = k.RaumAbstand;
+            std::cout << ": " << KettenFehlerText(k.Fehler) << " (to the walls: left " << a.AbstandLinks
+                      << ", right " << a.AbstandRechts << ", back " << a.AbstandHinten << ", front "
+                      << a.AbstandVorne << " mm)\n";
+        }
+    }
+}
+
 int Check(const std::string& file) {
     if (!InputFileFits(file)) return kFailed;
     PlanningHookTable& hooks = PlanningHooks();
@@ -308,13 +374,14 @@ int Check(const std::string& file) {
     hooks.RefreshCaption = [] { std::cout << "hook: RefreshCaption\n"; };
     int meldungen = 0;
     const TPlanLadeErgebnis e = PlanLaden(file, meldungen);
-    constexpr const char* kErgebnis[] = {"loaded", "refused", "failed", "not opened"};
     std::cout << "result: " << kErgebnis[static_cast<int>(e)] << '\n';
+    if (e == TPlanLadeErgebnis::Abgelehnt || e == TPlanLadeErgebnis::Fehlgeschlagen) LesefehlerMelden(file);
     std::int32_t elemente = 0;
     for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
         for (const TKette& k : Kojen.Koje[s].Ketten)
             if (k.used) elemente += k.ElementCount;
     std::cout << "slots " << int(Kojen.Anzahl) << ", elements " << elemente << '\n';
+    PlanZustandZeigen();
     const int fehler = PlanFehler();
     std::cout << (fehler == 0 ? "invariants: hold\n" : "invariants: broken\n");
     return e == TPlanLadeErgebnis::Geladen && meldungen == 0 && fehler == 0 ? kOk : kFailed;

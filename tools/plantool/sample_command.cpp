@@ -1,18 +1,26 @@
 // plantool sample: builds a plan from a recipe by placing its articles as a double click in the planner
 // does, answering the number entry and the decision dialog from the recipe, and saves it.
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/find_article_index.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
+#include "planning/chains/kette_logik.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
@@ -62,8 +70,25 @@ std::string Rest(std::istringstream& in) {
     return text;
 }
 
+// The next word of the line as a whole number: the word, when it is no number or too large, in `falsch`.
+bool Zahl(std::istringstream& in, std::int32_t& value, std::string& falsch) {
+    falsch.clear();
+    if (!(in >> falsch)) return false;
+    const char* first = falsch.data();
+    const char* last = first + falsch.size();
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    return ec == std::errc() && ptr == last;
+}
+
+// What a number option's value must be, with the text that came instead.
+std::string KeineZahl(const std::string& was, const std::string& falsch) {
+    return was + (falsch.empty() ? "" : ", not \"" + falsch + "\"");
+}
+
 class Rezept {
 public:
+    explicit Rezept(std::string datei) : datei_(std::move(datei)) {}
+
     bool Zeile(const std::string& line, int nr) {
         std::istringstream in(line);
         std::string was;
@@ -71,24 +96,27 @@ public:
         if (was == "room") return Raum(in, nr);
         if (was == "chain") {
             MarkedListClear();
-            return true;
+            return Lage(in, nr);
         }
         if (was == "place") return Platzieren(in, nr);
+        std::string falsch;
         if (was == "answer") {
             std::int32_t zahl = 0;
-            if (!(in >> zahl)) return Fehler(nr, "answer needs a number");
+            if (!Zahl(in, zahl, falsch)) return Fehler(nr, KeineZahl("answer needs a whole number", falsch));
             zahlen.push_back(zahl);
             return true;
         }
         if (was == "decide") {
             std::int32_t wahl = 0;
-            if (!(in >> wahl)) return Fehler(nr, "decide needs 1 or 2");
+            if (!Zahl(in, wahl, falsch) || wahl < 1 || wahl > 2)
+                return Fehler(nr, KeineZahl("decide needs 1 or 2", falsch));
             entscheidungen.push_back(wahl);
             return true;
         }
         if (was == "commission") {
             std::int32_t i = 0;
-            if (!(in >> i) || i < 1 || i > 7) return Fehler(nr, "commission needs a field 1..7");
+            if (!Zahl(in, i, falsch) || i < 1 || i > 7)
+                return Fehler(nr, KeineZahl("commission needs a field 1..7", falsch));
             Komission.Text[i] = Rest(in);
             return true;
         }
@@ -97,23 +125,59 @@ public:
             return true;
         }
         if (was == "discount")
-            return static_cast<bool>(in >> SpecialDiscount) || Fehler(nr, "discount needs a number");
+            return Zahl(in, SpecialDiscount, falsch) ||
+                   Fehler(nr, KeineZahl("discount needs a number", falsch));
         return Fehler(nr, "unknown keyword " + was);
     }
 
     std::deque<std::int32_t> zahlen, entscheidungen;
 
 private:
-    static bool Fehler(int nr, const std::string& text) {
-        std::cerr << "plantool: recipe line " << nr << ": " << text << '\n';
+    bool Fehler(int nr, const std::string& text) const {
+        std::cerr << "plantool: " << datei_ << " line " << nr << ": " << text << '\n';
         return false;
     }
 
+    // "chain X Z GIER": the chain the next article opens stands with its origin there, turned by GIER
+    // degrees (0 along the back wall, 90 the left, 180 the front, 270 the right, each from its corner).
+    bool Lage(std::istringstream& in, int nr) {
+        lage_.reset();
+        std::int32_t x = 0, z = 0, gier = 0;
+        std::string falsch;
+        if (!Zahl(in, x, falsch)) {
+            if (falsch.empty()) return true;
+            return Fehler(nr, KeineZahl("chain takes X Z HEADING in mm and degrees", falsch));
+        }
+        if (!Zahl(in, z, falsch) || !Zahl(in, gier, falsch) || gier < 0 || gier >= 360)
+            return Fehler(nr, KeineZahl("chain takes X Z HEADING in mm and degrees (0..359)", falsch));
+        T3DObject pose;
+        pose.Coord.x = static_cast<float>(x);
+        pose.Coord.z = static_cast<float>(z);
+        pose.gier = static_cast<float>(gier);
+        lage_ = pose;
+        return true;
+    }
+
+    // A chain the recipe gave a place stands there once its first article is in it.
+    void KetteAufstellen(const TElement& erstes) {
+        if (!lage_) return;
+        TKette& kette = Kojen.Koje[slot_].Ketten[erstes.Kette];
+        kette.position.Coord.x = lage_->Coord.x;
+        kette.position.Coord.z = lage_->Coord.z;
+        kette.position.gier = lage_->gier;
+        lage_.reset();
+        KetteRecalcPositions(kette);
+        KetteRaumAbstandUpdate(kette);
+    }
+
+    // A room as the room form makes it (the default pictures among its values), in the recipe's sizes.
     bool Raum(std::istringstream& in, int nr) {
         TRaum raum = Option.ROOM;
-        if (!(in >> raum.WIDTH >> raum.DEPTH >> raum.HEIGHT))
-            return Fehler(nr, "room needs width depth height");
+        std::string falsch;
+        if (!Zahl(in, raum.WIDTH, falsch) || !Zahl(in, raum.DEPTH, falsch) || !Zahl(in, raum.HEIGHT, falsch))
+            return Fehler(nr, KeineZahl("room needs width depth height in mm", falsch));
         if (++slot_ > 3) return Fehler(nr, "a plan has three rooms at most");
+        lage_.reset();
         Kojen.Anzahl = static_cast<std::uint8_t>(slot_);
         Kojen.Aktuell = static_cast<std::uint8_t>(slot_);
         Kojen.Koje[slot_].Raum = raum;
@@ -124,15 +188,15 @@ private:
     bool Platzieren(std::istringstream& in, int nr) {
         if (slot_ == 0) return Fehler(nr, "place before the first room");
         std::int32_t series = 0;
-        std::string artikel, option;
-        if (!(in >> series >> artikel) || series < 1 || series > 77)
-            return Fehler(nr, "place needs SERIES ARTICLE");
+        std::string artikel, option, falsch;
+        if (!Zahl(in, series, falsch) || !(in >> artikel) || series < 1 || series > 77)
+            return Fehler(nr, KeineZahl("place needs SERIES (1..77) ARTICLE", falsch));
         KojePlatzierung platz{.reihe = TModellReihe(series), .einfuegen = 1};
         while (in >> option) {
-            if (option.rfind("kranz=", 0) == 0)
-                platz.kranzWahl = std::stoi(option.substr(6));
-            else
-                return Fehler(nr, "unknown option " + option);
+            if (option.rfind("kranz=", 0) != 0) return Fehler(nr, "unknown option " + option);
+            std::istringstream wert(option.substr(6));
+            if (!Zahl(wert, platz.kranzWahl, falsch))
+                return Fehler(nr, KeineZahl("kranz= needs a whole number", falsch));
         }
         platz.katalogIndex = ArtikelZeile(platz.reihe, artikel);
         if (platz.katalogIndex == 0)
@@ -140,12 +204,29 @@ private:
         TElement result;
         KojeNewElement(Kojen.Koje[slot_], platz, result);
         if (ElementIsEmpty(result)) return Fehler(nr, artikel + " was not placed");
+        KetteAufstellen(result);
         MarkedListSet(result);
         return true;
     }
 
+    std::string datei_;
     int slot_ = 0;
+    std::optional<T3DObject> lage_;  // where the next new chain stands, when the recipe says
 };
+
+// Why the plan cannot be written there, in English; empty when nothing speaks against it.
+std::string WarumNichtSchreibbar(const std::string& datei) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path ziel(datei);
+    const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+    if (!fs::is_directory(ordner, ec)) return "the folder " + ordner.string() + " does not exist";
+    if (fs::is_directory(ziel, ec)) return "it is a folder";
+    const bool da = fs::exists(ziel, ec);
+    if (::access((da ? ziel : ordner).c_str(), W_OK) != 0)
+        return "no permission to write " + (da ? std::string("it") : "in the folder " + ordner.string());
+    return {};
+}
 
 class Antworten final : public platform::MessageBoxes {
 public:
@@ -161,12 +242,19 @@ int Sample(const std::string& recipe, const std::string& out) {
     if (!InputFileFits(recipe)) return kFailed;
     std::ifstream in(recipe);
     if (!in) {
-        std::cerr << "plantool: cannot read " << recipe << '\n';
+        std::cerr << "plantool: cannot read the recipe " << recipe << ": "
+                  << std::generic_category().message(errno) << '\n';
         return kFailed;
     }
+    if (const std::string grund = WarumNichtSchreibbar(out); !grund.empty()) {
+        std::cerr << "plantool: cannot write the plan " << out << ": " << grund << '\n';
+        return kFailed;
+    }
+    // The defaults of a fresh options file: the room a new room starts from, pictures and all.
+    OptionsLoad("", Option);
     Antworten antworten;
     platform::SetMessageBoxes(&antworten);
-    Rezept rezept;
+    Rezept rezept(recipe);
     PlanningHooks().TForm_EdNumber = [&](const EdNumberFrage&) {
         if (rezept.zahlen.empty()) return std::optional<std::int32_t>();
         const std::int32_t zahl = rezept.zahlen.front();
@@ -186,7 +274,11 @@ int Sample(const std::string& recipe, const std::string& out) {
     MarkedListClear();
     const bool ok = SavePlan(out, false);
     platform::SetMessageBoxes(nullptr);
-    if (!ok) return kFailed;
+    if (!ok) {
+        std::cerr << "plantool: cannot write the plan " << out
+                  << ": the planner's save failed (its messages above)\n";
+        return kFailed;
+    }
     std::int32_t elemente = 0;
     for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
         for (const TKette& k : Kojen.Koje[s].Ketten)

@@ -1,8 +1,13 @@
 // reptool: packs a folder into a repository archive, lists an archive, extracts one entry.
 // Listing and extracting go through the planner's own archive reader.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "base/sys.h"
@@ -19,7 +24,9 @@ constexpr int kUsage = 2;
 int Usage() {
     std::cerr << "usage: reptool pack FOLDER ARCHIVE\n"
                  "       reptool list ARCHIVE\n"
-                 "       reptool extract ARCHIVE NAME\n";
+                 "       reptool extract ARCHIVE NAME [OUT]\n"
+                 "           writes the entry to OUT, or to the standard output (never binary data to\n"
+                 "           a terminal)\n";
     return kUsage;
 }
 
@@ -77,7 +84,32 @@ int List(const std::string& archive) {
     return std::cout && damaged == 0 ? kOk : kFailed;
 }
 
-int Extract(const std::string& archive, const std::string& name) {
+// Bytes a terminal would take for control sequences or show as garbage: anything but text.
+bool Binaer(const std::vector<std::uint8_t>& bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) {
+        return (b < 0x20 && b != '\t' && b != '\n' && b != '\r') || b == 0x7F;
+    });
+}
+
+// Writes the bytes to a new or replaced file; false with the message out.
+bool InDatei(const std::vector<std::uint8_t>& bytes, const std::string& file) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr) {
+        std::cerr << "reptool: cannot write " << file << ": " << std::generic_category().message(errno)
+                  << '\n';
+        return false;
+    }
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    const int fehler = errno;
+    if (std::fclose(out) != 0 || !ok) {
+        std::cerr << "reptool: cannot write " << file << ": "
+                  << std::generic_category().message(ok ? errno : fehler) << '\n';
+        return false;
+    }
+    return true;
+}
+
+int Extract(const std::string& archive, const std::string& name, const std::string& file) {
     kv::CRepFile rep;
     if (!OpenArchive(rep, archive)) return kFailed;
     if (!rep.FileExists(name)) {
@@ -93,6 +125,13 @@ int Extract(const std::string& archive, const std::string& name) {
         std::cerr << "reptool: " << name << " cannot be read from " << archive << '\n';
         return kFailed;
     }
+    if (!file.empty()) return InDatei(bytes, file) ? kOk : kFailed;
+    if (::isatty(STDOUT_FILENO) && Binaer(bytes)) {
+        std::cerr << "reptool: " << name
+                  << " holds binary data: not written to the terminal; give a file "
+                     "(reptool extract ARCHIVE NAME OUT) or redirect the output\n";
+        return kUsage;
+    }
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0) {
         std::cerr << "reptool: cannot write to standard output\n";
         return kFailed;
@@ -107,6 +146,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "pack") return Pack(args[1], args[2]);
     if (args.size() == 2 && args[0] == "list") return List(args[1]);
-    if (args.size() == 3 && args[0] == "extract") return Extract(args[1], args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[0] == "extract")
+        return Extract(args[1], args[2], args.size() == 4 ? args[3] : "");
     return Usage();
 }

@@ -284,7 +284,7 @@ void TMirekElement::FillArticleList(TArticleList& list, TArticleList_FlagSet fla
         const std::string beschreibung = SBeschreibung();
         line.series = Modellreihe;  // 64, the series the element carries, never its row's 7
         FillRowMasse(line, row);
-        line.name = Cp1252ToUtf8(row.Kurztext());
+        line.name = Cp1252ToUtf8(row.Kennung());
         line.kindName = DeutschText(kTesk3ElementArten, Art());
         line.longText = beschreibung + "; " + HoeheBreiteTiefeText(h, w, d) + "; " +
                         LabelText(ArtikelLabel::Farbe) + ":" + farbe + ";" +

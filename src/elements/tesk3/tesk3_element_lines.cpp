@@ -280,7 +280,7 @@ void TTesk3Element::FillArticleList(TArticleList& list, TArticleList_FlagSet fla
         TArticleListItem& line = ArticleListLastAdded(list);
         line.series = static_cast<TModellReihe>(row.Modellreihe());
         FillRowMasse(line, row);
-        line.name = Cp1252ToUtf8(row.Kurztext());
+        line.name = Cp1252ToUtf8(row.Kennung());
         line.kindName = DeutschText(kTesk3ElementArten, row.Artikelname());
         line.longText = Tesk3Langtext(Tesk3Texte(*this));
         line.dimensionText.clear();

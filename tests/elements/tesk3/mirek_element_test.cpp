@@ -245,7 +245,7 @@ protected:
         Rows({{{"Modellreihe", 7},
                {"Modellnummer", "MI100"},
                {"Artikelnummer", "MI100-2D"},
-               {"Kurztext", "Mirek 2-trg."},
+               {"Kennung", "Mirek 2-trg."},
                {"Artikelname", 4},
                {"Beschreibung", 3},
                {"Front", 178}},

@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "base/text_encoding.h"
 #include "elements/articles/article_list.h"
+#include "elements/core/element_factory.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "storage/length_format.h"
+#include "support/element_classes_scope.h"
+#include "support/golden.h"
 #include "support/tesk3_plan.h"
 
 namespace kv {
@@ -269,7 +273,7 @@ TEST_F(Tesk3ElementLinesTest, TheTextRuleFollowsSeriesTypeAndDrawers) {
 TEST_F(Tesk3ElementLinesTest, TheMainLinesOfTheThreeTextRules) {
     const std::string farben = "Alpinweiß;FarbeKorpus: Alpinweiß;Frontauflage:Glatt / alpinweiß";
     // Rule A: a wardrobe of series 1.
-    Rows({{{"Kurztext", "Schrank 100"}, {"Beschreibung", 2}}});
+    Rows({{{"Kennung", "Schrank 100"}, {"Beschreibung", 2}}});
     TTesk3Element& a = Element(1);
     TArticleList la = Lines(a);
     const TArticleListItem& ha = ArticleListLine(la, 1);
@@ -357,6 +361,36 @@ TEST_F(Tesk3ElementLinesTest, AccessoriesOfTheSharedTableByTheirKind) {
     EXPECT_EQ(blende.extraText, "Höhe/Breite/Tiefe:" + FormatDimensions(100, 800, 20, 0));
     EXPECT_TRUE(ArticleListLine(list, 6).dimensionText.empty()) << "a shared shelf has no cut size";
     EXPECT_EQ(ArticleListLine(list, 6).quantity, 1);
+}
+
+// Every row of the Tesk3 table (Mirek rows among them) of the bundled catalogue lists a main line named by
+// the row's own name field, and no line of it carries a NUL byte in any of its texts.
+TEST_F(Tesk3ElementLinesTest, EverySampleRowNamesItsLineByItsKennung) {
+    test::ElementClassesScope classes;
+    plan.catalogue.Publish(test::ReadText(KV_SAMPLE_DIR "/catalogue.txt"));
+    std::int32_t named = 0;
+    for (std::int32_t row = 1; row <= Tesk3DataArray.Count(); ++row) {
+        const TTesk3DataEntry& entry = Tesk3DataArray[row];
+        const TElementKlasse klasse = ElementKlasseOfSeries(entry.Modellreihe());
+        std::vector<std::unique_ptr<TMorvelElement>> elements;
+        elements.push_back(NewElementOfKlasse(klasse, TElement{}, row, 0, 0));
+        ASSERT_TRUE(elements.back()) << entry.Artikelnummer();
+        TKette& chain = plan.Chain(1, 1, static_cast<TModellReihe>(entry.Modellreihe()), std::move(elements));
+        TArticleList list;
+        ArticleListClear(list);
+        chain.Elements[1]->FillArticleList(list, {ALF_Screen}, false, 1);
+        for (std::int32_t n = 1; n <= list.count; ++n) {
+            const TArticleListItem& line = ArticleListLine(list, n);
+            for (const std::string* text :
+                 {&line.modelNumber, &line.articleNumber, &line.name, &line.text, &line.dimensionText,
+                  &line.extraText, &line.pictureFile, &line.kindName, &line.longText})
+                EXPECT_EQ(text->find('\0'), std::string::npos) << entry.Artikelnummer() << " line " << n;
+            if (line.articleNumber != entry.Artikelnummer()) continue;
+            EXPECT_EQ(line.name, Cp1252ToUtf8(entry.Kennung())) << entry.Artikelnummer();
+            ++named;
+        }
+    }
+    EXPECT_GT(named, 20);
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ TEST(Plantool, DumpShowsTheBlockTreeOfTheSamplePlan) {
 TEST(Plantool, CheckPassesOnlyACleanLoad) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SAMPLE_PLAN, out), 0) << out;
-    EXPECT_NE(out.find("result: loaded\nslots 3, elements 24\ninvariants: hold"), std::string::npos) << out;
+    EXPECT_NE(out.find("result: loaded\nslots 3, elements 24\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("invariants: hold"), std::string::npos) << out;
     EXPECT_EQ(out.find("message:"), std::string::npos) << out;
+    EXPECT_EQ(out.find("read:"), std::string::npos) << out;
 
     test::TempDir dir;
     test::Bytes bytes = test::ReadFileBytes(KV_SAMPLE_PLAN);
@@ -38,6 +40,104 @@ TEST(Plantool, CheckPassesOnlyACleanLoad) {
     EXPECT_EQ(Plantool("check " + dir.File("halb.tesk3"), out), 1) << out;
     EXPECT_NE(out.find("message: Fehler beim Laden"), std::string::npos) << out;
     EXPECT_NE(out.find("result: failed"), std::string::npos) << out;
+}
+
+// The sample plan shows well: every room names the pictures the room form gives a new room, and no chain
+// stands outside its room or stores another error.
+TEST(Plantool, TheSamplePlansRoomsNameTheirPicturesAndNoChainStoresAnError) {
+    std::string out;
+    ASSERT_EQ(Plantool(std::string("check ") + KV_SAMPLE_PLAN, out), 0) << out;
+    for (const char* room : {"room 1: 4500 x 3800 x 2500", "room 2: ", "room 3: 3500 x 3000 x 2400"}) {
+        const std::size_t at = out.find(room);
+        ASSERT_NE(at, std::string::npos) << room << "\n" << out;
+        const std::string line = out.substr(at, out.find('\n', at) - at);
+        EXPECT_NE(line.find("wall picture \"Wand.bmp\", floor picture \"Boden.bmp\""), std::string::npos)
+            << line;
+    }
+    EXPECT_EQ(out.find("chain error"), std::string::npos) << out;
+}
+
+// A file the planner's load refuses or fails is no clean dump, however far its tree reads; check says at
+// which block and offset the read stops.
+TEST(Plantool, DumpAndCheckSayWhereTheReadOfABadFileStops) {
+    test::TempDir dir;
+    const test::Bytes ganz = test::ReadFileBytes(KV_SAMPLE_PLAN);
+    test::Bytes halb = ganz;
+    halb.resize(ganz.size() / 2);
+    test::WriteFileBytes(dir.File("halb.tesk3"), halb);
+    test::Bytes fremd = ganz;
+    fremd.at(1) = 'X';  // the first character of the version text
+    test::WriteFileBytes(dir.File("fremd.tesk3"), fremd);
+
+    std::string out;
+    EXPECT_EQ(Plantool("dump " + dir.File("halb.tesk3"), out), 1) << out;
+    EXPECT_NE(out.find("slots version 2 count 3"), std::string::npos) << "what it read is shown: " << out;
+    EXPECT_NE(out.find("!! the file ends or fails at "), std::string::npos) << out;
+    EXPECT_NE(out.find("the planner's load: failed"), std::string::npos) << out;
+    EXPECT_EQ(Plantool("dump " + dir.File("fremd.tesk3"), out), 1) << out;
+    EXPECT_NE(out.find("(refused)"), std::string::npos) << out;
+    EXPECT_NE(out.find("the planner's load: refused"), std::string::npos) << out;
+    ASSERT_EQ(Plantool(std::string("dump ") + KV_SAMPLE_PLAN, out), 0) << out;
+    EXPECT_NE(out.find("the planner's load: loaded"), std::string::npos) << out;
+
+    EXPECT_EQ(Plantool("check " + dir.File("halb.tesk3"), out), 1) << out;
+    const std::size_t at = out.find("read: fails at ");
+    ASSERT_NE(at, std::string::npos) << out;
+    const std::string line = out.substr(at, out.find('\n', at) - at);
+    EXPECT_NE(line.find(" (offset "), std::string::npos) << line;
+    std::string dump;
+    Plantool("dump " + dir.File("halb.tesk3"), dump);
+    EXPECT_NE(dump.find(line.substr(std::string("read: fails").size())), std::string::npos)
+        << "the block and offset dump names: " << line << "\n"
+        << dump;
+    EXPECT_EQ(Plantool("check " + dir.File("fremd.tesk3"), out), 1) << out;
+    EXPECT_NE(out.find("read: the version text \"X2.0.2.2\""), std::string::npos) << out;
+}
+
+// sample: a recipe or plan file it cannot use, and a bad number in a recipe, named in English with the
+// file and line.
+TEST(Plantool, SampleNamesTheFileAndTheCause) {
+    test::TempDir dir;
+    std::string out;
+    EXPECT_EQ(Plantool("sample " + dir.File("fehlt.txt") + " " + dir.File("plan.tesk3"), out), 1) << out;
+    EXPECT_NE(
+        out.find("plantool: cannot read the recipe " + dir.File("fehlt.txt") + ": No such file or directory"),
+        std::string::npos)
+        << out;
+
+    const std::string rezept = dir.File("rezept.txt");
+    test::WriteFileText(rezept, "room 4000 3500 2500\nplace 1 K100-2D-WS\n");
+    EXPECT_EQ(Plantool("sample " + rezept + " " + dir.File("kein/ordner/plan.tesk3"), out), 1) << out;
+    EXPECT_NE(out.find("plantool: cannot write the plan " + dir.File("kein/ordner/plan.tesk3") +
+                       ": the folder " + dir.File("kein/ordner") + " does not exist"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(Plantool("sample " + rezept + " " + dir.Path().string(), out), 1) << out;
+    EXPECT_NE(out.find(": it is a folder"), std::string::npos) << out;
+
+    struct Fall {
+        const char* zeile;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"place 13 Z1100-2D-SO kranz=zwei", "line 3: kranz= needs a whole number, not \"zwei\""},
+        {"place 13 Z1100-2D-SO kranz=99999999999",
+         "line 3: kranz= needs a whole number, not \"99999999999\""},
+        {"place 13 Z1100-2D-SO kranz=", "line 3: kranz= needs a whole number"},
+        {"place x13 Z1100-2D-SO", "line 3: place needs SERIES (1..77) ARTICLE, not \"x13\""},
+        {"answer 90mm", "line 3: answer needs a whole number, not \"90mm\""},
+        {"discount", "line 3: discount needs a number"},
+    };
+    for (const Fall& f : faelle) {
+        test::WriteFileText(rezept, std::string("# a comment\nroom 4000 3500 2500\n") + f.zeile + "\n");
+        EXPECT_EQ(Plantool("sample " + rezept + " " + dir.File("plan.tesk3"), out), 1) << f.zeile;
+        EXPECT_NE(out.find("plantool: " + rezept + " " + f.meldung), std::string::npos) << out;
+        EXPECT_EQ(out.find("stoi"), std::string::npos) << out;
+    }
+    test::WriteFileText(rezept, "room 4000 3500x 2500\n");
+    EXPECT_EQ(Plantool("sample " + rezept + " " + dir.File("plan.tesk3"), out), 1);
+    EXPECT_NE(out.find("line 1: room needs width depth height in mm, not \"3500x\""), std::string::npos)
+        << out;
 }
 
 TEST(Plantool, RefusesWhatIsNoRegularFile) {
