@@ -100,7 +100,7 @@ namespace {
 constexpr std::array<std::string_view, kDrawerPictureFamilyCount> kFamilyNames{
     "sk1s",         "sk1s_glas",    "sk2s",         "sk2s_glas",   "sk3s",        "sk3s_glas",
     "sk1b",         "sk1b_glas",    "sk2b",         "sk2b_glas",   "sk3b",        "sk3b_glas",
-    "sk1b_schloss", "sk3b_schloss", "sk4b_schloss", "sk2b_gitter", "sk3b_gitter", "box",
+    "sk1b_schloss", "sk3b_schloss", "sk4b_schloss", "sk2b_gitter", "sk3b_gitter", "box",         "sk5s",
 };
 
 const std::array<SingleTexture, 96> kSingleTextures{{

@@ -67,8 +67,9 @@ enum class TDrawerPictureFamily : std::uint8_t {
     sk2b_gitter,
     sk3b_gitter,
     box,
+    sk5s,
 };
-inline constexpr std::size_t kDrawerPictureFamilyCount = 18;
+inline constexpr std::size_t kDrawerPictureFamilyCount = 19;
 // The picture name prefix of a family ("sk2b_glas"); the file is prefix + "_" + colour word + ".bmp".
 std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family);
 
