@@ -242,11 +242,12 @@ TEST_F(Tesk3Tuerfronten, PlinthAndAccessoryPictures) {
             EXPECT_LT(BoxOfPolygons(*mesh, polygons).maxZ, -8.0f);
         }
         const TBoundingbox mirror = BoxOfPolygons(*mesh, PolygonsWithTexture(*mesh, SpiegelTexture));
-        EXPECT_NEAR(mirror.maxY, 700.0f, 1e-3f);
-        EXPECT_NEAR(mirror.maxY - mirror.minY, 310.0f, 1e-3f);
+        EXPECT_NEAR(mirror.minY, 700.0f, 1e-3f);  // from the reference height up
+        EXPECT_NEAR(mirror.maxY, 2030.0f, 1e-3f);
+        EXPECT_TRUE(links ? mirror.minX > -8.0f : mirror.maxX < 8.0f);  // on the leaf, turned with it
     }
     MakeTesk3InnenspiegelBild(*mesh);
-    EXPECT_TRUE(NearBox(BoxOf(*mesh), MakeBox(0, 1330, -310, 0, 0, 0)));
+    EXPECT_TRUE(NearBox(BoxOf(*mesh), MakeBox(0, 310, 0, 1330, 0, 0)));
 }
 
 }  // namespace

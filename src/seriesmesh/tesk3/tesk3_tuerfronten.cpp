@@ -8,6 +8,7 @@
 #include "catalogue/modellreihe.h"
 #include "mesh/code_set.h"
 #include "mesh/handle_builders.h"
+#include "mesh/holder_builders.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
@@ -585,13 +586,6 @@ void Tuerfront(TMeshData2& mesh, const Tesk3DrehtuerParams& d, bool links) {
         MeshTransformF(mesh, 0.0f, 0.0f, 0.0f, links ? -d.offenheit : d.offenheit, 0.0f, 0.0f);
 }
 
-// An upright picture w x h shown once, rolled -90 degrees.
-void HaengeBild(TMeshData2& mesh, std::int32_t w, std::int32_t h, TextureId texture) {
-    MeshClear(mesh);
-    MeshAddRectXY(mesh, w, h, TUVRect{}, texture);
-    MeshTransform(mesh, 0, 0, 0, 0.0f, 0.0f, -90.0f);
-}
-
 }  // namespace
 
 void MakeTesk3TuerfrontLinks(TMeshData2& mesh, const Tesk3DrehtuerParams& leaf) {
@@ -602,16 +596,17 @@ void MakeTesk3TuerfrontRechts(TMeshData2& mesh, const Tesk3DrehtuerParams& leaf)
     Tuerfront(mesh, leaf, false);
 }
 
+// The door-mounted pictures are those of the general wardrobe doors.
 void MakeTesk3KrawattenhalterBild(TMeshData2& mesh) {
-    HaengeBild(mesh, 310, 270, KrawattenhalterTexture);
+    MakeKrawattenhalterTuer(mesh);
 }
 
 void MakeTesk3GarderobenhalterBild(TMeshData2& mesh) {
-    HaengeBild(mesh, 200, 350, GarderobenhalterSwTexture);
+    MakeGarderobenhalterSchwenkTuer(mesh);
 }
 
 void MakeTesk3InnenspiegelBild(TMeshData2& mesh) {
-    HaengeBild(mesh, 310, 1330, SpiegelTexture);
+    MakeInnenspiegel1330(mesh);
 }
 
 }  // namespace kv

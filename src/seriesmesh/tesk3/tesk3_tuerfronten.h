@@ -37,9 +37,9 @@ struct Tesk3DrehtuerParams {
 void MakeTesk3TuerfrontLinks(TMeshData2& mesh, const Tesk3DrehtuerParams& leaf);
 void MakeTesk3TuerfrontRechts(TMeshData2& mesh, const Tesk3DrehtuerParams& leaf);
 
-// The accessory pictures, each a fresh upright picture rolled -90 degrees: the tie holder 310 x 270
-// ("krawattenhalter.bmp"), the garment holder 200 x 350 ("garderobenhalter_sw.bmp"), the inner mirror
-// 310 x 1330 ("Spiegel.bmp").
+// The accessory pictures, each fresh, standing up from y 0 in the plane z = 0: the tie holder 310 wide and
+// 270 high ("krawattenhalter.bmp"), the garment holder 200 x 350 ("garderobenhalter_sw.bmp"), the inner
+// mirror 310 x 1330 ("Spiegel.bmp").
 void MakeTesk3KrawattenhalterBild(TMeshData2& mesh);
 void MakeTesk3GarderobenhalterBild(TMeshData2& mesh);
 void MakeTesk3InnenspiegelBild(TMeshData2& mesh);
