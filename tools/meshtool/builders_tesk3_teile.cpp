@@ -46,7 +46,7 @@ kv::Tesk3TuerParams FaltArgs(const BuilderArgs& a) {
 }
 
 constexpr const char* kLeafArgs =
-    "series=1 H=2000 V=500 innerColour=2 frontColour=2 frontCode=1 handleCode=3 ref=789 mirror=0 plinth=0 "
+    "series=1 H=2000 V=500 innerColour=2 frontColour=2 frontCode=1 handleCode=3 ref=600 mirror=0 plinth=0 "
     "stripLeaf=0 glass=0 A=0 B=0 C=0 D=0 tieHolder=1 innerMirror=1 garmentHolder=1 open=0";
 
 kv::Tesk3DrehtuerParams LeafArgs(const BuilderArgs& a) {

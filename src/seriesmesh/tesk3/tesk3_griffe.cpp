@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/checked.h"
+#include "mesh/handle_builders.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"
@@ -271,10 +272,11 @@ TextureId Textur(const Stoff& stoff, std::uint8_t colour) {
 void KurzDesign(TMeshData2& mesh, Side side, std::uint8_t colour, const GriffDesign* d) {
     MeshClear(mesh);
     if (d == nullptr) return;
-    if (d->form == TGriffForm::Dreiteilig)
-        Dreiteilig(mesh, 210, 165, 190, Textur(d->fuss, colour));
-    else
-        Leiste(mesh, 210, 215, 20, 16, Textur(d->fuss, colour));
+    if (d->form == TGriffForm::Dreiteilig) {
+        MakeGriff215Farbe(mesh, side, colour);
+        return;
+    }
+    Leiste(mesh, 210, 215, 20, 16, Textur(d->fuss, colour));
     SeitenZug(mesh, side, -30, 25);
 }
 
@@ -294,10 +296,9 @@ std::int32_t Tesk3GriffPosition(std::uint8_t code, std::int32_t leafHeight, std:
     return pos;
 }
 
+// The bowed, the flat and the three-part 215 handles are the general ones.
 void MakeTesk3GriffBogen215(TMeshData2& mesh, Side side) {
-    MeshClear(mesh);
-    Bogen215(mesh);
-    SeitenZug(mesh, side, -30, 25);
+    MakeGriff215Bogen(mesh, side);
 }
 
 void MakeTesk3GriffStange215(TMeshData2& mesh, Side side) {
@@ -309,15 +310,11 @@ void MakeTesk3GriffStange215(TMeshData2& mesh, Side side) {
 }
 
 void MakeTesk3GriffLeiste215(TMeshData2& mesh, Side side) {
-    MeshClear(mesh);
-    Leiste(mesh, 210, 215, 20, 16, Aluminium());
-    SeitenZug(mesh, side, -30, 25);
+    MakeGriff215Flach(mesh, side);
 }
 
 void MakeTesk3GriffDreiteilig(TMeshData2& mesh, Side side, std::uint8_t colour) {
-    MeshClear(mesh);
-    Dreiteilig(mesh, 210, 165, 190, Farbe(colour));
-    SeitenZug(mesh, side, -30, 25);
+    MakeGriff215Farbe(mesh, side, colour);
 }
 
 void MakeTesk3GriffBogen215Kappen(TMeshData2& mesh, Side side) {
