@@ -67,13 +67,23 @@ enum class TDrawerPictureFamily : std::uint8_t {
     sk2b_gitter,
     sk3b_gitter,
     box,
+    sk5s,
 };
-inline constexpr std::size_t kDrawerPictureFamilyCount = 18;
+inline constexpr std::size_t kDrawerPictureFamilyCount = 19;
 // The picture name prefix of a family ("sk2b_glas"); the file is prefix + "_" + colour word + ".bmp".
 std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family);
 
 // [family][colour]: the drawer and box front pictures.
 extern std::array<ColourTextures, kDrawerPictureFamilyCount> DrawerPictureTables;
+
+// One drawer-front picture the start-up loader puts into a family's table: the Tesk3 drawer fronts.
+// A name need not follow its family's pattern ("sk1b_glas_alu.bmp" also stands at code 3 of sk1b).
+struct DrawerPictureFile {
+    TDrawerPictureFamily family;
+    std::uint8_t colour;
+    std::string_view fileName;
+};
+std::span<const DrawerPictureFile> Tesk3DrawerPictures();
 
 // Cross-grain pictures of the wood decors by colour ("sanremo_quer.bmp", "artisan_sk.bmp" ...), the plain
 // colours otherwise.

@@ -62,5 +62,23 @@ TEST(TextureTablesTest, ClearEmptiesTheLaterTablesToo) {
     EXPECT_EQ(MosaikTexture, kNoTexture);
 }
 
+// The Tesk3 drawer fronts: the pictures each table holds, including the one named after another family.
+TEST(TextureTablesTest, Tesk3DrawerPicturesListEachTablesPictures) {
+    const test::TextureTablesScope textures;
+    auto find = [](TDrawerPictureFamily family, int colour) -> std::string {
+        for (const DrawerPictureFile& file : Tesk3DrawerPictures())
+            if (file.family == family && file.colour == colour) return std::string(file.fileName);
+        return "none";
+    };
+    EXPECT_EQ(Tesk3DrawerPictures().size(), 28u);
+    EXPECT_EQ(find(TDrawerPictureFamily::sk1b, 3), "sk1b_glas_alu.bmp");
+    EXPECT_EQ(find(TDrawerPictureFamily::sk1b_glas, 8), "sk1b_glas_alu.bmp");
+    EXPECT_EQ(find(TDrawerPictureFamily::sk3b, 3), "sk3b_alu.bmp");
+    EXPECT_EQ(find(TDrawerPictureFamily::sk5s, 26), "sk5s_tex.bmp");
+    EXPECT_EQ(find(TDrawerPictureFamily::sk1s, 17), "none");
+    EXPECT_EQ(DrawerPictureFamilyName(TDrawerPictureFamily::sk5s), "sk5s");
+    EXPECT_EQ(TextureName(DrawerPicture(TDrawerPictureFamily::sk5s, 26)), "DrawerPictureTables[sk5s][26]");
+}
+
 }  // namespace
 }  // namespace kv

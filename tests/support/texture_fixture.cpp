@@ -37,6 +37,16 @@ void FillFronts(FrontTextures& table, const std::string& name) {
     for (std::size_t f = 0; f < kFrontCodeCount; ++f) Give(table[f], name + Index(f));
 }
 
+void FillFamily(std::size_t f) {
+    const auto family = static_cast<TDrawerPictureFamily>(f);
+    FillColours(DrawerPictureTables[f],
+                "DrawerPictureTables[" + std::string(DrawerPictureFamilyName(family)) + "]");
+}
+
+// The drawer families before sk5s take their ids among the other tables; sk5s and later ones take theirs
+// after all others, so that the ids the golden meshes recorded stay as they were.
+constexpr std::size_t kFamiliesFirst = static_cast<std::size_t>(TDrawerPictureFamily::sk5s);
+
 }  // namespace
 
 void FillTextureTablesForTest() {
@@ -54,11 +64,7 @@ void FillTextureTablesForTest() {
     FillFronts(FrontTextureTableSk, "FrontTextureTableSk");
     FillFronts(FrontTextureTableBb, "FrontTextureTableBb");
     FillFronts(PanelTextureTable, "PanelTextureTable");
-    for (std::size_t f = 0; f < kDrawerPictureFamilyCount; ++f) {
-        const auto family = static_cast<TDrawerPictureFamily>(f);
-        FillColours(DrawerPictureTables[f],
-                    "DrawerPictureTables[" + std::string(DrawerPictureFamilyName(family)) + "]");
-    }
+    for (std::size_t f = 0; f < kFamiliesFirst; ++f) FillFamily(f);
     for (std::size_t c = 0; c < static_cast<std::size_t>(kFilledColourCodes); ++c)
         FillFronts(FrontTextureTable[c], "FrontTextureTable" + Index(c));
     FillColours(QuerTextur, "QuerTextur");
@@ -72,6 +78,7 @@ void FillTextureTablesForTest() {
         Give(FutonDekorTextur[i], "FutonDekorTextur" + Index(i));
     for (std::size_t i = 0; i < kLabelTextureCount; ++i)
         Give(LabelTextures[i], "LABELS\\" + std::string(LabelTextureName(i)));
+    for (std::size_t f = kFamiliesFirst; f < kDrawerPictureFamilyCount; ++f) FillFamily(f);
 }
 
 std::string TextureName(TextureId id) {
