@@ -26,6 +26,7 @@
 #include "scene/gl_layer.h"
 #include "scene/gl_lighting.h"
 #include "scene/start_textures.h"
+#include "scene/texture_table.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
 #include "storage/database.h"
@@ -140,11 +141,16 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     struct Cleanup {
         ~Cleanup() {
             Windows = {};
+            const StorageHookTable standIns;
+            StorageHooks().TextureIdByName = standIns.TextureIdByName;
+            StorageHooks().TextureFileName = standIns.TextureFileName;
             platform::RemoveQtServices();
         }
     } cleanup;
     // Every element builds its meshes through the element mesh builders, from its first build on.
     RegisterElementMeshBuilders();
+    // Options, room records and the preloader share the one texture table.
+    InstallTextureHooks();
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 
@@ -170,10 +176,14 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     if (!OpenRepFiles()) SYS_BREAKPROGRAM(Sys, "ERROR open Repfiles.");               // 8.
     gl.glClearColor(ClearColour[0], ClearColour[1], ClearColour[2], ClearColour[3]);  // 9.
     GLSetLighting(false);                                                             // 10.
-    LoadStartTextures([&] { owned.splash->DoNextStep(); });                           // 11.
-    owned.splash->DoNextStep();                                                       // 12.
-    OptionsStart(Option);                                                             // 13.
-    owned.splash->DoNextStep();                                                       // 14.
+    const auto step = [&] { owned.splash->DoNextStep(); };
+    if (hooks.loadStartTextures)  // 11.
+        hooks.loadStartTextures(step);
+    else
+        LoadStartTextures(step);
+    owned.splash->DoNextStep();  // 12.
+    OptionsStart(Option);        // 13.
+    owned.splash->DoNextStep();  // 14.
     KojenInit();                 // 15. (the gallery joins with the main window)
     owned.splash->DoNextStep();  // 16.
     if (!DataMemLoad()) {        // 17.

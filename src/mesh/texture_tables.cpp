@@ -23,6 +23,13 @@ ColourTextures KopfteilPolsterTextur{};
 ColourTextures KopfteilPolsterTextur2{};
 std::array<ColourTextures, kKopfteilDekorCount> KopfteilDekorTextur{};
 std::array<TextureId, kFutonDekorCount> FutonDekorTextur{};
+ColourTextures PalvoFrontTextur{};
+ColourTextures PalvoMilchglasTextur{};
+ColourTextures PalvoSk2NebenTextur{};
+ColourTextures PalvoSk1NebenTextur{};
+ColourTextures PalvoSk2NebenHochTextur{};
+ColourTextures PalvoSk2UeberTextur{};
+ColourTextures PalvoSk1KleinTextur{};
 std::array<TextureId, kLabelTextureCount> LabelTextures{};
 std::array<TextureId, kKopfteilBildCount> KopfteilBildTextur{};
 
@@ -98,9 +105,9 @@ TextureId SitzauflageBasaltTexture{};
 namespace {
 
 constexpr std::array<std::string_view, kDrawerPictureFamilyCount> kFamilyNames{
-    "sk1s",         "sk1s_glas",    "sk2s",         "sk2s_glas",   "sk3s",        "sk3s_glas",
-    "sk1b",         "sk1b_glas",    "sk2b",         "sk2b_glas",   "sk3b",        "sk3b_glas",
-    "sk1b_schloss", "sk3b_schloss", "sk4b_schloss", "sk2b_gitter", "sk3b_gitter", "box",
+    "sk1s",         "sk1s_glas",   "sk2s",        "sk2s_glas", "sk3s",      "sk3s_glas",    "sk1b",
+    "sk1b_glas",    "sk2b",        "sk2b_glas",   "sk3b",      "sk3b_glas", "sk1b_schloss", "sk3b_schloss",
+    "sk4b_schloss", "sk2b_gitter", "sk3b_gitter", "box",       "sk5s",
 };
 
 const std::array<SingleTexture, 96> kSingleTextures{{
@@ -238,7 +245,9 @@ void TextureTablesClear() {
     GlassDoorTextures.fill(kNoTexture);
     for (auto& table : DrawerPictureTables) table.fill(kNoTexture);
     for (ColourTextures* table :
-         {&QuerTextur, &GlattTextur, &KopfteilTextur, &KopfteilPolsterTextur, &KopfteilPolsterTextur2})
+         {&QuerTextur, &GlattTextur, &KopfteilTextur, &KopfteilPolsterTextur, &KopfteilPolsterTextur2,
+          &PalvoFrontTextur, &PalvoMilchglasTextur, &PalvoSk2NebenTextur, &PalvoSk1NebenTextur,
+          &PalvoSk2NebenHochTextur, &PalvoSk2UeberTextur, &PalvoSk1KleinTextur})
         table->fill(kNoTexture);
     for (auto& table : KopfteilDekorTextur) table.fill(kNoTexture);
     FutonDekorTextur.fill(kNoTexture);

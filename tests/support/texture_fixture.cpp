@@ -54,11 +54,15 @@ void FillTextureTablesForTest() {
     FillFronts(FrontTextureTableSk, "FrontTextureTableSk");
     FillFronts(FrontTextureTableBb, "FrontTextureTableBb");
     FillFronts(PanelTextureTable, "PanelTextureTable");
-    for (std::size_t f = 0; f < kDrawerPictureFamilyCount; ++f) {
+    // The families up to box; sk5s and the Palvo tables came later and take ids after all others,
+    // so that the ids of the reviewed goldens stay.
+    const auto fillFamily = [](std::size_t f) {
         const auto family = static_cast<TDrawerPictureFamily>(f);
         FillColours(DrawerPictureTables[f],
                     "DrawerPictureTables[" + std::string(DrawerPictureFamilyName(family)) + "]");
-    }
+    };
+    const auto sk5s = static_cast<std::size_t>(TDrawerPictureFamily::sk5s);
+    for (std::size_t f = 0; f < sk5s; ++f) fillFamily(f);
     for (std::size_t c = 0; c < static_cast<std::size_t>(kFilledColourCodes); ++c)
         FillFronts(FrontTextureTable[c], "FrontTextureTable" + Index(c));
     FillColours(QuerTextur, "QuerTextur");
@@ -72,6 +76,14 @@ void FillTextureTablesForTest() {
         Give(FutonDekorTextur[i], "FutonDekorTextur" + Index(i));
     for (std::size_t i = 0; i < kLabelTextureCount; ++i)
         Give(LabelTextures[i], "LABELS\\" + std::string(LabelTextureName(i)));
+    fillFamily(sk5s);
+    FillColours(PalvoFrontTextur, "PalvoFrontTextur");
+    FillColours(PalvoMilchglasTextur, "PalvoMilchglasTextur");
+    FillColours(PalvoSk2NebenTextur, "PalvoSk2NebenTextur");
+    FillColours(PalvoSk1NebenTextur, "PalvoSk1NebenTextur");
+    FillColours(PalvoSk2NebenHochTextur, "PalvoSk2NebenHochTextur");
+    FillColours(PalvoSk2UeberTextur, "PalvoSk2UeberTextur");
+    FillColours(PalvoSk1KleinTextur, "PalvoSk1KleinTextur");
 }
 
 std::string TextureName(TextureId id) {
