@@ -647,7 +647,7 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {3, kMaterial, "grauspiegel.bmp", S, L, T::FrontTextureTable, 17, 157},
     {3, kMaterial, "Milchglas.bmp", S, L, T::FrontTextureTable, 17, 181},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 17, 192},
-    {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 2, 192},
+    {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 2, 250},
     {3, kMaterial, "alpinweiss_sk.bmp", S, L, T::FrontTextureTableSk, 0, 1},
     {3, kMaterial, "alpinweiss_sk.bmp", S, L, T::FrontTextureTableSk, 0, 2},
     {3, kMaterial, "graphit_sk.bmp", S, L, T::FrontTextureTableSk, 0, 8},
