@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QOpenGLContext>
+#include <QOpenGLTexture>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -20,6 +22,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,12 +36,14 @@
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "scene/gl_layer.h"
+#include "scene/texture_table.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
 #include "storage/database.h"
 #include "storage/options.h"
 #include "storage/rep_writer.h"
 #include "support/answering_boxes.h"
+#include "support/bitmap_fixture.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/hooks_scope.h"
@@ -358,6 +363,108 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsAFatalStopBeforeAnyTexture) {
             ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR open Repfiles\\.")
             << (damaged ? "an empty archive" : "no archive");
     }
+}
+
+// ---- Textures in the real GL context ---------------------------------------------------------------
+
+// Draws texture id over the whole of the 3D view's framebuffer (cleared red first) and reads the
+// colours at a quarter and three quarters of its width.
+std::pair<QColor, QColor> DrawTextured(std::uint16_t id, std::uint8_t blendMode) {
+    GLView* view = Mainwin->View();
+    view->makeCurrent();
+    const int w = view->width() * view->devicePixelRatio();
+    const int h = view->height() * view->devicePixelRatio();
+    gl.glViewport(0, 0, w, h);
+    gl.glDisable(GL_DEPTH_TEST);
+    gl.glDisable(GL_LIGHTING);
+    gl.glMatrixMode(GL_PROJECTION);
+    gl.glLoadIdentity();
+    gl.glMatrixMode(GL_MODELVIEW);
+    gl.glLoadIdentity();
+    gl.glClearColor(1, 0, 0, 1);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    SetBlendMode(blendMode);
+    SetColor(255, 255, 255, 255);
+    BindTexture(0);
+    BindTexture(id);
+    GLBegin(GL_QUADS);
+    gl.glTexCoord2f(0, 0);
+    gl.glVertex2f(-1, -1);
+    gl.glTexCoord2f(1, 0);
+    gl.glVertex2f(1, -1);
+    gl.glTexCoord2f(1, 1);
+    gl.glVertex2f(1, 1);
+    gl.glTexCoord2f(0, 1);
+    gl.glVertex2f(-1, 1);
+    gl.glEnd();
+    BindTexture(0);
+    std::uint8_t left[4] = {}, right[4] = {};
+    gl.glReadPixels(w / 4, h / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, left);
+    gl.glReadPixels(3 * w / 4, h / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, right);
+    view->doneCurrent();
+    return {QColor(left[0], left[1], left[2]), QColor(right[0], right[1], right[2])};
+}
+
+// No context current, as in an event handler between frames.
+void LeaveEveryContext() {
+    if (QOpenGLContext* current = QOpenGLContext::currentContext()) current->doneCurrent();
+}
+
+TEST_F(ProgramTest, PicturesLoadedBetweenFramesDrawAndKeyedTexelsAreCut) {
+    WriteCatalogue();
+    WriteArchive();
+    // Left half black (the key), right half white; nearest texels keep the halves apart.
+    test::WritePicture(program + "/MATERIAL/halb.bmp", test::MakeBitmap(8, 8, [](int x, int) {
+                           return x < 4 ? test::Bgr{} : test::Bgr{255, 255, 255};
+                       }));
+    test::WritePicture(program + "/MATERIAL/gruen.bmp", test::PlainBitmap(8, 8, {0, 255, 0}));
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    hooks.messageLoop = [&] {
+        LeaveEveryContext();
+        const auto solid =
+            static_cast<std::uint16_t>(TextureIdByName("MATERIAL\\", "gruen.bmp", tx_solid, true, 0));
+        ASSERT_NE(TextureGLName(solid), 0u);
+        EXPECT_EQ(DrawTextured(solid, 3), std::make_pair(QColor(0, 255, 0), QColor(0, 255, 0)));
+
+        LeaveEveryContext();
+        const auto keyed =
+            static_cast<std::uint16_t>(TextureIdByName("MATERIAL\\", "halb.bmp", tx_colorkeyed, false, 0));
+        ASSERT_NE(TextureGLName(keyed), 0u);
+        for (const std::uint8_t mode : {1, 2})
+            EXPECT_EQ(DrawTextured(keyed, mode), std::make_pair(QColor(255, 0, 0), QColor(255, 255, 255)))
+                << "blend mode " << int(mode) << ": the key shows the red behind it";
+    };
+    EXPECT_EQ(Run(hooks), 0);
+}
+
+TEST_F(ProgramTest, TextureNamesNeverCollideWithQtsOwn) {
+    WriteCatalogue();
+    WriteArchive();
+    for (const char* name : {"a", "b", "c"})
+        test::WritePicture(program + "/MATERIAL/" + name + ".bmp", test::PlainBitmap(8, 8));
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    hooks.messageLoop = [&] {
+        Mainwin->View()->makeCurrent();
+        QOpenGLTexture before(QImage(4, 4, QImage::Format_RGB32));
+        Mainwin->View()->doneCurrent();
+        std::set<GLuint> names = {before.textureId()};
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
+            LeaveEveryContext();
+            const GLuint ours = TextureGLName(
+                static_cast<std::uint16_t>(TextureIdByName("MATERIAL\\", name, tx_solid, true, 0)));
+            EXPECT_NE(ours, 0u);
+            EXPECT_TRUE(names.insert(ours).second) << ours;
+        }
+        Mainwin->View()->makeCurrent();
+        QOpenGLTexture after(QImage(4, 4, QImage::Format_RGB32));
+        EXPECT_TRUE(names.insert(after.textureId()).second);
+        after.destroy();
+        before.destroy();
+        Mainwin->View()->doneCurrent();
+    };
+    EXPECT_EQ(Run(hooks), 0);
 }
 
 }  // namespace
