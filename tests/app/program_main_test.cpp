@@ -30,7 +30,10 @@
 #include "base/module_registry.h"
 #include "base/runtime_error.h"
 #include "base/startup_state.h"
+#include "catalogue/catalogue_tables.h"
+#include "elements/element_factory.h"
 #include "elements/elements_hooks.h"
+#include "elements/morvel_element.h"
 #include "mesh/scratch_mesh.h"
 #include "planning/new_plan.h"
 #include "platform/message_box.h"
@@ -463,6 +466,44 @@ TEST_F(ProgramTest, TextureNamesNeverCollideWithQtsOwn) {
         after.destroy();
         before.destroy();
         Mainwin->View()->doneCurrent();
+    };
+    EXPECT_EQ(Run(hooks), 0);
+}
+
+// The sample catalogue's articles through the real builders after start-up on the sample folder: every
+// texture a polygon names is a picture that was read.
+TEST_F(ProgramTest, SampleArticlesNameNoMissingPicture) {
+    for (const char* file : {"/REPS/Data.mem", "/REPS/TEXTUREN.rep"})
+        std::filesystem::copy_file(std::string(KV_SAMPLE_PROGRAM_FOLDER) + file, program + file);
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    hooks.messageLoop = [&] {
+        EXPECT_EQ(TextureCount, 309);
+        int built = 0;
+        std::set<std::string> faults;
+        const auto sweep = [&](auto& table) {
+            for (std::int32_t i = 1; i <= table.Count(); ++i) {
+                const TElement at{1, 1, 1, 0, 0};
+                auto element = NewElementOfKlasse(ElementKlasseOfSeries(table[i].Modellreihe()), at, i, 0, 0);
+                if (!element) continue;
+                try {
+                    element->BuildMeshes();
+                } catch (const ERunTimeError&) {
+                    continue;
+                }
+                ++built;
+                const TMeshData2& mesh = *element->ElementMesh;
+                for (int p = 1; p <= mesh.polygonCount; ++p) {
+                    const std::uint16_t id = mesh.polygons[p].texture.value;
+                    if (id != 0 && (id > TextureCount || Textur[id].breite == 0))
+                        faults.insert("row " + std::to_string(i) + " texture " + std::to_string(id));
+                }
+            }
+        };
+        sweep(DataElementArray);
+        sweep(Tesk3DataArray);
+        EXPECT_GT(built, 20);
+        EXPECT_TRUE(faults.empty()) << *faults.begin();
     };
     EXPECT_EQ(Run(hooks), 0);
 }
