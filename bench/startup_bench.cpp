@@ -19,6 +19,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ public:
         fs::create_directories(Program() / "REPS");
         const auto kinds = SampleKinds();
         int seed = 0;
+        std::set<std::string> written;  // lower case: the archive ignores case, as the path look-up does
         for (const kv::TTextureRequest& request : kv::StartTextureManifest()) {
             std::string path = std::string(request.folder) + std::string(request.file);
             std::string lower = path;
@@ -90,7 +92,7 @@ public:
                            [](unsigned char c) { return std::tolower(c); });
             std::replace(path.begin(), path.end(), '\\', '/');
             const fs::path file = stage / path;
-            if (fs::exists(file)) continue;
+            if (!written.insert(lower).second) continue;
             const auto kind = kinds.find(lower);
             const bool big = kind != kinds.end() && (kind->second == "wood" || kind->second == "stone");
             fs::create_directories(file.parent_path());
@@ -198,6 +200,18 @@ void BM_LoadOne512Picture(benchmark::State& state) {
     kv::platform::SetGLPlatform(nullptr);
 }
 BENCHMARK(BM_LoadOne512Picture)->Unit(benchmark::kMillisecond);
+
+// The same picture read from memory and converted, without the file and the upload.
+void BM_PrepareOne512Picture(benchmark::State& state) {
+    const std::vector<std::uint8_t> bytes = Picture(512, 1);
+    for (auto _ : state) {
+        kv::TPreparedPicture picture;
+        std::string fault;
+        if (!kv::PrepareTexturePicture(bytes, kv::tx_solid, 0, picture, fault)) return state.SkipWithError("read");
+        benchmark::DoNotOptimize(picture.pixels.packed.data());
+    }
+}
+BENCHMARK(BM_PrepareOne512Picture)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -196,15 +196,16 @@ void ReduceBitmap(TBitmapSize& size, std::vector<std::uint8_t>& buffer, std::uin
     buffer.resize(std::size_t(size.width) * std::size_t(size.height) * 3);
 }
 
-TTexturePixels ConvertPixels(TTexturestate kind, const TBitmapSize& size,
-                             const std::vector<std::uint8_t>& bgr) {
-    TTexturePixels out;
+void ConvertPixelsInto(TTexturestate kind, const TBitmapSize& size, const std::vector<std::uint8_t>& bgr,
+                       bool eightBit, TTexturePixels& out) {
     out.size = size;
     const std::size_t pixels = std::size_t(size.width) * std::size_t(size.height);
+    eightBit = eightBit || kind == tx_coloredalpha;
+    // A buffer not asked for stays empty; the 8-bit one is written only when asked for.
+    out.bytes.resize(eightBit ? pixels * (kind == tx_solid || kind == tx_alphamap ? 3 : 4) : 0);
+    out.packed.resize(kind == tx_coloredalpha ? 0 : pixels);
     switch (kind) {
         case tx_colorkeyed:
-            out.bytes.resize(pixels * 4);
-            out.packed.resize(pixels);
             for (std::size_t i = 0; i < pixels; ++i) {
                 std::uint8_t r = bgr[3 * i + 2], g = bgr[3 * i + 1], b = bgr[3 * i];
                 std::uint8_t a = 255;
@@ -212,16 +213,17 @@ TTexturePixels ConvertPixels(TTexturestate kind, const TBitmapSize& size,
                     r = g = b = kKeyGrey;
                     a = 0;
                 }
-                out.bytes[4 * i] = r;
-                out.bytes[4 * i + 1] = g;
-                out.bytes[4 * i + 2] = b;
-                out.bytes[4 * i + 3] = a;
+                if (eightBit) {
+                    out.bytes[4 * i] = r;
+                    out.bytes[4 * i + 1] = g;
+                    out.bytes[4 * i + 2] = b;
+                    out.bytes[4 * i + 3] = a;
+                }
                 out.packed[i] =
                     static_cast<std::uint16_t>((a ? 0x8000 : 0) | (r >> 3) << 10 | (g >> 3) << 5 | b >> 3);
             }
             break;
         case tx_coloredalpha:
-            out.bytes.resize(pixels * 4);
             for (std::size_t i = 0; i < pixels; ++i) {
                 const std::uint32_t v = bgr[3 * i + 2] + 256u * bgr[3 * i + 1] + 65536u * bgr[3 * i];
                 for (int field = 0; field < 4; ++field)
@@ -230,40 +232,29 @@ TTexturePixels ConvertPixels(TTexturestate kind, const TBitmapSize& size,
             }
             break;
         default:  // tx_solid, and tx_alphamap, which nothing asks for
-            out.bytes.resize(pixels * 3);
-            out.packed.resize(pixels);
             for (std::size_t i = 0; i < pixels; ++i) {
                 const std::uint8_t r = bgr[3 * i + 2], g = bgr[3 * i + 1], b = bgr[3 * i];
-                out.bytes[3 * i] = r;
-                out.bytes[3 * i + 1] = g;
-                out.bytes[3 * i + 2] = b;
+                if (eightBit) {
+                    out.bytes[3 * i] = r;
+                    out.bytes[3 * i + 1] = g;
+                    out.bytes[3 * i + 2] = b;
+                }
                 out.packed[i] = static_cast<std::uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
             }
             break;
     }
-    return out;
 }
 
 bool PrepareTexturePicture(std::span<const std::uint8_t> file, TTexturestate kind, std::uint8_t level,
                            TPreparedPicture& picture, std::string& fault) {
-    TBitmap bitmap;
+    TBitmap& bitmap = picture.reduced;
     if (!ParseBitmap(file, bitmap, fault)) return false;
     picture.fileSize = bitmap.size;
     level = FittingLevel(bitmap.size, level);
     if (kind == tx_colorkeyed) KeyBlackToMagenta(bitmap.size, bitmap.bgr);
     ReduceBitmap(bitmap.size, bitmap.bgr, level, kind == tx_colorkeyed);
-    picture.pixels = ConvertPixels(kind, bitmap.size, bitmap.bgr);
+    ConvertPixelsInto(kind, bitmap.size, bitmap.bgr, false, picture.pixels);
     return true;
-}
-
-bool PrepareTexturePicture(const std::string& repository, const std::string& path, TTexturestate kind,
-                           std::uint8_t level, TPreparedPicture& picture, std::string& fault) {
-    std::vector<std::uint8_t> bytes;
-    if (!ReadPictureFile(repository, path, bytes)) {
-        fault = "nicht lesbar";
-        return false;
-    }
-    return PrepareTexturePicture(bytes, kind, level, picture, fault);
 }
 
 }  // namespace kv

@@ -64,26 +64,35 @@ void ReduceBitmap(TBitmapSize& size, std::vector<std::uint8_t>& buffer, std::uin
 // The pixels of a texture ready for upload.
 struct TTexturePixels {
     TBitmapSize size;
-    // tx_solid: red, green, blue; the other kinds: red, green, blue, alpha.
+    // 8 bits a channel; tx_solid: red, green, blue; the other kinds: red, green, blue, alpha.
     std::vector<std::uint8_t> bytes;
     // tx_solid: 5-6-5; tx_colorkeyed: 1-5-5-5 with the alpha bit on top; empty for tx_coloredalpha.
     std::vector<std::uint16_t> packed;
 };
-TTexturePixels ConvertPixels(TTexturestate kind, const TBitmapSize& size,
-                             const std::vector<std::uint8_t>& bgr);
+// Converts the pixels of a kind into out, reusing its buffers: the 16-bit texels of tx_solid and
+// tx_colorkeyed, and the 8-bit ones of tx_coloredalpha, and of the other kinds too with eightBit.
+void ConvertPixelsInto(TTexturestate kind, const TBitmapSize& size, const std::vector<std::uint8_t>& bgr,
+                       bool eightBit, TTexturePixels& out);
+// Both forms at once.
+inline TTexturePixels ConvertPixels(TTexturestate kind, const TBitmapSize& size,
+                                    const std::vector<std::uint8_t>& bgr) {
+    TTexturePixels out;
+    ConvertPixelsInto(kind, size, bgr, true, out);
+    return out;
+}
 
 // The grey a transparent texel of a colour-keyed texture takes.
 inline constexpr std::uint8_t kKeyGrey = 100;
 
-// A picture ready for upload, read, keyed, reduced and converted as its kind asks.
+// A picture ready for upload, read, keyed, reduced and converted to 16-bit texels (8-bit for
+// coloured alpha) as its kind asks. The reduced picture stays for a conversion to 8 bits, should the
+// driver refuse the 16-bit texels. Loads reuse one of these, so its buffers are allocated once.
 struct TPreparedPicture {
     TBitmapSize fileSize;  // in the file
+    TBitmap reduced;
     TTexturePixels pixels;
 };
-// Reads repository/path and prepares it; false, with the reason, when it cannot be read.
-bool PrepareTexturePicture(const std::string& repository, const std::string& path, TTexturestate kind,
-                           std::uint8_t level, TPreparedPicture& picture, std::string& fault);
-// The same from the bytes of a file.
+// Prepares the picture of a file's bytes; false, with the reason, when it cannot be read.
 bool PrepareTexturePicture(std::span<const std::uint8_t> file, TTexturestate kind, std::uint8_t level,
                            TPreparedPicture& picture, std::string& fault);
 

@@ -20,8 +20,20 @@ void LogTexture(const std::string& text) {
     SysLog(Sys, "GRA_GL.LoadTexture: " + text);
 }
 
+// One load's buffers, kept from load to load: a fresh allocation for every picture costs more than
+// reading and converting it.
+struct LoadScratch {
+    std::vector<std::uint8_t> file;
+    TPreparedPicture picture;
+};
+LoadScratch& Scratch() {
+    static LoadScratch scratch;
+    return scratch;
+}
+
 // Uploads 16-bit texels first and falls back to 8 bits a channel when the driver refuses them.
-void UploadPixels(const TTexturePixels& pixels, TTexturestate kind) {
+void UploadPixels(TPreparedPicture& picture, TTexturestate kind) {
+    TTexturePixels& pixels = picture.pixels;
     const GLsizei width = pixels.size.width;
     const GLsizei height = pixels.size.height;
     if (kind == tx_coloredalpha) {
@@ -36,13 +48,14 @@ void UploadPixels(const TTexturePixels& pixels, TTexturestate kind) {
     gl.glTexImage2D(GL_TEXTURE_2D, 0, keyed ? 4 : 3, width, height, 0, keyed ? GL_BGRA : GL_RGB,
                     keyed ? GL_UNSIGNED_SHORT_1_5_5_5_REV : GL_UNSIGNED_SHORT_5_6_5, pixels.packed.data());
     if (gl.glGetError() == GL_NO_ERROR) return;
+    ConvertPixelsInto(kind, picture.reduced.size, picture.reduced.bgr, true, pixels);
     gl.glTexImage2D(GL_TEXTURE_2D, 0, keyed ? 4 : 3, width, height, 0, keyed ? GL_RGBA : GL_RGB,
                     GL_UNSIGNED_BYTE, pixels.bytes.data());
 }
 
 // Creates the GL texture of record id. Names come from OpenGL: Qt's textures live in the same
 // namespace, so names counted by us would collide with theirs.
-void UploadTexture(std::uint16_t id, const TTexturePixels& pixels) {
+void UploadTexture(std::uint16_t id, TPreparedPicture& picture) {
     if (!GLState.Loaded) return;
     platform::GLPlatform* binding = platform::GetGLPlatform();
     if (binding == nullptr || !binding->MakeSharingContextCurrent()) {
@@ -60,7 +73,7 @@ void UploadTexture(std::uint16_t id, const TTexturePixels& pixels) {
     const GLfloat filter = record.bilineart ? GL_LINEAR : GL_NEAREST;
     gl.glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     gl.glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    UploadPixels(pixels, record.TextureState);
+    UploadPixels(picture, record.TextureState);
     // The binding changed behind BindTexture's back.
     GLState.CurrentTexture = 0;
     gl.glBindTexture(GL_TEXTURE_2D, 0);
@@ -118,16 +131,18 @@ void LoadTexture(std::uint16_t id, const std::string& repository, const std::str
         path = file;
     }
     record.origin = inArchive ? TTextureOrigin::Archive : TTextureOrigin::Disk;
-    TPreparedPicture picture;
-    std::string fault;
-    if (!PrepareTexturePicture(repo, path, kind, level, picture, fault)) {
+    LoadScratch& scratch = Scratch();
+    TPreparedPicture& picture = scratch.picture;
+    std::string fault = "nicht lesbar";
+    if (!ReadPictureFile(repo, path, scratch.file) ||
+        !PrepareTexturePicture(scratch.file, kind, level, picture, fault)) {
         LogTexture("Bild nicht lesbar (" + fault + "): " + path);
         return;
     }
     record.fileSize = picture.fileSize;
     record.breite = picture.pixels.size.width;
     record.hoehe = picture.pixels.size.height;
-    UploadTexture(id, picture.pixels);
+    UploadTexture(id, picture);
 }
 
 std::uint32_t TextureGLName(std::uint16_t id) {

@@ -103,8 +103,9 @@ TEST(BitmapReaderTest, PreparedPictureOfA4096By128FileIs2048By64) {
     ASSERT_TRUE(PrepareTexturePicture(PlainBitmap(4096, 128), tx_solid, 0, picture, fault)) << fault;
     EXPECT_EQ(picture.fileSize, (TBitmapSize{4096, 128}));
     EXPECT_EQ(picture.pixels.size, (TBitmapSize{2048, 64}));
-    EXPECT_EQ(picture.pixels.bytes.size(), 2048u * 64u * 3u);
+    EXPECT_EQ(picture.reduced.bgr.size(), 2048u * 64u * 3u);
     EXPECT_EQ(picture.pixels.packed.size(), 2048u * 64u);
+    EXPECT_TRUE(picture.pixels.bytes.empty()) << "8-bit texels only when the driver refuses 16 bits";
 }
 
 // One halving of a 2 x 2 block; bytes blue, green, red.
