@@ -207,7 +207,8 @@ void BM_PrepareOne512Picture(benchmark::State& state) {
     for (auto _ : state) {
         kv::TPreparedPicture picture;
         std::string fault;
-        if (!kv::PrepareTexturePicture(bytes, kv::tx_solid, 0, picture, fault)) return state.SkipWithError("read");
+        if (!kv::PrepareTexturePicture(bytes, kv::tx_solid, 0, picture, fault))
+            return state.SkipWithError("read");
         benchmark::DoNotOptimize(picture.pixels.packed.data());
     }
 }
