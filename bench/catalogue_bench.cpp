@@ -4,20 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_source.h"
+#include "bench_catalogue.h"
 #include "catalogue/data_mem.h"
-#include "catalogue/data_mem_writer.h"
 #include "storage/rep_file.h"
 
 namespace {
-
-constexpr int kGeneralRows = 70000;
-constexpr int kTesk3Rows = 60000;
-constexpr int kTesk3Accessories = 13000;
 
 // The file, written once with the catalogue writer and removed at the end.
 class BenchCatalogue {
@@ -26,37 +20,8 @@ public:
         : folder_(std::filesystem::temp_directory_path() /
                   ("kv-catalogue-bench-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(folder_);
-        auto c = std::make_unique<kv::DataMemContents>();
-        for (int i = 0; i < kGeneralRows; ++i) {
-            kv::TDataElementArrayEntry row;
-            row.SetModellreihe(static_cast<std::uint8_t>(29 + i % 48));
-            row.SetArtikelname(static_cast<std::uint8_t>(i % 142));
-            row.SetModellnummer("M" + std::to_string(i / 10));
-            row.SetArtikelnummer("A" + std::to_string(i));
-            row.SetFront(static_cast<std::uint16_t>(i % 259));
-            row.SetBreiteN(static_cast<std::int16_t>(40 + i % 200));
-            row.SetPreis(10000 + i);
-            c->DataElements.push_back(row);
-        }
-        for (int i = 0; i < kTesk3Rows; ++i) {
-            kv::TTesk3DataEntry row;
-            row.SetModellreihe(static_cast<std::uint8_t>(i % 2 ? 64 : 70));
-            row.SetArtikelname(static_cast<std::uint8_t>(i % 71));
-            row.SetTesk3Gruppe(static_cast<std::uint8_t>(i % 12));
-            row.SetArtikelnummer("T" + std::to_string(i));
-            row.SetFront(static_cast<std::uint16_t>(i % 259));
-            row.SetBreiteN(static_cast<std::int16_t>(50 + i % 250));
-            c->Tesk3Data.push_back(row);
-        }
-        for (int i = 0; i < kTesk3Accessories; ++i) {
-            kv::TTesk3Zubehoer row;
-            row.SetArtikelnummer("Z" + std::to_string(i));
-            row.SetArt(static_cast<std::uint8_t>(i % 32));
-            c->Tesk3Zubehoer.push_back(row);
-        }
-        kv::SortCatalogueTables(*c);
         std::string error;
-        ok_ = kv::FillCatalogueBlocks(*c, {}, error) && kv::WriteDataMem(File(), *c, error);
+        ok_ = kv::bench::WriteBenchCatalogue(File(), error);
     }
     ~BenchCatalogue() {
         std::error_code ec;

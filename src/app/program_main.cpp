@@ -27,6 +27,7 @@
 #include "scene/gl_lighting.h"
 #include "scene/scene_services.h"
 #include "scene/start_textures.h"
+#include "scene/texture_table.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
 #include "storage/database.h"
@@ -141,6 +142,9 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     struct Cleanup {
         ~Cleanup() {
             Windows = {};
+            const StorageHookTable standIns;
+            StorageHooks().TextureIdByName = standIns.TextureIdByName;
+            StorageHooks().TextureFileName = standIns.TextureFileName;
             platform::RemoveQtServices();
         }
     } cleanup;
@@ -148,6 +152,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     RegisterElementMeshBuilders();
     // New plans, loads and view changes build the rooms; new chains face the camera.
     InstallSceneServices();
+    // Options, room records and the preloader share the one texture table.
+    InstallTextureHooks();
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 
@@ -173,10 +179,14 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     if (!OpenRepFiles()) SYS_BREAKPROGRAM(Sys, "ERROR open Repfiles.");               // 8.
     gl.glClearColor(ClearColour[0], ClearColour[1], ClearColour[2], ClearColour[3]);  // 9.
     GLSetLighting(false);                                                             // 10.
-    LoadStartTextures([&] { owned.splash->DoNextStep(); });                           // 11.
-    owned.splash->DoNextStep();                                                       // 12.
-    OptionsStart(Option);                                                             // 13.
-    owned.splash->DoNextStep();                                                       // 14.
+    const auto step = [&] { owned.splash->DoNextStep(); };
+    if (hooks.loadStartTextures)  // 11.
+        hooks.loadStartTextures(step);
+    else
+        LoadStartTextures(step);
+    owned.splash->DoNextStep();  // 12.
+    OptionsStart(Option);        // 13.
+    owned.splash->DoNextStep();  // 14.
     KojenInit();                 // 15. (the gallery joins with the main window)
     owned.splash->DoNextStep();  // 16.
     if (!DataMemLoad()) {        // 17.

@@ -17,6 +17,9 @@ struct ProgramHooks {
     std::function<void()> messageLoop;
     // Takes the place of the platform's message boxes for the run.
     platform::MessageBoxes* messageBoxes = nullptr;
+    // Takes the place of the start-up texture preloader (a benchmark's stand-in); it steps the
+    // splash as the preloader does.
+    std::function<void(const std::function<void()>& step)> loadStartTextures;
 };
 
 // The windows of the running program (null outside a run); the main window is ui's Mainwin.

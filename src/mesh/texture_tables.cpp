@@ -23,6 +23,13 @@ ColourTextures KopfteilPolsterTextur{};
 ColourTextures KopfteilPolsterTextur2{};
 std::array<ColourTextures, kKopfteilDekorCount> KopfteilDekorTextur{};
 std::array<TextureId, kFutonDekorCount> FutonDekorTextur{};
+ColourTextures PalvoFrontTextur{};
+ColourTextures PalvoMilchglasTextur{};
+ColourTextures PalvoSk2NebenTextur{};
+ColourTextures PalvoSk1NebenTextur{};
+ColourTextures PalvoSk2NebenHochTextur{};
+ColourTextures PalvoSk2UeberTextur{};
+ColourTextures PalvoSk1KleinTextur{};
 std::array<TextureId, kLabelTextureCount> LabelTextures{};
 std::array<TextureId, kKopfteilBildCount> KopfteilBildTextur{};
 
@@ -275,7 +282,9 @@ void TextureTablesClear() {
     GlassDoorTextures.fill(kNoTexture);
     for (auto& table : DrawerPictureTables) table.fill(kNoTexture);
     for (ColourTextures* table :
-         {&QuerTextur, &GlattTextur, &KopfteilTextur, &KopfteilPolsterTextur, &KopfteilPolsterTextur2})
+         {&QuerTextur, &GlattTextur, &KopfteilTextur, &KopfteilPolsterTextur, &KopfteilPolsterTextur2,
+          &PalvoFrontTextur, &PalvoMilchglasTextur, &PalvoSk2NebenTextur, &PalvoSk1NebenTextur,
+          &PalvoSk2NebenHochTextur, &PalvoSk2UeberTextur, &PalvoSk1KleinTextur})
         table->fill(kNoTexture);
     for (auto& table : KopfteilDekorTextur) table.fill(kNoTexture);
     FutonDekorTextur.fill(kNoTexture);

@@ -102,6 +102,17 @@ extern std::array<ColourTextures, kKopfteilDekorCount> KopfteilDekorTextur;
 // The futon decors; the preloader fills no entry.
 inline constexpr std::size_t kFutonDekorCount = 42;
 extern std::array<TextureId, kFutonDekorCount> FutonDekorTextur;
+// The drawer-insert front pictures of the Palvo series by colour ("sonoma_sk.bmp" at 11) and their
+// frosted-glass versions ("SE_Milchglas_ahorn.bmp").
+extern ColourTextures PalvoFrontTextur;
+extern ColourTextures PalvoMilchglasTextur;
+// The drawer fronts of the series-55 panel combinations, filled for colours 2, 16 and 23 only
+// ("sk2neben_alpin.bmp", "sk1klein_graphit.bmp" ...).
+extern ColourTextures PalvoSk2NebenTextur;
+extern ColourTextures PalvoSk1NebenTextur;
+extern ColourTextures PalvoSk2NebenHochTextur;
+extern ColourTextures PalvoSk2UeberTextur;
+extern ColourTextures PalvoSk1KleinTextur;
 // The cover pictures by 16-bit cover code. Nothing fills them: every code gives 0.
 inline TextureId BezugTextur(std::uint16_t) {
     return kNoTexture;

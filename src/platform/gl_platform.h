@@ -15,6 +15,10 @@ public:
     virtual void SwapBuffers() = 0;
     // Releases the context made by CreateContext.
     virtual void ReleaseContext() = 0;
+    // Makes a context that shares textures with the one made by CreateContext current, unless one
+    // already is, so that a texture loaded outside a frame is seen by the 3D view. A binding with a
+    // single context keeps it current and has nothing to do.
+    virtual bool MakeSharingContextCurrent() { return true; }
 };
 
 // The binding in force; null until the windowing layer installs one.

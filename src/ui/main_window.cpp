@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "scene/gl_layer.h"
 #include "scene/scene_hooks.h"
+#include "scene/texture_table.h"
 #include "storage/options.h"
 #include "storage/storage_hooks.h"
 #include "ui/gl_view.h"
@@ -37,6 +38,7 @@ TMainwin::TMainwin() {
                 SysLog(Sys, "Auflösungsänderung fehlgeschlagen");
         }
     }
+    InitTextureTable();
     glReady_ = InitGLContext(reinterpret_cast<void*>(view_->winId()), view_->width(), view_->height(), 32);
 
     TimerRender = new QTimer(this);

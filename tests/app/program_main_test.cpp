@@ -3,6 +3,7 @@
 #include "app/program_main.h"
 
 #include <gtest/gtest.h>
+#include <sanitizer/lsan_interface.h>
 
 #include <sys/stat.h>
 #include <QCoreApplication>
@@ -10,6 +11,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QOpenGLContext>
+#include <QOpenGLTexture>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -21,6 +24,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +32,9 @@
 #include "base/module_registry.h"
 #include "base/runtime_error.h"
 #include "base/startup_state.h"
+#include "catalogue/catalogue_tables.h"
+#include "elements/core/element_factory.h"
+#include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
 #include "mesh/scratch_mesh.h"
@@ -37,12 +44,14 @@
 #include "scene/camera.h"
 #include "scene/camera_presets.h"
 #include "scene/gl_layer.h"
+#include "scene/texture_table.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
 #include "storage/database.h"
 #include "storage/options.h"
 #include "storage/rep_writer.h"
 #include "support/answering_boxes.h"
+#include "support/bitmap_fixture.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/hooks_scope.h"
@@ -376,6 +385,185 @@ TEST_F(ProgramTest, AMissingOrDamagedArchiveIsAFatalStopBeforeAnyTexture) {
             ::testing::ExitedWithCode(1), "SYS_BREAKPROGRAM: ERROR open Repfiles\\.")
             << what;
     }
+}
+
+// ---- Textures in the real GL context ---------------------------------------------------------------
+
+// Draws texture id over the whole of the 3D view's framebuffer (cleared red first) and reads the
+// colours at a quarter and three quarters of its width.
+std::pair<QColor, QColor> DrawTextured(std::uint16_t id, std::uint8_t blendMode) {
+    GLView* view = Mainwin->View();
+    view->makeCurrent();
+    const int w = view->width() * view->devicePixelRatio();
+    const int h = view->height() * view->devicePixelRatio();
+    gl.glViewport(0, 0, w, h);
+    gl.glDisable(GL_DEPTH_TEST);
+    gl.glDisable(GL_LIGHTING);
+    gl.glMatrixMode(GL_PROJECTION);
+    gl.glLoadIdentity();
+    gl.glMatrixMode(GL_MODELVIEW);
+    gl.glLoadIdentity();
+    gl.glClearColor(1, 0, 0, 1);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+    SetBlendMode(blendMode);
+    SetColor(255, 255, 255, 255);
+    BindTexture(0);
+    BindTexture(id);
+    GLBegin(GL_QUADS);
+    gl.glTexCoord2f(0, 0);
+    gl.glVertex2f(-1, -1);
+    gl.glTexCoord2f(1, 0);
+    gl.glVertex2f(1, -1);
+    gl.glTexCoord2f(1, 1);
+    gl.glVertex2f(1, 1);
+    gl.glTexCoord2f(0, 1);
+    gl.glVertex2f(-1, 1);
+    gl.glEnd();
+    BindTexture(0);
+    std::uint8_t left[4] = {}, right[4] = {};
+    gl.glReadPixels(w / 4, h / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, left);
+    gl.glReadPixels(3 * w / 4, h / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, right);
+    view->doneCurrent();
+    return {QColor(left[0], left[1], left[2]), QColor(right[0], right[1], right[2])};
+}
+
+// The tests below draw: llvmpipe compiles its shaders and registers their unwind tables, which
+// deadlocks the sanitizer's slow unwinder the GL tests run with. Mesa's softpipe interprets instead;
+// the driver is chosen when the first context of the process is made.
+class SoftpipeScope {
+public:
+    SoftpipeScope() {
+        if (const char* given = std::getenv("GALLIUM_DRIVER")) saved_ = given;
+        ::setenv("GALLIUM_DRIVER", "softpipe", 1);
+    }
+    ~SoftpipeScope() {
+        if (saved_)
+            ::setenv("GALLIUM_DRIVER", saved_->c_str(), 1);
+        else
+            ::unsetenv("GALLIUM_DRIVER");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// Softpipe keeps a few bytes of its first draw until it is unloaded, and unloaded it leaves the leak
+// check no stack to suppress by: what the draws allocate is not checked.
+class DriverAllocationsUnchecked {
+public:
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    DriverAllocationsUnchecked() {
+        __lsan_disable();
+    }
+    ~DriverAllocationsUnchecked() {
+        __lsan_enable();
+    }
+#endif
+#endif
+};
+
+// No context current, as in an event handler between frames.
+void LeaveEveryContext() {
+    if (QOpenGLContext* current = QOpenGLContext::currentContext()) current->doneCurrent();
+}
+
+TEST_F(ProgramTest, PicturesLoadedBetweenFramesDrawAndKeyedTexelsAreCut) {
+    const SoftpipeScope driver;
+    WriteCatalogue();
+    WriteArchive();
+    // Left half black (the key), right half white; nearest texels keep the halves apart.
+    test::WritePicture(program + "/MATERIAL/halb.bmp", test::MakeBitmap(8, 8, [](int x, int) {
+                           return x < 4 ? test::Bgr{} : test::Bgr{255, 255, 255};
+                       }));
+    test::WritePicture(program + "/MATERIAL/gruen.bmp", test::PlainBitmap(8, 8, {0, 255, 0}));
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    hooks.messageLoop = [&] {
+        LeaveEveryContext();
+        const auto solid =
+            static_cast<std::uint16_t>(TextureIdByName("MATERIAL\\", "gruen.bmp", tx_solid, true, 0));
+        ASSERT_NE(TextureGLName(solid), 0u);
+        const DriverAllocationsUnchecked unchecked;
+        EXPECT_EQ(DrawTextured(solid, 3), std::make_pair(QColor(0, 255, 0), QColor(0, 255, 0)));
+
+        LeaveEveryContext();
+        const auto keyed =
+            static_cast<std::uint16_t>(TextureIdByName("MATERIAL\\", "halb.bmp", tx_colorkeyed, false, 0));
+        ASSERT_NE(TextureGLName(keyed), 0u);
+        for (const std::uint8_t mode : {1, 2})
+            EXPECT_EQ(DrawTextured(keyed, mode), std::make_pair(QColor(255, 0, 0), QColor(255, 255, 255)))
+                << "blend mode " << int(mode) << ": the key shows the red behind it";
+    };
+    EXPECT_EQ(Run(hooks), 0);
+}
+
+TEST_F(ProgramTest, TextureNamesNeverCollideWithQtsOwn) {
+    const SoftpipeScope driver;
+    WriteCatalogue();
+    WriteArchive();
+    for (const char* name : {"a", "b", "c"})
+        test::WritePicture(program + "/MATERIAL/" + name + ".bmp", test::PlainBitmap(8, 8));
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    hooks.messageLoop = [&] {
+        Mainwin->View()->makeCurrent();
+        QOpenGLTexture before(QImage(4, 4, QImage::Format_RGB32));
+        Mainwin->View()->doneCurrent();
+        std::set<GLuint> names = {before.textureId()};
+        for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
+            LeaveEveryContext();
+            const GLuint ours = TextureGLName(
+                static_cast<std::uint16_t>(TextureIdByName("MATERIAL\\", name, tx_solid, true, 0)));
+            EXPECT_NE(ours, 0u);
+            EXPECT_TRUE(names.insert(ours).second) << ours;
+        }
+        Mainwin->View()->makeCurrent();
+        QOpenGLTexture after(QImage(4, 4, QImage::Format_RGB32));
+        EXPECT_TRUE(names.insert(after.textureId()).second);
+        after.destroy();
+        before.destroy();
+        Mainwin->View()->doneCurrent();
+    };
+    EXPECT_EQ(Run(hooks), 0);
+}
+
+// The sample catalogue's articles through the real builders after start-up on the sample folder: every
+// texture a polygon names is a picture that was read.
+TEST_F(ProgramTest, SampleArticlesNameNoMissingPicture) {
+    for (const char* file : {"/REPS/Data.mem", "/REPS/TEXTUREN.rep"})
+        std::filesystem::copy_file(std::string(KV_SAMPLE_PROGRAM_FOLDER) + file, program + file);
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    hooks.messageLoop = [&] {
+        EXPECT_EQ(TextureCount, 309);
+        int built = 0;
+        std::set<std::string> faults;
+        const auto sweep = [&](auto& table) {
+            for (std::int32_t i = 1; i <= table.Count(); ++i) {
+                const TElement at{1, 1, 1, 0, 0};
+                auto element = NewElementOfKlasse(ElementKlasseOfSeries(table[i].Modellreihe()), at, i, 0, 0);
+                if (!element) continue;
+                try {
+                    element->BuildMeshes();
+                } catch (const ERunTimeError&) {
+                    continue;
+                }
+                ++built;
+                const TMeshData2& mesh = *element->ElementMesh;
+                for (int p = 1; p <= mesh.polygonCount; ++p) {
+                    const std::uint16_t id = mesh.polygons[p].texture.value;
+                    if (id != 0 && (id > TextureCount || Textur[id].breite == 0))
+                        faults.insert("row " + std::to_string(i) + " texture " + std::to_string(id));
+                }
+            }
+        };
+        sweep(DataElementArray);
+        sweep(Tesk3DataArray);
+        EXPECT_GT(built, 20);
+        EXPECT_TRUE(faults.empty()) << *faults.begin();
+    };
+    EXPECT_EQ(Run(hooks), 0);
 }
 
 }  // namespace

@@ -465,7 +465,7 @@ TEST_F(GLLayerTest, DisableDepthTestOnlyForModes1And2) {
 // ---- Textures ------------------------------------------------------------------------------------
 
 TEST_F(GLLayerTest, BindTextureBindsOnlyWhenTheIdChanges) {
-    TextureGLNames[5] = 1005;
+    Textur[5].pixels = 1005;
     Load();
     const std::string bind5 = expect::glBindTexture(GL_TEXTURE_2D, 1005);
 

@@ -28,6 +28,13 @@ public:
         for (std::string line; std::getline(in, line);) n += line == text;
         return n;
     }
+    // The lines of the log file that contain the text.
+    long LinesWith(std::string_view part) const {
+        long n = 0;
+        std::ifstream in(SysLogFileName());
+        for (std::string line; std::getline(in, line);) n += line.find(part) != std::string::npos;
+        return n;
+    }
     // Lines, then the log file is emptied, so that the next count starts afresh.
     long TakeLines(std::string_view text) const {
         const long n = Lines(text);

@@ -79,6 +79,13 @@ void FillTextureTablesForTest() {
     for (std::size_t i = 0; i < kLabelTextureCount; ++i)
         Give(LabelTextures[i], "LABELS\\" + std::string(LabelTextureName(i)));
     for (std::size_t f = kFamiliesFirst; f < kDrawerPictureFamilyCount; ++f) FillFamily(f);
+    FillColours(PalvoFrontTextur, "PalvoFrontTextur");
+    FillColours(PalvoMilchglasTextur, "PalvoMilchglasTextur");
+    FillColours(PalvoSk2NebenTextur, "PalvoSk2NebenTextur");
+    FillColours(PalvoSk1NebenTextur, "PalvoSk1NebenTextur");
+    FillColours(PalvoSk2NebenHochTextur, "PalvoSk2NebenHochTextur");
+    FillColours(PalvoSk2UeberTextur, "PalvoSk2UeberTextur");
+    FillColours(PalvoSk1KleinTextur, "PalvoSk1KleinTextur");
 }
 
 std::string TextureName(TextureId id) {

@@ -31,6 +31,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"textures", Textures,
+     "scenetool textures [FOLDER]\n"
+     "           the start-up texture requests against a program folder (default: the build's): one\n"
+     "           line a request, then totals; exit 1 when a picture is missing or unreadable\n"},
     {"room", Room,
      "scenetool room PLAN [--slot N] [--view 0..5] [--obj FILE]\n"
      "           the fifteen room meshes of the slot (counts, boxes, textures, flags), its wall lines\n"

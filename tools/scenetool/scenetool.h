@@ -31,6 +31,9 @@ std::optional<std::int32_t> WholeNumber(const std::string& text, std::int32_t lo
 // Numbers separated by commas ("1,2,3"); nothing unless there are exactly `count` of them.
 std::optional<std::vector<float>> Numbers(const std::string& text, std::size_t count);
 
+// textures [FOLDER]: the start-up texture requests against a program folder (default: the build's);
+// the catalogue is not read.
+int Textures(Args args, const std::string& catalogue);
 // room PLAN [--slot N] [--view 0..5] [--obj FILE]
 int Room(Args args, const std::string& catalogue);
 // pick PLAN [--slot N] (--preset NAME | --camera X,Y,Z,GIER,NICK) --at X,Y [--size W,H] [--pointable]

@@ -87,6 +87,14 @@ void QtGLPlatform::ReleaseContext() {
     surface_.reset();
 }
 
+bool QtGLPlatform::MakeSharingContextCurrent() {
+    if (!context_) return false;
+    // Inside a frame the 3D view's context is current; it shares with ours.
+    QOpenGLContext* current = QOpenGLContext::currentContext();
+    if (current && QOpenGLContext::areSharing(current, context_.get())) return true;
+    return context_->makeCurrent(surface_.get());
+}
+
 void SetDefaultGLFormat() {
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);

@@ -35,6 +35,7 @@ public:
     void* Resolve(const char* name) override;
     void SwapBuffers() override {}  // the 3D view presents its own frames
     void ReleaseContext() override;
+    bool MakeSharingContextCurrent() override;
 
 private:
     std::unique_ptr<QOffscreenSurface> surface_;

@@ -1,0 +1,243 @@
+// The start-up of the real program on a full-size program folder, from ProgramMain to the first frame
+// of the 3D view: fresh processes alternate the real texture preloader with a stand-in that reads no
+// picture, and the medians show what the pictures cost. Beside it: one 512 x 512 picture read,
+// converted and uploaded. Needs a display (run it under xvfb-run).
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/program_main.h"
+#include "base/little_endian.h"
+#include "base/module_registry.h"
+#include "base/sys.h"
+#include "bench_catalogue.h"
+#include "platform/qt/qt_services.h"
+#include "scene/gl_layer.h"
+#include "scene/texture_manifest.h"
+#include "scene/texture_table.h"
+#include "storage/database.h"
+#include "storage/rep_writer.h"
+#include "ui/gl_view.h"
+#include "ui/main_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPairs = 5;  // runs with and without the pictures, alternating
+
+// A 24-bit bitmap of side x side with a little pattern, bottom-up rows.
+std::vector<std::uint8_t> Picture(int side, int seed) {
+    const std::size_t stride = std::size_t(side) * 3;
+    std::vector<std::uint8_t> file(54 + stride * std::size_t(side));
+    file[0] = 'B';
+    file[1] = 'M';
+    kv::le::Put<std::uint32_t>(file, 2, static_cast<std::uint32_t>(file.size()));
+    kv::le::Put<std::uint32_t>(file, 10, 54);
+    kv::le::Put<std::uint32_t>(file, 14, 40);
+    kv::le::Put<std::int32_t>(file, 18, side);
+    kv::le::Put<std::int32_t>(file, 22, side);
+    kv::le::Put<std::uint16_t>(file, 26, 1);
+    kv::le::Put<std::uint16_t>(file, 28, 24);
+    for (std::size_t i = 54; i < file.size(); ++i) file[i] = static_cast<std::uint8_t>((i * 7 + seed) % 251);
+    return file;
+}
+
+// The sample list's kind of each picture (lower-case path): wood and stone pictures are the big ones.
+std::map<std::string, std::string> SampleKinds() {
+    std::map<std::string, std::string> kinds;
+    std::ifstream in(std::string(KV_SAMPLE_DIR) + "/pictures.txt");
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string path, kind;
+        if (!(fields >> path >> kind) || path.empty() || path[0] == '#') continue;
+        std::transform(path.begin(), path.end(), path.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        kinds[path] = kind;
+    }
+    return kinds;
+}
+
+// The program folder of the runs: the full-size catalogue and every manifest picture in the archive.
+class BenchFolder {
+public:
+    BenchFolder() : root_(fs::temp_directory_path() / ("kv-startup-bench-" + std::to_string(getpid()))) {
+        const fs::path stage = root_ / "stage";
+        fs::create_directories(Program() / "REPS");
+        const auto kinds = SampleKinds();
+        int seed = 0;
+        std::set<std::string> written;  // lower case: the archive ignores case, as the path look-up does
+        for (const kv::TTextureRequest& request : kv::StartTextureManifest()) {
+            std::string path = std::string(request.folder) + std::string(request.file);
+            std::string lower = path;
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            std::replace(path.begin(), path.end(), '\\', '/');
+            const fs::path file = stage / path;
+            if (!written.insert(lower).second) continue;
+            const auto kind = kinds.find(lower);
+            const bool big = kind != kinds.end() && (kind->second == "wood" || kind->second == "stone");
+            fs::create_directories(file.parent_path());
+            const std::vector<std::uint8_t> bytes = Picture(big ? 512 : 256, ++seed);
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+        std::string error;
+        ok_ = kv::WriteRepArchive(stage.string(), (Program() / "REPS" / "TEXTUREN.rep").string(), error) ==
+                  kv::RepWriteStatus::Ok &&
+              kv::bench::WriteBenchCatalogue((Program() / "REPS" / "Data.mem").string(), error);
+        if (!ok_) std::cerr << "startup_bench: " << error << "\n";
+        fs::create_directories(root_ / "home");
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    bool ok() const { return ok_; }
+    fs::path Program() const { return root_ / "program"; }
+    fs::path Home() const { return root_ / "home"; }
+
+private:
+    fs::path root_;
+    bool ok_ = false;
+};
+
+// One run in a fresh process: milliseconds from ProgramMain to the first frame of the 3D view, or -1.
+double RunOnce(const BenchFolder& folder, bool withPictures) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        // The run keeps its options out of the user's own folders.
+        setenv("XDG_DATA_HOME", folder.Home().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", folder.Home().c_str(), 1);
+        kv::RegisterProgramModules();
+        kv::Modules().InitializeAll();
+        kv::SetProgramFolder((folder.Program() / "kavento").string());
+        double ms = -1;
+        const auto start = std::chrono::steady_clock::now();
+        kv::ProgramHooks hooks;
+        if (!withPictures)
+            hooks.loadStartTextures = [](const std::function<void()>& step) {
+                for (std::size_t block = 0; block < kv::kStartTextureBlockCount; ++block) step();
+            };
+        hooks.messageLoop = [&] {
+            QElapsedTimer limit;
+            limit.start();
+            while (kv::Mainwin->View()->FramesDrawn() == 0 && limit.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            if (kv::Mainwin->View()->FramesDrawn() > 0)
+                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                         .count();
+        };
+        char name[] = "kavento";
+        char* argv[] = {name, nullptr};
+        kv::ProgramMain(1, argv, hooks);
+        const ssize_t written = write(pipeEnds[1], &ms, sizeof ms);
+        _exit(written == sizeof ms ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    double ms = -1;
+    if (child < 0 || read(pipeEnds[0], &ms, sizeof ms) != sizeof ms) ms = -1;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    return ms;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One 512 x 512 picture read from disk, converted and uploaded into a real context.
+void BM_LoadOne512Picture(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "startup_bench";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    static kv::platform::QtGLPlatform binding;
+    kv::platform::SetGLPlatform(&binding);
+    kv::GLLayerModuleInit();
+    if (!kv::InitGLContext(nullptr, 64, 64, 32)) return state.SkipWithError("no OpenGL context");
+    const fs::path folder = fs::temp_directory_path() / ("kv-startup-bench-one-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::vector<std::uint8_t> bytes = Picture(512, 1);
+    std::ofstream(folder / "bild.bmp", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    for (auto _ : state) {
+        kv::TextureTableClear();
+        if (kv::TextureGLName(
+                static_cast<std::uint16_t>(kv::TextureIdByName("", "bild.bmp", kv::tx_solid, true, 0))) == 0)
+            return state.SkipWithError("not uploaded");
+    }
+    fs::current_path(previous);
+    fs::remove_all(folder);
+    kv::ShutdownGL();
+    kv::platform::SetGLPlatform(nullptr);
+}
+BENCHMARK(BM_LoadOne512Picture)->Unit(benchmark::kMillisecond);
+
+// The same picture read from memory and converted, without the file and the upload.
+void BM_PrepareOne512Picture(benchmark::State& state) {
+    const std::vector<std::uint8_t> bytes = Picture(512, 1);
+    for (auto _ : state) {
+        kv::TPreparedPicture picture;
+        std::string fault;
+        if (!kv::PrepareTexturePicture(bytes, kv::tx_solid, 0, picture, fault))
+            return state.SkipWithError("read");
+        benchmark::DoNotOptimize(picture.pixels.packed.data());
+    }
+}
+BENCHMARK(BM_PrepareOne512Picture)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    {
+        const BenchFolder folder;
+        if (!folder.ok()) return 1;
+        std::vector<double> with, without;
+        for (int i = 0; i < kPairs; ++i) {
+            without.push_back(RunOnce(folder, false));
+            with.push_back(RunOnce(folder, true));
+        }
+        if (std::count(with.begin(), with.end(), -1.0) + std::count(without.begin(), without.end(), -1.0) >
+            0) {
+            std::cerr << "startup_bench: a run did not reach its first frame (is there a display?)\n";
+            return 1;
+        }
+        const double a = Median(with), b = Median(without);
+        std::printf("start-up to the first frame, median of %d fresh processes:\n", kPairs);
+        std::printf("  with the start-up pictures:    %8.1f ms\n", a);
+        std::printf("  with a loader reading none:    %8.1f ms\n", b);
+        std::printf("  ratio:                         %8.2f (at most 1.3)\n", a / b);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,141 @@
+// The start-up texture manifest as data, and the preloader run against the sample program folder.
+#include "scene/start_textures.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "catalogue/catalogue_enums.h"
+#include "mesh/texture_tables.h"
+#include "scene/texture_manifest.h"
+#include "scene/texture_table.h"
+#include "support/program_folder_scope.h"
+
+namespace kv {
+namespace {
+
+TEST(TextureManifestTest, FourBlocksOf948RequestsNaming309Pictures) {
+    std::map<int, int> perBlock;
+    std::set<std::string_view> names;
+    std::map<std::pair<TTexturestate, bool>, int> perKind;
+    for (const TTextureRequest& request : StartTextureManifest()) {
+        ++perBlock[request.block];
+        names.insert(request.file);
+        ++perKind[{request.kind, request.bilinear}];
+    }
+    EXPECT_EQ(perBlock, (std::map<int, int>{{1, 17}, {2, 10}, {3, 675}, {4, 246}}));
+    EXPECT_EQ(names.size(), 309u);
+    EXPECT_EQ(perKind, (std::map<std::pair<TTexturestate, bool>, int>{{{tx_solid, true}, 895},
+                                                                      {{tx_colorkeyed, true}, 41},
+                                                                      {{tx_colorkeyed, false}, 10},
+                                                                      {{tx_solid, false}, 1},
+                                                                      {{tx_coloredalpha, true}, 1}}));
+}
+
+TEST(TextureManifestTest, HoldsEveryTellingRow) {
+    const struct {
+        int block;
+        std::string_view folder, file;
+        TTexturestate kind;
+        bool bilinear;
+        std::string target;
+    } rows[] = {
+        {1, "MATERIAL\\TEXTUREN\\RAUM\\WAND\\", "Wand.bmp", tx_solid, true, "RoomTextureWall"},
+        {1, "MATERIAL\\", "Chrom.bmp", tx_colorkeyed, true, "Chrom.bmp"},
+        {1, "MATERIAL\\", "Tür.bmp", tx_solid, true, "WallObjectTextures[3]"},
+        {2, "LABELS\\", "_A.bmp", tx_colorkeyed, false, "WallLabelTextures[1]"},
+        {3, "MATERIAL\\", "alpinweiss.bmp", tx_solid, true,
+         "ColourTextureTable[" + std::to_string(AlpinWeiss) + "]"},
+        {3, "MATERIAL\\", "schwarz_glatt.bmp", tx_solid, true,
+         "ColourTextureTable[" + std::to_string(schwarz) + "]"},
+        {3, "MATERIAL\\", "sonoma_quer.bmp", tx_solid, true, "QuerTextur[" + std::to_string(Sonoma) + "]"},
+        {3, "MATERIAL\\", "aufleistung_alpinweiss.bmp", tx_solid, true,
+         "EdgeTextureTable[" + std::to_string(AlpinWeiss) + "]"},
+        {3, "MATERIAL\\", "Spiegel.bmp", tx_solid, true,
+         "FrontTextureTable[" + std::to_string(AlpinWeiss) + "][" + std::to_string(FSpiegel) + "]"},
+        {3, "MATERIAL\\", "sonoma_glatt.bmp", tx_solid, true,
+         "FrontTextureTable[" + std::to_string(Sonoma) + "][" + std::to_string(FGlatt) + "]"},
+        {4, "MATERIAL\\", "Gitterboden.bmp", tx_colorkeyed, true, "Gitterboden.bmp"},
+        {4, "MATERIAL\\", "Lichtkegel.bmp", tx_coloredalpha, true, "Lichtkegel.bmp"},
+        {4, "MATERIAL\\", "milchglas_sk.bmp", tx_solid, false, "milchglas_sk.bmp"},
+        {4, "MATERIAL\\", "sk1b_tex.bmp", tx_solid, true,
+         "DrawerPictureTables[" + std::to_string(int(TDrawerPictureFamily::sk1b)) + "][" +
+             std::to_string(Texline) + "]"},
+    };
+    for (const auto& row : rows) {
+        int found = 0;
+        for (const TTextureRequest& request : StartTextureManifest())
+            found += request.block == row.block && request.folder == row.folder && request.file == row.file &&
+                     request.kind == row.kind && request.bilinear == row.bilinear &&
+                     TextureTargetText(request) == row.target;
+        EXPECT_EQ(found, 1) << row.file << " -> " << row.target;
+    }
+}
+
+TEST(TextureManifestTest, RequestsEverySinglePictureOfTheBuildersOnce) {
+    std::multiset<std::string_view> singles;
+    for (const TTextureRequest& request : StartTextureManifest())
+        if (request.target == TTextureTarget::Single) singles.insert(request.file);
+    for (const SingleTexture& single : SingleTextures())
+        EXPECT_EQ(singles.count(single.fileName), 1u) << single.fileName;
+    EXPECT_EQ(singles.size(), SingleTextures().size());
+}
+
+// The preloader against the folder the build assembles; nothing is uploaded without a GL layer.
+class StartTexturesTest : public ::testing::Test {
+protected:
+    StartTexturesTest() {
+        TextureTableClear();
+        TextureTablesClear();
+        StartTexturesClear();
+    }
+    ~StartTexturesTest() override {
+        TextureTableClear();
+        TextureTablesClear();
+        StartTexturesClear();
+    }
+    static const TTextur& Record(TextureId id) { return Textur.at(id.value); }
+
+    test::ProgramFolderScope folder{KV_SAMPLE_PROGRAM_FOLDER};
+};
+
+TEST_F(StartTexturesTest, OnTheSampleFolderEveryPictureIsReadAndTheSplashStepsFourTimes) {
+    ASSERT_TRUE(folder.Opened());
+    int steps = 0;
+    LoadStartTextures([&] { ++steps; });
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(TextureCount, 309);
+    for (std::int32_t id = 1; id <= TextureCount; ++id) {
+        const TTextur& record = Textur.at(static_cast<std::size_t>(id));
+        EXPECT_NE(record.origin, TTextureOrigin::Missing) << record.filename;
+        EXPECT_GT(record.breite, 0) << record.filename;
+    }
+}
+
+TEST_F(StartTexturesTest, TheIdsLandWhereTheReadersLook) {
+    LoadStartTextures([] {});
+    EXPECT_EQ(Record(ColourTextureTable[Chrom]).TextureState, tx_colorkeyed);
+    EXPECT_EQ(Record(ColourTextureTable[Chrom]).filename, "Chrom.bmp");
+    EXPECT_EQ(ColourTextureTable[Chrom], ChromTexture);
+    EXPECT_EQ(Record(ColourTextureTable[schwarz]).filename, "schwarz_glatt.bmp");
+    EXPECT_EQ(Record(FrontTextureTable[Sonoma][FGlatt]).filename, "sonoma_glatt.bmp");
+    EXPECT_EQ(Record(FrontTextureTable[AlpinWeiss][FSpiegel]).filename, "Spiegel.bmp");
+    EXPECT_EQ(Record(FrontTextureTable[0][FGrauSpiegel]).filename, "grauspiegel.bmp");
+    EXPECT_EQ(FrontTextureTable[AhornNatur][FHochglanzWeiss], kNoTexture);  // a pair nobody names
+    EXPECT_EQ(TextureFileName(RoomTextureWall), "Wand.bmp");
+    EXPECT_EQ(Record(CeilingTexture).filename, "decke3.bmp");
+    EXPECT_EQ(Record(WallObjectTextures[3]).filename, "Tür.bmp");
+    EXPECT_EQ(Record(WallLabelTextures[4]).filename, "_D.bmp");
+    EXPECT_FALSE(Record(WallLabelTextures[4]).bilineart);
+    EXPECT_EQ(Record(MarkerTextures[1]).filename, "Dreieck45.bmp");
+    EXPECT_EQ(Record(LabelTextures[5]).filename, "_6.bmp");
+    EXPECT_EQ(Record(PalvoSk1KleinTextur[graphit]).filename, "sk1klein_graphit.bmp");
+    EXPECT_EQ(Record(DrawerPicture(TDrawerPictureFamily::sk5s, Texline)).filename, "sk5s_tex.bmp");
+    EXPECT_EQ(Record(LichtkegelTexture).TextureState, tx_coloredalpha);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,137 @@
+// The texture table without a display: look-up by exact name, loading from a program folder on
+// disk, what a missing or unreadable picture leaves, and the storage hooks it answers.
+#include "scene/texture_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "storage/storage_hooks.h"
+#include "support/bitmap_fixture.h"
+#include "support/hooks_scope.h"
+#include "support/log_file.h"
+
+namespace kv {
+namespace {
+
+using test::PlainBitmap;
+using test::WritePicture;
+
+// A program folder made current, with an empty texture table and no GL layer (nothing uploads).
+class TextureTableTest : public ::testing::Test {
+protected:
+    TextureTableTest() : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(log.tmp.Path());
+        TextureTableClear();
+    }
+    ~TextureTableTest() override {
+        TextureTableClear();
+        std::filesystem::current_path(previous_);
+    }
+    void Picture(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+        WritePicture(log.tmp.Path() / path, bytes);
+    }
+    static const TTextur& Record(std::int32_t id) { return Textur.at(static_cast<std::size_t>(id)); }
+
+    test::LogFileScope log;
+
+private:
+    std::filesystem::path previous_;
+};
+
+TEST_F(TextureTableTest, AnEmptyNameGivesZeroAndLoadsNothing) {
+    EXPECT_EQ(TextureIdByName("MATERIAL\\", "", tx_solid, true, 0), 0);
+    EXPECT_EQ(TextureCount, 0);
+}
+
+TEST_F(TextureTableTest, TheFirstRequestFixesKindAndFilter) {
+    Picture("MATERIAL/Chrom.bmp", PlainBitmap(8, 8));
+    const std::int32_t keyed = TextureIdByName("MATERIAL\\", "Chrom.bmp", tx_colorkeyed, false, 0);
+    EXPECT_EQ(keyed, 1);
+    EXPECT_EQ(TextureIdByName("MATERIAL\\", "Chrom.bmp", tx_solid, true, 0), keyed);
+    EXPECT_EQ(Record(keyed).TextureState, tx_colorkeyed);
+    EXPECT_FALSE(Record(keyed).bilineart);
+    EXPECT_EQ(TextureCount, 1);
+}
+
+TEST_F(TextureTableTest, OneNameInTwoFoldersIsOneIdOfTheFirstFoldersPicture) {
+    Picture("A/x.bmp", PlainBitmap(8, 4));
+    Picture("B/x.bmp", PlainBitmap(16, 16));
+    const std::int32_t id = TextureIdByName("A\\", "x.bmp", tx_solid, true, 0);
+    EXPECT_EQ(TextureIdByName("B\\", "x.bmp", tx_solid, true, 0), id);
+    EXPECT_EQ(Record(id).breite, 8);
+    EXPECT_EQ(Record(id).hoehe, 4);
+    EXPECT_EQ(Record(id).origin, TTextureOrigin::Disk);
+}
+
+TEST_F(TextureTableTest, NamesCompareExactlyWhilePathsIgnoreCase) {
+    Picture("MATERIAL/Artisan.bmp", PlainBitmap(8, 8));
+    const std::int32_t upper = TextureIdByName("MATERIAL\\", "Artisan.bmp", tx_solid, true, 0);
+    const std::int32_t lower = TextureIdByName("material\\", "artisan.bmp", tx_solid, true, 0);
+    EXPECT_NE(upper, lower);
+    EXPECT_EQ(Record(lower).breite, 8);  // the same file, found under either case
+    EXPECT_EQ(Record(lower).filename, "artisan.bmp");
+}
+
+TEST_F(TextureTableTest, APictureNotInItsFolderIsLookedForByItsBareName) {
+    Picture("bare.bmp", PlainBitmap(12, 4));
+    const std::int32_t id = TextureIdByName("MATERIAL\\", "bare.bmp", tx_solid, true, 0);
+    EXPECT_EQ(Record(id).breite, 12);
+}
+
+TEST_F(TextureTableTest, AMissingPictureKeepsItsNameAndItsIdWithALogLine) {
+    const std::int32_t id =
+        TextureIdByName("MATERIAL\\TEXTUREN\\RAUM\\WAND\\", "Fehlt.bmp", tx_solid, true, 0);
+    EXPECT_EQ(TextureIdByName("MATERIAL\\", "Fehlt.bmp", tx_solid, true, 0), id);
+    EXPECT_EQ(TextureCount, 1);
+    EXPECT_EQ(Record(id).filename, "Fehlt.bmp");
+    EXPECT_EQ(Record(id).origin, TTextureOrigin::Missing);
+    EXPECT_EQ(TextureGLName(static_cast<std::uint16_t>(id)), 0u);
+    EXPECT_EQ(TextureFileName(id), "Fehlt.bmp");  // a room saved with it keeps its picture
+    EXPECT_EQ(log.LinesWith("Fehlt.bmp"), 1);
+}
+
+TEST_F(TextureTableTest, AnUnreadablePictureKeepsItsNameButNoTexture) {
+    Picture("MATERIAL/Palette.bmp", test::MakeBitmap(8, 8, nullptr, {.coloursUsed = 4}));
+    const std::int32_t id = TextureIdByName("MATERIAL\\", "Palette.bmp", tx_solid, true, 0);
+    EXPECT_EQ(TextureIdByName("MATERIAL\\", "Palette.bmp", tx_solid, true, 0), id);
+    EXPECT_EQ(Record(id).origin, TTextureOrigin::Disk);
+    EXPECT_EQ(Record(id).breite, 0);
+    EXPECT_EQ(log.LinesWith("MATERIAL\\Palette.bmp"), 1);
+}
+
+TEST_F(TextureTableTest, AnAlphaMapRequestLoadsSolid) {
+    Picture("MATERIAL/a.bmp", PlainBitmap(8, 8));
+    EXPECT_EQ(Record(TextureIdByName("MATERIAL\\", "a.bmp", tx_alphamap, true, 0)).TextureState, tx_solid);
+}
+
+TEST_F(TextureTableTest, BeyondThe1600thNameTheIdIs0WithALogLine) {
+    for (int i = 1; i <= kMaxTextures; ++i)
+        ASSERT_EQ(TextureIdByName("", "n" + std::to_string(i) + ".bmp", tx_solid, true, 0), i);
+    EXPECT_EQ(TextureIdByName("", "n1.bmp", tx_solid, true, 0), 1);
+    EXPECT_EQ(TextureIdByName("", "zuviel.bmp", tx_solid, true, 0), 0);
+    EXPECT_EQ(TextureCount, kMaxTextures);
+    EXPECT_EQ(log.LinesWith("zuviel.bmp"), 1);
+}
+
+TEST_F(TextureTableTest, InitTextureTableForgetsTheNames) {
+    TextureIdByName("", "a.bmp", tx_solid, true, 0);
+    InitTextureTable();
+    EXPECT_EQ(TextureFileName(1), "");
+}
+
+TEST_F(TextureTableTest, TheStorageHooksAnswerFromTheTable) {
+    test::HooksScope hooks;
+    InstallTextureHooks();
+    Picture("MATERIAL/TEXTUREN/RAUM/WAND/Wand.bmp", PlainBitmap(8, 8));
+    const std::int32_t id =
+        StorageHooks().TextureIdByName("MATERIAL\\TEXTUREN\\RAUM\\WAND\\", "Wand.bmp", 0, 1, 0);
+    EXPECT_EQ(id, TextureIdByName("", "Wand.bmp", tx_colorkeyed, true, 0));
+    EXPECT_EQ(StorageHooks().TextureFileName(id), "Wand.bmp");
+    EXPECT_EQ(Record(id).breite, 8);
+    EXPECT_EQ(StorageHooks().TextureFileName(0), "");
+}
+
+}  // namespace
+}  // namespace kv
