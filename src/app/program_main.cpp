@@ -14,6 +14,7 @@
 #include "base/module_registry.h"
 #include "base/startup_state.h"
 #include "base/sys.h"
+#include "cabinet/schrank_element.h"
 #include "catalogue/catalogue_modules.h"
 #include "catalogue/data_mem.h"
 #include "elements/element_classes.h"
@@ -145,6 +146,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     } cleanup;
     // Every element builds its meshes through the element mesh builders, from its first build on.
     RegisterElementMeshBuilders();
+    RegisterCabinetBodyBuilder();
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 
