@@ -131,7 +131,7 @@ const std::vector<MeshBuilder>& Registry() {
     static const std::vector<MeshBuilder> rows = [] {
         std::vector<MeshBuilder> all;
         for (auto family : {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders, DoorBuilders,
-                            FieldDoorBuilders, ElementBuilders, BedBuilders}) {
+                            FieldDoorBuilders, ElementBuilders, BedBuilders, CabinetBuilders}) {
             std::vector<MeshBuilder> part = family();
             all.insert(all.end(), part.begin(), part.end());
         }

@@ -13,6 +13,8 @@
 #include "catalogue/find_article_index.h"
 #include "elements/element_ref_ops.h"
 #include "elements/marked_elements.h"
+#include "elements/morvel_element.h"
+#include "elements/zub_basis.h"
 #include "planning/koje_platzieren.h"
 #include "planning/plan_file.h"
 #include "planning/plan_slots.h"
@@ -74,6 +76,7 @@ public:
             return true;
         }
         if (was == "place") return Platzieren(in, nr);
+        if (was == "zub") return Zubehoer(in, nr);
         if (was == "answer") {
             std::int32_t zahl = 0;
             if (!(in >> zahl)) return Fehler(nr, "answer needs a number");
@@ -141,10 +144,34 @@ private:
         KojeNewElement(Kojen.Koje[slot_], platz, result);
         if (ElementIsEmpty(result)) return Fehler(nr, artikel + " was not placed");
         MarkedListSet(result);
+        zuletzt_ = result;
+        return true;
+    }
+
+    // An accessory of the master table by its article number, COUNT times, on the element placed last,
+    // which then builds its meshes again.
+    bool Zubehoer(std::istringstream& in, int nr) {
+        std::string artikel;
+        std::int32_t anzahl = 1;
+        if (!(in >> artikel)) return Fehler(nr, "zub needs ARTICLE [COUNT]");
+        if (!in.eof() && (!(in >> anzahl) || anzahl < 1 || anzahl > 40))
+            return Fehler(nr, "zub takes a count of 1..40");
+        TMorvelElement* element = ElementIsEmpty(zuletzt_) ? nullptr : GetElementObjectOrNull(zuletzt_);
+        if (!element) return Fehler(nr, "zub before an article was placed");
+        const std::string text = Utf8ToCp1252(artikel);
+        std::int32_t zeile = 0;
+        for (std::int32_t i = 1; i <= DataZubArray.Count() && zeile == 0; ++i)
+            if (DataZubArray[i].Artikelnummer() == text) zeile = i;
+        if (zeile == 0) return Fehler(nr, "no accessory " + artikel);
+        if (element->theZubehoer->zubCount + anzahl > kMaxZubs)
+            return Fehler(nr, "the element holds 40 accessories");
+        element->theZubehoer->AddZub(zeile, anzahl, element->Modellreihe);
+        element->BuildMeshes();
         return true;
     }
 
     int slot_ = 0;
+    TElement zuletzt_{};
 };
 
 class Antworten final : public platform::MessageBoxes {
