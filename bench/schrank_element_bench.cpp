@@ -99,18 +99,20 @@ void BM_SchrankAlleWege(benchmark::State& state) {
     VollesSet zub;
     auto mesh = std::make_unique<kv::TMeshData2>();
     const std::vector<kv::TDataElementArrayEntry> rows = RoadRows();
+    std::vector<double> summe(rows.size(), 0.0);  // ms per road over all iterations
     kv::TBoundingbox box;
-    double slowest = 0.0;
     for (auto _ : state)
-        for (const kv::TDataElementArrayEntry& row : rows) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            kv::BuildSchrankElement(*mesh, row, zub.set, box);
+            kv::BuildSchrankElement(*mesh, rows[i], zub.set, box);
             benchmark::DoNotOptimize(mesh->polygonCount);
             const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-            slowest = std::max(slowest, took.count());
+            summe[i] += took.count();
         }
     state.counters["roads"] = static_cast<double>(rows.size());
-    state.counters["slowest_ms"] = slowest;
+    // The slowest road's mean time of one build.
+    state.counters["slowest_ms"] =
+        *std::max_element(summe.begin(), summe.end()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SchrankAlleWege);
 
