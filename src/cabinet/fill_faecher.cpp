@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/runtime_error.h"
 #include "cabinet/schrank_stages.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zub_element.h"
@@ -56,6 +57,43 @@ Kandidaten KandidatenOf(const SchrankBau& bau, const FillStep& step) {
 std::string StepName(FillSchritt s) {
     const int i = static_cast<int>(s);
     return "Fach " + std::to_string(i < static_cast<int>(FillSchritt::RasterReset) ? i + 1 : i);
+}
+
+// Where a paired kind stands: in the raster, on the floor at 200, or at 200 right of the compartment
+// (the pull-outs that are built to the left of their origin).
+enum class PaarOrt : std::uint8_t { Raster, Boden200, Rechts200 };
+
+// The paired kinds: the count, the compartment's flag, the builder and where the piece stands.
+struct PaarArt {
+    FillSchritt schritt;
+    std::int32_t (CZubElement::*count)() const;
+    bool TSchrankFach::*flag;
+    void (*build)(TMeshData2&, std::int32_t, std::int32_t, std::int32_t);
+    const char* name;
+    PaarOrt ort;
+    std::int32_t hoechstens;  // the items considered at most
+};
+constexpr std::int32_t kAlle = 1 << 30;
+const PaarArt kPaarArten[] = {
+    {FillSchritt::Waeschekorb, &CZubElement::GetWaescheKorbCount, &TSchrankFach::HatWaeschekorb,
+     MakeWaeschekorb, "MakeWaeschekorb", PaarOrt::Boden200, 2},
+    {FillSchritt::SeitlAuszug, &CZubElement::GetSeitlicherAuszugCount, &TSchrankFach::HatSeitlAuszug,
+     MakeSeitlicherAuszug, "MakeSeitlicherAuszug", PaarOrt::Rechts200, kAlle},
+    {FillSchritt::KoerbeAuszug, &CZubElement::GetKoerbeAuszugCount, &TSchrankFach::HatKoerbeAuszug,
+     MakeKoerbeAuszug, "MakeKoerbeAuszug", PaarOrt::Rechts200, kAlle},
+    {FillSchritt::Schuhablage, &CZubElement::GetSchuhablageAuszugCount, &TSchrankFach::HatSchuhablage,
+     MakeSchuhablageAuszug, "MakeSchuhablageAuszug", PaarOrt::Rechts200, kAlle},
+    {FillSchritt::Krawattenhalter, &CZubElement::GetKrawattenhalterCount, &TSchrankFach::HatKrawattenhalter,
+     MakeKrawattenhalter, "MakeKrawattenhalter", PaarOrt::Raster, kAlle},
+    {FillSchritt::Hakenleiste, &CZubElement::GetHakenleistenCount, &TSchrankFach::HatHakenleiste,
+     PlaceHakenleiste, "PlaceHakenleiste", PaarOrt::Raster, kAlle},
+    {FillSchritt::Hosenhalter, &CZubElement::GetHosenhalterCount, &TSchrankFach::HatHosenhalter,
+     PlaceHosenhalter, "PlaceHosenhalter", PaarOrt::Raster, kAlle},
+};
+const PaarArt& PaarArtOf(FillSchritt schritt) {
+    for (const PaarArt& art : kPaarArten)
+        if (art.schritt == schritt) return art;
+    throw ERangeError();
 }
 
 class Fill {
@@ -260,60 +298,21 @@ void Fill::Run(const FillStep& step) {
             });
             break;
         case FillSchritt::Waeschekorb:
-            Paired(step, std::min(zub.GetWaescheKorbCount(), 2), &TSchrankFach::HatWaeschekorb,
-                   [&](TSchrankFach& f, std::int32_t c) {
-                       MakeWaeschekorb(bau_.scratch, f.Breite, t_, c);
-                       bau_.Put(f.XLinks, 200, 4, "MakeWaeschekorb", f.Breite, c, t_);
-                   });
-            break;
         case FillSchritt::SeitlAuszug:
         case FillSchritt::KoerbeAuszug:
-        case FillSchritt::Schuhablage: {
-            const FillSchritt s = step.schritt;
-            const std::int32_t count = s == FillSchritt::SeitlAuszug    ? zub.GetSeitlicherAuszugCount()
-                                       : s == FillSchritt::KoerbeAuszug ? zub.GetKoerbeAuszugCount()
-                                                                        : zub.GetSchuhablageAuszugCount();
-            bool TSchrankFach::*flag = s == FillSchritt::SeitlAuszug    ? &TSchrankFach::HatSeitlAuszug
-                                       : s == FillSchritt::KoerbeAuszug ? &TSchrankFach::HatKoerbeAuszug
-                                                                        : &TSchrankFach::HatSchuhablage;
-            Paired(step, count, flag, [&](TSchrankFach& f, std::int32_t c) {
-                const char* name = "MakeSchuhablageAuszug";
-                if (s == FillSchritt::SeitlAuszug) {
-                    MakeSeitlicherAuszug(bau_.scratch, f.Breite, t_, c);
-                    name = "MakeSeitlicherAuszug";
-                } else if (s == FillSchritt::KoerbeAuszug) {
-                    MakeKoerbeAuszug(bau_.scratch, f.Breite, t_, c);
-                    name = "MakeKoerbeAuszug";
-                } else {
-                    MakeSchuhablageAuszug(bau_.scratch, f.Breite, t_, c);
-                }
-                bau_.Put(f.XLinks + static_cast<float>(f.Breite), 200, 4, name, f.Breite, c, t_);
-            });
-            break;
-        }
+        case FillSchritt::Schuhablage:
         case FillSchritt::Krawattenhalter:
         case FillSchritt::Hakenleiste:
         case FillSchritt::Hosenhalter: {
-            const FillSchritt s = step.schritt;
-            const std::int32_t count = s == FillSchritt::Krawattenhalter ? zub.GetKrawattenhalterCount()
-                                       : s == FillSchritt::Hakenleiste   ? zub.GetHakenleistenCount()
-                                                                         : zub.GetHosenhalterCount();
-            bool TSchrankFach::*flag = s == FillSchritt::Krawattenhalter ? &TSchrankFach::HatKrawattenhalter
-                                       : s == FillSchritt::Hakenleiste   ? &TSchrankFach::HatHakenleiste
-                                                                         : &TSchrankFach::HatHosenhalter;
-            Paired(step, count, flag, [&](TSchrankFach& f, std::int32_t c) {
-                const char* name = "PlaceHosenhalter";
-                if (s == FillSchritt::Krawattenhalter) {
-                    MakeKrawattenhalter(bau_.scratch, f.Breite, t_, c);
-                    name = "MakeKrawattenhalter";
-                } else if (s == FillSchritt::Hakenleiste) {
-                    PlaceHakenleiste(bau_.scratch, f.Breite, t_, c);
-                    name = "PlaceHakenleiste";
-                } else {
-                    PlaceHosenhalter(bau_.scratch, f.Breite, t_, c);
-                }
-                bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, name, f.Breite, c, t_);
-            });
+            const PaarArt& art = PaarArtOf(step.schritt);
+            Paired(step, std::min((zub.*art.count)(), art.hoechstens), art.flag,
+                   [&](TSchrankFach& f, std::int32_t c) {
+                       art.build(bau_.scratch, f.Breite, t_, c);
+                       const float x =
+                           art.ort == PaarOrt::Rechts200 ? f.XLinks + static_cast<float>(f.Breite) : f.XLinks;
+                       const float y = art.ort == PaarOrt::Raster ? static_cast<float>(bau_.RasterY) : 200.0f;
+                       bau_.Put(x, y, 4, art.name, f.Breite, c, t_);
+                   });
             break;
         }
         case FillSchritt::Fachboeden:

@@ -18,33 +18,9 @@ namespace {
 enum class ObenGruppe : std::uint8_t { Schlicht, A, B, C };
 
 ObenGruppe GruppeOf(std::uint8_t serie) {
-    switch (serie) {
-        case 21:
-        case 24:
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-        case 38:
-        case 39:
-        case 63:
-        case 69:
-            return ObenGruppe::A;
-        case 40:
-        case 41:
-        case 42:
-        case 43:
-        case 44:
-        case 45:
-        case 56:
-        case 65:
-        case 71:
-            return ObenGruppe::B;
-        case 68:
-            return ObenGruppe::C;
-        default:
-            return ObenGruppe::Schlicht;
-    }
+    if (InSet(serie, {21, 24, 25, 26, 27, 28, 38, 39, 63, 69})) return ObenGruppe::A;
+    if (InSet(serie, {40, 41, 42, 43, 44, 45, 56, 65, 71})) return ObenGruppe::B;
+    return serie == 68 ? ObenGruppe::C : ObenGruppe::Schlicht;
 }
 
 class Oben {
@@ -181,7 +157,7 @@ void Licht(SchrankBau& bau) {
 void SchrankAbschluss(SchrankBau& bau) {
     Oben(bau).Run();
     const std::uint8_t s = bau.row.Modellreihe();
-    if (s != 29 && s != 30 && s != 65 && s != 71 && CurrentBuild().doorsShown) SchrankTueren(bau);
+    if (!InSet(s, {29, 30, 65, 71}) && CurrentBuild().doorsShown) SchrankTueren(bau);
     if (bau.rahmen) Rahmen(bau);
     Licht(bau);
 }

@@ -234,26 +234,19 @@ constexpr GriffRegel kGriffRegeln[] = {
     {GriffBedingung::S63Sonst, {22}, Immer, {{{2, 0}, {3, 0}, {5, 0}}}},
 };
 
-template <std::size_t N>
-constexpr bool In(std::uint8_t v, const std::uint8_t (&set)[N]) {
-    for (std::uint8_t s : set)
-        if (s == v) return true;
-    return false;
-}
-
 bool GruppeGilt(GriffBedingung g, const TDataElementArrayEntry& r) {
     const std::uint8_t s = r.Modellreihe(), griff = r.Griff(), spiegel = r.Spiegel(), schub = r.Schubkasten();
     switch (g) {
         case GriffBedingung::S21:
-            return s == 21 && In(griff, {8, 20, 25}) && In(spiegel, {12, 13});
+            return s == 21 && InSet(griff, {8, 20, 25}) && InSet(spiegel, {12, 13});
         case GriffBedingung::S40:
-            return s >= 40 && s <= 45 && In(griff, {53, 54, 55}) && In(spiegel, {12, 13, 14});
+            return s >= 40 && s <= 45 && InSet(griff, {53, 54, 55}) && InSet(spiegel, {12, 13, 14});
         case GriffBedingung::S56:
-            return s == 56 && In(griff, {25, 26, 27, 36, 37, 75, 76}) && In(schub, {10, 18, 19});
+            return s == 56 && InSet(griff, {25, 26, 27, 36, 37, 75, 76}) && InSet(schub, {10, 18, 19});
         case GriffBedingung::S63Spiegel:
-            return s == 63 && In(spiegel, {12, 13});
+            return s == 63 && InSet(spiegel, {12, 13});
         case GriffBedingung::S63Sonst:
-            return s == 63 && !In(spiegel, {12, 13});
+            return s == 63 && !InSet(spiegel, {12, 13});
     }
     return false;
 }
@@ -261,7 +254,7 @@ bool GruppeGilt(GriffBedingung g, const TDataElementArrayEntry& r) {
 std::array<std::uint8_t, 9> GriffSlots(const TDataElementArrayEntry& r) {
     std::array<std::uint8_t, 9> h;
     h.fill(r.Griff());
-    const bool block83 = In(r.Schubkasten(), {2, 3, 8, 9, 22});
+    const bool block83 = InSet(r.Schubkasten(), {2, 3, 8, 9, 22});
     for (const GriffRegel& regel : kGriffRegeln) {
         if (!GruppeGilt(regel.gruppe, r)) continue;
         if (regel.option80[0] != r.TuerenAnzahl() && regel.option80[1] != r.TuerenAnzahl()) continue;
@@ -273,29 +266,11 @@ std::array<std::uint8_t, 9> GriffSlots(const TDataElementArrayEntry& r) {
 }
 
 std::int32_t GriffHoehe(const TDataElementArrayEntry& r) {
-    switch (r.Modellreihe()) {
-        case 12:
-        case 21:
-        case 24:
-        case 25:
-        case 26:
-        case 27:
-        case 28:
-            return 965;
-        case 40:
-        case 41:
-        case 42:
-        case 44:
-        case 45:
-        case 56:
-            return 800;
-        case 43:
-            return 730;
-        case 63:
-            return r.Hoehe() / 2;
-        default:
-            return 789;
-    }
+    const std::uint8_t s = r.Modellreihe();
+    if (InSet(s, {12, 21, 24, 25, 26, 27, 28})) return 965;
+    if (InSet(s, {40, 41, 42, 44, 45, 56})) return 800;
+    if (s == 43) return 730;
+    return s == 63 ? r.Hoehe() / 2 : 789;
 }
 
 bool ZubehoerSerie(std::uint8_t s) {
@@ -440,6 +415,16 @@ private:
 
     // ---- Kind 3 ----
     enum class Feld : std::uint8_t { Feldertuer, Feldertuer2, Feldertuer3, Versetzt, Versetzt2 };
+    // The builder of each kind of field front, in the order of Feld.
+    struct FeldBauer {
+        void (*build)(TMeshData2&, const FeldertuerParams&);
+        const char* name;
+    };
+    static constexpr FeldBauer kFeldBauer[] = {{MakeFeldertuer, "MakeFeldertuer"},
+                                               {MakeFeldertuer2, "MakeFeldertuer2"},
+                                               {MakeFeldertuer3, "MakeFeldertuer3"},
+                                               {MakeFeldertuerVersetzt, "MakeFeldertuerVersetzt"},
+                                               {MakeFeldertuerVersetzt2, "MakeFeldertuerVersetzt2"}};
     // How a front moves with the door angle: it stands, slides closed-to-open, or slides half again.
     enum class Lauf : std::uint8_t { Fest, Zu, Halb };
     struct Front {
@@ -516,26 +501,10 @@ private:
                                     .style = r_.Front(),
                                     .frontColour = r_.Farbe(),
                                     .carcassColour = r_.Aussenfarbe()};
-        const char* name = "";
-        switch (f.feld) {
-            case Feld::Feldertuer:
-                MakeFeldertuer(bau_.scratch, door), name = "MakeFeldertuer";
-                break;
-            case Feld::Feldertuer2:
-                MakeFeldertuer2(bau_.scratch, door), name = "MakeFeldertuer2";
-                break;
-            case Feld::Feldertuer3:
-                MakeFeldertuer3(bau_.scratch, door), name = "MakeFeldertuer3";
-                break;
-            case Feld::Versetzt:
-                MakeFeldertuerVersetzt(bau_.scratch, door), name = "MakeFeldertuerVersetzt";
-                break;
-            case Feld::Versetzt2:
-                MakeFeldertuerVersetzt2(bau_.scratch, door), name = "MakeFeldertuerVersetzt2";
-                break;
-        }
+        const FeldBauer& bauer = kFeldBauer[static_cast<std::size_t>(f.feld)];
+        bauer.build(bau_.scratch, door);
         const std::int32_t z = bau_.D() + (f.vorne ? 16 : 0);
-        bau_.Put(x, static_cast<float>(kBodenStart), static_cast<float>(z), name, w, t_, 16,
+        bau_.Put(x, static_cast<float>(kBodenStart), static_cast<float>(z), bauer.name, w, t_, 16,
                  GetFrontTextur(r_, f.n));
         if (RecordedPiece* p = bau_.Last()) p->handle = r_.Griff();
     }
