@@ -14,6 +14,7 @@
 #include "base/module_registry.h"
 #include "base/startup_state.h"
 #include "base/sys.h"
+#include "cabinet/schrank_element.h"
 #include "catalogue/catalogue_modules.h"
 #include "catalogue/data_mem.h"
 #include "elements/core/element_classes.h"
@@ -154,6 +155,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     InstallSceneServices();
     // Options, room records and the preloader share the one texture table.
     InstallTextureHooks();
+    RegisterCabinetBodyBuilder();
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 

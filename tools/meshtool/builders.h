@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cabinet/piece_record.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"
 #include "mesh/texture_tables.h"
@@ -103,6 +104,15 @@ std::vector<MeshBuilder> ElementBuilders();     // builders_elements.cpp
 std::vector<MeshBuilder> FieldDoorBuilders();   // builders_field_doors.cpp
 std::vector<MeshBuilder> BedBuilders();         // builders_beds.cpp
 std::vector<MeshBuilder> Tesk3TeileBuilders();  // builders_tesk3_teile.cpp
+std::vector<MeshBuilder> PrimitiveBuilders();   // builders.cpp: primitives and extruded outlines
+std::vector<MeshBuilder> AccessoryBuilders();   // builders_accessories.cpp
+std::vector<MeshBuilder> HolderBuilders();      // builders_holders.cpp
+std::vector<MeshBuilder> FrontBuilders();       // builders_fronts.cpp
+std::vector<MeshBuilder> DoorBuilders();        // builders_doors.cpp
+std::vector<MeshBuilder> ElementBuilders();     // builders_elements.cpp
+std::vector<MeshBuilder> FieldDoorBuilders();   // builders_field_doors.cpp
+std::vector<MeshBuilder> BedBuilders();         // builders_beds.cpp
+std::vector<MeshBuilder> CabinetBuilders();     // builders_cabinet.cpp
 
 // A further picture of the gallery: a builder run with some of its arguments changed ("name=value"),
 // saved as FOLDER/<file>.png.
@@ -113,12 +123,23 @@ struct GalleryShot {
 };
 // The further pictures, after one of every builder with its defaults.
 std::vector<GalleryShot> GalleryShots();
+// The wardrobe bodies among them: four-door, folding, sliding, framed and cornice bodies.
+std::vector<GalleryShot> CabinetGalleryShots();
+
+// The record the wardrobe body builds of this run write their pieces to (null: none).
+kv::PieceRecord*& CabinetPieces();
+// Puts the wardrobe body builder, writing to CabinetPieces, into the element mesh builders' hooks.
+void InstallCabinetBodyBuilder();
+// For the run of one row: the build context of the arguments and a distinct texture in every empty entry
+// of the tables the builders read; put back when the returned scope ends.
+std::shared_ptr<void> SampleBuildScope(float doorOpening, bool doorsShown);
 
 // Builds the first general row whose article number text is `number` from the catalogue file through the
 // entry of the catalogue-driven elements (no cuts, doors shown and closed). False with the reason when the
 // file does not load or holds no such article.
+// zubRows: rows of the catalogue's accessory master table that the set holds, each once.
 bool BuildArticle(kv::TMeshData2& mesh, const std::string& number, const std::string& file,
-                  std::string& error);
+                  std::string& error, const std::vector<std::int32_t>& zubRows = {});
 
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);

@@ -272,7 +272,12 @@ std::uint16_t Front(const BuilderArgs& a, std::size_t i) {
 
 }  // namespace
 
-bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string& file, std::string& error) {
+std::shared_ptr<void> SampleBuildScope(float doorOpening, bool doorsShown) {
+    return std::make_shared<SampleBuild>(doorOpening, doorsShown);
+}
+
+bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string& file, std::string& error,
+                  const std::vector<std::int32_t>& zubRows) {
     const std::filesystem::path path(file);
     const std::string folder = path.parent_path().string();
     kv::RepositoryFolder = folder.empty() ? "" : folder + "/";
@@ -286,6 +291,13 @@ bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string
         if (row.Artikelnummer() != number) continue;
         const SampleBuild build(0.0f, true);
         kv::CZubElement zub;
+        for (const std::int32_t zubRow : zubRows) {
+            if (zubRow < 1 || zubRow > kv::DataZubArray.Count()) {
+                error = "no accessory row " + std::to_string(zubRow) + " in " + file;
+                return false;
+            }
+            zub.AddZub(zubRow, 1, static_cast<kv::TModellReihe>(kv::DataZubArray[zubRow].Modellreihe()));
+        }
         kv::TBoundingbox box;
         kv::BuildDataElementMesh(mesh, row, {.zub = &zub, .doorsShown = true, .offenheit = 0.0f}, {}, box);
         return true;
@@ -546,6 +558,7 @@ std::vector<GalleryShot> GalleryShots() {
                           "type=" + std::to_string(fall.typ),
                           "model=" + std::to_string(fall.modell == 0 ? 1 : fall.modell)}});
     }
+    for (GalleryShot& shot : CabinetGalleryShots()) shots.push_back(std::move(shot));
     return shots;
 }
 

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -42,7 +43,7 @@ void ListBuilders(std::ostream& out) {
 
 int Usage() {
     std::cerr << "usage: meshtool BUILDER [ARG...] [NAME=VALUE...] [--obj FILE] [--png FILE]\n"
-                 "       meshtool --article NUMBER [--data FILE] [--obj FILE] [--png FILE]\n"
+                 "       meshtool --article NUMBER [--zub ROW,...] [--data FILE] [--obj FILE] [--png FILE]\n"
                  "       meshtool --list\n"
                  "       meshtool --gallery FOLDER\n"
                  "\n"
@@ -52,7 +53,9 @@ int Usage() {
                  "Arguments are plain numbers in the builder's order; those in brackets may be left out,\n"
                  "or given after the others as NAME=VALUE.\n"
                  "--article builds the first general row of that article number of the catalogue FILE\n"
-                 "(default: the sample catalogue) as a placed element, doors shown and closed.\n"
+                 "(default: the sample catalogue) as a placed element, doors shown and closed; --zub adds\n"
+                 "those rows of the catalogue's accessory table to its accessory set.\n"
+                 "--pieces prints, after the dump, the pieces a wardrobe body build appended.\n"
                  "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png, and\n"
                  "a few more pictures (one chest per drawer code: FOLDER/BuildKommode_<code>.png).\n"
                  "\n"
@@ -67,6 +70,8 @@ struct Options {
     std::string png;
     std::string gallery;
     std::string article;
+    std::string zub;  // --zub: accessory master rows of the article's set
+    bool pieces = false;
     std::string data = KV_SAMPLE_DATA_MEM;
 };
 
@@ -119,13 +124,16 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& list) {
         const std::string arg = argv[i];
         if (arg == "--list") {
             list = true;
+        } else if (arg == "--pieces") {
+            options.pieces = true;
         } else if (arg == "--obj" || arg == "--png" || arg == "--gallery" || arg == "--article" ||
-                   arg == "--data") {
+                   arg == "--data" || arg == "--zub") {
             if (i + 1 >= argc) return false;
             (arg == "--obj"       ? options.obj
              : arg == "--png"     ? options.png
              : arg == "--gallery" ? options.gallery
              : arg == "--article" ? options.article
+             : arg == "--zub"     ? options.zub
                                   : options.data) = argv[++i];
         } else if (arg.rfind("--", 0) == 0) {
             return false;
@@ -166,11 +174,17 @@ int BuildArticleRun(const Options& options) {
     auto mesh = std::make_unique<kv::TMeshData2>();
     std::string error;
     try {
-        if (!meshtool::BuildArticle(*mesh, options.article, options.data, error)) {
+        std::vector<std::int32_t> zubRows;
+        std::istringstream rows(options.zub);
+        for (std::string row; std::getline(rows, row, ',');)
+            zubRows.push_back(meshtool::InRange(meshtool::BuilderArgs({"zub"}, {row}), 0, 1, 13000,
+                                                "an accessory row (1..13000)"));
+        if (!meshtool::BuildArticle(*mesh, options.article, options.data, error, zubRows)) {
             std::cerr << "meshtool: " << error << '\n';
             return kFailed;
         }
         kv::WriteMeshDump(std::cout, *mesh);
+        if (options.pieces) std::cout << meshtool::CabinetPieces()->Text();
     } catch (const std::exception& e) {
         std::cerr << "meshtool: " << options.article << " failed: " << e.what() << '\n';
         return kFailed;
@@ -185,6 +199,10 @@ int main(int argc, char** argv) {
     Options options;
     bool list = false;
     if (!ParseOptions(argc, argv, options, list)) return Usage();
+    // Wardrobe bodies build as in the planner; --pieces records what they append.
+    kv::PieceRecord pieces;
+    if (options.pieces) meshtool::CabinetPieces() = &pieces;
+    meshtool::InstallCabinetBodyBuilder();
     if (list) {
         ListBuilders(std::cout);
         return kOk;
@@ -237,6 +255,7 @@ int main(int argc, char** argv) {
     try {
         builder->build(*mesh, meshtool::BuilderArgs(names, texts));
         kv::WriteMeshDump(std::cout, *mesh);
+        if (options.pieces) std::cout << meshtool::CabinetPieces()->Text();
     } catch (const meshtool::ArgumentError& e) {
         return Refuse(*builder, e.what());
     } catch (const std::exception& e) {

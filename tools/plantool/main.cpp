@@ -16,6 +16,7 @@
 #include "base/sys.h"
 #include "base/text_encoding.h"
 #include "base/tfile_buffer.h"
+#include "cabinet/schrank_element.h"
 #include "catalogue/data_mem.h"
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
@@ -429,6 +430,7 @@ bool PlanUmgebung(const std::string& catalogue) {
     RamDriveModuleInit();
     RegisterElementClasses();
     RegisterElementMeshBuilders();
+    RegisterCabinetBodyBuilder();
     KettenDiensteInstallieren();
     // The lamps a cabinet under a cornice draws in its mesh come through the element hooks.
     KranzModuleInit();

@@ -20,6 +20,8 @@
 #include "catalogue/find_article_index.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
+#include "elements/core/morvel_element.h"
+#include "elements/zubehoer/zub_basis.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
@@ -99,6 +101,7 @@ public:
             return Lage(in, nr);
         }
         if (was == "place") return Platzieren(in, nr);
+        if (was == "zub") return Zubehoer(in, nr);
         std::string falsch;
         if (was == "answer") {
             std::int32_t zahl = 0;
@@ -206,12 +209,38 @@ private:
         if (ElementIsEmpty(result)) return Fehler(nr, artikel + " was not placed");
         KetteAufstellen(result);
         MarkedListSet(result);
+        zuletzt_ = result;
+        return true;
+    }
+
+    // An accessory of the master table by its article number, COUNT times, on the element placed last,
+    // which then builds its meshes again.
+    bool Zubehoer(std::istringstream& in, int nr) {
+        std::string artikel;
+        std::int32_t anzahl = 1;
+        std::string falsch;
+        if (!(in >> artikel)) return Fehler(nr, "zub needs ARTICLE [COUNT]");
+        if (!(in >> std::ws).eof() && !Zahl(in, anzahl, falsch))
+            return Fehler(nr, KeineZahl("zub needs a whole count", falsch));
+        if (anzahl < 1 || anzahl > 40) return Fehler(nr, "zub takes a count of 1..40");
+        TMorvelElement* element = ElementIsEmpty(zuletzt_) ? nullptr : GetElementObjectOrNull(zuletzt_);
+        if (!element) return Fehler(nr, "zub before an article was placed");
+        const std::string text = Utf8ToCp1252(artikel);
+        std::int32_t zeile = 0;
+        for (std::int32_t i = 1; i <= DataZubArray.Count() && zeile == 0; ++i)
+            if (DataZubArray[i].Artikelnummer() == text) zeile = i;
+        if (zeile == 0) return Fehler(nr, "no accessory " + artikel);
+        if (element->theZubehoer->zubCount + anzahl > kMaxZubs)
+            return Fehler(nr, "the element holds 40 accessories");
+        element->theZubehoer->AddZub(zeile, anzahl, element->Modellreihe);
+        element->BuildMeshes();
         return true;
     }
 
     std::string datei_;
     int slot_ = 0;
     std::optional<T3DObject> lage_;  // where the next new chain stands, when the recipe says
+    TElement zuletzt_{};
 };
 
 // Why the plan cannot be written there, in English; empty when nothing speaks against it.

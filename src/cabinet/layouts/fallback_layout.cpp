@@ -1,0 +1,18 @@
+// The fallback layout of the families whose own layouts are not built yet: one compartment over the
+// whole inner width, the drawer block under it and the standard fill taking every width.
+#include "cabinet/layout_table.h"
+
+namespace kv {
+
+namespace {
+
+std::array<FachMass, 6> EinFach(std::int32_t w, std::uint8_t& anzahl) {
+    anzahl = 1;
+    return {FachMass{.xLinks = 16.0f, .breite = w - 32, .boden = 74}};
+}
+
+}  // namespace
+
+const Layout kFallbackLayout{.name = "fallback", .faecher = EinFach, .fill = StandardFill};
+
+}  // namespace kv

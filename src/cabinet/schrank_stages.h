@@ -1,0 +1,26 @@
+// The stages of a wardrobe body build that follow the carcass: the compartment fill, the common end with
+// its top interior, frame and lighting, and the doors.
+#pragma once
+
+#include <cstdint>
+
+#include "cabinet/layout_table.h"
+#include "cabinet/schrank_bau.h"
+
+namespace kv {
+
+// The raster test of a compartment at offset k: sets RasterY and, when the position fits 30 below the
+// top and 30 above the compartment's floor, uses the position up.
+bool RasterPasst(SchrankBau& bau, TSchrankFach& fach, std::int32_t k = 3);
+// Every compartment back to the top of its raster (one lower under a clothes lift).
+void RasterReset(SchrankBau& bau);
+
+// Runs the fill plan over the compartments the layout has set up.
+void FillFaecher(SchrankBau& bau, const Layout& layout, FillPlan plan);
+
+// Top interior, doors, frame and lighting, in this order.
+void SchrankAbschluss(SchrankBau& bau);
+// The doors or sliding fronts of the body.
+void SchrankTueren(SchrankBau& bau);
+
+}  // namespace kv

@@ -1,0 +1,83 @@
+// The cabinets of the sample catalogue build as wardrobe bodies, never as the stand-in box.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "cabinet/schrank_element.h"
+#include "catalogue/catalogue_tables.h"
+#include "meshbuild/element_mesh.h"
+#include "support/cabinet_kit.h"
+#include "support/mesh_kit.h"
+
+namespace kv::test {
+namespace {
+
+class SampleCabinetsTest : public CabinetTest {
+protected:
+    void SetUp() override {
+        CabinetTest::SetUp();
+        std::ifstream in(std::string(KV_SAMPLE_DIR) + "/catalogue.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        catalogue.Load(text.str());
+    }
+    std::vector<std::string> Steps(const std::string& artikel, const std::vector<std::int32_t>& zub = {}) {
+        CZubElement set;
+        for (std::int32_t row : zub) set.AddZub(row, 1, TModellReihe(37));
+        const SchrankBuild b = Build(DataElementArray[GeneralRowOf(artikel)], &set);
+        std::vector<std::string> out;
+        for (const RecordedPiece& p : b.record.pieces) out.push_back(p.step + " " + p.builder);
+        return out;
+    }
+};
+
+std::size_t CountOf(const std::vector<std::string>& steps, const std::string& step) {
+    return static_cast<std::size_t>(std::count(steps.begin(), steps.end(), step));
+}
+
+TEST_F(SampleCabinetsTest, TheTwoDoorDonsaShowsItsWholeBody) {
+    const std::vector<std::string> s = Steps("D100-2T-WS");
+    for (const char* piece : {"Korpus MakeRueckwand", "Korpus MakeBlende52", "Oben MakeKleiderstange"})
+        EXPECT_EQ(CountOf(s, piece), 1u) << piece;
+    EXPECT_EQ(CountOf(s, "Korpus MeshMakeBoxUpright"), 2u);  // the sides
+    EXPECT_EQ(CountOf(s, "Korpus MeshMakeBox"), 2u);         // top and bottom
+    EXPECT_EQ(CountOf(s, "Oben MeshMakeBox"), 2u);           // the shelves
+    EXPECT_EQ(CountOf(s, "Tueren MakeSchranktuerLinks") + CountOf(s, "Tueren MakeSchranktuerRechts"), 2u);
+    EXPECT_EQ(CountOf(Steps("D200-4T-WS"), "Tueren MakeSchranktuerLinks"), 2u);
+    EXPECT_EQ(CountOf(Steps("D200-4T-WS"), "Tueren MakeSchranktuerRechts"), 2u);
+}
+
+TEST_F(SampleCabinetsTest, NoSampleCabinetBuildsTheBox) {
+    RegisterCabinetBodyBuilder();
+    auto mesh = std::make_unique<TMeshData2>();
+    int cabinets = 0;
+    for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i) {
+        const TDataElementArrayEntry& row = DataElementArray[i];
+        const std::uint8_t typ = row.Artikelname();
+        const bool schrank = (typ >= 27 && typ <= 30) || typ == 47 || (typ >= 96 && typ <= 105) ||
+                             typ == 107 || (typ >= 119 && typ <= 123) || (typ >= 127 && typ <= 132) ||
+                             (typ == 68 && row.Beschreibung() != 267);
+        if (!schrank) continue;
+        ++cabinets;
+        CZubElement zub;
+        TBoundingbox box;
+        BuildElementMesh(*mesh, row, {.zub = &zub}, box);
+        EXPECT_TRUE(MeshAudit(*mesh)) << row.Artikelnummer();
+        // The stand-in box has six faces; a body has carcass, plinth and back at least.
+        EXPECT_GT(mesh->polygonCount, 6 * 5) << row.Artikelnummer();
+    }
+    EXPECT_GT(cabinets, 10);
+}
+
+TEST_F(SampleCabinetsTest, TheDonsaInteriorFillsItsCompartment) {
+    // Rows 11, 28 and 30: a shelf of 100, a rail of 100 and a drawer 20 high.
+    const std::vector<std::string> s = Steps("D100-2T-WS", {11, 28, 30});
+    EXPECT_EQ(CountOf(s, "Fach 4 MakeSchubkasten"), 1u);
+    EXPECT_EQ(CountOf(s, "Fach 15 MeshMakeBox"), 1u);
+    EXPECT_EQ(CountOf(s, "Fach 17 MakeKleiderstange"), 1u);
+}
+
+}  // namespace
+}  // namespace kv::test

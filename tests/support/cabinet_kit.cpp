@@ -1,0 +1,151 @@
+// Test kit of the wardrobe body builder.
+#include "support/cabinet_kit.h"
+
+#include <sstream>
+
+#include "cabinet/layout_table.h"
+#include "cabinet/schrank_element.h"
+#include "mesh/build_context.h"
+#include "meshbuild/element_mesh.h"
+#include "support/mesh_kit.h"
+
+namespace kv::test {
+
+TDataElementArrayEntry SchrankZeile(const Fields& changes) {
+    // Door kind and option take every byte here, beyond what the catalogue source allows.
+    Fields felder;
+    std::vector<std::pair<std::string, int>> bytes;
+    for (const Field& f : changes) {
+        if (f.name == "TuerenArt" || f.name == "TuerenAnzahl")
+            bytes.emplace_back(f.name, std::stoi(f.value));
+        else
+            felder.push_back(f);
+    }
+    TDataElementArrayEntry row = CatalogueRow<TDataElementArrayEntry>(
+        "Modellreihe=37 Modellnummer=S200 Artikelnummer=S200-4T Artikelname=29 Aussenfarbe=2 Farbe=2 "
+        "Farbe3=2 Front=2 TuerenAnzahl=20 TuerenArt=1 Griff=9 Breite=2000 Hoehe=2100 Tiefe=600 Tiefe2=600 "
+        "BreiteN=200 HoeheN=210 TiefeN=60",
+        felder);
+    for (const auto& [name, wert] : bytes) {
+        if (name == "TuerenArt")
+            row.SetTuerenArt(static_cast<std::uint8_t>(wert));
+        else
+            row.SetTuerenAnzahl(static_cast<std::uint8_t>(wert));
+    }
+    return row;
+}
+
+ZubZeile Zub(int klasse, int breiteN, int hoeheN, int farbe, int code) {
+    return {
+        .klasse = klasse, .breiteN = breiteN, .hoeheN = hoeheN, .tiefeN = 60, .farbe = farbe, .code = code};
+}
+
+std::vector<ZubZeile> VollesSet() {
+    return {Zub(9),   Zub(9),
+            Zub(9),   Zub(27),
+            Zub(27),  Zub(38, 100, 20),
+            Zub(1),   Zub(26),
+            Zub(83),  Zub(5),
+            Zub(185), Zub(154),
+            Zub(186), Zub(187),
+            Zub(15),  Zub(15),
+            Zub(20),  Zub(21),
+            Zub(23),  Zub(23),
+            Zub(30),  Zub(54, 100, 0, 2, 16)};
+}
+
+void CabinetTest::SetUp() {
+    ResetBuildContext();
+}
+
+void CabinetTest::TearDown() {
+    ResetBuildContext();
+}
+
+SchrankBuild CabinetTest::Build(const TDataElementArrayEntry& row, CZubElement* zub, bool doors,
+                                float opening) {
+    SchrankBuild b;
+    CurrentBuild().doorsShown = doors;
+    CurrentBuild().doorOpening = opening;
+    BuildSchrankElement(*b.mesh, row, zub ? *zub : leer, b.box, &b.record);
+    EXPECT_TRUE(MeshAudit(*b.mesh));
+    return b;
+}
+
+std::vector<TDataElementArrayEntry> SweepRows() {
+    std::vector<TDataElementArrayEntry> rows;
+    auto add = [&](const Fields& f) { rows.push_back(SchrankZeile(f)); };
+    // Kind 0 at the open widths and one without a layout.
+    for (int breiteN : {50, 100, 150, 120})
+        add({{"TuerenArt", 0}, {"BreiteN", breiteN}, {"Breite", breiteN * 10}});
+    // The door kinds at each option, hinged and folding.
+    for (int art : {1, 2, 4, 5, 6, 7})
+        for (int option : {0, 1, 2, 3, 12, 13, 14, 19, 20, 21, 22, 23, 24, 30})
+            add({{"TuerenArt", art}, {"TuerenAnzahl", option}});
+    // Sliding fronts by model and option.
+    for (int modell : {0, 146, 147, 289})
+        for (int option : {12, 19, 20})
+            add({{"TuerenArt", 3}, {"Beschreibung", modell}, {"TuerenAnzahl", option}, {"Artikelname", 28}});
+    add({{"TuerenArt", 9}});
+    // Every cabinet type, and the block codes of the drawer block types.
+    for (int typ : {27,  28,  29,  30,  47,  68,  96,  97,  98,  99,  100, 101, 102, 103,
+                    104, 105, 107, 119, 120, 121, 122, 123, 127, 128, 129, 130, 131, 132})
+        add({{"Artikelname", typ}});
+    for (int typ : {29, 47})
+        for (int code = 0; code <= 23; ++code) add({{"Artikelname", typ}, {"Schubkasten", code}});
+    add({{"Artikelname", 27}, {"Beschreibung", 58}, {"Breite", 1082}, {"Hoehe", 2041}});
+    add({{"Hoehenstufe", 1}, {"Hoehe", 2360}, {"HoeheN", 236}});
+    for (int serie : {21, 29, 38, 40, 56, 63, 65, 68})
+        add({{"Modellreihe", serie}, {"HoeheN", 223}, {"Hoehe", 2230}});
+    add({{"HoeheN", 0}});
+    return rows;
+}
+
+namespace {
+
+std::vector<std::int32_t> Indices(const CZubElement& zub) {
+    std::vector<std::int32_t> out;
+    for (std::int32_t i = 1; i <= zub.zubCount; ++i) out.push_back(zub.Entry(i).zIndex);
+    return out;
+}
+
+}  // namespace
+
+::testing::AssertionResult SweepCabinetBodies(CZubElement& voll) {
+    RegisterCabinetBodyBuilder();
+    std::ostringstream faults;
+    int count = 0;
+    const std::vector<std::int32_t> vorher = Indices(voll);
+    auto fault = [&](const TDataElementArrayEntry& row, const std::string& what) {
+        if (++count <= 5)
+            faults << "type " << int(row.Artikelname()) << " kind " << int(row.TuerenArt()) << " option "
+                   << int(row.TuerenAnzahl()) << " block " << int(row.Schubkasten()) << ": " << what << "\n";
+    };
+    CZubElement leer;
+    auto mesh = std::make_unique<TMeshData2>();
+    for (const TDataElementArrayEntry& row : SweepRows()) {
+        const TDataElementArrayEntry kopie = row;
+        TBoundingbox basis;
+        BuildElementMesh(*mesh, row, {.zub = &leer, .doorsShown = false}, basis);
+        for (CZubElement* zub : {&leer, &voll})
+            for (int tuer = 0; tuer < 3; ++tuer) {
+                TBoundingbox box;
+                try {
+                    BuildElementMesh(
+                        *mesh, row,
+                        {.zub = zub, .doorsShown = tuer < 2, .offenheit = tuer == 1 ? 90.0f : 0.0f}, box);
+                } catch (const std::exception& e) {
+                    fault(row, std::string("raised ") + e.what());
+                    continue;
+                }
+                if (const auto audit = MeshAudit(*mesh); !audit) fault(row, audit.message());
+                if (!NearBox(box, basis, 0.0f)) fault(row, "box differs from the empty closed build's");
+            }
+        if (!(row == kopie)) fault(row, "row changed");
+    }
+    if (Indices(voll) != vorher) faults << "the accessory set changed\n";
+    if (count == 0 && Indices(voll) == vorher) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << count << " faults\n" << faults.str();
+}
+
+}  // namespace kv::test

@@ -1,0 +1,70 @@
+// Test kit of the wardrobe body builder: body rows from source fields, accessory sets, one build that
+// returns mesh, box and piece record, and the sweep over every road, type and block code.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cabinet/piece_record.h"
+#include "catalogue/catalogue_rows.h"
+#include "elements/zubehoer/zub_element.h"
+#include "mesh/bounding_box.h"
+#include "mesh/mesh_data.h"
+#include "support/catalogue_fixture.h"
+#include "support/element_mesh_kit.h"
+#include "support/hooks_scope.h"
+#include "support/texture_fixture.h"
+
+namespace kv::test {
+
+// A four-door wardrobe of series 37 (type 29, kind 1, option 20, no block), 2000 x 2100 x 600, height
+// code 210 (interior depth 517), colours and front 2, handle 9; the changes replace or add fields.
+TDataElementArrayEntry SchrankZeile(const Fields& changes = {});
+
+// The accessory kinds of the interior, one row each (kind byte +109; sizes in cm).
+ZubZeile Zub(int klasse, int breiteN = 100, int hoeheN = 0, int farbe = 2, int code = 0);
+
+// Every interior kind the fill and the doors read, with two lamp sets of one lamp: shelves (3), rails (2),
+// a drawer 100 wide, a half division, a lift, trouser and shelf pull-outs, laundry baskets, side, basket
+// and shoe pull-outs, tie holders, hook rails, trouser holders, two mirrors and a swivel tie holder.
+std::vector<ZubZeile> VollesSet();
+
+// One build: the mesh, the box the builder wrote and its record.
+struct SchrankBuild {
+    std::unique_ptr<TMeshData2> mesh = std::make_unique<TMeshData2>();
+    TBoundingbox box;
+    PieceRecord record;
+};
+
+// The textures, a catalogue of its own and the hook tables, for tests that build bodies.
+class CabinetTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Publishes the rows as the accessory master table and returns a set of them.
+    std::unique_ptr<CZubElement> Set(const std::vector<ZubZeile>& zeilen) {
+        return PublishZubSet(catalogue, zeilen);
+    }
+    // Builds the row straight through the builder with its record, doors as given, and audits the mesh.
+    SchrankBuild Build(const TDataElementArrayEntry& row, CZubElement* zub = nullptr, bool doors = true,
+                       float opening = 0.0f);
+
+    HooksScope hooks;
+    TextureTablesScope textures;
+    CatalogueScope catalogue;
+    CZubElement leer;
+};
+
+// The rows of the sweep: every road of the road table at the widths its families name, each cabinet
+// type and drawer block code, with and without a cornice.
+std::vector<TDataElementArrayEntry> SweepRows();
+
+// Builds every sweep row through the element dispatcher with doors at 0 and 90 and hidden, with the
+// empty set and with `voll`: each mesh passes MeshAudit, the row and the set stay unchanged, and the box
+// equals the box of the empty, doors-hidden build. The message names the first few faults.
+::testing::AssertionResult SweepCabinetBodies(CZubElement& voll);
+
+}  // namespace kv::test

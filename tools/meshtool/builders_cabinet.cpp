@@ -1,0 +1,135 @@
+// meshtool rows of the wardrobe body builder: a body from named row fields with doors, opening and an
+// accessory set of master rows made from the arguments, and the record of its pieces for --pieces.
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "builders.h"
+#include "cabinet/schrank_element.h"
+#include "catalogue/catalogue_tables.h"
+#include "elements/zubehoer/zub_element.h"
+#include "meshbuild/meshbuild_hooks.h"
+
+namespace meshtool {
+
+namespace {
+
+using kv::TMeshData2;
+
+// The master rows of a "zub" argument, KIND:WIDTH[:HEIGHT[:COLOUR[:CODE]]] comma separated (sizes in
+// cm), in the accessory table for the run and a set that holds each once. The table is put back after.
+class CabinetAccessories {
+public:
+    CabinetAccessories(const BuilderArgs& a, std::size_t i, std::uint8_t series)
+        : saved_(kv::DataZubArray.Rows()) {
+        std::vector<kv::TDataZubArrayEntry> rows;
+        std::istringstream items(a.Text(i));
+        for (std::string item; std::getline(items, item, ',');) {
+            std::vector<std::string> parts;
+            std::istringstream fields(item);
+            for (std::string part; std::getline(fields, part, ':');) parts.push_back(part);
+            if (parts.empty() || parts.size() > 5)
+                throw ArgumentError("argument zub: \"" + item +
+                                    "\" is not KIND:WIDTH[:HEIGHT[:COLOUR[:CODE]]]");
+            if (rows.size() >= 40) throw ArgumentError("argument zub: more than 40 accessories");
+            parts.resize(5, "0");
+            const BuilderArgs f({"kind", "width", "height", "colour", "code"}, parts);
+            kv::TDataZubArrayEntry zub;
+            zub.SetModellnummer("Z" + std::to_string(rows.size() + 1));
+            zub.SetModellreihe(series);
+            zub.SetZubehoername(Byte(f, 0));
+            zub.SetBreiteN(static_cast<std::uint16_t>(InRange(f, 1, 0, 65535, "a width in cm (0..65535)")));
+            zub.SetHoeheN(Size(f, 2));
+            zub.SetFarbe(Byte(f, 3));
+            zub.SetBeschreibung(Byte(f, 4));
+            rows.push_back(zub);
+            set_.AddZub(static_cast<std::int32_t>(rows.size()), 1, static_cast<kv::TModellReihe>(series));
+        }
+        kv::DataZubArray.Assign(std::move(rows));
+    }
+    ~CabinetAccessories() { kv::DataZubArray.Assign(std::move(saved_)); }
+    CabinetAccessories(const CabinetAccessories&) = delete;
+    CabinetAccessories& operator=(const CabinetAccessories&) = delete;
+
+    kv::CZubElement& Set() { return set_; }
+
+private:
+    std::vector<kv::TDataZubArrayEntry> saved_;
+    kv::CZubElement set_;
+};
+
+// A full interior for the gallery: shelves, rails, a drawer, a lift, mirrors, a swivel holder and lamps.
+constexpr const char* kVollesInneres =
+    "zub=9:100,9:100,9:100,27:100,38:100:20:2,26:100,23:50,23:50,30:50,54:100:0:2:18";
+
+}  // namespace
+
+kv::PieceRecord*& CabinetPieces() {
+    static kv::PieceRecord* record = nullptr;
+    return record;
+}
+
+void InstallCabinetBodyBuilder() {
+    kv::MeshbuildHooks().BuildSchrankElement = [](TMeshData2& mesh, const kv::TDataElementArrayEntry& row,
+                                                  kv::CZubElement& zub, kv::TBoundingbox& box) {
+        kv::BuildSchrankElement(mesh, row, zub, box, CabinetPieces());
+    };
+}
+
+std::vector<MeshBuilder> CabinetBuilders() {
+    return {
+        {"BuildSchrankElement",
+         "series=40 type=29 width=2000 height=2230 depth=600 widthN=200 heightN=223 depthN=60 model=0 kind=1 "
+         "option=20 mirror=0 block=0 cornice=0 handle=9 front=2 colour=2 carcass=2 third=2 doors=1 open=0 "
+         "zub=",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TDataElementArrayEntry row;
+             row.SetModellreihe(Byte(a, 0));
+             row.SetArtikelname(Byte(a, 1));
+             row.SetBreite(Size(a, 2));
+             row.SetHoehe(Size(a, 3));
+             row.SetTiefe(Size(a, 4));
+             row.SetTiefe2(Size(a, 4));
+             row.SetBreiteN(Size(a, 5));
+             row.SetHoeheN(Size(a, 6));
+             row.SetTiefeN(Size(a, 7));
+             row.SetBeschreibung(Word(a, 8));
+             row.SetTuerenArt(Byte(a, 9));
+             row.SetTuerenAnzahl(Byte(a, 10));
+             row.SetSpiegel(Byte(a, 11));
+             row.SetSchubkasten(Byte(a, 12));
+             row.SetHoehenstufe(Byte(a, 13));
+             row.SetGriff(Byte(a, 14));
+             row.SetFront(Word(a, 15));
+             row.SetFarbe(Byte(a, 16));
+             row.SetAussenfarbe(Byte(a, 17));
+             row.SetFarbe3(Byte(a, 18));
+             CabinetAccessories zub(a, 21, row.Modellreihe());
+             const auto build = SampleBuildScope(a.Float(20), a.Bool(19));
+             kv::TBoundingbox box;
+             kv::BuildSchrankElement(m, row, zub.Set(), box, CabinetPieces());
+         }},
+    };
+}
+
+std::vector<GalleryShot> CabinetGalleryShots() {
+    return {
+        {"BuildSchrankElement_vier", "BuildSchrankElement", {"option=20", "block=18", kVollesInneres}},
+        {"BuildSchrankElement_falt",
+         "BuildSchrankElement",
+         {"kind=2", "option=20", "open=30", kVollesInneres}},
+        {"BuildSchrankElement_schiebe",
+         "BuildSchrankElement",
+         {"type=28", "kind=3", "option=20", "series=37", "open=45", kVollesInneres}},
+        {"BuildSchrankElement_rahmen",
+         "BuildSchrankElement",
+         {"type=27", "model=58", "width=1082", "height=2041", "heightN=201", "option=12", "series=37"}},
+        {"BuildSchrankElement_kranz",
+         "BuildSchrankElement",
+         {"cornice=1", "height=2360", "heightN=236", "option=12", "width=1000", "widthN=100"}},
+    };
+}
+
+}  // namespace meshtool
