@@ -137,7 +137,11 @@ TEST_F(SetManagerTest, TheRemainderCopiesTheArticlesLastLine) {
 }
 
 TEST_F(SetManagerTest, OtherArticlesAndRowsOfOtherArticlesStayApart) {
-    catalogue.Publish(std::vector<TSetDataEntry>{SetRow({2, 1}, "T-2"), SetRow({2, 150})},
+    // A row without component keys (an old catalogue's) packs nothing, not the lines without numbers.
+    TSetDataEntry keyless = SetRow({2, 1});
+    keyless.SetKomponenteModellnummer("");
+    keyless.SetKomponenteArtikelnummer("");
+    catalogue.Publish(std::vector<TSetDataEntry>{SetRow({2, 1}, "T-2"), keyless, SetRow({2, 150})},
                       test::RowOrder::AsGiven);
     ArticleListLine(list, ArticleListAdd(list)) = ArticleLine("T", "T-1", 1, 100);
     ArticleListLine(list, ArticleListAdd(list)) = ArticleLine("X", "T-1", 2, 100);
