@@ -292,8 +292,10 @@ struct TSetDataEntry : RowBytes<145> {
     KV_FIELD(std::int16_t, HoeheN, 98)
     KV_FIELD(std::int16_t, TiefeN, 100)
     KV_FIELD(std::int32_t, Preis, 102)
-    KV_FIELD(std::uint8_t, SetName, 108)     // set-name code
-    KV_FIELD(std::int32_t, Komponente, 141)  // component reference of the set manager
+    KV_FIELD(std::uint8_t, SetName, 108)       // set-name code
+    KV_TEXT(KomponenteModellnummer, 109, 10)   // the article the set packs: its model number
+    KV_TEXT(KomponenteArtikelnummer, 120, 20)  // and its article number
+    KV_FIELD(std::int32_t, Komponente, 141)    // units of that article in one set
 };
 
 // Block 8: special-manufacture options (62 bytes).

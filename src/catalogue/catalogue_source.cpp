@@ -372,9 +372,17 @@ struct Table<TSetDataEntry> {
     static constexpr std::string_view kName = "set";
     static const std::vector<FieldDef<Row>>& Fields() {
         static const std::vector<FieldDef<Row>> fields = {
-            SRC_TEXT(Modellnummer, true), SRC_TEXT(Artikelnummer, true), SRC_TEXT(Text, false),
-            SRC_NUM(Code93, false),       SRC_NUM(BreiteN, false),       SRC_NUM(HoeheN, false),
-            SRC_NUM(TiefeN, false),       SRC_NUM(Preis, false),         SRC_NUM(SetName, true),
+            SRC_TEXT(Modellnummer, true),
+            SRC_TEXT(Artikelnummer, true),
+            SRC_TEXT(Text, false),
+            SRC_NUM(Code93, false),
+            SRC_NUM(BreiteN, false),
+            SRC_NUM(HoeheN, false),
+            SRC_NUM(TiefeN, false),
+            SRC_NUM(Preis, false),
+            SRC_NUM(SetName, true),
+            SRC_TEXT(KomponenteModellnummer, true),
+            SRC_TEXT(KomponenteArtikelnummer, true),
             SRC_NUM(Komponente, false),
         };
         return fields;

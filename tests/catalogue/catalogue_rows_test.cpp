@@ -209,7 +209,8 @@ TEST(CatalogueRowsTest, SetAndSpecialOptionRowFields) {
                     KV_CASE(T, TiefeN, 100, S), KV_CASE(T, Preis, 102, I), KV_CASE(T, SetName, 108, B),
                     KV_CASE(T, Komponente, 141, I)});
     CheckTexts<T>({KV_TEXT_CASE(T, Modellnummer, 0, 10), KV_TEXT_CASE(T, Artikelnummer, 11, 20),
-                   KV_TEXT_CASE(T, Text, 53, 36)});
+                   KV_TEXT_CASE(T, Text, 53, 36), KV_TEXT_CASE(T, KomponenteModellnummer, 109, 10),
+                   KV_TEXT_CASE(T, KomponenteArtikelnummer, 120, 20)});
 
     using S8 = TDataElementSonderEntry;
     CheckFields<S8>({KV_CASE(S8, Name, 48, B), KV_CASE(S8, Art, 49, B), KV_CASE(S8, Minimum, 50, I),

@@ -59,6 +59,9 @@ int Usage() {
                  "           builds a plan by placing the recipe's articles, and saves it\n"
                  "       plantool cornice FILE [--svg OUT] [--catalogue FILE.mem]\n"
                  "           every chain's cornice pieces with their plan symbols; --svg draws them\n"
+                 "       plantool list FILE [--slot N] [--factor P] [--options INI] [--flags F,...]\n"
+                 "                     [--lang de|en|nl|fr|hr|hu] [--export OUT.txt] [--catalogue FILE.mem]\n"
+                 "           one slot's priced article list with its sets, sum and discount\n"
                  "\n"
                  "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;
@@ -457,11 +460,13 @@ int main(int argc, char** argv) {
         const bool sample = args.size() == 3 && args[0] == "sample";
         const bool cornice =
             (args.size() == 2 || (args.size() == 4 && args[2] == "--svg")) && args[0] == "cornice";
-        if (!dump && !check && !sample && !cornice) return Usage();
+        const bool list = args.size() >= 2 && args[0] == "list";
+        if (!dump && !check && !sample && !cornice && !list) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1]);
         if (cornice) return Cornice(args[1], args.size() == 4 ? args[3] : "");
+        if (list) return List(std::vector<std::string>(args.begin() + 1, args.end()));
         return Sample(args[1], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "plantool: " << e.what() << '\n';

@@ -52,7 +52,7 @@ inline constexpr std::int32_t kArticleListOverflowLine = kArticleListMaxLines + 
 struct TArticleList {
     CheckedArray<TArticleListItem, 1, kArticleListMaxLines> lines;
     std::int32_t count = 0;           // 0..200
-    std::int32_t sum = 0;             // sum of the line totals, set by pricing
+    std::int64_t sum = 0;             // sum of the line totals, set by pricing; 64 bits, never stored
     std::uint8_t spareByte = 0;       // nothing uses it
     bool specialManufacture = false;  // a fill operation added a special-manufacture or shortening line
     bool overflow = false;            // an add found the list full since the last clear

@@ -12,7 +12,7 @@ namespace kv {
 namespace {
 
 struct PriceCase {
-    std::int32_t cents;
+    std::int64_t cents;
     const char* text;
 };
 constexpr PriceCase kPriceCases[] = {
@@ -28,6 +28,10 @@ constexpr PriceCase kPriceCases[] = {
     {-12345, "-123,45"},
     {std::numeric_limits<std::int32_t>::max(), "21474836,47"},
     {std::numeric_limits<std::int32_t>::min(), "-21474836,48"},
+    // A list's sum is 64 bits wide.
+    {std::int64_t{1} << 40, "10995116277,76"},
+    {std::numeric_limits<std::int64_t>::max(), "92233720368547758,07"},
+    {std::numeric_limits<std::int64_t>::min(), "-92233720368547758,08"},
 };
 
 TEST(PriceToStr, ACommaBeforeTheLastTwoDigits) {

@@ -1,0 +1,128 @@
+// plantool list on the sample plan: the cornice lamps and the spacer pair become sets, the sum block
+// carries the plan's 3 % discount, and --export writes the text export.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/file_bytes.h"
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+namespace kv {
+namespace {
+
+int PlantoolList(const std::string& arguments, std::string& out) {
+    return test::RunCommand(
+        test::WithTimeGuard(std::string(KV_PLANTOOL_PATH) + " list " + arguments + " 2>/dev/null"), out);
+}
+
+using Row = std::vector<std::string>;
+
+// The tab-separated rows of the output.
+std::vector<Row> Rows(const std::string& out) {
+    std::vector<Row> rows;
+    std::size_t begin = 0;
+    while (begin < out.size()) {
+        const std::size_t end = std::min(out.find('\n', begin), out.size());
+        Row row;
+        std::size_t field = begin;
+        while (true) {
+            const std::size_t tab = out.find('\t', field);
+            if (tab == std::string::npos || tab >= end) break;
+            row.push_back(out.substr(field, tab - field));
+            field = tab + 1;
+        }
+        row.push_back(out.substr(field, end - field));
+        rows.push_back(row);
+        begin = end + 1;
+    }
+    return rows;
+}
+
+// Columns of a line row.
+enum Column {
+    kNumber,
+    kQuantity,
+    kModel,
+    kArticle,
+    kUnit,
+    kFactor,
+    kUnitAfter,
+    kTotal,
+    kPriceText,
+    kMember,
+    kError,
+    kText,
+    kColumns
+};
+
+std::vector<Row> LinesWhere(const std::vector<Row>& rows, Column column, const std::string& value) {
+    std::vector<Row> found;
+    for (const Row& row : rows)
+        if (row.size() == kColumns && row[column] == value) found.push_back(row);
+    return found;
+}
+
+TEST(PlantoolList, TheBedroomsCorniceLampsComeAsASet) {
+    std::string out;
+    ASSERT_EQ(PlantoolList(std::string(KV_SAMPLE_PLAN) + " --slot 1", out), 0) << out;
+    const std::vector<Row> rows = Rows(out);
+    const std::vector<Row> members = LinesWhere(rows, kMember, "yes");
+    ASSERT_EQ(members.size(), 1u) << out;
+    EXPECT_EQ(members[0][kQuantity], "2");
+    EXPECT_EQ(members[0][kPriceText], "siehe Set");
+    EXPECT_EQ(members[0][kTotal], "0,00");
+    const std::vector<Row> sets = LinesWhere(rows, kText, "Set: 2 LED Schrankleuchten");
+    ASSERT_EQ(sets.size(), 1u) << out;
+    EXPECT_EQ(sets[0][kArticle], "SETLED2");
+    EXPECT_EQ(sets[0][kQuantity], "1");
+    EXPECT_EQ(sets[0][kTotal], "49,00");
+    EXPECT_EQ(sets[0], rows[rows.size() - 3]) << "the set line is the last line";
+
+    // The sum block: 3 % of the sum, toward zero, and what remains.
+    const Row& sum = rows[rows.size() - 2];
+    const Row& discount = rows[rows.size() - 1];
+    ASSERT_EQ(sum.size(), 2u);
+    ASSERT_EQ(discount.size(), 4u) << out;
+    EXPECT_EQ(sum[0], "sum");
+    EXPECT_EQ(discount[0], "discount");
+    EXPECT_EQ(discount[1], "3 %");
+    const auto cents = [](std::string text) {
+        text.erase(text.find(','), 1);
+        return std::stoll(text);
+    };
+    EXPECT_EQ(cents(discount[2]), cents(sum[1]) * 3 / 100);
+    EXPECT_EQ(cents(discount[3]), cents(sum[1]) - cents(discount[2]));
+}
+
+TEST(PlantoolList, TheGuestRoomsSpacerPairIsOneSetLineAndIsExported) {
+    test::TempDir dir;
+    const std::string file = dir.File("liste.txt");
+    std::string out;
+    ASSERT_EQ(PlantoolList(std::string(KV_SAMPLE_PLAN) + " --slot 2 --lang en --export " + file, out), 0)
+        << out;
+    const std::vector<Row> rows = Rows(out);
+    EXPECT_EQ(LinesWhere(rows, kMember, "yes").size(), 2u) << out;
+    const std::vector<Row> sets = LinesWhere(rows, kArticle, "SETDL2");
+    ASSERT_EQ(sets.size(), 1u) << out;
+    EXPECT_EQ(sets[0][kText], "Set: Pack of 2 spacer strips");
+    EXPECT_EQ(sets[0][kQuantity], "1");
+
+    const test::Bytes bytes = test::ReadFileBytes(file);
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.rfind("K-2022-001" + std::string(30, ' ') + "Familie M\xFCller\r\n", 0), 0u) << text;
+    EXPECT_NE(text.find("\r\nSETDL2SETDL20001\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("TA900"), std::string::npos) << "the spacers inside the set are not written";
+}
+
+TEST(PlantoolList, RefusesWhatItCannotRead) {
+    std::string out;
+    EXPECT_EQ(PlantoolList(std::string(KV_SAMPLE_PLAN) + " --flags bogus", out), 2);
+    EXPECT_EQ(PlantoolList(std::string(KV_SAMPLE_PLAN) + " --slot 4", out), 2);
+    test::TempDir dir;
+    EXPECT_EQ(PlantoolList(dir.File("missing.tesk3"), out), 1);
+}
+
+}  // namespace
+}  // namespace kv
