@@ -34,14 +34,14 @@ TEST(Scenetool, RoomPrintsTheFifteenMeshesAndTheViewLeavesOutItsLetter) {
 
 TEST(Scenetool, PickNamesTheFurnitureBeforeTheFrontCameraAndTheWallAboveIt) {
     std::string out;
-    // The first room's second chain, a Mirek wardrobe, stands in the middle of the back wall.
+    // The first room's Tesk3 run stands along the back wall: the middle of the view meets its shelf unit.
     ASSERT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --preset rc3 --at 650,400", out), 0) << out;
     EXPECT_TRUE(Has(out, "camera 2250 1600 3790 gier 0 nick 0 free view 0")) << out;
-    EXPECT_TRUE(Has(out, "element (1,2,1,0,0) series 64 article \"M100-2D-LE\" polygon")) << out;
-    ASSERT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --camera 2250,1600,3000,90,0 --at 650,313 --pointable", out),
+    EXPECT_TRUE(Has(out, "element (1,1,4,0,0) series 1 article \"K800-MR-WS\" polygon")) << out;
+    ASSERT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --camera 2250,1600,1500,90,0 --at 650,313 --pointable", out),
               0)
         << out;
-    EXPECT_TRUE(Has(out, "\nwall polygon 2 point 0 1600 3000 distance 2250\n")) << out;
+    EXPECT_TRUE(Has(out, "\nwall polygon 1 point 0 1600 1500 distance 2250\n")) << out;
     ASSERT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --camera 2250,1600,3790,0,90 --at 650,313", out), 0) << out;
     EXPECT_TRUE(Has(out, "\nnothing\n")) << out;
     EXPECT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --preset rc9 --at 1,1", out), 2);
