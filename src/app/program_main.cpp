@@ -18,6 +18,7 @@
 #include "catalogue/data_mem.h"
 #include "elements/core/element_classes.h"
 #include "meshbuild/element_mesh.h"
+#include "output/symbols/article_symbols.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/planning_modules.h"
@@ -145,6 +146,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     } cleanup;
     // Every element builds its meshes through the element mesh builders, from its first build on.
     RegisterElementMeshBuilders();
+    // ... and its plan symbol through the symbol builders.
+    RegisterSymbolBuilders();
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 

@@ -36,8 +36,10 @@
 #include "elements/core/element_factory.h"
 #include "elements/fennor/fennor_element.h"
 #include "elements/general/data_element.h"
+#include "elements/symbol/mesh2d_text.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/sonder_anf.h"
+#include "output/symbols/article_symbols.h"
 #include "storage/options.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
@@ -53,9 +55,10 @@ int Usage() {
         << "usage: cattool build SOURCE OUT.mem   parse the source, sort, derive blocks 9 to 11, write\n"
            "       cattool dump FILE.mem           load the file and show its rows and derived sets\n"
            "       cattool check FILE.mem          report unsorted tables and directory faults\n"
-           "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER\n"
+           "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER [--numbers] [--svg OUT]\n"
            "                                       the element the planner makes of that row: its class,\n"
-           "                                       sizes, next position, article lines and stored record,\n"
+           "                                       sizes, next position, article lines, plan symbol (with\n"
+           "                                       its number texts, drawn into OUT) and stored record,\n"
            "                                       and whether the record reads back identical\n"
            "       cattool chain FILE.mem SERIES KEYS...\n"
            "                                       places the rows (article numbers; +KEY under the element\n"
@@ -530,8 +533,44 @@ void PrintHex(std::ostream& out, const Bytes& bytes, const std::vector<RecordPar
     }
 }
 
+// The plan symbol options of `cattool element`: an SVG file to draw it into, and the number texts.
+struct SymbolOptions {
+    std::string svg;
+    bool numbers = false;
+    bool valid = true;
+};
+
+SymbolOptions ParseSymbolOptions(const std::vector<std::string>& args, std::size_t from) {
+    SymbolOptions options;
+    for (std::size_t i = from; i < args.size(); ++i) {
+        if (args[i] == "--numbers")
+            options.numbers = true;
+        else if (args[i] == "--svg" && i + 1 < args.size())
+            options.svg = args[++i];
+        else
+            options.valid = false;
+    }
+    return options;
+}
+
+// The element's plan symbol as text, and as a picture when asked for.
+bool PrintSymbol(std::ostream& out, kv::TMorvelElement& element, const SymbolOptions& options) {
+    if (!element.Element2DMesh) return true;
+    kv::Option.NRIN2D = options.numbers;
+    element.BuildMeshes();
+    out << "plan symbol:\n" << kv::Mesh2DText(*element.Element2DMesh);
+    if (options.svg.empty()) return true;
+    kv::Mesh2DSvg svg;
+    svg.Add(*element.Element2DMesh, 0, 0);
+    std::ofstream file(options.svg, std::ios::binary);
+    file << svg.Document();
+    if (file.flush()) return true;
+    std::cerr << "cattool: " << options.svg << " cannot be written\n";
+    return false;
+}
+
 int Element(const std::string& file, const std::string& seriesText, const std::string& model,
-            const std::string& article) {
+            const std::string& article, const SymbolOptions& symbol) {
     const int series = kv::cattool::WholeNumber(seriesText, 0, 255);
     if (series < 0) {
         std::cerr << "cattool: the series must be a number 0..255, not \"" << Escaped(seriesText) << "\"\n";
@@ -549,6 +588,7 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
         return kFailed;
     }
     kv::RegisterElementClasses();
+    kv::RegisterSymbolBuilders();
     const kv::TElementKlasse klasse = kv::ElementKlasseOfSeries(static_cast<std::uint8_t>(series));
     const char* klassenName = kKlassenNamen[static_cast<std::size_t>(klasse)];
     ElementMaker maker{klasse, found.index, false};
@@ -590,6 +630,7 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
     for (std::int32_t n = 1; n <= lines.count; ++n)
         out << "  " << n << ": " << kv::ArticleLineText(kv::ArticleListLine(lines, n)) << '\n';
     if (lines.overflow) out << "  further lines did not fit the list\n";
+    if (!PrintSymbol(out, *element, symbol)) return kFailed;
 
     kv::RamDriveModuleInit();
     Bytes record, again;
@@ -645,7 +686,10 @@ int main(int argc, char** argv) {
         if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
         if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
         if (args.size() == 2 && args[0] == "check") return Check(args[1]);
-        if (args.size() == 5 && args[0] == "element") return Element(args[1], args[2], args[3], args[4]);
+        if (args.size() >= 5 && args[0] == "element") {
+            const SymbolOptions symbol = ParseSymbolOptions(args, 5);
+            if (symbol.valid) return Element(args[1], args[2], args[3], args[4], symbol);
+        }
         if (args.size() >= 3 && args[0] == "chain") return ChainCommand(args);
         if (args.size() == 6 && args[0] == "change")
             return kv::cattool::Change(args[1], args[2], args[3], args[4], args[5]);

@@ -21,6 +21,7 @@
 #include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "meshbuild/element_mesh.h"
+#include "output/symbols/article_symbols.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/chains/raum_abstand.h"
@@ -54,6 +55,8 @@ int Usage() {
                  "           builds a plan by placing the recipe's articles, and saves it\n"
                  "       plantool cornice FILE [--svg OUT] [--catalogue FILE.mem]\n"
                  "           every chain's cornice pieces with their plan symbols; --svg draws them\n"
+                 "       plantool symbols FILE [--slot N] [--numbers] [--svg OUT] [--catalogue FILE.mem]\n"
+                 "           every element's plan symbol; --svg draws them placed as on the floor plan\n"
                  "\n"
                  "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;
@@ -362,6 +365,7 @@ bool PlanUmgebung(const std::string& catalogue) {
     RamDriveModuleInit();
     RegisterElementClasses();
     RegisterElementMeshBuilders();
+    RegisterSymbolBuilders();
     KettenDiensteInstallieren();
     // The lamps a cabinet under a cornice draws in its mesh come through the element hooks.
     KranzModuleInit();
@@ -388,11 +392,13 @@ int main(int argc, char** argv) {
         const bool sample = args.size() == 3 && args[0] == "sample";
         const bool cornice =
             (args.size() == 2 || (args.size() == 4 && args[2] == "--svg")) && args[0] == "cornice";
-        if (!dump && !check && !sample && !cornice) return Usage();
+        const bool symbols = args.size() >= 2 && args[0] == "symbols";
+        if (!dump && !check && !sample && !cornice && !symbols) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1]);
         if (cornice) return Cornice(args[1], args.size() == 4 ? args[3] : "");
+        if (symbols) return Symbols(args);
         return Sample(args[1], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "plantool: " << e.what() << '\n';

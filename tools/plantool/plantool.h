@@ -27,5 +27,7 @@ TPlanLadeErgebnis PlanLaden(const std::string& file, int& meldungen);
 int Sample(const std::string& recipe, const std::string& out);
 // cornice FILE [--svg OUT]: the cornice pieces of every chain with a cornice and their plan symbols.
 int Cornice(const std::string& file, const std::string& svgFile);
+// symbols FILE [--slot N] [--numbers] [--svg OUT]: every element's and sub-element's plan symbol.
+int Symbols(const std::vector<std::string>& args);
 
 }  // namespace kv::plantool
