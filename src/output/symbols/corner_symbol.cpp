@@ -5,34 +5,11 @@
 #include "catalogue/dimension_tables.h"
 #include "output/symbols/article_symbols.h"
 #include "output/symbols/symbol_pieces.h"
+#include "output/symbols/symbol_tables.h"
 
 namespace kv {
 
 using namespace symbols;
-
-namespace {
-
-struct KorpusLabel {
-    const char* text;
-    std::int16_t x;
-};
-// Labels in slots 1.., the nominal width in the slot after them, dividers at y 16.
-struct KorpusLayout {
-    std::int16_t breiteN;
-    std::array<KorpusLabel, 4> labels;
-    std::uint8_t labelCount;
-    std::array<std::int16_t, 3> dividers;
-    std::uint8_t dividerCount;
-};
-constexpr KorpusLayout kKorpusLayouts[] = {
-    {136, {{{"68", 340}, {"68", 1020}}}, 2, {680}, 1},
-    {181, {{{"90", 450}, {"90", 1350}}}, 2, {900}, 1},
-    {226, {{{"90", 450}, {"90", 1350}, {"45", 2000}}}, 3, {900, 1800}, 2},
-    {271, {{{"90", 450}, {"90", 1350}, {"90", 2250}}}, 3, {900, 1800}, 2},
-    {316, {{{"90", 450}, {"45", 1125}, {"90", 1800}, {"90", 2700}}}, 4, {900, 1350, 2250}, 3},
-};
-
-}  // namespace
 
 void Mesh2DKorpus(TMesh2D& symbol, const TDataElementArrayEntry& row) {
     Mesh2DClear(symbol);
@@ -41,9 +18,7 @@ void Mesh2DKorpus(TMesh2D& symbol, const TDataElementArrayEntry& row) {
     const auto side = [&](std::int32_t x) {
         Piece(symbol, scratch, F(x), 16, [&](TMesh2D& m) { Mesh2DRectYX(m, d - 32, 16); });
     };
-    const KorpusLayout* layout = nullptr;
-    for (const KorpusLayout& l : kKorpusLayouts)
-        if (l.breiteN == row.BreiteN()) layout = &l;
+    const KorpusLayout* layout = FindKorpusLayout(row.BreiteN());
     if (layout) {
         for (int i = 0; i < layout->labelCount; ++i)
             Mesh2DSetText(symbol.Texts[TTTBreite1 + i], layout->labels[static_cast<std::size_t>(i)].text,

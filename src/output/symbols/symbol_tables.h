@@ -431,6 +431,32 @@ constexpr const SchrankLayout& FindSchrankLayout(std::int16_t breiteN, const Sch
     return kSchrankFallback;
 }
 
+// The carcass layouts: labels in slots 1.. at y 150, the nominal width in the slot after them, dividers
+// at y 16. Every other nominal width has the width alone as its label.
+struct KorpusLabel {
+    const char* text;
+    std::int16_t x;
+};
+struct KorpusLayout {
+    std::int16_t breiteN;
+    std::array<KorpusLabel, 4> labels;
+    std::uint8_t labelCount;
+    std::array<std::int16_t, 3> dividers;
+    std::uint8_t dividerCount;
+};
+inline constexpr KorpusLayout kKorpusLayouts[] = {
+    {136, {{{"68", 340}, {"68", 1020}}}, 2, {680}, 1},
+    {181, {{{"90", 450}, {"90", 1350}}}, 2, {900}, 1},
+    {226, {{{"90", 450}, {"90", 1350}, {"45", 2000}}}, 3, {900, 1800}, 2},
+    {271, {{{"90", 450}, {"90", 1350}, {"90", 2250}}}, 3, {900, 1800}, 2},
+    {316, {{{"90", 450}, {"45", 1125}, {"90", 1800}, {"90", 2700}}}, 4, {900, 1350, 2250}, 3},
+};
+constexpr const KorpusLayout* FindKorpusLayout(std::int16_t breiteN) {
+    for (const KorpusLayout& layout : kKorpusLayouts)
+        if (layout.breiteN == breiteN) return &layout;
+    return nullptr;
+}
+
 // The hinged leaves of a chest: where they stand and how long they are.
 enum class KommodeLeaves : std::uint8_t {
     None,

@@ -251,6 +251,21 @@ TEST_F(SymbolTest, CarcassLabelsDividersAndWidthText) {
     EXPECT_EQ(mesh.QuadCount, 4);
 }
 
+TEST_F(SymbolTest, EveryCarcassLayoutPutsTheWidthAfterItsLabels) {
+    for (const KorpusLayout& layout : kKorpusLayouts) {
+        SCOPED_TRACE(layout.breiteN);
+        Mesh2DKorpus(mesh, Row({.typ = 68,
+                                .w = static_cast<std::int16_t>(layout.breiteN * 10),
+                                .d = 600,
+                                .breiteN = layout.breiteN}));
+        EXPECT_EQ(mesh.QuadCount, 4 + layout.dividerCount);
+        const std::vector<Text2D> texts = UsedTexts(mesh);
+        ASSERT_EQ(texts.size(), layout.labelCount + 1u);
+        EXPECT_EQ(texts.back(), (Text2D{static_cast<TTextTypes>(TTTBreite1 + layout.labelCount),
+                                        std::to_string(layout.breiteN), 150, 500}));
+    }
+}
+
 TEST_F(SymbolTest, TypeSixtyEightByModelCode) {
     const RowSpec corner{.typ = 68, .w = 1200, .d = 600, .breiteN = 120, .w2 = 1500, .d2 = 600, .model = 267};
     TMesh2D twoDoor;
