@@ -19,6 +19,7 @@
 #include "catalogue/data_mem.h"
 #include "elements/core/element_classes.h"
 #include "meshbuild/element_mesh.h"
+#include "output/symbols/article_symbols.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/planning_modules.h"
@@ -156,6 +157,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     // Options, room records and the preloader share the one texture table.
     InstallTextureHooks();
     RegisterCabinetBodyBuilder();
+    // ... and its plan symbol through the symbol builders.
+    RegisterSymbolBuilders();
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 

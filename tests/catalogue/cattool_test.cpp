@@ -283,6 +283,28 @@ TEST_F(CattoolTest, ElementOfASampleRowUsesItsSeriesClassAndReadsBackIdentical) 
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
 }
 
+// The plan symbol after the article lines: a Donsa wardrobe of 150 with its labels, three leaves and,
+// with --numbers, its numbers; --svg draws it. A Tesk3 row has no symbol builder yet: an empty symbol.
+TEST_F(CattoolTest, ElementShowsItsPlanSymbol) {
+    const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
+    const std::string svg = dir.File("symbol.svg");
+    std::string out;
+    ASSERT_EQ(RunTool("element '" + mem + "' 37 D150 D150-3T-WS --numbers --svg '" + svg + "'", out), 0)
+        << out;
+    EXPECT_NE(out.find("\nplan symbol:\nquads 8\n"), std::string::npos) << out;
+    EXPECT_NE(
+        out.find("\ntexts 4\n  Breite1 (500,290) \"100\"\n  Breite3 (1250,290) \"50\"\n"
+                 "  Modellnummer (750,780) \"D150\"\n  Artiklennummer (750,930) \"D150-3T-WS\"\nrecord: "),
+        std::string::npos)
+        << out;
+    EXPECT_FALSE(test::ReadFileBytes(svg).empty());
+    ASSERT_EQ(RunTool("element '" + mem + "' 37 D150 D150-3T-WS", out), 0) << out;
+    EXPECT_NE(out.find("\ntexts 2\n"), std::string::npos) << "numbers are off without --numbers";
+    ASSERT_EQ(RunTool("element '" + mem + "' 1 K100 K100-2D-WS", out), 0) << out;
+    EXPECT_NE(out.find("\nplan symbol:\nquads 0\ntexts 0\n"), std::string::npos) << out;
+    EXPECT_EQ(RunTool("element '" + mem + "' 37 D150 D150-3T-WS --svg", out), 2) << out;
+}
+
 // A series class that wraps the record: its version byte is shown as the first part.
 TEST_F(CattoolTest, ElementOfAWrappedSampleRowShowsTheVersionByteOfItsClass) {
     const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";

@@ -37,9 +37,11 @@
 #include "elements/core/element_factory.h"
 #include "elements/fennor/fennor_element.h"
 #include "elements/general/data_element.h"
+#include "elements/symbol/mesh2d_text.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/sonder_anf.h"
 #include "meshbuild/element_mesh.h"
+#include "output/symbols/article_symbols.h"
 #include "storage/options.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
@@ -55,10 +57,11 @@ int Usage() {
         << "usage: cattool build SOURCE OUT.mem   parse the source, sort, derive blocks 9 to 11, write\n"
            "       cattool dump FILE.mem           load the file and show its rows and derived sets\n"
            "       cattool check FILE.mem          report unsorted tables and directory faults\n"
-           "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER [KENNUNG]\n"
-           "                                       the element the planner makes of that row (KENNUNG: the\n"
+           "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER [KENNUNG] [--numbers]\n"
+           "                       [--svg OUT]    the element the planner makes of that row (KENNUNG: the\n"
            "                                       third key of Tesk3 rows): its class, sizes, mesh box,\n"
-           "                                       next position, article lines and stored record, and\n"
+           "                                       next position, article lines, plan symbol (with its\n"
+           "                                       number texts, drawn into OUT) and stored record, and\n"
            "                                       whether the record reads back identical\n"
            "       cattool chain FILE.mem SERIES KEYS...\n"
            "                                       places the rows (article numbers; +KEY under the element\n"
@@ -533,8 +536,48 @@ void PrintHex(std::ostream& out, const Bytes& bytes, const std::vector<RecordPar
     }
 }
 
+// The options of `cattool element` after the four keys: the third key of Tesk3 rows, and for the plan
+// symbol an SVG file to draw it into and the number texts.
+struct SymbolOptions {
+    std::string kennung;
+    std::string svg;
+    bool numbers = false;
+    bool valid = true;
+};
+
+SymbolOptions ParseSymbolOptions(const std::vector<std::string>& args, std::size_t from) {
+    SymbolOptions options;
+    for (std::size_t i = from; i < args.size(); ++i) {
+        if (args[i] == "--numbers")
+            options.numbers = true;
+        else if (args[i] == "--svg" && i + 1 < args.size())
+            options.svg = args[++i];
+        else if (i == from && args[i].rfind("--", 0) != 0)
+            options.kennung = args[i];
+        else
+            options.valid = false;
+    }
+    return options;
+}
+
+// The element's plan symbol as text, and as a picture when asked for.
+bool PrintSymbol(std::ostream& out, kv::TMorvelElement& element, const SymbolOptions& options) {
+    if (!element.Element2DMesh) return true;
+    kv::Option.NRIN2D = options.numbers;
+    element.BuildMeshes();
+    out << "plan symbol:\n" << kv::Mesh2DText(*element.Element2DMesh);
+    if (options.svg.empty()) return true;
+    kv::Mesh2DSvg svg;
+    svg.Add(*element.Element2DMesh, 0, 0);
+    std::ofstream file(options.svg, std::ios::binary);
+    file << svg.Document();
+    if (file.flush()) return true;
+    std::cerr << "cattool: " << options.svg << " cannot be written\n";
+    return false;
+}
+
 int Element(const std::string& file, const std::string& seriesText, const std::string& model,
-            const std::string& article, const std::string& kennung) {
+            const std::string& article, const SymbolOptions& symbol) {
     const int series = kv::cattool::WholeNumber(seriesText, 0, 255);
     if (series < 0) {
         std::cerr << "cattool: the series must be a number 0..255, not \"" << Escaped(seriesText) << "\"\n";
@@ -545,7 +588,7 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
     const std::string reiheText = kv::cattool::SeriesText(series);
     // The catalogue holds its texts in Windows-1252.
     const kv::TFoundArticle found = kv::FindArticleIndex(
-        reihe, kv::Utf8ToCp1252(model), kv::Utf8ToCp1252(article), kv::Utf8ToCp1252(kennung));
+        reihe, kv::Utf8ToCp1252(model), kv::Utf8ToCp1252(article), kv::Utf8ToCp1252(symbol.kennung));
     if (found.status == kv::kArticleFoundNone) {
         std::cerr << "cattool: series " << reiheText
                   << " has no catalogue table, or its table is empty: no element\n";
@@ -553,13 +596,14 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
     }
     if (found.status == kv::kArticleFoundDefault) {
         std::cerr << "cattool: series " << reiheText << " has no row " << model << " " << article
-                  << (kennung.empty() ? "" : " " + kennung) << '\n';
+                  << (symbol.kennung.empty() ? "" : " " + symbol.kennung) << '\n';
         return kFailed;
     }
     // The classes and the mesh builders the planner installs: the mesh, and the box the record keeps,
     // are the real ones, not the stand-in box of the row's sizes.
     kv::RegisterElementClasses();
     kv::RegisterElementMeshBuilders();
+    kv::RegisterSymbolBuilders();
     const kv::TElementKlasse klasse = kv::ElementKlasseOfSeries(static_cast<std::uint8_t>(series));
     const char* klassenName = kKlassenNamen[static_cast<std::size_t>(klasse)];
     ElementMaker maker{klasse, found.index, false};
@@ -606,6 +650,7 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
     for (std::int32_t n = 1; n <= lines.count; ++n)
         out << "  " << n << ": " << kv::ArticleLineText(kv::ArticleListLine(lines, n)) << '\n';
     if (lines.overflow) out << "  further lines did not fit the list\n";
+    if (!PrintSymbol(out, *element, symbol)) return kFailed;
 
     kv::RamDriveModuleInit();
     Bytes record, again;
@@ -661,8 +706,10 @@ int main(int argc, char** argv) {
         if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
         if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
         if (args.size() == 2 && args[0] == "check") return Check(args[1]);
-        if ((args.size() == 5 || args.size() == 6) && args[0] == "element")
-            return Element(args[1], args[2], args[3], args[4], args.size() == 6 ? args[5] : "");
+        if (args.size() >= 5 && args[0] == "element") {
+            const SymbolOptions symbol = ParseSymbolOptions(args, 5);
+            if (symbol.valid) return Element(args[1], args[2], args[3], args[4], symbol);
+        }
         if (args.size() >= 3 && args[0] == "chain") return ChainCommand(args);
         if (args.size() == 6 && args[0] == "change")
             return kv::cattool::Change(args[1], args[2], args[3], args[4], args[5]);

@@ -23,6 +23,7 @@
 #include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "meshbuild/element_mesh.h"
+#include "output/symbols/article_symbols.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/chains/raum_abstand.h"
@@ -62,6 +63,8 @@ int Usage() {
                  "       plantool list FILE [--slot N] [--factor P] [--options INI] [--flags F,...]\n"
                  "                     [--lang de|en|nl|fr|hr|hu] [--export OUT.txt] [--catalogue FILE.mem]\n"
                  "           one slot's priced article list with its sets, sum and discount\n"
+                 "       plantool symbols FILE [--slot N] [--numbers] [--svg OUT] [--catalogue FILE.mem]\n"
+                 "           every element's plan symbol; --svg draws them placed as on the floor plan\n"
                  "\n"
                  "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;
@@ -434,6 +437,7 @@ bool PlanUmgebung(const std::string& catalogue) {
     RegisterElementClasses();
     RegisterElementMeshBuilders();
     RegisterCabinetBodyBuilder();
+    RegisterSymbolBuilders();
     KettenDiensteInstallieren();
     // The lamps a cabinet under a cornice draws in its mesh come through the element hooks.
     KranzModuleInit();
@@ -461,12 +465,14 @@ int main(int argc, char** argv) {
         const bool cornice =
             (args.size() == 2 || (args.size() == 4 && args[2] == "--svg")) && args[0] == "cornice";
         const bool list = args.size() >= 2 && args[0] == "list";
-        if (!dump && !check && !sample && !cornice && !list) return Usage();
+        const bool symbols = args.size() >= 2 && args[0] == "symbols";
+        if (!dump && !check && !sample && !cornice && !list && !symbols) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1]);
         if (cornice) return Cornice(args[1], args.size() == 4 ? args[3] : "");
         if (list) return List(std::vector<std::string>(args.begin() + 1, args.end()));
+        if (symbols) return Symbols(args);
         return Sample(args[1], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "plantool: " << e.what() << '\n';

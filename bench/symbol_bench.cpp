@@ -1,0 +1,69 @@
+// Plan symbols of general articles as an element rebuild makes them (Mesh2DArticle), one at a time and
+// for a full plan slot placed by their poses.
+//
+// Targets: any symbol under 20 us; the symbols of a full slot (50 chains of 10 elements) under 10 ms.
+// Later symbol builders add their benchmarks here.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/catalogue_rows.h"
+#include "elements/symbol/mesh2d.h"
+#include "output/symbols/article_symbols.h"
+#include "storage/options.h"
+
+namespace {
+
+kv::TDataElementArrayEntry Row(std::uint8_t typ, std::int16_t breiteN, std::uint8_t tuerAnzahl) {
+    kv::TDataElementArrayEntry row{};
+    row.SetModellnummer("S400");
+    row.SetArtikelnummer("S400-8T-WS");
+    row.SetModellreihe(33);
+    row.SetArtikelname(typ);
+    row.SetTuerenAnzahl(tuerAnzahl);
+    row.SetTuerenArt(1);
+    row.SetBreite(static_cast<std::int16_t>(breiteN * 10));
+    row.SetBreite2(1500);
+    row.SetTiefe(600);
+    row.SetTiefe2(600);
+    row.SetBreiteN(breiteN);
+    row.SetTiefeN(200);
+    return row;
+}
+
+// The largest symbols of each kind: a wardrobe of eight leaves, a corner unit, a chest with two leaves.
+const std::vector<kv::TDataElementArrayEntry>& Rows() {
+    static const std::vector<kv::TDataElementArrayEntry> rows = {
+        Row(29, 400, 24), Row(18, 120, 0), Row(20, 120, 12), Row(4, 100, 12), Row(3, 180, 0), Row(26, 60, 2)};
+    return rows;
+}
+
+void BM_Symbol(benchmark::State& state) {
+    kv::Option.NRIN2D = true;
+    const kv::TDataElementArrayEntry& row = Rows()[static_cast<std::size_t>(state.range(0))];
+    kv::TMesh2D symbol;
+    for (auto _ : state) {
+        kv::Mesh2DArticle(symbol, row, 50, true);
+        benchmark::DoNotOptimize(symbol.QuadCount);
+    }
+}
+BENCHMARK(BM_Symbol)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+void BM_FullSlot(benchmark::State& state) {
+    kv::Option.NRIN2D = true;
+    std::vector<kv::TMesh2D> symbols(500);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            kv::Mesh2DArticle(symbols[i], Rows()[i % Rows().size()], 0, i % 7 == 0);
+            kv::T3DObject pose;
+            pose.Coord = {static_cast<float>(i % 10) * 1000.0f, 0.0f, static_cast<float>(i / 10) * 700.0f};
+            pose.gier = static_cast<float>(i % 4) * 90.0f;
+            kv::Mesh2DPlace(symbols[i], pose);
+        }
+        benchmark::DoNotOptimize(symbols.data());
+    }
+}
+BENCHMARK(BM_FullSlot)->Unit(benchmark::kMillisecond);
+
+}  // namespace
