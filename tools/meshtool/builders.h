@@ -104,14 +104,6 @@ std::vector<MeshBuilder> ElementBuilders();     // builders_elements.cpp
 std::vector<MeshBuilder> FieldDoorBuilders();   // builders_field_doors.cpp
 std::vector<MeshBuilder> BedBuilders();         // builders_beds.cpp
 std::vector<MeshBuilder> Tesk3TeileBuilders();  // builders_tesk3_teile.cpp
-std::vector<MeshBuilder> PrimitiveBuilders();   // builders.cpp: primitives and extruded outlines
-std::vector<MeshBuilder> AccessoryBuilders();   // builders_accessories.cpp
-std::vector<MeshBuilder> HolderBuilders();      // builders_holders.cpp
-std::vector<MeshBuilder> FrontBuilders();       // builders_fronts.cpp
-std::vector<MeshBuilder> DoorBuilders();        // builders_doors.cpp
-std::vector<MeshBuilder> ElementBuilders();     // builders_elements.cpp
-std::vector<MeshBuilder> FieldDoorBuilders();   // builders_field_doors.cpp
-std::vector<MeshBuilder> BedBuilders();         // builders_beds.cpp
 std::vector<MeshBuilder> CabinetBuilders();     // builders_cabinet.cpp
 
 // A further picture of the gallery: a builder run with some of its arguments changed ("name=value"),
