@@ -143,6 +143,26 @@ bool TFile::ReadNextByte(std::uint8_t& value) {
     return true;
 }
 
+bool TFile::ReadDiskBlock(std::uint8_t* out, std::size_t count) {
+    CheckOpenForRead();
+    if (count == 0) return true;
+    const auto buffered = static_cast<std::size_t>(std::max(theBufferEnd - theBufferIndex, 0));
+    std::size_t done = std::min(buffered, count);
+    std::memcpy(out, theBuffer + theBufferIndex, done);
+    theBufferIndex += static_cast<std::int32_t>(done);
+    if (done < count) {
+        const long n = ReadFully(theFileHandle, out + done, static_cast<long>(count - done));
+        if (n > 0) done += static_cast<std::size_t>(n);
+        // The buffer is spent: the next byte read refills it from here.
+        theBufferIndex = 0;
+        theBufferEnd = 0;
+    }
+    // The counter wraps as the byte slot's does.
+    itsByteReadSinceLastSeek = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(itsByteReadSinceLastSeek) + static_cast<std::uint32_t>(done));
+    return done == count;
+}
+
 bool TFile::WriteNextByte(std::uint8_t value) {
     CheckOpenForWrite();
     ++theBufferIndex;

@@ -93,6 +93,10 @@ protected:
     void CheckOpenForWrite();
     // Puts the open state back to closed; used by subclasses that keep their data elsewhere.
     void MarkOpen(const std::string& fileName, bool forSave);
+    // Reads `count` bytes of the disk file at once: what the buffer still holds, then straight from the
+    // disk, bypassing the byte slot. Only for subclasses whose bytes are the disk file's (archives);
+    // false when fewer bytes were there, the position then past what was read.
+    bool ReadDiskBlock(std::uint8_t* out, std::size_t count);
 
     std::uint8_t theBuffer[kFileBufferSize] = {};
     std::int32_t theBufferIndex = 0;

@@ -164,23 +164,19 @@ bool CRepFile::GetFileAsMemoryStream(std::vector<std::uint8_t>& stream) {
     if (itsFileWasInRep) {
         if (!itsEntryFound || !SeekToEntry()) return false;
         stream.resize(static_cast<std::size_t>(itsLastDirEntry.Size));
-        for (auto& b : stream) {
-            if (!GetByte(b)) {
-                stream.clear();
-                return false;
-            }
-        }
-        return true;
+        if (ReadDiskBlock(stream.data(), stream.size())) return true;
+        stream.clear();
+        return false;
     }
     // A disk file served in place of an entry: the whole file.
     struct stat st {};
     if (theFileHandle < 0 || ::fstat(theFileHandle, &st) != 0) return false;
     if (st.st_size == 0) return true;
     if (!SeekTo(0)) return false;
-    stream.reserve(static_cast<std::size_t>(st.st_size));
-    std::uint8_t b = 0;
-    while (GetByte(b)) stream.push_back(b);
-    if (static_cast<std::int64_t>(stream.size()) == st.st_size) return true;
+    stream.resize(static_cast<std::size_t>(st.st_size));
+    // The whole file: exactly its size, and nothing after it.
+    std::uint8_t more = 0;
+    if (ReadDiskBlock(stream.data(), stream.size()) && !GetByte(more)) return true;
     stream.clear();
     return false;
 }

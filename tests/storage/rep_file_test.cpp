@@ -150,6 +150,32 @@ TEST_F(RepFileTest, EveryEntryIsFoundAndAbsentNamesAreNot) {
     }
 }
 
+// Entries are copied in one block past the file's small read buffer: every size around the buffer's and a
+// large one come back byte for byte, read in any order, and the entry ends where its size says.
+TEST_F(RepFileTest, EntriesOfEverySizeAroundTheBufferComeBackWhole) {
+    Files files;
+    for (const int size : {0, 1, 254, 255, 256, 511, 1000, 70001}) {
+        std::string content(static_cast<std::size_t>(size), '\0');
+        for (int i = 0; i < size; ++i)
+            content[static_cast<std::size_t>(i)] = static_cast<char>((i * 7 + size) % 251);
+        files.emplace_back("e" + std::to_string(size) + ".bin", content);
+    }
+    const fs::path archive = dir.Path() / "sizes.rep";
+    Pack(files, archive);
+    CRepFile rep;
+    ASSERT_TRUE(rep.OpenFileForRead(archive.string()));
+    std::vector<std::uint8_t> stream;
+    for (const bool backwards : {false, true}) {
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            const auto& [name, content] = files[backwards ? files.size() - 1 - k : k];
+            ASSERT_TRUE(rep.FileExists(name)) << name;
+            ASSERT_TRUE(rep.GetFileAsMemoryStream(stream)) << name;
+            EXPECT_EQ(Text(stream), content) << name;
+            EXPECT_TRUE(rep.IsEOF()) << name;
+        }
+    }
+}
+
 TEST_F(RepFileTest, IsEOFEndsWithTheEntryNotWithTheArchive) {
     const fs::path archive = dir.Path() / "eof.rep";
     // The data follow the directory order, so A.BIN's bytes come after TEN.BIN's.
