@@ -32,17 +32,7 @@ void BuildGriff215Bogen(TMeshData2& result) {
     MeshClear(result);
     AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 1, 0));
     AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 199, 0));
-    ScratchMesh bar;
-    MeshMakeBowedBox(bar, {.height = 215,
-                           .width = 5,
-                           .depth = 15,
-                           .bulgeX0 = 5,
-                           .bulgeXW = 5,
-                           .bulgeZ0 = -22,
-                           .bulgeZD = 12,
-                           .segments = SegmentCount(7),
-                           .texture = Aluminium()});
-    MeshAppend(result, bar);
+    AppendBowedHandleBar(result, 215);
 }
 
 // The plate 5 x 15 x 210 and the bar of two 25 long ends around a 165 middle piece at z 16.
@@ -102,6 +92,20 @@ void BuildRoundRodHandle(TMeshData2& result, Side side, std::int32_t rodLength, 
 }
 
 }  // namespace
+
+void AppendBowedHandleBar(TMeshData2& mesh, std::int32_t length) {
+    ScratchMesh bar;
+    MeshMakeBowedBox(bar, {.height = length,
+                           .width = 5,
+                           .depth = 15,
+                           .bulgeX0 = 5,
+                           .bulgeXW = 5,
+                           .bulgeZ0 = -22,
+                           .bulgeZD = 12,
+                           .segments = SegmentCount(7),
+                           .texture = Aluminium()});
+    MeshAppend(mesh, bar);
+}
 
 // ---- Upright handles ----------------------------------------------------------------------------------
 

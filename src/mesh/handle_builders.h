@@ -26,6 +26,9 @@ void MakeGriff215(TMeshData2& result, Side side);
 void MakeGriff215Flach(TMeshData2& result, Side side);
 // A bowed 215 bar over two feet 5 x 15 x 15 at y 1 and 199.
 void MakeGriff215Bogen(TMeshData2& result, Side side);
+// Appends the aluminium bar of the bowed handles, `length` long, 5 wide and 15 deep, bulging 5 to each
+// side and from -22 to 12 in depth over 7 segments.
+void AppendBowedHandleBar(TMeshData2& mesh, std::int32_t length);
 // The flat 215 handle in two materials: a plate in the colour's decor, and a bar of aluminium ends
 // 25 long around a 165 middle piece in the colour (x 0..20, y 0..215, z 0..26).
 void MakeGriff215Farbe(TMeshData2& result, Side side, std::uint8_t colour);

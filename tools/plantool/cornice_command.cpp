@@ -9,7 +9,6 @@
 #include "planning/file/plan_file.h"
 #include "planning/kranz/kranz_plan_text.h"
 #include "plantool.h"
-#include "platform/replace_file.h"
 
 namespace kv::plantool {
 namespace {
@@ -50,13 +49,7 @@ int Cornice(const std::string& file, const std::string& svgFile) {
             KranzPlanSvg(kette.Kranz, svg);
         }
     if (kranze == 0) std::cout << "no chain has a cornice\n";
-    if (svgFile.empty()) return kOk;
-    std::string error;
-    if (!platform::ReplaceFile(svgFile, svg.Document(), &error)) {
-        std::cerr << "plantool: cannot write " << svgFile << ": " << error << '\n';
-        return kFailed;
-    }
-    return kOk;
+    return WriteDrawing(svgFile, svg.Document());
 }
 
 }  // namespace kv::plantool

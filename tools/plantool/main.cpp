@@ -36,6 +36,7 @@
 #include "planning/planning_hooks.h"
 #include "plantool.h"
 #include "platform/message_box.h"
+#include "platform/replace_file.h"
 #include "storage/database.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
@@ -404,6 +405,14 @@ TPlanLadeErgebnis PlanLaden(const std::string& file, int& meldungen) {
     platform::SetMessageBoxes(nullptr);
     meldungen = boxes.anzahl;
     return e;
+}
+
+int WriteDrawing(const std::string& file, const std::string& document) {
+    if (file.empty()) return kOk;
+    std::string error;
+    if (platform::ReplaceFile(file, document, &error)) return kOk;
+    std::cerr << "plantool: cannot write " << file << ": " << error << '\n';
+    return kFailed;
 }
 
 bool InputFileFits(const std::string& name) {

@@ -18,6 +18,9 @@ inline constexpr int kUsage = 2;
 bool PlanUmgebung(const std::string& catalogue);
 // An input must be a regular file of a sane size; on false the message says why.
 bool InputFileFits(const std::string& name);
+// Writes a drawing the commands made into `file` (nothing when the name is empty); on failure the message
+// is out and the status is kFailed.
+int WriteDrawing(const std::string& file, const std::string& document);
 
 // Loads the plan into emptied slots as the planner does; every message it shows is printed and counted in
 // `meldungen`.

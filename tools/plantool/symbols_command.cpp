@@ -9,7 +9,6 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "plantool.h"
-#include "platform/replace_file.h"
 #include "storage/options.h"
 
 namespace kv::plantool {
@@ -90,13 +89,7 @@ int Symbols(const std::vector<std::string>& args) {
         }
     }
     if (elements == 0) std::cout << "no elements\n";
-    if (svgFile.empty()) return kOk;
-    std::string error;
-    if (!platform::ReplaceFile(svgFile, svg.Document(), &error)) {
-        std::cerr << "plantool: cannot write " << svgFile << ": " << error << '\n';
-        return kFailed;
-    }
-    return kOk;
+    return WriteDrawing(svgFile, svg.Document());
 }
 
 }  // namespace kv::plantool

@@ -135,24 +135,10 @@ void Dreiteilig(TMeshData2& mesh, std::int32_t basis, std::int32_t mitte, std::i
     AppendUpright(mesh, 25, 10, 20, Aluminium(), {0, ende, 16});
 }
 
-void Bogen(TMeshData2& mesh, std::int32_t laenge) {
-    ScratchMesh part;
-    MeshMakeBowedBox(part, {.height = laenge,
-                            .width = 5,
-                            .depth = 15,
-                            .bulgeX0 = 5,
-                            .bulgeXW = 5,
-                            .bulgeZ0 = -22,
-                            .bulgeZD = 12,
-                            .segments = SegmentCount(7),
-                            .texture = Aluminium()});
-    MeshAppend(mesh, part);
-}
-
 void Bogen215(TMeshData2& mesh) {
     AppendBox(mesh, 5, 15, 15, Aluminium(), {0, 1, 0});
     AppendBox(mesh, 5, 15, 15, Aluminium(), {0, 199, 0});
-    Bogen(mesh, 215);
+    AppendBowedHandleBar(mesh, 215);
 }
 
 // An end cap at y: a skewed block and a small upright; the upper cap leans the other way and keeps its
@@ -347,7 +333,7 @@ void MakeTesk3GriffDreiteiligQuer(TMeshData2& mesh, std::uint8_t colour) {
 
 void MakeTesk3GriffBogen115(TMeshData2& mesh) {
     MeshClear(mesh);
-    Bogen(mesh, 115);
+    AppendBowedHandleBar(mesh, 115);
     AppendBox(mesh, 5, 15, 15, Aluminium(), {0, 1, 0});
     AppendBox(mesh, 5, 15, 15, Aluminium(), {0, 99, 0});
     MeshTransformF(mesh, 57.5f, 0.0f, 0.0f, 0.0f, 0.0f, 90.0f);
