@@ -18,6 +18,7 @@ set(layers
   "scene            -   GL"
   "scene/windows    Qt  GL"
   "ui               Qt  GL"
+  "ui/model         -   -"
   "meshbuild        -   -"
   "seriesmesh       -   -"
   "cabinet          -   -"

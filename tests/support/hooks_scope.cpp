@@ -9,13 +9,15 @@ HooksScope::HooksScope()
       catalogue_(CatalogueHooks()),
       scene_(SceneHooks()),
       elements_(ElementsHooks()),
-      meshbuild_(MeshbuildHooks()) {
+      meshbuild_(MeshbuildHooks()),
+      ui_(UiHooks()) {
     ResetBaseHooks();
     ResetStorageHooks();
     ResetCatalogueHooks();
     ResetSceneHooks();
     ResetElementsHooks();
     ResetMeshbuildHooks();
+    ResetUiHooks();
 }
 
 HooksScope::~HooksScope() {
@@ -25,6 +27,7 @@ HooksScope::~HooksScope() {
     SceneHooks() = scene_;
     ElementsHooks() = elements_;
     MeshbuildHooks() = meshbuild_;
+    UiHooks() = ui_;
 }
 
 std::vector<std::string>& HooksScope::RecordWindowCalls() {

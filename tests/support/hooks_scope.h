@@ -11,6 +11,7 @@
 #include "meshbuild/meshbuild_hooks.h"
 #include "scene/scene_hooks.h"
 #include "storage/storage_hooks.h"
+#include "ui/model/ui_hooks.h"
 
 namespace kv::test {
 
@@ -37,6 +38,7 @@ private:
     SceneHookTable scene_;
     ElementsHookTable elements_;
     MeshbuildHookTable meshbuild_;
+    UiHookTable ui_;
     std::vector<std::string> windowCalls_;
     std::vector<ElementMeshCall> dataElementMeshes_;
     std::vector<TElement> zubehoerValidations_;
