@@ -9,6 +9,7 @@
 #include "output/symbols/article_symbols.h"
 #include "output/symbols/symbol_pieces.h"
 #include "output/symbols/symbol_tables.h"
+#include "output/symbols/tesk3/tesk3_symbols.h"
 #include "storage/options.h"
 
 namespace kv {
@@ -226,6 +227,11 @@ void Mesh2DArticle(TMesh2D& symbol, TDataElementArrayEntry row, std::int32_t tie
 void RegisterSymbolBuilders() {
     ElementsHooks().Mesh2DArticle = Mesh2DArticle;
     ElementsHooks().Mesh2DWand = Mesh2DWand;
+    ElementsHooks().Mesh2DTesk3Article = [](TMesh2D& symbol, const TTesk3DataEntry& row,
+                                            std::string_view nummer, bool sonder, std::int32_t tiefenkuerzung,
+                                            std::int32_t breitenkuerzung) {
+        Mesh2DTesk3Article(symbol, row, nummer, breitenkuerzung, tiefenkuerzung, sonder);
+    };
 }
 
 }  // namespace kv

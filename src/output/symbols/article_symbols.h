@@ -35,7 +35,7 @@ void Mesh2DRegal(TMesh2D& symbol, const TDataElementArrayEntry& row, std::int32_
 void Mesh2DSchrankAbgeschraegt(TMesh2D& symbol, const TDataElementArrayEntry& row,
                                std::int32_t tiefenkuerzung);
 
-// Installs Mesh2DArticle and Mesh2DWand into the element layer's hooks.
+// Installs Mesh2DArticle, Mesh2DWand and Mesh2DTesk3Article into the element layer's hooks.
 void RegisterSymbolBuilders();
 
 }  // namespace kv
