@@ -284,7 +284,8 @@ TEST_F(CattoolTest, ElementOfASampleRowUsesItsSeriesClassAndReadsBackIdentical) 
 }
 
 // The plan symbol after the article lines: a Donsa wardrobe of 150 with its labels, three leaves and,
-// with --numbers, its numbers; --svg draws it. A Tesk3 row has no symbol builder yet: an empty symbol.
+// with --numbers, its numbers; --svg draws it. A Tesk3 row shows its carcass with two leaves, labelled by
+// the width value that the sample row leaves 0 (the nominal width x 10).
 TEST_F(CattoolTest, ElementShowsItsPlanSymbol) {
     const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
     const std::string svg = dir.File("symbol.svg");
@@ -301,7 +302,8 @@ TEST_F(CattoolTest, ElementShowsItsPlanSymbol) {
     ASSERT_EQ(RunTool("element '" + mem + "' 37 D150 D150-3T-WS", out), 0) << out;
     EXPECT_NE(out.find("\ntexts 2\n"), std::string::npos) << "numbers are off without --numbers";
     ASSERT_EQ(RunTool("element '" + mem + "' 1 K100 K100-2D-WS", out), 0) << out;
-    EXPECT_NE(out.find("\nplan symbol:\nquads 0\ntexts 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\nplan symbol:\nquads 5\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("\ntexts 1\n  Breite1 (498,270) \"1000\"\nrecord: "), std::string::npos) << out;
     EXPECT_EQ(RunTool("element '" + mem + "' 37 D150 D150-3T-WS --svg", out), 2) << out;
 }
 

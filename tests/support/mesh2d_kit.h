@@ -65,6 +65,33 @@ struct Text2D {
     }
 };
 
+// Two quads whose corners lie within a hundredth of a millimetre.
+inline bool NearQuad(const TQuad2D& a, const TQuad2D& b) {
+    for (long i = 1; i <= 4; ++i)
+        if (!Near2D(a[i].X, b[i].X) || !Near2D(a[i].Y, b[i].Y)) return false;
+    return true;
+}
+
+// The quads of a shape that `make` draws into a cleared symbol, turned by angle and moved by (dx, dy):
+// what a builder adds for one piece, to compare with NearQuad.
+template <typename Make>
+std::vector<TQuad2D> PlacedQuads(Make&& make, float dx, float dy, float angle = 0.0f) {
+    TMesh2D piece;
+    make(piece);
+    Mesh2DTransform(piece, dx, dy, angle);
+    std::vector<TQuad2D> out;
+    for (long q = 1; q <= piece.QuadCount; ++q) out.push_back(piece.Quads[q]);
+    return out;
+}
+
+// Whether quads first.. of the mesh are the given ones, in order.
+inline bool HasQuadsAt(const TMesh2D& mesh, long first, const std::vector<TQuad2D>& quads) {
+    if (first < 1 || first + static_cast<long>(quads.size()) - 1 > mesh.QuadCount) return false;
+    for (std::size_t i = 0; i < quads.size(); ++i)
+        if (!NearQuad(mesh.Quads[first + static_cast<long>(i)], quads[i])) return false;
+    return true;
+}
+
 // The used slots in slot order.
 inline std::vector<Text2D> UsedTexts(const TMesh2D& mesh) {
     std::vector<Text2D> out;
