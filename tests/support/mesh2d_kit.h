@@ -84,6 +84,26 @@ std::vector<TQuad2D> PlacedQuads(Make&& make, float dx, float dy, float angle = 
     return out;
 }
 
+// The pieces of one builder step after another (a test brings it in with `using test::operator+`).
+inline std::vector<TQuad2D> operator+(std::vector<TQuad2D> a, const std::vector<TQuad2D>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The door symbols of thickness 16, as shape makers for PlacedQuads.
+inline auto Dreh(std::int32_t a) {
+    return [a](TMesh2D& m) { Mesh2DDrehtuerOffen(m, a, 16); };
+}
+inline auto DrehG(std::int32_t a) {
+    return [a](TMesh2D& m) { Mesh2DDrehtuerOffenGespiegelt(m, a, 16); };
+}
+inline auto Falt(std::int32_t a) {
+    return [a](TMesh2D& m) { Mesh2DFalttuerOffen(m, a, 16); };
+}
+inline auto FaltG(std::int32_t a) {
+    return [a](TMesh2D& m) { Mesh2DFalttuerOffenGespiegelt(m, a, 16); };
+}
+
 // Whether quads first.. of the mesh are the given ones, in order.
 inline bool HasQuadsAt(const TMesh2D& mesh, long first, const std::vector<TQuad2D>& quads) {
     if (first < 1 || first + static_cast<long>(quads.size()) - 1 > mesh.QuadCount) return false;

@@ -23,6 +23,11 @@ namespace {
 using symbols::tesk3::Tesk3Builder;
 using symbols::tesk3::Tesk3SymbolFor;
 using test::Box2D;
+using test::Dreh;
+using test::DrehG;
+using test::Falt;
+using test::FaltG;
+using test::operator+;
 using test::HasQuadsAt;
 using test::PlacedQuads;
 using test::QuadBox;
@@ -38,23 +43,6 @@ constexpr const char* kCarcass =
 
 TTesk3DataEntry Row(std::string_view fields, const test::Fields& changes = {}) {
     return test::CatalogueRow<TTesk3DataEntry>(fields, changes);
-}
-
-auto Dreh(std::int32_t a) {
-    return [a](TMesh2D& m) { Mesh2DDrehtuerOffen(m, a, 16); };
-}
-auto DrehG(std::int32_t a) {
-    return [a](TMesh2D& m) { Mesh2DDrehtuerOffenGespiegelt(m, a, 16); };
-}
-auto Falt(std::int32_t a) {
-    return [a](TMesh2D& m) { Mesh2DFalttuerOffen(m, a, 16); };
-}
-auto FaltG(std::int32_t a) {
-    return [a](TMesh2D& m) { Mesh2DFalttuerOffenGespiegelt(m, a, 16); };
-}
-Quads operator+(Quads a, const Quads& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
 }
 
 // The width labels TTTBreite1..7 from left to right.
