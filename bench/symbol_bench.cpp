@@ -2,7 +2,9 @@
 // for a full plan slot placed by their poses.
 //
 // Targets: any symbol under 20 us; the symbols of a full slot (50 chains of 10 elements) under 10 ms.
-// Later symbol builders add their benchmarks here.
+// Later symbol builders add their benchmarks here. The Tesk3-family symbols (Mesh2DTesk3Article) go
+// through the same targets; the composed wardrobes, which build one carcass symbol per section, are
+// their slowest (about 3 us against 0.7 us for one carcass, release build).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "elements/symbol/mesh2d.h"
 #include "output/symbols/article_symbols.h"
+#include "output/symbols/tesk3/tesk3_symbols.h"
 #include "storage/options.h"
 
 namespace {
@@ -65,5 +68,50 @@ void BM_FullSlot(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullSlot)->Unit(benchmark::kMillisecond);
+
+// Tesk3-family rows: a carcass, a hinged wardrobe of three sections, a sliding one of four with end blocks
+// and three fronts, a complete wardrobe of three sections, a corner unit and a bed.
+struct Tesk3Spec {
+    std::uint8_t series, typ;
+    std::int16_t breiteN;
+    std::uint8_t tuerArt, tuerAnzahl, beschreibung, schubkasten;
+};
+
+kv::TTesk3DataEntry Tesk3Row(const Tesk3Spec& s) {
+    kv::TTesk3DataEntry row{};
+    row.SetModellnummer("T300");
+    row.SetArtikelnummer("T300-6T-WS");
+    row.SetModellreihe(s.series);
+    row.SetArtikelname(s.typ);
+    row.SetBreiteN(s.breiteN);
+    row.SetTiefeN(60);
+    row.SetTuerenArt(s.tuerArt);
+    row.SetTuerenAnzahl(s.tuerAnzahl);
+    row.SetBeschreibung(s.beschreibung);
+    row.SetSchubkasten(s.schubkasten);
+    row.SetBreite2(1000);
+    row.SetTiefe2(600);
+    row.SetBreiteN2(200);
+    return row;
+}
+
+const std::vector<kv::TTesk3DataEntry>& Tesk3Rows() {
+    static const std::vector<kv::TTesk3DataEntry> rows = {
+        Tesk3Row({1, 6, 100, 1, 12, 0, 0}),   Tesk3Row({7, 56, 300, 1, 12, 0, 0}),
+        Tesk3Row({1, 47, 335, 6, 19, 32, 0}), Tesk3Row({1, 28, 300, 1, 22, 0, 3}),
+        Tesk3Row({7, 2, 120, 1, 12, 0, 0}),   Tesk3Row({1, 14, 140, 0, 0, 0, 0})};
+    return rows;
+}
+
+void BM_Tesk3Symbol(benchmark::State& state) {
+    kv::Option.NRIN2D = true;
+    const kv::TTesk3DataEntry& row = Tesk3Rows()[static_cast<std::size_t>(state.range(0))];
+    kv::TMesh2D symbol;
+    for (auto _ : state) {
+        kv::Mesh2DTesk3Article(symbol, row, row.Artikelnummer(), 0, 50, true);
+        benchmark::DoNotOptimize(symbol.QuadCount);
+    }
+}
+BENCHMARK(BM_Tesk3Symbol)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

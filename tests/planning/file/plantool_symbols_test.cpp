@@ -35,7 +35,7 @@ TEST(PlantoolSymbols, TheSampleWardrobesShowLabelsAndLeavesAndTheRestIsDrawnToo)
     EXPECT_EQ(Count(out, "Breite1 (500,290) \"100\""), 6u) << out;  // every 100 wardrobe of the slot
     EXPECT_EQ(Count(out, "Breite3 (1250,290) \"50\""), 2u) << out;
     EXPECT_NE(out.find("Modellnummer (500,780) \"D100\""), std::string::npos) << out;
-    EXPECT_NE(out.find("quads 0"), std::string::npos);  // the Tesk3 chain has no builder yet
+    EXPECT_NE(out.find("quads 0"), std::string::npos);  // sub-elements without a symbol of their own
     std::size_t quads = 0;
     for (std::size_t at = out.find("quads "); at != std::string::npos; at = out.find("quads ", at + 1))
         quads += std::stoul(out.substr(at + 6));
