@@ -418,6 +418,10 @@ TEST_F(Tesk3SymbolTest, AFourDoorCompleteWardrobeIsTwoTwoDoorSectionsLeftOfItsEn
     EXPECT_EQ(UsedTexts(mesh), (Texts{{TTTBreite1, "100", 1494, 293},
                                       {TTTBreite2, "1000", 498, 293},
                                       {TTTBreite3, "100", 498, 293}}));
+    // A width value of the whole unit does not widen its sections.
+    const std::string composed = Mesh2DText(mesh);
+    Mesh2DTesk3Komplettschrank(mesh, Row(kKomplett, {{"Breite", 2000}}));
+    EXPECT_EQ(Mesh2DText(mesh), composed);
 }
 
 TEST_F(Tesk3SymbolTest, ACompleteWardrobeWithDrawersHasItsDrawerSectionInTheMiddle) {
