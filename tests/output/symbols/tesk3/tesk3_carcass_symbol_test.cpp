@@ -344,6 +344,17 @@ TEST_F(Tesk3SymbolTest, AHingedWardrobeOfTableAIsComposedFromTheRight) {
     EXPECT_EQ(articleTexts, 3);
     Option.NRIN2D = false;
 
+    // Width code 151: the first section is built without shift, the numbers are given x 750.
+    Option.NRIN2D = true;
+    Mesh2DTesk3Tuerenschrank(mesh, Row(kWardrobe, {{"BreiteN", 151}}), 0);
+    ASSERT_EQ(mesh.QuadCount, 5 + 6);
+    EXPECT_EQ(QuadBox(mesh.Quads[1]), (Box2D{1004, 0, 1514, 16}));
+    EXPECT_EQ(QuadBox(mesh.Quads[6]), (Box2D{0, 0, 1024, 16}));
+    EXPECT_EQ(mesh.Texts[TTTBreite1], (TText{{1259, 293}, "50"}));
+    EXPECT_EQ(mesh.Texts[TTTBreite2], (TText{{512, 293}, "100"}));
+    EXPECT_EQ(mesh.Texts[TTTModellnummer], (TText{{750, 786}, "M250"}));
+    Option.NRIN2D = false;
+
     // Width code 240 is not in table A: one carcass of the row itself.
     Mesh2DTesk3Tuerenschrank(mesh, Row(kWardrobe, {{"BreiteN", 240}, {"TuerenAnzahl", 12}}), 0);
     EXPECT_EQ(mesh.QuadCount, 6);
