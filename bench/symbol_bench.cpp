@@ -71,13 +71,13 @@ BENCHMARK(BM_FullSlot)->Unit(benchmark::kMillisecond);
 
 // Tesk3-family rows: a carcass, a hinged wardrobe of three sections, a sliding one of four with end blocks
 // and three fronts, a complete wardrobe of three sections, a corner unit and a bed.
-struct Tesk3Spec {
+struct Tesk3RowShape {
     std::uint8_t series, typ;
     std::int16_t breiteN;
     std::uint8_t tuerArt, tuerAnzahl, beschreibung, schubkasten;
 };
 
-kv::TTesk3DataEntry Tesk3Row(const Tesk3Spec& s) {
+kv::TTesk3DataEntry Tesk3Row(const Tesk3RowShape& s) {
     kv::TTesk3DataEntry row{};
     row.SetModellnummer("T300");
     row.SetArtikelnummer("T300-6T-WS");
