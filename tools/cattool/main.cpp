@@ -42,6 +42,7 @@
 #include "elements/zubehoer/sonder_anf.h"
 #include "meshbuild/element_mesh.h"
 #include "output/symbols/article_symbols.h"
+#include "panel_command.h"
 #include "storage/options.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
@@ -72,6 +73,15 @@ int Usage() {
            "                                       the values MODE offers for an element of that row:\n"
            "                                       1 colour, 2 front, 3 handle, 4 height, 5 depth,\n"
            "                                       6 door kind, 7 mirror, 8 plinth\n"
+           "       cattool panel FILE.mem SERIES [kind=K colour=S/F front=N height=N depth=N door=N "
+           "handle=N\n"
+           "                       plinth=N width=N LIST=N]\n"
+           "                                       the series panel's type menu, the colour menu of the\n"
+           "                                       kind (default: the first offered), the colour pair F/C\n"
+           "                                       (front/carcass colour) resolved, and the lists down to\n"
+           "                                       the key record (* marks the selected item; a choice\n"
+           "                                       given picks the item of that code; LIST is the name of\n"
+           "                                       any other list shown: colour1, carcass, front1, front2)\n"
            "\n"
            "Source: one row per line, \"<table> Field=value ...\" with the tables tesk3, tesk3zub,\n"
            "general, zub, olvena, tolva2, palvozub, set, sonder and the row fields' names; texts with\n"
@@ -711,6 +721,7 @@ int main(int argc, char** argv) {
             if (symbol.valid) return Element(args[1], args[2], args[3], args[4], symbol);
         }
         if (args.size() >= 3 && args[0] == "chain") return ChainCommand(args);
+        if (args.size() >= 3 && args[0] == "panel") return PanelCommand(args);
         if (args.size() == 6 && args[0] == "change")
             return kv::cattool::Change(args[1], args[2], args[3], args[4], args[5]);
     } catch (const std::exception& e) {

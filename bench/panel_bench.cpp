@@ -1,0 +1,149 @@
+// The series panels on full-size tables (70,000 general rows, 60,000 Tesk3 rows): a colour menu of a
+// series that offers 65 colours, and the Quenta and Tesk3 cascades from the front list to the key record.
+// Targets (release build): the colour menu under 10 ms, each cascade under 2 ms.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "catalogue/catalogue_order.h"
+#include "catalogue/catalogue_tables.h"
+#include "ui/model/panels/colour_menus.h"
+#include "ui/model/panels/quenta_cascade.h"
+#include "ui/model/panels/tesk3_cascade.h"
+
+namespace {
+
+constexpr int kGeneralRows = 70000;
+constexpr int kTesk3Rows = 60000;
+constexpr std::uint8_t kQuenta = 63, kQuentaType = 28;
+constexpr std::uint8_t kTesk3 = 70, kTesk3Type = 7;
+
+// Series 63, type 28: every second colour 0..64 with two first colours, each pair with fronts, heights,
+// depths, widths and handles to choose from; the rest of the table other series.
+void FillGeneral() {
+    std::vector<kv::TDataElementArrayEntry> rows;
+    rows.reserve(kGeneralRows);
+    for (int s = 0; s <= 64 && static_cast<int>(rows.size()) < kGeneralRows; ++s)
+        for (const int f : {s, (s + 1) % 65})
+            for (int i = 0; i < 240; ++i) {
+                kv::TDataElementArrayEntry row;
+                row.SetModellreihe(kQuenta);
+                row.SetArtikelname(kQuentaType);
+                row.SetAussenfarbe(static_cast<std::uint8_t>(f));
+                row.SetFarbe(static_cast<std::uint8_t>(s));
+                row.SetFront(static_cast<std::uint16_t>(200 + i % 5));
+                row.SetHoeheN(static_cast<std::int16_t>(200 + i / 5 % 4 * 12));
+                row.SetTiefeN(static_cast<std::int16_t>(58 + i / 20 % 3 * 4));
+                row.SetGriff(static_cast<std::uint8_t>(i / 60 % 2 * 16 + 3));
+                row.SetBreiteN(static_cast<std::int16_t>(50 + i / 120 * 50));
+                rows.push_back(row);
+            }
+    for (int i = 0; static_cast<int>(rows.size()) < kGeneralRows; ++i) {
+        kv::TDataElementArrayEntry row;
+        row.SetModellreihe(static_cast<std::uint8_t>(29 + i % 30));
+        row.SetArtikelname(static_cast<std::uint8_t>(i % 142));
+        row.SetFront(static_cast<std::uint16_t>(i % 259));
+        row.SetBreiteN(static_cast<std::int16_t>(40 + i % 200));
+        rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return kv::CompareDataElementFull(a, b) == kv::kCompareLess;
+    });
+    kv::DataElementArray.Assign(std::move(rows));
+}
+
+// Series 70, type 7 in colours 2/2: fronts, heights, depths, door types and handles; the rest other types.
+void FillTesk3() {
+    std::vector<kv::TTesk3DataEntry> rows;
+    rows.reserve(kTesk3Rows);
+    for (int i = 0; i < 720; ++i) {
+        kv::TTesk3DataEntry row;
+        row.SetModellreihe(kTesk3);
+        row.SetArtikelname(kTesk3Type);
+        row.SetAussenfarbe(2);
+        row.SetFarbe(2);
+        row.SetFront(static_cast<std::uint16_t>(1 + i % 10));
+        row.SetHoeheCode(static_cast<std::uint8_t>(1 + i / 10 % 4));
+        row.SetTiefeCode(static_cast<std::uint8_t>(2 + i / 40 % 3));
+        row.SetTuerenArt(static_cast<std::uint8_t>(1 + i / 120 % 2));
+        row.SetGriff(static_cast<std::uint8_t>(2 + i / 240));
+        rows.push_back(row);
+    }
+    for (int i = 0; static_cast<int>(rows.size()) < kTesk3Rows; ++i) {
+        kv::TTesk3DataEntry row;
+        row.SetModellreihe(static_cast<std::uint8_t>(i % 2 ? 64 : 70));
+        row.SetArtikelname(static_cast<std::uint8_t>(10 + i % 61));
+        row.SetAussenfarbe(static_cast<std::uint8_t>(i % 65));
+        row.SetFront(static_cast<std::uint16_t>(i % 259));
+        rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const auto& a, const auto& b) { return kv::Tesk3KeyCompare(a, b) == kv::kCompareLess; });
+    kv::Tesk3DataArray.Assign(std::move(rows));
+}
+
+void Tables() {
+    static const bool filled = [] {
+        FillGeneral();
+        FillTesk3();
+        return true;
+    }();
+    (void)filled;
+}
+
+void BM_QuentaColourMenu65Colours(benchmark::State& state) {
+    Tables();
+    kv::TKatPickerState picker;
+    kv::KatPickerStateReset(picker);
+    kv::MenuModel menu;
+    for (auto _ : state) {
+        kv::FillQuentaColourMenu(picker, kQuenta, kQuentaType, menu);
+        benchmark::DoNotOptimize(menu.Items().size());
+    }
+    state.SetLabel("target < 10 ms; " + std::to_string(menu.Items().size()) + " colours");
+}
+BENCHMARK(BM_QuentaColourMenu65Colours)->Unit(benchmark::kMillisecond);
+
+void BM_QuentaCascade(benchmark::State& state) {
+    Tables();
+    kv::TKatPickerState picker;
+    kv::KatPickerStateReset(picker);
+    picker.Quenta.Artikel = kQuentaType;
+    picker.Quenta.Farbe1 = picker.Quenta.Farbe2 = 27;
+    kv::ChoiceList fronts, heights, depths, handles;
+    kv::TDataElementArrayEntry key;
+    for (auto _ : state) {
+        kv::FillQuentaFrontList(picker, kQuenta, fronts);
+        kv::FillQuentaHeightList(picker, kQuenta, heights, fronts.SelectedIndex(), kv::kKeineVorzugshoehe);
+        kv::FillQuentaDepthList(picker, kQuenta, depths, heights.SelectedCode());
+        kv::FillQuentaHandleList(picker, kQuenta, handles, depths.SelectedCode());
+        benchmark::DoNotOptimize(
+            kv::MakeQuentaKeyRecordHandle(picker, kQuenta, handles.SelectedIndex(), key));
+    }
+    state.SetLabel("target < 2 ms; " + std::to_string(handles.Count()) + " handles");
+}
+BENCHMARK(BM_QuentaCascade)->Unit(benchmark::kMillisecond);
+
+void BM_Tesk3Cascade(benchmark::State& state) {
+    Tables();
+    kv::TKatPickerState picker;
+    kv::KatPickerStateReset(picker);
+    picker.Tesk3.Artikel = kTesk3Type;
+    picker.Tesk3.Farbe1 = picker.Tesk3.Farbe2 = 2;
+    kv::ChoiceList fronts, heights, depths, doors, handles;
+    kv::TTesk3DataEntry key;
+    for (auto _ : state) {
+        kv::FillTesk3FrontList(picker, kTesk3, fronts);
+        kv::FillTesk3HeightList(picker, kTesk3, heights, fronts.SelectedIndex());
+        kv::FillTesk3DepthList(picker, kTesk3, depths, heights.SelectedIndex());
+        kv::FillTesk3DoorTypeList(picker, kTesk3, doors, depths.SelectedIndex());
+        kv::FillTesk3HandleList(picker, kTesk3, handles, doors.SelectedIndex());
+        benchmark::DoNotOptimize(kv::MakeTesk3KeyRecord(picker, kTesk3, handles.SelectedIndex(), key));
+    }
+    state.SetLabel("target < 2 ms; " + std::to_string(handles.Count()) + " handles");
+}
+BENCHMARK(BM_Tesk3Cascade)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The catalogue tool's panel command on the sample catalogue: the Olvast panel's menus and lists down to
+// the key record, a choice picking its item, and the refusals.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+#if defined(KV_CATTOOL_PATH) && defined(KV_SAMPLE_PROGRAM_FOLDER)
+
+namespace kv {
+namespace {
+
+class CattoolPanelTest : public ::testing::Test {
+protected:
+    int Run(const std::string& arguments, std::string& out) {
+        const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
+        return test::RunCommand("XDG_DATA_HOME='" + dir.Path().string() + "' '" + KV_CATTOOL_PATH +
+                                    "' panel '" + mem + "' " + arguments + " 2>&1",
+                                out);
+    }
+    test::TempDir dir;
+};
+
+TEST_F(CattoolPanelTest, OlvastMenusAndListsDownToTheKeyRecord) {
+    std::string out;
+    ASSERT_EQ(Run("63 kind=28 colour=27/27 height=236", out), 0) << out;
+    for (const char* line : {
+             "series 63 (Olvast): Quenta panel\n",
+             "type menu:\n",
+             "    Schwebetürenschrank  Tag 28\n",
+             "type 28 (Tag 28): Schwebetürenschrank\n",
+             "colour menu:\n  Graphit  Tag 1616\n  Weiß  Tag 2727\n",
+             "colours 27/27: Weiß\n",
+             "front list:\n  * 217 ",
+             "height list:\n    210 210\n  * 236 236\n",
+             "key record (handle): series=63 type=28 colour1=27 colour2=27 front=217 plinth=0 height=236 "
+             "depth=62 width=0 handle=19\n",
+         })
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+
+    // Without choices: the first type and the pair resolved without an item.
+    ASSERT_EQ(Run("63", out), 0) << out;
+    EXPECT_NE(out.find("type 18 (Tag 18): "), std::string::npos) << out;
+    EXPECT_NE(out.find("colours 27/27: "), std::string::npos) << out;
+}
+
+TEST_F(CattoolPanelTest, Refusals) {
+    std::string out;
+    EXPECT_EQ(Run("6", out), 1) << out;  // not offered by the sample
+    EXPECT_NE(out.find("is not offered by the catalogue"), std::string::npos) << out;
+    EXPECT_EQ(Run("63 kind=99", out), 1) << out;
+    EXPECT_EQ(Run("63 colour=5/5", out), 1) << out;
+    EXPECT_EQ(Run("63 front=1", out), 1) << out;
+    EXPECT_NE(out.find("front 1 is not offered"), std::string::npos) << out;
+    EXPECT_EQ(Run("63 front", out), 2) << out;
+    EXPECT_EQ(Run("63 size=4", out), 2) << out;
+    EXPECT_EQ(Run("79", out), 2) << out;
+}
+
+}  // namespace
+}  // namespace kv
+
+#endif
