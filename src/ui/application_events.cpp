@@ -77,9 +77,11 @@ bool ApplicationEvents1::eventFilter(QObject* receiver, QEvent* event) {
         empfaenger = TEmpfaenger::SeriesPanel;
     const TUebergabe u = ApplicationEvents1Message(ereignis, empfaenger);
     if (u.renderNextFrame) DoRenderNextFrame();
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (u.formKeyDown) mainwin_.FormKeyDown(key->key(), key->modifiers());
-    if (u.formKeyUp) mainwin_.FormKeyUp(key->key(), key->modifiers());
+    if (u.formKeyDown || u.formKeyUp) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (u.formKeyDown) mainwin_.FormKeyDown(key->key(), key->modifiers());
+        if (u.formKeyUp) mainwin_.FormKeyUp(key->key(), key->modifiers());
+    }
     return u.handled;
 }
 
