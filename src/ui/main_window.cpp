@@ -180,6 +180,11 @@ void TMainwin::Frame() {
     view_->repaint();
 }
 
+QPoint TMainwin::GetTesk3PanelPos() const {
+    const QWidget* panel = layout_->SeriesPanels()[0];
+    return panel->mapToGlobal(QPoint(0, 0));
+}
+
 void TMainwin::FormKeyDown(int /*key*/, Qt::KeyboardModifiers /*shift*/) {
     // The 3D view's key commands join here.
     ++keysDown_;

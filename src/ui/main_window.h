@@ -40,6 +40,9 @@ public:
     // Whether the OpenGL context could be made at creation.
     bool GLReady() const { return glReady_; }
 
+    // The screen position of the Tesk3 panel's top-left corner, where the text plan window docks.
+    QPoint GetTesk3PanelPos() const;
+
     // The key handlers of the 3D view; the application's message hook calls them while the main window
     // holds the keyboard. Counted, so a test can see each key arrive once.
     void FormKeyDown(int key, Qt::KeyboardModifiers shift);

@@ -40,6 +40,10 @@ protected:
         std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
         if (const char* given = std::getenv("XDG_RUNTIME_DIR")) savedRuntime = given;
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        // Mesa's software rasteriser without its shader compiler: the compiler registers the unwind
+        // tables of the code it makes, and the sanitizer's full unwinding on allocation (the gl label's
+        // leak options) then deadlocks inside the unwinder.
+        ::setenv("GALLIUM_DRIVER", "softpipe", 1);
         platform::SetShellFolders(&folders);
         static bool registered = false;
         if (!registered) RegisterProgramModules();
@@ -60,6 +64,7 @@ protected:
             ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
         else
             ::unsetenv("XDG_RUNTIME_DIR");
+        ::unsetenv("GALLIUM_DRIVER");
     }
 
     // Starts the planner and runs the body in place of its message loop, the main window shown; the run

@@ -19,6 +19,7 @@
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "scene/camera.h"
+#include "scene/scene_hooks.h"
 #include "storage/database.h"
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"
@@ -51,6 +52,23 @@ TEST_F(MainWindowTest, CaptionResizeFramesCamerasAndUndo) {
                   Mainwin->resize(900, 700);
                   QTRY_COMPARE(Mainwin->size(), QSize(1024, 786));
                   EXPECT_EQ(ViewLayout[2].height, Mainwin->frameGeometry().height() / 3 + 30);
+                  EXPECT_EQ(ViewLayout[1].y, ViewLayout[2].height + 70);
+                  EXPECT_EQ(Mainwin->GetTesk3PanelPos(),
+                            Component<QWidget>("PanelTesk3")->mapToGlobal(QPoint(0, 0)));
+
+                  // Hidden panels give the whole client area to the 3D picture; the buttons on the view
+                  // bring them back.
+                  Click("Bn_HideUI");
+                  EXPECT_TRUE(Component<QWidget>("MenuPanel")->isHidden());
+                  EXPECT_TRUE(Component<QWidget>("UIPanel")->isHidden());
+                  EXPECT_FALSE(Component<QWidget>("Panel_1_Button")->isHidden());
+                  EXPECT_EQ(ViewLayout[1].x, 0);
+                  EXPECT_EQ(ViewLayout[1].y, 0);
+                  EXPECT_EQ(ViewLayout[1].width, Mainwin->Client()->width() * Mainwin->devicePixelRatio());
+                  Click("Bn_ShowUI");
+                  EXPECT_FALSE(Component<QWidget>("MenuPanel")->isHidden());
+                  EXPECT_FALSE(Component<QWidget>("PanelTesk3")->isHidden());
+                  EXPECT_TRUE(Component<QWidget>("PanelPalvo")->isHidden());
                   EXPECT_EQ(ViewLayout[1].y, ViewLayout[2].height + 70);
 
                   // Idle ticks draw nothing; five requests in one interval draw one frame.
@@ -133,8 +151,13 @@ void Key(QWidget* widget, int key, bool repeat = false) {
 TEST_F(MainWindowTest, KeysReachTheViewAfterAPressInItOnly) {
     EXPECT_EQ(RunPlanner([&] {
                   GLView* view = Mainwin->View();
-                  QTest::mouseClick(view, Qt::LeftButton);
+                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(30, 40));
                   EXPECT_TRUE(MainwinHasKeyboard);
+                  // The view's own last mouse position, not the system cursor's.
+                  const qreal scale = view->devicePixelRatioF();
+                  const TCursorPos cursor = SceneHooks().CalcCursorPos();
+                  EXPECT_EQ(cursor.x, static_cast<int>(30 * scale));
+                  EXPECT_EQ(cursor.y, static_cast<int>(40 * scale));
                   const int down = Mainwin->KeysDown(), up = Mainwin->KeysUp();
                   QTest::keyClick(view, Qt::Key_Left);
                   QTest::keyClick(view, Qt::Key_Delete);
