@@ -23,6 +23,7 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/planning_modules.h"
+#include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_services.h"
 #include "scene/gl_layer.h"
@@ -141,6 +142,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     TApplication app(argc, argv);
     platform::InstallQtServices();
     if (hooks.messageBoxes) platform::SetMessageBoxes(hooks.messageBoxes);
+    if (hooks.fileDialogs) platform::SetFileDialogs(hooks.fileDialogs);
     struct Cleanup {
         ~Cleanup() {
             Windows = {};

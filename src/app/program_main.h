@@ -6,8 +6,9 @@
 namespace kv {
 
 namespace platform {
+class FileDialogs;
 class MessageBoxes;
-}
+}  // namespace platform
 class Tladescreen_win;
 class TForm_Room;
 
@@ -17,6 +18,8 @@ struct ProgramHooks {
     std::function<void()> messageLoop;
     // Takes the place of the platform's message boxes for the run.
     platform::MessageBoxes* messageBoxes = nullptr;
+    // Takes the place of the platform's file dialogs for the run.
+    platform::FileDialogs* fileDialogs = nullptr;
     // Takes the place of the start-up texture preloader (a benchmark's stand-in); it steps the
     // splash as the preloader does.
     std::function<void(const std::function<void()>& step)> loadStartTextures;

@@ -1,34 +1,66 @@
-// The main window: the 3D view, the render timer and the door timer.
+// The main window: creation, showing, resizing and closing, the render timer's frame gate, the hooks
+// the lower layers call, and the 3D view's key handlers.
 #include "ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "base/startup_state.h"
 #include "base/sys.h"
-#include "catalogue/catalogue_text.h"
-#include "catalogue_texts.h"
+#include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
-#include "platform/message_box.h"
+#include "planning/file/planer_undo.h"
+#include "planning/planning_hooks.h"
 #include "scene/gl_layer.h"
 #include "scene/scene_hooks.h"
 #include "scene/texture_table.h"
 #include "storage/options.h"
 #include "storage/storage_hooks.h"
+#include "ui/application_events.h"
+#include "ui/camera_controller.h"
+#include "ui/command_controller.h"
+#include "ui/frame_controller.h"
 #include "ui/gl_view.h"
+#include "ui/model/mainwin_layout.h"
+#include "ui/model/mainwin_rules.h"
+#include "ui/model/plan_commands.h"
 
 namespace kv {
 
 TMainwin* Mainwin = nullptr;
 
+namespace {
+
+// The hooks in force before the main window installed its own, put back when it goes.
+struct SavedHooks {
+    PlanningHookTable planning = PlanningHooks();
+    ElementsHookTable elements = ElementsHooks();
+    SceneHookTable scene = SceneHooks();
+    StorageHookTable storage = StorageHooks();
+};
+SavedHooks* saved = nullptr;
+
+}  // namespace
+
 TMainwin::TMainwin() {
     Mainwin = this;
     setWindowTitle(kApplicationTitle);
-    resize(1024, 768);
-    view_ = new GLView(this);
-    setCentralWidget(view_);
+    client_ = new QWidget(this);
+    client_->setObjectName("Client");
+    setCentralWidget(client_);
+    view_ = new GLView(client_);
+    view_->setObjectName("OglViewPanel");
+    // The last mouse position is the view's, whether a button is down or not.
+    view_->setMouseTracking(true);
+    commands_ = std::make_unique<CommandController>(*this);
+    layout_ = std::make_unique<FrameController>(*this);
+    cameras_ = std::make_unique<CameraController>(layout_->CameraGroup(), commands_->MenuPanel());
+    const TFensterGroesse kleinstes = FormCanResize({0, 0});
+    setMinimumSize(kleinstes.width, kleinstes.height);
 
     // The planner needs 1024 x 768; a smaller screen is reported, never switched.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -38,42 +70,128 @@ TMainwin::TMainwin() {
                 SysLog(Sys, "Auflösungsänderung fehlgeschlagen");
         }
     }
+    UIPanelsVisible = true;
+    move(0, 0);
+    resize(kleinstes.width, kleinstes.height);
     InitTextureTable();
-    glReady_ = InitGLContext(reinterpret_cast<void*>(view_->winId()), view_->width(), view_->height(), 32);
+    // The view itself stands for its window: asking for a native handle would make it a native child,
+    // which the panels drawn over it cannot cover.
+    glReady_ = InitGLContext(view_, view_->width(), view_->height(), 32);
+    layout_->LayoutView();
 
     TimerRender = new QTimer(this);
     TimerRender->setInterval(RenderTimerInterval);
-    connect(TimerRender, &QTimer::timeout, this, [this] { TimerRenderTimer(); });
+    connect(TimerRender, &QTimer::timeout, this, [this] { Frame(); });
     TimerRender->start();
     TimerAnimation = new QTimer(this);
     TimerAnimation->setInterval(50);
     connect(TimerAnimation, &QTimer::timeout, this, [this] { TimerAnimationTimer(); });
     TimerAnimation->start();
 
-    SceneHooks().DoRenderNextFrame = [this] { DoRenderNextFrame(); };
-    ElementsHooks().DoRenderNextFrame = [this] { DoRenderNextFrame(); };
-    StorageHooks().UpdateAfterOptionsLoad = [this] { UpdateAfterOptionsLoad(); };
+    InstallHooks();
+    events_ = std::make_unique<ApplicationEvents1>(*this);
 }
 
 TMainwin::~TMainwin() {
-    SceneHooks().DoRenderNextFrame = SceneHookTable{}.DoRenderNextFrame;
-    ElementsHooks().DoRenderNextFrame = ElementsHookTable{}.DoRenderNextFrame;
-    StorageHooks().UpdateAfterOptionsLoad = StorageHookTable{}.UpdateAfterOptionsLoad;
+    events_.reset();
+    if (saved != nullptr) {
+        PlanningHookTable& p = PlanningHooks();
+        p.RefreshCaption = saved->planning.RefreshCaption;
+        p.UpdateKojenButtons = saved->planning.UpdateKojenButtons;
+        p.Button_Undo_Enabled = saved->planning.Button_Undo_Enabled;
+        p.Button_Redo_Enabled = saved->planning.Button_Redo_Enabled;
+        p.Button_UndoClick = saved->planning.Button_UndoClick;
+        p.TakeBackLastAction = saved->planning.TakeBackLastAction;
+        p.Group_Align_Enabled = saved->planning.Group_Align_Enabled;
+        p.DoRenderNextFrame = saved->planning.DoRenderNextFrame;
+        p.UpdateRestMassAnzeige = saved->planning.UpdateRestMassAnzeige;
+        ElementsHooks().UpdateRestMassAnzeige = saved->elements.UpdateRestMassAnzeige;
+        ElementsHooks().DoRenderNextFrame = saved->elements.DoRenderNextFrame;
+        SceneHooks().DoRenderNextFrame = saved->scene.DoRenderNextFrame;
+        SceneHooks().r_160Click = saved->scene.r_160Click;
+        SceneHooks().rc3Click = saved->scene.rc3Click;
+        SceneHooks().KamerasaveButtonClick = saved->scene.KamerasaveButtonClick;
+        SceneHooks().CalcCursorPos = saved->scene.CalcCursorPos;
+        StorageHooks().UpdateAfterOptionsLoad = saved->storage.UpdateAfterOptionsLoad;
+        delete saved;
+        saved = nullptr;
+    }
     if (Mainwin == this) Mainwin = nullptr;
+}
+
+void TMainwin::InstallHooks() {
+    delete saved;
+    saved = new SavedHooks;
+    PlanningHookTable& p = PlanningHooks();
+    p.RefreshCaption = [this] { layout_->RefreshCaption(); };
+    p.UpdateKojenButtons = [this](std::int32_t anzahl) { commands_->UpdateKojenButtons(anzahl); };
+    p.Button_Undo_Enabled = [this](bool enabled) { commands_->Button_Undo_Enabled(enabled); };
+    p.Button_Redo_Enabled = [this](bool enabled) { commands_->Button_Redo_Enabled(enabled); };
+    p.Button_UndoClick = [] { Button_UndoClick(); };
+    p.TakeBackLastAction = [] {
+        const bool zurueck = PlanerUndo.TakeBackLastAction();
+        AnsichtenAktualisieren();
+        return zurueck;
+    };
+    p.Group_Align_Enabled = [this](bool enabled) { layout_->Group_Align_Enabled(enabled); };
+    p.DoRenderNextFrame = [] { DoRenderNextFrame(); };
+    p.UpdateRestMassAnzeige = [this] { layout_->UpdateRestMassAnzeige(); };
+    ElementsHooks().UpdateRestMassAnzeige = [this] { layout_->UpdateRestMassAnzeige(); };
+    ElementsHooks().DoRenderNextFrame = [] { DoRenderNextFrame(); };
+    SceneHookTable& s = SceneHooks();
+    s.DoRenderNextFrame = [] { DoRenderNextFrame(); };
+    s.r_160Click = [this] { cameras_->Click(TCameraControl::r_160); };
+    s.rc3Click = [this] { cameras_->Click(TCameraControl::rc3); };
+    s.KamerasaveButtonClick = [this](std::int32_t n) { cameras_->KamerasaveButtonClick(n); };
+    s.CalcCursorPos = [this] {
+        const QPoint p = events_->CursorPos();
+        return TCursorPos{p.x(), p.y()};
+    };
+    StorageHooks().UpdateAfterOptionsLoad = [this] { UpdateAfterOptionsLoad(); };
+}
+
+void TMainwin::FormShow() {
+    DoRenderNextFrame();
+    layout_->SetTexts();
+    FormShowRadios();
+    layout_->ShowRadios();
+    layout_->RefreshCaption();
+    commands_->UpdateKojenButtons(Kojen.Anzahl);
+    layout_->UpdateRestMassAnzeige();
 }
 
 void TMainwin::UpdateAfterOptionsLoad() {
     TimerRender->setInterval(RenderTimerInterval);
+    UpdateAfterOptionsLoadRadios();
+    layout_->ShowRadios();
 }
 
 int TMainwin::RenderInterval() const {
     return TimerRender->interval();
 }
 
-void TMainwin::TimerRenderTimer() {
-    if (!PlannerStarted || !renderNextFrame_) return;
-    renderNextFrame_ = false;
-    view_->update();
+void TMainwin::Frame() {
+    if (!FrameTick()) {
+        layout_->ShowFrameMark(false);
+        return;
+    }
+    layout_->ShowFrameMark(true);
+    // The view draws the frame now: clear, scene, depth cleared, buffers swapped.
+    view_->repaint();
+}
+
+QPoint TMainwin::GetTesk3PanelPos() const {
+    const QWidget* panel = layout_->SeriesPanels()[0];
+    return panel->mapToGlobal(QPoint(0, 0));
+}
+
+void TMainwin::FormKeyDown(int /*key*/, Qt::KeyboardModifiers /*shift*/) {
+    // The 3D view's key commands join here.
+    ++keysDown_;
+}
+
+void TMainwin::FormKeyUp(int /*key*/, Qt::KeyboardModifiers /*shift*/) {
+    ++keysUp_;
 }
 
 void TMainwin::TimerAnimationTimer() {
@@ -81,17 +199,20 @@ void TMainwin::TimerAnimationTimer() {
     if (!PlannerStarted) return;
 }
 
+void TMainwin::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TMainwin::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    layout_->FormResize();
+}
+
 void TMainwin::closeEvent(QCloseEvent* event) {
-    const std::string question = CodeText(kMsgVorSchliessenSpeichern, 0);
-    switch (platform::ShowMessage("", question, platform::MsgButtons::YesNoCancel)) {
-        case platform::MsgResult::Cancel:
-            event->ignore();
-            return;
-        case platform::MsgResult::Yes:
-            // The plan is saved here once plan files exist; until then there is nothing to save.
-            break;
-        default:
-            break;
+    if (!SpeichernVorVerlassen()) {
+        event->ignore();
+        return;
     }
     TimerRender->stop();
     TimerAnimation->stop();

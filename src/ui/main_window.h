@@ -1,13 +1,21 @@
-// The main window: the 3D view, the render timer and the door timer.
+// The main window: the frame around the 3D view with the toolbar, the right-hand panel, the series
+// panels and the gallery strip; its render timer, door timer and the keyboard hand-over. The work is
+// split into controllers: frame and layout, toolbar commands, cameras.
 #pragma once
 
 #include <QMainWindow>
+
+#include <memory>
 
 class QTimer;
 
 namespace kv {
 
 class GLView;
+class FrameController;
+class CommandController;
+class CameraController;
+class ApplicationEvents1;
 
 class TMainwin : public QMainWindow {
 public:
@@ -15,27 +23,53 @@ public:
     ~TMainwin() override;
 
     GLView* View() const { return view_; }
-    // Asks for a frame at the next tick of the render timer.
-    void DoRenderNextFrame() { renderNextFrame_ = true; }
-    bool RenderNextFramePending() const { return renderNextFrame_; }
-    // Applies what the options say to the window (the render timer's interval).
+    // The form's client area, parent of every panel.
+    QWidget* Client() const { return client_; }
+    FrameController& Layout() const { return *layout_; }
+    CommandController& Commands() const { return *commands_; }
+    CameraController& Cameras() const { return *cameras_; }
+
+    // Sets the texts, the radios, the caption and the plan-slot buttons, and asks for a frame: at the
+    // first show, after the options window and whenever the panels come back.
+    void FormShow();
+    // One tick of the render timer: a frame when one was asked for (also run by the print command).
+    void Frame();
+    // Applies what the options say to the window (the render timer's interval, the radios).
     void UpdateAfterOptionsLoad();
     int RenderInterval() const;
     // Whether the OpenGL context could be made at creation.
     bool GLReady() const { return glReady_; }
 
+    // The screen position of the Tesk3 panel's top-left corner, where the text plan window docks.
+    QPoint GetTesk3PanelPos() const;
+
+    // The key handlers of the 3D view; the application's message hook calls them while the main window
+    // holds the keyboard. Counted, so a test can see each key arrive once.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormKeyUp(int key, Qt::KeyboardModifiers shift);
+    int KeysDown() const { return keysDown_; }
+    int KeysUp() const { return keysUp_; }
+
 protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void TimerRenderTimer();
     void TimerAnimationTimer();
+    void InstallHooks();
 
+    QWidget* client_;
     GLView* view_;
+    std::unique_ptr<FrameController> layout_;
+    std::unique_ptr<CommandController> commands_;
+    std::unique_ptr<CameraController> cameras_;
+    std::unique_ptr<ApplicationEvents1> events_;
     QTimer* TimerRender;
     QTimer* TimerAnimation;
-    bool renderNextFrame_ = false;
     bool glReady_ = false;
+    int keysDown_ = 0;
+    int keysUp_ = 0;
 };
 
 // The one main window while it exists (set by its constructor, cleared by its destructor); the

@@ -59,6 +59,7 @@
 #include "support/temp_dir.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
+#include "ui/model/mainwin_rules.h"
 
 namespace kv {
 namespace {
@@ -158,7 +159,7 @@ TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
         ASSERT_NE(Kojen.Koje[1].RaumMeshes[15], nullptr) << "the new plan built its room";
         EXPECT_GE(Kojen.Koje[1].RaumMeshes[15]->polygonCount, 1);
         EXPECT_EQ(Mainwin->RenderInterval(), 50);
-        EXPECT_TRUE(Mainwin->RenderNextFramePending()) << "closing the room window asks for a frame";
+        EXPECT_TRUE(OpenGlHasToUpdated) << "closing the room window asks for a frame";
         const QImage frame = Mainwin->View()->grabFramebuffer();
         ASSERT_FALSE(frame.isNull());
         const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);

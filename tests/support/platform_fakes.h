@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 
@@ -83,6 +86,43 @@ public:
     ManualClock clock;
     RecordingBeeper beeper;
     FixedFolders folders;
+};
+
+// File dialogs that answer from a script, in order, and record what they were asked; installed while the
+// object lives. An exhausted script answers Cancel.
+class ScriptedFileDialogs final : public platform::FileDialogs {
+public:
+    struct Asked {
+        bool save = false;
+        platform::FileDialogRequest request;
+    };
+    ScriptedFileDialogs() { platform::SetFileDialogs(this); }
+    ~ScriptedFileDialogs() override { platform::SetFileDialogs(nullptr); }
+    ScriptedFileDialogs(const ScriptedFileDialogs&) = delete;
+    ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
+
+    std::optional<std::string> Open(const platform::FileDialogRequest& request) override {
+        return Answer(false, request);
+    }
+    std::optional<std::string> Save(const platform::FileDialogRequest& request) override {
+        return Answer(true, request);
+    }
+
+    // The answers still to give: a file name, or nothing for Cancel.
+    std::deque<std::optional<std::string>> script;
+    std::vector<Asked> asked;
+    // Runs while each dialog is up, before it answers (a test may throw from here).
+    std::function<void()> whenShown;
+
+private:
+    std::optional<std::string> Answer(bool save, const platform::FileDialogRequest& request) {
+        asked.push_back({save, request});
+        if (whenShown) whenShown();
+        if (script.empty()) return std::nullopt;
+        std::optional<std::string> answer = script.front();
+        script.pop_front();
+        return answer;
+    }
 };
 
 }  // namespace kv::test

@@ -101,6 +101,10 @@ bool loadTextObjects(TFile& file) {
     return true;
 }
 
+void DeleteAllTextObjects() {
+    for (TTextfeld& textfeld : TextObjekt) textfeld.Text.clear();
+}
+
 void PlanTexteReset() {
     for (std::string& text : Komission.Text) text.clear();
     MemoArtikelliste.clear();

@@ -64,6 +64,9 @@ bool FreeTextLoad(TTextfeld& textfeld, TFile& file);
 bool saveTextObjects(TFile& file);
 bool loadTextObjects(TFile& file);
 
+// Empties the text of all six objects (a new plan); their positions and sizes stay.
+void DeleteAllTextObjects();
+
 // The commission, the memo and the text objects empty (for tests).
 void PlanTexteReset();
 

@@ -1,9 +1,11 @@
-// The Qt implementations of the platform services: message boxes, the display and OpenGL.
+// The Qt implementations of the platform services: message boxes, file dialogs, the display and OpenGL.
 #include "platform/qt/qt_services.h"
 
 #include <dlfcn.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -13,6 +15,8 @@
 #include <QSurfaceFormat>
 #include <QTranslator>
 #include <QWindow>
+
+#include "platform/file_paths.h"
 
 namespace kv::platform {
 
@@ -42,6 +46,41 @@ MsgResult QtMessageBoxes::Show(const std::string& caption, const std::string& te
         default:
             return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
     }
+}
+
+namespace {
+
+// "text (*.ext)|*.ext|..." as Qt's "text (*.ext);;...": a description that names no pattern gets its own.
+QString QtFilter(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        const QString pattern = i + 1 < parts.size() ? parts[i + 1] : QString();
+        filters << (parts[i].contains('(') || pattern.isEmpty() ? parts[i] : parts[i] + " (" + pattern + ")");
+    }
+    return filters.join(";;");
+}
+
+std::optional<std::string> Run(QFileDialog::AcceptMode mode, const FileDialogRequest& request) {
+    QFileDialog dialog(QApplication::activeWindow());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDirectory(QString::fromStdString(ResolvePath(request.folder)));
+    dialog.setNameFilter(QtFilter(request.filter));
+    if (!request.proposedName.empty()) dialog.selectFile(QString::fromStdString(request.proposedName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtFileDialogs::Open(const FileDialogRequest& request) {
+    return Run(QFileDialog::AcceptOpen, request);
+}
+
+std::optional<std::string> QtFileDialogs::Save(const FileDialogRequest& request) {
+    return Run(QFileDialog::AcceptSave, request);
 }
 
 bool QtDisplay::CurrentMode(void* /*window*/, DisplayMode& mode) {
@@ -107,6 +146,7 @@ void SetDefaultGLFormat() {
 }
 
 namespace {
+QtFileDialogs* fileDialogs = nullptr;
 QtMessageBoxes* boxes = nullptr;
 QtDisplay* display = nullptr;
 QtGLPlatform* glPlatform = nullptr;
@@ -132,6 +172,8 @@ bool FollowQtLanguage(const std::string& code) {
 void InstallQtServices() {
     RemoveQtServices();
     boxes = new QtMessageBoxes();
+    fileDialogs = new QtFileDialogs();
+    SetFileDialogs(fileDialogs);
     display = new QtDisplay();
     glPlatform = new QtGLPlatform();
     SetMessageBoxes(boxes);
@@ -142,6 +184,9 @@ void InstallQtServices() {
 void RemoveQtServices() {
     RemoveQtLanguage();
     if (&GetMessageBoxes() == boxes) SetMessageBoxes(nullptr);
+    if (&GetFileDialogs() == fileDialogs) SetFileDialogs(nullptr);
+    delete fileDialogs;
+    fileDialogs = nullptr;
     if (&GetDisplay() == display) SetDisplay(nullptr);
     if (GetGLPlatform() == glPlatform) SetGLPlatform(nullptr);
     delete boxes;

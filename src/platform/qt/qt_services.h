@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "platform/file_dialogs.h"
 #include "platform/gl_platform.h"
 #include "platform/message_box.h"
 
@@ -16,6 +17,13 @@ namespace kv::platform {
 class QtMessageBoxes final : public MessageBoxes {
 public:
     MsgResult Show(const std::string& caption, const std::string& text, MsgButtons buttons) override;
+};
+
+// QFileDialog's own dialogs (not the desktop's), so they look alike everywhere and tests can drive them.
+class QtFileDialogs final : public FileDialogs {
+public:
+    std::optional<std::string> Open(const FileDialogRequest& request) override;
+    std::optional<std::string> Save(const FileDialogRequest& request) override;
 };
 
 class QtDisplay final : public Display {
@@ -50,7 +58,7 @@ void SetDefaultGLFormat();
 // translation Qt keeps its built-in English, and the answer is false.
 bool FollowQtLanguage(const std::string& code);
 
-// Installs the Qt services (message boxes, display, GL) and takes them out again, with Qt's
+// Installs the Qt services (message boxes, file dialogs, display, GL) and takes them out again, with Qt's
 // translation.
 void InstallQtServices();
 void RemoveQtServices();

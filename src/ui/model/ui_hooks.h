@@ -3,9 +3,17 @@
 // that offers one installs it at start-up; until then the least stand-in below answers.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 namespace kv {
 
-struct UiHookTable {};
+struct UiHookTable {
+    // The number of candidates in the article gallery. Stand-in: an empty gallery.
+    std::function<std::int32_t()> GalerieAnzahl = [] { return 0; };
+    // Fills the 14 gallery text boxes with page n (from 1) of the gallery. Stand-in: nothing to show.
+    std::function<void(std::int32_t page)> ArticleAuswahlShowPage = [](std::int32_t) {};
+};
 
 // The hooks in force.
 UiHookTable& UiHooks();

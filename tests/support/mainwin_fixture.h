@@ -1,0 +1,106 @@
+// The real main window under Xvfb: the planner started by ProgramMain on the sample catalogue in a fresh
+// program folder and per-user folders, its message loop replaced by the test's body, which drives the
+// windows with QTest. Message boxes and file dialogs answer from the test (RecordingBoxes,
+// ScriptedFileDialogs). Only for tests that link the program (kv_app) and Qt Test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/program_main.h"
+#include "base/module_registry.h"
+#include "planning/file/new_plan.h"
+#include "platform/platform.h"
+#include "storage/database.h"
+#include "support/hooks_scope.h"
+#include "support/platform_fakes.h"
+#include "support/temp_dir.h"
+#include "ui/main_window.h"
+
+namespace kv::test {
+
+class MainwinTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folders.appData = dir.File("home") + "/";
+        folders.documents = dir.File("docs") + "/";
+        std::filesystem::create_directories(folders.appData);
+        // Without it Qt leaves a runtime folder in the system's temporary folder.
+        const std::string runtime = dir.File("runtime");
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        if (const char* given = std::getenv("XDG_RUNTIME_DIR")) savedRuntime = given;
+        ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+        // Mesa's software rasteriser without its shader compiler: the compiler registers the unwind
+        // tables of the code it makes, and the sanitizer's full unwinding on allocation (the gl label's
+        // leak options) then deadlocks inside the unwinder.
+        ::setenv("GALLIUM_DRIVER", "softpipe", 1);
+        platform::SetShellFolders(&folders);
+        static bool registered = false;
+        if (!registered) RegisterProgramModules();
+        registered = true;
+        Modules().InitializeAll();
+        program = dir.File("program");
+        std::filesystem::create_directories(program + "/REPS");
+        for (const char* file : {"/REPS/Data.mem", "/REPS/TEXTUREN.rep"})
+            std::filesystem::copy_file(std::string(KV_SAMPLE_PROGRAM_FOLDER) + file, program + file);
+        SetProgramFolder(program + "/kavento");
+        // Every run starts as the program does: its first new plan is number 2.
+        NewPlanCounter = 1;
+    }
+    void TearDown() override {
+        Modules().FinalizeAll();
+        platform::SetShellFolders(nullptr);
+        if (savedRuntime)
+            ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);
+        else
+            ::unsetenv("XDG_RUNTIME_DIR");
+        ::unsetenv("GALLIUM_DRIVER");
+    }
+
+    // Starts the planner and runs the body in place of its message loop, the main window shown; the run
+    // ends when the body returns. The exit status of the run.
+    int RunPlanner(const std::function<void()>& body) {
+        ProgramHooks hooks;
+        hooks.messageBoxes = &boxes;
+        hooks.fileDialogs = &dialogs;
+        hooks.messageLoop = [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(Mainwin));
+            body();
+        };
+        char name[] = "kavento";
+        char* argv[] = {name, nullptr};
+        return ProgramMain(1, argv, hooks);
+    }
+
+    // A component of the main window by its name; fails the test when there is none.
+    template <typename T = QAbstractButton>
+    static T* Component(const char* name) {
+        T* widget = Mainwin->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    // A left click into the middle of a component.
+    static void Click(const char* name) {
+        if (QWidget* widget = Component<QWidget>(name)) QTest::mouseClick(widget, Qt::LeftButton);
+    }
+
+    HooksScope hookScope;
+    TempDir dir;
+    std::optional<std::string> savedRuntime;
+    FixedFolders folders;
+    std::string program;
+    RecordingBoxes boxes;
+    ScriptedFileDialogs dialogs;
+};
+
+}  // namespace kv::test
