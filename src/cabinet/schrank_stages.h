@@ -15,6 +15,12 @@ bool RasterPasst(SchrankBau& bau, TSchrankFach& fach, std::int32_t k = 3);
 // Every compartment back to the top of its raster (one lower under a clothes lift).
 void RasterReset(SchrankBau& bau);
 
+// The layout's middle sides, before the fill.
+void MittelSeitenBauen(SchrankBau& bau, const Layout& layout);
+// The layout's drawer block (nothing without one): cover board, short side, fronts, and the floor of its
+// compartment.
+void SchubBlockBauen(SchrankBau& bau, const Layout& layout);
+
 // Runs the fill plan over the compartments the layout has set up.
 void FillFaecher(SchrankBau& bau, const Layout& layout, FillPlan plan);
 

@@ -54,6 +54,30 @@ std::vector<ZubZeile> VollesSet() {
             Zub(30),  Zub(54, 100, 0, 2, 16)};
 }
 
+std::vector<float> Ys(const std::vector<RecordedPiece>& pieces) {
+    std::vector<float> out;
+    for (const RecordedPiece& p : pieces) out.push_back(p.y);
+    return out;
+}
+
+std::vector<float> Xs(const std::vector<RecordedPiece>& pieces) {
+    std::vector<float> out;
+    for (const RecordedPiece& p : pieces) out.push_back(p.x);
+    return out;
+}
+
+std::vector<int> FachOf(const std::vector<RecordedPiece>& pieces) {
+    std::vector<int> out;
+    for (const RecordedPiece& p : pieces) out.push_back(p.fach);
+    return out;
+}
+
+std::size_t LeftOutOf(const PieceRecord& record, const std::string& step) {
+    std::size_t n = 0;
+    for (const LeftOutItem& l : record.leftOut) n += l.step == step;
+    return n;
+}
+
 void CabinetTest::SetUp() {
     ResetBuildContext();
 }

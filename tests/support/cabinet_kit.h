@@ -39,6 +39,12 @@ struct SchrankBuild {
     PieceRecord record;
 };
 
+// The y, the x or the compartment of each recorded piece, in build order; the items of a step left out.
+std::vector<float> Ys(const std::vector<RecordedPiece>& pieces);
+std::vector<float> Xs(const std::vector<RecordedPiece>& pieces);
+std::vector<int> FachOf(const std::vector<RecordedPiece>& pieces);
+std::size_t LeftOutOf(const PieceRecord& record, const std::string& step);
+
 // The textures, a catalogue of its own and the hook tables, for tests that build bodies.
 class CabinetTest : public ::testing::Test {
 protected:
