@@ -109,6 +109,8 @@ std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie) {
     switch (familie) {
         case LayoutFamilie::Einfach:
             return kEinfachWahl;
+        case LayoutFamilie::Drittel:
+            return kDrittelWahl;
         default:
             return {};
     }
