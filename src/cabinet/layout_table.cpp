@@ -111,6 +111,8 @@ std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie) {
             return kEinfachWahl;
         case LayoutFamilie::Drittel:
             return kDrittelWahl;
+        case LayoutFamilie::HalbViertel:
+            return kHalbViertelWahl;
         default:
             return {};
     }

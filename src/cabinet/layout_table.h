@@ -241,8 +241,9 @@ const Layout* LayoutOf(LayoutFamilie familie, const TDataElementArrayEntry& row)
 
 // The fallback layout: one compartment over the whole inner width, the standard fill with the drawer block.
 extern const Layout kFallbackLayout;
-// The choice tables of the built families: options 1-3 and 12-14, option 19.
+// The choice tables of the built families: options 1-3 and 12-14, option 19, option 20.
 extern const std::span<const LayoutWahl> kEinfachWahl;
 extern const std::span<const LayoutWahl> kDrittelWahl;
+extern const std::span<const LayoutWahl> kHalbViertelWahl;
 
 }  // namespace kv

@@ -8,37 +8,13 @@ namespace kv::test {
 namespace {
 
 using DrittelLayoutsTest = CabinetTest;
-constexpr float kMm = 0.05f;  // float places to 0.1 mm
+constexpr float kMm = kZehntelMm;
 
 // A hinged body of option 19 with the block code on type 29, 1350 wide unless the changes say otherwise.
 TDataElementArrayEntry Body(int block, const Fields& changes = {}) {
     Fields f{{"TuerenAnzahl", 19}, {"Schubkasten", block}, {"Breite", 1350}, {"BreiteN", 135}};
     f.insert(f.end(), changes.begin(), changes.end());
     return SchrankZeile(f);
-}
-
-struct FachSoll {
-    float x;
-    int breite;
-    int boden;
-};
-void ExpectFaecher(const SchrankBuild& b, const std::vector<FachSoll>& soll) {
-    ASSERT_EQ(b.record.faecher.size(), soll.size());
-    for (std::size_t i = 0; i < soll.size(); ++i) {
-        SCOPED_TRACE(i + 1);
-        EXPECT_NEAR(b.record.faecher[i].XLinks, soll[i].x, kMm);
-        EXPECT_EQ(b.record.faecher[i].Breite, soll[i].breite);
-        EXPECT_EQ(b.record.faecher[i].Boden, soll[i].boden);
-    }
-}
-std::vector<float> LeftFaces(const std::vector<RecordedPiece>& pieces) {
-    std::vector<float> out;
-    for (const RecordedPiece& p : pieces) out.push_back(p.box.minX);
-    return out;
-}
-void ExpectNear(const std::vector<float>& ist, const std::vector<float>& soll) {
-    ASSERT_EQ(ist.size(), soll.size());
-    for (std::size_t i = 0; i < soll.size(); ++i) EXPECT_NEAR(ist[i], soll[i], kMm) << i;
 }
 
 TEST_F(DrittelLayoutsTest, TheBlockCodeChoosesTheLayout) {
@@ -57,14 +33,14 @@ TEST_F(DrittelLayoutsTest, TheBlockCodeChoosesTheLayout) {
 TEST_F(DrittelLayoutsTest, LayoutCAt1350) {
     const SchrankBuild b = Build(Body(0), nullptr, false);
     ExpectNear(LeftFaces(b.record.Of("Mitte")), {886.7f});
-    ExpectFaecher(b, {{16, 872, 74}, {902, 433, 74}});
+    ExpectFaecher(b.record, {{16, 872, 74}, {902, 433, 74}});
     EXPECT_TRUE(b.record.Of("Fach 3").empty());
 }
 
 TEST_F(DrittelLayoutsTest, LayoutDOnType29WithFourFronts) {
     const SchrankBuild b = Build(Body(10), nullptr, false);
     ExpectNear(LeftFaces(b.record.Of("Mitte")), {886.7f, 445.3f});
-    ExpectFaecher(b, {{16, 429, 74}, {461.3f, 425, 804}, {902.7f, 431, 74}});
+    ExpectFaecher(b.record, {{16, 429, 74}, {461.3f, 425, 804}, {902.7f, 431, 74}});
     const auto brett = b.record.Of("Fach 3", "MeshMakeBox");
     ASSERT_EQ(brett.size(), 1u);
     EXPECT_EQ(brett[0].sizes[0], 425);
@@ -93,7 +69,7 @@ TEST_F(DrittelLayoutsTest, LayoutsAAndBPutTheBlockRightOrInTheMiddle) {
     EXPECT_EQ(block[1].box.maxY, 74.0f + 600.0f);
     ExpectNear({block[0].x, block[2].x}, {1334.0f / 3 + 14, 1334.0f / 3 + 8});
     // The floor of compartment 2 rises although the block stands in compartment 1.
-    ExpectFaecher(b, {{16, 872, 74}, {902, 433, 674}});
+    ExpectFaecher(b.record, {{16, 872, 74}, {902, 433, 674}});
     EXPECT_TRUE(b.record.faecher[0].StangeOben);
 }
 

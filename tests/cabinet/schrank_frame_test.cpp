@@ -120,7 +120,7 @@ TEST_F(SchrankFrameTest, EachRoadReachesItsFamilyOrTheCommonEnd) {
         {{{"TuerenArt", 1}, {"TuerenAnzahl", 2}}, "einfach", "einfach 1-3", 1},
         {{{"TuerenArt", 2}, {"TuerenAnzahl", 14}}, "einfach", "einfach 12-14", 1},
         {{{"TuerenArt", 4}, {"TuerenAnzahl", 19}}, "drittel", "drittel C", 2},
-        {{{"TuerenArt", 5}, {"TuerenAnzahl", 20}}, "halb viertel", "fallback", 1},
+        {{{"TuerenArt", 5}, {"TuerenAnzahl", 20}}, "halb viertel", "halb G", 2},
         {{{"TuerenArt", 6}, {"TuerenAnzahl", 22}}, "option 21 22", "fallback", 1},
         {{{"TuerenArt", 7}, {"TuerenAnzahl", 23}}, "option 23 24", "fallback", 1},
         {{{"TuerenArt", 1}, {"TuerenAnzahl", 11}}, "keine", "", 0},

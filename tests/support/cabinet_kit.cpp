@@ -78,6 +78,27 @@ std::size_t LeftOutOf(const PieceRecord& record, const std::string& step) {
     return n;
 }
 
+std::vector<float> LeftFaces(const std::vector<RecordedPiece>& pieces) {
+    std::vector<float> out;
+    for (const RecordedPiece& p : pieces) out.push_back(p.box.minX);
+    return out;
+}
+
+void ExpectNear(const std::vector<float>& ist, const std::vector<float>& soll) {
+    ASSERT_EQ(ist.size(), soll.size()) << ::testing::PrintToString(ist);
+    for (std::size_t i = 0; i < soll.size(); ++i) EXPECT_NEAR(ist[i], soll[i], kZehntelMm) << i;
+}
+
+void ExpectFaecher(const PieceRecord& record, const std::vector<FachSoll>& soll) {
+    ASSERT_EQ(record.faecher.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_NEAR(record.faecher[i].XLinks, soll[i].x, kZehntelMm);
+        EXPECT_EQ(record.faecher[i].Breite, soll[i].breite);
+        EXPECT_EQ(record.faecher[i].Boden, soll[i].boden);
+    }
+}
+
 void CabinetTest::SetUp() {
     ResetBuildContext();
 }

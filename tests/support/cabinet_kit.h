@@ -44,6 +44,19 @@ std::vector<float> Ys(const std::vector<RecordedPiece>& pieces);
 std::vector<float> Xs(const std::vector<RecordedPiece>& pieces);
 std::vector<int> FachOf(const std::vector<RecordedPiece>& pieces);
 std::size_t LeftOutOf(const PieceRecord& record, const std::string& step);
+// The left faces (box minimum x) of the pieces: where middle sides stand after their moves.
+std::vector<float> LeftFaces(const std::vector<RecordedPiece>& pieces);
+
+// Float places compare to 0.1 mm.
+inline constexpr float kZehntelMm = 0.05f;
+void ExpectNear(const std::vector<float>& ist, const std::vector<float>& soll);
+// The compartments a layout set up, with their floors after the build.
+struct FachSoll {
+    float x;
+    int breite;
+    int boden;
+};
+void ExpectFaecher(const PieceRecord& record, const std::vector<FachSoll>& soll);
 
 // The textures, a catalogue of its own and the hook tables, for tests that build bodies.
 class CabinetTest : public ::testing::Test {
