@@ -113,6 +113,8 @@ std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie) {
             return kDrittelWahl;
         case LayoutFamilie::HalbViertel:
             return kHalbViertelWahl;
+        case LayoutFamilie::Option23und24:
+            return kVierFaecherWahl;
         default:
             return {};
     }

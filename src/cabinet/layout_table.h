@@ -241,9 +241,10 @@ const Layout* LayoutOf(LayoutFamilie familie, const TDataElementArrayEntry& row)
 
 // The fallback layout: one compartment over the whole inner width, the standard fill with the drawer block.
 extern const Layout kFallbackLayout;
-// The choice tables of the built families: options 1-3 and 12-14, option 19, option 20.
+// The choice tables of the built families: options 1-3 and 12-14, option 19, option 20, options 23 and 24.
 extern const std::span<const LayoutWahl> kEinfachWahl;
 extern const std::span<const LayoutWahl> kDrittelWahl;
 extern const std::span<const LayoutWahl> kHalbViertelWahl;
+extern const std::span<const LayoutWahl> kVierFaecherWahl;
 
 }  // namespace kv
