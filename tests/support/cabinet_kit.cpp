@@ -143,6 +143,38 @@ std::vector<TDataElementArrayEntry> SweepRows() {
     for (int serie : {21, 29, 38, 40, 56, 63, 65, 68})
         add({{"Modellreihe", serie}, {"HoeheN", 223}, {"Hoehe", 2230}});
     add({{"HoeheN", 0}});
+    // Every row of the layout choice tables, hinged and folding, at the widths the layouts name and at 600
+    // and 3600; on type 29 a block code gives its block.
+    struct Wahl {
+        int option;
+        int serie;
+        std::vector<int> bloecke;
+        std::vector<int> breiten;
+    };
+    const Wahl wahlen[] = {
+        {1, 37, {0, 2}, {470, 600, 3600}},
+        {2, 21, {0, 2}, {470, 600, 3600}},
+        {3, 37, {0, 2}, {470, 600, 3600}},
+        {12, 37, {0, 8}, {910, 600, 3600}},
+        {13, 37, {0, 8}, {910, 600, 3600}},
+        {14, 37, {0, 8}, {910, 600, 3600}},
+        {19, 37, {19, 2, 3, 8, 9, 22, 0, 10, 5}, {1350, 1500, 600, 3600}},
+        {20, 40, {0, 18, 19, 2}, {1800, 600, 3600}},
+        {20, 56, {0, 18, 19, 8}, {1800, 600, 3600}},
+        {20, 37, {0, 2, 3, 8, 9, 22, 5}, {1800, 600, 3600}},
+        {23, 37, {0}, {3166, 600, 3600}},
+        {24, 37, {0}, {2000, 600, 3600}},
+    };
+    for (const Wahl& w : wahlen)
+        for (int art : {1, 2})
+            for (int block : w.bloecke)
+                for (int breite : w.breiten)
+                    add({{"TuerenArt", art},
+                         {"TuerenAnzahl", w.option},
+                         {"Modellreihe", w.serie},
+                         {"Schubkasten", block},
+                         {"Breite", breite},
+                         {"BreiteN", breite / 10}});
     return rows;
 }
 
