@@ -129,6 +129,25 @@ std::vector<GalleryShot> CabinetGalleryShots() {
         {"BuildSchrankElement_kranz",
          "BuildSchrankElement",
          {"cornice=1", "height=2360", "heightN=236", "option=12", "width=1000", "widthN=100"}},
+        // The layouts in thirds, halves and quarters and of four compartments, with doors open.
+        {"BuildSchrankElement_drittel_c",
+         "BuildSchrankElement",
+         {"series=37", "option=19", "block=0", "width=1350", "widthN=135", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_drittel_d",
+         "BuildSchrankElement",
+         {"series=37", "option=19", "block=10", "width=1350", "widthN=135", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_halb_g",
+         "BuildSchrankElement",
+         {"series=37", "option=20", "block=0", "width=1800", "widthN=180", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_viertel_h",
+         "BuildSchrankElement",
+         {"series=37", "option=20", "block=8", "width=1800", "widthN=180", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_vier_23",
+         "BuildSchrankElement",
+         {"series=37", "option=23", "width=3166", "widthN=316", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_vier_24",
+         "BuildSchrankElement",
+         {"series=37", "option=24", "width=3600", "widthN=360", "open=70", kVollesInneres}},
     };
 }
 
