@@ -17,8 +17,8 @@
 
 namespace kv {
 
-bool RasterPasst(SchrankBau& bau, TSchrankFach& fach, std::int32_t k) {
-    bau.RasterY = GetRasterHoehe(fach.RasterNr + k, bau.row.HoeheN());
+bool RasterPasst(SchrankBau& bau, TSchrankFach& fach, std::int32_t k, std::int32_t plus) {
+    bau.RasterY = GetRasterHoehe(fach.RasterNr + k, bau.row.HoeheN()) + plus;
     if (!(bau.RasterY + 30 < bau.H() && fach.Boden + 30 < bau.RasterY)) return false;
     ++fach.RasterNr;
     return true;
@@ -149,7 +149,7 @@ private:
             for (std::uint8_t i = 0; i < k.anzahl && !taken; ++i) {
                 TSchrankFach& f = bau_.Faecher[k.wahl[i].fach];
                 // The flag first: a compartment that holds the kind already does not use up a position.
-                if (f.*flag || !RasterPasst(bau_, f)) continue;
+                if (f.*flag || !RasterPasst(bau_, f, 3, step.rasterPlus)) continue;
                 bau_.At(name_, item, k.wahl[i].fach);
                 if (HatGroesse(f.Breite, t_))
                     build(f, c);
@@ -171,7 +171,7 @@ private:
     void CountedRaster(const FillStep& step, std::int32_t count, Breite&& breiteOf, Build&& build) {
         Counted(step, count, breiteOf,
                 [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl&) {
-                    if (!RasterPasst(bau_, f)) return false;
+                    if (!RasterPasst(bau_, f, 3, step.rasterPlus)) return false;
                     if (HatGroesse(f.Breite, t_))
                         build(n, f);
                     else
@@ -323,22 +323,23 @@ void Fill::Run(const FillStep& step) {
         case FillSchritt::Hosenauszug:
             CountedRaster(step, zub.GetHosenauszugCount(), [&](std::int32_t, TSchrankFach& f) {
                 MakeHosenauszug(bau_.scratch, f.Breite, t_);
-                bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MakeHosenauszug", f.Breite, 0, t_);
+                bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
+                         "MakeHosenauszug", f.Breite, 0, t_);
             });
             break;
         case FillSchritt::HosenauszugMitFB:
             CountedRaster(step, zub.GetHosenauszugMitFBCount(), [&](std::int32_t, TSchrankFach& f) {
                 MakeHosenauszugMitFachboden(bau_.scratch, f.Breite, t_);
-                bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MakeHosenauszugMitFachboden",
-                         f.Breite, 0, t_);
+                bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
+                         "MakeHosenauszugMitFachboden", f.Breite, 0, t_);
             });
             break;
         case FillSchritt::Auszugsboden:
             CountedRaster(step, zub.GetAuszugsbodenCount(), [&](std::int32_t, TSchrankFach& f) {
                 const TextureId tex = ColourTextureTable[26];
                 MakeAuszugsboden(bau_.scratch, f.Breite, t_, tex);
-                bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MakeAuszugsboden", f.Breite, 22, t_,
-                         tex);
+                bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
+                         "MakeAuszugsboden", f.Breite, 22, t_, tex);
             });
             break;
         case FillSchritt::Waeschekorb:
@@ -349,14 +350,18 @@ void Fill::Run(const FillStep& step) {
         case FillSchritt::Hakenleiste:
         case FillSchritt::Hosenhalter: {
             const PaarArt& art = PaarArtOf(step.schritt);
-            Paired(step, std::min((zub.*art.count)(), art.hoechstens), art.flag,
-                   [&](TSchrankFach& f, std::int32_t c) {
-                       art.build(bau_.scratch, f.Breite, t_, c);
-                       const float x =
-                           art.ort == PaarOrt::Rechts200 ? f.XLinks + static_cast<float>(f.Breite) : f.XLinks;
-                       const float y = art.ort == PaarOrt::Raster ? static_cast<float>(bau_.RasterY) : 200.0f;
-                       bau_.Put(x, y, 4, art.name, f.Breite, c, t_);
-                   });
+            Paired(
+                step, std::min((zub.*art.count)(), art.hoechstens), art.flag,
+                [&](TSchrankFach& f, std::int32_t c) {
+                    art.build(bau_.scratch, f.Breite, t_, c);
+                    const float x =
+                        (art.ort == PaarOrt::Rechts200 ? f.XLinks + static_cast<float>(f.Breite) : f.XLinks) +
+                        step.xPlus;
+                    const float y = art.ort == PaarOrt::Raster ? static_cast<float>(bau_.RasterY + step.yPlus)
+                                    : step.bodenY != 0         ? static_cast<float>(step.bodenY)
+                                                               : 200.0f;
+                    bau_.Put(x, y, 4, art.name, f.Breite, c, t_);
+                });
             break;
         }
         case FillSchritt::Fachboeden:
@@ -390,6 +395,10 @@ void Fill::Run(const FillStep& step) {
 }
 
 }  // namespace
+
+void FillSchrittLaufen(SchrankBau& bau, const Layout& layout, const FillStep& step) {
+    Fill(bau, layout).Run(step);
+}
 
 void FillFaecher(SchrankBau& bau, const Layout& layout, FillPlan plan) {
     Fill fill(bau, layout);

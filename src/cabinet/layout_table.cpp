@@ -115,6 +115,8 @@ std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie) {
             return kHalbViertelWahl;
         case LayoutFamilie::Option23und24:
             return kVierFaecherWahl;
+        case LayoutFamilie::Offen50:
+            return kOffen50Wahl;
         default:
             return {};
     }

@@ -95,6 +95,12 @@ struct FillStep {
     FillSchritt schritt{};
     std::array<BreitenKlasse, 3> klassen{};
     std::uint8_t klassenAnzahl = 0;
+    // Where a layout moves the standard pieces: added to the raster height (tested and used), added to
+    // the place of a raster piece, and the height of the pull-outs that stand on the floor (0: 200).
+    std::int16_t rasterPlus = 0;
+    std::int16_t xPlus = 0;
+    std::int16_t yPlus = 0;
+    std::int16_t bodenY = 0;
 };
 
 // The steps in order.
@@ -186,6 +192,9 @@ struct Layout {
     SeitenTeilung mittelseiten = nullptr;  // null: none
     BlockTeilung block = nullptr;  // null: the whole inner width under compartment 1, setting its floor
     FillPlan fill{};
+    // A layout whose steps carry formulas of their own runs this routine in place of the plan; it runs
+    // the standard steps through FillSchrittLaufen.
+    void (*eigen)(SchrankBau& bau, const Layout& layout) = nullptr;
     // The nominal width (+98) at which the drawer block step hangs compartment 1's rail under its top
     // shelf; 0: never.
     std::int16_t stangeObenBreiteN = 0;
@@ -246,5 +255,7 @@ extern const std::span<const LayoutWahl> kEinfachWahl;
 extern const std::span<const LayoutWahl> kDrittelWahl;
 extern const std::span<const LayoutWahl> kHalbViertelWahl;
 extern const std::span<const LayoutWahl> kVierFaecherWahl;
+// The open cabinets of kind 0: 50 cm.
+extern const std::span<const LayoutWahl> kOffen50Wahl;
 
 }  // namespace kv

@@ -228,7 +228,10 @@ void RunLayout(SchrankBau& bau, const Layout& layout) {
         if (mass.stangeOben) f.StangeOben = true;
     }
     MittelSeitenBauen(bau, layout);
-    FillFaecher(bau, layout, layout.fill);
+    if (layout.eigen)
+        layout.eigen(bau, layout);
+    else
+        FillFaecher(bau, layout, layout.fill);
 }
 
 }  // namespace

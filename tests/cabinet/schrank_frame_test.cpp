@@ -113,7 +113,7 @@ TEST_F(SchrankFrameTest, EachRoadReachesItsFamilyOrTheCommonEnd) {
         std::size_t faecher;
     };
     const Case cases[] = {
-        {{{"TuerenArt", 0}, {"BreiteN", 50}}, "offen 50", "fallback", 1},
+        {{{"TuerenArt", 0}, {"BreiteN", 50}}, "offen 50", "offen 50", 1},
         {{{"TuerenArt", 0}, {"BreiteN", 100}}, "offen 100", "fallback", 1},
         {{{"TuerenArt", 0}, {"BreiteN", 150}}, "offen 150", "fallback", 1},
         {{{"TuerenArt", 0}, {"BreiteN", 120}}, "keine", "", 0},

@@ -41,17 +41,12 @@ ZubZeile Zub(int klasse, int breiteN, int hoeheN, int farbe, int code) {
 }
 
 std::vector<ZubZeile> VollesSet() {
-    return {Zub(9),   Zub(9),
-            Zub(9),   Zub(27),
-            Zub(27),  Zub(38, 100, 20),
-            Zub(1),   Zub(26),
-            Zub(83),  Zub(5),
-            Zub(185), Zub(154),
-            Zub(186), Zub(187),
-            Zub(15),  Zub(15),
-            Zub(20),  Zub(21),
-            Zub(23),  Zub(23),
-            Zub(30),  Zub(54, 100, 0, 2, 16)};
+    return {Zub(9), Zub(9), Zub(9), Zub(27), Zub(27), Zub(38, 100, 20), Zub(1), Zub(26), Zub(83), Zub(5),
+            Zub(185), Zub(154), Zub(186), Zub(187), Zub(15), Zub(15), Zub(20), Zub(21), Zub(23), Zub(23),
+            Zub(30), Zub(54, 100, 0, 2, 16),
+            // The kinds of the open cabinets.
+            Zub(202, 46, 10), Zub(206, 46, 20), Zub(209, 46, 20), Zub(211), Zub(210, 40), Zub(201), Zub(191),
+            Zub(217), Zub(216), Zub(218)};
 }
 
 std::vector<float> Ys(const std::vector<RecordedPiece>& pieces) {
@@ -120,9 +115,11 @@ SchrankBuild CabinetTest::Build(const TDataElementArrayEntry& row, CZubElement* 
 std::vector<TDataElementArrayEntry> SweepRows() {
     std::vector<TDataElementArrayEntry> rows;
     auto add = [&](const Fields& f) { rows.push_back(SchrankZeile(f)); };
-    // Kind 0 at the open widths and one without a layout.
+    // Kind 0 at the open widths and one without a layout; the open cabinets also at 300 and 3000.
     for (int breiteN : {50, 100, 150, 120})
         add({{"TuerenArt", 0}, {"BreiteN", breiteN}, {"Breite", breiteN * 10}});
+    for (int breiteN : {50, 100, 150})
+        for (int breite : {300, 3000}) add({{"TuerenArt", 0}, {"BreiteN", breiteN}, {"Breite", breite}});
     // The door kinds at each option, hinged and folding.
     for (int art : {1, 2, 4, 5, 6, 7})
         for (int option : {0, 1, 2, 3, 12, 13, 14, 19, 20, 21, 22, 23, 24, 30})

@@ -29,7 +29,9 @@ ZubZeile Zub(int klasse, int breiteN = 100, int hoeheN = 0, int farbe = 2, int c
 
 // Every interior kind the fill and the doors read, with two lamp sets of one lamp: shelves (3), rails (2),
 // a drawer 100 wide, a half division, a lift, trouser and shelf pull-outs, laundry baskets, side, basket
-// and shoe pull-outs, tie holders, hook rails, trouser holders, two mirrors and a swivel tie holder.
+// and shoe pull-outs, tie holders, hook rails, trouser holders, two mirrors and a swivel tie holder; and
+// the open cabinets' kinds: high and low drawers, a mesh basket, shoe-holder, wire and end shelves (one
+// of glass), a scarf holder, a utensil basket and a small clothes holder.
 std::vector<ZubZeile> VollesSet();
 
 // One build: the mesh, the box the builder wrote and its record.

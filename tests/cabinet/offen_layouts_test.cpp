@@ -1,0 +1,86 @@
+// The open cabinets of compartment kind 0: the 50-cm cabinet's own steps around the standard ones.
+#include <gtest/gtest.h>
+
+#include "support/cabinet_kit.h"
+
+namespace kv::test {
+namespace {
+
+using OffenLayoutsTest = CabinetTest;
+
+// An open cabinet 500 wide, height code 223: raster 3..8 at 1364, 1122, 880, 638, 396 and 154.
+TDataElementArrayEntry Offen50(const Fields& changes = {}) {
+    Fields f{{"TuerenArt", 0}, {"BreiteN", 50}, {"Breite", 500}, {"HoeheN", 223}, {"Hoehe", 2230}};
+    f.insert(f.end(), changes.begin(), changes.end());
+    return SchrankZeile(f);
+}
+
+TEST_F(OffenLayoutsTest, Width50DrawsOneDrawerSetOf40To50SetBack) {
+    const auto zub = Set({Zub(38, 60, 20), Zub(38, 45, 20), Zub(38, 45, 30)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(b.record.layout, "offen 50");
+    const auto schub = b.record.Of("Fach 4");
+    ASSERT_EQ(schub.size(), 1u);
+    EXPECT_EQ(schub[0].item, 2);
+    EXPECT_EQ(schub[0].sizes[0], 468 - 50);
+    EXPECT_EQ(schub[0].z, 104.0f);
+    EXPECT_EQ(LeftOutOf(b.record, "Fach 4"), 2u);
+    EXPECT_TRUE(b.record.Of("Tueren").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width50HangsFourHighAndLowDrawersFrom824) {
+    const auto zub = Set(std::vector<ZubZeile>(5, Zub(202, 46, 10)));
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 4h")), (std::vector<float>{724, 602, 480, 358}));
+    EXPECT_EQ(LeftOutOf(b.record, "Fach 4h"), 1u);
+}
+
+TEST_F(OffenLayoutsTest, Width50MeshBasketsStandAt0AndRaiseTheFloor) {
+    const auto zub = Set({Zub(209, 46, 20), Zub(215, 46, 20)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 5m")), (std::vector<float>{0, 0}));
+    EXPECT_EQ(b.record.faecher.at(0).Boden, 74 + 400);
+    // A drawer set refuses them.
+    const auto mitSchub = Set({Zub(38, 50, 20), Zub(209, 46, 20)});
+    EXPECT_TRUE(Build(Offen50(), mitSchub.get()).record.Of("Fach 5m").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width50MovesTheStandardPiecesByItsOffsets) {
+    const auto zub = Set({Zub(83), Zub(5), Zub(15), Zub(20), Zub(20)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 6")), (std::vector<float>{1364 + 290}));
+    EXPECT_EQ(Ys(b.record.Of("Fach 7")), (std::vector<float>{1122 - 300}));
+    const auto krawatte = b.record.Of("Fach 12");
+    ASSERT_EQ(krawatte.size(), 1u);
+    EXPECT_EQ(krawatte[0].x, 24.0f);
+    EXPECT_EQ(krawatte[0].y, 880.0f - 200);
+    EXPECT_EQ(Ys(b.record.Of("Fach 13")), (std::vector<float>{638}));
+}
+
+TEST_F(OffenLayoutsTest, Width50ScarfHoldersHangWhateverTheRaster) {
+    const auto zub = Set({Zub(217), Zub(217), Zub(217)});
+    const SchrankBuild b = Build(Offen50({{"HoeheN", 0}}), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 13s")), (std::vector<float>{-240, -240}));
+}
+
+TEST_F(OffenLayoutsTest, Width50ShelvesTakeThePositionsTheHoldersLeft) {
+    const auto zub = Set({Zub(9, 50), Zub(9, 50), Zub(9, 50), Zub(20)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 13")), (std::vector<float>{1364}));
+    EXPECT_EQ(Ys(b.record.Of("Fach 15")), (std::vector<float>{1122, 880, 638}));
+}
+
+TEST_F(OffenLayoutsTest, Width50EndShelvesAreTested300LowerAndStandAt840) {
+    const auto zub = Set({Zub(201), Zub(191), Zub(210, 40), Zub(211)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 7e")), (std::vector<float>{840}));
+    const auto glas = b.record.Of("Fach 7eg");
+    ASSERT_EQ(glas.size(), 1u);
+    EXPECT_EQ(glas[0].x, 24.0f);
+    EXPECT_EQ(glas[0].y, 840.0f);
+    EXPECT_EQ(Ys(b.record.Of("Fach 7g")), (std::vector<float>{200}));
+    EXPECT_EQ(Ys(b.record.Of("Fach 6s")), (std::vector<float>{1848 - 242 * 7}));
+}
+
+}  // namespace
+}  // namespace kv::test
