@@ -117,6 +117,8 @@ std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie) {
             return kVierFaecherWahl;
         case LayoutFamilie::Offen50:
             return kOffen50Wahl;
+        case LayoutFamilie::Offen100:
+            return kOffen100Wahl;
         default:
             return {};
     }

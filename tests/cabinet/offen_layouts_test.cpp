@@ -82,5 +82,68 @@ TEST_F(OffenLayoutsTest, Width50EndShelvesAreTested300LowerAndStandAt840) {
     EXPECT_EQ(Ys(b.record.Of("Fach 6s")), (std::vector<float>{1848 - 242 * 7}));
 }
 
+// An open cabinet 1000 wide, height code 223 (R1 = 1848).
+TDataElementArrayEntry Offen100(const Fields& changes = {}) {
+    Fields f{{"TuerenArt", 0}, {"BreiteN", 100}, {"Breite", 1000}, {"HoeheN", 223}, {"Hoehe", 2230}};
+    f.insert(f.end(), changes.begin(), changes.end());
+    return SchrankZeile(f);
+}
+const ZubZeile kTLLinks = Zub(214, 50, 80, 2, 141);
+const ZubZeile kTLRechts = Zub(213, 50, 80, 2, 146);  // a right division, and by its kind a left one too
+
+TEST_F(OffenLayoutsTest, Width100SixHighAndLowDrawersBesideALeftTLDivision) {
+    std::vector<ZubZeile> zeilen(6, Zub(202, 46, 10));
+    zeilen.push_back(kTLLinks);
+    const auto zub = Set(zeilen);
+    const SchrankBuild b = Build(Offen100(), zub.get());
+    EXPECT_EQ(b.record.layout, "offen 100");
+    const auto links = b.record.Of("Fach 4l");
+    EXPECT_EQ(Xs(links), (std::vector<float>{16, 16, 16, 16, 506, 506}));
+    EXPECT_EQ(Ys(links), (std::vector<float>{684, 584, 484, 384, 684, 584}));
+    EXPECT_EQ(links.at(4).sizes[0], 968 - 16);
+    EXPECT_TRUE(b.record.Of("Fach 4r").empty());
+    EXPECT_TRUE(b.record.Of("Tueren").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width100ARightTLDivisionAfterALeftOneTakesTheDrawersToItsRule) {
+    const auto zub = Set({kTLLinks, kTLRechts, Zub(202, 46, 10), Zub(1), Zub(38, 50, 20)});
+    const SchrankBuild b = Build(Offen100(), zub.get());
+    EXPECT_EQ(b.record.Of("Fach 1r").size(), 1u);
+    EXPECT_TRUE(b.record.faecher.at(0).HatTLRechts);
+    EXPECT_FALSE(b.record.faecher.at(0).HatTLLinks);
+    EXPECT_TRUE(b.record.Of("Fach 4l").empty());
+    EXPECT_EQ(Xs(b.record.Of("Fach 4r")), (std::vector<float>{506}));
+    // The half division is refused beside a TL division.
+    EXPECT_TRUE(b.record.Of("Fach 1").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width100LiftsAllHangAtOnePlace) {
+    const auto zub = Set({Zub(26), Zub(26), Zub(26)});
+    const SchrankBuild b = Build(Offen100(), zub.get());
+    const auto lifte = b.record.Of("Fach 2");
+    ASSERT_EQ(lifte.size(), 3u);
+    for (const RecordedPiece& p : lifte) {
+        EXPECT_EQ(p.x, 16.0f);
+        EXPECT_EQ(p.y, 1848.0f - 890);
+    }
+}
+
+TEST_F(OffenLayoutsTest, Width100ShelvesPassTwiceAndTheBasketsStandRight) {
+    const auto zub = Set({Zub(9, 100), Zub(9, 100), Zub(9, 50), Zub(209, 46, 20), Zub(211)});
+    const SchrankBuild b = Build(Offen100(), zub.get());
+    const auto boeden = b.record.Of("Fach 15");
+    // The shoe-holder shelf has used one position; first pass: 4, 5, 6, the 50 drawn 450 wide at its own
+    // position; second pass: 7, 8, 9, the 100s 200 above theirs (the third finds none).
+    EXPECT_EQ(Ys(boeden), (std::vector<float>{638, 396 + 200, 154 + 200}));
+    EXPECT_EQ(boeden.at(0).sizes[0], 450);
+    EXPECT_EQ(boeden.at(1).sizes[0], 968 - 32);
+    const auto korb = b.record.Of("Fach 5m");
+    ASSERT_EQ(korb.size(), 1u);
+    EXPECT_EQ(korb[0].x, 516.0f);
+    EXPECT_EQ(korb[0].y, 16.0f);
+    EXPECT_EQ(korb[0].sizes[0], 268);
+    EXPECT_EQ(b.record.Of("Fach 6s").at(0).sizes[0], 968);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -1,5 +1,6 @@
-// The open cabinets of compartment kind 0: the 50-cm cabinet, one compartment with its own steps for
-// drawer sets, high and low drawers, mesh baskets, shelf kinds and holders around the standard steps.
+// The open cabinets of compartment kind 0, 50 and 100 cm: one compartment each, with steps of their own
+// for drawer sets, TL divisions, high and low drawers, mesh baskets, shelf kinds and holders around the
+// standard steps.
 #include <cstdint>
 #include <functional>
 
@@ -54,12 +55,86 @@ void Standard(SchrankBau& bau, const Layout& layout, FillStep step) {
     FillSchrittLaufen(bau, layout, step);
 }
 
+// Shelves with shoe holder, compartment wide, at raster offset 8.
+void Schuhhalter(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
+    const TextureId tex = ColourTextureTable[26];
+    Gezaehlt(bau, "Fach 6s", bau.zub.GetFachbodenSchuhhalterCount(), [&](std::int32_t) {
+        if (!RasterPasst(bau, f, 8) || !HatGroesse(f.Breite, t)) return false;
+        MakeFachbodenSchuhhalter(bau.scratch, f.Breite, t, tex);
+        bau.Put(f.XLinks, static_cast<float>(bau.RasterY), 4, "MakeFachbodenSchuhhalter", f.Breite, 22, t,
+                tex);
+        return true;
+    });
+}
+
+// Wire shelves stand at 200 at their own width, one raster position each.
+void Gitterboeden(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
+    Gezaehlt(bau, "Fach 7g", bau.zub.GetGitterbodenCount(), [&](std::int32_t n) {
+        const TDataZubArrayEntry* z = Zeile(bau.zub.GetGitterbodenID(n));
+        const std::int32_t breite = z ? z->BreiteN() * 10 : 0;
+        if (!RasterPasst(bau, f) || !HatGroesse(breite, t)) return false;
+        MakeGitterboden(bau.scratch, breite, t);
+        bau.Put(f.XLinks, 200, 4, "MakeGitterboden", breite, 0, t);
+        return true;
+    });
+}
+
+// End shelves, of wood and of glass, are tested 300 below the raster and stand at 840.
+void Abschlussboeden(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t breite) {
+    for (const bool glas : {false, true})
+        Gezaehlt(bau, glas ? "Fach 7eg" : "Fach 7e",
+                 glas ? bau.zub.GetAbschlussbodenGlasCount() : bau.zub.GetAbschlussbodenCount(),
+                 [&](std::int32_t) {
+                     if (!RasterPasst(bau, f, 3, -300) || !HatGroesse(breite, t)) return false;
+                     if (glas)
+                         MakeAbschlussbodenGlas(bau.scratch, breite, t);
+                     else
+                         MakeAbschlussboden(bau.scratch, breite, t, bau.row.Aussenfarbe());
+                     bau.Put(f.XLinks + (glas ? 8.0f : 0.0f), 840, 4,
+                             glas ? "MakeAbschlussbodenGlas" : "MakeAbschlussboden", breite, 16, t);
+                     return true;
+                 });
+}
+
+// Swivel tie holders share the tie holders' flag and hang turned to face the side.
+void KrawattenSchwenk(SchrankBau& bau, TSchrankFach& f, std::int32_t dy) {
+    Paarweise(bau, "Fach 12s", bau.zub.GetKrawattenhalterschwenkCount(), [&] {
+        if (f.HatKrawattenhalter || !RasterPasst(bau, f)) return false;
+        MakeKrawattenhalterTuer(bau.scratch);
+        MeshTransformF(bau.scratch, 0, 0, 0, 90.0f, 0, 0);
+        bau.Put(f.XLinks + 8.0f, static_cast<float>(bau.RasterY + dy), 504, "MakeKrawattenhalterTuer");
+        f.HatKrawattenhalter = true;
+        return true;
+    });
+}
+
+// Utensil baskets take a position each pair and stand at one fixed place.
+void Utensilien(SchrankBau& bau, TSchrankFach& f) {
+    Paarweise(bau, "Fach 12u", bau.zub.GetUtensilienKorbCount(), [&] {
+        ++f.RasterNr;
+        MakeUtensilienkorb2(bau.scratch);
+        bau.Put(100, 750, 4, "MakeUtensilienkorb2");
+        return true;
+    });
+}
+
+// Scarf holders hang whatever the raster gives.
+void Schalhalter(SchrankBau& bau, TSchrankFach& f) {
+    Paarweise(bau, "Fach 13s", bau.zub.GetSchalhalterCount(), [&] {
+        bau.RasterY = GetRasterHoehe(f.RasterNr + 3, bau.row.HoeheN());
+        ++f.RasterNr;
+        MakeSchalhalter(bau.scratch);
+        bau.Put(f.XLinks + 10.0f, static_cast<float>(bau.RasterY - 240), 54, "MakeSchalhalter");
+        f.HatSchalhalter = true;
+        return true;
+    });
+}
+
 // The 50-cm cabinet. The shelves of the element run after the holders, in the raster positions left.
 void Offen50(SchrankBau& bau, const Layout& layout) {
     CZubElement& zub = bau.zub;
     TSchrankFach& f = bau.Faecher[1];
     const std::int32_t t = GetZubehoerTiefe(bau.row), nh = bau.row.HoeheN();
-    const TextureId boden26 = ColourTextureTable[26];
 
     Standard(bau, layout, Schritt(SchubBlock));
     // One drawer set of 40 to 50, narrower and shallower than the compartment, set back by 100.
@@ -110,66 +185,19 @@ void Offen50(SchrankBau& bau, const Layout& layout) {
     });
     kv::RasterReset(bau);
     Standard(bau, layout, {.schritt = Hosenauszug, .yPlus = 290});
-    Gezaehlt(bau, "Fach 6s", zub.GetFachbodenSchuhhalterCount(), [&](std::int32_t) {
-        if (!RasterPasst(bau, f, 8) || !HatGroesse(f.Breite, t)) return false;
-        MakeFachbodenSchuhhalter(bau.scratch, f.Breite, t, boden26);
-        bau.Put(f.XLinks, static_cast<float>(bau.RasterY), 4, "MakeFachbodenSchuhhalter", f.Breite, 22, t,
-                boden26);
-        return true;
-    });
+    Schuhhalter(bau, f, t);
     Standard(bau, layout, Schritt(HosenauszugMitFB));
-    Gezaehlt(bau, "Fach 7g", zub.GetGitterbodenCount(), [&](std::int32_t n) {
-        const TDataZubArrayEntry* z = Zeile(zub.GetGitterbodenID(n));
-        const std::int32_t breite = z ? z->BreiteN() * 10 : 0;
-        if (!RasterPasst(bau, f) || !HatGroesse(breite, t)) return false;
-        MakeGitterboden(bau.scratch, breite, t);
-        bau.Put(f.XLinks, 200, 4, "MakeGitterboden", breite, 0, t);
-        return true;
-    });
+    Gitterboeden(bau, f, t);
     Standard(bau, layout, {.schritt = Auszugsboden, .rasterPlus = -300});
-    // End shelves are tested 300 below the raster and stand at 840.
-    for (const bool glas : {false, true})
-        Gezaehlt(bau, glas ? "Fach 7eg" : "Fach 7e",
-                 glas ? zub.GetAbschlussbodenGlasCount() : zub.GetAbschlussbodenCount(), [&](std::int32_t) {
-                     if (!RasterPasst(bau, f, 3, -300) || !HatGroesse(f.Breite, t)) return false;
-                     if (glas)
-                         MakeAbschlussbodenGlas(bau.scratch, f.Breite, t);
-                     else
-                         MakeAbschlussboden(bau.scratch, f.Breite, t, bau.row.Aussenfarbe());
-                     bau.Put(f.XLinks + (glas ? 8.0f : 0.0f), 840, 4,
-                             glas ? "MakeAbschlussbodenGlas" : "MakeAbschlussboden", f.Breite, 16, t);
-                     return true;
-                 });
+    Abschlussboeden(bau, f, t, f.Breite);
     Standard(bau, layout, Schritt(SeitlAuszug));
     Standard(bau, layout, Schritt(KoerbeAuszug));
     Standard(bau, layout, Schritt(Schuhablage));
     Standard(bau, layout, {.schritt = Krawattenhalter, .xPlus = 8, .yPlus = -200});
-    // Swivel tie holders share the tie holders' flag and hang turned to face the side.
-    Paarweise(bau, "Fach 12s", zub.GetKrawattenhalterschwenkCount(), [&] {
-        if (f.HatKrawattenhalter || !RasterPasst(bau, f)) return false;
-        MakeKrawattenhalterTuer(bau.scratch);
-        MeshTransformF(bau.scratch, 0, 0, 0, 90.0f, 0, 0);
-        bau.Put(f.XLinks + 8.0f, static_cast<float>(bau.RasterY - 200), 504, "MakeKrawattenhalterTuer");
-        f.HatKrawattenhalter = true;
-        return true;
-    });
-    // Utensil baskets take a position each pair and stand at one fixed place.
-    Paarweise(bau, "Fach 12u", zub.GetUtensilienKorbCount(), [&] {
-        ++f.RasterNr;
-        MakeUtensilienkorb2(bau.scratch);
-        bau.Put(100, 750, 4, "MakeUtensilienkorb2");
-        return true;
-    });
+    KrawattenSchwenk(bau, f, -200);
+    Utensilien(bau, f);
     Standard(bau, layout, Schritt(Hakenleiste));
-    // Scarf holders hang whatever the raster gives.
-    Paarweise(bau, "Fach 13s", zub.GetSchalhalterCount(), [&] {
-        bau.RasterY = GetRasterHoehe(f.RasterNr + 3, nh);
-        ++f.RasterNr;
-        MakeSchalhalter(bau.scratch);
-        bau.Put(f.XLinks + 10.0f, static_cast<float>(bau.RasterY - 240), 54, "MakeSchalhalter");
-        f.HatSchalhalter = true;
-        return true;
-    });
+    Schalhalter(bau, f);
     Standard(bau, layout, Schritt(Hosenhalter));
     // Small clothes holders turned round, at the right front edge under the top.
     Paarweise(bau, "Fach 14g", zub.GetGardrobenhalterkleinCount(), [&] {
@@ -186,12 +214,177 @@ void Offen50(SchrankBau& bau, const Layout& layout) {
     Standard(bau, layout, Schritt(Kleiderstangen));
 }
 
+// A TL division, left or right: a divider with boards, standing on the floor; each side clears the other.
+void TLEinteilungen(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t r1) {
+    for (const bool rechts : {false, true}) {
+        auto id = rechts ? &CZubElement::GetTLEinteilungRechtsID : &CZubElement::GetTLEinteilungLinksID;
+        const std::int32_t count =
+            rechts ? bau.zub.GetTLEinteilungRechtsCount() : bau.zub.GetTLEinteilungLinksCount();
+        Gezaehlt(bau, rechts ? "Fach 1r" : "Fach 1l", count, [&](std::int32_t n) {
+            const TDataZubArrayEntry* z = Zeile((bau.zub.*id)(n));
+            if (!z || f.HatKleiderlift || f.HatHalbteilung) return false;
+            const std::int32_t h = rechts ? z->HoeheN() * 10 : r1;
+            if (HatGroesse(f.Breite, t)) {
+                MakeTLEinteilung(bau.scratch, f.Breite, t, h, z->Farbe(), z->Beschreibung());
+                bau.Put(f.XLinks, static_cast<float>(f.Boden), 4, "MakeTLEinteilung", f.Breite, h, t);
+            }
+            f.HatTLLinks = !rechts;
+            f.HatTLRechts = rechts;
+            return true;
+        });
+    }
+}
+
+// High and low drawers beside a TL division, in two columns 490 apart: the first four in the column
+// beside the division, the rest in the other one, starting again at the top.
+void HochNiedrigNebenTL(SchrankBau& bau, TSchrankFach& f, std::int32_t t, bool rechts) {
+    std::int32_t p = 0;
+    Gezaehlt(
+        bau, rechts ? "Fach 4r" : "Fach 4l", bau.zub.GetSchubkaestenHochNiedrigCount(), [&](std::int32_t n) {
+            const TDataZubArrayEntry* z = Zeile(bau.zub.GetSchubkaestenHochNiedrigID(n));
+            const std::int32_t h = z ? z->HoeheN() * 10 : 0, y = 684 - (n - 1) * p;
+            p = h;
+            ++f.RasterNr;
+            const bool steht = rechts ? (f.HatTLRechts && !f.HatTLLinks) : (f.HatTLLinks && !f.HatTLRechts);
+            if (!steht || !z) return false;
+            const bool erste = n <= 4;
+            const std::int32_t breite = erste ? f.Breite : f.Breite - 16;
+            const float x = f.XLinks + ((erste == rechts) ? 490.0f : 0.0f);
+            if (HatGroesse(breite, t, h)) {
+                MakeSchubkastenHochNiedrig(bau.scratch, breite, t, h, z->Farbe(), GetZubehoerTextur(*z));
+                bau.Put(x, static_cast<float>(erste ? y : y + 4 * h), 0, "MakeSchubkastenHochNiedrig", breite,
+                        h, t);
+            }
+            return true;
+        });
+}
+
+// The 100-cm cabinet: TL divisions with high and low drawers beside them, half divisions and lifts at
+// the highest raster height, shelf inserts, and two shelf passes, narrow then wide.
+void Offen100(SchrankBau& bau, const Layout& layout) {
+    CZubElement& zub = bau.zub;
+    TSchrankFach& f = bau.Faecher[1];
+    const std::int32_t t = GetZubehoerTiefe(bau.row), w = bau.W();
+    const std::int32_t r1 = GetRasterHoehe(1, bau.row.HoeheN());
+
+    TLEinteilungen(bau, f, t, r1);
+    // A half division uses up a drawer of 45 or 50 even when a TL division or lift refuses it.
+    Gezaehlt(bau, "Fach 1", zub.Get12EinteilungCount(), [&](std::int32_t n) {
+        std::int32_t schub = 0;
+        if (bau.Schub50Anzahl > 0) schub = zub.GetSchubkaestenID50(bau.Schub50Anzahl--);
+        if (f.HatKleiderlift || f.HatTLLinks || f.HatTLRechts) return false;
+        const TDataZubArrayEntry* z = Zeile(zub.Get12EinteilungID(n));
+        if (HatGroesse(r1 - 74, f.Breite)) {
+            Make12Einteilung482(bau.scratch, r1 - 74, f.Breite, z ? z->Farbe() : 0, schub);
+            bau.Put(f.XLinks, static_cast<float>(f.Boden), 4, "Make12Einteilung482", f.Breite, r1 - 74, 482);
+        }
+        f.Boden += r1 - 148;
+        f.HatHalbteilung = true;
+        ++bau.ZusatzStangen;
+        return true;
+    });
+    // Lifts change no flag: every lift of the element hangs at the one place.
+    Gezaehlt(bau, "Fach 2", zub.GetKleiderliftCount(), [&](std::int32_t) {
+        if (f.HatKleiderlift || f.HatHalbteilung || !HatGroesse(f.Breite)) return false;
+        MakeKleiderlift(bau.scratch, f.Breite);
+        bau.Put(f.XLinks, static_cast<float>(r1 - 890), static_cast<float>(t) / 2.0f, "MakeKleiderlift",
+                f.Breite);
+        return true;
+    });
+    Standard(bau, layout, Schritt(SchubBlock));
+    Gezaehlt(bau, "Fach 4", zub.GetSchubkaestenCount(), [&](std::int32_t n) {
+        const TDataZubArrayEntry* z = Zeile(zub.GetSchubkaestenID(n));
+        if (!z || !InSet(z->BreiteN(), {40, 45, 48, 50, 90, 91, 98, 100}) || f.HatSchubkasten) return false;
+        const std::int32_t h = z->HoeheN() * 10, breite = z->BreiteN() * 10;
+        if (HatGroesse(breite, t - 100, h)) {
+            MakeSchubkasten(bau.scratch, breite, t - 100, h, z->Farbe(), GetZubehoerTextur(*z));
+            bau.Put(f.XLinks, static_cast<float>(f.Boden), 104, "MakeSchubkasten", breite, h, t - 100);
+        }
+        f.HatSchubkasten = true;
+        f.Boden += h;
+        return true;
+    });
+    HochNiedrigNebenTL(bau, f, t, false);
+    HochNiedrigNebenTL(bau, f, t, true);
+    Standard(bau, layout, Schritt(KombiSchubkaesten, {Klasse({90, 100}, {1})}));
+    Gezaehlt(bau, "Fach 5r", zub.GetRegaleinsatzCount(), [&](std::int32_t n) {
+        const TDataZubArrayEntry* z = Zeile(zub.GetRegaleinsatzID(n));
+        if (!z || !InSet(z->BreiteN(), {90, 98, 100})) return false;
+        const std::int32_t h = z->HoeheN() * 10;
+        if (HatGroesse(f.Breite - 32, t, h)) {
+            MakeRegaleinsatz(bau.scratch, f.Breite - 32, t, h, z->Farbe(), GetZubehoerTextur(*z));
+            bau.Put(f.XLinks, static_cast<float>(r1), 4, "MakeRegaleinsatz", f.Breite - 32, h, t);
+        }
+        return true;
+    });
+    Abschlussboeden(bau, f, t, 480);
+    // Mesh baskets stand in the right half, stacked from 16.
+    std::int32_t p = 0;
+    Gezaehlt(bau, "Fach 5m", zub.GetMeshkorbCount(), [&](std::int32_t n) {
+        const TDataZubArrayEntry* z = Zeile(zub.GetMeshkorbID(n));
+        const std::int32_t h = z ? z->HoeheN() * 10 : 0, y = (n - 1) * p + 16, breite = w - 32 - w / 2 - 200;
+        p = h;
+        ++f.RasterNr;
+        if (z && HatGroesse(breite, t)) {
+            MakeMeshkorb(bau.scratch, breite, t, y, z->Farbe(), GetZubehoerTextur(*z));
+            bau.Put(static_cast<float>(w / 2 + 16), static_cast<float>(y), 0, "MakeMeshkorb", breite, h, t);
+        }
+        return true;
+    });
+    kv::RasterReset(bau);
+    Standard(bau, layout, {.schritt = Hosenauszug, .yPlus = 150});
+    Schuhhalter(bau, f, t);
+    Gezaehlt(bau, "Fach 6b", zub.GetHosenauszugMitFBCount(), [&](std::int32_t) {
+        if (!RasterPasst(bau, f) || !HatGroesse(f.Breite - 16, t)) return false;
+        MakeHosenauszugMitFachboden(bau.scratch, f.Breite - 16, t);
+        bau.Put(f.XLinks, static_cast<float>(bau.RasterY - 50), 4, "MakeHosenauszugMitFachboden",
+                f.Breite - 16, 0, t);
+        return true;
+    });
+    Gitterboeden(bau, f, t);
+    Standard(bau, layout, {.schritt = Auszugsboden, .rasterPlus = -300, .yPlus = -200});
+    Standard(bau, layout, {.schritt = SeitlAuszug, .bodenY = 400});
+    Standard(bau, layout, Schritt(KoerbeAuszug));
+    Standard(bau, layout, Schritt(Schuhablage));
+    Standard(bau, layout, Schritt(Krawattenhalter));
+    KrawattenSchwenk(bau, f, 0);
+    Utensilien(bau, f);
+    Standard(bau, layout, Schritt(Hakenleiste));
+    Schalhalter(bau, f);
+    Standard(bau, layout, Schritt(Hosenhalter));
+    // Two passes over the shelves, each using a position per shelf: the narrow ones 450 wide, then the
+    // wide ones 200 above their position.
+    for (const bool breit : {false, true})
+        Gezaehlt(bau, "Fach 15", bau.FachbodenAnzahl, [&](std::int32_t n) {
+            if (!RasterPasst(bau, f)) return false;
+            const TDataZubArrayEntry* z = Zeile(zub.GetFachBodenID(n));
+            const std::int32_t breiteN = z ? z->BreiteN() : 0;
+            const std::int32_t breite = breit ? f.Breite - 32 : 450;
+            if (!InSet(breiteN, breit ? std::initializer_list<std::int32_t>{90, 98, 100}
+                                      : std::initializer_list<std::int32_t>{45, 48, 50}) ||
+                !HatGroesse(breite, t))
+                return true;
+            const TextureId tex = ColourTextureTable[z->Farbe()];
+            MeshMakeBox(bau.scratch, breite, t, 22, tex);
+            bau.Put(f.XLinks, static_cast<float>(bau.RasterY + (breit ? 200 : 0)), 4, "MeshMakeBox", breite,
+                    22, t, tex);
+            return true;
+        });
+    kv::RasterReset(bau);
+    Standard(bau, layout, Schritt(Kleiderstangen));
+}
+
 constexpr Layout kOffen50{.name = "offen 50", .faecher = EinFach, .eigen = Offen50, .stangeObenBreiteN = 91};
 
+constexpr Layout kOffen100{
+    .name = "offen 100", .faecher = EinFach, .eigen = Offen100, .stangeObenBreiteN = 91};
+
 constexpr LayoutWahl kWahl50[] = {{.layout = &kOffen50}};
+constexpr LayoutWahl kWahl100[] = {{.layout = &kOffen100}};
 
 }  // namespace
 
 const std::span<const LayoutWahl> kOffen50Wahl = kWahl50;
+const std::span<const LayoutWahl> kOffen100Wahl = kWahl100;
 
 }  // namespace kv
