@@ -103,7 +103,8 @@ TEST_F(SampleCabinetsTest, EachLayoutHasAnArticleThatBuildsItsInterior) {
         const SchrankBuild b = BuildArticle(c.artikel, {11, 26, 27, 28, 29, 30});
         EXPECT_EQ(b.record.layout, c.layout);
         std::size_t fach = 0;
-        for (const RecordedPiece& p : b.record.pieces) fach += p.step.rfind("Fach ", 0) == 0 && p.step != "Fach 3";
+        for (const RecordedPiece& p : b.record.pieces)
+            fach += p.step.rfind("Fach ", 0) == 0 && p.step != "Fach 3";
         // Layout A builds none of the accessories.
         if (std::string(c.layout) == "drittel A")
             EXPECT_EQ(fach, 0u);
