@@ -119,6 +119,8 @@ std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie) {
             return kOffen50Wahl;
         case LayoutFamilie::Offen100:
             return kOffen100Wahl;
+        case LayoutFamilie::Offen150:
+            return kOffen150Wahl;
         default:
             return {};
     }

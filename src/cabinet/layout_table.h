@@ -255,8 +255,9 @@ extern const std::span<const LayoutWahl> kEinfachWahl;
 extern const std::span<const LayoutWahl> kDrittelWahl;
 extern const std::span<const LayoutWahl> kHalbViertelWahl;
 extern const std::span<const LayoutWahl> kVierFaecherWahl;
-// The open cabinets of kind 0: 50 and 100 cm.
+// The open cabinets of kind 0: 50, 100 and 150 cm.
 extern const std::span<const LayoutWahl> kOffen50Wahl;
 extern const std::span<const LayoutWahl> kOffen100Wahl;
+extern const std::span<const LayoutWahl> kOffen150Wahl;
 
 }  // namespace kv

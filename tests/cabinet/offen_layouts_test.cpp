@@ -145,5 +145,59 @@ TEST_F(OffenLayoutsTest, Width100ShelvesPassTwiceAndTheBasketsStandRight) {
     EXPECT_EQ(b.record.Of("Fach 6s").at(0).sizes[0], 968);
 }
 
+// An open cabinet 1500 wide, height code 223.
+TDataElementArrayEntry Offen150(const Fields& changes = {}) {
+    Fields f{{"TuerenArt", 0}, {"BreiteN", 150}, {"Breite", 1500}, {"HoeheN", 223}, {"Hoehe", 2230}};
+    f.insert(f.end(), changes.begin(), changes.end());
+    return SchrankZeile(f);
+}
+
+TEST_F(OffenLayoutsTest, Width150IsAWideAndANarrowCompartment) {
+    const auto zub = Set({Zub(38, 50, 20), Zub(38, 90, 20)});
+    const SchrankBuild b = Build(Offen150(), zub.get());
+    EXPECT_EQ(b.record.layout, "offen 150");
+    ExpectFaecher(b.record, {{16, 1000, 74 + 200}, {1016, 488, 74}});
+    const auto seite = b.record.Of("Mitte");
+    ASSERT_EQ(seite.size(), 1u);
+    EXPECT_NEAR(seite[0].box.minX, 1000.0f, kZehntelMm);
+    EXPECT_NEAR(seite[0].box.maxX, 1016.0f, kZehntelMm);
+    // Only drawers of 90 to 100, in the wide compartment.
+    EXPECT_EQ(b.record.Of("Fach 4").size(), 1u);
+    EXPECT_EQ(b.record.Of("Fach 4").at(0).item, 2);
+    EXPECT_TRUE(b.record.faecher.at(0).StangeOben);
+    EXPECT_TRUE(b.record.Of("Tueren").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width150RailsGoByWidthAfterAFirstPosition) {
+    const auto zub = Set({Zub(27, 100), Zub(27, 50)});
+    const SchrankBuild b = Build(Offen150(), zub.get());
+    const auto stangen = b.record.Of("Fach 17");
+    ASSERT_EQ(stangen.size(), 2u);
+    // The 100 one position below the first free one, using two; the 50 in the narrow compartment.
+    EXPECT_EQ(stangen[0].fach, 1);
+    EXPECT_EQ(stangen[0].y, 1122.0f - 122);
+    EXPECT_EQ(stangen[1].fach, 2);
+    EXPECT_EQ(stangen[1].x, 1016.0f);
+    EXPECT_EQ(stangen[1].y, 1364.0f - 122);
+}
+
+TEST_F(OffenLayoutsTest, Width150TheShoeHolderShelfAlwaysFindsAPlace) {
+    const auto zub = Set({Zub(211)});
+    const SchrankBuild b = Build(Offen150({{"HoeheN", 0}}), zub.get());
+    const auto schuh = b.record.Of("Fach 6s");
+    ASSERT_EQ(schuh.size(), 1u);
+    EXPECT_EQ(schuh[0].x, 1016.0f);
+    EXPECT_EQ(schuh[0].sizes[0], 480);
+}
+
+TEST_F(OffenLayoutsTest, Width150RailsOfAHalfDivisionReadNoRow) {
+    const auto zub = Set({Zub(1), Zub(27, 100), Zub(27, 100)});
+    SchrankBuild b;
+    ASSERT_NO_THROW(b = Build(Offen150(), zub.get()));
+    EXPECT_EQ(b.record.Of("Fach 1").size(), 1u);
+    // Three rails are tried; none fits above the half division in the wide compartment.
+    EXPECT_EQ(b.record.Of("Fach 17").size() + LeftOutOf(b.record, "Fach 17"), 3u);
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -115,7 +115,7 @@ TEST_F(SchrankFrameTest, EachRoadReachesItsFamilyOrTheCommonEnd) {
     const Case cases[] = {
         {{{"TuerenArt", 0}, {"BreiteN", 50}}, "offen 50", "offen 50", 1},
         {{{"TuerenArt", 0}, {"BreiteN", 100}}, "offen 100", "offen 100", 1},
-        {{{"TuerenArt", 0}, {"BreiteN", 150}}, "offen 150", "fallback", 1},
+        {{{"TuerenArt", 0}, {"BreiteN", 150}}, "offen 150", "offen 150", 2},
         {{{"TuerenArt", 0}, {"BreiteN", 120}}, "keine", "", 0},
         {{{"TuerenArt", 1}, {"TuerenAnzahl", 2}}, "einfach", "einfach 1-3", 1},
         {{{"TuerenArt", 2}, {"TuerenAnzahl", 14}}, "einfach", "einfach 12-14", 1},

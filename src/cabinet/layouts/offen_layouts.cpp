@@ -1,5 +1,5 @@
-// The open cabinets of compartment kind 0, 50 and 100 cm: one compartment each, with steps of their own
-// for drawer sets, TL divisions, high and low drawers, mesh baskets, shelf kinds and holders around the
+// The open cabinets of compartment kind 0, 50, 100 and 150 cm: one or two compartments, with steps of their
+// own for drawer sets, TL divisions, high and low drawers, mesh baskets, shelf kinds and holders around the
 // standard steps.
 #include <cstdint>
 #include <functional>
@@ -26,6 +26,11 @@ constexpr FachSatz EinFach(std::int32_t w) {
     return {.faecher = {FachMass{.xLinks = 16.0f, .breite = w - 32}}, .anzahl = 1};
 }
 
+// The number of a compartment of the build, for the record.
+std::int32_t FachNr(SchrankBau& bau, const TSchrankFach& f) {
+    return static_cast<std::int32_t>(&f - &bau.Faecher[1]) + 1;
+}
+
 const TDataZubArrayEntry* Zeile(std::int32_t id) {
     return id == 0 ? nullptr : &DataZubArray[id];
 }
@@ -33,9 +38,9 @@ const TDataZubArrayEntry* Zeile(std::int32_t id) {
 // Counted items of a step of the layout's own: take(n) places item n (or leaves it out itself) and says
 // whether the compartment took it; an item it refuses is recorded as left out.
 void Gezaehlt(SchrankBau& bau, std::string_view step, std::int32_t count,
-              const std::function<bool(std::int32_t)>& take) {
+              const std::function<bool(std::int32_t)>& take, std::int32_t fach = 1) {
     for (std::int32_t n = 1; n <= count; ++n) {
-        bau.At(step, n, 1);
+        bau.At(step, n, fach);
         if (!take(n)) bau.LeaveOut(step, n);
     }
 }
@@ -214,8 +219,11 @@ void Offen50(SchrankBau& bau, const Layout& layout) {
     Standard(bau, layout, Schritt(Kleiderstangen));
 }
 
-// A TL division, left or right: a divider with boards, standing on the floor; each side clears the other.
-void TLEinteilungen(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t r1) {
+// TL divisions, left then right: a divider with boards standing on the floor; each side clears the
+// other. The layout gives the height and where a right one stands.
+void TLEinteilungen(SchrankBau& bau, TSchrankFach& f, std::int32_t t,
+                    const std::function<std::int32_t(bool, const TDataZubArrayEntry&)>& hoeheOf,
+                    float rechtsX) {
     for (const bool rechts : {false, true}) {
         auto id = rechts ? &CZubElement::GetTLEinteilungRechtsID : &CZubElement::GetTLEinteilungLinksID;
         const std::int32_t count =
@@ -223,10 +231,11 @@ void TLEinteilungen(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32
         Gezaehlt(bau, rechts ? "Fach 1r" : "Fach 1l", count, [&](std::int32_t n) {
             const TDataZubArrayEntry* z = Zeile((bau.zub.*id)(n));
             if (!z || f.HatKleiderlift || f.HatHalbteilung) return false;
-            const std::int32_t h = rechts ? z->HoeheN() * 10 : r1;
+            const std::int32_t h = hoeheOf(rechts, *z);
             if (HatGroesse(f.Breite, t)) {
                 MakeTLEinteilung(bau.scratch, f.Breite, t, h, z->Farbe(), z->Beschreibung());
-                bau.Put(f.XLinks, static_cast<float>(f.Boden), 4, "MakeTLEinteilung", f.Breite, h, t);
+                bau.Put(rechts ? rechtsX : f.XLinks, static_cast<float>(f.Boden), 4, "MakeTLEinteilung",
+                        f.Breite, h, t);
             }
             f.HatTLLinks = !rechts;
             f.HatTLRechts = rechts;
@@ -235,9 +244,9 @@ void TLEinteilungen(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32
     }
 }
 
-// High and low drawers beside a TL division, in two columns 490 apart: the first four in the column
-// beside the division, the rest in the other one, starting again at the top.
-void HochNiedrigNebenTL(SchrankBau& bau, TSchrankFach& f, std::int32_t t, bool rechts) {
+// High and low drawers beside a TL division, in two columns: the first four beside the division, the
+// rest, 16 narrower, in the other column starting again at the top. Every item uses up a position.
+void HochNiedrigNebenTL(SchrankBau& bau, TSchrankFach& f, std::int32_t t, bool rechts, float rechtsErsteX) {
     std::int32_t p = 0;
     Gezaehlt(
         bau, rechts ? "Fach 4r" : "Fach 4l", bau.zub.GetSchubkaestenHochNiedrigCount(), [&](std::int32_t n) {
@@ -249,7 +258,7 @@ void HochNiedrigNebenTL(SchrankBau& bau, TSchrankFach& f, std::int32_t t, bool r
             if (!steht || !z) return false;
             const bool erste = n <= 4;
             const std::int32_t breite = erste ? f.Breite : f.Breite - 16;
-            const float x = f.XLinks + ((erste == rechts) ? 490.0f : 0.0f);
+            const float x = rechts && erste ? rechtsErsteX : !rechts && !erste ? f.XLinks + 490.0f : f.XLinks;
             if (HatGroesse(breite, t, h)) {
                 MakeSchubkastenHochNiedrig(bau.scratch, breite, t, h, z->Farbe(), GetZubehoerTextur(*z));
                 bau.Put(x, static_cast<float>(erste ? y : y + 4 * h), 0, "MakeSchubkastenHochNiedrig", breite,
@@ -257,6 +266,116 @@ void HochNiedrigNebenTL(SchrankBau& bau, TSchrankFach& f, std::int32_t t, bool r
             }
             return true;
         });
+}
+
+// Half divisions of the shallow kind up to the highest raster height. Each uses up a drawer of 45 or 50
+// even when a TL division or lift refuses it.
+void Halbteilungen482(SchrankBau& bau, TSchrankFach& f, std::int32_t r1) {
+    Gezaehlt(bau, "Fach 1", bau.zub.Get12EinteilungCount(), [&](std::int32_t n) {
+        std::int32_t schub = 0;
+        if (bau.Schub50Anzahl > 0) schub = bau.zub.GetSchubkaestenID50(bau.Schub50Anzahl--);
+        if (f.HatKleiderlift || f.HatTLLinks || f.HatTLRechts) return false;
+        const TDataZubArrayEntry* z = Zeile(bau.zub.Get12EinteilungID(n));
+        if (HatGroesse(r1 - 74, f.Breite)) {
+            Make12Einteilung482(bau.scratch, r1 - 74, f.Breite, z ? z->Farbe() : 0, schub);
+            bau.Put(f.XLinks, static_cast<float>(f.Boden), 4, "Make12Einteilung482", f.Breite, r1 - 74, 482);
+        }
+        f.Boden += r1 - 148;
+        f.HatHalbteilung = true;
+        ++bau.ZusatzStangen;
+        return true;
+    });
+}
+
+// Lifts change no flag: every lift of the element hangs at the one place.
+void Lifte(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t r1, std::int32_t breite) {
+    Gezaehlt(bau, "Fach 2", bau.zub.GetKleiderliftCount(), [&](std::int32_t) {
+        if (f.HatKleiderlift || f.HatHalbteilung || !HatGroesse(breite)) return false;
+        MakeKleiderlift(bau.scratch, breite);
+        bau.Put(f.XLinks, static_cast<float>(r1 - 890), static_cast<float>(t) / 2.0f, "MakeKleiderlift",
+                breite);
+        return true;
+    });
+}
+
+// Shelf inserts of 90 to 100 at the highest raster height, no test.
+void Regaleinsaetze(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t r1) {
+    Gezaehlt(bau, "Fach 5r", bau.zub.GetRegaleinsatzCount(), [&](std::int32_t n) {
+        const TDataZubArrayEntry* z = Zeile(bau.zub.GetRegaleinsatzID(n));
+        if (!z || !InSet(z->BreiteN(), {90, 98, 100})) return false;
+        const std::int32_t h = z->HoeheN() * 10;
+        if (HatGroesse(f.Breite - 32, t, h)) {
+            MakeRegaleinsatz(bau.scratch, f.Breite - 32, t, h, z->Farbe(), GetZubehoerTextur(*z));
+            bau.Put(f.XLinks, static_cast<float>(r1), 4, "MakeRegaleinsatz", f.Breite - 32, h, t);
+        }
+        return true;
+    });
+}
+
+// Mesh baskets stacked from 16 at x, each using a position of compartment f; refused only where
+// `gesperrt` holds a drawer set.
+void Meshkoerbe(SchrankBau& bau, TSchrankFach& f, std::int32_t t, float x, std::int32_t breite,
+                const TSchrankFach* gesperrt) {
+    std::int32_t p = 0;
+    Gezaehlt(
+        bau, "Fach 5m", bau.zub.GetMeshkorbCount(),
+        [&](std::int32_t n) {
+            const TDataZubArrayEntry* z = Zeile(bau.zub.GetMeshkorbID(n));
+            const std::int32_t h = z ? z->HoeheN() * 10 : 0, y = (n - 1) * p + 16;
+            p = h;
+            ++f.RasterNr;
+            if (!z || (gesperrt && gesperrt->HatSchubkasten)) return false;
+            if (HatGroesse(breite, t)) {
+                MakeMeshkorb(bau.scratch, breite, t, y, z->Farbe(), GetZubehoerTextur(*z));
+                bau.Put(x, static_cast<float>(y), 0, "MakeMeshkorb", breite, h, t);
+            }
+            return true;
+        },
+        gesperrt ? FachNr(bau, *gesperrt) : 1);
+}
+
+// Trouser pull-outs with shelf, 16 narrower and 50 below the raster.
+void HosenauszuegeMitFB(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
+    Gezaehlt(bau, "Fach 6b", bau.zub.GetHosenauszugMitFBCount(), [&](std::int32_t) {
+        if (!RasterPasst(bau, f) || !HatGroesse(f.Breite - 16, t)) return false;
+        MakeHosenauszugMitFachboden(bau.scratch, f.Breite - 16, t);
+        bau.Put(f.XLinks, static_cast<float>(bau.RasterY - 50), 4, "MakeHosenauszugMitFachboden",
+                f.Breite - 16, 0, t);
+        return true;
+    });
+}
+
+// One pass over the element's shelves in compartment f: each uses a position; the shelves of the pass's
+// widths are drawn `breite` wide, dy above it.
+void Bodenpass(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::initializer_list<std::int32_t> breiten,
+               std::int32_t breite, std::int32_t dy) {
+    Gezaehlt(
+        bau, "Fach 15", bau.FachbodenAnzahl,
+        [&](std::int32_t n) {
+            if (!RasterPasst(bau, f)) return false;
+            const TDataZubArrayEntry* z = Zeile(bau.zub.GetFachBodenID(n));
+            if (!z || !InSet(z->BreiteN(), breiten) || !HatGroesse(breite, t)) return true;
+            const TextureId tex = ColourTextureTable[z->Farbe()];
+            MeshMakeBox(bau.scratch, breite, t, 22, tex);
+            bau.Put(f.XLinks, static_cast<float>(bau.RasterY + dy), 4, "MeshMakeBox", breite, 22, t, tex);
+            return true;
+        },
+        FachNr(bau, f));
+}
+
+// The holders and baskets of the open cabinets of 100 and 150, in compartment f (the one of the
+// standard steps' first candidate).
+void Halter(SchrankBau& bau, const Layout& layout, TSchrankFach& f,
+            std::initializer_list<std::uint8_t> fach) {
+    Standard(bau, layout, Schritt(FillSchritt::SeitlAuszug, fach));
+    Standard(bau, layout, Schritt(FillSchritt::KoerbeAuszug, fach));
+    Standard(bau, layout, Schritt(FillSchritt::Schuhablage, fach));
+    Standard(bau, layout, Schritt(FillSchritt::Krawattenhalter, fach));
+    KrawattenSchwenk(bau, f, 0);
+    Utensilien(bau, f);
+    Standard(bau, layout, Schritt(FillSchritt::Hakenleiste, fach));
+    Schalhalter(bau, f);
+    Standard(bau, layout, Schritt(FillSchritt::Hosenhalter, fach));
 }
 
 // The 100-cm cabinet: TL divisions with high and low drawers beside them, half divisions and lifts at
@@ -267,30 +386,11 @@ void Offen100(SchrankBau& bau, const Layout& layout) {
     const std::int32_t t = GetZubehoerTiefe(bau.row), w = bau.W();
     const std::int32_t r1 = GetRasterHoehe(1, bau.row.HoeheN());
 
-    TLEinteilungen(bau, f, t, r1);
-    // A half division uses up a drawer of 45 or 50 even when a TL division or lift refuses it.
-    Gezaehlt(bau, "Fach 1", zub.Get12EinteilungCount(), [&](std::int32_t n) {
-        std::int32_t schub = 0;
-        if (bau.Schub50Anzahl > 0) schub = zub.GetSchubkaestenID50(bau.Schub50Anzahl--);
-        if (f.HatKleiderlift || f.HatTLLinks || f.HatTLRechts) return false;
-        const TDataZubArrayEntry* z = Zeile(zub.Get12EinteilungID(n));
-        if (HatGroesse(r1 - 74, f.Breite)) {
-            Make12Einteilung482(bau.scratch, r1 - 74, f.Breite, z ? z->Farbe() : 0, schub);
-            bau.Put(f.XLinks, static_cast<float>(f.Boden), 4, "Make12Einteilung482", f.Breite, r1 - 74, 482);
-        }
-        f.Boden += r1 - 148;
-        f.HatHalbteilung = true;
-        ++bau.ZusatzStangen;
-        return true;
-    });
-    // Lifts change no flag: every lift of the element hangs at the one place.
-    Gezaehlt(bau, "Fach 2", zub.GetKleiderliftCount(), [&](std::int32_t) {
-        if (f.HatKleiderlift || f.HatHalbteilung || !HatGroesse(f.Breite)) return false;
-        MakeKleiderlift(bau.scratch, f.Breite);
-        bau.Put(f.XLinks, static_cast<float>(r1 - 890), static_cast<float>(t) / 2.0f, "MakeKleiderlift",
-                f.Breite);
-        return true;
-    });
+    TLEinteilungen(
+        bau, f, t, [&](bool rechts, const TDataZubArrayEntry& z) { return rechts ? z.HoeheN() * 10 : r1; },
+        f.XLinks);
+    Halbteilungen482(bau, f, r1);
+    Lifte(bau, f, t, r1, f.Breite);
     Standard(bau, layout, Schritt(SchubBlock));
     Gezaehlt(bau, "Fach 4", zub.GetSchubkaestenCount(), [&](std::int32_t n) {
         const TDataZubArrayEntry* z = Zeile(zub.GetSchubkaestenID(n));
@@ -304,74 +404,101 @@ void Offen100(SchrankBau& bau, const Layout& layout) {
         f.Boden += h;
         return true;
     });
-    HochNiedrigNebenTL(bau, f, t, false);
-    HochNiedrigNebenTL(bau, f, t, true);
+    HochNiedrigNebenTL(bau, f, t, false, 0.0f);
+    HochNiedrigNebenTL(bau, f, t, true, f.XLinks + 490.0f);
     Standard(bau, layout, Schritt(KombiSchubkaesten, {Klasse({90, 100}, {1})}));
-    Gezaehlt(bau, "Fach 5r", zub.GetRegaleinsatzCount(), [&](std::int32_t n) {
-        const TDataZubArrayEntry* z = Zeile(zub.GetRegaleinsatzID(n));
-        if (!z || !InSet(z->BreiteN(), {90, 98, 100})) return false;
-        const std::int32_t h = z->HoeheN() * 10;
-        if (HatGroesse(f.Breite - 32, t, h)) {
-            MakeRegaleinsatz(bau.scratch, f.Breite - 32, t, h, z->Farbe(), GetZubehoerTextur(*z));
-            bau.Put(f.XLinks, static_cast<float>(r1), 4, "MakeRegaleinsatz", f.Breite - 32, h, t);
-        }
-        return true;
-    });
+    Regaleinsaetze(bau, f, t, r1);
     Abschlussboeden(bau, f, t, 480);
-    // Mesh baskets stand in the right half, stacked from 16.
-    std::int32_t p = 0;
-    Gezaehlt(bau, "Fach 5m", zub.GetMeshkorbCount(), [&](std::int32_t n) {
-        const TDataZubArrayEntry* z = Zeile(zub.GetMeshkorbID(n));
-        const std::int32_t h = z ? z->HoeheN() * 10 : 0, y = (n - 1) * p + 16, breite = w - 32 - w / 2 - 200;
-        p = h;
-        ++f.RasterNr;
-        if (z && HatGroesse(breite, t)) {
-            MakeMeshkorb(bau.scratch, breite, t, y, z->Farbe(), GetZubehoerTextur(*z));
-            bau.Put(static_cast<float>(w / 2 + 16), static_cast<float>(y), 0, "MakeMeshkorb", breite, h, t);
-        }
-        return true;
-    });
+    // Mesh baskets stand in the right half, which is no compartment of its own: they are always taken.
+    Meshkoerbe(bau, f, t, static_cast<float>(w / 2 + 16), w - 32 - w / 2 - 200, nullptr);
     kv::RasterReset(bau);
     Standard(bau, layout, {.schritt = Hosenauszug, .yPlus = 150});
     Schuhhalter(bau, f, t);
-    Gezaehlt(bau, "Fach 6b", zub.GetHosenauszugMitFBCount(), [&](std::int32_t) {
-        if (!RasterPasst(bau, f) || !HatGroesse(f.Breite - 16, t)) return false;
-        MakeHosenauszugMitFachboden(bau.scratch, f.Breite - 16, t);
-        bau.Put(f.XLinks, static_cast<float>(bau.RasterY - 50), 4, "MakeHosenauszugMitFachboden",
-                f.Breite - 16, 0, t);
-        return true;
-    });
+    HosenauszuegeMitFB(bau, f, t);
     Gitterboeden(bau, f, t);
     Standard(bau, layout, {.schritt = Auszugsboden, .rasterPlus = -300, .yPlus = -200});
     Standard(bau, layout, {.schritt = SeitlAuszug, .bodenY = 400});
-    Standard(bau, layout, Schritt(KoerbeAuszug));
-    Standard(bau, layout, Schritt(Schuhablage));
-    Standard(bau, layout, Schritt(Krawattenhalter));
-    KrawattenSchwenk(bau, f, 0);
-    Utensilien(bau, f);
-    Standard(bau, layout, Schritt(Hakenleiste));
-    Schalhalter(bau, f);
-    Standard(bau, layout, Schritt(Hosenhalter));
-    // Two passes over the shelves, each using a position per shelf: the narrow ones 450 wide, then the
-    // wide ones 200 above their position.
-    for (const bool breit : {false, true})
-        Gezaehlt(bau, "Fach 15", bau.FachbodenAnzahl, [&](std::int32_t n) {
-            if (!RasterPasst(bau, f)) return false;
-            const TDataZubArrayEntry* z = Zeile(zub.GetFachBodenID(n));
-            const std::int32_t breiteN = z ? z->BreiteN() : 0;
-            const std::int32_t breite = breit ? f.Breite - 32 : 450;
-            if (!InSet(breiteN, breit ? std::initializer_list<std::int32_t>{90, 98, 100}
-                                      : std::initializer_list<std::int32_t>{45, 48, 50}) ||
-                !HatGroesse(breite, t))
-                return true;
-            const TextureId tex = ColourTextureTable[z->Farbe()];
-            MeshMakeBox(bau.scratch, breite, t, 22, tex);
-            bau.Put(f.XLinks, static_cast<float>(bau.RasterY + (breit ? 200 : 0)), 4, "MeshMakeBox", breite,
-                    22, t, tex);
-            return true;
-        });
+    Halter(bau, layout, f, {1});
+    // Two passes over the shelves: the narrow ones 450 wide, then the wide ones 200 above their position.
+    Bodenpass(bau, f, t, {45, 48, 50}, 450, 0);
+    Bodenpass(bau, f, t, {90, 98, 100}, f.Breite - 32, 200);
     kv::RasterReset(bau);
     Standard(bau, layout, Schritt(Kleiderstangen));
+}
+
+// The 150-cm cabinet: a wide compartment of two thirds with the divisions, drawers and holders, a narrow
+// one with pull-outs, mesh baskets, narrow shelves and narrow rails.
+constexpr FachSatz Faecher150(std::int32_t w) {
+    const std::int32_t d = (w / 3) * 2;
+    return {.faecher = {FachMass{.xLinks = 16.0f, .breite = d, .stangeOben = true},
+                        FachMass{.xLinks = static_cast<float>(d + 16), .breite = (w - 16) / 3 - 6}},
+            .anzahl = 2};
+}
+constexpr MittelSeiten Seite150(std::int32_t w) {
+    return {.schritte = {static_cast<float>((w / 3) * 2)}, .anzahl = 1, .ganzeMm = true};
+}
+
+void Offen150(SchrankBau& bau, const Layout& layout) {
+    CZubElement& zub = bau.zub;
+    TSchrankFach &c1 = bau.Faecher[1], &c2 = bau.Faecher[2];
+    const std::int32_t t = GetZubehoerTiefe(bau.row), nh = bau.row.HoeheN();
+    const std::int32_t r1 = GetRasterHoehe(1, nh);
+
+    TLEinteilungen(
+        bau, c1, t, [](bool, const TDataZubArrayEntry& z) { return z.HoeheN() * 10 - 400; }, 32.0f);
+    Halbteilungen482(bau, c1, r1);
+    Lifte(bau, c1, t, r1, c1.Breite - 32);
+    Standard(bau, layout, Schritt(SchubBlock));
+    Standard(bau, layout, Schritt(Schubkaesten, {Klasse({90, 91, 98, 100}, {1})}));
+    Standard(bau, layout, Schritt(KombiSchubkaesten, {Klasse({90, 100}, {1})}));
+    HochNiedrigNebenTL(bau, c1, t, false, 0.0f);
+    HochNiedrigNebenTL(bau, c1, t, true, 32.0f);
+    Meshkoerbe(bau, c1, t, c2.XLinks, c2.Breite - 200, &c2);
+    Regaleinsaetze(bau, c1, t, r1);
+    Abschlussboeden(bau, c1, t, 480);
+    kv::RasterReset(bau);
+    Standard(bau, layout,
+             {.schritt = Hosenauszug, .klassen = {Klasse({}, {2})}, .klassenAnzahl = 1, .yPlus = 290});
+    // The shoe-holder shelf always finds a place: beside a TL division in the wide compartment, else in
+    // the narrow one, even where the raster has no room.
+    const TextureId boden26 = ColourTextureTable[26];
+    Gezaehlt(bau, "Fach 6s", zub.GetFachbodenSchuhhalterCount(), [&](std::int32_t) {
+        bau.RasterY = GetRasterHoehe(c1.RasterNr + 8, nh);
+        const bool passt = bau.RasterY + 30 < bau.H() && c1.Boden + 30 < bau.RasterY;
+        const bool breit = (passt && c1.HatTLLinks) || c1.HatTLRechts;
+        ++(breit ? c1 : c2).RasterNr;
+        bau.At("Fach 6s", 0, breit ? 1 : 2);
+        if (!HatGroesse(480, t)) return true;
+        MakeFachbodenSchuhhalter(bau.scratch, 480, t, boden26);
+        bau.Put(breit ? 0.0f : c2.XLinks, static_cast<float>(bau.RasterY - 200), 4,
+                "MakeFachbodenSchuhhalter", 480, 22, t, boden26);
+        return true;
+    });
+    HosenauszuegeMitFB(bau, c1, t);
+    Gitterboeden(bau, c1, t);
+    Standard(bau, layout,
+             {.schritt = Auszugsboden, .klassen = {Klasse({}, {2})}, .klassenAnzahl = 1, .rasterPlus = -300});
+    Halter(bau, layout, c1, {1});
+    Bodenpass(bau, c2, t, {45, 48, 50}, c2.Breite, 0);
+    Bodenpass(bau, c1, t, {90, 98, 100}, c1.Breite - 32, 0);
+    kv::RasterReset(bau);
+    // Rails: a first position of the wide compartment, then by the rail's width the narrow compartment
+    // or the wide one a position lower; the rails half divisions add have no row and go to the wide one.
+    const float tMitte = static_cast<float>(t) / 2.0f;
+    Gezaehlt(bau, "Fach 17", bau.StangenAnzahl + bau.ZusatzStangen, [&](std::int32_t n) {
+        if (!RasterPasst(bau, c1, 3, -122)) return false;
+        const TDataZubArrayEntry* z = n <= bau.StangenAnzahl ? Zeile(zub.GetKleiderStangenID(n)) : nullptr;
+        const bool schmal = z && InSet(z->BreiteN(), {45, 48, 50});
+        if (z && !schmal && !InSet(z->BreiteN(), {90, 98, 100})) return false;
+        TSchrankFach& f = schmal ? c2 : c1;
+        bau.At("Fach 17", n, schmal ? 2 : 1);
+        if (!RasterPasst(bau, f, 3, -122)) return false;
+        if (HatGroesse(f.Breite)) {
+            MakeKleiderstange(bau.scratch, f.Breite);
+            bau.Put(f.XLinks, static_cast<float>(bau.RasterY), tMitte, "MakeKleiderstange", f.Breite, 22, 22);
+        }
+        return true;
+    });
 }
 
 constexpr Layout kOffen50{.name = "offen 50", .faecher = EinFach, .eigen = Offen50, .stangeObenBreiteN = 91};
@@ -379,12 +506,20 @@ constexpr Layout kOffen50{.name = "offen 50", .faecher = EinFach, .eigen = Offen
 constexpr Layout kOffen100{
     .name = "offen 100", .faecher = EinFach, .eigen = Offen100, .stangeObenBreiteN = 91};
 
+constexpr Layout kOffen150{.name = "offen 150",
+                           .faecher = Faecher150,
+                           .mittelseiten = Seite150,
+                           .eigen = Offen150,
+                           .stangeObenBreiteN = 91};
+
 constexpr LayoutWahl kWahl50[] = {{.layout = &kOffen50}};
 constexpr LayoutWahl kWahl100[] = {{.layout = &kOffen100}};
+constexpr LayoutWahl kWahl150[] = {{.layout = &kOffen150}};
 
 }  // namespace
 
 const std::span<const LayoutWahl> kOffen50Wahl = kWahl50;
 const std::span<const LayoutWahl> kOffen100Wahl = kWahl100;
+const std::span<const LayoutWahl> kOffen150Wahl = kWahl150;
 
 }  // namespace kv
