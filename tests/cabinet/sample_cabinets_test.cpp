@@ -96,6 +96,8 @@ TEST_F(SampleCabinetsTest, EachLayoutHasAnArticleThatBuildsItsInterior) {
         {"D180-4T-SB-WS", "viertel H", 4},   {"IV180-4T-WS", "viertel F", 4},
         {"IV180-4T-SB-WS", "viertel F", 4},  {"IV180-4T-SR-WS", "halb E", 4},
         {"D316-7T-WS", "vier 23", 7},        {"D360-8T-WS", "vier 24", 8},
+        {"D050-OF-WS", "offen 50", 0},       {"D100-OF-WS", "offen 100", 0},
+        {"D150-OF-WS", "offen 150", 0},
     };
     // Rows 11, 26 to 30: shelves of 100 and 45, rails of 50 and 100, drawers of 50 and 100.
     for (const Case& c : cases) {

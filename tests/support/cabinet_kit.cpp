@@ -46,7 +46,7 @@ std::vector<ZubZeile> VollesSet() {
             Zub(30), Zub(54, 100, 0, 2, 16),
             // The kinds of the open cabinets.
             Zub(202, 46, 10), Zub(206, 46, 20), Zub(209, 46, 20), Zub(211), Zub(210, 40), Zub(201), Zub(191),
-            Zub(217), Zub(216), Zub(218)};
+            Zub(217), Zub(216), Zub(218), Zub(214, 50, 80, 2, 141), Zub(213, 50, 80, 2, 146)};
 }
 
 std::vector<float> Ys(const std::vector<RecordedPiece>& pieces) {

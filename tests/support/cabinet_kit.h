@@ -31,7 +31,7 @@ ZubZeile Zub(int klasse, int breiteN = 100, int hoeheN = 0, int farbe = 2, int c
 // a drawer 100 wide, a half division, a lift, trouser and shelf pull-outs, laundry baskets, side, basket
 // and shoe pull-outs, tie holders, hook rails, trouser holders, two mirrors and a swivel tie holder; and
 // the open cabinets' kinds: high and low drawers, a mesh basket, shoe-holder, wire and end shelves (one
-// of glass), a scarf holder, a utensil basket and a small clothes holder.
+// of glass), a scarf holder, a utensil basket, a small clothes holder and a TL division of each side.
 std::vector<ZubZeile> VollesSet();
 
 // One build: the mesh, the box the builder wrote and its record.
