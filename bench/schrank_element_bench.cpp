@@ -1,7 +1,8 @@
 // Wardrobe bodies of the general catalogue built straight through the body builder, with a full interior.
 //
 // Target: under 2 ms each (release build): the four-door body with drawer block, interior, mirrors and
-// lamps, and every road of the road table once (the counter "slowest_ms" names the slowest road's time).
+// lamps, the seven-door body of option 23 with a full interior, and every road of the road table once (the
+// counter "slowest_ms" names the slowest road's time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -79,6 +80,20 @@ void BM_SchrankVierTuerig(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SchrankVierTuerig);
+
+// Option 23: four fixed compartments, three middle sides, the full interior and seven hinged leaves.
+void BM_SchrankOption23(benchmark::State& state) {
+    VollesSet zub;
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TDataElementArrayEntry row = Row(1, 23, 316);
+    row.SetBreite(3166);
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildSchrankElement(*mesh, row, zub.set, box);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+}
+BENCHMARK(BM_SchrankOption23);
 
 // One row per road of the road table (each kind and selector value), and one that no road takes.
 std::vector<kv::TDataElementArrayEntry> RoadRows() {

@@ -17,8 +17,8 @@
 
 namespace kv {
 
-bool RasterPasst(SchrankBau& bau, TSchrankFach& fach, std::int32_t k) {
-    bau.RasterY = GetRasterHoehe(fach.RasterNr + k, bau.row.HoeheN());
+bool RasterPasst(SchrankBau& bau, TSchrankFach& fach, std::int32_t k, std::int32_t plus) {
+    bau.RasterY = GetRasterHoehe(fach.RasterNr + k, bau.row.HoeheN()) + plus;
     if (!(bau.RasterY + 30 < bau.H() && fach.Boden + 30 < bau.RasterY)) return false;
     ++fach.RasterNr;
     return true;
@@ -35,29 +35,41 @@ const TDataZubArrayEntry* ZubZeileOf(std::int32_t id) {
     return id == 0 ? nullptr : &DataZubArray[id];
 }
 
-// The compartments a step tries, with the widths each takes.
+// The compartments a class tries, within the layout's compartments.
 struct Kandidaten {
     std::array<FachWahl, 6> wahl{};
     std::uint8_t anzahl = 0;
 };
-Kandidaten KandidatenOf(const SchrankBau& bau, const FillStep& step) {
+Kandidaten KandidatenOf(const SchrankBau& bau, const BreitenKlasse& klasse) {
     Kandidaten k;
-    if (step.fachAnzahl == 0) {
+    if (klasse.fachAnzahl == 0) {
         for (std::int32_t i = 1; i <= bau.FachAnzahl; ++i)
             k.wahl[k.anzahl++] = FachWahl{.fach = static_cast<std::uint8_t>(i)};
     } else {
-        for (std::uint8_t i = 0; i < step.fachAnzahl; ++i)
-            if (step.faecher[i].fach >= 1 && step.faecher[i].fach <= bau.FachAnzahl)
-                k.wahl[k.anzahl++] = step.faecher[i];
+        for (std::uint8_t i = 0; i < klasse.fachAnzahl; ++i)
+            if (klasse.faecher[i].fach >= 1 && klasse.faecher[i].fach <= bau.FachAnzahl)
+                k.wahl[k.anzahl++] = klasse.faecher[i];
     }
     return k;
 }
 
-// The record's name of a step: its number in the standard sequence ("Fach 17" the clothes rails).
-std::string StepName(FillSchritt s) {
-    const int i = static_cast<int>(s);
-    return "Fach " + std::to_string(i < static_cast<int>(FillSchritt::RasterReset) ? i + 1 : i);
+// The class of a step that takes an item of the width (kJedeBreite: the step reads no width), or null.
+constexpr std::int32_t kJedeBreite = -1;
+constexpr BreitenKlasse kAlleFaecher{};
+const BreitenKlasse* KlasseOf(const FillStep& step, std::int32_t breiteN) {
+    if (step.klassenAnzahl == 0) return &kAlleFaecher;
+    for (std::uint8_t i = 0; i < step.klassenAnzahl; ++i)
+        if (breiteN == kJedeBreite || step.klassen[i].breiten.Nimmt(breiteN)) return &step.klassen[i];
+    return nullptr;
 }
+
+// The record's name of a step: its number in the standard sequence ("Fach 17" the clothes rails).
+constexpr std::string_view kStepNamen[] = {
+    "Fach 1",  "Fach 2",  "Fach 3",  "Fach 4",  "Fach 5",  "Reset",   "Fach 6",
+    "Fach 6b", "Fach 7",  "Fach 8",  "Fach 9",  "Fach 10", "Fach 11", "Fach 12",
+    "Fach 13", "Fach 14", "Fach 15", "Fach 16", "Fach 17", "Fach 17", "Fach 17",
+};
+static_assert(std::size(kStepNamen) == static_cast<std::size_t>(FillSchritt::ZusatzStangen) + 1);
 
 // Where a paired kind stands: in the raster, on the floor at 200, or at 200 right of the compartment
 // (the pull-outs that are built to the left of their origin).
@@ -103,30 +115,41 @@ public:
     void Run(const FillStep& step);
 
 private:
-    // Counted: each item goes to the first compartment that takes it (try builds it and says so).
+    // Counted: each item goes to the first compartment of its width's class that takes it (try builds it
+    // and says so); items numbered from `erstes`.
+    template <typename Breite, typename Try>
+    void Counted(const FillStep& step, std::int32_t count, Breite&& breiteOf, Try&& tryFach,
+                 std::int32_t erstes = 1) {
+        for (std::int32_t n = 1; n <= count; ++n) {
+            const std::int32_t item = erstes + n - 1;
+            const BreitenKlasse* klasse = KlasseOf(step, breiteOf(n));
+            bool taken = false;
+            if (klasse) {
+                const Kandidaten k = KandidatenOf(bau_, *klasse);
+                for (std::uint8_t i = 0; i < k.anzahl && !taken; ++i) {
+                    bau_.At(name_, item, k.wahl[i].fach);
+                    taken = tryFach(n, bau_.Faecher[k.wahl[i].fach], *klasse, k.wahl[i]);
+                }
+            }
+            if (!taken) bau_.LeaveOut(name_, item);
+        }
+    }
     template <typename Try>
     void Counted(const FillStep& step, std::int32_t count, Try&& tryFach) {
-        const Kandidaten k = KandidatenOf(bau_, step);
-        for (std::int32_t n = 1; n <= count; ++n) {
-            bool taken = false;
-            for (std::uint8_t i = 0; i < k.anzahl && !taken; ++i) {
-                bau_.At(name_, n, k.wahl[i].fach);
-                taken = tryFach(n, bau_.Faecher[k.wahl[i].fach], k.wahl[i]);
-            }
-            if (!taken) bau_.LeaveOut(name_, n);
-        }
+        Counted(
+            step, count, [](std::int32_t) { return kJedeBreite; }, tryFach);
     }
     // Paired: one call per compartment with the count left, two items at a time.
     template <typename Build>
     void Paired(const FillStep& step, std::int32_t c, bool TSchrankFach::*flag, Build&& build) {
-        const Kandidaten k = KandidatenOf(bau_, step);
+        const Kandidaten k = KandidatenOf(bau_, *KlasseOf(step, kJedeBreite));
         std::int32_t item = 1;
         while (c > 0) {
             bool taken = false;
             for (std::uint8_t i = 0; i < k.anzahl && !taken; ++i) {
                 TSchrankFach& f = bau_.Faecher[k.wahl[i].fach];
                 // The flag first: a compartment that holds the kind already does not use up a position.
-                if (f.*flag || !RasterPasst(bau_, f)) continue;
+                if (f.*flag || !RasterPasst(bau_, f, 3, step.rasterPlus)) continue;
                 bau_.At(name_, item, k.wahl[i].fach);
                 if (HatGroesse(f.Breite, t_))
                     build(f, c);
@@ -144,34 +167,48 @@ private:
         }
     }
     // A raster piece of a counted step: the raster test, then the piece when it has a size.
+    template <typename Breite, typename Build>
+    void CountedRaster(const FillStep& step, std::int32_t count, Breite&& breiteOf, Build&& build) {
+        Counted(step, count, breiteOf,
+                [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl&) {
+                    if (!RasterPasst(bau_, f, 3, step.rasterPlus)) return false;
+                    if (HatGroesse(f.Breite, t_))
+                        build(n, f);
+                    else
+                        bau_.LeaveOut(name_, n);
+                    return true;
+                });
+    }
     template <typename Build>
     void CountedRaster(const FillStep& step, std::int32_t count, Build&& build) {
-        Counted(step, count, [&](std::int32_t n, TSchrankFach& f, const FachWahl&) {
-            if (!RasterPasst(bau_, f)) return false;
-            if (HatGroesse(f.Breite, t_))
-                build(n, f);
-            else
-                bau_.LeaveOut(name_, n);
-            return true;
-        });
+        CountedRaster(
+            step, count, [](std::int32_t) { return kJedeBreite; }, build);
     }
-    bool SchubTaken(const FillStep& step, const TSchrankFach& f, const FachWahl& wahl,
-                    const TDataZubArrayEntry& zeile);
+    // Clothes rails: 122 below the raster height, using the position up as the raster test does.
+    void Stangen(const FillStep& step, std::int32_t count,
+                 std::int32_t (CZubElement::*id)(std::int32_t) const, std::int32_t erstes);
+    bool SchubTaken(const TSchrankFach& f, const BreitenKlasse& klasse);
     void Stacked(const FillStep& step, std::int32_t count,
                  std::int32_t (CZubElement::*id)(std::int32_t) const, bool kombi);
-    void SchubBlock();
+    // The nominal width of the n-th row of a query (0 for a missing row).
+    auto BreiteVon(std::int32_t (CZubElement::*id)(std::int32_t) const) {
+        return [this, id](std::int32_t n) {
+            const TDataZubArrayEntry* zeile = ZubZeileOf((bau_.zub.*id)(n));
+            return zeile ? static_cast<std::int32_t>(zeile->BreiteN()) : 0;
+        };
+    }
 
     SchrankBau& bau_;
     const Layout& layout_;
     const std::int32_t t_;  // usable depth of the interior pieces
-    std::string name_;
+    std::string_view name_;
 };
 
-bool Fill::SchubTaken(const FillStep& step, const TSchrankFach& f, const FachWahl& wahl,
-                      const TDataZubArrayEntry& zeile) {
-    if (f.HatSchubkasten || f.HatHalbteilung || !wahl.breiten.Nimmt(zeile.BreiteN())) return false;
-    const bool breite50 = zeile.BreiteN() == 45 || zeile.BreiteN() == 50;
-    if (step.schub50Vorbehalt && breite50) {
+bool Fill::SchubTaken(const TSchrankFach& f, const BreitenKlasse& klasse) {
+    if ((klasse.fragen & FragtSchubkasten) && f.HatSchubkasten) return false;
+    if ((klasse.fragen & FragtHalbteilung) && f.HatHalbteilung) return false;
+    if ((klasse.fragen & FragtKleiderlift) && f.HatKleiderlift) return false;
+    if (klasse.schub50) {
         if (bau_.Schub50Anzahl <= 0) return false;
         --bau_.Schub50Anzahl;
     }
@@ -180,99 +217,99 @@ bool Fill::SchubTaken(const FillStep& step, const TSchrankFach& f, const FachWah
 
 void Fill::Stacked(const FillStep& step, std::int32_t count,
                    std::int32_t (CZubElement::*id)(std::int32_t) const, bool kombi) {
-    Counted(step, count, [&](std::int32_t n, TSchrankFach& f, const FachWahl& wahl) {
-        const TDataZubArrayEntry* zeile = ZubZeileOf((bau_.zub.*id)(n));
-        if (!zeile || !SchubTaken(step, f, wahl, *zeile)) return false;
-        const std::int32_t hoehe = zeile->HoeheN() * 10;
-        if (HatGroesse(f.Breite, t_, hoehe)) {
-            const TextureId front = GetZubehoerTextur(*zeile);
-            if (kombi)
-                MakeKombiSchubkaesten(bau_.scratch, f.Breite, t_, hoehe, zeile->Farbe(), front);
-            else
-                MakeSchubkasten(bau_.scratch, f.Breite, t_, hoehe, zeile->Farbe(), front);
-            bau_.Put(f.XLinks, static_cast<float>(f.Boden), 4,
-                     kombi ? "MakeKombiSchubkaesten" : "MakeSchubkasten", f.Breite, hoehe, t_, front);
-            f.Boden += hoehe;
-        } else {
-            bau_.LeaveOut(name_, n);
-        }
-        f.HatSchubkasten = true;
-        return true;
-    });
+    Counted(step, count, BreiteVon(id),
+            [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse& klasse, const FachWahl&) {
+                const TDataZubArrayEntry* zeile = ZubZeileOf((bau_.zub.*id)(n));
+                if (!zeile || !SchubTaken(f, klasse)) return false;
+                const std::int32_t hoehe = zeile->HoeheN() * 10;
+                if (HatGroesse(f.Breite, t_, hoehe)) {
+                    const TextureId front = GetZubehoerTextur(*zeile);
+                    if (kombi)
+                        MakeKombiSchubkaesten(bau_.scratch, f.Breite, t_, hoehe, zeile->Farbe(), front);
+                    else
+                        MakeSchubkasten(bau_.scratch, f.Breite, t_, hoehe, zeile->Farbe(), front);
+                    bau_.Put(f.XLinks, static_cast<float>(f.Boden), 4,
+                             kombi ? "MakeKombiSchubkaesten" : "MakeSchubkasten", f.Breite, hoehe, t_, front);
+                    f.Boden += hoehe;
+                } else {
+                    bau_.LeaveOut(name_, n);
+                }
+                f.HatSchubkasten = true;
+                return true;
+            });
 }
 
-void Fill::SchubBlock() {
-    if (bau_.SchubBlockAnzahl <= 0 || bau_.FachAnzahl < 1) return;
-    const std::int32_t w = bau_.W(), d = bau_.D(), b = bau_.SchubBlockHoehe;
-    bau_.At(name_, 0, 1);
-    if (HatGroesse(w - 32, d - 20)) {
-        const TextureId deckel = GetTeilMaterial(bau_.row, TTeilArt::KorpusInnen);
-        MeshMakeBox(bau_.scratch, w - 32, d - 20, 22, deckel);
-        bau_.Put(16, static_cast<float>(b + kBodenStart), 4, "MeshMakeBox", w - 32, 22, d - 20, deckel);
-        const TDataElementArrayEntry& r = bau_.row;
-        MakeFronten(bau_.scratch, {.series = r.Modellreihe(),
-                                   .height = b,
-                                   .width = w - 32,
-                                   .count = bau_.SchubBlockAnzahl,
-                                   .faceTexture = GetTeilMaterial(r, TTeilArt::FrontOben),
-                                   .lowerFaceTexture = GetTeilMaterial(r, TTeilArt::Schubkastenfront),
-                                   .innerTexture = GetTeilMaterial(r, TTeilArt::FrontInnen),
-                                   .bodyTexture = GetTeilMaterial(r, TTeilArt::Korpus),
-                                   .handleCode = HandleCode(r.Griff()),
-                                   .extraBottom = 0});
-        bau_.Put(16, static_cast<float>(kBodenStart), static_cast<float>(d), "MakeFronten", w - 32, b, 16);
-    }
-    TSchrankFach& erstes = bau_.Faecher[1];
-    erstes.Boden = b + kBodenStart;
-    if (layout_.stangeObenBreiteN != 0 && bau_.row.BreiteN() == layout_.stangeObenBreiteN)
-        erstes.StangeOben = true;
+void Fill::Stangen(const FillStep& step, std::int32_t count,
+                   std::int32_t (CZubElement::*id)(std::int32_t) const, std::int32_t erstes) {
+    const float t = static_cast<float>(t_);
+    auto breiteOf = [&](std::int32_t n) { return id ? BreiteVon(id)(n) : kJedeBreite; };
+    Counted(
+        step, count, breiteOf,
+        [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl&) {
+            bau_.RasterY = GetRasterHoehe(f.RasterNr + 3, bau_.row.HoeheN()) - 122;
+            if (!(bau_.RasterY + 30 < bau_.H() && f.Boden + 30 < bau_.RasterY)) return false;
+            ++f.RasterNr;
+            if (HatGroesse(f.Breite)) {
+                MakeKleiderstange(bau_.scratch, f.Breite);
+                bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), t / 2.0f, "MakeKleiderstange", f.Breite,
+                         22, 22);
+            } else {
+                bau_.LeaveOut(name_, erstes + n - 1);
+            }
+            return true;
+        },
+        erstes);
 }
 
 void Fill::Run(const FillStep& step) {
-    name_ = StepName(step.schritt);
+    name_ = kStepNamen[static_cast<std::size_t>(step.schritt)];
     CZubElement& zub = bau_.zub;
     const float t = static_cast<float>(t_);
     switch (step.schritt) {
         case FillSchritt::Halbteilung:
-            Counted(step, zub.Get12EinteilungCount(), [&](std::int32_t n, TSchrankFach& f, const FachWahl&) {
-                if (f.HatHalbteilung) return false;
-                const TDataZubArrayEntry* zeile = ZubZeileOf(zub.Get12EinteilungID(n));
-                std::int32_t schub = 0;
-                if (bau_.Schub50Anzahl > 0) {
-                    schub = zub.GetSchubkaestenID50(bau_.Schub50Anzahl);
-                    --bau_.Schub50Anzahl;
-                }
-                if (HatGroesse(f.Breite)) {
-                    Make12Einteilung(bau_.scratch, f.Breite, zeile ? zeile->Farbe() : 0, schub);
-                    bau_.Put(f.XLinks, static_cast<float>(f.Boden), 4, "Make12Einteilung", f.Breite, 1540,
-                             530);
-                } else {
-                    bau_.LeaveOut(name_, n);
-                }
-                f.Boden += 1540;
-                f.HatHalbteilung = true;
-                ++bau_.ZusatzStangen;
-                return true;
-            });
+            Counted(step, zub.Get12EinteilungCount(),
+                    [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl&) {
+                        if (f.HatHalbteilung) return false;
+                        const TDataZubArrayEntry* zeile = ZubZeileOf(zub.Get12EinteilungID(n));
+                        std::int32_t schub = 0;
+                        if (bau_.Schub50Anzahl > 0) {
+                            schub = zub.GetSchubkaestenID50(bau_.Schub50Anzahl);
+                            --bau_.Schub50Anzahl;
+                        }
+                        if (HatGroesse(f.Breite)) {
+                            Make12Einteilung(bau_.scratch, f.Breite, zeile ? zeile->Farbe() : 0, schub);
+                            bau_.Put(f.XLinks, static_cast<float>(f.Boden), 4, "Make12Einteilung", f.Breite,
+                                     1540, 530);
+                        } else {
+                            bau_.LeaveOut(name_, n);
+                        }
+                        f.Boden += 1540;
+                        f.HatHalbteilung = true;
+                        ++bau_.ZusatzStangen;
+                        return true;
+                    });
             break;
         case FillSchritt::Kleiderlift:
-            Counted(step, zub.GetKleiderliftCount(), [&](std::int32_t n, TSchrankFach& f, const FachWahl&) {
-                if (f.HatKleiderlift || f.HatHalbteilung) return false;
-                if (HatGroesse(f.Breite)) {
-                    MakeKleiderlift(bau_.scratch, f.Breite);
-                    bau_.Put(f.XLinks, static_cast<float>(bau_.H() - 940), t / 2.0f, "MakeKleiderlift",
-                             f.Breite, 865, 180);
-                } else {
-                    bau_.LeaveOut(name_, n);
-                }
-                f.HatKleiderlift = true;
-                bau_.ZusatzBoeden += 2;
-                ++bau_.ZusatzStangen;
-                return true;
-            });
+            Counted(step, zub.GetKleiderliftCount(),
+                    [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl& wahl) {
+                        if (f.HatKleiderlift || f.HatHalbteilung) return false;
+                        if (HatGroesse(f.Breite)) {
+                            MakeKleiderlift(bau_.scratch, f.Breite);
+                            bau_.Put(f.XLinks, static_cast<float>(bau_.H() - 940), t / 2.0f,
+                                     "MakeKleiderlift", f.Breite, 865, 180);
+                        } else {
+                            bau_.LeaveOut(name_, n);
+                        }
+                        f.HatKleiderlift = true;
+                        if (wahl.lift != LiftExtra::Keine) bau_.ZusatzBoeden += 2;
+                        if (wahl.lift == LiftExtra::Zusatz) ++bau_.ZusatzStangen;
+                        if (wahl.lift == LiftExtra::Stange) ++bau_.StangenAnzahl;
+                        return true;
+                    });
             break;
         case FillSchritt::SchubBlock:
-            SchubBlock();
+            bau_.At(name_, 0, 0);
+            SchubBlockBauen(bau_, layout_);
             break;
         case FillSchritt::Schubkaesten:
             Stacked(step, zub.GetSchubkaestenCount(), &CZubElement::GetSchubkaestenID, false);
@@ -286,15 +323,23 @@ void Fill::Run(const FillStep& step) {
         case FillSchritt::Hosenauszug:
             CountedRaster(step, zub.GetHosenauszugCount(), [&](std::int32_t, TSchrankFach& f) {
                 MakeHosenauszug(bau_.scratch, f.Breite, t_);
-                bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MakeHosenauszug", f.Breite, 0, t_);
+                bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
+                         "MakeHosenauszug", f.Breite, 0, t_);
+            });
+            break;
+        case FillSchritt::HosenauszugMitFB:
+            CountedRaster(step, zub.GetHosenauszugMitFBCount(), [&](std::int32_t, TSchrankFach& f) {
+                MakeHosenauszugMitFachboden(bau_.scratch, f.Breite, t_);
+                bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
+                         "MakeHosenauszugMitFachboden", f.Breite, 0, t_);
             });
             break;
         case FillSchritt::Auszugsboden:
             CountedRaster(step, zub.GetAuszugsbodenCount(), [&](std::int32_t, TSchrankFach& f) {
                 const TextureId tex = ColourTextureTable[26];
                 MakeAuszugsboden(bau_.scratch, f.Breite, t_, tex);
-                bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MakeAuszugsboden", f.Breite, 22, t_,
-                         tex);
+                bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
+                         "MakeAuszugsboden", f.Breite, 22, t_, tex);
             });
             break;
         case FillSchritt::Waeschekorb:
@@ -305,23 +350,29 @@ void Fill::Run(const FillStep& step) {
         case FillSchritt::Hakenleiste:
         case FillSchritt::Hosenhalter: {
             const PaarArt& art = PaarArtOf(step.schritt);
-            Paired(step, std::min((zub.*art.count)(), art.hoechstens), art.flag,
-                   [&](TSchrankFach& f, std::int32_t c) {
-                       art.build(bau_.scratch, f.Breite, t_, c);
-                       const float x =
-                           art.ort == PaarOrt::Rechts200 ? f.XLinks + static_cast<float>(f.Breite) : f.XLinks;
-                       const float y = art.ort == PaarOrt::Raster ? static_cast<float>(bau_.RasterY) : 200.0f;
-                       bau_.Put(x, y, 4, art.name, f.Breite, c, t_);
-                   });
+            Paired(
+                step, std::min((zub.*art.count)(), art.hoechstens), art.flag,
+                [&](TSchrankFach& f, std::int32_t c) {
+                    art.build(bau_.scratch, f.Breite, t_, c);
+                    const float x =
+                        (art.ort == PaarOrt::Rechts200 ? f.XLinks + static_cast<float>(f.Breite) : f.XLinks) +
+                        step.xPlus;
+                    const float y = art.ort == PaarOrt::Raster ? static_cast<float>(bau_.RasterY + step.yPlus)
+                                    : step.bodenY != 0         ? static_cast<float>(step.bodenY)
+                                                               : 200.0f;
+                    bau_.Put(x, y, 4, art.name, f.Breite, c, t_);
+                });
             break;
         }
         case FillSchritt::Fachboeden:
-            CountedRaster(step, bau_.FachbodenAnzahl, [&](std::int32_t n, TSchrankFach& f) {
-                const TDataZubArrayEntry* zeile = ZubZeileOf(zub.GetFachBodenID(n));
-                const TextureId tex = ColourTextureTable[zeile ? zeile->Farbe() : 0];
-                MeshMakeBox(bau_.scratch, f.Breite, t_, 22, tex);
-                bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MeshMakeBox", f.Breite, 22, t_, tex);
-            });
+            CountedRaster(step, bau_.FachbodenAnzahl, BreiteVon(&CZubElement::GetFachBodenID),
+                          [&](std::int32_t n, TSchrankFach& f) {
+                              const TDataZubArrayEntry* zeile = ZubZeileOf(zub.GetFachBodenID(n));
+                              const TextureId tex = ColourTextureTable[zeile ? zeile->Farbe() : 0];
+                              MeshMakeBox(bau_.scratch, f.Breite, t_, 22, tex);
+                              bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MeshMakeBox", f.Breite,
+                                       22, t_, tex);
+                          });
             break;
         case FillSchritt::ZusatzBoeden:
             CountedRaster(step, bau_.ZusatzBoeden, [&](std::int32_t, TSchrankFach& f) {
@@ -331,26 +382,23 @@ void Fill::Run(const FillStep& step) {
             });
             break;
         case FillSchritt::Kleiderstangen:
-            // The rail hangs 122 below its raster height and uses the position up as the raster test does.
-            Counted(step, bau_.StangenAnzahl + bau_.ZusatzStangen,
-                    [&](std::int32_t n, TSchrankFach& f, const FachWahl&) {
-                        bau_.RasterY = GetRasterHoehe(f.RasterNr + 3, bau_.row.HoeheN()) - 122;
-                        if (!(bau_.RasterY + 30 < bau_.H() && f.Boden + 30 < bau_.RasterY)) return false;
-                        ++f.RasterNr;
-                        if (HatGroesse(f.Breite)) {
-                            MakeKleiderstange(bau_.scratch, f.Breite);
-                            bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), t / 2.0f,
-                                     "MakeKleiderstange", f.Breite, 22, 22);
-                        } else {
-                            bau_.LeaveOut(name_, n);
-                        }
-                        return true;
-                    });
+            Stangen(step, bau_.StangenAnzahl + bau_.ZusatzStangen, nullptr, 1);
+            break;
+        case FillSchritt::KatalogStangen:
+            Stangen(step, bau_.StangenAnzahl, &CZubElement::GetKleiderStangenID, 1);
+            break;
+        case FillSchritt::ZusatzStangen:
+            // Numbered after the element's own rails, so every rail has its own item in the record.
+            Stangen(step, bau_.ZusatzStangen, nullptr, bau_.StangenAnzahl + 1);
             break;
     }
 }
 
 }  // namespace
+
+void FillSchrittLaufen(SchrankBau& bau, const Layout& layout, const FillStep& step) {
+    Fill(bau, layout).Run(step);
+}
 
 void FillFaecher(SchrankBau& bau, const Layout& layout, FillPlan plan) {
     Fill fill(bau, layout);

@@ -105,9 +105,37 @@ LayoutFamilie WegFamilie(const TDataElementArrayEntry& row) {
     return LayoutFamilie::Keine;
 }
 
-const Layout* LayoutOf(LayoutFamilie familie) {
-    // Every family still stands on the fallback layout until its own layouts are built.
-    return familie == LayoutFamilie::Keine ? nullptr : &kFallbackLayout;
+std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie) {
+    switch (familie) {
+        case LayoutFamilie::Einfach:
+            return kEinfachWahl;
+        case LayoutFamilie::Drittel:
+            return kDrittelWahl;
+        case LayoutFamilie::HalbViertel:
+            return kHalbViertelWahl;
+        case LayoutFamilie::Option23und24:
+            return kVierFaecherWahl;
+        case LayoutFamilie::Offen50:
+            return kOffen50Wahl;
+        case LayoutFamilie::Offen100:
+            return kOffen100Wahl;
+        case LayoutFamilie::Offen150:
+            return kOffen150Wahl;
+        default:
+            return {};
+    }
+}
+
+const Layout* LayoutOf(LayoutFamilie familie, const TDataElementArrayEntry& row) {
+    if (familie == LayoutFamilie::Keine) return nullptr;
+    const std::span<const LayoutWahl> wahlen = LayoutWahlen(familie);
+    // The families whose own layouts are not built yet stand on the fallback layout.
+    if (wahlen.empty()) return &kFallbackLayout;
+    for (const LayoutWahl& w : wahlen)
+        if (w.serien.Nimmt(row.Modellreihe()) && w.block83.Nimmt(row.Schubkasten()) &&
+            w.option80.Nimmt(row.TuerenAnzahl()))
+            return w.layout;
+    return nullptr;
 }
 
 }  // namespace kv

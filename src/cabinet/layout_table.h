@@ -20,11 +20,12 @@ struct SchrankBau;
 enum class FillSchritt : std::uint8_t {
     Halbteilung,        // half divisions, stacked on the floor
     Kleiderlift,        // clothes lifts, 940 below the top
-    SchubBlock,         // the drawer block of the row's block code, under compartment 1
+    SchubBlock,         // the drawer block of the row's block code, as the layout draws it
     Schubkaesten,       // drawer sets, stacked
     KombiSchubkaesten,  // combination drawers, stacked
     RasterReset,        // every compartment back to the top of its raster
     Hosenauszug,        // trouser pull-outs, counted, raster
+    HosenauszugMitFB,   // trouser pull-outs with shelf, counted, raster
     Auszugsboden,       // pull-out shelves, counted, raster
     Waeschekorb,        // laundry baskets, paired (at most two), at 200
     SeitlAuszug,        // side pull-outs, paired, at 200 right of the compartment
@@ -35,35 +36,71 @@ enum class FillSchritt : std::uint8_t {
     Hosenhalter,        // trouser holders, paired, raster
     Fachboeden,         // shelves, counted, raster
     ZusatzBoeden,       // the boards clothes lifts bring, counted, raster
-    Kleiderstangen,     // clothes rails (with those half divisions and lifts bring), 122 below the raster
+    Kleiderstangen,     // clothes rails with those half divisions and lifts bring, one loop, 122 below the
+                        // raster
+    KatalogStangen,     // only the element's own rails, each by the width of its row
+    ZusatzStangen,      // only the rails half divisions and lifts bring
 };
 
-// A set of nominal widths (cm) an item may have; empty: every width.
-struct BreitenSet {
-    std::array<std::int16_t, 6> breiten{};
+// A set of small codes (nominal widths in cm, series, block codes, options); empty: every value.
+struct WerteSet {
+    std::array<std::int16_t, 8> werte{};
     std::uint8_t anzahl = 0;
-    constexpr bool Nimmt(std::int32_t breiteN) const {
+    constexpr WerteSet() = default;
+    constexpr WerteSet(std::initializer_list<std::int16_t> liste) {
+        for (const std::int16_t w : liste) werte[anzahl++] = w;
+    }
+    constexpr bool Nimmt(std::int32_t wert) const {
         if (anzahl == 0) return true;
         for (std::uint8_t i = 0; i < anzahl; ++i)
-            if (breiten[i] == breiteN) return true;
+            if (werte[i] == wert) return true;
         return false;
     }
 };
+using BreitenSet = WerteSet;
 
-// A compartment a step tries, with the item widths it takes there.
+// What a clothes lift in a compartment brings: two extra boards and an extra rail (the standard), nothing,
+// or two extra boards and one more of the element's own rails.
+enum class LiftExtra : std::uint8_t { Zusatz, Keine, Stange };
+
+// A compartment a step tries.
 struct FachWahl {
     std::uint8_t fach = 1;
-    BreitenSet breiten{};
+    LiftExtra lift = LiftExtra::Zusatz;  // the lift step only
 };
 
-// One step of a fill plan: the accessory kind and the compartments it tries, in order (none given: every
-// compartment 1..FachAnzahl, each taking every width).
-struct FillStep {
-    FillSchritt schritt{};
+// The flags of a compartment a drawer class asks to be clear.
+enum SchubFrage : std::uint8_t {
+    FragtSchubkasten = 1,
+    FragtHalbteilung = 2,
+    FragtKleiderlift = 4,
+    FragtStandard = FragtSchubkasten | FragtHalbteilung,
+};
+
+// A width class of a step: the items of these widths and the compartments they try, in order (none
+// given: every compartment 1..FachAnzahl). The drawer steps add what they ask of a compartment and
+// whether the class is gated by the drawers left for the half divisions (and lowers that count).
+struct BreitenKlasse {
+    BreitenSet breiten{};
     std::array<FachWahl, 6> faecher{};
     std::uint8_t fachAnzahl = 0;
-    // Drawers of width 45 or 50 are taken only while drawers are left for the half divisions.
-    bool schub50Vorbehalt = false;
+    std::uint8_t fragen = FragtStandard;
+    bool schub50 = false;
+};
+
+// One step of a fill plan: the accessory kind and its width classes, the first class that takes an item's
+// width giving its compartments (none given: one class of every width over every compartment). An item
+// whose width no class takes is left out.
+struct FillStep {
+    FillSchritt schritt{};
+    std::array<BreitenKlasse, 3> klassen{};
+    std::uint8_t klassenAnzahl = 0;
+    // Where a layout moves the standard pieces: added to the raster height (tested and used), added to
+    // the place of a raster piece, and the height of the pull-outs that stand on the floor (0: 200).
+    std::int16_t rasterPlus = 0;
+    std::int16_t xPlus = 0;
+    std::int16_t yPlus = 0;
+    std::int16_t bodenY = 0;
 };
 
 // The steps in order.
@@ -72,27 +109,105 @@ using FillPlan = std::span<const FillStep>;
 // The standard sequence of the compartment fill: every kind in its order, every compartment, every width.
 FillPlan StandardFill();
 
+// Table helpers: a class of widths over compartments, a step of every width over compartments, a step of
+// width classes.
+constexpr BreitenKlasse Klasse(BreitenSet breiten, std::initializer_list<std::uint8_t> faecher,
+                               std::uint8_t fragen = FragtStandard, bool schub50 = false) {
+    BreitenKlasse k{.breiten = breiten, .fragen = fragen, .schub50 = schub50};
+    for (const std::uint8_t f : faecher) k.faecher[k.fachAnzahl++] = FachWahl{.fach = f};
+    return k;
+}
+constexpr FillStep Schritt(FillSchritt schritt, std::initializer_list<std::uint8_t> faecher = {}) {
+    return {.schritt = schritt, .klassen = {Klasse({}, faecher)}, .klassenAnzahl = 1};
+}
+constexpr FillStep Schritt(FillSchritt schritt, std::initializer_list<BreitenKlasse> klassen) {
+    FillStep s{.schritt = schritt};
+    for (const BreitenKlasse& k : klassen) s.klassen[s.klassenAnzahl++] = k;
+    return s;
+}
+// The lift step with what a lift brings in each compartment.
+constexpr FillStep LiftSchritt(std::initializer_list<FachWahl> faecher) {
+    FillStep s{.schritt = FillSchritt::Kleiderlift, .klassenAnzahl = 1};
+    for (const FachWahl& f : faecher) s.klassen[0].faecher[s.klassen[0].fachAnzahl++] = f;
+    return s;
+}
+
+// A plan put together at compile time, for layouts whose plans differ in a step or a marker.
+struct PlanBau {
+    std::array<FillStep, 24> steps{};
+    std::size_t anzahl = 0;
+    constexpr PlanBau& operator<<(const FillStep& step) {
+        steps[anzahl++] = step;
+        return *this;
+    }
+    constexpr FillPlan Plan() const { return {steps.data(), anzahl}; }
+};
+
 // ---- Layouts -----------------------------------------------------------------------------------------
 
-// A compartment a layout sets up: its left inner edge, inner width and floor.
+// A compartment a layout sets up: its left inner edge, inner width and floor, and whether its rail hangs
+// right under its top shelf (false: the series decides).
 struct FachMass {
     float xLinks = 0.0f;
     std::int32_t breite = 0;
     std::int32_t boden = 74;
+    bool stangeOben = false;
 };
-
+struct FachSatz {
+    std::array<FachMass, 6> faecher{};
+    std::uint8_t anzahl = 0;
+};
 // The compartments of a layout as a function of the adjusted width W.
-using FachTeilung = std::array<FachMass, 6> (*)(std::int32_t w, std::uint8_t& anzahl);
+using FachTeilung = FachSatz (*)(std::int32_t w);
+
+// The middle sides: one board, D - tiefeMinus deep, moved to the first x and appended, then moved on by
+// each further step and appended again, so the later places are running float sums; whole millimetres
+// truncate every move as an integer move does.
+struct MittelSeiten {
+    std::array<float, 3> schritte{};
+    std::uint8_t anzahl = 0;
+    std::int32_t tiefeMinus = 20;
+    bool ganzeMm = false;
+};
+using SeitenTeilung = MittelSeiten (*)(std::int32_t w);
+
+// The drawer block of a layout: cover board and fronts (width and x), a short side under the block's
+// left edge where the layout has one, and the compartment whose floor the block sets to its top (or
+// raises by its height).
+struct SchubBlockMass {
+    float brettX = 16.0f;
+    std::int32_t brettBreite = 0;
+    float frontX = 16.0f;
+    std::int32_t frontBreite = 0;
+    bool kurzeSeite = false;
+    float seiteX = 0.0f;
+    std::uint8_t bodenFach = 1;
+    bool hebt = false;
+};
+using BlockTeilung = SchubBlockMass (*)(std::int32_t w);
 
 struct Layout {
     std::string_view name;
     FachTeilung faecher = nullptr;
-    // Middle sides and fixed pieces, drawn before the fill (null: none).
-    void (*festeTeile)(SchrankBau& bau) = nullptr;
-    FillPlan (*fill)() = nullptr;
+    SeitenTeilung mittelseiten = nullptr;  // null: none
+    BlockTeilung block = nullptr;  // null: the whole inner width under compartment 1, setting its floor
+    FillPlan fill{};
+    // A layout whose steps carry formulas of their own runs this routine in place of the plan; it runs
+    // the standard steps through FillSchrittLaufen.
+    void (*eigen)(SchrankBau& bau, const Layout& layout) = nullptr;
     // The nominal width (+98) at which the drawer block step hangs compartment 1's rail under its top
     // shelf; 0: never.
     std::int16_t stangeObenBreiteN = 0;
+};
+
+// One row of a family's layout choice: the series, block codes (+83) and options (+80) it takes (empty:
+// every one) and the layout it leads to (null: none, straight to the common end). The first row that takes
+// the row decides.
+struct LayoutWahl {
+    WerteSet serien{};
+    WerteSet block83{};
+    WerteSet option80{};
+    const Layout* layout = nullptr;
 };
 
 // ---- Roads -------------------------------------------------------------------------------------------
@@ -128,10 +243,21 @@ struct Weg {
 std::span<const Weg> Wege();
 // The family of a row's road.
 LayoutFamilie WegFamilie(const TDataElementArrayEntry& row);
-// The layout that stands for a family now (null for Keine): the built layout, or the fallback.
-const Layout* LayoutOf(LayoutFamilie familie);
+// The choice table of a family (empty where the family still stands on the fallback layout).
+std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie);
+// The layout a row's family chooses for it (null: none): from the family's choice table, or the fallback.
+const Layout* LayoutOf(LayoutFamilie familie, const TDataElementArrayEntry& row);
 
 // The fallback layout: one compartment over the whole inner width, the standard fill with the drawer block.
 extern const Layout kFallbackLayout;
+// The choice tables of the built families: options 1-3 and 12-14, option 19, option 20, options 23 and 24.
+extern const std::span<const LayoutWahl> kEinfachWahl;
+extern const std::span<const LayoutWahl> kDrittelWahl;
+extern const std::span<const LayoutWahl> kHalbViertelWahl;
+extern const std::span<const LayoutWahl> kVierFaecherWahl;
+// The open cabinets of kind 0: 50, 100 and 150 cm.
+extern const std::span<const LayoutWahl> kOffen50Wahl;
+extern const std::span<const LayoutWahl> kOffen100Wahl;
+extern const std::span<const LayoutWahl> kOffen150Wahl;
 
 }  // namespace kv

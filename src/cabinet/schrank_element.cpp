@@ -67,7 +67,7 @@ std::string PieceRecord::Text() const {
     char line[320];
     for (std::size_t i = 0; i < faecher.size(); ++i) {
         const TSchrankFach& f = faecher[i];
-        std::snprintf(line, sizeof line, "fach %zu: x %g breite %d boden %d raster %d\n", i + 1,
+        std::snprintf(line, sizeof line, "fach %zu: x %.1f breite %d boden %d raster %d\n", i + 1,
                       static_cast<double>(f.XLinks), f.Breite, f.Boden, f.RasterNr);
         out += line;
     }
@@ -217,17 +217,21 @@ void BereiteFaecherVor(SchrankBau& bau) {
 }
 
 void RunLayout(SchrankBau& bau, const Layout& layout) {
-    std::uint8_t anzahl = 0;
-    const std::array<FachMass, 6> masse = layout.faecher(bau.W(), anzahl);
-    bau.FachAnzahl = anzahl;
-    for (std::int32_t i = 1; i <= anzahl; ++i) {
+    const FachSatz satz = layout.faecher(bau.W());
+    bau.FachAnzahl = satz.anzahl;
+    for (std::int32_t i = 1; i <= satz.anzahl; ++i) {
+        const FachMass& mass = satz.faecher[static_cast<std::size_t>(i - 1)];
         TSchrankFach& f = bau.Faecher[i];
-        f.XLinks = masse[static_cast<std::size_t>(i - 1)].xLinks;
-        f.Breite = masse[static_cast<std::size_t>(i - 1)].breite;
-        f.Boden = masse[static_cast<std::size_t>(i - 1)].boden;
+        f.XLinks = mass.xLinks;
+        f.Breite = mass.breite;
+        f.Boden = mass.boden;
+        if (mass.stangeOben) f.StangeOben = true;
     }
-    if (layout.festeTeile) layout.festeTeile(bau);
-    FillFaecher(bau, layout, layout.fill());
+    MittelSeitenBauen(bau, layout);
+    if (layout.eigen)
+        layout.eigen(bau, layout);
+    else
+        FillFaecher(bau, layout, layout.fill);
 }
 
 }  // namespace
@@ -250,7 +254,7 @@ void BuildSchrankElement(TMeshData2& mesh, const TDataElementArrayEntry& row, CZ
     BereiteFaecherVor(bau);
 
     const LayoutFamilie familie = WegFamilie(bau.row);
-    const Layout* layout = LayoutOf(familie);
+    const Layout* layout = LayoutOf(familie, bau.row);
     if (record) {
         record->road = std::string(FamilienName(familie));
         record->layout = layout ? std::string(layout->name) : std::string();

@@ -13,17 +13,12 @@ namespace {
 using FillFaecherTest = CabinetTest;
 constexpr float kEps = 1e-3f;
 
-// The body of the fill tests: one compartment (hinged, option 2), height code 210, no drawer block.
+// The body of the fill tests: the standard fill over one compartment (hinged, option 21, which stands on
+// the fallback layout), height code 210, no drawer block.
 TDataElementArrayEntry Body(const Fields& changes = {}) {
-    Fields f{{"TuerenAnzahl", 2}};
+    Fields f{{"TuerenAnzahl", 21}};
     f.insert(f.end(), changes.begin(), changes.end());
     return SchrankZeile(f);
-}
-
-std::vector<float> Ys(const std::vector<RecordedPiece>& pieces) {
-    std::vector<float> ys;
-    for (const RecordedPiece& p : pieces) ys.push_back(p.y);
-    return ys;
 }
 
 TEST_F(FillFaecherTest, ShelvesFillTheRasterFromPosition3Down) {
@@ -144,9 +139,7 @@ TEST_F(FillFaecherTest, RailsOfHalfDivisionsJoinTheRailsAndHang122BelowTheRaster
     EXPECT_TRUE(b.record.Of("Fach 2").empty());  // the lift is refused by the half division
     // Five rails are tried (four and the half division's); none fits above the division's top at 1614.
     EXPECT_TRUE(b.record.Of("Fach 17").empty());
-    std::size_t rails = 0;
-    for (const LeftOutItem& l : b.record.leftOut) rails += l.step == "Fach 17";
-    EXPECT_EQ(rails, 5u);
+    EXPECT_EQ(LeftOutOf(b.record, "Fach 17"), 5u);
     // The top interior: its shelf at h1, which lies above the division, and a shelf on the division.
     const auto oben = b.record.Of("Oben");
     ASSERT_EQ(oben.size(), 2u);

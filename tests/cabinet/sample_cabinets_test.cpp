@@ -23,10 +23,13 @@ protected:
         text << in.rdbuf();
         catalogue.Load(text.str());
     }
-    std::vector<std::string> Steps(const std::string& artikel, const std::vector<std::int32_t>& zub = {}) {
+    SchrankBuild BuildArticle(const std::string& artikel, const std::vector<std::int32_t>& zub = {}) {
         CZubElement set;
         for (std::int32_t row : zub) set.AddZub(row, 1, TModellReihe(37));
-        const SchrankBuild b = Build(DataElementArray[GeneralRowOf(artikel)], &set);
+        return Build(DataElementArray[GeneralRowOf(artikel)], &set);
+    }
+    std::vector<std::string> Steps(const std::string& artikel, const std::vector<std::int32_t>& zub = {}) {
+        const SchrankBuild b = BuildArticle(artikel, zub);
         std::vector<std::string> out;
         for (const RecordedPiece& p : b.record.pieces) out.push_back(p.step + " " + p.builder);
         return out;
@@ -77,6 +80,40 @@ TEST_F(SampleCabinetsTest, TheDonsaInteriorFillsItsCompartment) {
     EXPECT_EQ(CountOf(s, "Fach 4 MakeSchubkasten"), 1u);
     EXPECT_EQ(CountOf(s, "Fach 15 MeshMakeBox"), 1u);
     EXPECT_EQ(CountOf(s, "Fach 17 MakeKleiderstange"), 1u);
+}
+
+TEST_F(SampleCabinetsTest, EachLayoutHasAnArticleThatBuildsItsInterior) {
+    struct Case {
+        const char* artikel;
+        const char* layout;
+        std::size_t tueren;
+    };
+    const Case cases[] = {
+        {"D047-1T-SB-WS", "einfach 1-3", 1}, {"D091-2T-SB-WS", "einfach 12-14", 2},
+        {"D150-FT-WS", "drittel C", 2},      {"D135-3T-A-WS", "drittel A", 3},
+        {"D135-3T-B-WS", "drittel B", 3},    {"D135-3T-WS", "drittel C", 3},
+        {"D135-3T-D-WS", "drittel D", 3},    {"D180-4T-WS", "halb G", 4},
+        {"D180-4T-SB-WS", "viertel H", 4},   {"IV180-4T-WS", "viertel F", 4},
+        {"IV180-4T-SB-WS", "viertel F", 4},  {"IV180-4T-SR-WS", "halb E", 4},
+        {"D316-7T-WS", "vier 23", 7},        {"D360-8T-WS", "vier 24", 8},
+        {"D050-OF-WS", "offen 50", 0},       {"D100-OF-WS", "offen 100", 0},
+        {"D150-OF-WS", "offen 150", 0},
+    };
+    // Rows 11, 26 to 30: shelves of 100 and 45, rails of 50 and 100, drawers of 50 and 100.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.artikel);
+        const SchrankBuild b = BuildArticle(c.artikel, {11, 26, 27, 28, 29, 30});
+        EXPECT_EQ(b.record.layout, c.layout);
+        std::size_t fach = 0;
+        for (const RecordedPiece& p : b.record.pieces)
+            fach += p.step.rfind("Fach ", 0) == 0 && p.step != "Fach 3";
+        // Layout A builds none of the accessories.
+        if (std::string(c.layout) == "drittel A")
+            EXPECT_EQ(fach, 0u);
+        else
+            EXPECT_GT(fach, 0u);
+        EXPECT_EQ(b.record.Of("Tueren").size(), c.tueren);
+    }
 }
 
 }  // namespace

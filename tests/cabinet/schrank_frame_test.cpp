@@ -113,16 +113,17 @@ TEST_F(SchrankFrameTest, EachRoadReachesItsFamilyOrTheCommonEnd) {
         std::size_t faecher;
     };
     const Case cases[] = {
-        {{{"TuerenArt", 0}, {"BreiteN", 50}}, "offen 50", "fallback", 1},
-        {{{"TuerenArt", 0}, {"BreiteN", 100}}, "offen 100", "fallback", 1},
-        {{{"TuerenArt", 0}, {"BreiteN", 150}}, "offen 150", "fallback", 1},
+        {{{"TuerenArt", 0}, {"BreiteN", 50}}, "offen 50", "offen 50", 1},
+        {{{"TuerenArt", 0}, {"BreiteN", 100}}, "offen 100", "offen 100", 1},
+        {{{"TuerenArt", 0}, {"BreiteN", 150}}, "offen 150", "offen 150", 2},
         {{{"TuerenArt", 0}, {"BreiteN", 120}}, "keine", "", 0},
-        {{{"TuerenArt", 1}, {"TuerenAnzahl", 2}}, "einfach", "fallback", 1},
-        {{{"TuerenArt", 2}, {"TuerenAnzahl", 14}}, "einfach", "fallback", 1},
-        {{{"TuerenArt", 4}, {"TuerenAnzahl", 19}}, "drittel", "fallback", 1},
-        {{{"TuerenArt", 5}, {"TuerenAnzahl", 20}}, "halb viertel", "fallback", 1},
+        {{{"TuerenArt", 1}, {"TuerenAnzahl", 2}}, "einfach", "einfach 1-3", 1},
+        {{{"TuerenArt", 2}, {"TuerenAnzahl", 14}}, "einfach", "einfach 12-14", 1},
+        {{{"TuerenArt", 4}, {"TuerenAnzahl", 19}}, "drittel", "drittel C", 2},
+        {{{"TuerenArt", 5}, {"TuerenAnzahl", 20}}, "halb viertel", "halb G", 2},
         {{{"TuerenArt", 6}, {"TuerenAnzahl", 22}}, "option 21 22", "fallback", 1},
-        {{{"TuerenArt", 7}, {"TuerenAnzahl", 23}}, "option 23 24", "fallback", 1},
+        {{{"TuerenArt", 7}, {"TuerenAnzahl", 23}}, "option 23 24", "vier 23", 4},
+        {{{"TuerenArt", 1}, {"TuerenAnzahl", 24}}, "option 23 24", "vier 24", 4},
         {{{"TuerenArt", 1}, {"TuerenAnzahl", 11}}, "keine", "", 0},
         {{{"TuerenArt", 3}, {"TuerenAnzahl", 0}}, "art 3", "fallback", 1},
         {{{"TuerenArt", 8}}, "keine", "", 0},
@@ -138,7 +139,7 @@ TEST_F(SchrankFrameTest, EachRoadReachesItsFamilyOrTheCommonEnd) {
 }
 
 TEST_F(SchrankFrameTest, TheFallbackIsOneCompartmentOverTheInnerWidth) {
-    const SchrankBuild b = Build(SchrankZeile({{"TuerenAnzahl", 19}}), nullptr, false);
+    const SchrankBuild b = Build(SchrankZeile({{"TuerenAnzahl", 21}}), nullptr, false);
     ASSERT_EQ(b.record.faecher.size(), 1u);
     EXPECT_NEAR(b.record.faecher[0].XLinks, 16.0f, kEps);
     EXPECT_EQ(b.record.faecher[0].Breite, 1968);

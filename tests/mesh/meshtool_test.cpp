@@ -319,7 +319,7 @@ TEST_F(MeshtoolTest, AnArticleOfTheSampleCatalogueBuildsAsPlaced) {
 TEST_F(MeshtoolTest, WardrobeBodiesPrintTheirPieces) {
     std::string out, err;
     ASSERT_EQ(Run("--article D100-2T-WS --pieces", out, err), 0) << err;
-    EXPECT_NE(out.find("road einfach, layout fallback, compartments 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("road einfach, layout einfach 12-14, compartments 1"), std::string::npos) << out;
     EXPECT_NE(out.find("MakeSchranktuerRechts"), std::string::npos);
     // --zub gives the article master rows of the catalogue: a drawer (row 30) fills its compartment.
     ASSERT_EQ(Run("--article D100-2T-WS --zub 30 --pieces", out, err), 0) << err;

@@ -41,17 +41,57 @@ ZubZeile Zub(int klasse, int breiteN, int hoeheN, int farbe, int code) {
 }
 
 std::vector<ZubZeile> VollesSet() {
-    return {Zub(9),   Zub(9),
-            Zub(9),   Zub(27),
-            Zub(27),  Zub(38, 100, 20),
-            Zub(1),   Zub(26),
-            Zub(83),  Zub(5),
-            Zub(185), Zub(154),
-            Zub(186), Zub(187),
-            Zub(15),  Zub(15),
-            Zub(20),  Zub(21),
-            Zub(23),  Zub(23),
-            Zub(30),  Zub(54, 100, 0, 2, 16)};
+    return {Zub(9), Zub(9), Zub(9), Zub(27), Zub(27), Zub(38, 100, 20), Zub(1), Zub(26), Zub(83), Zub(5),
+            Zub(185), Zub(154), Zub(186), Zub(187), Zub(15), Zub(15), Zub(20), Zub(21), Zub(23), Zub(23),
+            Zub(30), Zub(54, 100, 0, 2, 16),
+            // The kinds of the open cabinets.
+            Zub(202, 46, 10), Zub(206, 46, 20), Zub(209, 46, 20), Zub(211), Zub(210, 40), Zub(201), Zub(191),
+            Zub(217), Zub(216), Zub(218), Zub(214, 50, 80, 2, 141), Zub(213, 50, 80, 2, 146)};
+}
+
+std::vector<float> Ys(const std::vector<RecordedPiece>& pieces) {
+    std::vector<float> out;
+    for (const RecordedPiece& p : pieces) out.push_back(p.y);
+    return out;
+}
+
+std::vector<float> Xs(const std::vector<RecordedPiece>& pieces) {
+    std::vector<float> out;
+    for (const RecordedPiece& p : pieces) out.push_back(p.x);
+    return out;
+}
+
+std::vector<int> FachOf(const std::vector<RecordedPiece>& pieces) {
+    std::vector<int> out;
+    for (const RecordedPiece& p : pieces) out.push_back(p.fach);
+    return out;
+}
+
+std::size_t LeftOutOf(const PieceRecord& record, const std::string& step) {
+    std::size_t n = 0;
+    for (const LeftOutItem& l : record.leftOut) n += l.step == step;
+    return n;
+}
+
+std::vector<float> LeftFaces(const std::vector<RecordedPiece>& pieces) {
+    std::vector<float> out;
+    for (const RecordedPiece& p : pieces) out.push_back(p.box.minX);
+    return out;
+}
+
+void ExpectNear(const std::vector<float>& ist, const std::vector<float>& soll) {
+    ASSERT_EQ(ist.size(), soll.size()) << ::testing::PrintToString(ist);
+    for (std::size_t i = 0; i < soll.size(); ++i) EXPECT_NEAR(ist[i], soll[i], kZehntelMm) << i;
+}
+
+void ExpectFaecher(const PieceRecord& record, const std::vector<FachSoll>& soll) {
+    ASSERT_EQ(record.faecher.size(), soll.size());
+    for (std::size_t i = 0; i < soll.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_NEAR(record.faecher[i].XLinks, soll[i].x, kZehntelMm);
+        EXPECT_EQ(record.faecher[i].Breite, soll[i].breite);
+        EXPECT_EQ(record.faecher[i].Boden, soll[i].boden);
+    }
 }
 
 void CabinetTest::SetUp() {
@@ -75,9 +115,11 @@ SchrankBuild CabinetTest::Build(const TDataElementArrayEntry& row, CZubElement* 
 std::vector<TDataElementArrayEntry> SweepRows() {
     std::vector<TDataElementArrayEntry> rows;
     auto add = [&](const Fields& f) { rows.push_back(SchrankZeile(f)); };
-    // Kind 0 at the open widths and one without a layout.
+    // Kind 0 at the open widths and one without a layout; the open cabinets also at 300 and 3000.
     for (int breiteN : {50, 100, 150, 120})
         add({{"TuerenArt", 0}, {"BreiteN", breiteN}, {"Breite", breiteN * 10}});
+    for (int breiteN : {50, 100, 150})
+        for (int breite : {300, 3000}) add({{"TuerenArt", 0}, {"BreiteN", breiteN}, {"Breite", breite}});
     // The door kinds at each option, hinged and folding.
     for (int art : {1, 2, 4, 5, 6, 7})
         for (int option : {0, 1, 2, 3, 12, 13, 14, 19, 20, 21, 22, 23, 24, 30})
@@ -98,6 +140,38 @@ std::vector<TDataElementArrayEntry> SweepRows() {
     for (int serie : {21, 29, 38, 40, 56, 63, 65, 68})
         add({{"Modellreihe", serie}, {"HoeheN", 223}, {"Hoehe", 2230}});
     add({{"HoeheN", 0}});
+    // Every row of the layout choice tables, hinged and folding, at the widths the layouts name and at 600
+    // and 3600; on type 29 a block code gives its block.
+    struct Wahl {
+        int option;
+        int serie;
+        std::vector<int> bloecke;
+        std::vector<int> breiten;
+    };
+    const Wahl wahlen[] = {
+        {1, 37, {0, 2}, {470, 600, 3600}},
+        {2, 21, {0, 2}, {470, 600, 3600}},
+        {3, 37, {0, 2}, {470, 600, 3600}},
+        {12, 37, {0, 8}, {910, 600, 3600}},
+        {13, 37, {0, 8}, {910, 600, 3600}},
+        {14, 37, {0, 8}, {910, 600, 3600}},
+        {19, 37, {19, 2, 3, 8, 9, 22, 0, 10, 5}, {1350, 1500, 600, 3600}},
+        {20, 40, {0, 18, 19, 2}, {1800, 600, 3600}},
+        {20, 56, {0, 18, 19, 8}, {1800, 600, 3600}},
+        {20, 37, {0, 2, 3, 8, 9, 22, 5}, {1800, 600, 3600}},
+        {23, 37, {0}, {3166, 600, 3600}},
+        {24, 37, {0}, {2000, 600, 3600}},
+    };
+    for (const Wahl& w : wahlen)
+        for (int art : {1, 2})
+            for (int block : w.bloecke)
+                for (int breite : w.breiten)
+                    add({{"TuerenArt", art},
+                         {"TuerenAnzahl", w.option},
+                         {"Modellreihe", w.serie},
+                         {"Schubkasten", block},
+                         {"Breite", breite},
+                         {"BreiteN", breite / 10}});
     return rows;
 }
 

@@ -29,7 +29,9 @@ ZubZeile Zub(int klasse, int breiteN = 100, int hoeheN = 0, int farbe = 2, int c
 
 // Every interior kind the fill and the doors read, with two lamp sets of one lamp: shelves (3), rails (2),
 // a drawer 100 wide, a half division, a lift, trouser and shelf pull-outs, laundry baskets, side, basket
-// and shoe pull-outs, tie holders, hook rails, trouser holders, two mirrors and a swivel tie holder.
+// and shoe pull-outs, tie holders, hook rails, trouser holders, two mirrors and a swivel tie holder; and
+// the open cabinets' kinds: high and low drawers, a mesh basket, shoe-holder, wire and end shelves (one
+// of glass), a scarf holder, a utensil basket, a small clothes holder and a TL division of each side.
 std::vector<ZubZeile> VollesSet();
 
 // One build: the mesh, the box the builder wrote and its record.
@@ -38,6 +40,25 @@ struct SchrankBuild {
     TBoundingbox box;
     PieceRecord record;
 };
+
+// The y, the x or the compartment of each recorded piece, in build order; the items of a step left out.
+std::vector<float> Ys(const std::vector<RecordedPiece>& pieces);
+std::vector<float> Xs(const std::vector<RecordedPiece>& pieces);
+std::vector<int> FachOf(const std::vector<RecordedPiece>& pieces);
+std::size_t LeftOutOf(const PieceRecord& record, const std::string& step);
+// The left faces (box minimum x) of the pieces: where middle sides stand after their moves.
+std::vector<float> LeftFaces(const std::vector<RecordedPiece>& pieces);
+
+// Float places compare to 0.1 mm.
+inline constexpr float kZehntelMm = 0.05f;
+void ExpectNear(const std::vector<float>& ist, const std::vector<float>& soll);
+// The compartments a layout set up, with their floors after the build.
+struct FachSoll {
+    float x;
+    int breite;
+    int boden;
+};
+void ExpectFaecher(const PieceRecord& record, const std::vector<FachSoll>& soll);
 
 // The textures, a catalogue of its own and the hook tables, for tests that build bodies.
 class CabinetTest : public ::testing::Test {

@@ -64,6 +64,12 @@ private:
 constexpr const char* kVollesInneres =
     "zub=9:100,9:100,9:100,27:100,38:100:20:2,26:100,23:50,23:50,30:50,54:100:0:2:18";
 
+// The interior of an open cabinet: a left TL division, six high and low drawers, mesh baskets, a shelf
+// insert, end shelves, shelves and a rail.
+constexpr const char* kOffenesInneres =
+    "zub=214:50:80:2:141,202:46:10,202:46:10,206:46:20,202:46:10,202:46:10,206:46:20,209:46:20,215:46:20,"
+    "212:100:40,201:50,191:50,9:50,9:100,27:100";
+
 }  // namespace
 
 kv::PieceRecord*& CabinetPieces() {
@@ -129,6 +135,35 @@ std::vector<GalleryShot> CabinetGalleryShots() {
         {"BuildSchrankElement_kranz",
          "BuildSchrankElement",
          {"cornice=1", "height=2360", "heightN=236", "option=12", "width=1000", "widthN=100"}},
+        // The layouts in thirds, halves and quarters and of four compartments, with doors open.
+        {"BuildSchrankElement_drittel_c",
+         "BuildSchrankElement",
+         {"series=37", "option=19", "block=0", "width=1350", "widthN=135", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_drittel_d",
+         "BuildSchrankElement",
+         {"series=37", "option=19", "block=10", "width=1350", "widthN=135", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_halb_g",
+         "BuildSchrankElement",
+         {"series=37", "option=20", "block=0", "width=1800", "widthN=180", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_viertel_h",
+         "BuildSchrankElement",
+         {"series=37", "option=20", "block=8", "width=1800", "widthN=180", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_vier_23",
+         "BuildSchrankElement",
+         {"series=37", "option=23", "width=3166", "widthN=316", "open=70", kVollesInneres}},
+        {"BuildSchrankElement_vier_24",
+         "BuildSchrankElement",
+         {"series=37", "option=24", "width=3600", "widthN=360", "open=70", kVollesInneres}},
+        // The open cabinets of 50, 100 and 150.
+        {"BuildSchrankElement_offen_50",
+         "BuildSchrankElement",
+         {"type=27", "kind=0", "series=37", "width=500", "widthN=50", kOffenesInneres}},
+        {"BuildSchrankElement_offen_100",
+         "BuildSchrankElement",
+         {"type=27", "kind=0", "series=37", "width=1000", "widthN=100", kOffenesInneres}},
+        {"BuildSchrankElement_offen_150",
+         "BuildSchrankElement",
+         {"type=27", "kind=0", "series=37", "width=1500", "widthN=150", kOffenesInneres}},
     };
 }
 

@@ -6,13 +6,12 @@ namespace kv {
 
 namespace {
 
-std::array<FachMass, 6> EinFach(std::int32_t w, std::uint8_t& anzahl) {
-    anzahl = 1;
-    return {FachMass{.xLinks = 16.0f, .breite = w - 32, .boden = 74}};
+FachSatz EinFach(std::int32_t w) {
+    return {.faecher = {FachMass{.xLinks = 16.0f, .breite = w - 32}}, .anzahl = 1};
 }
 
 }  // namespace
 
-const Layout kFallbackLayout{.name = "fallback", .faecher = EinFach, .fill = StandardFill};
+const Layout kFallbackLayout{.name = "fallback", .faecher = EinFach, .fill = StandardFill()};
 
 }  // namespace kv

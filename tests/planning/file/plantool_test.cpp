@@ -28,7 +28,7 @@ TEST(Plantool, DumpShowsTheBlockTreeOfTheSamplePlan) {
 TEST(Plantool, CheckPassesOnlyACleanLoad) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SAMPLE_PLAN, out), 0) << out;
-    EXPECT_NE(out.find("result: loaded\nslots 3, elements 24\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("result: loaded\nslots 3, elements 30\n"), std::string::npos) << out;
     EXPECT_NE(out.find("invariants: hold"), std::string::npos) << out;
     EXPECT_EQ(out.find("message:"), std::string::npos) << out;
     EXPECT_EQ(out.find("read:"), std::string::npos) << out;
@@ -47,7 +47,7 @@ TEST(Plantool, CheckPassesOnlyACleanLoad) {
 TEST(Plantool, TheSamplePlansRoomsNameTheirPicturesAndNoChainStoresAnError) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SAMPLE_PLAN, out), 0) << out;
-    for (const char* room : {"room 1: 4500 x 3800 x 2500", "room 2: ", "room 3: 3500 x 3000 x 2400"}) {
+    for (const char* room : {"room 1: 4500 x 3800 x 2500", "room 2: ", "room 3: 5000 x 4000 x 2400"}) {
         const std::size_t at = out.find(room);
         ASSERT_NE(at, std::string::npos) << room << "\n" << out;
         const std::string line = out.substr(at, out.find('\n', at) - at);

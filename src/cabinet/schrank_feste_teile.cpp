@@ -1,0 +1,83 @@
+// The fixed pieces a layout draws around its fill: the middle sides, one board moved on from place to
+// place, and the drawer block with its cover board, short side and fronts.
+#include <cmath>
+
+#include "cabinet/schrank_stages.h"
+#include "mesh/builder_lookups.h"
+#include "mesh/front_builders.h"
+#include "mesh/mesh_primitives.h"
+
+namespace kv {
+
+namespace {
+
+// An upright board from the top of the bottom board to the underside of the top, both large faces in the
+// inner colour.
+void Stellbrett(SchrankBau& bau, std::int32_t laenge, std::int32_t tiefe) {
+    MeshMakeBoxUpright(bau.scratch, laenge, tiefe, 16, GetTeilMaterial(bau.row, TTeilArt::Korpus));
+    MeshSetTextureByCode(bau.scratch, 3, GetTeilMaterial(bau.row, TTeilArt::KorpusInnen));
+}
+
+// The block standing over the whole inner width under compartment 1, for the layouts that name no block
+// of their own.
+SchubBlockMass GanzeBreite(std::int32_t w) {
+    return {.brettBreite = w - 32, .frontBreite = w - 32};
+}
+
+}  // namespace
+
+void MittelSeitenBauen(SchrankBau& bau, const Layout& layout) {
+    if (!layout.mittelseiten) return;
+    const MittelSeiten m = layout.mittelseiten(bau.W());
+    const std::int32_t laenge = bau.H() - 96, tiefe = bau.D() - m.tiefeMinus;
+    if (m.anzahl == 0 || !HatGroesse(laenge, tiefe)) return;
+    Stellbrett(bau, laenge, tiefe);
+    bau.At("Mitte");
+    for (std::uint8_t i = 0; i < m.anzahl; ++i) {
+        // Integer moves truncate toward zero.
+        const float dx = m.ganzeMm ? std::trunc(m.schritte[i]) : m.schritte[i];
+        const float y = i == 0 ? static_cast<float>(kBodenStart) : 0.0f, z = i == 0 ? 4.0f : 0.0f;
+        bau.Put(dx, y, z, "MeshMakeBoxUpright", 16, laenge, tiefe,
+                GetTeilMaterial(bau.row, TTeilArt::Korpus));
+    }
+}
+
+void SchubBlockBauen(SchrankBau& bau, const Layout& layout) {
+    const std::int32_t n = bau.SchubBlockAnzahl, hb = bau.SchubBlockHoehe, d = bau.D();
+    // The fronts divide the block's height by their count: no count, no block.
+    if (n <= 0 || bau.FachAnzahl < 1) return;
+    const SchubBlockMass m = (layout.block ? layout.block : GanzeBreite)(bau.W());
+    const TDataElementArrayEntry& r = bau.row;
+    if (HatGroesse(m.brettBreite, d - 20)) {
+        const TextureId deckel = GetTeilMaterial(r, TTeilArt::KorpusInnen);
+        MeshMakeBox(bau.scratch, m.brettBreite, d - 20, 22, deckel);
+        bau.Put(m.brettX, static_cast<float>(hb + kBodenStart), 4, "MeshMakeBox", m.brettBreite, 22, d - 20,
+                deckel);
+    }
+    if (m.kurzeSeite && HatGroesse(hb, d - 20)) {
+        Stellbrett(bau, hb, d - 20);
+        bau.Put(m.seiteX, static_cast<float>(kBodenStart), 4, "MeshMakeBoxUpright", 16, hb, d - 20,
+                GetTeilMaterial(r, TTeilArt::Korpus));
+    }
+    if (HatGroesse(m.frontBreite, hb)) {
+        MakeFronten(bau.scratch, {.series = r.Modellreihe(),
+                                  .height = hb,
+                                  .width = m.frontBreite,
+                                  .count = n,
+                                  .faceTexture = GetTeilMaterial(r, TTeilArt::FrontOben),
+                                  .lowerFaceTexture = GetTeilMaterial(r, TTeilArt::Schubkastenfront),
+                                  .innerTexture = GetTeilMaterial(r, TTeilArt::FrontInnen),
+                                  .bodyTexture = GetTeilMaterial(r, TTeilArt::Korpus),
+                                  .handleCode = HandleCode(r.Griff()),
+                                  .extraBottom = 0});
+        bau.Put(m.frontX, static_cast<float>(kBodenStart), static_cast<float>(d), "MakeFronten",
+                m.frontBreite, hb, 16);
+    }
+    if (m.bodenFach > bau.FachAnzahl) return;
+    TSchrankFach& fach = bau.Faecher[m.bodenFach];
+    fach.Boden = m.hebt ? fach.Boden + hb : hb + kBodenStart;
+    if (m.bodenFach == 1 && layout.stangeObenBreiteN != 0 && r.BreiteN() == layout.stangeObenBreiteN)
+        fach.StangeOben = true;
+}
+
+}  // namespace kv

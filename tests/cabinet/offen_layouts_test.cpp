@@ -1,0 +1,203 @@
+// The open cabinets of compartment kind 0: the 50-cm cabinet's own steps around the standard ones.
+#include <gtest/gtest.h>
+
+#include "support/cabinet_kit.h"
+
+namespace kv::test {
+namespace {
+
+using OffenLayoutsTest = CabinetTest;
+
+// An open cabinet 500 wide, height code 223: raster 3..8 at 1364, 1122, 880, 638, 396 and 154.
+TDataElementArrayEntry Offen50(const Fields& changes = {}) {
+    Fields f{{"TuerenArt", 0}, {"BreiteN", 50}, {"Breite", 500}, {"HoeheN", 223}, {"Hoehe", 2230}};
+    f.insert(f.end(), changes.begin(), changes.end());
+    return SchrankZeile(f);
+}
+
+TEST_F(OffenLayoutsTest, Width50DrawsOneDrawerSetOf40To50SetBack) {
+    const auto zub = Set({Zub(38, 60, 20), Zub(38, 45, 20), Zub(38, 45, 30)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(b.record.layout, "offen 50");
+    const auto schub = b.record.Of("Fach 4");
+    ASSERT_EQ(schub.size(), 1u);
+    EXPECT_EQ(schub[0].item, 2);
+    EXPECT_EQ(schub[0].sizes[0], 468 - 50);
+    EXPECT_EQ(schub[0].z, 104.0f);
+    EXPECT_EQ(LeftOutOf(b.record, "Fach 4"), 2u);
+    EXPECT_TRUE(b.record.Of("Tueren").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width50HangsFourHighAndLowDrawersFrom824) {
+    const auto zub = Set(std::vector<ZubZeile>(5, Zub(202, 46, 10)));
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 4h")), (std::vector<float>{724, 602, 480, 358}));
+    EXPECT_EQ(LeftOutOf(b.record, "Fach 4h"), 1u);
+}
+
+TEST_F(OffenLayoutsTest, Width50MeshBasketsStandAt0AndRaiseTheFloor) {
+    const auto zub = Set({Zub(209, 46, 20), Zub(215, 46, 20)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 5m")), (std::vector<float>{0, 0}));
+    EXPECT_EQ(b.record.faecher.at(0).Boden, 74 + 400);
+    // A drawer set refuses them.
+    const auto mitSchub = Set({Zub(38, 50, 20), Zub(209, 46, 20)});
+    EXPECT_TRUE(Build(Offen50(), mitSchub.get()).record.Of("Fach 5m").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width50MovesTheStandardPiecesByItsOffsets) {
+    const auto zub = Set({Zub(83), Zub(5), Zub(15), Zub(20), Zub(20)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 6")), (std::vector<float>{1364 + 290}));
+    EXPECT_EQ(Ys(b.record.Of("Fach 7")), (std::vector<float>{1122 - 300}));
+    const auto krawatte = b.record.Of("Fach 12");
+    ASSERT_EQ(krawatte.size(), 1u);
+    EXPECT_EQ(krawatte[0].x, 24.0f);
+    EXPECT_EQ(krawatte[0].y, 880.0f - 200);
+    EXPECT_EQ(Ys(b.record.Of("Fach 13")), (std::vector<float>{638}));
+}
+
+TEST_F(OffenLayoutsTest, Width50ScarfHoldersHangWhateverTheRaster) {
+    const auto zub = Set({Zub(217), Zub(217), Zub(217)});
+    const SchrankBuild b = Build(Offen50({{"HoeheN", 0}}), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 13s")), (std::vector<float>{-240, -240}));
+}
+
+TEST_F(OffenLayoutsTest, Width50ShelvesTakeThePositionsTheHoldersLeft) {
+    const auto zub = Set({Zub(9, 50), Zub(9, 50), Zub(9, 50), Zub(20)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 13")), (std::vector<float>{1364}));
+    EXPECT_EQ(Ys(b.record.Of("Fach 15")), (std::vector<float>{1122, 880, 638}));
+}
+
+TEST_F(OffenLayoutsTest, Width50EndShelvesAreTested300LowerAndStandAt840) {
+    const auto zub = Set({Zub(201), Zub(191), Zub(210, 40), Zub(211)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    EXPECT_EQ(Ys(b.record.Of("Fach 7e")), (std::vector<float>{840}));
+    const auto glas = b.record.Of("Fach 7eg");
+    ASSERT_EQ(glas.size(), 1u);
+    EXPECT_EQ(glas[0].x, 24.0f);
+    EXPECT_EQ(glas[0].y, 840.0f);
+    EXPECT_EQ(Ys(b.record.Of("Fach 7g")), (std::vector<float>{200}));
+    EXPECT_EQ(Ys(b.record.Of("Fach 6s")), (std::vector<float>{1848 - 242 * 7}));
+}
+
+// An open cabinet 1000 wide, height code 223 (R1 = 1848).
+TDataElementArrayEntry Offen100(const Fields& changes = {}) {
+    Fields f{{"TuerenArt", 0}, {"BreiteN", 100}, {"Breite", 1000}, {"HoeheN", 223}, {"Hoehe", 2230}};
+    f.insert(f.end(), changes.begin(), changes.end());
+    return SchrankZeile(f);
+}
+const ZubZeile kTLLinks = Zub(214, 50, 80, 2, 141);
+const ZubZeile kTLRechts = Zub(213, 50, 80, 2, 146);  // a right division, and by its kind a left one too
+
+TEST_F(OffenLayoutsTest, Width100SixHighAndLowDrawersBesideALeftTLDivision) {
+    std::vector<ZubZeile> zeilen(6, Zub(202, 46, 10));
+    zeilen.push_back(kTLLinks);
+    const auto zub = Set(zeilen);
+    const SchrankBuild b = Build(Offen100(), zub.get());
+    EXPECT_EQ(b.record.layout, "offen 100");
+    const auto links = b.record.Of("Fach 4l");
+    EXPECT_EQ(Xs(links), (std::vector<float>{16, 16, 16, 16, 506, 506}));
+    EXPECT_EQ(Ys(links), (std::vector<float>{684, 584, 484, 384, 684, 584}));
+    EXPECT_EQ(links.at(4).sizes[0], 968 - 16);
+    EXPECT_TRUE(b.record.Of("Fach 4r").empty());
+    EXPECT_TRUE(b.record.Of("Tueren").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width100ARightTLDivisionAfterALeftOneTakesTheDrawersToItsRule) {
+    const auto zub = Set({kTLLinks, kTLRechts, Zub(202, 46, 10), Zub(1), Zub(38, 50, 20)});
+    const SchrankBuild b = Build(Offen100(), zub.get());
+    EXPECT_EQ(b.record.Of("Fach 1r").size(), 1u);
+    EXPECT_TRUE(b.record.faecher.at(0).HatTLRechts);
+    EXPECT_FALSE(b.record.faecher.at(0).HatTLLinks);
+    EXPECT_TRUE(b.record.Of("Fach 4l").empty());
+    EXPECT_EQ(Xs(b.record.Of("Fach 4r")), (std::vector<float>{506}));
+    // The half division is refused beside a TL division.
+    EXPECT_TRUE(b.record.Of("Fach 1").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width100LiftsAllHangAtOnePlace) {
+    const auto zub = Set({Zub(26), Zub(26), Zub(26)});
+    const SchrankBuild b = Build(Offen100(), zub.get());
+    const auto lifte = b.record.Of("Fach 2");
+    ASSERT_EQ(lifte.size(), 3u);
+    for (const RecordedPiece& p : lifte) {
+        EXPECT_EQ(p.x, 16.0f);
+        EXPECT_EQ(p.y, 1848.0f - 890);
+    }
+}
+
+TEST_F(OffenLayoutsTest, Width100ShelvesPassTwiceAndTheBasketsStandRight) {
+    const auto zub = Set({Zub(9, 100), Zub(9, 100), Zub(9, 50), Zub(209, 46, 20), Zub(211)});
+    const SchrankBuild b = Build(Offen100(), zub.get());
+    const auto boeden = b.record.Of("Fach 15");
+    // The shoe-holder shelf has used one position; first pass: 4, 5, 6, the 50 drawn 450 wide at its own
+    // position; second pass: 7, 8, 9, the 100s 200 above theirs (the third finds none).
+    EXPECT_EQ(Ys(boeden), (std::vector<float>{638, 396 + 200, 154 + 200}));
+    EXPECT_EQ(boeden.at(0).sizes[0], 450);
+    EXPECT_EQ(boeden.at(1).sizes[0], 968 - 32);
+    const auto korb = b.record.Of("Fach 5m");
+    ASSERT_EQ(korb.size(), 1u);
+    EXPECT_EQ(korb[0].x, 516.0f);
+    EXPECT_EQ(korb[0].y, 16.0f);
+    EXPECT_EQ(korb[0].sizes[0], 268);
+    EXPECT_EQ(b.record.Of("Fach 6s").at(0).sizes[0], 968);
+}
+
+// An open cabinet 1500 wide, height code 223.
+TDataElementArrayEntry Offen150(const Fields& changes = {}) {
+    Fields f{{"TuerenArt", 0}, {"BreiteN", 150}, {"Breite", 1500}, {"HoeheN", 223}, {"Hoehe", 2230}};
+    f.insert(f.end(), changes.begin(), changes.end());
+    return SchrankZeile(f);
+}
+
+TEST_F(OffenLayoutsTest, Width150IsAWideAndANarrowCompartment) {
+    const auto zub = Set({Zub(38, 50, 20), Zub(38, 90, 20)});
+    const SchrankBuild b = Build(Offen150(), zub.get());
+    EXPECT_EQ(b.record.layout, "offen 150");
+    ExpectFaecher(b.record, {{16, 1000, 74 + 200}, {1016, 488, 74}});
+    const auto seite = b.record.Of("Mitte");
+    ASSERT_EQ(seite.size(), 1u);
+    EXPECT_NEAR(seite[0].box.minX, 1000.0f, kZehntelMm);
+    EXPECT_NEAR(seite[0].box.maxX, 1016.0f, kZehntelMm);
+    // Only drawers of 90 to 100, in the wide compartment.
+    EXPECT_EQ(b.record.Of("Fach 4").size(), 1u);
+    EXPECT_EQ(b.record.Of("Fach 4").at(0).item, 2);
+    EXPECT_TRUE(b.record.faecher.at(0).StangeOben);
+    EXPECT_TRUE(b.record.Of("Tueren").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width150RailsGoByWidthAfterAFirstPosition) {
+    const auto zub = Set({Zub(27, 100), Zub(27, 50)});
+    const SchrankBuild b = Build(Offen150(), zub.get());
+    const auto stangen = b.record.Of("Fach 17");
+    ASSERT_EQ(stangen.size(), 2u);
+    // The 100 one position below the first free one, using two; the 50 in the narrow compartment.
+    EXPECT_EQ(stangen[0].fach, 1);
+    EXPECT_EQ(stangen[0].y, 1122.0f - 122);
+    EXPECT_EQ(stangen[1].fach, 2);
+    EXPECT_EQ(stangen[1].x, 1016.0f);
+    EXPECT_EQ(stangen[1].y, 1364.0f - 122);
+}
+
+TEST_F(OffenLayoutsTest, Width150TheShoeHolderShelfAlwaysFindsAPlace) {
+    const auto zub = Set({Zub(211)});
+    const SchrankBuild b = Build(Offen150({{"HoeheN", 0}}), zub.get());
+    const auto schuh = b.record.Of("Fach 6s");
+    ASSERT_EQ(schuh.size(), 1u);
+    EXPECT_EQ(schuh[0].x, 1016.0f);
+    EXPECT_EQ(schuh[0].sizes[0], 480);
+}
+
+TEST_F(OffenLayoutsTest, Width150RailsOfAHalfDivisionReadNoRow) {
+    const auto zub = Set({Zub(1), Zub(27, 100), Zub(27, 100)});
+    SchrankBuild b;
+    ASSERT_NO_THROW(b = Build(Offen150(), zub.get()));
+    EXPECT_EQ(b.record.Of("Fach 1").size(), 1u);
+    // Three rails are tried; none fits above the half division in the wide compartment.
+    EXPECT_EQ(b.record.Of("Fach 17").size() + LeftOutOf(b.record, "Fach 17"), 3u);
+}
+
+}  // namespace
+}  // namespace kv::test
