@@ -187,6 +187,26 @@ std::uint64_t MixColour(std::uint64_t h, TMeshColour c) {
     return Mix(h, static_cast<std::uint32_t>(c.r | c.g << 8 | c.b << 16 | c.a << 24));
 }
 
+// Which polygons the batches draw blended: a polygon joins the open batch of its texture, whose
+// transparency the polygon that opened it decided (glass in an opaque batch is cut away by the alpha
+// test, an opaque polygon in a glass batch is drawn blended); a batch closes when it is full.
+std::vector<bool> BlendedPolygons(const TMeshData2& mesh) {
+    struct OpenBatch {
+        bool transparent = false;
+        int count = 0;
+    };
+    std::map<std::uint16_t, OpenBatch> open;
+    std::vector<bool> blended(static_cast<std::size_t>(mesh.polygonCount) + 1, false);
+    for (int n = 1; n <= mesh.polygonCount; ++n) {
+        const TMeshPolygon& p = mesh.polygons[n];
+        auto it = open.try_emplace(p.texture.value, OpenBatch{(p.flags & kPolygonGlass) != 0, 0}).first;
+        blended[static_cast<std::size_t>(n)] = it->second.transparent;
+        it->second.count += p.cornerMarker == kCornerMarkerQuad ? 6 : 3;
+        if (it->second.count > kBatchFullAt) open.erase(it);
+    }
+    return blended;
+}
+
 }  // namespace
 
 std::uint64_t MeshContentHash(const TMeshData2& mesh) {
@@ -307,11 +327,10 @@ void StoredMeshes::Compile(TStoredMesh& entry) {
     const bool override = !(entry.source.colour == kWhiteColour);
     Groups opaque, transparent;
     const TMeshData2& mesh = world.get();
-    for (int n = 1; n <= mesh.polygonCount; ++n) {
-        const TMeshPolygon& p = mesh.polygons[n];
-        FilePolygon((p.flags & kPolygonGlass) ? transparent : opaque, mesh, p, entry.source.colour, override,
+    const std::vector<bool> blended = BlendedPolygons(mesh);
+    for (int n = 1; n <= mesh.polygonCount; ++n)
+        FilePolygon(blended[n] ? transparent : opaque, mesh, mesh.polygons[n], entry.source.colour, override,
                     entry.light);
-    }
     entry.opaqueList = CompileGroups(opaque, false, entry.opaqueLastTexture);
     entry.transparentList = CompileGroups(transparent, true, entry.transparentLastTexture);
 }
