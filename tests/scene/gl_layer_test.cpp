@@ -71,8 +71,8 @@ protected:
 TEST_F(GLLayerTest, InitGLContextBindsAfterTheContextAndSetsTheInitialStateInOrder) {
     ASSERT_TRUE(InitGLContext(&window, 800, 600, 32));
     EXPECT_EQ(binding.resolvedWithoutContext, 0);
-    EXPECT_EQ(binding.resolved.size(), 80u);
-    EXPECT_EQ(std::set<std::string>(binding.resolved.begin(), binding.resolved.end()).size(), 80u);
+    EXPECT_EQ(binding.resolved.size(), 81u);
+    EXPECT_EQ(std::set<std::string>(binding.resolved.begin(), binding.resolved.end()).size(), 81u);
     EXPECT_TRUE(GLState.Loaded);
     EXPECT_TRUE(GLState.VertexArrays);
     EXPECT_EQ(GLState.Window, &window);
