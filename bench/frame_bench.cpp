@@ -268,7 +268,13 @@ void Run(int n, int rounds) {
     const auto ours = [] { RenderFrame(); };
     const auto theirs = [&ref] { ref.Draw(); };
     const auto [a, b] = Alternate(ours, theirs, rounds);
-    std::printf("N = %3d: frame %.2f ms, reference %.2f ms, ratio %.2f\n", n, a, b, a / b);
+    std::printf("N = %3d: frame %.2f ms, reference %.2f ms, ratio %.2f (compiled %d)\n", n, a, b, a / b,
+                SceneStore().counts.compiled);
+    SceneStore().counts = {};
+    std::vector<double> alone;
+    for (int i = 0; i < rounds; ++i) alone.push_back(Milliseconds(ours));
+    std::printf("         frames in a row %.2f ms (compiled %d)\n", Median(alone),
+                SceneStore().counts.compiled);
 
     // Reported only.
     Option.SHADOWS = true;

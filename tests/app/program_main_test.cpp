@@ -168,8 +168,11 @@ TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
         EXPECT_TRUE(Mainwin->RenderNextFramePending()) << "closing the room window asks for a frame";
         const QImage frame = Mainwin->View()->grabFramebuffer();
         ASSERT_FALSE(frame.isNull());
-        const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
-        EXPECT_EQ(centre, QColor(153, 153, 153)) << "the clear colour grey 0.6";
+        // The main view, the top band, shows the new plan's room; below it the clear colour grey 0.6.
+        const int band = ViewLayout[1].height;
+        ASSERT_LT(band, frame.height());
+        EXPECT_NE(frame.pixelColor(frame.width() / 2, band / 2), QColor(153, 153, 153)) << "the room";
+        EXPECT_EQ(frame.pixelColor(frame.width() / 2, frame.height() - 1), QColor(153, 153, 153));
         EXPECT_GE(Mainwin->View()->FramesDrawn(), 1);
         EXPECT_EQ(Mainwin->View()->FramesBeforeStart(), 0);
         // The elements build through the real builders: a handle strip, which the stand-in leaves empty.
