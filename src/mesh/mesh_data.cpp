@@ -77,10 +77,23 @@ void VertexRotateY(TMeshVertex& v, float degrees) {
     SetVertexNormal(v, n);
 }
 
+namespace {
+std::uint64_t meshStampCounter = 0;
+}  // namespace
+
+std::uint64_t NewMeshStamp() {
+    return ++meshStampCounter;
+}
+
+void MeshStampNew(TMeshData2& mesh) {
+    mesh.stamp = NewMeshStamp();
+}
+
 void MeshClear(TMeshData2& mesh) {
     mesh.vertexCount = 0;
     mesh.polygonCount = 0;
     mesh.meshFlags = kMeshFlagCleared;
+    MeshStampNew(mesh);
 }
 
 void MeshTransformByPose(TMeshData2& mesh, const T3DObject& pose) {

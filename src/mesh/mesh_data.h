@@ -68,11 +68,14 @@ struct TMeshPolygon {
 // scratch meshes from the pool (mesh/scratch_mesh.h). Only the first vertexCount vertices and
 // polygonCount polygons are meaningful; entries past the counts keep what an earlier use left.
 struct TMeshData2 {
-    std::int32_t header = 0;                                  // not read by any operation; MeshClear keeps it
-    std::uint16_t vertexCount = 0;                            // 0..kMeshMaxVertices
-    std::uint16_t polygonCount = 0;                           // 0..kMeshMaxPolygons
-    std::uint8_t meshFlags = kMeshFlagCleared;                // no operation reads it
-    CheckedArray<TMeshVertex, 1, kMeshMaxVertices> vertices;  // vertex n is vertices[n]
+    std::int32_t header = 0;                    // not read by any operation; MeshClear keeps it
+    std::uint16_t vertexCount = 0;              // 0..kMeshMaxVertices
+    std::uint16_t polygonCount = 0;             // 0..kMeshMaxPolygons
+    std::uint8_t meshFlags = kMeshFlagCleared;  // no operation reads it
+    // Marks the mesh's contents: a new value from MeshStampNew at each change, so that the 3D view
+    // compiles a mesh again only when it changed. A copy carries the stamp of what it copied.
+    std::uint64_t stamp = 0;
+    CheckedArray<TMeshVertex, 1, kMeshMaxVertices> vertices;   // vertex n is vertices[n]
     CheckedArray<TMeshPolygon, 1, kMeshMaxPolygons> polygons;  // polygon n is polygons[n]
 };
 
@@ -98,7 +101,12 @@ void SetVertexNormal(TMeshVertex& v, const TVector& normal);
 void VertexRotateX(TMeshVertex& v, float degrees);
 void VertexRotateY(TMeshVertex& v, float degrees);
 
-// Counts 0, mesh flags := kMeshFlagCleared; vertex and polygon data stay in memory.
+// A stamp never handed out before (one counter for every mesh of the program).
+std::uint64_t NewMeshStamp();
+// The mesh takes a new stamp: whoever changes a mesh that the 3D view draws calls it (clearing does).
+void MeshStampNew(TMeshData2& mesh);
+
+// Counts 0, mesh flags := kMeshFlagCleared, a new stamp; vertex and polygon data stay in memory.
 void MeshClear(TMeshData2& mesh);
 
 // Turns every vertex position and normal by the pose's angles (roll about z, then nick about x, then

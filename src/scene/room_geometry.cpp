@@ -423,6 +423,8 @@ void BuildRoomMeshes(std::int32_t slot) {
     SlopeQuadX(0, w, 0, ceiling, CeilingTexture(), h, h, d);
 
     RebuildPartitionWalls(koje, slot);
+    // The 3D view compiles the room anew.
+    for (long n = 1; n <= kRaumMeshCount; ++n) MeshStampNew(RoomMesh(koje, n));
 }
 
 }  // namespace kv

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/vector.h"
+#include "mesh/mesh_data.h"
 #include "scene/camera.h"
 #include "scene/camera_presets.h"
+#include "storage/database.h"
 
 namespace kv {
 
@@ -14,6 +17,21 @@ namespace kv {
 struct TCursorPos {
     std::int32_t x = 0;
     std::int32_t y = 0;
+};
+
+// One entry of the main window's article gallery as its 3D preview reads it.
+struct TGalleryEntry {
+    std::int32_t series = 0;           // the entry's series code
+    std::int32_t index = 0;            // its article row
+    std::int32_t optionWidth = 0;      // the first Integer of its option block (a width)
+    const TMeshData2* mesh = nullptr;  // the preview mesh; null draws nothing
+    std::uint64_t stamp = 0;           // the mesh's stamp (mesh/mesh_stamp.h)
+};
+
+// The measuring line of the main window: its mode and its two points.
+struct TMeasuringLine {
+    TMessModus mode = MM_Aus;
+    TVector point1, point2;  // MessCoord of MessPunkt1 and MessPunkt2
 };
 
 struct SceneHookTable {
@@ -29,6 +47,18 @@ struct SceneHookTable {
     std::function<void()> r_160Click = [] { CameraPresetApply(TCameraControl::r_160); };
     std::function<void()> rc3Click = [] { CameraPresetApply(TCameraControl::rc3); };
     std::function<void(std::int32_t n)> KamerasaveButtonClick = [](std::int32_t n) { KameraSlotSelect(n); };
+    // The gallery as the previews read it: shown at all, its scroll position (from 1), its entry count
+    // and entry k (1..count). Stand-in: hidden and empty.
+    std::function<bool()> GalleryVisible = [] { return false; };
+    std::function<std::int32_t()> GalleryScrollPosition = [] { return 1; };
+    std::function<std::int32_t()> GalleryCount = [] { return 0; };
+    std::function<TGalleryEntry(std::int32_t k)> GalleryEntry = [](std::int32_t) { return TGalleryEntry{}; };
+    // The series code chosen in the series panel. Stand-in: 0.
+    std::function<std::int32_t()> PanelSeries = [] { return 0; };
+    // The measuring line. Stand-in: off.
+    std::function<TMeasuringLine()> MeasuringLine = [] { return TMeasuringLine{}; };
+    // Whether the sloped ceiling is drawn see-through. Stand-in: false.
+    std::function<bool()> DachschraegeTransparent = [] { return false; };
 };
 
 // The hooks in force.

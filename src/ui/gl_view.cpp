@@ -1,8 +1,12 @@
 // The 3D view of the main window: a GL widget that forwards to the OpenGL layer.
 #include "ui/gl_view.h"
 
+#include <algorithm>
+
 #include "base/startup_state.h"
+#include "scene/camera.h"
 #include "scene/gl_layer.h"
+#include "scene/scene_drawing.h"
 
 namespace kv {
 
@@ -24,10 +28,20 @@ void GLView::paintGL() {
         return;
     }
     ++framesDrawn_;
-    GLBeginFrame();
-    // The scene drawing joins here with the 3D scene.
-    GLClearDepth();
-    GLSwapBuffers();
+    RenderFrame();
+}
+
+void GLView::resizeGL(int w, int h) {
+    // Until the main window lays out the view, the 3D picture is the view's top band at the main
+    // view's aspect; the rest shows the clear colour.
+    const double ratio = devicePixelRatioF();
+    const int width = static_cast<int>(w * ratio), height = static_cast<int>(h * ratio);
+    const int band = std::min(height, static_cast<int>(width / kMainViewAspect));
+    ViewLayout[1] = TViewport{0, height - band, width, band};
+}
+
+QImage GrabSceneImage(GLView& view) {
+    return view.grabFramebuffer();
 }
 
 }  // namespace kv

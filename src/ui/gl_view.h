@@ -1,6 +1,7 @@
 // The 3D view of the main window: a GL widget that forwards to the OpenGL layer.
 #pragma once
 
+#include <QImage>
 #include <QOpenGLWidget>
 
 namespace kv {
@@ -15,11 +16,15 @@ public:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void resizeGL(int w, int h) override;
 
 private:
     int framesDrawn_ = 0;
     int framesBeforeStart_ = 0;
 };
+
+// The last frame the view drew (the screenshot and the 3D print take it).
+QImage GrabSceneImage(GLView& view);
 
 // The colour every frame starts from (start-up sets grey 0.6).
 extern float ClearColour[4];

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,11 +41,15 @@
 #include "elements/elements_hooks.h"
 #include "mesh/scratch_mesh.h"
 #include "planning/file/new_plan.h"
+#include "planning/file/plan_file.h"
+#include "planning/file/plan_load_state.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
 #include "scene/camera.h"
 #include "scene/camera_presets.h"
 #include "scene/gl_layer.h"
+#include "scene/picking.h"
+#include "scene/scene_hooks.h"
 #include "scene/texture_table.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
@@ -56,6 +62,7 @@
 #include "support/file_bytes.h"
 #include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
+#include "support/scene_kit.h"
 #include "support/temp_dir.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
@@ -162,8 +169,11 @@ TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
         EXPECT_TRUE(OpenGlHasToUpdated) << "closing the room window asks for a frame";
         const QImage frame = Mainwin->View()->grabFramebuffer();
         ASSERT_FALSE(frame.isNull());
-        const QColor centre = frame.pixelColor(frame.width() / 2, frame.height() / 2);
-        EXPECT_EQ(centre, QColor(153, 153, 153)) << "the clear colour grey 0.6";
+        // The main view, the top band, shows the new plan's room; below it the clear colour grey 0.6.
+        const int band = ViewLayout[1].height;
+        ASSERT_LT(band, frame.height());
+        EXPECT_NE(frame.pixelColor(frame.width() / 2, band / 2), QColor(153, 153, 153)) << "the room";
+        EXPECT_EQ(frame.pixelColor(frame.width() / 2, frame.height() - 1), QColor(153, 153, 153));
         EXPECT_GE(Mainwin->View()->FramesDrawn(), 1);
         EXPECT_EQ(Mainwin->View()->FramesBeforeStart(), 0);
         // The elements build through the real builders: a handle strip, which the stand-in leaves empty.
@@ -563,6 +573,101 @@ TEST_F(ProgramTest, SampleArticlesNameNoMissingPicture) {
         sweep(Tesk3DataArray);
         EXPECT_GT(built, 20);
         EXPECT_TRUE(faults.empty()) << *faults.begin();
+    };
+    EXPECT_EQ(Run(hooks), 0);
+}
+
+// The base colour of a sample picture as data/sample/pictures.txt gives it ("... stone 236 232 222").
+std::optional<QColor> SamplePictureColour(const std::string& file) {
+    std::ifstream lines(std::string(KV_SAMPLE_DIR) + "/pictures.txt");
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string path, kind;
+        int r = 0, g = 0, b = 0;
+        if (!(fields >> path >> kind >> r >> g >> b)) continue;
+        const std::string name = path.substr(path.find_last_of('\\') + 1);
+        if (QString::fromStdString(name).compare(QString::fromStdString(file), Qt::CaseInsensitive) == 0)
+            return QColor(r, g, b);
+    }
+    return std::nullopt;
+}
+
+// A pixel shows a picture of this base colour when lit: every channel scaled alike (the picture's
+// grain and the shading between the floor of 0.63 and full light).
+::testing::AssertionResult ShowsColour(const QColor& pixel, const QColor& base) {
+    const double r = pixel.red() / double(base.red()), g = pixel.green() / double(base.green()),
+                 b = pixel.blue() / double(base.blue());
+    const double lo = std::min({r, g, b}), hi = std::max({r, g, b});
+    if (lo > 0.45 && hi < 1.12 && hi / lo < 1.2) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "pixel " << pixel.name().toStdString() << " base " << base.name().toStdString();
+}
+
+// The sample plan loaded into the running planner as Open does, seen from the middle of wall C: wall A,
+// the floor and the front of the first chain in their pictures' colours, and the pick under the front
+// names that element.
+TEST_F(ProgramTest, TheSamplePlansFirstRoomShowsInTheView) {
+    for (const char* file : {"/REPS/Data.mem", "/REPS/TEXTUREN.rep"})
+        std::filesystem::copy_file(std::string(KV_SAMPLE_PROGRAM_FOLDER) + file, program + file);
+    ProgramHooks hooks;
+    hooks.messageBoxes = &boxes;
+    hooks.messageLoop = [&] {
+        const TPlanLadeErgebnis loaded =
+            LoadPlan(PlanLoadState, std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/sample-plan.tesk3", false);
+        ASSERT_EQ(loaded, TPlanLadeErgebnis::Geladen);
+        LoadPlanFinish(PlanLoadState, true, false);
+        SceneHooks().r_160Click();
+        SceneHooks().rc3Click();
+        GLView* view = Mainwin->View();
+        const QImage frame = GrabSceneImage(*view);
+        ASSERT_FALSE(frame.isNull());
+        const TKoje& koje = Kojen.Koje[1];
+        const float w = static_cast<float>(koje.Raum.WIDTH);
+        const auto pixelOf = [&](const TVector& p) -> std::optional<QPoint> {
+            const auto at = test::ProjectToMainView(p);
+            if (!at) return std::nullopt;
+            return QPoint(at->first, frame.height() - 1 - at->second);
+        };
+        // What the pick under a pixel finds.
+        const auto pickAt = [&](const QPoint& at) {
+            // The main view is the top band of the 3D view: its rows count from the view's top.
+            const int top = frame.height() - ViewLayout[1].height - ViewLayout[1].y;
+            SceneHooks().CalcCursorPos = [at, top] { return TCursorPos{at.x(), at.y() - top}; };
+            return PickAtMouse(false);
+        };
+        const TMorvelElement& first = *koje.Ketten[1].Elements[1];
+        const TBoundingbox& box = first.BBox3D;
+        // The first chain stands on wall A: its front is its box's face toward the room.
+        const TVector front{(box.minX + box.maxX) / 2, (box.minY + box.maxY) / 2, box.maxZ};
+        const TVector wallA{w - 1000.0f, 1200.0f, 0.0f};
+        const TVector floor{w / 2, 0.0f, 1400.0f};
+        struct Spot {
+            const char* what;
+            TVector point;
+            std::string picture;
+        } spots[] = {
+            {"wall A", wallA, "Wand.bmp"},
+            {"floor", floor, "Boden.bmp"},
+        };
+        for (const Spot& spot : spots) {
+            const auto at = pixelOf(spot.point);
+            ASSERT_TRUE(at && frame.rect().contains(*at) && at->y() < ViewLayout[1].height) << spot.what;
+            const TPickResult r = pickAt(*at);
+            EXPECT_TRUE(r.element == TElement{}) << spot.what << " is hidden by an element";
+            const auto base = SamplePictureColour(spot.picture);
+            ASSERT_TRUE(base) << spot.picture;
+            EXPECT_TRUE(ShowsColour(frame.pixelColor(*at), *base)) << spot.what;
+        }
+        const auto at = pixelOf(front);
+        ASSERT_TRUE(at && frame.rect().contains(*at));
+        const TPickResult r = pickAt(*at);
+        ASSERT_TRUE(r.hit);
+        EXPECT_EQ(r.element, (TElement{1, 1, 1, 0, 0}));
+        const std::string decor = TextureFileName(first.ElementMesh->polygons[r.polygon].texture.value);
+        const auto base = SamplePictureColour(decor);
+        ASSERT_TRUE(base) << decor;
+        EXPECT_TRUE(ShowsColour(frame.pixelColor(*at), *base)) << "the front in " << decor;
     };
     EXPECT_EQ(Run(hooks), 0);
 }

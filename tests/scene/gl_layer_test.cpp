@@ -21,6 +21,7 @@
 #include "scene/shadow_quads.h"
 #include "scene/texture_table.h"
 #include "storage/database.h"
+#include "support/gl_fake.h"
 #include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
 
@@ -32,169 +33,7 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAreArray;
 
-// ---- The recording fake --------------------------------------------------------------------------
-
-// One call: its text ("glBlendFunc(770, 771)") and the pointers among its arguments.
-struct Call {
-    std::string text;
-    std::vector<const void*> pointers;
-};
-
-// What the fake GL has seen, and the little state the tests look at.
-struct FakeGLState {
-    std::vector<Call> calls;
-    std::map<GLenum, bool> enabled;
-    GLenum matrixMode = GL_MODELVIEW;
-    int modelViewDepth = 1;
-    bool stackUnderflow = false;
-};
-FakeGLState fake;
-
-template <typename T>
-std::string Arg(T value, std::vector<const void*>& pointers) {
-    if constexpr (std::is_pointer_v<T>) {
-        pointers.push_back(value);
-        return value != nullptr ? "ptr" : "null";
-    } else if constexpr (std::is_floating_point_v<T>) {
-        char text[40];
-        const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-        return std::string(text, end);
-    } else {
-        return std::to_string(+value);
-    }
-}
-
-template <typename... P>
-Call Format(const char* name, P... args) {
-    Call call{std::string(name) + "(", {}};
-    bool first = true;
-    ((call.text += (first ? "" : ", ") + Arg(args, call.pointers), first = false), ...);
-    call.text += ")";
-    return call;
-}
-
-template <typename... P>
-void Record(const char* name, P... args) {
-    fake.calls.push_back(Format(name, args...));
-}
-
-// A plain C function per entry point that records its call and returns zero.
-template <const char* Name, typename Sig>
-struct Fake;
-template <const char* Name, typename R, typename... P>
-struct Fake<Name, R(P...)> {
-    static R APIENTRY Entry(P... args) {
-        Record(Name, args...);
-        if constexpr (!std::is_void_v<R>) return R{};
-    }
-};
-
-#define KV_GL_FUNCTION(ret, name, params) constexpr char name##_name[] = #name;
-#include "scene/gl_functions.inc"
-#undef KV_GL_FUNCTION
-
-// Entry points with a little state of their own.
-void APIENTRY FakeEnable(GLenum cap) {
-    Record("glEnable", cap);
-    fake.enabled[cap] = true;
-}
-void APIENTRY FakeDisable(GLenum cap) {
-    Record("glDisable", cap);
-    fake.enabled[cap] = false;
-}
-void APIENTRY FakeFogfv(GLenum pname, const GLfloat* params) {
-    Record("glFogfv", pname, params[0], params[1], params[2], params[3]);
-}
-void APIENTRY FakeMatrixMode(GLenum mode) {
-    Record("glMatrixMode", mode);
-    fake.matrixMode = mode;
-}
-void APIENTRY FakePushMatrix() {
-    Record("glPushMatrix");
-    if (fake.matrixMode == GL_MODELVIEW) ++fake.modelViewDepth;
-}
-void APIENTRY FakePopMatrix() {
-    Record("glPopMatrix");
-    if (fake.matrixMode != GL_MODELVIEW) return;
-    if (fake.modelViewDepth == 1)
-        fake.stackUnderflow = true;
-    else
-        --fake.modelViewDepth;
-}
-
-std::map<std::string, void*> FakeEntryPoints() {
-    std::map<std::string, void*> entries = {
-#define KV_GL_FUNCTION(ret, name, params) \
-    {#name, reinterpret_cast<void*>(&Fake<name##_name, ret params>::Entry)},
-#include "scene/gl_functions.inc"
-#undef KV_GL_FUNCTION
-    };
-    entries["glEnable"] = reinterpret_cast<void*>(&FakeEnable);
-    entries["glDisable"] = reinterpret_cast<void*>(&FakeDisable);
-    entries["glFogfv"] = reinterpret_cast<void*>(&FakeFogfv);
-    entries["glMatrixMode"] = reinterpret_cast<void*>(&FakeMatrixMode);
-    entries["glPushMatrix"] = reinterpret_cast<void*>(&FakePushMatrix);
-    entries["glPopMatrix"] = reinterpret_cast<void*>(&FakePopMatrix);
-    return entries;
-}
-
-class FakeGLPlatform final : public platform::GLPlatform {
-public:
-    bool CreateContext(void* window, int width, int height, int bits) override {
-        Record("CreateContext", window, width, height, bits);
-        contextMade = createSucceeds;
-        return createSucceeds;
-    }
-    void* Resolve(const char* name) override {
-        if (!contextMade) ++resolvedWithoutContext;
-        resolved.emplace_back(name);
-        if (missing.count(name) != 0) return nullptr;
-        const auto it = entries.find(name);
-        return it != entries.end() ? it->second : nullptr;
-    }
-    void SwapBuffers() override { Record("SwapBuffers"); }
-    void ReleaseContext() override {
-        Record("ReleaseContext");
-        contextMade = false;
-    }
-
-    bool createSucceeds = true;
-    bool contextMade = false;
-    int resolvedWithoutContext = 0;
-    std::set<std::string> missing;
-    std::vector<std::string> resolved;
-    std::map<std::string, void*> entries = FakeEntryPoints();
-};
-
-// The expected text of a call, its arguments converted to the entry point's parameter types.
-template <typename Sig>
-struct Expected;
-template <typename R, typename... P>
-struct Expected<R(P...)> {
-    static std::string Text(const char* name, P... args) { return Format(name, args...).text; }
-};
-namespace expect {
-#define KV_GL_FUNCTION(ret, name, params)                  \
-    template <typename... A>                               \
-    std::string name(A... args) {                          \
-        return Expected<ret params>::Text(#name, args...); \
-    }
-#include "scene/gl_functions.inc"
-#undef KV_GL_FUNCTION
-}  // namespace expect
-
-std::vector<std::string> Texts() {
-    std::vector<std::string> texts;
-    for (const Call& call : fake.calls) texts.push_back(call.text);
-    return texts;
-}
-
-// The calls one operation makes.
-std::vector<std::string> CallsOf(const std::function<void()>& operation) {
-    fake.calls.clear();
-    operation();
-    return Texts();
-}
+using namespace test;
 
 int window = 0;      // stands for the 3D view's window
 int anyPointer = 0;  // an argument that formats as a non-null pointer
@@ -232,8 +71,8 @@ protected:
 TEST_F(GLLayerTest, InitGLContextBindsAfterTheContextAndSetsTheInitialStateInOrder) {
     ASSERT_TRUE(InitGLContext(&window, 800, 600, 32));
     EXPECT_EQ(binding.resolvedWithoutContext, 0);
-    EXPECT_EQ(binding.resolved.size(), 78u);
-    EXPECT_EQ(std::set<std::string>(binding.resolved.begin(), binding.resolved.end()).size(), 78u);
+    EXPECT_EQ(binding.resolved.size(), 81u);
+    EXPECT_EQ(std::set<std::string>(binding.resolved.begin(), binding.resolved.end()).size(), 81u);
     EXPECT_TRUE(GLState.Loaded);
     EXPECT_TRUE(GLState.VertexArrays);
     EXPECT_EQ(GLState.Window, &window);

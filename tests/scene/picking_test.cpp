@@ -77,6 +77,31 @@ TEST_F(Picking, TheNearestElementWinsAndEqualDistancesGoToTheLowerChainThenPosit
     EXPECT_NEAR(record.hitPoint.y, 1000.0f, 0.05f);
 }
 
+TEST_F(Picking, TheBoxPreTestFollowsMovesAndNewStampsAndKeepsTies) {
+    plan.Chain(1, 1, TMRTesk3Classic, 1);
+    plan.Chain(1, 2, TMRTesk3Classic, 1);
+    test::TestElement& a = Box(Ref(1, 1, 1), 2000, 1000);
+    test::TestElement& b = Box(Ref(1, 2, 1), 2000, 1000);
+    ASSERT_TRUE(PickRay(record, true));
+    EXPECT_EQ(record.element, TElement{}) << "both stand aside";
+    // Moved onto the ray (the mesh unchanged): its box moves with it; the tie goes to the lower chain.
+    b.pos3D.Coord.x = 0;
+    a.pos3D.Coord.x = 0;
+    ASSERT_TRUE(PickRay(record, true));
+    EXPECT_EQ(record.element, Ref(1, 1, 1));
+    // The mesh grown in place under a new stamp: its box grows with it.
+    a.pos3D.Coord.x = 2000;
+    b.pos3D.Coord.x = 2000;
+    ASSERT_TRUE(PickRay(record, true));
+    EXPECT_EQ(record.element, TElement{});
+    TMeshData2& mesh = *b.ElementMesh;
+    for (int v = 1; v <= mesh.vertexCount; ++v)
+        if (mesh.vertices[v].x == 0.0f) mesh.vertices[v].x = -1800.0f;
+    MeshStampNew(mesh);
+    ASSERT_TRUE(PickRay(record, true));
+    EXPECT_EQ(record.element, Ref(1, 2, 1));
+}
+
 TEST_F(Picking, ALightConeLetsTheRayThroughToWhatStandsBehind) {
     plan.Chain(1, 1, TMRTesk3Classic, 2);
     test::TestElement& cone = plan.At(Ref(1, 1, 1));

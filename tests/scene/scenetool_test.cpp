@@ -1,9 +1,12 @@
-// scenetool on the build's sample plan: the room meshes of its first room and what lies under a pixel.
+// scenetool on the build's sample plan: the room meshes of its first room, what lies under a pixel and
+// the rendered frame.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/run_command.h"
+#include "support/temp_dir.h"
 
 namespace kv {
 namespace {
@@ -46,6 +49,21 @@ TEST(Scenetool, PickNamesTheFurnitureBeforeTheFrontCameraAndTheWallAboveIt) {
     EXPECT_TRUE(Has(out, "\nnothing\n")) << out;
     EXPECT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --preset rc9 --at 1,1", out), 2);
     EXPECT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --at 1,1", out), 2) << "a camera is needed";
+}
+
+TEST(Scenetool, RenderWritesTheFrameOfTheViewAsAPicture) {
+    test::TempDir dir;
+    const std::string png = dir.File("room.png");
+    std::string out;
+    ASSERT_EQ(
+        Scenetool("render " KV_SAMPLE_PLAN " --preset rc3 --size 320,154 --shadows 1 --mark 1,1 --png " + png,
+                  out),
+        0)
+        << out;
+    EXPECT_TRUE(Has(out, "camera 2250 1600 3790 gier 0 nick 0\nwrote " + png + " (320 x 154)")) << out;
+    EXPECT_GT(std::filesystem::file_size(png), 1000u);
+    EXPECT_EQ(Scenetool("render " KV_SAMPLE_PLAN " --preset rc3", out), 2) << "a picture file is needed";
+    EXPECT_EQ(Scenetool("render " KV_SAMPLE_PLAN " --png x.png --shadows 2", out), 2);
 }
 
 }  // namespace

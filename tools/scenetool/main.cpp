@@ -46,6 +46,12 @@ constexpr Command kCommands[] = {
      "           the camera pose used, then what lies under the pixel of the main view (W x H, default\n"
      "           1300 x 626): reference, series, article number, polygon, point and distance, or\n"
      "           \"wall\" or \"nothing\"\n"},
+    {"render", Render,
+     "scenetool render PLAN --png OUT [--slot N] [--preset NAME | --camera X,Y,Z,GIER,NICK] [--size W,H]\n"
+     "                 [--shadows 0|1] [--mark CHAIN,POS]\n"
+     "           one frame of the 3D view (W x H, default 1300 x 626) as the planner draws it, written\n"
+     "           as a PNG picture; the camera the room form leaves unless a preset or pose is given;\n"
+     "           needs a display (xvfb-run)\n"},
 };
 
 int Usage() {

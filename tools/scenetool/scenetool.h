@@ -38,5 +38,8 @@ int Textures(Args args, const std::string& catalogue);
 int Room(Args args, const std::string& catalogue);
 // pick PLAN [--slot N] (--preset NAME | --camera X,Y,Z,GIER,NICK) --at X,Y [--size W,H] [--pointable]
 int Pick(Args args, const std::string& catalogue);
+// render PLAN --png OUT [--slot N] [--preset NAME | --camera X,Y,Z,GIER,NICK] [--size W,H] [--shadows 0|1]
+//        [--mark CHAIN,POS]
+int Render(Args args, const std::string& catalogue);
 
 }  // namespace kv::scenetool

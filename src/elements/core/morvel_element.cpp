@@ -276,6 +276,8 @@ std::string TMorvelElement::SModellreihe() const {
 // ---- Meshes, neighbours, picking ---------------------------------------------------------------------
 
 void TMorvelElement::BuildMeshes() {
+    // Every build marks the mesh as changed; the 3D view compiles it again before the next frame.
+    if (ElementMesh) MeshStampNew(*ElementMesh);
     ElementsHooks().DoRenderNextFrame();
 }
 

@@ -514,6 +514,7 @@ void TFennorElement::BuildMeshes() {
         if (tuer.Artikelname() != DataArt::kSchiebetuer) continue;
         ElementsHooks().BuildFennorTuerfront(*sub->ElementMesh, sub->BBoxMesh, d, SchrankDaten,
                                              theZubehoer.get(), DoorsShown, hoehe);
+        MeshStampNew(*sub->ElementMesh);
         sub->UpdatePos3DBoundingbox();
         ElementsHooks().Mesh2DFennorTuer(*sub->Element2DMesh, tuer, sub->SArtikelnummer(), d,
                                          SubElementCount);

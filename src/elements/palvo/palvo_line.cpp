@@ -255,6 +255,7 @@ void BuildPalvoElementMeshesOhneGeometrie(const TElement& element) {
         e->BBoxMesh.maxY = static_cast<float>(e->Hoehe());
         e->BBoxMesh.maxZ = static_cast<float>(e->Row().Tiefe());
         MeshMakeStandInBox(*e->ElementMesh, e->BBoxMesh, ColourTexture(e->Row().Aussenfarbe()));
+        MeshStampNew(*e->ElementMesh);
         Mesh2DClear(*e->Element2DMesh);
         e->UpdatePos3DBoundingbox();
     }
