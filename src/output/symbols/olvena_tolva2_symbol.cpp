@@ -190,7 +190,7 @@ void Mesh2DOlvenaArticle(TMesh2D& symbol, const TOlvenaDataEntry& row, std::stri
 
 void Mesh2DTolva2Bett(TMesh2D& symbol, const TTolva2DataEntry& row) {
     Mesh2DClear(symbol);
-    Bed(symbol, row, Tolva2Breite(row), Tolva2Laenge(row));
+    Bed(symbol, row, Tolva2Breite(row), row.Laenge());
 }
 
 void Mesh2DTolva2Kopfteil(TMesh2D& symbol, const TTolva2DataEntry& row) {

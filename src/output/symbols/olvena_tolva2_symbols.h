@@ -110,13 +110,9 @@ constexpr Tuerblaetter FindTuerRegel(std::span<const TuerRegel> regeln, std::uin
     return Tuerblaetter::Keine;
 }
 
-// The fields the Tolva2 builders read that the row names for other uses: signed 16-bit width and length
-// in cm, door code and sub-code.
+// The width label of a Tolva2 row: the field the row names for the placing step, read as signed cm.
 inline std::int32_t Tolva2Breite(const TTolva2DataEntry& row) {
     return row.Get<std::int16_t, 115>();
-}
-inline std::int32_t Tolva2Laenge(const TTolva2DataEntry& row) {
-    return row.Get<std::int16_t, 119>();
 }
 
 }  // namespace symbols

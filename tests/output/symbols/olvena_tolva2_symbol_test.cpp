@@ -55,7 +55,7 @@ TTolva2DataEntry Tolva2(const Tolva2Spec& s) {
     row.SetBreiteN(s.breiteN);
     row.SetTiefeN(s.tiefeN);
     row.Put<std::int16_t, 115>(s.w115);
-    row.Put<std::int16_t, 119>(s.l119);
+    row.SetLaenge(s.l119);
     return row;
 }
 

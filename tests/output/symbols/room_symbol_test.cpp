@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "elements/symbol/mesh2d_text.h"
 #include "output/symbols/room_symbol.h"
 #include "support/mesh2d_kit.h"
 
@@ -113,6 +114,13 @@ TEST_F(RoomSymbolTest, DoorSwingsByHingeSideOnWallOne) {
     ExpectNear(symbols[2].Arcs[1].Line[1], 1200, z);
     ExpectNear(symbols[2].Arcs[1].Line[2], 1200, z - 900);
     EXPECT_EQ(symbols[3].ArcCount, 0);  // a radiator has no swing
+
+    // The picture draws the swing: the leaf, then the quarter arc counter-clockwise on the page.
+    Mesh2DSvg svg;
+    svg.Add(symbols[1], 0, 0);
+    EXPECT_NE(svg.Document().find("d=\"M 300 40 L 300 940 M 300 940 A 900 900 0 0 0 1200 40\""),
+              std::string::npos)
+        << svg.Document();
 }
 
 TEST_F(RoomSymbolTest, EveryHingeSideOnEveryWallOpensTheWayItsCaptionSays) {
