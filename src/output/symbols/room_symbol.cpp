@@ -2,6 +2,7 @@
 #include "output/symbols/room_symbol.h"
 
 #include "base/checked.h"
+#include "base/runtime_error.h"
 #include "output/symbols/symbol_pieces.h"
 
 namespace kv {
@@ -32,12 +33,12 @@ bool DoorSwing(TArc2D& arc, std::int32_t r, std::uint8_t hinge, std::uint8_t wal
     return true;
 }
 
-// One wall object, taken in room coordinates: its symbols appended to the list.
-void WallObject(std::vector<TMesh2D>& list, const TDing& ding) {
+// One wall object, taken in room coordinates: its symbols appended to the list; a and b are scratch.
+void WallObject(std::vector<TMesh2D>& list, const TDing& ding, TMesh2D& a, TMesh2D& b) {
     const std::int32_t ex = ding.width, ez = ding.depth;
-    std::vector<TMesh2D> own(1);
-    Mesh2DClear(own[0]);
-    TMesh2D a, b;
+    const std::size_t first = list.size();
+    list.emplace_back();
+    Mesh2DClear(list.back());
     // The cross: a dashed line of the smaller extent, centred, turned by +-45 degrees about the centre.
     const std::int32_t m = ex < ez ? ex : ez;
     Mesh2DStrichlinie(a, m);
@@ -45,44 +46,49 @@ void WallObject(std::vector<TMesh2D>& list, const TDing& ding) {
     b = a;
     Mesh2DTransform(a, F(ex) / 2, F(ez) / 2, 45.0f);
     Mesh2DTransform(b, F(ex) / 2, F(ez) / 2, -45.0f);
-    AddTo(own, a);
-    AddTo(own, b);
+    AddTo(list, a);
+    AddTo(list, b);
     // The edges y = 0, y = ez, x = 0, x = ex.
     Mesh2DStrichlinie(b, ex);
-    AddTo(own, b);
+    AddTo(list, b);
     Mesh2DTransform(b, 0.0f, F(ez), 0.0f);
-    AddTo(own, b);
+    AddTo(list, b);
     Mesh2DStrichlinie(b, ez);
     Mesh2DTransform(b, 0.0f, 0.0f, -90.0f);
-    AddTo(own, b);
+    AddTo(list, b);
     Mesh2DTransform(b, F(ex), 0.0f, 0.0f);
-    AddTo(own, b);
+    AddTo(list, b);
     if (ding.kind == TTOTuer) {
         const std::int32_t r = ding.wall == 1 || ding.wall == 3   ? ex
                                : ding.wall == 2 || ding.wall == 4 ? ez
                                                                   : 0;
-        TMesh2D& last = own.back();
+        TMesh2D& last = list.back();
         if (last.ArcCount < kMesh2DMaxArcs &&
             DoorSwing(last.Arcs[last.ArcCount + 1], r, ding.hingeSide, ding.wall))
             ++last.ArcCount;
     }
-    for (TMesh2D& symbol : own) {
-        Mesh2DTransform(symbol, F(ding.sideDistance), F(ding.backDistance), 0.0f);
-        list.push_back(std::move(symbol));
-    }
+    for (std::size_t k = first; k < list.size(); ++k)
+        Mesh2DTransform(list[k], F(ding.sideDistance), F(ding.backDistance), 0.0f);
 }
 
 }  // namespace
 
 void Mesh2DStrichlinie(TMesh2D& symbol, std::int32_t length) {
     Mesh2DClear(symbol);
-    TMesh2D dash;
-    Mesh2DRect(dash, kStrichLaenge, kStrichBreite);
-    Mesh2DAppend(symbol, dash);
+    // The dash Mesh2DRect(20, 5) makes, moved along x step by step and added each time; a line is built
+    // for every edge of every wall object, so the dash is kept as a quad rather than a whole symbol.
+    const float l = F(kStrichLaenge), w = F(kStrichBreite);
+    TQuad2D dash;
+    dash[1] = {0, 0};
+    dash[2] = {0, w};
+    dash[3] = {l, w};
+    dash[4] = {l, 0};
+    symbol.Quads[++symbol.QuadCount] = dash;
     for (std::int64_t n = length; n > kStrichLaenge; n -= kStrichAbstand) {
         const std::int64_t step = n > kStrichAbstand + kStrichLaenge ? kStrichAbstand : n - kStrichLaenge;
-        Mesh2DTransform(dash, static_cast<float>(step), 0.0f, 0.0f);
-        Mesh2DAppend(symbol, dash);
+        for (TAPoint& p : dash) p.X += static_cast<float>(step);
+        if (symbol.QuadCount >= kMesh2DMaxQuads - 1) throw ERangeError();
+        symbol.Quads[++symbol.QuadCount] = dash;
     }
 }
 
@@ -98,6 +104,7 @@ void Arc2DDrehtuer(TArc2D& arc, std::int32_t r, bool blattLaengsX) {
 
 void Mesh2DRaum(std::vector<TMesh2D>& symbols, const TRaum& room) {
     symbols.clear();
+    symbols.reserve(1 + room.Dinge.size());
     symbols.emplace_back();
     TMesh2D& walls = symbols.front();
     Mesh2DClear(walls);
@@ -129,7 +136,7 @@ void Mesh2DRaum(std::vector<TMesh2D>& symbols, const TRaum& room) {
     }
 
     for (const TDing& ding : room.Dinge)
-        if (ding.kind != TTONotSet) WallObject(symbols, DingRaumPosition(room, ding));
+        if (ding.kind != TTONotSet) WallObject(symbols, DingRaumPosition(room, ding), a, b);
 }
 
 }  // namespace kv
