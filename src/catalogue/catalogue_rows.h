@@ -254,6 +254,7 @@ struct TTolva2DataEntry : RowBytes<125> {
     KV_FIELD(std::uint8_t, TiefeCode, 114)
     KV_FIELD(std::uint16_t, AufsatzOffset, 115)  // offsets in mm of a top piece
     KV_FIELD(std::uint16_t, AufsatzOffset2, 117)
+    KV_FIELD(std::int16_t, Laenge, 119)  // length in cm of a bed: its plan symbol's label
     KV_FIELD(std::uint8_t, Code121, 121)
     KV_FIELD(std::uint8_t, Sockel, 122)  // plinth code 1..5, 7
     KV_FIELD(std::uint8_t, Code123, 123)

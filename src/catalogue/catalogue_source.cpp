@@ -325,6 +325,7 @@ struct Table<TTolva2DataEntry> {
             SRC_NUM(TiefeCode, true),
             SRC_NUM(AufsatzOffset, false),
             SRC_NUM(AufsatzOffset2, false),
+            SRC_NUM(Laenge, false),
             SRC_NUM(Code121, false),
             SRC_NUM(Sockel, true),
             SRC_NUM(Code123, false),

@@ -189,11 +189,12 @@ struct ElementsHookTable {
     std::function<void(TMesh2D& symbol, const TTolva2DataEntry& row, std::string_view artikelnummer)>
         Mesh2DTolva2Article =
             [](TMesh2D& symbol, const TTolva2DataEntry&, std::string_view) { Mesh2DClear(symbol); };
-    // A Palvo wardrobe panel with its accessories (the Palvo list, or null) and inner width.
+    // A Palvo wardrobe panel with its accessories (the Palvo list, or null; the builder recounts its kinds)
+    // and inner width.
     std::function<void(TMesh2D& symbol, const TDataElementArrayEntry& row, std::string_view artikelnummer,
-                       const CZubBasis* zub, std::int32_t breite)>
-        Mesh2DPalvoSchrank = [](TMesh2D& symbol, const TDataElementArrayEntry&, std::string_view,
-                                const CZubBasis*, std::int32_t) { Mesh2DClear(symbol); };
+                       CZubBasis* zub, std::int32_t breite)>
+        Mesh2DPalvoSchrank = [](TMesh2D& symbol, const TDataElementArrayEntry&, std::string_view, CZubBasis*,
+                                std::int32_t) { Mesh2DClear(symbol); };
     // One Fennor door front: its row and article number, its position and the carcass's door count. The
     // stand-in records the call in `lastFennorTuer2D`.
     std::function<void(TMesh2D& symbol, const TDataElementArrayEntry& row, std::string_view artikelnummer,

@@ -197,8 +197,9 @@ TEST(CatalogueRowsTest, OlvenaAndTolva2RowFields) {
                     KV_CASE(T, Artikelname, 110, B),   KV_CASE(T, Code111, 111, B),
                     KV_CASE(T, Beschreibung, 112, B),  KV_CASE(T, TiefeCode, 114, B),
                     KV_CASE(T, AufsatzOffset, 115, W), KV_CASE(T, AufsatzOffset2, 117, W),
-                    KV_CASE(T, Code121, 121, B),       KV_CASE(T, Sockel, 122, B),
-                    KV_CASE(T, Code123, 123, B),       KV_CASE(T, Code124, 124, B)});
+                    KV_CASE(T, Laenge, 119, S),        KV_CASE(T, Code121, 121, B),
+                    KV_CASE(T, Sockel, 122, B),        KV_CASE(T, Code123, 123, B),
+                    KV_CASE(T, Code124, 124, B)});
     CheckTexts<T>({KV_TEXT_CASE(T, Modellnummer, 0, 10), KV_TEXT_CASE(T, Artikelnummer, 11, 20),
                    KV_TEXT_CASE(T, Kennung, 53, 15), KV_TEXT_CASE(T, Bildname, 69, 20)});
 }

@@ -10,6 +10,7 @@ HooksScope::HooksScope()
       scene_(SceneHooks()),
       elements_(ElementsHooks()),
       meshbuild_(MeshbuildHooks()),
+      seriesmesh_(SeriesmeshHooks()),
       ui_(UiHooks()) {
     ResetBaseHooks();
     ResetStorageHooks();
@@ -17,6 +18,7 @@ HooksScope::HooksScope()
     ResetSceneHooks();
     ResetElementsHooks();
     ResetMeshbuildHooks();
+    ResetSeriesmeshHooks();
     ResetUiHooks();
 }
 
@@ -27,6 +29,7 @@ HooksScope::~HooksScope() {
     SceneHooks() = scene_;
     ElementsHooks() = elements_;
     MeshbuildHooks() = meshbuild_;
+    SeriesmeshHooks() = seriesmesh_;
     UiHooks() = ui_;
 }
 

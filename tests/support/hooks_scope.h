@@ -10,6 +10,7 @@
 #include "elements/elements_hooks.h"
 #include "meshbuild/meshbuild_hooks.h"
 #include "scene/scene_hooks.h"
+#include "seriesmesh/seriesmesh_hooks.h"
 #include "storage/storage_hooks.h"
 #include "ui/model/ui_hooks.h"
 
@@ -38,6 +39,7 @@ private:
     SceneHookTable scene_;
     ElementsHookTable elements_;
     MeshbuildHookTable meshbuild_;
+    SeriesmeshHookTable seriesmesh_;
     UiHookTable ui_;
     std::vector<std::string> windowCalls_;
     std::vector<ElementMeshCall> dataElementMeshes_;

@@ -65,7 +65,8 @@ int Usage() {
                  "                     [--lang de|en|nl|fr|hr|hu] [--export OUT.txt] [--catalogue FILE.mem]\n"
                  "           one slot's priced article list with its sets, sum and discount\n"
                  "       plantool symbols FILE [--slot N] [--numbers] [--svg OUT] [--catalogue FILE.mem]\n"
-                 "           every element's plan symbol; --svg draws them placed as on the floor plan\n"
+                 "           each room outline and every element's plan symbol; --svg draws them as on the "
+                 "floor plan\n"
                  "\n"
                  "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;

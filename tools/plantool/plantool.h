@@ -32,7 +32,8 @@ int Sample(const std::string& recipe, const std::string& out);
 int Cornice(const std::string& file, const std::string& svgFile);
 // list FILE [options]: one slot's priced article list, its sum and discount; the arguments after "list".
 int List(const std::vector<std::string>& args);
-// symbols FILE [--slot N] [--numbers] [--svg OUT]: every element's and sub-element's plan symbol.
+// symbols FILE [--slot N] [--numbers] [--svg OUT]: each slot's room outline and every element's and
+// sub-element's plan symbol.
 int Symbols(const std::vector<std::string>& args);
 
 }  // namespace kv::plantool

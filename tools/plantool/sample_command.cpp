@@ -102,6 +102,7 @@ public:
         }
         if (was == "place") return Platzieren(in, nr);
         if (was == "zub") return Zubehoer(in, nr);
+        if (was == "sub") return Teil(in, nr);
         std::string falsch;
         if (was == "answer") {
             std::int32_t zahl = 0;
@@ -233,6 +234,25 @@ private:
         if (element->theZubehoer->zubCount + anzahl > kMaxZubs)
             return Fehler(nr, "the element holds 40 accessories");
         element->theZubehoer->AddZub(zeile, anzahl, element->Modellreihe);
+        element->BuildMeshes();
+        return true;
+    }
+
+    // "sub N ARTICLE": the N-th part under the article placed last takes that row of the same series' table,
+    // as the sliding-door assistant fits the fronts a Fennor carcass was placed with; the element then
+    // builds its meshes again.
+    bool Teil(std::istringstream& in, int nr) {
+        std::int32_t n = 0;
+        std::string artikel, falsch;
+        if (!Zahl(in, n, falsch) || !(in >> artikel))
+            return Fehler(nr, KeineZahl("sub needs N ARTICLE", falsch));
+        TMorvelElement* element = ElementIsEmpty(zuletzt_) ? nullptr : GetElementObjectOrNull(zuletzt_);
+        if (!element) return Fehler(nr, "sub before an article was placed");
+        if (n < 1 || n > element->SubElementCount || !element->SubElements[n])
+            return Fehler(nr, "the article placed last has no part " + std::to_string(n));
+        const std::int32_t zeile = ArtikelZeile(element->Modellreihe, artikel);
+        if (zeile == 0) return Fehler(nr, "no row " + artikel + " in the series of the article placed last");
+        element->SubElements[n]->indexID = zeile;
         element->BuildMeshes();
         return true;
     }

@@ -1,11 +1,14 @@
 // plantool symbols: loads a plan and lists the plan symbol of every element and sub-element as canonical
-// text; --svg draws them all placed by their poses into one picture, a first look at the floor plan.
+// text, after each slot's room outline; --svg draws them all placed by their poses into one picture over the
+// room outlines, a first look at the floor plan.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "catalogue/modellreihe.h"
 #include "elements/core/morvel_element.h"
 #include "elements/symbol/mesh2d_text.h"
+#include "output/symbols/room_symbol.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "plantool.h"
@@ -66,8 +69,15 @@ int Symbols(const std::vector<std::string>& args) {
         svg.Add(placed, 0, 0);
     };
     int elements = 0;
+    std::vector<TMesh2D> raum;
     for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) {
         if (onlySlot != 0 && s != onlySlot) continue;
+        // The room outline first, so the elements are drawn over it.
+        Mesh2DRaum(raum, Kojen.Koje[s].Raum);
+        for (std::size_t r = 0; r < raum.size(); ++r) {
+            PrintSymbol("slot " + std::to_string(s) + " room symbol " + std::to_string(r + 1), raum[r], "");
+            svg.Add(raum[r], 0, 0);
+        }
         for (TKette& kette : Kojen.Koje[s].Ketten) {
             if (!kette.used) continue;
             for (std::int32_t e = 1; e <= kette.ElementCount; ++e) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "mesh/mesh_export.h"
 
@@ -110,6 +111,25 @@ void Mesh2DSvg::Add(const TMesh2D& mesh, std::int32_t height, std::int32_t gap) 
             Cover(p.X, y);
         }
         body_ += "\"/>\n";
+    }
+    // A door swing: its leaf, then the arc from start to end counter-clockwise on the page (y down), on the
+    // ellipse inside the bounding rectangle.
+    for (long a = 1; a <= mesh.ArcCount; ++a) {
+        const TArc2D& arc = mesh.Arcs[a];
+        const float cx = (arc.Arc[1].X + arc.Arc[2].X) / 2, cy = (arc.Arc[1].Y + arc.Arc[2].Y) / 2;
+        const float rx = std::fabs(arc.Arc[1].X - arc.Arc[2].X) / 2,
+                    ry = std::fabs(arc.Arc[1].Y - arc.Arc[2].Y) / 2;
+        const double start = std::atan2(arc.Arc[3].Y - cy, arc.Arc[3].X - cx);
+        const double end = std::atan2(arc.Arc[4].Y - cy, arc.Arc[4].X - cx);
+        const double turn = std::fmod(start - end + 4 * std::numbers::pi, 2 * std::numbers::pi);
+        const auto punkt = [&](const TAPoint& p) {
+            Cover(p.X, p.Y + cursor_);
+            return Mesh2DZahl(p.X) + " " + Mesh2DZahl(p.Y + cursor_);
+        };
+        body_ += "<path fill=\"none\" stroke=\"black\" stroke-width=\"5\" d=\"M " + punkt(arc.Line[1]) +
+                 " L " + punkt(arc.Line[2]) + " M " + punkt(arc.Arc[3]) + " A " + Mesh2DZahl(rx) + " " +
+                 Mesh2DZahl(ry) + " 0 " + (turn > std::numbers::pi ? "1" : "0") + " 0 " + punkt(arc.Arc[4]) +
+                 "\"/>\n";
     }
     for (const TText& text : mesh.Texts) {
         if (text.Text.empty()) continue;

@@ -6,10 +6,14 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/elements_hooks.h"
 #include "elements/general/data_series_elements.h"
+#include "elements/palvo/zub_palvo.h"
 #include "output/symbols/article_symbols.h"
+#include "output/symbols/olvena_tolva2_symbols.h"
+#include "output/symbols/palvo_fennor_symbols.h"
 #include "output/symbols/symbol_pieces.h"
 #include "output/symbols/symbol_tables.h"
 #include "output/symbols/tesk3/tesk3_symbols.h"
+#include "seriesmesh/seriesmesh_hooks.h"
 #include "storage/options.h"
 
 namespace kv {
@@ -232,6 +236,16 @@ void RegisterSymbolBuilders() {
                                             std::int32_t breitenkuerzung) {
         Mesh2DTesk3Article(symbol, row, nummer, breitenkuerzung, tiefenkuerzung, sonder);
     };
+    ElementsHooks().Mesh2DOlvenaArticle = Mesh2DOlvenaArticle;
+    ElementsHooks().Mesh2DTolva2Article = Mesh2DTolva2Article;
+    ElementsHooks().Mesh2DPalvoSchrank = [](TMesh2D& symbol, const TDataElementArrayEntry& row,
+                                            std::string_view artikelnummer, CZubBasis* zub,
+                                            std::int32_t breite) {
+        Mesh2DPalvoSchrank(symbol, row, artikelnummer, breite, dynamic_cast<CZubehoerPalvo*>(zub));
+    };
+    ElementsHooks().Mesh2DFennorTuer = Mesh2DFennorTuer;
+    SeriesmeshHooks().Mesh2DPalvoSchiebetuer = Mesh2DPalvoSchiebetuer;
+    SeriesmeshHooks().Mesh2DPalvoWange = Mesh2DPalvoWange;
 }
 
 }  // namespace kv

@@ -35,7 +35,8 @@ void Mesh2DRegal(TMesh2D& symbol, const TDataElementArrayEntry& row, std::int32_
 void Mesh2DSchrankAbgeschraegt(TMesh2D& symbol, const TDataElementArrayEntry& row,
                                std::int32_t tiefenkuerzung);
 
-// Installs Mesh2DArticle, Mesh2DWand and Mesh2DTesk3Article into the element layer's hooks.
+// Installs every element class's plan symbol builder into the element layer's hooks, and the Palvo line's
+// door and panel symbols into the series mesh layer's.
 void RegisterSymbolBuilders();
 
 }  // namespace kv

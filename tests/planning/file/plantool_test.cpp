@@ -28,7 +28,7 @@ TEST(Plantool, DumpShowsTheBlockTreeOfTheSamplePlan) {
 TEST(Plantool, CheckPassesOnlyACleanLoad) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SAMPLE_PLAN, out), 0) << out;
-    EXPECT_NE(out.find("result: loaded\nslots 3, elements 30\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("result: loaded\nslots 3, elements 31\n"), std::string::npos) << out;
     EXPECT_NE(out.find("invariants: hold"), std::string::npos) << out;
     EXPECT_EQ(out.find("message:"), std::string::npos) << out;
     EXPECT_EQ(out.find("read:"), std::string::npos) << out;
