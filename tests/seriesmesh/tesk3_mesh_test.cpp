@@ -17,6 +17,7 @@
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/mesh_kit.h"
+#include "support/series_mesh_kit.h"
 #include "support/texture_fixture.h"
 
 namespace kv {
@@ -182,6 +183,29 @@ TEST_F(Tesk3Mesh, TheHookBuildsWithTheElementsDoorsAndPutsTheContextBackWhenABui
                  ERangeError);
     EXPECT_TRUE(CurrentBuild().doorsShown);
     EXPECT_FLOAT_EQ(CurrentBuild().doorOpening, 0.0f);
+}
+
+// Every type of the families' series, through the element layer's hook, with lamps, drawers, shelves and
+// fittings in the list (master rows for the series that number their accessories there).
+TEST_F(Tesk3Mesh, TheSweepOfTheFamiliesSeries) {
+    catalogue.Publish(
+        "tesk3zub Zubehoername=9 Artikelnummer=Z-BODEN\n"
+        "tesk3zub Zubehoername=30 Artikelnummer=Z-LAMPE\n"
+        "tesk3zub Zubehoername=72 Beschreibung=48 BreiteN=150 HoeheN=20 TiefeN=58 Artikelnummer=Z-SK\n"
+        "tesk3zub Zubehoername=20 Artikelnummer=Z-SPIEGEL\n"
+        "tesk3zub Zubehoername=53 Beschreibung=13 Artikelnummer=Z-TSET\n"
+        "zub Artikelnummer=M1 AltNummer=1\nzub Artikelnummer=M2 AltNummer=2\nzub Artikelnummer=M3 "
+        "AltNummer=3\n"
+        "zub Artikelnummer=M4 AltNummer=4\nzub Artikelnummer=M5 AltNummer=5\n",
+        test::RowOrder::AsGiven);
+    RegisterSeriesMeshBuilders();
+    CZubehoerTesk3 zub;
+    for (std::int32_t i = 1; i <= 5; ++i) zub.AddZub(i, 1, TMRNix);
+    const TTesk3DataEntry vorlage =
+        Row({{"Schubkasten", 3}, {"Hoehenstufe", 1}, {"Griff", 26}, {"Front", 108}});
+    EXPECT_TRUE(test::SweepSeriesMesh(
+        ElementsHooks().BuildTesk3ArticleMesh, vorlage, {1, 7, 13, 14, 20, 59, 62, 64, 70}, &zub,
+        [](const TTesk3DataEntry& row) { return !Tesk3GehtAnElementMesh(row); }));
 }
 
 }  // namespace

@@ -137,6 +137,10 @@ bool Tesk3GehtAnElementMesh(const TTesk3DataEntry& row) {
            (kUebergabeReihen.Contains(row.Modellreihe()) && kUebergabeTypenDerReihen.Contains(typ));
 }
 
+bool Tesk3ZubehoerUeberStammzeile(std::uint8_t series) {
+    return kZubehoerUeberStammzeile.Contains(series);
+}
+
 void BuildTesk3ArticleMesh(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3ArticleArgs& args,
                            TBoundingbox& bbox) {
     if (Tesk3GehtAnElementMesh(row)) {

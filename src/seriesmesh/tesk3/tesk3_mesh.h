@@ -40,6 +40,10 @@ private:
 // types 1, 2, 4, 8, 47, 48, 56 and 63 to 68).
 bool Tesk3GehtAnElementMesh(const TTesk3DataEntry& row);
 
+// Whether the accessory entries of the series are master rows (+128 naming their Tesk3 row): series 13 to
+// 15, 17, 20, 47 to 53, 58, 59, 62 and 70.
+bool Tesk3ZubehoerUeberStammzeile(std::uint8_t series);
+
 // Builds the article: a handed-over type goes to BuildTesk3ElementMesh with everything unchanged; any other
 // clears mesh and box, builds by its type (+110) from a working copy of the accessories (those of the
 // series with their own accessory numbers first mapped to the Tesk3 rows their master rows name; entries
