@@ -178,7 +178,7 @@ std::vector<MeshBuilder> Tesk3Builders() {
                                            .topTexture = a.Texture(6),
                                            .handleCode = Byte(a, 7),
                                            .frontCode = Word(a, 8),
-                                           .count = InRange(a, 9, 1, 570, "a drawer count (1..570)"),
+                                           .count = a.Int(9),
                                            .part = Byte(a, 10)});
          }},
         {"MakeTesk3Schubkasten", "width=1000 depth=500 height=200 colour=26 front=0",

@@ -235,7 +235,8 @@ void Griff(TMeshData2& griff, const Tesk3SchubkaestenParams& b, std::uint8_t cod
 
 void MakeTesk3Schubkaesten(TMeshData2& mesh, const Tesk3SchubkaestenParams& b) {
     MeshClear(mesh);
-    if (b.count < 1) throw ERangeError();
+    // Each drawer at least a millimetre high.
+    if (b.count < 1 || b.count > kBlockHoehe) throw ERangeError();
     // Series 13 turns handle 4 into the grip strip in the front colour.
     const bool serie13Leiste = b.series == 13 && b.handleCode == 4;
     const std::uint8_t code = serie13Leiste ? 8 : b.handleCode;

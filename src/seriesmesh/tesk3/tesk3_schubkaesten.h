@@ -21,7 +21,7 @@ struct Tesk3SchubkaestenParams {
     TextureId topTexture;            // the top face of the cover board
     std::uint8_t handleCode = 0;     // +95
     std::uint16_t frontCode = 0;     // +90
-    std::int32_t count = 2;          // drawers, at least 1
+    std::int32_t count = 2;          // drawers, 1..570 (else ERangeError)
     std::uint8_t part = 0;           // +115: which drawer picture of front code 1
 };
 
