@@ -327,6 +327,15 @@ TEST_F(MeshtoolTest, ATesk3ArticleBuildsThroughItsFamilysDispatcher) {
     EXPECT_NE(Lines(open).at(2), Lines(out).at(2));
     ASSERT_EQ(Run("--article K100-2D-WS --open 60 --preview", preview, err), 0) << err;
     EXPECT_EQ(preview, out) << "the preview shows the doors closed";
+    // Series 70 numbers its accessories in the master table: row 44 names the white LED light, whose
+    // fitting and cone hang only while the doors are closed.
+    std::string mitLampe;
+    ASSERT_EQ(Run("--article T610-2D-WS", out, err), 0) << err;
+    ASSERT_EQ(Run("--article T610-2D-WS --zub 44", mitLampe, err), 0) << err;
+    EXPECT_GT(std::stoi(Lines(mitLampe).at(1).substr(9)), std::stoi(Lines(out).at(1).substr(9)));
+    ASSERT_EQ(Run("--article T610-2D-WS --zub 44 --open 10", mitLampe, err), 0) << err;
+    ASSERT_EQ(Run("--article T610-2D-WS --open 10", open, err), 0) << err;
+    EXPECT_EQ(Lines(mitLampe).at(1), Lines(open).at(1));
     EXPECT_EQ(Run("--article K100-2D-WS --doors 2", out, err), 1);
     EXPECT_EQ(Run("--article K100-2D-WS --zub 13000", out, err), 1);
     EXPECT_NE(err.find("no accessory row 13000"), std::string::npos) << err;
