@@ -33,6 +33,8 @@
 #include "scene/texture_table.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
+#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "storage/database.h"
 #include "storage/options.h"
 #include "storage/rep_file.h"
@@ -40,6 +42,7 @@
 #include "storage/storage_modules.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
+#include "ui/model/ui_hooks.h"
 
 namespace kv {
 
@@ -154,6 +157,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     } cleanup;
     // Every element builds its meshes through the element mesh builders, from its first build on.
     RegisterElementMeshBuilders();
+    RegisterSeriesMeshBuilders();
+    UiHooks().BuildTesk3ArticlePreviewMesh = BuildTesk3ArticlePreviewMesh;
     // New plans, loads and view changes build the rooms; new chains face the camera.
     InstallSceneServices();
     // Options, room records and the preloader share the one texture table.

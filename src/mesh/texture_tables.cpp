@@ -107,7 +107,8 @@ namespace {
 constexpr std::array<std::string_view, kDrawerPictureFamilyCount> kFamilyNames{
     "sk1s",         "sk1s_glas",   "sk2s",        "sk2s_glas", "sk3s",      "sk3s_glas",    "sk1b",
     "sk1b_glas",    "sk2b",        "sk2b_glas",   "sk3b",      "sk3b_glas", "sk1b_schloss", "sk3b_schloss",
-    "sk4b_schloss", "sk2b_gitter", "sk3b_gitter", "box",       "sk5s",
+    "sk4b_schloss", "sk2b_gitter", "sk3b_gitter", "box",       "sk5s",      "blockB",       "blockC",
+    "blockD",       "blockE",      "blockG",      "blockH",
 };
 
 const std::array<SingleTexture, 96> kSingleTextures{{
@@ -209,39 +210,6 @@ const std::array<SingleTexture, 96> kSingleTextures{{
     {"silver_textil.bmp", &KopfteilBildTextur[27]},
 }};
 
-using F = TDrawerPictureFamily;
-// The Tesk3 drawer fronts by family and colour code: 8 aluminium, 17 grey structure, 26 texline.
-constexpr DrawerPictureFile kTesk3DrawerPictures[] = {
-    {F::sk1b, 8, "sk1b_alu.bmp"},
-    {F::sk1b, 26, "sk1b_tex.bmp"},
-    {F::sk1b, 3, "sk1b_glas_alu.bmp"},
-    {F::sk1b_glas, 8, "sk1b_glas_alu.bmp"},
-    {F::sk1b_glas, 26, "sk1b_glas_tex.bmp"},
-    {F::sk2b, 8, "sk2b_alu.bmp"},
-    {F::sk2b, 17, "sk2b_graustruktur.bmp"},
-    {F::sk2b, 26, "sk2b_tex.bmp"},
-    {F::sk2b_glas, 17, "sk2b_glas_graustruktur.bmp"},
-    {F::sk2b_glas, 26, "sk2b_glas_tex.bmp"},
-    {F::sk3b, 3, "sk3b_alu.bmp"},
-    {F::sk3b, 8, "sk3b_alu.bmp"},
-    {F::sk3b, 17, "sk3b_graustruktur.bmp"},
-    {F::sk3b, 26, "sk3b_tex.bmp"},
-    {F::sk3b_glas, 8, "sk3b_glas_alu.bmp"},
-    {F::sk3b_glas, 17, "sk3b_glas_graustruktur.bmp"},
-    {F::sk3b_glas, 26, "sk3b_glas_tex.bmp"},
-    {F::sk1s, 26, "sk1s_tex.bmp"},
-    {F::sk1s_glas, 26, "sk1s_glas_tex.bmp"},
-    {F::sk2s, 17, "sk2s_graustruktur.bmp"},
-    {F::sk2s, 26, "sk2s_tex.bmp"},
-    {F::sk2s_glas, 17, "sk2s_glas_graustruktur.bmp"},
-    {F::sk2s_glas, 26, "sk2s_glas_tex.bmp"},
-    {F::sk3s, 17, "sk3s_graustruktur.bmp"},
-    {F::sk3s, 26, "sk3s_tex.bmp"},
-    {F::sk3s_glas, 17, "sk3s_glas_graustruktur.bmp"},
-    {F::sk3s_glas, 26, "sk3s_glas_tex.bmp"},
-    {F::sk5s, 26, "sk5s_tex.bmp"},
-};
-
 constexpr std::array<std::string_view, kLabelTextureCount> kLabelNames{"_1.bmp", "_2.bmp", "_3.bmp",
                                                                        "_4.bmp", "_5.bmp", "_6.bmp"};
 
@@ -253,10 +221,6 @@ std::string_view LabelTextureName(std::size_t i) {
 
 std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family) {
     return kFamilyNames.at(static_cast<std::size_t>(family));
-}
-
-std::span<const DrawerPictureFile> Tesk3DrawerPictures() {
-    return kTesk3DrawerPictures;
 }
 
 std::span<const SingleTexture> SingleTextures() {

@@ -68,22 +68,76 @@ enum class TDrawerPictureFamily : std::uint8_t {
     sk3b_gitter,
     box,
     sk5s,
+    // The decor tables of the Tesk3 drawer block by front code (B, C, D, E, G, H); only "sanremo_sk.bmp"
+    // at colour 9 of B, C, D and H is filled.
+    blockB,
+    blockC,
+    blockD,
+    blockE,
+    blockG,
+    blockH,
 };
-inline constexpr std::size_t kDrawerPictureFamilyCount = 19;
+inline constexpr std::size_t kDrawerPictureFamilyCount = 25;
 // The picture name prefix of a family ("sk2b_glas"); the file is prefix + "_" + colour word + ".bmp".
 std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family);
 
 // [family][colour]: the drawer and box front pictures.
 extern std::array<ColourTextures, kDrawerPictureFamilyCount> DrawerPictureTables;
 
-// One drawer-front picture the start-up loader puts into a family's table: the Tesk3 drawer fronts.
-// A name need not follow its family's pattern ("sk1b_glas_alu.bmp" also stands at code 3 of sk1b).
+// One drawer-front picture the start-up loader puts into a family's table. A name need not follow its
+// family's pattern ("sk1b_glas_alu.bmp" also stands at code 3 of sk1b).
 struct DrawerPictureFile {
     TDrawerPictureFamily family;
     std::uint8_t colour;
     std::string_view fileName;
 };
-std::span<const DrawerPictureFile> Tesk3DrawerPictures();
+
+// The Tesk3 drawer fronts by family and colour code (3 and 8 aluminium, 17 grey structure, 26 texline)
+// and the drawer block's decor tables. The one list of these pictures: the start-up manifest requests
+// exactly these, and every other entry of these families stays 0.
+inline constexpr DrawerPictureFile kTesk3DrawerPictures[] = {
+    {TDrawerPictureFamily::sk1b, 8, "sk1b_alu.bmp"},
+    {TDrawerPictureFamily::sk1b, 26, "sk1b_tex.bmp"},
+    {TDrawerPictureFamily::sk1b, 3, "sk1b_glas_alu.bmp"},
+    {TDrawerPictureFamily::sk1b_glas, 8, "sk1b_glas_alu.bmp"},
+    {TDrawerPictureFamily::sk1b_glas, 26, "sk1b_glas_tex.bmp"},
+    {TDrawerPictureFamily::sk2b, 8, "sk2b_alu.bmp"},
+    {TDrawerPictureFamily::sk2b, 17, "sk2b_graustruktur.bmp"},
+    {TDrawerPictureFamily::sk2b, 26, "sk2b_tex.bmp"},
+    {TDrawerPictureFamily::sk2b_glas, 17, "sk2b_glas_graustruktur.bmp"},
+    {TDrawerPictureFamily::sk2b_glas, 26, "sk2b_glas_tex.bmp"},
+    {TDrawerPictureFamily::sk3b, 3, "sk3b_alu.bmp"},
+    {TDrawerPictureFamily::sk3b, 8, "sk3b_alu.bmp"},
+    {TDrawerPictureFamily::sk3b, 17, "sk3b_graustruktur.bmp"},
+    {TDrawerPictureFamily::sk3b, 26, "sk3b_tex.bmp"},
+    {TDrawerPictureFamily::sk3b_glas, 8, "sk3b_glas_alu.bmp"},
+    {TDrawerPictureFamily::sk3b_glas, 17, "sk3b_glas_graustruktur.bmp"},
+    {TDrawerPictureFamily::sk3b_glas, 26, "sk3b_glas_tex.bmp"},
+    {TDrawerPictureFamily::sk1s, 26, "sk1s_tex.bmp"},
+    {TDrawerPictureFamily::sk1s_glas, 26, "sk1s_glas_tex.bmp"},
+    {TDrawerPictureFamily::sk2s, 17, "sk2s_graustruktur.bmp"},
+    {TDrawerPictureFamily::sk2s, 26, "sk2s_tex.bmp"},
+    {TDrawerPictureFamily::sk2s_glas, 17, "sk2s_glas_graustruktur.bmp"},
+    {TDrawerPictureFamily::sk2s_glas, 26, "sk2s_glas_tex.bmp"},
+    {TDrawerPictureFamily::sk3s, 17, "sk3s_graustruktur.bmp"},
+    {TDrawerPictureFamily::sk3s, 26, "sk3s_tex.bmp"},
+    {TDrawerPictureFamily::sk3s_glas, 17, "sk3s_glas_graustruktur.bmp"},
+    {TDrawerPictureFamily::sk3s_glas, 26, "sk3s_glas_tex.bmp"},
+    {TDrawerPictureFamily::sk5s, 26, "sk5s_tex.bmp"},
+    {TDrawerPictureFamily::blockB, 9, "sanremo_sk.bmp"},
+    {TDrawerPictureFamily::blockC, 9, "sanremo_sk.bmp"},
+    {TDrawerPictureFamily::blockD, 9, "sanremo_sk.bmp"},
+    {TDrawerPictureFamily::blockH, 9, "sanremo_sk.bmp"},
+};
+inline std::span<const DrawerPictureFile> Tesk3DrawerPictures() {
+    return kTesk3DrawerPictures;
+}
+// Whether the family's table holds only the pictures of that list.
+constexpr bool IsTesk3DrawerFamily(TDrawerPictureFamily family) {
+    return family != TDrawerPictureFamily::sk1b_schloss && family != TDrawerPictureFamily::sk3b_schloss &&
+           family != TDrawerPictureFamily::sk4b_schloss && family != TDrawerPictureFamily::sk2b_gitter &&
+           family != TDrawerPictureFamily::sk3b_gitter && family != TDrawerPictureFamily::box;
+}
 
 // Cross-grain pictures of the wood decors by colour ("sanremo_quer.bmp", "artisan_sk.bmp" ...), the plain
 // colours otherwise.

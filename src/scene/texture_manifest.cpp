@@ -1,5 +1,7 @@
-// The start-up textures as data: the 948 requests of the preloader.
+// The start-up textures as data: the 943 requests of the preloader.
 #include "scene/texture_manifest.h"
+
+#include "mesh/texture_tables.h"
 
 #include <array>
 
@@ -20,7 +22,7 @@ constexpr bool L = true;
 constexpr bool N = false;
 
 // Columns: block, folder, file, kind, filter, target, row, index (see TTextureTarget).
-constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
+constexpr TTextureRequest kVorSchubladen[] = {
     // Block 1: the room, the mirror, the keyed metal and colour pictures, ceilings, markers, wall objects.
     {1, kWall, "Wand.bmp", S, L, T::RoomTextureWall, 0, 0},
     {1, kFloor, "Boden.bmp", S, L, T::RoomTextureFloor, 0, 0},
@@ -885,40 +887,10 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {4, kMaterial, "weiss.bmp", S, L, T::GlattTextur, 0, 27},
     {4, kMaterial, "weiss_matt.bmp", S, L, T::GlattTextur, 0, 28},
     {4, kMaterial, "Chrom.bmp", S, L, T::GlattTextur, 0, 29},
-    {4, kMaterial, "sk1s_tex.bmp", S, L, T::DrawerPictureTables, 0, 26},
-    {4, kMaterial, "sk1s_graustruktur.bmp", S, L, T::DrawerPictureTables, 0, 17},
-    {4, kMaterial, "sk1s_glas_tex.bmp", S, L, T::DrawerPictureTables, 1, 26},
-    {4, kMaterial, "sk1s_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 1, 17},
-    {4, kMaterial, "sk2s_tex.bmp", S, L, T::DrawerPictureTables, 2, 26},
-    {4, kMaterial, "sk2s_graustruktur.bmp", S, L, T::DrawerPictureTables, 2, 17},
-    {4, kMaterial, "sk2s_alu.bmp", S, L, T::DrawerPictureTables, 2, 3},
-    {4, kMaterial, "sk2s_glas_tex.bmp", S, L, T::DrawerPictureTables, 3, 26},
-    {4, kMaterial, "sk2s_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 3, 17},
-    {4, kMaterial, "sk2s_glas_alu.bmp", S, L, T::DrawerPictureTables, 3, 3},
-    {4, kMaterial, "sk3s_tex.bmp", S, L, T::DrawerPictureTables, 4, 26},
-    {4, kMaterial, "sk3s_graustruktur.bmp", S, L, T::DrawerPictureTables, 4, 17},
-    {4, kMaterial, "sk3s_alu.bmp", S, L, T::DrawerPictureTables, 4, 3},
-    {4, kMaterial, "sk3s_glas_tex.bmp", S, L, T::DrawerPictureTables, 5, 26},
-    {4, kMaterial, "sk3s_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 5, 17},
-    {4, kMaterial, "sk3s_glas_alu.bmp", S, L, T::DrawerPictureTables, 5, 3},
-    {4, kMaterial, "sk1b_tex.bmp", S, L, T::DrawerPictureTables, 6, 26},
-    {4, kMaterial, "sk1b_alu.bmp", S, L, T::DrawerPictureTables, 6, 3},
-    {4, kMaterial, "sk1b_graustruktur.bmp", S, L, T::DrawerPictureTables, 6, 17},
-    {4, kMaterial, "sk1b_glas_tex.bmp", S, L, T::DrawerPictureTables, 7, 26},
-    {4, kMaterial, "sk1b_glas_alu.bmp", S, L, T::DrawerPictureTables, 7, 3},
-    {4, kMaterial, "sk1b_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 7, 17},
-    {4, kMaterial, "sk2b_tex.bmp", S, L, T::DrawerPictureTables, 8, 26},
-    {4, kMaterial, "sk2b_alu.bmp", S, L, T::DrawerPictureTables, 8, 3},
-    {4, kMaterial, "sk2b_graustruktur.bmp", S, L, T::DrawerPictureTables, 8, 17},
-    {4, kMaterial, "sk2b_glas_tex.bmp", S, L, T::DrawerPictureTables, 9, 26},
-    {4, kMaterial, "sk2b_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 9, 17},
-    {4, kMaterial, "sk2b_glas_alu.bmp", S, L, T::DrawerPictureTables, 9, 3},
-    {4, kMaterial, "sk3b_tex.bmp", S, L, T::DrawerPictureTables, 10, 26},
-    {4, kMaterial, "sk3b_alu.bmp", S, L, T::DrawerPictureTables, 10, 3},
-    {4, kMaterial, "sk3b_graustruktur.bmp", S, L, T::DrawerPictureTables, 10, 17},
-    {4, kMaterial, "sk3b_glas_tex.bmp", S, L, T::DrawerPictureTables, 11, 26},
-    {4, kMaterial, "sk3b_glas_alu.bmp", S, L, T::DrawerPictureTables, 11, 3},
-    {4, kMaterial, "sk3b_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 11, 17},
+};
+
+// The lock, grid and box pictures of the general accessories, after the Tesk3 drawer fronts.
+constexpr TTextureRequest kSchubladenSonstige[] = {
     {4, kMaterial, "sk1b_schloss_tex.bmp", S, L, T::DrawerPictureTables, 12, 26},
     {4, kMaterial, "sk1b_schloss_chrom.bmp", S, L, T::DrawerPictureTables, 12, 29},
     {4, kMaterial, "sk1b_schloss_alu.bmp", S, L, T::DrawerPictureTables, 12, 3},
@@ -933,9 +905,9 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {4, kMaterial, "sk3b_gitter_tex.bmp", K, L, T::DrawerPictureTables, 16, 26},
     {4, kMaterial, "sk3b_gitter_alu.bmp", K, L, T::DrawerPictureTables, 16, 3},
     {4, kMaterial, "box.bmp", S, L, T::DrawerPictureTables, 17, 26},
-    {4, kMaterial, "sk5s_tex.bmp", S, L, T::DrawerPictureTables, 18, 26},
-    {4, kMaterial, "sk5s_graustruktur.bmp", S, L, T::DrawerPictureTables, 18, 17},
-    {4, kMaterial, "sk5s_alu.bmp", S, L, T::DrawerPictureTables, 18, 3},
+};
+
+constexpr TTextureRequest kNachSchubladen[] = {
     {4, kMaterial, "sk2neben_alpin.bmp", S, L, T::PalvoSk2NebenTextur, 0, 2},
     {4, kMaterial, "sk2neben_graphit.bmp", S, L, T::PalvoSk2NebenTextur, 0, 16},
     {4, kMaterial, "sk2neben_schwarz.bmp", S, L, T::PalvoSk2NebenTextur, 0, 23},
@@ -976,16 +948,53 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {4, kMaterial, "SE_Milchglas_ahorn.bmp", S, L, T::PalvoMilchglasTextur, 0, 16},
     {4, kMaterial, "SE_Milchglas_ahorn.bmp", S, L, T::PalvoMilchglasTextur, 0, 23},
     {4, kMaterial, "SE_Milchglas_ahorn.bmp", S, L, T::PalvoMilchglasTextur, 0, 26},
-}};
+};
+
+// The Tesk3 drawer fronts come from their one list.
+constexpr TTextureRequest Schubladenbild(const DrawerPictureFile& file) {
+    return {4,
+            kMaterial,
+            file.fileName,
+            S,
+            L,
+            T::DrawerPictureTables,
+            static_cast<std::uint8_t>(file.family),
+            file.colour};
+}
+
+constexpr std::array<TTextureRequest, kStartTextureRequestCount> Manifest() {
+    std::array<TTextureRequest, kStartTextureRequestCount> all{};
+    std::size_t n = 0;
+    for (const TTextureRequest& request : kVorSchubladen) all[n++] = request;
+    for (const DrawerPictureFile& file : kTesk3DrawerPictures) all[n++] = Schubladenbild(file);
+    for (const TTextureRequest& request : kSchubladenSonstige) all[n++] = request;
+    for (const TTextureRequest& request : kNachSchubladen) all[n++] = request;
+    return all;
+}
+static_assert(std::size(kVorSchubladen) + std::size(kTesk3DrawerPictures) + std::size(kSchubladenSonstige) +
+                  std::size(kNachSchubladen) ==
+              kStartTextureRequestCount);
+constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest = Manifest();
+// The general accessories' families keep their own pictures; the Tesk3 families take only the list's.
+constexpr bool SchubladenAusDerListe() {
+    for (const TTextureRequest& request : kVorSchubladen)
+        if (request.target == T::DrawerPictureTables) return false;
+    for (const TTextureRequest& request : kSchubladenSonstige)
+        if (IsTesk3DrawerFamily(static_cast<TDrawerPictureFamily>(request.row))) return false;
+    for (const TTextureRequest& request : kNachSchubladen)
+        if (request.target == T::DrawerPictureTables) return false;
+    return true;
+}
+static_assert(SchubladenAusDerListe());
 
 constexpr std::size_t RequestsOfBlock(std::uint8_t block) {
     std::size_t n = 0;
     for (const TTextureRequest& request : kManifest) n += request.block == block;
     return n;
 }
-// The splash steps after 17, 10, 675 and 246 requests, and the blocks follow one another.
+// The splash steps after 17, 10, 675 and 241 requests, and the blocks follow one another.
 static_assert(RequestsOfBlock(1) == 17 && RequestsOfBlock(2) == 10 && RequestsOfBlock(3) == 675 &&
-              RequestsOfBlock(4) == 246);
+              RequestsOfBlock(4) == 241);
 constexpr bool BlocksInOrder() {
     for (std::size_t i = 1; i < kManifest.size(); ++i)
         if (kManifest[i].block < kManifest[i - 1].block) return false;

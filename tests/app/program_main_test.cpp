@@ -547,7 +547,7 @@ TEST_F(ProgramTest, SampleArticlesNameNoMissingPicture) {
     ProgramHooks hooks;
     hooks.messageBoxes = &boxes;
     hooks.messageLoop = [&] {
-        EXPECT_EQ(TextureCount, 309);
+        EXPECT_EQ(TextureCount, 298);
         int built = 0;
         std::set<std::string> faults;
         const auto sweep = [&](auto& table) {

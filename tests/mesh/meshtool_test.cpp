@@ -316,6 +316,31 @@ TEST_F(MeshtoolTest, AnArticleOfTheSampleCatalogueBuildsAsPlaced) {
     EXPECT_EQ(Run("--article 100-2T-WS MeshMakeBox 1 2 3", out, err), 2);
 }
 
+TEST_F(MeshtoolTest, ATesk3ArticleBuildsThroughItsFamilysDispatcher) {
+    std::string out, hidden, open, preview, err;
+    ASSERT_EQ(Run("--article K100-2D-WS", out, err), 0) << err;
+    ASSERT_EQ(Run("--article K100-2D-WS --doors 0", hidden, err), 0) << err;
+    // The carcass is 996 wide and 2352 high; the right leaf's hinge stands 5 beyond the side.
+    EXPECT_NE(hidden.find("box -0.0001 996 0 2352 0 540"), std::string::npos) << hidden.substr(0, 200);
+    EXPECT_NE(out.find("box -0.0001 1001 0 2352"), std::string::npos) << out.substr(0, 200);
+    ASSERT_EQ(Run("--article K100-2D-WS --open 60", open, err), 0) << err;
+    EXPECT_NE(Lines(open).at(2), Lines(out).at(2));
+    ASSERT_EQ(Run("--article K100-2D-WS --open 60 --preview", preview, err), 0) << err;
+    EXPECT_EQ(preview, out) << "the preview shows the doors closed";
+    // Series 70 numbers its accessories in the master table: row 59 names the white LED light, whose
+    // fitting and cone hang only while the doors are closed.
+    std::string mitLampe;
+    ASSERT_EQ(Run("--article T610-2D-WS", out, err), 0) << err;
+    ASSERT_EQ(Run("--article T610-2D-WS --zub 59", mitLampe, err), 0) << err;
+    EXPECT_GT(std::stoi(Lines(mitLampe).at(1).substr(9)), std::stoi(Lines(out).at(1).substr(9)));
+    ASSERT_EQ(Run("--article T610-2D-WS --zub 59 --open 10", mitLampe, err), 0) << err;
+    ASSERT_EQ(Run("--article T610-2D-WS --open 10", open, err), 0) << err;
+    EXPECT_EQ(Lines(mitLampe).at(1), Lines(open).at(1));
+    EXPECT_EQ(Run("--article K100-2D-WS --doors 2", out, err), 1);
+    EXPECT_EQ(Run("--article K100-2D-WS --zub 13000", out, err), 1);
+    EXPECT_NE(err.find("no accessory row 13000"), std::string::npos) << err;
+}
+
 TEST_F(MeshtoolTest, WardrobeBodiesPrintTheirPieces) {
     std::string out, err;
     ASSERT_EQ(Run("--article D100-2T-WS --pieces", out, err), 0) << err;

@@ -70,12 +70,21 @@ TEST(TextureTablesTest, Tesk3DrawerPicturesListEachTablesPictures) {
             if (file.family == family && file.colour == colour) return std::string(file.fileName);
         return "none";
     };
-    EXPECT_EQ(Tesk3DrawerPictures().size(), 28u);
+    EXPECT_EQ(Tesk3DrawerPictures().size(), 32u);
     EXPECT_EQ(find(TDrawerPictureFamily::sk1b, 3), "sk1b_glas_alu.bmp");
+    EXPECT_EQ(find(TDrawerPictureFamily::sk1b, 8), "sk1b_alu.bmp");
+    EXPECT_EQ(find(TDrawerPictureFamily::sk2b, 3), "none");
+    EXPECT_EQ(find(TDrawerPictureFamily::sk3b, 8), "sk3b_alu.bmp");
     EXPECT_EQ(find(TDrawerPictureFamily::sk1b_glas, 8), "sk1b_glas_alu.bmp");
     EXPECT_EQ(find(TDrawerPictureFamily::sk3b, 3), "sk3b_alu.bmp");
     EXPECT_EQ(find(TDrawerPictureFamily::sk5s, 26), "sk5s_tex.bmp");
     EXPECT_EQ(find(TDrawerPictureFamily::sk1s, 17), "none");
+    // The drawer block's decor tables: sanremo in B, C, D and H only.
+    for (const auto family : {TDrawerPictureFamily::blockB, TDrawerPictureFamily::blockC,
+                              TDrawerPictureFamily::blockD, TDrawerPictureFamily::blockH})
+        EXPECT_EQ(find(family, 9), "sanremo_sk.bmp");
+    EXPECT_EQ(find(TDrawerPictureFamily::blockE, 9), "none");
+    EXPECT_EQ(find(TDrawerPictureFamily::blockG, 9), "none");
     EXPECT_EQ(DrawerPictureFamilyName(TDrawerPictureFamily::sk5s), "sk5s");
     EXPECT_EQ(TextureName(DrawerPicture(TDrawerPictureFamily::sk5s, 26)), "DrawerPictureTables[sk5s][26]");
 }

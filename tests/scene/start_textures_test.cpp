@@ -17,7 +17,7 @@
 namespace kv {
 namespace {
 
-TEST(TextureManifestTest, FourBlocksOf948RequestsNaming309Pictures) {
+TEST(TextureManifestTest, FourBlocksOf943RequestsNaming298Pictures) {
     std::map<int, int> perBlock;
     std::set<std::string_view> names;
     std::map<std::pair<TTexturestate, bool>, int> perKind;
@@ -26,9 +26,9 @@ TEST(TextureManifestTest, FourBlocksOf948RequestsNaming309Pictures) {
         names.insert(request.file);
         ++perKind[{request.kind, request.bilinear}];
     }
-    EXPECT_EQ(perBlock, (std::map<int, int>{{1, 17}, {2, 10}, {3, 675}, {4, 246}}));
-    EXPECT_EQ(names.size(), 309u);
-    EXPECT_EQ(perKind, (std::map<std::pair<TTexturestate, bool>, int>{{{tx_solid, true}, 895},
+    EXPECT_EQ(perBlock, (std::map<int, int>{{1, 17}, {2, 10}, {3, 675}, {4, 241}}));
+    EXPECT_EQ(names.size(), 298u);
+    EXPECT_EQ(perKind, (std::map<std::pair<TTexturestate, bool>, int>{{{tx_solid, true}, 890},
                                                                       {{tx_colorkeyed, true}, 41},
                                                                       {{tx_colorkeyed, false}, 10},
                                                                       {{tx_solid, false}, 1},
@@ -107,7 +107,7 @@ TEST_F(StartTexturesTest, OnTheSampleFolderEveryPictureIsReadAndTheSplashStepsFo
     int steps = 0;
     LoadStartTextures([&] { ++steps; });
     EXPECT_EQ(steps, 4);
-    EXPECT_EQ(TextureCount, 309);
+    EXPECT_EQ(TextureCount, 298);
     for (std::int32_t id = 1; id <= TextureCount; ++id) {
         const TTextur& record = Textur.at(static_cast<std::size_t>(id));
         EXPECT_NE(record.origin, TTextureOrigin::Missing) << record.filename;
@@ -134,6 +134,13 @@ TEST_F(StartTexturesTest, TheIdsLandWhereTheReadersLook) {
     EXPECT_EQ(Record(LabelTextures[5]).filename, "_6.bmp");
     EXPECT_EQ(Record(PalvoSk1KleinTextur[graphit]).filename, "sk1klein_graphit.bmp");
     EXPECT_EQ(Record(DrawerPicture(TDrawerPictureFamily::sk5s, Texline)).filename, "sk5s_tex.bmp");
+    // The Tesk3 drawer fronts: aluminium at 8, the glass picture at 3 of the one-drawer table, nothing else.
+    EXPECT_EQ(Record(DrawerPicture(TDrawerPictureFamily::sk2b, 8)).filename, "sk2b_alu.bmp");
+    EXPECT_EQ(Record(DrawerPicture(TDrawerPictureFamily::sk1b, 3)).filename, "sk1b_glas_alu.bmp");
+    EXPECT_EQ(DrawerPicture(TDrawerPictureFamily::sk2b, 3), kNoTexture);
+    EXPECT_EQ(DrawerPicture(TDrawerPictureFamily::sk1s, 17), kNoTexture);
+    EXPECT_EQ(Record(DrawerPicture(TDrawerPictureFamily::blockH, 9)).filename, "sanremo_sk.bmp");
+    EXPECT_EQ(DrawerPicture(TDrawerPictureFamily::blockE, 9), kNoTexture);
     EXPECT_EQ(Record(LichtkegelTexture).TextureState, tx_coloredalpha);
 }
 

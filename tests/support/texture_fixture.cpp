@@ -43,9 +43,10 @@ void FillFamily(std::size_t f) {
                 "DrawerPictureTables[" + std::string(DrawerPictureFamilyName(family)) + "]");
 }
 
-// The drawer families before sk5s take their ids among the other tables; sk5s and later ones take theirs
-// after all others, so that the ids the golden meshes recorded stay as they were.
+// The drawer families before sk5s take their ids among the other tables, sk5s after them and the drawer
+// block's tables after all others, so that the ids the golden meshes recorded stay as they were.
 constexpr std::size_t kFamiliesFirst = static_cast<std::size_t>(TDrawerPictureFamily::sk5s);
+constexpr std::size_t kBlockFamiliesFirst = static_cast<std::size_t>(TDrawerPictureFamily::blockB);
 
 }  // namespace
 
@@ -78,7 +79,7 @@ void FillTextureTablesForTest() {
         Give(FutonDekorTextur[i], "FutonDekorTextur" + Index(i));
     for (std::size_t i = 0; i < kLabelTextureCount; ++i)
         Give(LabelTextures[i], "LABELS\\" + std::string(LabelTextureName(i)));
-    for (std::size_t f = kFamiliesFirst; f < kDrawerPictureFamilyCount; ++f) FillFamily(f);
+    for (std::size_t f = kFamiliesFirst; f < kBlockFamiliesFirst; ++f) FillFamily(f);
     FillColours(PalvoFrontTextur, "PalvoFrontTextur");
     FillColours(PalvoMilchglasTextur, "PalvoMilchglasTextur");
     FillColours(PalvoSk2NebenTextur, "PalvoSk2NebenTextur");
@@ -86,6 +87,7 @@ void FillTextureTablesForTest() {
     FillColours(PalvoSk2NebenHochTextur, "PalvoSk2NebenHochTextur");
     FillColours(PalvoSk2UeberTextur, "PalvoSk2UeberTextur");
     FillColours(PalvoSk1KleinTextur, "PalvoSk1KleinTextur");
+    for (std::size_t f = kBlockFamiliesFirst; f < kDrawerPictureFamilyCount; ++f) FillFamily(f);
 }
 
 std::string TextureName(TextureId id) {

@@ -130,9 +130,9 @@ namespace {
 const std::vector<MeshBuilder>& Registry() {
     static const std::vector<MeshBuilder> rows = [] {
         std::vector<MeshBuilder> all;
-        for (auto family :
-             {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders, DoorBuilders,
-              FieldDoorBuilders, ElementBuilders, BedBuilders, Tesk3TeileBuilders, CabinetBuilders}) {
+        for (auto family : {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders, DoorBuilders,
+                            FieldDoorBuilders, ElementBuilders, BedBuilders, Tesk3TeileBuilders,
+                            Tesk3Builders, CabinetBuilders}) {
             std::vector<MeshBuilder> part = family();
             all.insert(all.end(), part.begin(), part.end());
         }

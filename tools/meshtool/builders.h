@@ -104,6 +104,7 @@ std::vector<MeshBuilder> ElementBuilders();     // builders_elements.cpp
 std::vector<MeshBuilder> FieldDoorBuilders();   // builders_field_doors.cpp
 std::vector<MeshBuilder> BedBuilders();         // builders_beds.cpp
 std::vector<MeshBuilder> Tesk3TeileBuilders();  // builders_tesk3_teile.cpp
+std::vector<MeshBuilder> Tesk3Builders();       // builders_tesk3.cpp
 std::vector<MeshBuilder> CabinetBuilders();     // builders_cabinet.cpp
 
 // A further picture of the gallery: a builder run with some of its arguments changed ("name=value"),
@@ -126,12 +127,25 @@ void InstallCabinetBodyBuilder();
 // of the tables the builders read; put back when the returned scope ends.
 std::shared_ptr<void> SampleBuildScope(float doorOpening, bool doorsShown);
 
-// Builds the first general row whose article number text is `number` from the catalogue file through the
-// entry of the catalogue-driven elements (no cuts, doors shown and closed). False with the reason when the
-// file does not load or holds no such article.
-// zubRows: rows of the catalogue's accessory master table that the set holds, each once.
+// How --article builds: the accessory rows of the family's table the list holds (each once), the door value,
+// whether doors are shown, and the gallery's preview in place of the placed element.
+struct ArticleOptions {
+    std::vector<std::int32_t> zubRows;
+    float open = 0.0f;
+    bool doors = true;
+    bool preview = false;
+};
+
+// Builds the first row whose article number text is `number` from the catalogue file, looked for in the
+// general, Tesk3, Tolva2 and Olvena tables in this order, through its family's entry as a placed element
+// standing alone (no cuts, no cornice lamps). False with the reason when the file does not load, holds no
+// such article, or an accessory row is not in the family's table.
 bool BuildArticle(kv::TMeshData2& mesh, const std::string& number, const std::string& file,
-                  std::string& error, const std::vector<std::int32_t>& zubRows = {});
+                  std::string& error, const ArticleOptions& options = {});
+// The Tesk3 part of it: row `index` of the Tesk3 table, the accessory rows from its accessory table (the
+// master table for the series that number their accessories there).
+bool BuildTesk3Article(kv::TMeshData2& mesh, std::int32_t index, const ArticleOptions& options,
+                       std::string& error);
 
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);

@@ -277,7 +277,7 @@ std::shared_ptr<void> SampleBuildScope(float doorOpening, bool doorsShown) {
 }
 
 bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string& file, std::string& error,
-                  const std::vector<std::int32_t>& zubRows) {
+                  const ArticleOptions& options) {
     const std::filesystem::path path(file);
     const std::string folder = path.parent_path().string();
     kv::RepositoryFolder = folder.empty() ? "" : folder + "/";
@@ -289,9 +289,9 @@ bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string
     for (std::int32_t i = 1; i <= kv::DataElementArray.Count(); ++i) {
         const kv::TDataElementArrayEntry& row = kv::DataElementArray[i];
         if (row.Artikelnummer() != number) continue;
-        const SampleBuild build(0.0f, true);
+        const SampleBuild build(options.open, options.doors);
         kv::CZubElement zub;
-        for (const std::int32_t zubRow : zubRows) {
+        for (const std::int32_t zubRow : options.zubRows) {
             if (zubRow < 1 || zubRow > kv::DataZubArray.Count()) {
                 error = "no accessory row " + std::to_string(zubRow) + " in " + file;
                 return false;
@@ -299,9 +299,29 @@ bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string
             zub.AddZub(zubRow, 1, static_cast<kv::TModellReihe>(kv::DataZubArray[zubRow].Modellreihe()));
         }
         kv::TBoundingbox box;
-        kv::BuildDataElementMesh(mesh, row, {.zub = &zub, .doorsShown = true, .offenheit = 0.0f}, {}, box);
+        if (options.preview)
+            kv::BuildPreviewElementMesh(mesh, row);
+        else
+            kv::BuildDataElementMesh(
+                mesh, row, {.zub = &zub, .doorsShown = options.doors, .offenheit = options.open}, {}, box);
         return true;
     }
+    for (std::int32_t i = 1; i <= kv::Tesk3DataArray.Count(); ++i)
+        if (kv::Tesk3DataArray[i].Artikelnummer() == number)
+            return BuildTesk3Article(mesh, i, options, error);
+    // The Tolva2 and Olvena entries take no accessory rows here.
+    const SampleBuild build(options.open, options.doors);
+    kv::TBoundingbox box;
+    for (std::int32_t i = 1; i <= kv::Tolva2DataArray.Count(); ++i)
+        if (kv::Tolva2DataArray[i].Artikelnummer() == number) {
+            kv::ElementsHooks().BuildTolva2Mesh(mesh, kv::Tolva2DataArray[i], box, nullptr, options.open);
+            return true;
+        }
+    for (std::int32_t i = 1; i <= kv::OlvenaDataArray.Count(); ++i)
+        if (kv::OlvenaDataArray[i].Artikelnummer() == number) {
+            kv::ElementsHooks().BuildOlvenaMesh(mesh, kv::OlvenaDataArray[i], box, nullptr, options.open);
+            return true;
+        }
     error = "no article " + number + " in " + file;
     return false;
 }

@@ -43,7 +43,8 @@ void ListBuilders(std::ostream& out) {
 
 int Usage() {
     std::cerr << "usage: meshtool BUILDER [ARG...] [NAME=VALUE...] [--obj FILE] [--png FILE]\n"
-                 "       meshtool --article NUMBER [--zub ROW,...] [--data FILE] [--obj FILE] [--png FILE]\n"
+                 "       meshtool --article NUMBER [--zub ROW,...] [--open DEG] [--doors 0|1] [--preview]\n"
+                 "                [--data FILE] [--obj FILE] [--png FILE]\n"
                  "       meshtool --list\n"
                  "       meshtool --gallery FOLDER\n"
                  "\n"
@@ -52,9 +53,11 @@ int Usage() {
                  "marker flags\"); --obj writes it as Wavefront OBJ, --png as a 512x512 picture.\n"
                  "Arguments are plain numbers in the builder's order; those in brackets may be left out,\n"
                  "or given after the others as NAME=VALUE.\n"
-                 "--article builds the first general row of that article number of the catalogue FILE\n"
-                 "(default: the sample catalogue) as a placed element, doors shown and closed; --zub adds\n"
-                 "those rows of the catalogue's accessory table to its accessory set.\n"
+                 "--article builds the first row of that article number of the catalogue FILE (default:\n"
+                 "the sample catalogue; general, Tesk3, Tolva2 and Olvena tables in this order) as an\n"
+                 "element placed alone, doors shown and closed unless --doors 0 or --open DEG; --zub adds\n"
+                 "those rows of the family's accessory table to its list; --preview builds the gallery's\n"
+                 "preview instead.\n"
                  "--pieces prints, after the dump, the pieces a wardrobe body build appended.\n"
                  "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png, and\n"
                  "a few more pictures (one chest per drawer code: FOLDER/BuildKommode_<code>.png).\n"
@@ -70,7 +73,10 @@ struct Options {
     std::string png;
     std::string gallery;
     std::string article;
-    std::string zub;  // --zub: accessory master rows of the article's set
+    std::string zub;  // --zub: accessory rows of the article's list
+    std::string open = "0";
+    std::string doors = "1";
+    bool preview = false;
     bool pieces = false;
     std::string data = KV_SAMPLE_DATA_MEM;
 };
@@ -126,6 +132,11 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& list) {
             list = true;
         } else if (arg == "--pieces") {
             options.pieces = true;
+        } else if (arg == "--preview") {
+            options.preview = true;
+        } else if (arg == "--open" || arg == "--doors") {
+            if (i + 1 >= argc) return false;
+            (arg == "--open" ? options.open : options.doors) = argv[++i];
         } else if (arg == "--obj" || arg == "--png" || arg == "--gallery" || arg == "--article" ||
                    arg == "--data" || arg == "--zub") {
             if (i + 1 >= argc) return false;
@@ -174,12 +185,16 @@ int BuildArticleRun(const Options& options) {
     auto mesh = std::make_unique<kv::TMeshData2>();
     std::string error;
     try {
-        std::vector<std::int32_t> zubRows;
+        meshtool::ArticleOptions article;
         std::istringstream rows(options.zub);
         for (std::string row; std::getline(rows, row, ',');)
-            zubRows.push_back(meshtool::InRange(meshtool::BuilderArgs({"zub"}, {row}), 0, 1, 13000,
-                                                "an accessory row (1..13000)"));
-        if (!meshtool::BuildArticle(*mesh, options.article, options.data, error, zubRows)) {
+            article.zubRows.push_back(meshtool::InRange(meshtool::BuilderArgs({"zub"}, {row}), 0, 1, 13000,
+                                                        "an accessory row (1..13000)"));
+        const meshtool::BuilderArgs values({"--open", "--doors"}, {options.open, options.doors});
+        article.open = values.Float(0);
+        article.doors = values.Bool(1);
+        article.preview = options.preview;
+        if (!meshtool::BuildArticle(*mesh, options.article, options.data, error, article)) {
             std::cerr << "meshtool: " << error << '\n';
             return kFailed;
         }

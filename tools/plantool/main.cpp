@@ -37,6 +37,7 @@
 #include "plantool.h"
 #include "platform/message_box.h"
 #include "platform/replace_file.h"
+#include "seriesmesh/series_mesh.h"
 #include "storage/database.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
@@ -54,7 +55,7 @@ int Usage() {
                  "           the block tree: offsets, versions, counts; per element its series, texts,\n"
                  "           how its row is found again and the class it gets (old slots: the flat\n"
                  "           element list with number and replaced)\n"
-                 "       plantool check FILE [--catalogue FILE.mem]\n"
+                 "       plantool check FILE [--meshes] [--catalogue FILE.mem]\n"
                  "           loads the plan as the planner does; prints the result, every message and\n"
                  "           hook, and the check of the plan record (exit 0 only when all is clean)\n"
                  "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
@@ -374,7 +375,25 @@ void PlanZustandZeigen() {
     }
 }
 
-int Check(const std::string& file) {
+// Every chain element's mesh as the load built it: place, series, article number, polygons and box.
+void MeshesZeigen() {
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+        for (std::int32_t c = 1; c <= 50; ++c) {
+            const TKette& k = Kojen.Koje[s].Ketten[c];
+            if (!k.used) continue;
+            for (std::int32_t i = 1; i <= k.ElementCount; ++i) {
+                TMorvelElement* e = k.Elements[i].get();
+                if (!e || !e->ElementMesh) continue;
+                const TBoundingbox& b = e->BBoxMesh;
+                std::cout << "mesh: slot " << s << " chain " << c << " position " << i << ", series "
+                          << static_cast<int>(e->Modellreihe) << ", " << e->SArtikelnummer() << ", polygons "
+                          << e->ElementMesh->polygonCount << ", box " << b.minX << ".." << b.maxX << " x "
+                          << b.minY << ".." << b.maxY << " x " << b.minZ << ".." << b.maxZ << '\n';
+            }
+        }
+}
+
+int Check(const std::string& file, bool meshes) {
     if (!InputFileFits(file)) return kFailed;
     PlanningHookTable& hooks = PlanningHooks();
     hooks.BuildRoomMeshes = [](std::int32_t koje) { std::cout << "hook: BuildRoomMeshes(" << koje << ")\n"; };
@@ -391,6 +410,7 @@ int Check(const std::string& file) {
             if (k.used) elemente += k.ElementCount;
     std::cout << "slots " << int(Kojen.Anzahl) << ", elements " << elemente << '\n';
     PlanZustandZeigen();
+    if (meshes) MeshesZeigen();
     const int fehler = PlanFehler();
     std::cout << (fehler == 0 ? "invariants: hold\n" : "invariants: broken\n");
     return e == TPlanLadeErgebnis::Geladen && meldungen == 0 && fehler == 0 ? kOk : kFailed;
@@ -446,6 +466,7 @@ bool PlanUmgebung(const std::string& catalogue) {
     RamDriveModuleInit();
     RegisterElementClasses();
     RegisterElementMeshBuilders();
+    RegisterSeriesMeshBuilders();
     RegisterCabinetBodyBuilder();
     RegisterSymbolBuilders();
     KettenDiensteInstallieren();
@@ -470,7 +491,8 @@ int main(int argc, char** argv) {
         }
     try {
         const bool dump = args.size() == 2 && args[0] == "dump";
-        const bool check = args.size() == 2 && args[0] == "check";
+        const bool check =
+            (args.size() == 2 || (args.size() == 3 && args[2] == "--meshes")) && args[0] == "check";
         const bool sample = args.size() == 3 && args[0] == "sample";
         const bool cornice =
             (args.size() == 2 || (args.size() == 4 && args[2] == "--svg")) && args[0] == "cornice";
@@ -479,7 +501,7 @@ int main(int argc, char** argv) {
         if (!dump && !check && !sample && !cornice && !list && !symbols) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
-        if (check) return Check(args[1]);
+        if (check) return Check(args[1], args.size() == 3);
         if (cornice) return Cornice(args[1], args.size() == 4 ? args[3] : "");
         if (list) return List(std::vector<std::string>(args.begin() + 1, args.end()));
         if (symbols) return Symbols(args);

@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "scene/scene_services.h"
 #include "scenetool.h"
+#include "seriesmesh/series_mesh.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
 
@@ -83,6 +84,7 @@ bool SceneUmgebung(const std::string& catalogue) {
     RamDriveModuleInit();
     RegisterElementClasses();
     RegisterElementMeshBuilders();
+    RegisterSeriesMeshBuilders();
     KettenDiensteInstallieren();
     KranzModuleInit();
     InstallSceneServices();

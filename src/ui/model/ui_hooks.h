@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "catalogue/catalogue_rows.h"
+#include "mesh/mesh_data.h"
+
 namespace kv {
 
 struct UiHookTable {
@@ -13,6 +16,10 @@ struct UiHookTable {
     std::function<std::int32_t()> GalerieAnzahl = [] { return 0; };
     // Fills the 14 gallery text boxes with page n (from 1) of the gallery. Stand-in: nothing to show.
     std::function<void(std::int32_t page)> ArticleAuswahlShowPage = [](std::int32_t) {};
+    // The gallery's preview of a Tesk3-family article (doors shown and closed); the stand-in leaves the
+    // mesh empty.
+    std::function<void(TMeshData2& mesh, const TTesk3DataEntry& row)> BuildTesk3ArticlePreviewMesh =
+        [](TMeshData2& mesh, const TTesk3DataEntry&) { MeshClear(mesh); };
 };
 
 // The hooks in force.

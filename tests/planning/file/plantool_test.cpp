@@ -42,6 +42,26 @@ TEST(Plantool, CheckPassesOnlyACleanLoad) {
     EXPECT_NE(out.find("result: failed"), std::string::npos) << out;
 }
 
+// --meshes: every chain element's mesh as the load built it; the Tesk3 wardrobes of the sample plan come
+// from their series builders with carcass and doors.
+TEST(Plantool, CheckShowsEveryElementsMesh) {
+    std::string out;
+    ASSERT_EQ(Plantool(std::string("check ") + KV_SAMPLE_PLAN + " --meshes", out), 0) << out;
+    int meshes = 0, tesk3 = 0;
+    for (std::size_t at = out.find("mesh: slot "); at != std::string::npos;
+         at = out.find("mesh: slot ", at + 1)) {
+        const std::string line = out.substr(at, out.find('\n', at) - at);
+        ++meshes;
+        if (line.find(", series 1, K100-2D-WS") == std::string::npos) continue;
+        ++tesk3;
+        const std::size_t p = line.find("polygons ");
+        ASSERT_NE(p, std::string::npos) << line;
+        EXPECT_GT(std::stoi(line.substr(p + 9)), 30) << line;
+    }
+    EXPECT_EQ(meshes, 24) << out;
+    EXPECT_GT(tesk3, 0) << out;
+}
+
 // The sample plan shows well: every room names the pictures the room form gives a new room, and no chain
 // stands outside its room or stores another error.
 TEST(Plantool, TheSamplePlansRoomsNameTheirPicturesAndNoChainStoresAnError) {

@@ -1,0 +1,11 @@
+// The series mesh builders' way into the element layer: installs them in its mesh-builder hooks.
+#pragma once
+
+namespace kv {
+
+// Installs the Tesk3 article dispatcher as the element layer's BuildTesk3ArticleMesh (start-up, tools,
+// and tests that build through the element classes with the real builders). The hook sets the build
+// context's door value and doors flag from the element for the call and puts them back afterwards.
+void RegisterSeriesMeshBuilders();
+
+}  // namespace kv

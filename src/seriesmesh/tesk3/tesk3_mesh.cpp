@@ -1,0 +1,192 @@
+// The Tesk3 article mesh dispatcher: the hand-over rule and the type table as data.
+#include "seriesmesh/tesk3/tesk3_mesh.h"
+
+#include <array>
+
+#include "catalogue/catalogue_tables.h"
+#include "elements/tesk3/zub_tesk3.h"
+#include "mesh/build_context.h"
+#include "mesh/code_set.h"
+#include "meshbuild/element_mesh.h"
+#include "seriesmesh/tesk3/tesk3_schrank.h"
+
+namespace kv {
+
+namespace {
+
+// ---- Hand-over to the element mesh builders ---------------------------------------------------------------
+
+constexpr CodeSet kImmerUebergeben{3, 26, {43, 46}, 53};
+constexpr CodeSet kUebergabeReihen{7, 64};
+constexpr CodeSet kUebergabeTypenDerReihen{1, 2, 4, 8, 47, 48, 56, {63, 68}};
+
+// The series whose accessory entries are master rows naming their Tesk3 row (+128).
+constexpr CodeSet kZubehoerUeberStammzeile{{13, 15}, 17, 20, {47, 53}, 58, 59, 62, 70};
+
+// ---- The type table ---------------------------------------------------------------------------------------
+
+// The builders of the Tesk3 types. Those still to come build the element layer's stand-in box.
+enum class TTesk3Bauer : std::uint8_t {
+    Keiner,
+    Schrank,
+    Eckschrank45,
+    SchrankAbgeschraegt,
+    Eckschrank,
+    AusgleichsEckschrank,
+    Regalteil,
+    Vitrine,
+    FunktionsRegal,
+    Funktionselement,
+    Abschlussregal,
+    Fuehrungskorpus,
+    BettenbrueckeMitTuermen,
+    Bettenbruecke,
+    Bett,
+    Kofferfach,
+    Komplettschrank,
+    Durchgangselement,
+    Tuerueberbau,
+    Abschlussseite,
+    Ausgleichsblende,
+    Distanzleiste,
+    Platzhalter,
+};
+
+struct Tesk3Typ {
+    TTesk3Bauer bauer = TTesk3Bauer::Keiner;
+    bool ohneBreitenkuerzung = false;  // made-to-measure: the element wrote the width into the row
+    std::uint8_t seite = 0;            // the side flag of the compensating corner wardrobe
+};
+
+struct TypZeile {
+    CodeSpan typen;
+    Tesk3Typ typ;
+};
+
+using B = TTesk3Bauer;
+constexpr TypZeile kTypZeilen[] = {
+    {{1}, {B::Schrank}},
+    {{6}, {B::Schrank}},
+    {{42}, {B::Schrank}},
+    {{2}, {B::Eckschrank45}},
+    {{40}, {B::Eckschrank45}},
+    {{4}, {B::SchrankAbgeschraegt}},
+    {{37}, {B::SchrankAbgeschraegt}},
+    {{5}, {B::Eckschrank}},
+    {{38}, {B::AusgleichsEckschrank, false, 1}},
+    {{39}, {B::AusgleichsEckschrank, false, 0}},
+    {{7}, {B::Regalteil}},
+    {{62}, {B::Regalteil}},
+    {{49}, {B::Regalteil}},
+    {{8}, {B::Regalteil, true}},
+    {{41}, {B::Regalteil, true}},
+    {{9}, {B::Vitrine}},
+    {{10, 11}, {B::FunktionsRegal}},
+    {{24, 25}, {B::Funktionselement}},
+    {{27}, {B::Abschlussregal}},
+    {{36}, {B::Fuehrungskorpus}},
+    {{12}, {B::BettenbrueckeMitTuermen}},
+    {{13}, {B::Bettenbruecke}},
+    {{14, 19}, {B::Bett}},
+    {{21}, {B::Bett}},
+    {{20}, {B::Kofferfach}},
+    {{28}, {B::Komplettschrank}},
+    {{22}, {B::Durchgangselement}},
+    {{23}, {B::Tuerueberbau}},
+    {{29, 34}, {B::Abschlussseite}},
+    {{35}, {B::Ausgleichsblende}},
+    {{57}, {B::Distanzleiste}},
+    {{70}, {B::Platzhalter}},
+};
+
+constexpr std::array<Tesk3Typ, 256> TypTafel() {
+    std::array<Tesk3Typ, 256> tafel{};
+    for (const TypZeile& zeile : kTypZeilen)
+        for (int t = zeile.typen.lo; t <= zeile.typen.hi; ++t) tafel[static_cast<std::size_t>(t)] = zeile.typ;
+    return tafel;
+}
+constexpr std::array<Tesk3Typ, 256> kTypTafel = TypTafel();
+
+// A builder still to come: the element layer's stand-in box, without the plinth cut (the dispatcher
+// lowers the result itself).
+void Platzhalter(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, TBoundingbox& bbox) {
+    static const auto standIn = ElementsHookTable{}.BuildTesk3ArticleMesh;
+    const ElementMeshArgs args{a.zub, CurrentBuild().doorOpening, CurrentBuild().doorsShown, 0};
+    const MeshCuts cuts{
+        .tiefenkuerzung = a.depthCut, .breitenkuerzung = a.widthCut, .hoehenkuerzung = a.heightCut};
+    standIn(mesh, row, a.lamps, args, cuts, bbox);
+}
+
+// The working copy: entries whose row does not exist (before or after the mapping) are left out.
+void Arbeitskopie(CZubehoerTesk3& kopie, const CZubehoerTesk3& zub, bool ueberStammzeile) {
+    kopie.GetCopy(&zub);
+    for (std::int32_t i = kopie.zubCount; i >= 1; --i) {
+        CZubEntry& entry = kopie.Entry(i);
+        if (ueberStammzeile)
+            entry.zIndex = DataZubArray.HasRow(entry.zIndex) ? DataZubArray[entry.zIndex].AltNummer() : 0;
+        if (!Tesk3ZubehoerArray.HasRow(entry.zIndex)) kopie.DeleteZub(i);
+    }
+    kopie.Analyse();
+}
+
+}  // namespace
+
+bool Tesk3GehtAnElementMesh(const TTesk3DataEntry& row) {
+    const std::uint8_t typ = row.Artikelname();
+    return kImmerUebergeben.Contains(typ) ||
+           (kUebergabeReihen.Contains(row.Modellreihe()) && kUebergabeTypenDerReihen.Contains(typ));
+}
+
+bool Tesk3ZubehoerUeberStammzeile(std::uint8_t series) {
+    return kZubehoerUeberStammzeile.Contains(series);
+}
+
+void BuildTesk3ArticleMesh(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3ArticleArgs& args,
+                           TBoundingbox& bbox) {
+    if (Tesk3GehtAnElementMesh(row)) {
+        const CZubehoerTesk3 leer;
+        BuildTesk3ElementMesh(mesh, row, args.zub ? *args.zub : leer,
+                              {.lampen = &args.lamps,
+                               .propertys = args.flags,
+                               .doorsShown = CurrentBuild().doorsShown,
+                               .offenheit = CurrentBuild().doorOpening},
+                              args.cuts, bbox);
+        return;
+    }
+    CZubehoerTesk3 kopie;
+    if (args.zub) Arbeitskopie(kopie, *args.zub, kZubehoerUeberStammzeile.Contains(row.Modellreihe()));
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+
+    const Tesk3Typ& typ = kTypTafel[row.Artikelname()];
+    Tesk3BuildArgs a{.lamps = args.lamps,
+                     .zub = args.zub ? &kopie : nullptr,
+                     .depthCut = args.cuts.tiefenkuerzung,
+                     .widthCut = typ.ohneBreitenkuerzung ? 0 : args.cuts.breitenkuerzung,
+                     .heightCut = args.cuts.hoehenkuerzung};
+    switch (typ.bauer) {
+        case TTesk3Bauer::Keiner:
+            break;
+        case TTesk3Bauer::Schrank:
+            BuildTesk3Schrank(mesh, row, a, bbox);
+            break;
+        default:
+            Platzhalter(mesh, row, a, bbox);
+            break;
+    }
+    if (args.cuts.sockelkuerzung > 0) MeshTranslateWithBox(mesh, 0, -args.cuts.sockelkuerzung, 0, bbox);
+}
+
+void BuildTesk3ArticlePreviewMesh(TMeshData2& mesh, const TTesk3DataEntry& row) {
+    if (row.Artikelname() == 44) {
+        BuildTesk3PreviewMesh(mesh, row);
+        return;
+    }
+    const Tesk3BuildContextScope scope;
+    CurrentBuild().doorsShown = true;
+    CurrentBuild().doorOpening = 0.0f;
+    TBoundingbox box;
+    BuildTesk3ArticleMesh(mesh, row, {}, box);
+}
+
+}  // namespace kv

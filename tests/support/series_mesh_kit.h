@@ -1,0 +1,90 @@
+// The sweep of the series mesh builders: every type byte of a family's rows on a few size sets, doors
+// shown and hidden, door values 0, 45 and -100, with and without an accessory list; each build must pass
+// the mesh audit, leave the row and the list as they were and put the build context back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "catalogue/catalogue_rows.h"
+#include "elements/core/plan_record.h"
+#include "elements/elements_hooks.h"
+#include "elements/zubehoer/zub_basis.h"
+#include "mesh/bounding_box.h"
+#include "mesh/build_context.h"
+#include "mesh/mesh_data.h"
+#include "support/mesh_kit.h"
+
+namespace kv::test {
+
+// One build of a family's row as its element does it (the element layer's hook).
+using SeriesMeshBuild =
+    std::function<void(TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos& lamps,
+                       const ElementMeshArgs& args, const MeshCuts& cuts, TBoundingbox& box)>;
+
+// A nominal size set of the sweep (cm) and the width in mm of the series that keep it in the row.
+struct SweepSizes {
+    std::int16_t breiteN, hoeheN, tiefeN, breite;
+};
+inline constexpr SweepSizes kSweepSizes[] = {{100, 236, 58, 996}, {50, 223, 40, 497}, {150, 197, 60, 1500}};
+
+// The accessory lists' entries as the element holds them; the sweep checks they come back unchanged.
+inline std::vector<std::int32_t> ZubIndizes(const CZubBasis& zub) {
+    std::vector<std::int32_t> indizes;
+    for (std::int32_t i = 1; i <= zub.zubCount; ++i) indizes.push_back(zub.Entry(i).zIndex);
+    return indizes;
+}
+
+// Sweeps the series through `build`; `zub` (may be null) is the list given to every second build, and
+// `template_` the row whose colours, fronts and codes the sweep keeps while it varies series, type and sizes.
+// `ownBuild` tells the rows the family builds itself: only their meshes are audited (the others go to
+// builders with sweeps of their own), while every row is built and checked for row, list and context.
+inline ::testing::AssertionResult SweepSeriesMesh(
+    const SeriesMeshBuild& build, const TTesk3DataEntry& template_, std::initializer_list<int> series,
+    const CZubBasis* zub, const std::function<bool(const TTesk3DataEntry&)>& ownBuild) {
+    auto mesh = std::make_unique<TMeshData2>();
+    const std::vector<std::int32_t> zubVorher = zub ? ZubIndizes(*zub) : std::vector<std::int32_t>{};
+    TLampenPos lamps;
+    lamps.Anzahl = 2;
+    lamps.Eintrag[1].Position = 300.0;
+    lamps.Eintrag[2].Position = 700.0;
+    for (const int reihe : series)
+        for (int typ = 0; typ <= 255; ++typ)
+            for (const SweepSizes& s : kSweepSizes)
+                for (const float offen : {0.0f, 45.0f, -100.0f})
+                    for (const bool tueren : {true, false}) {
+                        TTesk3DataEntry row = template_;
+                        row.SetModellreihe(static_cast<std::uint8_t>(reihe));
+                        row.SetArtikelname(static_cast<std::uint8_t>(typ));
+                        row.SetBreiteN(s.breiteN);
+                        row.SetHoeheN(s.hoeheN);
+                        row.SetTiefeN(s.tiefeN);
+                        row.SetBreite(s.breite);
+                        const TTesk3DataEntry vorher = row;
+                        const TBuildContext kontext = CurrentBuild();
+                        const bool mitListe = zub && (typ % 2 == 0);
+                        TBoundingbox box;
+                        build(*mesh, row, lamps, {mitListe ? zub : nullptr, offen, tueren, 0},
+                              {.tiefenkuerzung = 20, .breitenkuerzung = 10, .sockelkuerzung = 5}, box);
+                        const auto where = [&] {
+                            return ::testing::AssertionFailure()
+                                   << "series " << reihe << " type " << typ << " width " << s.breiteN
+                                   << " open " << offen << " doors " << tueren << ": ";
+                        };
+                        if (const auto audit = MeshAudit(*mesh); !audit && ownBuild(row))
+                            return where() << audit.message();
+                        if (row.bytes != vorher.bytes) return where() << "the row changed";
+                        if (zub && ZubIndizes(*zub) != zubVorher) return where() << "the list changed";
+                        if (CurrentBuild().doorsShown != kontext.doorsShown ||
+                            CurrentBuild().doorOpening != kontext.doorOpening)
+                            return where() << "the build context was not put back";
+                    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace kv::test
