@@ -58,7 +58,7 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
         ASSERT_NE(p, std::string::npos) << line;
         EXPECT_GT(std::stoi(line.substr(p + 9)), 30) << line;
     }
-    EXPECT_EQ(meshes, 24) << out;
+    EXPECT_EQ(meshes, 31) << out;
     EXPECT_GT(tesk3, 0) << out;
 }
 
