@@ -169,8 +169,10 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     // A program started from elsewhere still finds its folders beside the executable.
     SysForceDir(Sys, ProgramFolder);
 
-    ApplyLightStyle(app);                                        // 2.
-    QApplication::setApplicationDisplayName(kApplicationTitle);  // 3.
+    ApplyLightStyle(app);  // 2.
+    // The application's title names windows without a caption of their own. Not the display name: the
+    // platform would append that to every caption, and the main window's caption is the plan's.
+    QApplication::setApplicationName(kApplicationTitle);  // 3.
     OwnedWindows owned;
     CreateWindows(owned);  // 4.
     // Every read of the options (start-up, each new plan) may bring another language.
