@@ -312,7 +312,11 @@ void MakeSchubkastenHochNiedrig(TMeshData2& result, std::int32_t /*width*/, std:
 }
 
 void MakeStangeUndBoeden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height) {
-    const TextureId board = ColourTexture(kInteriorBoard);
+    MakeStangeUndBoeden(result, width, depth, height, ColourTexture(kInteriorBoard));
+}
+
+void MakeStangeUndBoeden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                         TextureId board) {
     const std::int32_t c = CheckedSub(width, 16) / 2;
     MeshClear(result);
     AppendUpright(result, height, CheckedAdd(depth, 20), 16, board, Place(c, 0, 0));

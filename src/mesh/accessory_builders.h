@@ -64,6 +64,9 @@ void MakeSchubkastenHochNiedrig(TMeshData2& result, std::int32_t width, std::int
 // The first step of a drawer block: a middle panel, a clothes rail to its left and three boards to its
 // right at a quarter, a half and three quarters of the height.
 void MakeStangeUndBoeden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height);
+// The same with the panel and boards in `board`.
+void MakeStangeUndBoeden(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,
+                         TextureId board);
 // A drawer block of a corner interior: MakeStangeUndBoeden, on the left a 630 high drawer (withDrawer;
 // then at most 2 boards) and up to 3 boards from the top down at quarters of the height.
 void MakeSchubkastenblock(TMeshData2& result, std::int32_t width, std::int32_t depth, std::int32_t height,

@@ -54,21 +54,45 @@ bool Fits(const TMeshData2& result, const TMeshData2& part) {
 // ---- Shelves, pull-outs and baskets ----------------------------------------------------------------------
 
 void MakeKleiderlift(TMeshData2& result, std::int32_t width) {
+    MakeKleiderlift(result, width, 840, Graphit());
+}
+
+void MakeKleiderlift(TMeshData2& result, std::int32_t width, std::int32_t height, TextureId bracket) {
     MeshClear(result);
     const TextureId alu = Aluminium();
     const std::int32_t right = CheckedSub(width, 50);
-    AppendUpright(result, 250, 180, 50, Graphit(), Place(0, 0, -90));
-    AppendUpright(result, 250, 180, 50, Graphit(), Place(right, 0, -90));
-    AppendCylinder(result, 590, 15, 8, alu, Place(20, 250, 0));
-    AppendCylinder(result, 590, 15, 8, alu, Place(CheckedSub(width, 20), 250, 0));
+    AppendUpright(result, 250, 180, 50, bracket, Place(0, 0, -90));
+    AppendUpright(result, 250, 180, 50, bracket, Place(right, 0, -90));
+    const std::int32_t rod = CheckedSub(height, 250);
+    AppendCylinder(result, rod, 15, 8, alu, Place(20, 250, 0));
+    AppendCylinder(result, rod, 15, 8, alu, Place(CheckedSub(width, 20), 250, 0));
     // The top bar and the centre pole are rods like the uprights: radius 15, 8 segments, aluminium.
-    AppendCylinder(result, CheckedSub(width, 10), 15, 8, alu, Place(5, 840, 0, 0.0f, 0.0f, -90.0f));
-    AppendCylinder(result, 820, 15, 8, alu, Place(width / 2, 20, 0));
+    AppendCylinder(result, CheckedSub(width, 10), 15, 8, alu, Place(5, height, 0, 0.0f, 0.0f, -90.0f));
+    AppendCylinder(result, CheckedSub(height, 20), 15, 8, alu, Place(width / 2, 20, 0));
     const std::int32_t middle = right / 2;
-    AppendUpright(result, 50, 50, 50, Graphit(), Place(middle, 0, -25));
-    AppendUpright(result, 50, 50, 50, Graphit(), Place(middle, 815, -25));
-    AppendUpright(result, 50, 50, 50, Graphit(), Place(0, 815, -25));
-    AppendUpright(result, 50, 50, 50, Graphit(), Place(right, 815, -25));
+    const std::int32_t top = CheckedSub(height, 25);
+    AppendUpright(result, 50, 50, 50, bracket, Place(middle, 0, -25));
+    AppendUpright(result, 50, 50, 50, bracket, Place(middle, top, -25));
+    AppendUpright(result, 50, 50, 50, bracket, Place(0, top, -25));
+    AppendUpright(result, 50, 50, 50, bracket, Place(right, top, -25));
+}
+
+void AppendDrehkreuz(TMeshData2& result, std::int32_t y, std::int32_t depth) {
+    // A long arm with a bent-off short arm at each end, the same again a quarter turn round, the whole
+    // turned 45 degrees (in place, not as a further copy).
+    const TextureId alu = Aluminium();
+    ScratchMesh cross, part;
+    const std::int32_t z = -(depth / 2);
+    MeshMakeBox(part, 400, depth, 20, alu);
+    PlaceAndAppend(cross, part, Place(-200, y, z));
+    MeshMakeBox(part, 200, depth, 20, alu);
+    PlaceAndAppend(cross, part, Place(200, y, z, -45.0f));
+    PlaceAndAppend(cross, part, Place(0, 0, 0, 180.0f));
+    MeshClear(part);
+    MeshAppend(part, cross);
+    PlaceAndAppend(cross, part, Place(0, 0, 0, 90.0f));
+    MeshTransform(cross, 0, 0, 0, 45.0f, 0.0f, 0.0f);
+    MeshAppend(result, cross);
 }
 
 void MakeDrehkorb(TMeshData2& result, std::int32_t height, std::int32_t crossCount,
@@ -77,19 +101,9 @@ void MakeDrehkorb(TMeshData2& result, std::int32_t height, std::int32_t crossCou
     const TextureId alu = Aluminium();
     const std::int32_t armY = CheckedSub(height, 350);
 
-    // The swivel cross: a long arm with a bent-off short arm at each end, the same again a quarter turn
-    // round, the whole turned 45 degrees (in place, not as a further copy), and the hub.
-    ScratchMesh part;
-    MeshMakeBox(part, 400, 20, 20, alu);
-    PlaceAndAppend(result, part, Place(-200, armY, -10));
-    MeshMakeBox(part, 200, 20, 20, alu);
-    PlaceAndAppend(result, part, Place(200, armY, -10, -45.0f));
-    PlaceAndAppend(result, part, Place(0, 0, 0, 180.0f));
-    MeshClear(part);
-    MeshAppend(part, result);
-    PlaceAndAppend(result, part, Place(0, 0, 0, 90.0f));
-    MeshTransform(result, 0, 0, 0, 45.0f, 0.0f, 0.0f);
+    AppendDrehkreuz(result, armY, 20);
     AppendCylinder(result, 30, 30, 8, alu, Place(0, CheckedSub(height, 355), 0));
+    ScratchMesh part;
 
     // Further crosses 300 apart, then baskets 300 apart, while the level stays above the floor.
     MeshClear(part);
@@ -120,16 +134,19 @@ void MakeDrehkorb(TMeshData2& result, std::int32_t height, std::int32_t crossCou
 }
 
 void MakeRundkorb(TMeshData2& result, std::int32_t radius, std::int32_t height, SegmentCount segments) {
+    MakeRundschale(result, radius, height, segments, GitterbodenTexture, false);
+}
+
+void MakeRundschale(TMeshData2& result, std::int32_t radius, std::int32_t height, SegmentCount segments,
+                    TextureId texture, bool capOnTop) {
     MeshClear(result);
     const int n = segments.value;
-    // The bottom is closed like a cylinder's cap (CapQuadCount): quads between ring vertices e, e + 1
-    // and n - e, n - e + 1, in the wire picture like the ring. The count is bounded before any
-    // arithmetic on it.
+    // The cap is closed like a cylinder's (CapQuadCount): quads between ring vertices e, e + 1 and
+    // n - e, n - e + 1, in the ring's picture. The count is bounded before any arithmetic on it.
     const bool basketFits =
         n >= 1 && n <= kMeshMaxVertices / 3 - 1 && n + CapQuadCount(n) <= kMeshMaxPolygons;
     if (radius > 0 && height > 0 && basketFits) {
-        const int bottomQuads = CapQuadCount(n);
-        const TextureId wire = GitterbodenTexture;
+        const int capQuads = CapQuadCount(n);
         const auto r = static_cast<float>(radius);
         const auto h = static_cast<float>(height);
         const float step = 360.0f / static_cast<float>(n);
@@ -149,34 +166,53 @@ void MakeRundkorb(TMeshData2& result, std::int32_t radius, std::int32_t height, 
             top.v = h / 20.0f;
             MeshAddVertexCopy(result, top);
         }
-        for (int i = 1; i <= n; ++i) MeshAddQuadSmooth(result, i, i + 1, i + n + 2, i + n + 1, wire);
+        for (int i = 1; i <= n; ++i) MeshAddQuadSmooth(result, i, i + 1, i + n + 2, i + n + 1, texture);
 
         const int c = result.vertexCount;
         for (int i = 1; i <= n + 1; ++i) {
-            TMeshVertex bottom = result.vertices[i];
-            bottom.u = bottom.nx * r / 20.0f;
-            bottom.v = bottom.nz * r / 20.0f;
-            MeshAddVertexCopy(result, bottom);
+            TMeshVertex cap = result.vertices[i];
+            if (capOnTop) cap.y = h;
+            cap.u = cap.nx * r / 20.0f;
+            cap.v = cap.nz * r / 20.0f;
+            MeshAddVertexCopy(result, cap);
         }
-        for (int e = 1; e <= bottomQuads; ++e)
-            MeshAddQuadFlat(result, c + e, c + e + 1, c + n - e, c + n - e + 1, wire);
+        // The top cap faces up: its corners run the other way round.
+        for (int e = 1; e <= capQuads; ++e) {
+            if (capOnTop)
+                MeshAddQuadFlat(result, c + n - e + 1, c + n - e, c + e + 1, c + e, texture);
+            else
+                MeshAddQuadFlat(result, c + e, c + e + 1, c + n - e, c + n - e + 1, texture);
+        }
     }
     AppendCylinder(result, 40, 30, 8, Aluminium());
+}
+
+namespace {
+// The wire picture repeats once per `per` mm, rounded, plus a little.
+float GitterWiederholung(std::int32_t size, double per) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(size) / per)) + 0.078125f;
+}
+}  // namespace
+
+void AppendGitterbodenFlaechen(TMeshData2& result, std::int32_t width, std::int32_t depth) {
+    if (width <= 0 || depth <= 0) return;
+    const float u = GitterWiederholung(width, 250.0);
+    const float v = GitterWiederholung(depth, 100.0);
+    // The shelf face, and a copy turned over onto the same rectangle so both sides show.
+    ScratchMesh face, part;
+    MeshAddRectXZ(face, width, depth, u, v, GitterbodenTexture);
+    MeshAppend(part, face);
+    PlaceAndAppend(face, part, Place(width, 0, 0, 0.0f, 0.0f, 180.0f));
+    MeshAppend(result, face);
 }
 
 void MakeGitterboden(TMeshData2& result, std::int32_t width, std::int32_t depth) {
     MeshClear(result);
     if (width <= 0) return;
     const TextureId grid = GitterbodenTexture;
-    const float u = static_cast<float>(std::nearbyint(static_cast<double>(width) / 250.0)) + 0.078125f;
-    const float v = static_cast<float>(std::nearbyint(static_cast<double>(depth) / 100.0)) + 0.078125f;
+    const float u = GitterWiederholung(width, 250.0);
+    AppendGitterbodenFlaechen(result, width, depth);
     ScratchMesh part;
-    if (depth > 0) {
-        // The shelf face, and a copy turned over onto the same rectangle so both sides show.
-        MeshAddRectXZ(result, width, depth, u, v, grid);
-        MeshAppend(part, result);
-        PlaceAndAppend(result, part, Place(width, 0, 0, 0.0f, 0.0f, 180.0f));
-    }
     // The grid edge stood up at the front, and a copy turned to lie on it facing the other way.
     MeshClear(part);
     MeshAddRectXZ(part, width, 50, u, 0.328125f, grid);

@@ -21,6 +21,11 @@ namespace kv {
 // aluminium uprights and a top bar at y 840, a centre pole and graphite cubes (x 0..width, y 0..865,
 // z -90..90).
 void MakeKleiderlift(TMeshData2& result, std::int32_t width);
+// The same lift with its top bar at `height` and the brackets and cubes in `bracket`.
+void MakeKleiderlift(TMeshData2& result, std::int32_t width, std::int32_t height, TextureId bracket);
+// Appends the swivel cross of the rotating basket at y: aluminium arms 20 high and `depth` deep round the
+// y axis, reaching 334 from it, turned 45 degrees.
+void AppendDrehkreuz(TMeshData2& result, std::int32_t y, std::int32_t depth);
 // The rotating basket around the y axis: a pole from y = 0 to height, a swivel cross near its top
 // (arms reaching 334 from the pole, turned 45 degrees), up to crossCount further crosses 300 apart and
 // then up to basketCount round baskets 300 apart below them, as far as they stay above y = 0.
@@ -28,9 +33,16 @@ void MakeDrehkorb(TMeshData2& result, std::int32_t height, std::int32_t crossCou
 // A round wire basket of the radius around the y axis, from y = 0 to height, with a wire bottom and
 // an aluminium hub 40 high; `segments` steps around the ring.
 void MakeRundkorb(TMeshData2& result, std::int32_t radius, std::int32_t height, SegmentCount segments);
+// The ring of the round basket in the texture, closed at the bottom or (capOnTop) at the top like a
+// tray, with the same hub.
+void MakeRundschale(TMeshData2& result, std::int32_t radius, std::int32_t height, SegmentCount segments,
+                    TextureId texture, bool capOnTop);
 // A wire shelf width x depth at y = 0, seen from both sides, with a 50-high grid edge at z = depth;
 // the picture repeats once per 250 mm across and once per 100 mm in depth (rounded, plus a little).
 void MakeGitterboden(TMeshData2& result, std::int32_t width, std::int32_t depth);
+// Appends the wire shelf's two faces alone (width x depth at y = 0, facing up and down, the picture
+// repeated as on the shelf); nothing for a size below 1.
+void AppendGitterbodenFlaechen(TMeshData2& result, std::int32_t width, std::int32_t depth);
 // A pull-out shelf: a 22 board (width - 16) x (depth - 16) in the texture, a 70-high back rail and two
 // 70-high grille sides.
 void MakeAuszugsboden(TMeshData2& result, std::int32_t width, std::int32_t depth, TextureId texture);

@@ -89,7 +89,12 @@ void BuildWandbord(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundin
 }
 
 void BuildDistanzleiste(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box) {
-    MeshMakeBoxUpright(mesh, row.Hoehe(), row.Tiefe(), row.Breite(), ColourTexture(row.Farbe()));
+    BuildDistanzleiste(mesh, row.Hoehe(), row.Tiefe(), row.Breite(), ColourTexture(row.Farbe()), box);
+}
+
+void BuildDistanzleiste(TMeshData2& mesh, std::int32_t hoehe, std::int32_t tiefe, std::int32_t dicke,
+                        TextureId texture, TBoundingbox& box) {
+    MeshMakeBoxUpright(mesh, hoehe, tiefe, dicke, texture);
     MeshGetBoundingbox(box, mesh);
 }
 
@@ -167,8 +172,11 @@ void BuildPassepartout(TMeshData2& mesh, const TDataElementArrayEntry& row, TBou
 }
 
 void BuildPlatzhalter(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box) {
+    BuildPlatzhalter(mesh, row.BreiteN() * 10, box);
+}
+
+void BuildPlatzhalter(TMeshData2& mesh, std::int32_t w, TBoundingbox& box) {
     MeshClear(mesh);
-    const std::int32_t w = row.BreiteN() * 10;
     const float u = static_cast<float>(w) / 1000.0f;
     for (const std::int32_t z : {0, 1, 50})
         MeshAddQuadUV(mesh, {P(0, 0, z), P(w, 0, z), P(w, 2000, z), P(0, 2000, z)},

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
+#include "mesh/mesh_types.h"
 #include "meshbuild/element_mesh.h"
 
 namespace kv {
@@ -20,6 +21,9 @@ void BuildHaengespiegel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBo
 void BuildWandbord(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
 // Type 34: one upright board, its thickness the row's width.
 void BuildDistanzleiste(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+// The board itself: hoehe up, tiefe deep, dicke thick (along x), in the texture.
+void BuildDistanzleiste(TMeshData2& mesh, std::int32_t hoehe, std::int32_t tiefe, std::int32_t dicke,
+                        TextureId texture, TBoundingbox& box);
 // Types 44..46: the upholstered panel with its aluminium strip, light or frosted glass, stood up.
 void BuildPaneel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
 
@@ -32,6 +36,8 @@ void BuildPassepartout(TMeshData2& mesh, const TDataElementArrayEntry& row, TBou
 void BuildPassepartoutSeiten(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
 // Type 67: three upright faces of the placeholder picture, the nominal width wide and 2000 high.
 void BuildPlatzhalter(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+// The three faces themselves, w mm wide: the picture repeats w / 1000 times across and twice up.
+void BuildPlatzhalter(TMeshData2& mesh, std::int32_t w, TBoundingbox& box);
 
 // The dispatcher's entry of each builder above (none reads the accessory set).
 template <void (*Builder)(TMeshData2&, const TDataElementArrayEntry&, TBoundingbox&)>

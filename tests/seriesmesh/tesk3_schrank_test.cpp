@@ -61,25 +61,29 @@ protected:
 };
 
 constexpr int kKorpus = 5 * 6;  // back panel, side, top, bottom, plinth board
+// Without accessories a body above 202 cm gets two plain top shelves (type 6 of series 1 boards with edge
+// strips) before its drawer block and doors.
+constexpr int kOberboeden = 2 * 6;
+constexpr int kTuerenAb = kKorpus + kOberboeden + 1;
 
-TEST_F(Tesk3Schrank, WithoutAccessoriesAndDoorsOnlyTheCarcass) {
+TEST_F(Tesk3Schrank, WithoutAccessoriesAndDoorsOnlyTheCarcassAndTopShelves) {
     CurrentBuild().doorsShown = false;
     Build(Row());
-    EXPECT_EQ(mesh->polygonCount, kKorpus);
+    EXPECT_EQ(mesh->polygonCount, kKorpus + kOberboeden);
     EXPECT_TRUE(test::NearBox(box, test::MakeBox(0, W(14), 0, H(0), 0, D(27))));
     EXPECT_TRUE(test::NearBox(box, BoxOf(*mesh)));
     for (const int kranz : {1, 4}) {
         Build(Row({{"Hoehenstufe", kranz}}));
-        EXPECT_EQ(mesh->polygonCount, kKorpus + 2 * 6) << kranz;
+        EXPECT_EQ(mesh->polygonCount, kKorpus + 2 * 6 + kOberboeden) << kranz;
         EXPECT_FLOAT_EQ(box.maxY, static_cast<float>(H(1))) << "the cornice tops the body";
     }
     Build(Row({{"Hoehenstufe", 2}}));
-    EXPECT_EQ(mesh->polygonCount, kKorpus);
+    EXPECT_EQ(mesh->polygonCount, kKorpus + kOberboeden);
 }
 
 TEST_F(Tesk3Schrank, TheDepthCutMovesTheCarcassForwardAndLeavesTheDoors) {
     Build(Row());
-    const std::vector<int> tuer = From(kKorpus + 1);
+    const std::vector<int> tuer = From(kTuerenAb);
     const TBoundingbox volleTuer = BoxOfPolygons(*mesh, tuer);
     Build(Row(), {.depthCut = 100});
     EXPECT_TRUE(test::NearBox(box, test::MakeBox(0, W(14), 0, H(0), 100, D(27))));
@@ -90,14 +94,16 @@ TEST_F(Tesk3Schrank, TheDepthCutMovesTheCarcassForwardAndLeavesTheDoors) {
 TEST_F(Tesk3Schrank, AThreeDrawerBlockRaisesAndShortensTheDoors) {
     Build(Row());
     const int ohneBlock = mesh->polygonCount;
-    const TBoundingbox tuer = BoxOfPolygons(*mesh, From(kKorpus + 1));
+    const TBoundingbox tuer = BoxOfPolygons(*mesh, From(kTuerenAb));
+    // With a drawer block the body keeps one top shelf.
     Build(Row({{"Schubkasten", 3}}));
-    const int block = mesh->polygonCount - ohneBlock;
+    const int block = mesh->polygonCount - ohneBlock + 6;
     ASSERT_GE(block, 12);
-    const TBoundingbox hoeher = BoxOfPolygons(*mesh, From(kKorpus + block + 1));
+    const int ab = kKorpus + 6 + 1;
+    const TBoundingbox hoeher = BoxOfPolygons(*mesh, From(ab + block));
     EXPECT_FLOAT_EQ(hoeher.minY, tuer.minY + 570.0f);
     EXPECT_FLOAT_EQ(hoeher.maxY - hoeher.minY, tuer.maxY - tuer.minY - 570.0f);
-    const TBoundingbox schub = BoxOfPolygons(*mesh, test::Range(kKorpus + 1, kKorpus + block));
+    const TBoundingbox schub = BoxOfPolygons(*mesh, test::Range(ab, ab + block - 1));
     EXPECT_FLOAT_EQ(schub.minY, 74.0f);
     EXPECT_FLOAT_EQ(schub.maxY, 74.0f + 570.0f);
 }
@@ -174,9 +180,10 @@ TEST_F(Tesk3Schrank, EveryLayoutBuildsItsLeavesWithinReach) {
                 Build(Row(
                     {{"TuerenAnzahl", layout}, {"TuerenArt", art}, {"Artikelname", typ}, {"Spiegel", 2}}));
                 const bool tueren = layout >= 2 && layout <= 19;
-                EXPECT_EQ(mesh->polygonCount > kKorpus, tueren);
+                const int ab = kKorpus + (typ == 6 ? 2 * 18 : kOberboeden);
+                EXPECT_EQ(mesh->polygonCount > ab, tueren);
                 if (!tueren) continue;
-                const TBoundingbox b = BoxOfPolygons(*mesh, From(kKorpus + 1));
+                const TBoundingbox b = BoxOfPolygons(*mesh, From(ab + 1));
                 EXPECT_GE(b.minX, -1.0f);
                 EXPECT_LE(b.maxX, static_cast<float>(W(14)) + 20.0f);
                 EXPECT_GE(b.minY, 74.0f);

@@ -8,6 +8,8 @@
 #include "mesh/build_context.h"
 #include "mesh/code_set.h"
 #include "meshbuild/element_mesh.h"
+#include "seriesmesh/tesk3/tesk3_abschluss.h"
+#include "seriesmesh/tesk3/tesk3_komplett.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
 
 namespace kv {
@@ -109,7 +111,7 @@ constexpr std::array<Tesk3Typ, 256> kTypTafel = TypTafel();
 
 // A builder still to come: the element layer's stand-in box, without the plinth cut (the dispatcher
 // lowers the result itself).
-void Platzhalter(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, TBoundingbox& bbox) {
+void StandIn(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, TBoundingbox& bbox) {
     static const auto standIn = ElementsHookTable{}.BuildTesk3ArticleMesh;
     const ElementMeshArgs args{a.zub, CurrentBuild().doorOpening, CurrentBuild().doorsShown, 0};
     const MeshCuts cuts{
@@ -170,8 +172,29 @@ void BuildTesk3ArticleMesh(TMeshData2& mesh, const TTesk3DataEntry& row, const T
         case TTesk3Bauer::Schrank:
             BuildTesk3Schrank(mesh, row, a, bbox);
             break;
+        case TTesk3Bauer::Komplettschrank:
+            BuildTesk3Komplettschrank(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::Durchgangselement:
+            BuildTesk3Durchgangselement(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::Tuerueberbau:
+            BuildTesk3Tuerueberbau(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::Abschlussseite:
+            BuildTesk3Abschlussseite(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::Ausgleichsblende:
+            BuildTesk3Ausgleichsblende(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::Distanzleiste:
+            BuildTesk3Distanzleiste(mesh, row, bbox);
+            break;
+        case TTesk3Bauer::Platzhalter:
+            BuildTesk3Platzhalter(mesh, row, bbox);
+            break;
         default:
-            Platzhalter(mesh, row, a, bbox);
+            StandIn(mesh, row, a, bbox);
             break;
     }
     if (args.cuts.sockelkuerzung > 0) MeshTranslateWithBox(mesh, 0, -args.cuts.sockelkuerzung, 0, bbox);

@@ -14,6 +14,8 @@
 #include "mesh/texture_tables.h"
 #include "seriesmesh/tesk3/tesk3_beleuchtung.h"
 #include "seriesmesh/tesk3/tesk3_falttueren.h"
+#include "seriesmesh/tesk3/tesk3_innen.h"
+#include "seriesmesh/tesk3/tesk3_schrank_masse.h"
 #include "seriesmesh/tesk3/tesk3_schubkaesten.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
 #include "seriesmesh/tesk3/tesk3_tuerfronten.h"
@@ -22,52 +24,23 @@ namespace kv {
 
 namespace {
 
-std::int32_t Sum(std::int64_t v) {
-    return CheckedNarrow<std::int32_t>(v);
-}
-
 constexpr std::int32_t kBlockHoehe = 570;
 
 // Series whose width in mm stands in the row (+121).
 constexpr CodeSet kBreiteAusZeile{{13, 18}, 20, {47, 53}, 55, {57, 59}, 62, 70};
 
-// The colour code of a part kind, and its decor.
+std::int32_t Sum(std::int64_t v) {
+    return Tesk3Sum(v);
+}
 std::uint8_t Farbcode(const TTesk3DataEntry& row, std::uint8_t kind) {
-    return static_cast<std::uint8_t>(Tesk3TeilFarbe(row, kind) & 0x7F);
+    return Tesk3Farbcode(row, kind);
 }
 TextureId Farbe(const TTesk3DataEntry& row, std::uint8_t kind) {
-    return ColourTexture(Farbcode(row, kind));
+    return Tesk3Farbe(row, kind);
 }
-
-// The measures of one compartment.
-struct Masse {
-    std::int32_t W = 0;   // outer width
-    std::int32_t WD = 0;  // door width
-    std::int32_t H0 = 0;  // body height
-    std::int32_t DH = 0;  // door height
-    std::int32_t P = 74;  // top of the bottom board, bottom of the doors
-    std::int32_t D27 = 0;
-    std::int32_t DF = 0;  // z of the door leaves
-};
-
-Masse MasseOf(const TTesk3DataEntry& row, const Tesk3BuildArgs& a) {
-    const auto breite = [&](std::int32_t teil) {
-        return kBreiteAusZeile.Contains(row.Modellreihe()) ? std::int32_t{row.Breite()}
-                                                           : GetWidthDimension(row.BreiteN(), teil);
-    };
-    Masse m;
-    m.W = Sum(std::int64_t{breite(14)} - a.widthCut);
-    m.WD = Sum(std::int64_t{breite(17)} - a.widthCut);
-    m.H0 = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - a.heightCut);
-    m.DH = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
-    m.D27 = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 27)} - a.depthCut);
-    m.DF = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24);
-    return m;
-}
-
+using Masse = Tesk3Masse;
 void Anhaengen(TMeshData2& mesh, TMeshData2& teil, std::int32_t x, std::int32_t y, std::int32_t z) {
-    MeshTranslate(teil, x, y, z);
-    MeshAppend(mesh, teil);
+    Tesk3Anhaengen(mesh, teil, x, y, z);
 }
 
 void Korpus(TMeshData2& mesh, const TTesk3DataEntry& row, const Masse& m) {
@@ -91,38 +64,7 @@ void Korpus(TMeshData2& mesh, const TTesk3DataEntry& row, const Masse& m) {
     MakeTesk3Blende52(teil, m.W, m.D27, Farbe(row, 7));
     MeshAppend(mesh, teil);
 
-    const std::uint8_t kranz = row.Hoehenstufe();
-    if (kranz != 1 && kranz != 4) return;
-    MakeTesk3KranzBlende(teil, innen, m.D27, row.HoeheN(), m.H0, Farbe(row, 8));
-    MeshAppend(mesh, teil);
-    MakeTesk3KranzSeite(teil, m.D27, row.HoeheN(), m.H0, Farbe(row, 8), row.Ausfuehrung() == 2 && kranz == 1);
-    MeshAppend(mesh, teil);
-}
-
-// The drawer block of +115 at the bottom; the doors then start 570 higher.
-void Schubkastenblock(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, Masse& m) {
-    const std::uint8_t code = row.Schubkasten();
-    std::int32_t zahl = 0;
-    if (code == 1 || code == 2) zahl = 2;
-    if (code == 3 || code == 4 || code == 8) zahl = 3;
-    if (zahl == 0) return;
-    ScratchMesh block;
-    const std::uint8_t korpus = Farbcode(row, code == 2 ? 2 : 10);
-    MakeTesk3Schubkaesten(block,
-                          {.series = row.Modellreihe(),
-                           .width = m.W,
-                           .depth = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - a.depthCut - 20),
-                           .pictureColour = Farbcode(row, 1),
-                           .carcassColour = korpus,
-                           .frontColour = Farbcode(row, 11),
-                           .topTexture = Farbe(row, 10),
-                           .handleCode = row.Griff(),
-                           .frontCode = row.Front(),
-                           .count = zahl,
-                           .part = code});
-    Anhaengen(mesh, block, 0, m.P, 4);
-    m.P = Sum(std::int64_t{m.P} + kBlockHoehe);
-    m.DH = Sum(std::int64_t{m.DH} - kBlockHoehe);
+    Tesk3Kranz(mesh, row, innen, m.D27, m.H0);
 }
 
 // ---- Door layouts
@@ -325,39 +267,6 @@ const Layout* LayoutOf(const TTesk3DataEntry& row) {
 // Layout 12's handle values by +116 (note of the layout): hinged flags and positions without fittings.
 constexpr CodeSet kPaar12DrehLinks{2, 10, 11};
 constexpr CodeSet kPaar12DrehRechts{2, 8, 9};
-std::uint8_t Paar12Position(bool links, std::uint8_t s) {
-    if (links) {
-        switch (s) {
-            case 2:
-                return 3;
-            case 3:
-            case 11:
-                return 1;
-            case 4:
-                return 6;
-            case 5:
-                return 4;
-            default:
-                return 0;
-        }
-    }
-    switch (s) {
-        case 1:
-        case 2:
-            return 2;
-        case 3:
-        case 9:
-            return 1;
-        case 4:
-        case 6:
-            return 5;
-        case 7:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
 std::uint8_t GriffWert(TGriffWert griff, bool dreh, std::uint8_t s) {
     switch (griff) {
         case TGriffWert::Spiegel2:
@@ -365,9 +274,9 @@ std::uint8_t GriffWert(TGriffWert griff, bool dreh, std::uint8_t s) {
         case TGriffWert::Spiegel12:
             return s == 12;
         case TGriffWert::Paar12Links:
-            return dreh ? kPaar12DrehLinks.Contains(s) : Paar12Position(true, s);
+            return dreh ? kPaar12DrehLinks.Contains(s) : Tesk3Paar12Position(true, s);
         case TGriffWert::Paar12Rechts:
-            return dreh ? kPaar12DrehRechts.Contains(s) : Paar12Position(false, s);
+            return dreh ? kPaar12DrehRechts.Contains(s) : Tesk3Paar12Position(false, s);
         case TGriffWert::Einzel13:
             return s == 2;
         case TGriffWert::Spiegel1:
@@ -544,28 +453,131 @@ void Lampen(TMeshData2& mesh, const CZubehoerTesk3& zub, const Masse& m) {
 
 }  // namespace
 
+std::uint8_t Tesk3Farbcode(const TTesk3DataEntry& row, std::uint8_t kind) {
+    return static_cast<std::uint8_t>(Tesk3TeilFarbe(row, kind) & 0x7F);
+}
+
+TextureId Tesk3Farbe(const TTesk3DataEntry& row, std::uint8_t kind) {
+    return ColourTexture(Tesk3Farbcode(row, kind));
+}
+
+std::int32_t Tesk3BasisBreite(const TTesk3DataEntry& row, std::int32_t teil) {
+    return kBreiteAusZeile.Contains(row.Modellreihe()) ? std::int32_t{row.Breite()}
+                                                       : GetWidthDimension(row.BreiteN(), teil);
+}
+
+Tesk3Masse Tesk3MasseOf(const TTesk3DataEntry& row, const Tesk3BuildArgs& a) {
+    Tesk3Masse m;
+    m.W = Sum(std::int64_t{Tesk3BasisBreite(row, 14)} - a.widthCut);
+    m.WD = Sum(std::int64_t{Tesk3BasisBreite(row, 17)} - a.widthCut);
+    m.H0 = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - a.heightCut);
+    m.DH = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
+    m.D27 = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 27)} - a.depthCut);
+    m.DF = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24);
+    return m;
+}
+
+void Tesk3Anhaengen(TMeshData2& mesh, TMeshData2& teil, std::int32_t x, std::int32_t y, std::int32_t z) {
+    MeshTranslate(teil, x, y, z);
+    MeshAppend(mesh, teil);
+}
+
+void Tesk3Kranz(TMeshData2& mesh, const TTesk3DataEntry& row, std::int32_t innen, std::int32_t d,
+                std::int32_t y) {
+    const std::uint8_t kranz = row.Hoehenstufe();
+    if (kranz != 1 && kranz != 4) return;
+    ScratchMesh teil;
+    MakeTesk3KranzBlende(teil, innen, d, row.HoeheN(), y, Farbe(row, 8));
+    MeshAppend(mesh, teil);
+    MakeTesk3KranzSeite(teil, d, row.HoeheN(), y, Farbe(row, 8), row.Ausfuehrung() == 2 && kranz == 1);
+    MeshAppend(mesh, teil);
+}
+
+void Tesk3KranzKegel(TMeshData2& mesh, const TLampenPos& lamps, std::int32_t drop, std::int32_t y,
+                     std::int32_t z) {
+    ScratchMesh kegel;
+    for (std::int32_t i = 1; i <= lamps.Anzahl; ++i) {
+        MakeTesk3Lichtkegel(kegel, 700, drop);
+        MeshTranslateF(kegel, static_cast<float>(lamps.Eintrag[i].Position), static_cast<float>(y),
+                       static_cast<float>(z));
+        MeshAppend(mesh, kegel);
+    }
+}
+
+void Tesk3Schubkastenblock(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                           Tesk3Masse& m, std::int32_t zahl) {
+    const std::uint8_t code = row.Schubkasten();
+    if (zahl == 0 && (code == 1 || code == 2)) zahl = 2;
+    if (zahl == 0 && (code == 3 || code == 4 || code == 8)) zahl = 3;
+    if (zahl == 0) return;
+    ScratchMesh block;
+    const std::uint8_t korpus = Farbcode(row, code == 2 ? 2 : 10);
+    MakeTesk3Schubkaesten(block,
+                          {.series = row.Modellreihe(),
+                           .width = m.W,
+                           .depth = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - a.depthCut - 20),
+                           .pictureColour = Farbcode(row, 1),
+                           .carcassColour = korpus,
+                           .frontColour = Farbcode(row, 11),
+                           .topTexture = Farbe(row, 10),
+                           .handleCode = row.Griff(),
+                           .frontCode = row.Front(),
+                           .count = zahl,
+                           .part = code});
+    Anhaengen(mesh, block, 0, m.P, 4);
+    m.P = Sum(std::int64_t{m.P} + kBlockHoehe);
+    m.DH = Sum(std::int64_t{m.DH} - kBlockHoehe);
+}
+
+std::uint8_t Tesk3Paar12Position(bool links, std::uint8_t s) {
+    if (links) {
+        switch (s) {
+            case 2:
+                return 3;
+            case 3:
+            case 11:
+                return 1;
+            case 4:
+                return 6;
+            case 5:
+                return 4;
+            default:
+                return 0;
+        }
+    }
+    switch (s) {
+        case 1:
+        case 2:
+            return 2;
+        case 3:
+        case 9:
+            return 1;
+        case 4:
+        case 6:
+            return 5;
+        case 7:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
 void BuildTesk3Schrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
                        TBoundingbox& bbox) {
     MeshClear(mesh);
     BoundingboxClear(bbox);
-    Masse m = MasseOf(row, a);
+    Masse m = Tesk3MasseOf(row, a);
     // Cuts that leave no carcass build nothing.
     if (m.W <= 16 || m.H0 <= 74 || m.D27 <= 16) return;
     Korpus(mesh, row, m);
     MeshGetBoundingbox(bbox, mesh);
-    Schubkastenblock(mesh, row, a, m);
+    Tesk3Innenausbau(mesh, row, a, m);
     if (a.depthCut > 0) MeshTranslateWithBox(mesh, 0, 0, a.depthCut, bbox);
     if (CurrentBuild().doorsShown) Tueren(mesh, row, a, m);
     // Lamps and cones only while the doors are exactly closed.
     if (CurrentBuild().doorOpening != 0.0f) return;
     if (a.zub && a.zub->HasBeleuchtung()) Lampen(mesh, *a.zub, m);
-    ScratchMesh kegel;
-    for (std::int32_t i = 1; i <= a.lamps.Anzahl; ++i) {
-        MakeTesk3Lichtkegel(kegel, 700, Sum(std::int64_t{m.DH} + 16));
-        MeshTranslateF(kegel, static_cast<float>(a.lamps.Eintrag[i].Position), static_cast<float>(m.H0),
-                       static_cast<float>(m.D27));
-        MeshAppend(mesh, kegel);
-    }
+    Tesk3KranzKegel(mesh, a.lamps, Sum(std::int64_t{m.DH} + 16), m.H0, m.D27);
 }
 
 }  // namespace kv

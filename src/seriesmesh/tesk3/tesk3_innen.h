@@ -1,0 +1,20 @@
+// The interior of a Tesk3 wardrobe compartment: top shelves, rail and drawer block, then the pieces of the
+// accessory list where they fit, and the garment holders at the sides.
+#pragma once
+
+#include "catalogue/catalogue_rows.h"
+#include "mesh/mesh_data.h"
+#include "seriesmesh/tesk3/tesk3_schrank.h"
+#include "seriesmesh/tesk3/tesk3_schrank_masse.h"
+
+namespace kv {
+
+// Appends the interior of the compartment (the split compartment of series 14, 15 and 59 with type 1 and
+// width 150 as a 1000-wide and a 500-wide part) and its drawer block, which raises m.P and shortens m.DH.
+// Pieces that fit nowhere are left out. Nothing of it enters the box.
+void Tesk3Innenausbau(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, Tesk3Masse& m);
+
+// Whether the article is built as a split compartment.
+bool Tesk3Geteilt(const TTesk3DataEntry& row);
+
+}  // namespace kv

@@ -1,0 +1,60 @@
+// What the Tesk3 wardrobe compartment shares with its interior stage and with the other builders of a
+// run: the compartment's measures, the colours of the part kinds, the drawer block and the handle
+// positions of two leaves side by side.
+#pragma once
+
+#include <cstdint>
+
+#include "base/checked.h"
+#include "catalogue/catalogue_rows.h"
+#include "mesh/mesh_data.h"
+#include "mesh/mesh_types.h"
+#include "seriesmesh/tesk3/tesk3_schrank.h"
+
+namespace kv {
+
+// A sum or product worked out in 64 bits, narrowed with the range check.
+inline std::int32_t Tesk3Sum(std::int64_t v) {
+    return CheckedNarrow<std::int32_t>(v);
+}
+
+// The colour code of a part kind (Tesk3TeilFarbe), and its decor.
+std::uint8_t Tesk3Farbcode(const TTesk3DataEntry& row, std::uint8_t kind);
+TextureId Tesk3Farbe(const TTesk3DataEntry& row, std::uint8_t kind);
+
+// The base width B(k): the row's millimetre width (+121) for the series that keep one, else the width of
+// the nominal width for part type k.
+std::int32_t Tesk3BasisBreite(const TTesk3DataEntry& row, std::int32_t teil);
+
+// The measures of one compartment (mm).
+struct Tesk3Masse {
+    std::int32_t W = 0;   // outer width W'
+    std::int32_t WD = 0;  // door width
+    std::int32_t H0 = 0;  // body height
+    std::int32_t DH = 0;  // door height
+    std::int32_t P = 74;  // top of the bottom board, bottom of the doors
+    std::int32_t D27 = 0;
+    std::int32_t DF = 0;  // z of the door leaves
+};
+Tesk3Masse Tesk3MasseOf(const TTesk3DataEntry& row, const Tesk3BuildArgs& a);
+
+// Moves the piece and appends it.
+void Tesk3Anhaengen(TMeshData2& mesh, TMeshData2& teil, std::int32_t x, std::int32_t y, std::int32_t z);
+
+// The drawer block of +115 at (0, P, 4) with `zahl` drawers (0: by +115: two for 1 and 2, three for 3, 4
+// and 8, none otherwise); the doors then start 570 higher and are 570 shorter.
+void Tesk3Schubkastenblock(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                           Tesk3Masse& m, std::int32_t zahl = 0);
+
+// The cornice front (innen wide) and side on a body of depth d whose top is at y, when +129 is 1 or 4.
+void Tesk3Kranz(TMeshData2& mesh, const TTesk3DataEntry& row, std::int32_t innen, std::int32_t d,
+                std::int32_t y);
+
+// One light cone per cornice lamp at (its position, y, z), dropping `drop`.
+void Tesk3KranzKegel(TMeshData2& mesh, const TLampenPos& lamps, std::int32_t drop, std::int32_t y,
+                     std::int32_t z);
+
+// The handle position of a leaf without hinge fittings of two side by side (left or right) by +116.
+std::uint8_t Tesk3Paar12Position(bool links, std::uint8_t spiegel);
+
+}  // namespace kv
