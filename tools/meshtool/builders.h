@@ -105,6 +105,7 @@ std::vector<MeshBuilder> FieldDoorBuilders();   // builders_field_doors.cpp
 std::vector<MeshBuilder> BedBuilders();         // builders_beds.cpp
 std::vector<MeshBuilder> Tesk3TeileBuilders();  // builders_tesk3_teile.cpp
 std::vector<MeshBuilder> Tesk3Builders();       // builders_tesk3.cpp
+std::vector<MeshBuilder> Tesk3InnenBuilders();  // builders_tesk3_innen.cpp
 std::vector<MeshBuilder> CabinetBuilders();     // builders_cabinet.cpp
 
 // A further picture of the gallery: a builder run with some of its arguments changed ("name=value"),

@@ -35,13 +35,14 @@
 namespace kv::plantool {
 namespace {
 
-// The first row of the series' table with that article number (and, where rows carry one, that series).
+// The first row of the table with that article number (and, where rows carry a series and bySeries holds,
+// that series).
 template <typename Table>
-std::int32_t ZeileIn(const Table& table, TModellReihe series, const std::string& artikel) {
+std::int32_t ZeileIn(const Table& table, TModellReihe series, const std::string& artikel, bool bySeries = true) {
     for (std::int32_t i = 1; i <= table.Count(); ++i) {
         if (table[i].Artikelnummer() != artikel) continue;
         if constexpr (requires { table[i].Modellreihe(); })
-            if (table[i].Modellreihe() != series) continue;
+            if (bySeries && table[i].Modellreihe() != series) continue;
         return i;
     }
     return 0;
@@ -226,11 +227,15 @@ private:
         if (anzahl < 1 || anzahl > 40) return Fehler(nr, "zub takes a count of 1..40");
         TMorvelElement* element = ElementIsEmpty(zuletzt_) ? nullptr : GetElementObjectOrNull(zuletzt_);
         if (!element) return Fehler(nr, "zub before an article was placed");
+        // The list holds rows of the table its series numbers accessories in: the Tesk3 accessory
+        // table for series 1 to 3, the master table otherwise.
         const std::string text = Utf8ToCp1252(artikel);
-        std::int32_t zeile = 0;
-        for (std::int32_t i = 1; i <= DataZubArray.Count() && zeile == 0; ++i)
-            if (DataZubArray[i].Artikelnummer() == text) zeile = i;
-        if (zeile == 0) return Fehler(nr, "no accessory " + artikel);
+        const bool tesk3 = kTesk3ZubSerien.Contains(element->Modellreihe);
+        const std::int32_t zeile = tesk3 ? ZeileIn(Tesk3ZubehoerArray, TModellReihe(0), text)
+                                         : ZeileIn(DataZubArray, TModellReihe(0), text, false);
+        if (zeile == 0)
+            return Fehler(nr, "no accessory " + artikel + " in the " +
+                                  (tesk3 ? "Tesk3 accessory table" : "accessory table"));
         if (element->theZubehoer->zubCount + anzahl > kMaxZubs)
             return Fehler(nr, "the element holds 40 accessories");
         element->theZubehoer->AddZub(zeile, anzahl, element->Modellreihe);
