@@ -1,8 +1,8 @@
 // Tesk3 articles built through the series dispatcher: a wardrobe with drawers, fittings, lamps and doors,
 // and the gallery's preview of it.
 //
-// Target: a family's typical article under 2 ms (release build). The wardrobe's interior layout is a later
-// builder's; here the list's shelves, rail and lamps already pass the working copy and its analysis.
+// Target: a family's typical article under 2 ms (release build), and so the 300-cm complete wardrobe with a
+// full interior in each of its three compartments.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -83,5 +83,57 @@ void BM_Tesk3Preview(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Tesk3Preview)->Unit(benchmark::kMicrosecond);
+
+// The interior of one compartment, each entry three times in a row so that the complete wardrobe deals one
+// of each to every compartment: shelves, a rail, a drawer, hook rail, trouser and tie holders, a utensil and
+// a laundry basket, a hanger holder, a small garment holder.
+struct Innenausbau {
+    Innenausbau() {
+        struct Teil {
+            int name, breiteN, hoeheN, beschreibung;
+        };
+        const Teil teile[] = {{9, 100, 0, 4}, {9, 100, 0, 4}, {24, 100, 0, 0}, {34, 100, 20, 0},
+                              {17, 0, 0, 0},  {18, 0, 0, 0},  {25, 0, 0, 0},   {38, 0, 0, 0},
+                              {87, 0, 0, 0},  {22, 0, 0, 0},  {14, 0, 0, 0},   {16, 100, 0, 0}};
+        std::vector<kv::TTesk3Zubehoer> rows;
+        for (const Teil& t : teile) {
+            kv::TTesk3Zubehoer row;
+            row.SetZubehoername(static_cast<std::uint8_t>(t.name));
+            row.SetBreiteN(static_cast<std::int16_t>(t.breiteN));
+            row.SetHoeheN(static_cast<std::int16_t>(t.hoeheN));
+            row.SetTiefeN(58);
+            row.SetBeschreibung(static_cast<std::uint8_t>(t.beschreibung));
+            row.SetMass2(54);
+            row.SetFarbe(2);
+            rows.push_back(row);
+        }
+        kv::Tesk3ZubehoerArray.Assign(rows);
+        for (std::int32_t i = 1; i <= static_cast<std::int32_t>(rows.size()); ++i)
+            list.AddZub(i, 3, kv::TMRNix);
+    }
+    ~Innenausbau() { kv::Tesk3ZubehoerArray.Free(); }
+    kv::CZubehoerTesk3 list;
+};
+
+void BM_Tesk3Komplettschrank(benchmark::State& state) {
+    const Innenausbau zub;
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TTesk3DataEntry row = Schrank();
+    row.SetModellreihe(1);
+    row.SetArtikelname(28);
+    row.SetBreiteN(300);
+    row.SetBreite(3000);
+    row.SetTuerenAnzahl(22);
+    row.SetSchubkasten(0);
+    row.SetTiefeCode(2);
+    kv::ResetBuildContext();
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildTesk3ArticleMesh(*mesh, row, {.zub = &zub.list}, box);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    state.counters["polygons"] = mesh->polygonCount;
+}
+BENCHMARK(BM_Tesk3Komplettschrank)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

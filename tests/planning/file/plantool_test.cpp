@@ -62,6 +62,25 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
     EXPECT_GT(tesk3, 0) << out;
 }
 
+// The series sample plan: every element of its TESK5 run and its split wardrobe has polygons, the complete
+// wardrobe its three compartments beside its end panel (3 x 996 + 16 wide).
+TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
+    std::string out;
+    ASSERT_EQ(Plantool(std::string("check ") + KV_SERIES_PLAN + " --meshes", out), 0) << out;
+    int meshes = 0;
+    for (std::size_t at = out.find("mesh: slot "); at != std::string::npos;
+         at = out.find("mesh: slot ", at + 1)) {
+        const std::string line = out.substr(at, out.find('\n', at) - at);
+        ++meshes;
+        const std::size_t p = line.find("polygons ");
+        ASSERT_NE(p, std::string::npos) << line;
+        EXPECT_GT(std::stoi(line.substr(p + 9)), 0) << line;
+        if (line.find("T700-300-6D-WS") != std::string::npos)
+            EXPECT_NE(line.find("..3004 x"), std::string::npos) << line;
+    }
+    EXPECT_EQ(meshes, 5) << out;
+}
+
 // The sample plan shows well: every room names the pictures the room form gives a new room, and no chain
 // stands outside its room or stores another error.
 TEST(Plantool, TheSamplePlansRoomsNameTheirPicturesAndNoChainStoresAnError) {
