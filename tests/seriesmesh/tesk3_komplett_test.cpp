@@ -101,6 +101,14 @@ TEST_F(Tesk3Komplett, CompartmentsByDoorLayoutAndDrawerBlock) {
     }
 }
 
+// A series that reads its width from +121: with a drawer block each compartment takes its own width, not
+// the whole wardrobe's.
+TEST_F(Tesk3Komplett, WithADrawerBlockTheCompartmentsOfAMillimetreWidthSeriesKeepTheirWidths) {
+    Build(Row({{"Modellreihe", 70}, {"Schubkasten", 3}}));
+    EXPECT_FLOAT_EQ(box.maxX, 3 * W(100) + 16);
+    EXPECT_NEAR(BoxOf(*mesh).maxX, 3 * W(100) + 16, 0.01f);
+}
+
 TEST_F(Tesk3Komplett, TheDrawerCompartmentStandsInTheMiddle) {
     // 250 cm, layout 21, drawer block 3: d = 50; 100, a 50-cm drawer compartment, 100.
     const TTesk3DataEntry row = Row({{"BreiteN", 250}, {"TuerenAnzahl", 21}, {"Schubkasten", 3}});

@@ -57,8 +57,7 @@ std::vector<MeshBuilder> Tesk3InnenBuilders() {
          }},
         {"MakeTesk3Drehteller", "radius=250 height=100 segments=32",
          [](TMeshData2& m, const BuilderArgs& a) {
-             kv::MakeTesk3Drehteller(m, a.Int(0), a.Int(1),
-                                     InRange(a, 2, 1, 500, "a segment count (1..500)"));
+             kv::MakeTesk3Drehteller(m, a.Int(0), a.Int(1), a.Int(2));
          }},
         {"MakeTesk3Drehkorb", "height=1482 carousels=2 baskets=2",
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeTesk3Drehkorb(m, a.Int(0), a.Int(1), a.Int(2)); }},

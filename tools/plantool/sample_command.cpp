@@ -38,7 +38,8 @@ namespace {
 // The first row of the table with that article number (and, where rows carry a series and bySeries holds,
 // that series).
 template <typename Table>
-std::int32_t ZeileIn(const Table& table, TModellReihe series, const std::string& artikel, bool bySeries = true) {
+std::int32_t ZeileIn(const Table& table, TModellReihe series, const std::string& artikel,
+                     bool bySeries = true) {
     for (std::int32_t i = 1; i <= table.Count(); ++i) {
         if (table[i].Artikelnummer() != artikel) continue;
         if constexpr (requires { table[i].Modellreihe(); })

@@ -123,7 +123,7 @@ void BuildTesk3Komplettschrank(TMeshData2& mesh, const TTesk3DataEntry& row, con
         // build every compartment as wide as the whole wardrobe.
         const auto breite = [&](std::int64_t cm) {
             kopie.SetBreiteN(Cm(cm));
-            kopie.SetBreite(Cm(cm * 10));
+            kopie.SetBreite(CheckedNarrow<std::int16_t>(GetWidthDimension(kopie.BreiteN(), 14)));
         };
         const auto aussen = [&](std::uint8_t platz, std::uint8_t tuer20) {
             kopie.SetAusfuehrung(platz);
