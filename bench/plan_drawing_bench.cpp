@@ -44,9 +44,11 @@ void VolleKoje() {
     if (fertig) return;
     fertig = true;
     kv::Option.NRIN2D = true;
+    kv::Option.METRICS = 2;
     kv::Kojen.Aktuell = 1;
     kv::Kojen.Anzahl = 1;
     kv::TKoje& koje = kv::Kojen.Koje[1];
+    koje.Nummer = 1;
     kv::TRaum& raum = koje.Raum;
     raum.WIDTH = 12000;
     raum.DEPTH = 9000;
@@ -67,6 +69,10 @@ void VolleKoje() {
         kv::TKette& kette = koje.Ketten[c];
         kette.used = true;
         kette.ElementCount = 10;
+        kette.RaumAbstand.MinX = 1100;
+        kette.RaumAbstand.MaxX = 11000 + static_cast<std::int32_t>(c);
+        kette.RaumAbstand.MinZ = static_cast<std::int32_t>((c % 12) * 700);
+        kette.RaumAbstand.MaxZ = kette.RaumAbstand.MinZ + 600;
         if (c == 7) kette.Fehler.Include(kv::TKettenFehler::TKFRaummasse);
         for (long e = 1; e <= 10; ++e) {
             // No 3D mesh (350 KB each): the plan reads the symbol only.
@@ -80,16 +86,22 @@ void VolleKoje() {
     }
 }
 
-void BM_GrundrissBild(benchmark::State& state) {
+// A picture with its font as the exports set it (cell height in pixels).
+std::unique_ptr<kv::platform::QtPicture> Bild(std::int32_t w, std::int32_t h, std::int32_t schrift) {
     kv::platform::EnsureOffscreenApplication();
+    auto bild = std::make_unique<kv::platform::QtPicture>(w, h);
+    kv::platform::CanvasFont font = bild->GetCanvas().Font();
+    font.pixels = schrift;
+    bild->GetCanvas().SetFont(font);
+    return bild;
+}
+
+void BM_GrundrissBild(benchmark::State& state) {
     VolleKoje();
-    kv::platform::QtPicture bild(kv::kGrundrissBildBreite, kv::kGrundrissBildHoehe);
-    kv::platform::CanvasFont font = bild.GetCanvas().Font();
-    font.pixels = 10;
-    bild.GetCanvas().SetFont(font);
+    const auto bild = Bild(kv::kGrundrissBildBreite, kv::kGrundrissBildHoehe, 10);
     const kv::TPlanAnsicht ansicht = kv::PlanBildAnsicht(1024, 768, 0.07f);
     kv::TForm2DP context;
-    for (auto _ : state) kv::DrawGrundriss(context, bild.GetCanvas(), ansicht, true);
+    for (auto _ : state) kv::DrawGrundriss(context, bild->GetCanvas(), ansicht, true);
 }
 BENCHMARK(BM_GrundrissBild)->Unit(benchmark::kMillisecond);
 
@@ -108,21 +120,18 @@ void BM_GrundrissAufzeichnung(benchmark::State& state) {
 BENCHMARK(BM_GrundrissAufzeichnung)->Unit(benchmark::kMillisecond);
 
 void BM_OberkranzBild(benchmark::State& state) {
-    kv::platform::EnsureOffscreenApplication();
     kv::Kojen.Aktuell = 2;
+    kv::Kojen.Koje[2].Nummer = 2;
     kv::TKette& kette = kv::Kojen.Koje[2].Ketten[1];
     kette.used = true;
     kette.Modellreihe = kv::TMRZenta1;
     kette.Kranz.Teile.Anzahl = 20;
     for (long n = 1; n <= 20; ++n) kette.Kranz.Teile.Teil[n].Laenge = 400.0 + 50.0 * static_cast<double>(n);
-    kv::platform::QtPicture bild(kv::kKranzBildBreite, kv::kKranzBildHoehe);
-    kv::platform::CanvasFont font = bild.GetCanvas().Font();
-    font.pixels = 14;
-    bild.GetCanvas().SetFont(font);
+    const auto bild = Bild(kv::kKranzBildBreite, kv::kKranzBildHoehe, 14);
     const kv::TPlanAnsicht ansicht = kv::PlanBildAnsicht(1024, 800, 0.09f);
     kv::TForm2DP context;
     for (auto _ : state)
-        benchmark::DoNotOptimize(kv::DrawOberkranz(context, bild.GetCanvas(), ansicht, {true, true, 0}));
+        benchmark::DoNotOptimize(kv::DrawOberkranz(context, bild->GetCanvas(), ansicht, {true, true, 0}));
     kv::Kojen.Aktuell = 1;
 }
 BENCHMARK(BM_OberkranzBild)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -104,6 +105,45 @@ private:
     static std::string Punkt(platform::CanvasPoint p) {
         return std::to_string(p.x) + ' ' + std::to_string(p.y);
     }
+};
+
+// Pictures whose canvas is a recording: every time a picture's pixels are taken (to be written), what it
+// shows is kept in `taken`: the lines since its last clip fill (which clears a picture), and its font then.
+// The pixels are a white picture of the size.
+class RecordingPictures final : public platform::PictureService {
+public:
+    RecordingPictures() { platform::SetPictures(this); }
+    ~RecordingPictures() override { platform::SetPictures(nullptr); }
+    RecordingPictures(const RecordingPictures&) = delete;
+    RecordingPictures& operator=(const RecordingPictures&) = delete;
+
+    std::unique_ptr<platform::Picture> NewPicture(std::int32_t width, std::int32_t height) override {
+        return std::make_unique<Bild>(*this, width, height);
+    }
+    struct Taken {
+        std::string drawn;
+        platform::CanvasFont font;
+    };
+    std::vector<Taken> taken;
+
+private:
+    class Bild final : public platform::Picture {
+    public:
+        Bild(RecordingPictures& owner, std::int32_t w, std::int32_t h) : owner_(owner), w_(w), h_(h) {}
+        platform::Canvas& GetCanvas() override { return canvas_; }
+        platform::RgbPicture Pixels() override {
+            std::string drawn;
+            for (const std::string& line : canvas_.lines)
+                drawn = line == "fill" ? "fill\n" : drawn + line + '\n';
+            owner_.taken.push_back({drawn, canvas_.font});
+            return {w_, h_, std::vector<std::uint8_t>(static_cast<std::size_t>(w_) * h_ * 3, 255)};
+        }
+
+    private:
+        RecordingPictures& owner_;
+        std::int32_t w_, h_;
+        RecordingCanvas canvas_;
+    };
 };
 
 }  // namespace kv::test

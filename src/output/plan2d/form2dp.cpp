@@ -22,11 +22,29 @@ platform::Canvas& Leinwand(const TForm2DP& c) {
     return *c.Canvas;
 }
 
-// The mesh copy in canvas units: placed by the poses, moved by -Origin, scaled, moved by the half size.
-void Abbilden(const TForm2DP& c, TMesh2D& mesh) {
-    Mesh2DTransform(mesh, -static_cast<float>(c.Origin.x), -static_cast<float>(c.Origin.y), 0.0f);
-    Mesh2DScale(mesh, c.Scale);
-    Mesh2DTransform(mesh, static_cast<float>(c.Width / 2), static_cast<float>(c.Height / 2), 0.0f);
+// A copy of the mesh in canvas units: placed by the pose (and the second pose when given), moved by
+// -Origin, scaled, moved by the half size.
+TMesh2D Abgebildet(const TForm2DP& c, const TMesh2D& mesh, const T3DObject& pose, const T3DObject* pose2) {
+    TMesh2D m = mesh;
+    Mesh2DPlace(m, pose);
+    if (pose2) Mesh2DPlace(m, *pose2);
+    Mesh2DTransform(m, -static_cast<float>(c.Origin.x), -static_cast<float>(c.Origin.y), 0.0f);
+    Mesh2DScale(m, c.Scale);
+    Mesh2DTransform(m, static_cast<float>(c.Width / 2), static_cast<float>(c.Height / 2), 0.0f);
+    return m;
+}
+
+// Every used text slot of the mapped mesh in slot order, from the anchor that `anker` gives for its point,
+// its width and its height in the selected font.
+template <typename Anker>
+void TexteSchreiben(const TForm2DP& c, const TMesh2D& m, Anker&& anker) {
+    platform::Canvas& canvas = Leinwand(c);
+    for (const TText& text : m.Texts) {
+        if (text.Text.empty()) continue;
+        const TAPoint p = anker(text.Pos, static_cast<float>(canvas.TextWidth(text.Text)),
+                                static_cast<float>(canvas.TextHeight(text.Text)));
+        canvas.TextOut(CheckedRound(p.X), CheckedRound(p.Y), text.Text);
+    }
 }
 
 }  // namespace
@@ -79,10 +97,7 @@ float Form2DPMapY(const TForm2DP& c, float y) {
 
 void Form2DPDrawMesh(TForm2DP& c, const TMesh2D& mesh, const T3DObject& pose, const T3DObject& pose2) {
     platform::Canvas& canvas = Leinwand(c);
-    TMesh2D m = mesh;
-    Mesh2DPlace(m, pose);
-    Mesh2DPlace(m, pose2);
-    Abbilden(c, m);
+    const TMesh2D m = Abgebildet(c, mesh, pose, &pose2);
     TIntPoint2D ecken[4];
     for (long n = 1; n <= m.QuadCount; ++n) {
         Mesh2DQuadPoints(m, ecken, static_cast<std::uint8_t>(n));
@@ -111,41 +126,22 @@ void Form2DPDrawElementSymbol(TForm2DP& c, bool marked, const TMesh2D& mesh, con
 
 void Form2DPDrawTexts(TForm2DP& c, const TMesh2D& mesh, const T3DObject& pose, const T3DObject& pose2,
                       float extra) {
-    platform::Canvas& canvas = Leinwand(c);
     float winkel = pose.gier + extra;
     while (winkel < 0.0f) winkel += 180.0f;
     while (winkel >= 180.0f) winkel -= 180.0f;
     const bool turned = winkel >= 15.0f;
     Form2DPSelectTurnedFont(c, turned);
-    TMesh2D m = mesh;
-    Mesh2DPlace(m, pose);
-    Mesh2DPlace(m, pose2);
-    Abbilden(c, m);
-    for (const TText& text : m.Texts) {
-        if (text.Text.empty()) continue;
-        const float w = static_cast<float>(canvas.TextWidth(text.Text));
-        const float h = static_cast<float>(canvas.TextHeight(text.Text));
-        if (turned)
-            canvas.TextOut(CheckedRound(text.Pos.X - h / 2.0f), CheckedRound(text.Pos.Y + w / 2.0f),
-                           text.Text);
-        else
-            canvas.TextOut(CheckedRound(text.Pos.X - w / 2.0f), CheckedRound(text.Pos.Y - h / 2.0f),
-                           text.Text);
-    }
+    // Either way the text's box is centred on its point.
+    TexteSchreiben(c, Abgebildet(c, mesh, pose, &pose2), [turned](const TAPoint& p, float w, float h) {
+        return turned ? TAPoint{p.X - h / 2.0f, p.Y + w / 2.0f} : TAPoint{p.X - w / 2.0f, p.Y - h / 2.0f};
+    });
 }
 
 void Form2DPDrawTextsRight(TForm2DP& c, const TMesh2D& mesh, const T3DObject& pose) {
-    platform::Canvas& canvas = Leinwand(c);
     Form2DPSelectTurnedFont(c, false);
-    TMesh2D m = mesh;
-    Mesh2DPlace(m, pose);
-    Abbilden(c, m);
-    for (const TText& text : m.Texts) {
-        if (text.Text.empty()) continue;
-        const float w = static_cast<float>(canvas.TextWidth(text.Text));
-        const float h = static_cast<float>(canvas.TextHeight(text.Text));
-        canvas.TextOut(CheckedRound(text.Pos.X - w), CheckedRound(text.Pos.Y - h / 2.0f), text.Text);
-    }
+    TexteSchreiben(c, Abgebildet(c, mesh, pose, nullptr), [](const TAPoint& p, float w, float h) {
+        return TAPoint{p.X - w, p.Y - h / 2.0f};
+    });
 }
 
 void Form2DPDrawLabelTexts(TForm2DP& c, const TMesh2D& mesh) {

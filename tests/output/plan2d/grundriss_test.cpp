@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -217,6 +218,17 @@ TEST_F(GrundrissTest, ElementTextsStandOnWhiteAfterEverySymbol) {
     EXPECT_LT(at("polygon 2150 1800,"), at("text 1135 1800 \"eins\""));
     EXPECT_EQ(Texte(false, "zwei"),
               (std::vector<Written>{{false, 2000 + kPx + 5 - 20, 1000 + kPz + 5 - 5, "zwei"}}));
+}
+
+TEST_F(GrundrissTest, AnElementWithoutASymbolIsPassedOver) {
+    std::vector<std::unique_ptr<TMorvelElement>> elemente;
+    elemente.push_back(std::make_unique<test::TestElement>(test::TestElement::Leicht{}));
+    elemente.push_back(std::make_unique<test::TestElement>());
+    TKette& kette = plan.Chain(1, 1, TMRPalvo, std::move(elemente));
+    Symbol(*kette.Elements[2], 3000, 1000, "zwei");
+    Draw();
+    EXPECT_EQ(FarbeBei(3000 + kPx, 1000 + kPz), "0,0,0");
+    EXPECT_EQ(Texte(false, "zwei").size(), 1u);
 }
 
 TEST_F(GrundrissTest, TheMeasuringLineIsBlueAndOnlyWhileMeasuring) {

@@ -17,6 +17,7 @@
 #include "support/options_scope.h"
 #include "support/plan_fixture.h"
 #include "support/qt_pictures.h"
+#include "support/recording_canvas.h"
 #include "support/temp_dir.h"
 
 namespace kv {
@@ -110,6 +111,40 @@ TEST_F(PlanPicturesTest, APictureThatCannotBeWrittenFailsAndLeavesNoFile) {
     EXPECT_TRUE(fs::is_regular_file(dir.Path() / "k(1).jpg"));
     EXPECT_FALSE(fs::exists(dir.Path() / "k(3).jpg"));
     EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{"k(1).jpg", "k(2).jpg"}));
+}
+
+// What each picture holds, on recording pictures: seven pieces a picture, each with block and title, and
+// the default font scaled for the picture.
+TEST(PlanPictureContents, EachCornicePictureHoldsItsSevenPiecesWithBlockAndTitle) {
+    test::HooksScope hooks;
+    test::OptionsScope options;
+    test::PlanScope plan;
+    test::RecordingPictures pictures;
+    test::TempDir dir;
+    PlanTexteReset();
+    Option.CODE1 = "12345";
+    TKette& kette = plan.Chain(1, 1, TMRZenta1, 0);
+    kette.Kranz.Teile.Anzahl = 15;
+    for (std::int32_t i = 1; i <= 15; ++i) kette.Kranz.Teile.Teil[i].Laenge = 1000;
+    const auto count = [](const std::string& text, const std::string& line) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(ExportKranz(dir.File("k.jpg")), 3);
+    ASSERT_EQ(pictures.taken.size(), 3u);
+    const std::size_t stuecke[] = {7, 7, 1};
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(count(pictures.taken[k].drawn, "brush 0,0,0\n"), stuecke[k]) << "picture " << k + 1;
+        EXPECT_EQ(count(pictures.taken[k].drawn, "\"12345\""), 1u);
+        EXPECT_EQ(count(pictures.taken[k].drawn, "Planung Oberkranz"), 1u);
+        EXPECT_EQ(pictures.taken[k].font.pixels, 14);  // 11 / 0.8
+    }
+
+    pictures.taken.clear();
+    ExportGrundriss(dir.File("plan.jpg"));
+    ASSERT_EQ(pictures.taken.size(), 1u);
+    EXPECT_EQ(pictures.taken[0].font.pixels, 10);  // 11 / 1.1
 }
 
 TEST(PlanPictures, WithoutAWindowingLayerNoPictureIsMade) {
