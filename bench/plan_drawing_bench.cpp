@@ -19,23 +19,11 @@
 #include "storage/options.h"
 #include "support/recording_canvas.h"
 #include "support/test_element.h"
+#include "symbol_rows.h"
 
 namespace {
 
-kv::TDataElementArrayEntry Row(std::uint8_t typ, std::int16_t breiteN, std::uint8_t tuerAnzahl) {
-    kv::TDataElementArrayEntry row{};
-    row.SetModellnummer("S400");
-    row.SetArtikelnummer("S400-8T-WS");
-    row.SetModellreihe(33);
-    row.SetArtikelname(typ);
-    row.SetTuerenAnzahl(tuerAnzahl);
-    row.SetTuerenArt(1);
-    row.SetBreite(static_cast<std::int16_t>(breiteN * 10));
-    row.SetTiefe(600);
-    row.SetBreiteN(breiteN);
-    row.SetTiefeN(60);
-    return row;
-}
+using kv::bench::Row;
 
 // Slot 1: a room of 12 x 9 m with 20 windows, radiators and doors, and 50 chains of 10 wardrobes and
 // chests, each with its symbol and numbers; one chain faulty, so part of the plan is red.
