@@ -21,25 +21,11 @@
 #include "output/symbols/room_symbol.h"
 #include "output/symbols/tesk3/tesk3_symbols.h"
 #include "storage/options.h"
+#include "symbol_rows.h"
 
 namespace {
 
-kv::TDataElementArrayEntry Row(std::uint8_t typ, std::int16_t breiteN, std::uint8_t tuerAnzahl) {
-    kv::TDataElementArrayEntry row{};
-    row.SetModellnummer("S400");
-    row.SetArtikelnummer("S400-8T-WS");
-    row.SetModellreihe(33);
-    row.SetArtikelname(typ);
-    row.SetTuerenAnzahl(tuerAnzahl);
-    row.SetTuerenArt(1);
-    row.SetBreite(static_cast<std::int16_t>(breiteN * 10));
-    row.SetBreite2(1500);
-    row.SetTiefe(600);
-    row.SetTiefe2(600);
-    row.SetBreiteN(breiteN);
-    row.SetTiefeN(200);
-    return row;
-}
+using kv::bench::Row;
 
 // The largest symbols of each kind: a wardrobe of eight leaves, a corner unit, a chest with two leaves.
 const std::vector<kv::TDataElementArrayEntry>& Rows() {

@@ -19,6 +19,7 @@
 #include "catalogue/data_mem.h"
 #include "elements/core/element_classes.h"
 #include "meshbuild/element_mesh.h"
+#include "output/plan2d/plan_pictures.h"
 #include "output/symbols/article_symbols.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
@@ -159,6 +160,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     RegisterElementMeshBuilders();
     RegisterSeriesMeshBuilders();
     UiHooks().BuildTesk3ArticlePreviewMesh = BuildTesk3ArticlePreviewMesh;
+    UiHooks().ExportGrundriss = [](const std::string& file) { ExportGrundriss(file); };
+    UiHooks().ExportKranz = [](const std::string& file) { ExportKranz(file); };
     // New plans, loads and view changes build the rooms; new chains face the camera.
     InstallSceneServices();
     // Options, room records and the preloader share the one texture table.

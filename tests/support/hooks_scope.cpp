@@ -11,7 +11,8 @@ HooksScope::HooksScope()
       elements_(ElementsHooks()),
       meshbuild_(MeshbuildHooks()),
       seriesmesh_(SeriesmeshHooks()),
-      ui_(UiHooks()) {
+      ui_(UiHooks()),
+      output_(OutputHooks()) {
     ResetBaseHooks();
     ResetStorageHooks();
     ResetCatalogueHooks();
@@ -20,6 +21,7 @@ HooksScope::HooksScope()
     ResetMeshbuildHooks();
     ResetSeriesmeshHooks();
     ResetUiHooks();
+    ResetOutputHooks();
 }
 
 HooksScope::~HooksScope() {
@@ -31,6 +33,7 @@ HooksScope::~HooksScope() {
     MeshbuildHooks() = meshbuild_;
     SeriesmeshHooks() = seriesmesh_;
     UiHooks() = ui_;
+    OutputHooks() = output_;
 }
 
 std::vector<std::string>& HooksScope::RecordWindowCalls() {

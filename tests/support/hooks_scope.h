@@ -9,6 +9,7 @@
 #include "catalogue/catalogue_hooks.h"
 #include "elements/elements_hooks.h"
 #include "meshbuild/meshbuild_hooks.h"
+#include "output/output_hooks.h"
 #include "scene/scene_hooks.h"
 #include "seriesmesh/seriesmesh_hooks.h"
 #include "storage/storage_hooks.h"
@@ -41,6 +42,7 @@ private:
     MeshbuildHookTable meshbuild_;
     SeriesmeshHookTable seriesmesh_;
     UiHookTable ui_;
+    OutputHookTable output_;
     std::vector<std::string> windowCalls_;
     std::vector<ElementMeshCall> dataElementMeshes_;
     std::vector<TElement> zubehoerValidations_;

@@ -51,25 +51,28 @@ namespace {
 constexpr std::uintmax_t kMaxPlanSize = std::uintmax_t{64} << 20;
 
 int Usage() {
-    std::cerr << "usage: plantool dump FILE [--catalogue FILE.mem]\n"
-                 "           the block tree: offsets, versions, counts; per element its series, texts,\n"
-                 "           how its row is found again and the class it gets (old slots: the flat\n"
-                 "           element list with number and replaced)\n"
-                 "       plantool check FILE [--meshes] [--catalogue FILE.mem]\n"
-                 "           loads the plan as the planner does; prints the result, every message and\n"
-                 "           hook, and the check of the plan record (exit 0 only when all is clean)\n"
-                 "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
-                 "           builds a plan by placing the recipe's articles, and saves it\n"
-                 "       plantool cornice FILE [--svg OUT] [--catalogue FILE.mem]\n"
-                 "           every chain's cornice pieces with their plan symbols; --svg draws them\n"
-                 "       plantool list FILE [--slot N] [--factor P] [--options INI] [--flags F,...]\n"
-                 "                     [--lang de|en|nl|fr|hr|hu] [--export OUT.txt] [--catalogue FILE.mem]\n"
-                 "           one slot's priced article list with its sets, sum and discount\n"
-                 "       plantool symbols FILE [--slot N] [--numbers] [--svg OUT] [--catalogue FILE.mem]\n"
-                 "           each room outline and every element's plan symbol; --svg draws them as on the "
-                 "floor plan\n"
-                 "\n"
-                 "The catalogue defaults to the sample catalogue of the build.\n";
+    std::cerr
+        << "usage: plantool dump FILE [--catalogue FILE.mem]\n"
+           "           the block tree: offsets, versions, counts; per element its series, texts,\n"
+           "           how its row is found again and the class it gets (old slots: the flat\n"
+           "           element list with number and replaced)\n"
+           "       plantool check FILE [--meshes] [--catalogue FILE.mem]\n"
+           "           loads the plan as the planner does; prints the result, every message and\n"
+           "           hook, and the check of the plan record (exit 0 only when all is clean)\n"
+           "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
+           "           builds a plan by placing the recipe's articles, and saves it\n"
+           "       plantool cornice FILE [--svg OUT] [--catalogue FILE.mem]\n"
+           "           every chain's cornice pieces with their plan symbols; --svg draws them\n"
+           "       plantool list FILE [--slot N] [--factor P] [--options INI] [--flags F,...]\n"
+           "                     [--lang de|en|nl|fr|hr|hu] [--export OUT.txt] [--catalogue FILE.mem]\n"
+           "           one slot's priced article list with its sets, sum and discount\n"
+           "       plantool symbols FILE [--slot N] [--numbers] [--svg OUT] [--catalogue FILE.mem]\n"
+           "           each room outline and every element's plan symbol; --svg draws them as on the "
+           "floor plan\n"
+           "       plantool picture FILE OUT.jpg [--slot N] [--kranz] [--numbers] [--catalogue FILE.mem]\n"
+           "           the slot's floor plan picture, or its cornice pictures, as the 2D window exports\n"
+           "\n"
+           "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;
 }
 
@@ -498,13 +501,15 @@ int main(int argc, char** argv) {
             (args.size() == 2 || (args.size() == 4 && args[2] == "--svg")) && args[0] == "cornice";
         const bool list = args.size() >= 2 && args[0] == "list";
         const bool symbols = args.size() >= 2 && args[0] == "symbols";
-        if (!dump && !check && !sample && !cornice && !list && !symbols) return Usage();
+        const bool picture = args.size() >= 3 && args[0] == "picture";
+        if (!dump && !check && !sample && !cornice && !list && !symbols && !picture) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1], args.size() == 3);
         if (cornice) return Cornice(args[1], args.size() == 4 ? args[3] : "");
         if (list) return List(std::vector<std::string>(args.begin() + 1, args.end()));
         if (symbols) return Symbols(args);
+        if (picture) return Picture(args);
         return Sample(args[1], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "plantool: " << e.what() << '\n';

@@ -35,5 +35,7 @@ int List(const std::vector<std::string>& args);
 // symbols FILE [--slot N] [--numbers] [--svg OUT]: each slot's room outline and every element's and
 // sub-element's plan symbol.
 int Symbols(const std::vector<std::string>& args);
+// picture FILE OUT.jpg [--slot N] [--kranz] [--numbers]: one slot's floor plan picture or cornice pictures.
+int Picture(const std::vector<std::string>& args);
 
 }  // namespace kv::plantool

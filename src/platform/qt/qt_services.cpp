@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "platform/file_paths.h"
+#include "platform/qt/qt_canvas.h"
 
 namespace kv::platform {
 
@@ -150,6 +151,7 @@ QtFileDialogs* fileDialogs = nullptr;
 QtMessageBoxes* boxes = nullptr;
 QtDisplay* display = nullptr;
 QtGLPlatform* glPlatform = nullptr;
+QtPictureService* pictures = nullptr;
 std::unique_ptr<QTranslator> qtTexts;
 
 void RemoveQtLanguage() {
@@ -179,6 +181,8 @@ void InstallQtServices() {
     SetMessageBoxes(boxes);
     SetDisplay(display);
     SetGLPlatform(glPlatform);
+    pictures = new QtPictureService();
+    SetPictures(pictures);
 }
 
 void RemoveQtServices() {
@@ -195,6 +199,9 @@ void RemoveQtServices() {
     boxes = nullptr;
     display = nullptr;
     glPlatform = nullptr;
+    if (&GetPictures() == pictures) SetPictures(nullptr);
+    delete pictures;
+    pictures = nullptr;
 }
 
 }  // namespace kv::platform

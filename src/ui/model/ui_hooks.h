@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "catalogue/catalogue_rows.h"
 #include "mesh/mesh_data.h"
@@ -20,6 +21,10 @@ struct UiHookTable {
     // mesh empty.
     std::function<void(TMeshData2& mesh, const TTesk3DataEntry& row)> BuildTesk3ArticlePreviewMesh =
         [](TMeshData2& mesh, const TTesk3DataEntry&) { MeshClear(mesh); };
+    // The 2D window's pictures for the text plan window: the floor plan and the cornice plan of the
+    // current slot as JPEG under the name. Stand-ins: no pictures are written.
+    std::function<void(const std::string& file)> ExportGrundriss = [](const std::string&) {};
+    std::function<void(const std::string& file)> ExportKranz = [](const std::string&) {};
 };
 
 // The hooks in force.

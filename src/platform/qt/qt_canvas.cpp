@@ -1,0 +1,184 @@
+// The 2D drawing interface over QPainter, and the QImage pictures.
+#include "platform/qt/qt_canvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPen>
+#include <QPolygon>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace kv::platform {
+namespace {
+
+QColor Farbe(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// 96 dots an inch, as a bitmap of the screen has.
+constexpr int kPunkteJeMeter = 3780;
+
+// The parametric angle (degrees, counter-clockwise on the y-down canvas) of the ray from the ellipse's
+// centre toward a point, as Qt's arcs count it.
+double Winkel(const QRectF& box, CanvasPoint p) {
+    const double rx = std::max(box.width() / 2.0, 0.5);
+    const double ry = std::max(box.height() / 2.0, 0.5);
+    const double dx = (p.x - box.center().x()) / rx;
+    const double dy = (p.y - box.center().y()) / ry;
+    return std::atan2(-dy, dx) * 180.0 / std::numbers::pi;
+}
+
+}  // namespace
+
+QtCanvas::QtCanvas(QPainter& painter) : painter_(painter) {
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    SetFont(CanvasFont{});
+}
+
+void QtCanvas::SetPenColor(Rgb color) {
+    penColor_ = color;
+}
+
+void QtCanvas::SetBrushColor(Rgb color) {
+    brush_ = color;
+}
+
+void QtCanvas::SetFont(const CanvasFont& font) {
+    font_ = font;
+    qfont_ = QFont(Text(font.face));
+    qfont_.setBold(font.bold);
+    qfont_.setItalic(font.italic);
+    if (font.pixels > 0) {
+        // Qt sizes the em; the cell (the line height) is what the canvas font names.
+        qfont_.setPixelSize(font.pixels);
+        const int zelle = QFontMetrics(qfont_, painter_.device()).height();
+        if (zelle > 0 && zelle != font.pixels)
+            qfont_.setPixelSize(
+                std::max(1, static_cast<int>(std::lround(double(font.pixels) * font.pixels / zelle))));
+    } else {
+        qfont_.setPointSize(std::max(1, font.points));
+    }
+    painter_.setFont(qfont_);
+}
+
+std::int32_t QtCanvas::TextWidth(std::string_view text) {
+    return QFontMetrics(qfont_, painter_.device()).horizontalAdvance(Text(text));
+}
+
+std::int32_t QtCanvas::TextHeight(std::string_view) {
+    return QFontMetrics(qfont_, painter_.device()).height();
+}
+
+void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+    const QString s = Text(text);
+    const QFontMetrics metrics(qfont_, painter_.device());
+    painter_.save();
+    painter_.translate(x, y);
+    if (font_.turned) painter_.rotate(-90.0);
+    painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), Farbe(brush_));
+    painter_.setPen(Farbe(font_.color));
+    painter_.setFont(qfont_);
+    painter_.drawText(0, metrics.ascent(), s);
+    painter_.restore();
+}
+
+void QtCanvas::Polygon(std::span<const CanvasPoint> points) {
+    QPolygon polygon;
+    for (const CanvasPoint& p : points) polygon << QPoint(p.x, p.y);
+    painter_.setPen(QPen(Farbe(penColor_), 0));
+    painter_.setBrush(Farbe(brush_));
+    painter_.drawPolygon(polygon);
+}
+
+void QtCanvas::Arc(CanvasPoint corner1, CanvasPoint corner2, CanvasPoint start, CanvasPoint end) {
+    const QRectF box(QPointF(std::min(corner1.x, corner2.x), std::min(corner1.y, corner2.y)),
+                     QPointF(std::max(corner1.x, corner2.x), std::max(corner1.y, corner2.y)));
+    const double von = Winkel(box, start);
+    double spanne = Winkel(box, end) - von;
+    while (spanne <= 0.0) spanne += 360.0;
+    painter_.setPen(QPen(Farbe(penColor_), 0));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawArc(box, static_cast<int>(std::lround(von * 16.0)),
+                     static_cast<int>(std::lround(spanne * 16.0)));
+}
+
+void QtCanvas::LineTo(CanvasPoint point) {
+    painter_.setPen(QPen(Farbe(penColor_), 0));
+    painter_.drawLine(QPoint(pen_.x, pen_.y), QPoint(point.x, point.y));
+    pen_ = point;
+}
+
+void QtCanvas::Rectangle(CanvasPoint topLeft, CanvasPoint bottomRight) {
+    painter_.setPen(QPen(Farbe(penColor_), 0));
+    painter_.setBrush(Farbe(brush_));
+    painter_.drawRect(
+        QRect(topLeft.x, topLeft.y, bottomRight.x - topLeft.x - 1, bottomRight.y - topLeft.y - 1));
+}
+
+void QtCanvas::FillClipRect() {
+    const QRect ganz(0, 0, painter_.device()->width(), painter_.device()->height());
+    const QRect feld = painter_.hasClipping() ? painter_.clipBoundingRect().toAlignedRect() : ganz;
+    painter_.fillRect(feld, Farbe(brush_));
+}
+
+void QtCanvas::StretchPicture(CanvasPoint topLeft, std::int32_t width, std::int32_t height,
+                              const RgbPicture& picture) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() != static_cast<std::size_t>(picture.width) * picture.height * 3)
+        return;
+    const QImage bild(picture.pixels.data(), picture.width, picture.height, picture.width * 3,
+                      QImage::Format_RGB888);
+    painter_.drawImage(QRect(topLeft.x, topLeft.y, width, height), bild);
+}
+
+QtPicture::QtPicture(std::int32_t width, std::int32_t height) : image_(width, height, QImage::Format_RGB32) {
+    image_.setDotsPerMeterX(kPunkteJeMeter);
+    image_.setDotsPerMeterY(kPunkteJeMeter);
+    image_.fill(Qt::white);
+    painter_ = std::make_unique<QPainter>(&image_);
+    canvas_ = std::make_unique<QtCanvas>(*painter_);
+}
+
+QtPicture::~QtPicture() {
+    canvas_.reset();
+    painter_->end();
+}
+
+RgbPicture QtPicture::Pixels() {
+    const QImage rgb = image_.convertToFormat(QImage::Format_RGB888);
+    RgbPicture out;
+    out.width = rgb.width();
+    out.height = rgb.height();
+    const std::size_t zeile = static_cast<std::size_t>(out.width) * 3;
+    out.pixels.resize(zeile * static_cast<std::size_t>(out.height));
+    for (int y = 0; y < out.height; ++y)
+        std::copy_n(rgb.constScanLine(y), zeile, out.pixels.data() + zeile * static_cast<std::size_t>(y));
+    return out;
+}
+
+std::unique_ptr<Picture> QtPictureService::NewPicture(std::int32_t width, std::int32_t height) {
+    if (width <= 0 || height <= 0 || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    return std::make_unique<QtPicture>(width, height);
+}
+
+void EnsureOffscreenApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 3;
+    static char name[] = "kavento-pictures";
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* argv[] = {name, platformOption, offscreen, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+}
+
+}  // namespace kv::platform
