@@ -20,6 +20,8 @@ struct UiHookTable {
     // mesh empty.
     std::function<void(TMeshData2& mesh, const TTesk3DataEntry& row)> BuildTesk3ArticlePreviewMesh =
         [](TMeshData2& mesh, const TTesk3DataEntry&) { MeshClear(mesh); };
+    // Shows the room form modally. Stand-in: returns at once, as if cancelled.
+    std::function<void()> ShowRoomForm = [] {};
 };
 
 // The hooks in force.
