@@ -17,6 +17,7 @@
 
 #include "elements/core/plan_record.h"
 #include "scene/room_textures.h"
+#include "scene/texture_table.h"
 #include "scene/windows/dach_window.h"
 #include "scene/windows/ding_window.h"
 #include "scene/windows/wall_object_window.h"
@@ -191,6 +192,33 @@ TEST_F(RoomWindowTest, DialogsClosedByTheirFrameWriteTheirFieldsAndGiveTheKeyboa
                       });
                       ClickIn(Form_Room, "BObjekteA");
                       EXPECT_FALSE(MainwinHasKeyboard);
+
+                      // A picture that loads nothing keeps the room's; one from elsewhere is asked for by
+                      // its full path.
+                      TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
+                      const std::int32_t boden = room.BodenTextur;
+                      test::WriteFileBytes(dir.File("kaputt.bmp"), {'B', 'M', 1, 2, 3});
+                      dialogs.script = {dir.File("kaputt.bmp")};
+                      ClickIn(Form_Room, "Button_Boden");
+                      EXPECT_EQ(room.BodenTextur, boden);
+                      const std::string fremd = dir.File("Nuss.bmp");
+                      std::filesystem::copy_file(program + "/MATERIAL/TEXTUREN/RAUM/BODEN/Parkett_Nuss.bmp",
+                                                 fremd);
+                      dialogs.script = {fremd};
+                      ClickIn(Form_Room, "Button_Boden");
+                      EXPECT_EQ(TextureFileName(room.BodenTextur), fremd);
+                      ASSERT_EQ(dialogs.asked.size(), 2u);
+                      EXPECT_EQ(std::filesystem::path(dialogs.asked[0].request.folder),
+                                std::filesystem::path(program + "/MATERIAL/TEXTUREN/RAUM/BODEN/"));
+
+                      // A length that does not fit: the range error, nothing applied, the form stays.
+                      const std::int32_t hoehe = room.HEIGHT;
+                      Type(Form_Room, "EditHoehe", "99999999");
+                      ClickIn(Form_Room, "Button_OK");
+                      ASSERT_FALSE(boxes.shown.empty());
+                      EXPECT_EQ(boxes.shown.back().text, "Range check error");
+                      EXPECT_TRUE(Form_Room->isVisible());
+                      EXPECT_EQ(room.HEIGHT, hoehe);
                       Form_Room->close();
                   });
                   Click("Button_RoomNew");
