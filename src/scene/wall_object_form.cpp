@@ -13,9 +13,11 @@
 namespace kv {
 namespace {
 
-// [x]: to the nearest integer, halves to even.
+// [x]: to the nearest integer, halves to even; held within a million pixels, so a tiny wall with a huge
+// object still paints (a paint that raised would raise again with every repaint).
 std::int32_t Gerundet(double x) {
-    return CheckedRound(x);
+    constexpr double kGrenze = 1'000'000.0;
+    return static_cast<std::int32_t>(std::clamp(std::nearbyint(x), -kGrenze, kGrenze));
 }
 
 // The slot's record; a slot outside 1..20 raises ERangeError.

@@ -188,7 +188,7 @@ TEST_F(WallObjects, ThePreviewScalesTheWallIntoTheBevelAndPlacesEachPictureOnIt)
     EXPECT_DOUBLE_EQ(WandVorschau(Room(), 2, 697, 577).g, 536.0 / 4000.0);
 }
 
-TEST_F(WallObjects, AWallWithoutLengthOrHeightShowsItsOutlineOnlyAndAnotherWallNothing) {
+TEST_F(WallObjects, AWallWithoutLengthOrHeightShowsItsOutlineOnlyATinyOneStillPaintsAndAnotherWallNothing) {
     Room().Dinge[1] = {.kind = TTOFenster, .wall = 1, .width = 1000, .height = 1200};
     for (const test::RoomShape& shape :
          {test::RoomShape{.height = 0}, test::RoomShape{.height = 2500, .width = 0},
@@ -202,6 +202,10 @@ TEST_F(WallObjects, AWallWithoutLengthOrHeightShowsItsOutlineOnlyAndAnotherWallN
         EXPECT_EQ(v.m, 348);
         EXPECT_TRUE(v.bilder.empty());
     }
+    // A wall of 1 mm with an object of two billion: its picture is held within a million pixels.
+    plan.Room(1, {.height = 1, .width = 1, .depth = 1});
+    Room().Dinge[1] = {.kind = TTOFenster, .wall = 1, .width = 2'000'000'000, .height = 1};
+    EXPECT_EQ(WandVorschau(Room(), 1, 697, 577).bilder.at(0).width, 1'000'000);
     EXPECT_FALSE(WandVorschau(Room(), 0, 697, 577).gueltig);
     EXPECT_FALSE(WandVorschau(Room(), 5, 697, 577).gueltig);
 }

@@ -173,29 +173,35 @@ private:
     // What the room form edits: preset and pictures, then the corner cut-outs, sloped ceilings, partition
     // walls and wall objects that are in use.
     void RaumDetails(const TRaum& raum) {
-        out_ << "      schema " << raum.SCHEMA << ", walls \"" << StorageHooks().TextureFileName(raum.WandTextur)
-             << "\", floor \"" << StorageHooks().TextureFileName(raum.BodenTextur) << "\"\n";
+        out_ << "      schema " << raum.SCHEMA << ", walls \""
+             << StorageHooks().TextureFileName(raum.WandTextur) << "\", floor \""
+             << StorageHooks().TextureFileName(raum.BodenTextur) << "\"\n";
         for (long n = 1; n <= 4; ++n) {
             const TRaumEcke& e = raum.Ecken[n];
-            if (e.used) out_ << "      corner " << n << ": " << e.width << " x " << e.depth << " at " << e.x << ", " << e.z << '\n';
+            if (e.used)
+                out_ << "      corner " << n << ": " << e.width << " x " << e.depth << " at " << e.x << ", "
+                     << e.z << '\n';
         }
         for (long n = 1; n <= 4; ++n) {
             const TDachschraege& d = raum.Dachschraegen[n];
-            if (d.used) out_ << "      slope " << n << ": knee " << d.kneeHeight << ", length " << d.slopeLength << '\n';
+            if (d.used)
+                out_ << "      slope " << n << ": knee " << d.kneeHeight << ", length " << d.slopeLength
+                     << '\n';
         }
         for (long n = 1; n <= 2; ++n) {
             const TTrennwand& t = raum.Trennwaende[n];
             if (t.present)
-                out_ << "      partition wall " << n << ": A " << t.distanceA << ", B " << t.distanceB << ", C "
-                     << t.distanceC << ", D " << t.distanceD << '\n';
+                out_ << "      partition wall " << n << ": A " << t.distanceA << ", B " << t.distanceB
+                     << ", C " << t.distanceC << ", D " << t.distanceD << '\n';
         }
         static constexpr const char* kArten[] = {"", "window", "radiator", "door"};
         for (long n = 1; n <= 20; ++n) {
             const TDing& d = raum.Dinge[n];
             if (d.kind == TTONotSet) continue;
             out_ << "      object " << n << ": " << kArten[d.kind] << " on wall " << int(d.wall) << ", side "
-                 << d.sideDistance << ", back " << d.backDistance << ", " << d.width << " x " << d.depth << " x "
-                 << d.height << ", floor " << d.floorHeight << ", hinge " << int(d.hingeSide) << '\n';
+                 << d.sideDistance << ", back " << d.backDistance << ", " << d.width << " x " << d.depth
+                 << " x " << d.height << ", floor " << d.floorHeight << ", hinge " << int(d.hingeSide)
+                 << '\n';
         }
     }
 

@@ -16,7 +16,9 @@
 #include <string>
 
 #include "elements/core/plan_record.h"
+#include "scene/room_geometry.h"
 #include "scene/room_textures.h"
+#include "scene/scene_hooks.h"
 #include "scene/texture_table.h"
 #include "scene/windows/dach_window.h"
 #include "scene/windows/ding_window.h"
@@ -128,8 +130,17 @@ TEST_F(RoomWindowTest, OkKeepsTheRoomMadeByMouseAndKeyboardInTheSavedPlanAndTheV
                   for (int p = 1; p <= wallC.polygonCount; ++p)
                       windowQuads += wallC.polygons[p].texture == WallObjectTexture(TTOFenster);
                   EXPECT_GT(windowQuads, 0);
-                  QTest::qWait(200);
-                  EXPECT_GE(Mainwin->View()->FramesDrawn(), 1);
+                  // Seen from the middle of wall A, the view shows wall C with the window, and without it
+                  // another picture.
+                  Click("rc7");
+                  SceneHooks().DoRenderNextFrame();
+                  const QImage mitFenster = Mainwin->View()->grabFramebuffer();
+                  Kojen.Koje[1].Raum.Dinge[1].kind = TTONotSet;
+                  BuildRoomMeshes(1);
+                  SceneHooks().DoRenderNextFrame();
+                  EXPECT_NE(Mainwin->View()->grabFramebuffer(), mitFenster);
+                  Kojen.Koje[1].Raum.Dinge[1].kind = TTOFenster;
+                  BuildRoomMeshes(1);
                   dialogs.script = {plan};
                   Click("Button_Save");
                   boxes.answer = platform::MsgResult::No;
