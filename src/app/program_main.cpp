@@ -32,8 +32,11 @@
 #include "scene/scene_services.h"
 #include "scene/start_textures.h"
 #include "scene/texture_table.h"
+#include "scene/windows/dach_window.h"
+#include "scene/windows/ding_window.h"
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
+#include "scene/windows/wall_object_window.h"
 #include "seriesmesh/series_mesh.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "storage/database.h"
@@ -75,6 +78,9 @@ struct OwnedWindows {
     std::unique_ptr<TMainwin> mainwin;
     std::unique_ptr<Tladescreen_win> splash;
     std::unique_ptr<TForm_Room> room;
+    std::unique_ptr<TForm_Dach> dach;
+    std::unique_ptr<TForm_Ding> ding;
+    std::unique_ptr<TFormWandobjekt> wandobjekt;
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -99,16 +105,16 @@ constexpr WindowMaker kWindows[] = {
     {"TZubehoer_win", nullptr},
     {"TForm_EdNumber", nullptr},
     {"TForm_Room", Make<&OwnedWindows::room>},
-    {"TForm_Dach", nullptr},
+    {"TForm_Dach", Make<&OwnedWindows::dach>},
     {"TCustomerwin", nullptr},
-    {"TForm_Ding", nullptr},
+    {"TForm_Ding", Make<&OwnedWindows::ding>},
     {"TForm_zmini", nullptr},
     {"TForm_Hint", nullptr},
     {"TForm_Credits", nullptr},
     {"TForm_Eigenschaften", nullptr},
     {"TParsewin", nullptr},
     {"TVerschiebefrage", nullptr},
-    {"TFormWandobjekt", nullptr},
+    {"TFormWandobjekt", Make<&OwnedWindows::wandobjekt>},
     {"TFormSchiebetuerenAssistent", nullptr},
     {"TFormSchiebetuerenWandwahl", nullptr},
     {"TDoppelElementFrage", nullptr},
@@ -153,6 +159,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             const StorageHookTable standIns;
             StorageHooks().TextureIdByName = standIns.TextureIdByName;
             StorageHooks().TextureFileName = standIns.TextureFileName;
+            UiHooks().ShowRoomForm = UiHookTable{}.ShowRoomForm;
             platform::RemoveQtServices();
         }
     } cleanup;
@@ -178,6 +185,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     QApplication::setApplicationName(kApplicationTitle);  // 3.
     OwnedWindows owned;
     CreateWindows(owned);  // 4.
+    // The toolbar's Room command shows the room form.
+    UiHooks().ShowRoomForm = [room = owned.room.get()] { room->exec(); };
     // Every read of the options (start-up, each new plan) may bring another language.
     StorageHooks().UpdateAfterOptionsLoad = [applyToMainwin = StorageHooks().UpdateAfterOptionsLoad] {
         applyToMainwin();

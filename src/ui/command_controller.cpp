@@ -92,6 +92,7 @@ CommandController::CommandController(TMainwin& mainwin) : mainwin_(mainwin) {
     QObject::connect(Button("Button_New"), &QToolButton::clicked, [] { kv::Button_NewClick(); });
     QObject::connect(Button("Button_Load"), &QToolButton::clicked, [] { kv::Button_LoadClick(); });
     QObject::connect(Button("Button_Save"), &QToolButton::clicked, [] { kv::Button_saveClick(); });
+    QObject::connect(Button("Button_RoomNew"), &QToolButton::clicked, [] { kv::Button_RoomClick(); });
     QObject::connect(Button("Button_Undo"), &QToolButton::clicked, [] { kv::Button_UndoClick(); });
     QObject::connect(Button("Button_Redo"), &QToolButton::clicked, [] { kv::Button_RedoClick(); });
     QObject::connect(Button("Bn_HideUI"), &QToolButton::clicked, [this] { mainwin_.Layout().ShowUI(false); });

@@ -169,7 +169,43 @@ private:
         if (!RaumLoad(raum, f_) || !f_.GetInteger(nummer)) return Fehler("room");
         out_ << "    room " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT << ", slot number "
              << nummer << '\n';
+        RaumDetails(raum);
         return true;
+    }
+
+    // What the room form edits: preset and pictures, then the corner cut-outs, sloped ceilings, partition
+    // walls and wall objects that are in use.
+    void RaumDetails(const TRaum& raum) {
+        out_ << "      schema " << raum.SCHEMA << ", walls \""
+             << StorageHooks().TextureFileName(raum.WandTextur) << "\", floor \""
+             << StorageHooks().TextureFileName(raum.BodenTextur) << "\"\n";
+        for (long n = 1; n <= 4; ++n) {
+            const TRaumEcke& e = raum.Ecken[n];
+            if (e.used)
+                out_ << "      corner " << n << ": " << e.width << " x " << e.depth << " at " << e.x << ", "
+                     << e.z << '\n';
+        }
+        for (long n = 1; n <= 4; ++n) {
+            const TDachschraege& d = raum.Dachschraegen[n];
+            if (d.used)
+                out_ << "      slope " << n << ": knee " << d.kneeHeight << ", length " << d.slopeLength
+                     << '\n';
+        }
+        for (long n = 1; n <= 2; ++n) {
+            const TTrennwand& t = raum.Trennwaende[n];
+            if (t.present)
+                out_ << "      partition wall " << n << ": A " << t.distanceA << ", B " << t.distanceB
+                     << ", C " << t.distanceC << ", D " << t.distanceD << '\n';
+        }
+        static constexpr const char* kArten[] = {"", "window", "radiator", "door"};
+        for (long n = 1; n <= 20; ++n) {
+            const TDing& d = raum.Dinge[n];
+            if (d.kind == TTONotSet) continue;
+            out_ << "      object " << n << ": " << kArten[d.kind] << " on wall " << int(d.wall) << ", side "
+                 << d.sideDistance << ", back " << d.backDistance << ", " << d.width << " x " << d.depth
+                 << " x " << d.height << ", floor " << d.floorHeight << ", hinge " << int(d.hingeSide)
+                 << '\n';
+        }
     }
 
     // An old slot: the flat element list, then (but in version 2) the chain list, the room and, from
@@ -195,6 +231,7 @@ private:
         TRaum raum;
         if (!RaumLoad(raum, f_)) return Fehler("room");
         out_ << "    room " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT << '\n';
+        RaumDetails(raum);
         std::uint8_t flags = 0;
         if (version >= 6 && !KojeZweiFlagsLoad(f_, flags)) return Fehler("two flags");
         return true;

@@ -20,6 +20,7 @@
 #include "storage/options.h"
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/mainwin_texts.h"
+#include "ui/model/ui_hooks.h"
 
 namespace kv {
 namespace {
@@ -85,6 +86,12 @@ bool Button_NewClick() {
     ElementsHooks().UpdateSpins();
     DoRenderNextFrame();
     return true;
+}
+
+void Button_RoomClick() {
+    PlanerUndo.RoomChanged();
+    UiHooks().ShowRoomForm();
+    MarkedListClear();
 }
 
 void Button_KojeClick(std::int32_t n) {

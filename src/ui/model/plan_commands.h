@@ -33,6 +33,9 @@ bool SpeichernVorVerlassen();
 // refreshed. True when a new plan was started.
 bool Button_NewClick();
 
+// Room: an undo snapshot (always), the room form, nothing marked.
+void Button_RoomClick();
+
 // Makes the slot of the pressed button (1..3) current and shows it.
 void Button_KojeClick(std::int32_t n);
 

@@ -25,6 +25,8 @@ struct UiHookTable {
     // current slot as JPEG under the name. Stand-ins: no pictures are written.
     std::function<void(const std::string& file)> ExportGrundriss = [](const std::string&) {};
     std::function<void(const std::string& file)> ExportKranz = [](const std::string&) {};
+    // Shows the room form modally. Stand-in: returns at once, as if cancelled.
+    std::function<void()> ShowRoomForm = [] {};
 };
 
 // The hooks in force.

@@ -11,12 +11,14 @@
 #include "elements/core/plan_record.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/plan_texts.h"
+#include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "storage/options.h"
 #include "support/file_bytes.h"
 #include "support/plan_file_fixture.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
+#include "ui/model/ui_hooks.h"
 
 namespace kv {
 namespace {
@@ -84,6 +86,20 @@ TEST_F(PlanCommandsTest, OpenLoadsTheNameWithTheExtensionAndClearsTheMarks) {
     EXPECT_TRUE(MarkedListIsEmpty());
     EXPECT_FALSE(dialogs.asked[0].save);
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "plans/neu")) << "made before the dialog opened";
+}
+
+TEST_F(PlanCommandsTest, RoomRecordsASnapshotShowsTheFormAndClearsTheMarks) {
+    PlanerUndo.ResetUndo();
+    MarkedListSet({1, 1, 1, 0, 0});
+    int shown = 0;
+    UiHooks().ShowRoomForm = [&] {
+        ++shown;
+        EXPECT_EQ(PlanerUndo.itsUndoCount, 1) << "the snapshot comes before the form";
+        EXPECT_FALSE(MarkedListIsEmpty());
+    };
+    Button_RoomClick();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(MarkedListIsEmpty());
 }
 
 TEST_F(PlanCommandsTest, ACancelledDialogChangesNothing) {

@@ -1,0 +1,143 @@
+// The rules of the room form and of its sloped-ceiling dialog, without a window: lengths as metre texts,
+// the seven floor-plan presets, applying the fields to the current room, the snapshot that Cancel puts
+// back, a further plan slot, the picture choice and the close sequence. The windows only show and forward.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/checked.h"
+#include "storage/room_record.h"
+
+namespace kv {
+
+// ---- Lengths in metres ----------------------------------------------------------------------------------
+
+// The millimetre length as metres with two decimals and a point (2450 -> "2.45").
+std::string MeterText(std::int32_t mm);
+// The millimetres of a typed metre text ("," or "." as the point; not a number counts as 0), rounded
+// to the nearest millimetre, halves to even. A value that does not fit 32 bits raises ERangeError.
+std::int32_t MeterWert(std::string_view text);
+
+// ---- Floor-plan presets ------------------------------------------------------------------------------
+
+inline constexpr std::int32_t kRaumPresetAnzahl = 7;
+
+// One preset: the corner that E1 (width) and E2 (depth) feed, and the corner that E3 (depth) and E4
+// (width) feed; 0 where the preset has none. A field pair is enabled exactly when it feeds a corner.
+struct TRaumPreset {
+    std::int32_t eckeE12;
+    std::int32_t eckeE34;
+};
+inline constexpr std::array<TRaumPreset, kRaumPresetAnzahl + 1> kRaumPresets = {{
+    {0, 0},  // no preset
+    {0, 0},  // 1 the plain rectangle
+    {1, 0},  // 2 cut-out at corner 1
+    {0, 2},  // 3 cut-out at corner 2
+    {1, 2},  // 4 cut-outs at corners 1 and 2
+    {4, 0},  // 5 cut-out at corner 4
+    {0, 3},  // 6 cut-out at corner 3
+    {4, 3},  // 7 cut-outs at corners 4 and 3
+}};
+// The preset's row; the empty row for a value outside 1..7.
+TRaumPreset RaumPreset(std::int32_t schema);
+
+// ---- The room form -------------------------------------------------------------------------------------
+
+// The controls of the room form as texts and states; fields and boxes are numbered as the room's records.
+struct TRoomFormFelder {
+    std::string EditBreite, EditTiefe, EditHoehe;
+    CheckedArray<std::string, 1, 4> EditE;       // EditE1..EditE4
+    CheckedArray<bool, 1, 4> CBDach{};           // CBDachA..CBDachD
+    CheckedArray<bool, 1, 2> SpeedButtonWall{};  // SpeedButtonWallV, SpeedButtonWallH
+    // EditVA..EditVD and EditHA..EditHD: [partition wall][distance to A..D]
+    CheckedArray<CheckedArray<std::string, 1, 4>, 1, 2> EditWand;
+};
+
+// What the form keeps between showings: the layout mode (1 the plain rectangle, 2 the seven presets) and
+// the preset whose button is down (0 none), which decides the enabled corner fields.
+struct TRoomFormZustand {
+    std::int32_t Modus = 1;
+    std::int32_t Preset = 0;
+};
+
+// The rooms of the three plan slots, the current slot and the number in use, as the form found them.
+// Nothing creates or frees an element while the form is open, so the rooms' partition-wall references
+// stay valid when they are put back.
+struct TRoomFormSnapshot {
+    CheckedArray<TRaum, 1, 3> Raeume;
+    std::uint8_t Aktuell = 1;
+    std::uint8_t Anzahl = 1;
+};
+
+// The room form's rules over the plan record (the current plan slot's room).
+class TRoomForm {
+public:
+    // Fills the fields from the current room, sets the preset and mode, takes the keyboard from the main
+    // window and keeps the snapshot.
+    TRoomFormFelder FormShow();
+    // Reads every length field first (ERangeError, and nothing changes, when one does not fit), then sets
+    // the room's sizes, corners by its preset and partition-wall distances.
+    void RoomFormUebernehmen(const TRoomFormFelder& felder);
+    // Closing: with ok the fields are applied (a range error leaves everything as it was and the form
+    // open), every room in use rebuilt and the options written; otherwise the snapshot is put back. Then
+    // the keyboard goes back to the main window and the camera steps run.
+    void FormClose(bool ok, const TRoomFormFelder& felder);
+
+    // A preset button 1..7: its button down, the room's preset set at once.
+    void SpeedButtonPClick(std::int32_t preset);
+    // Other floor plans: the seven presets are shown.
+    void Button_MoreRoomsClick() { zustand_.Modus = 2; }
+    // A sloped-ceiling box of wall 1..4 now `ticked`. A ticked box asks the sloped-ceiling dialog
+    // (`showDach` shows it for the wall and answers its modal result) and stays ticked only on 1. The
+    // wall's slope follows the box; the wall goes to the sliding-door assistant. The box's new state.
+    bool CBDachClickAll(std::int32_t wand, bool ticked, const std::function<int()>& showDach);
+    // The partition-wall buttons: the room's two flags follow their down states.
+    void SpeedButtonWallClick(bool downV, bool downH);
+    // Another plan slot whose room starts as a copy of this one (the fields applied first). The fourth is
+    // refused with the message. True when a slot was added.
+    bool Button_NEWKOJEClick(const TRoomFormFelder& felder);
+    // The wall (true) or floor picture: the open dialog in the room picture folder; a chosen picture that
+    // loads becomes the room's, and the options are written at once. True when the room's picture changed.
+    bool BildWahl(bool wand);
+
+    const TRoomFormZustand& Zustand() const { return zustand_; }
+    // Whether the form holds a snapshot (between FormShow and FormClose).
+    bool Offen() const { return snapshot_.has_value(); }
+
+private:
+    TRoomFormZustand zustand_;
+    std::optional<TRoomFormSnapshot> snapshot_;
+};
+
+// The current plan slot's room.
+TRaum& AktuellerRaum();
+
+// The wall whose dimensions the sliding-door assistant asks for (its `pos`); the room form's sloped-
+// ceiling boxes set it. 1 at start.
+extern std::int32_t SchiebetuerenAbmessungenPos;
+
+// ---- The sloped-ceiling dialog ----------------------------------------------------------------------------
+
+// Its fields and layout by wall: walls 1 and 2 show Image2 with the knee-height caption right-aligned,
+// walls 3 and 4 Image1 with it left-aligned.
+struct TDachFormFelder {
+    std::string Edit1;      // knee height, metres
+    std::string Edit2;      // slope length, metres
+    std::int32_t bild = 2;  // 1 Image1, 2 Image2
+    std::int32_t label1Left = 134;
+    bool label1Rechts = true;  // right-aligned
+    std::int32_t edit1Left = 252;
+    std::int32_t label6Left = 299;
+};
+// The fields of wall `pos` (1..4, else ERangeError) of the current room.
+TDachFormFelder DachFormShow(std::int32_t pos);
+// Writes both fields into wall `pos` of the current room, however the dialog closes; both are read
+// first, so a value that does not fit (ERangeError) changes neither.
+void DachFormClose(std::int32_t pos, const TDachFormFelder& felder);
+
+}  // namespace kv

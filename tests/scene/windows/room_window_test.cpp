@@ -1,0 +1,330 @@
+// The room form and its dialogs in the running planner under Xvfb, driven by mouse and keyboard: a room
+// made and saved, the same made and cancelled, dialogs closed by their frame, and every dialog's texts
+// fitting their controls in German and Hungarian.
+#include "scene/windows/room_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "elements/core/plan_record.h"
+#include "scene/room_geometry.h"
+#include "scene/room_textures.h"
+#include "scene/scene_hooks.h"
+#include "scene/texture_table.h"
+#include "scene/windows/dach_window.h"
+#include "scene/windows/ding_window.h"
+#include "scene/windows/wall_object_window.h"
+#include "storage/options.h"
+#include "support/file_bytes.h"
+#include "support/mainwin_fixture.h"
+#include "support/run_command.h"
+#include "ui/gl_view.h"
+
+namespace kv {
+namespace {
+
+class RoomWindowTest : public test::MainwinTest {
+protected:
+    void SetUp() override {
+        MainwinTest::SetUp();
+        // The room picture folders lie on disk beside the program, where the picture dialog opens.
+        std::filesystem::copy(std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/MATERIAL", program + "/MATERIAL",
+                              std::filesystem::copy_options::recursive);
+    }
+
+    // Runs `body` once the next modal dialog is up (the caller then opens it).
+    static void WhenOpen(std::function<void()> body) { QTimer::singleShot(0, std::move(body)); }
+    template <typename T>
+    static T* Child(QWidget* window, const char* name) {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    static void ClickIn(QWidget* window, const char* name) {
+        if (auto* w = Child<QWidget>(window, name)) QTest::mouseClick(w, Qt::LeftButton);
+    }
+    // Replaces an edit field's text by typing.
+    static void Type(QWidget* window, const char* name, const char* text) {
+        auto* edit = Child<QLineEdit>(window, name);
+        if (!edit) return;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // The room the tests make: preset 3 with a cut-out of E3 0.80 and E4 1.20, 5.5 m wide; a window on wall
+    // C 1.5 m from its start; a slope over wall B; the floor picture Parkett_Eiche.bmp. The form then
+    // closes by `closing` (a button's name).
+    void MakeRoom(const char* closing) {
+        QWidget* form = Form_Room;
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_FALSE(MainwinHasKeyboard);
+        ClickIn(form, "Button_MoreRooms");
+        ClickIn(form, "SpeedButtonP3");
+        Type(form, "EditBreite", "5,5");
+        Type(form, "EditE3", "0.8");
+        Type(form, "EditE4", "1.2");
+
+        WhenOpen([] {
+            QWidget* chooser = FormWandobjekt;
+            EXPECT_TRUE(chooser->isVisible());
+            WhenOpen([] {
+                QWidget* ding = Form_Ding;
+                EXPECT_TRUE(ding->isVisible());
+                Type(ding, "Edit1", "1,5");
+                ClickIn(ding, "Button1");
+            });
+            ClickIn(chooser, "Bn_NewFenster");
+            QLabel* picture = Child<QLabel>(chooser, "IMG1");
+            QTest::qWait(20);
+            EXPECT_TRUE(picture->isVisible());
+            EXPECT_EQ(picture->property("Tag").toInt(), 1);
+            ClickIn(chooser, "BnOK");
+        });
+        ClickIn(form, "BObjekteC");
+
+        WhenOpen([] {
+            QWidget* dach = Form_Dach;
+            EXPECT_TRUE(dach->isVisible());
+            Type(dach, "Edit1", "2,2");
+            Type(dach, "Edit2", "1");
+            QTest::keyClick(Child<QLineEdit>(dach, "Edit2"), Qt::Key_Return);
+        });
+        ClickIn(form, "CBDachB");
+        EXPECT_TRUE(Child<QCheckBox>(form, "CBDachB")->isChecked());
+
+        dialogs.script = {program + "/MATERIAL/TEXTUREN/RAUM/BODEN/Parkett_Eiche.bmp"};
+        ClickIn(form, "Button_Boden");
+        ClickIn(form, closing);
+    }
+
+    std::string Dump(const std::string& plan) {
+        std::string out;
+        EXPECT_EQ(test::RunCommand(std::string(KV_PLANTOOL_PATH) + " dump " + plan + " 2>&1", out), 0) << out;
+        return out;
+    }
+};
+
+TEST_F(RoomWindowTest, OkKeepsTheRoomMadeByMouseAndKeyboardInTheSavedPlanAndTheViewDrawsItsWindow) {
+    const std::string plan = dir.File("raum");
+    EXPECT_EQ(RunPlanner([&] {
+                  WhenOpen([&] { MakeRoom("Button_OK"); });
+                  Click("Button_RoomNew");
+                  EXPECT_TRUE(MainwinHasKeyboard);
+                  EXPECT_FALSE(Form_Room->isVisible());
+                  const TRaum& room = Kojen.Koje[1].Raum;
+                  EXPECT_EQ(room.WIDTH, 5500);
+                  // The window stands in wall C's mesh, which the form rebuilt.
+                  const TMeshData2& wallC = *Kojen.Koje[1].RaumMeshes[3];
+                  int windowQuads = 0;
+                  for (int p = 1; p <= wallC.polygonCount; ++p)
+                      windowQuads += wallC.polygons[p].texture == WallObjectTexture(TTOFenster);
+                  EXPECT_GT(windowQuads, 0);
+                  // Seen from the middle of wall A, the view shows wall C with the window, and without it
+                  // another picture.
+                  Click("rc7");
+                  SceneHooks().DoRenderNextFrame();
+                  const QImage mitFenster = Mainwin->View()->grabFramebuffer();
+                  Kojen.Koje[1].Raum.Dinge[1].kind = TTONotSet;
+                  BuildRoomMeshes(1);
+                  SceneHooks().DoRenderNextFrame();
+                  EXPECT_NE(Mainwin->View()->grabFramebuffer(), mitFenster);
+                  Kojen.Koje[1].Raum.Dinge[1].kind = TTOFenster;
+                  BuildRoomMeshes(1);
+                  dialogs.script = {plan};
+                  Click("Button_Save");
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+    const std::string out = Dump(plan + ".tesk3");
+    EXPECT_NE(out.find("room 5500 x "), std::string::npos) << out;
+    EXPECT_NE(out.find("schema 3, walls \"Wand.bmp\", floor \"Parkett_Eiche.bmp\""), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("corner 2: 1200 x 800 at 4300, 0"), std::string::npos) << out;
+    EXPECT_NE(out.find("slope 2: knee 2200, length 1000"), std::string::npos) << out;
+    EXPECT_NE(out.find("object 1: window on wall 3, side 1500, back 0, 1000 x 50 x 1200, floor 800, hinge 0"),
+              std::string::npos)
+        << out;
+}
+
+TEST_F(RoomWindowTest, CancelLeavesTheSavedPlanByteForByte) {
+    const std::string before = dir.File("vorher"), after = dir.File("nachher");
+    EXPECT_EQ(RunPlanner([&] {
+                  // A first showing that changes nothing fills the camera memories as every close does.
+                  WhenOpen([] { ClickIn(Form_Room, "Button_Cancel"); });
+                  Click("Button_RoomNew");
+                  dialogs.script = {before};
+                  Click("Button_Save");
+                  WhenOpen([&] {
+                      ClickIn(Form_Room, "Button_NEWKOJE");
+                      EXPECT_EQ(Kojen.Anzahl, 2);
+                      MakeRoom("Button_Cancel");
+                  });
+                  Click("Button_RoomNew");
+                  EXPECT_EQ(Kojen.Anzahl, 1);
+                  EXPECT_TRUE(MainwinHasKeyboard);
+                  dialogs.script = {after};
+                  Click("Button_Save");
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+    EXPECT_EQ(test::ReadFileBytes(before + ".tesk3"), test::ReadFileBytes(after + ".tesk3"));
+}
+
+TEST_F(RoomWindowTest, DialogsClosedByTheirFrameWriteTheirFieldsAndGiveTheKeyboardBack) {
+    EXPECT_EQ(RunPlanner([&] {
+                  WhenOpen([&] {
+                      WhenOpen([&] {
+                          Type(Form_Dach, "Edit1", "1,8");
+                          Form_Dach->close();
+                      });
+                      ClickIn(Form_Room, "CBDachA");
+                      EXPECT_FALSE(Child<QCheckBox>(Form_Room, "CBDachA")->isChecked());
+                      const TDachschraege& slope = Kojen.Koje[Kojen.Aktuell].Raum.Dachschraegen[1];
+                      EXPECT_FALSE(slope.used);
+                      EXPECT_EQ(slope.kneeHeight, 1800);
+                      WhenOpen([&] {
+                          WhenOpen([&] { Form_Ding->close(); });
+                          ClickIn(FormWandobjekt, "Bn_NewTuer");
+                          EXPECT_EQ(Kojen.Koje[Kojen.Aktuell].Raum.Dinge[1].height, 2000);
+                          FormWandobjekt->close();
+                      });
+                      ClickIn(Form_Room, "BObjekteA");
+                      EXPECT_FALSE(MainwinHasKeyboard);
+
+                      // A picture that loads nothing keeps the room's; one from elsewhere is asked for by
+                      // its full path.
+                      TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
+                      const std::int32_t boden = room.BodenTextur;
+                      test::WriteFileBytes(dir.File("kaputt.bmp"), {'B', 'M', 1, 2, 3});
+                      dialogs.script = {dir.File("kaputt.bmp")};
+                      ClickIn(Form_Room, "Button_Boden");
+                      EXPECT_EQ(room.BodenTextur, boden);
+                      const std::string fremd = dir.File("Nuss.bmp");
+                      std::filesystem::copy_file(program + "/MATERIAL/TEXTUREN/RAUM/BODEN/Parkett_Nuss.bmp",
+                                                 fremd);
+                      dialogs.script = {fremd};
+                      ClickIn(Form_Room, "Button_Boden");
+                      EXPECT_EQ(TextureFileName(room.BodenTextur), fremd);
+                      ASSERT_EQ(dialogs.asked.size(), 2u);
+                      EXPECT_EQ(std::filesystem::path(dialogs.asked[0].request.folder),
+                                std::filesystem::path(program + "/MATERIAL/TEXTUREN/RAUM/BODEN/"));
+
+                      // A length that does not fit: the range error, nothing applied, the form stays.
+                      const std::int32_t hoehe = room.HEIGHT;
+                      Type(Form_Room, "EditHoehe", "99999999");
+                      ClickIn(Form_Room, "Button_OK");
+                      ASSERT_FALSE(boxes.shown.empty());
+                      EXPECT_EQ(boxes.shown.back().text, "Range check error");
+                      EXPECT_TRUE(Form_Room->isVisible());
+                      EXPECT_EQ(room.HEIGHT, hoehe);
+                      Form_Room->close();
+                  });
+                  Click("Button_RoomNew");
+                  EXPECT_TRUE(MainwinHasKeyboard);
+                  EXPECT_EQ(Kojen.Koje[1].Raum.Dinge[1].kind, TTONotSet) << "closing by the frame cancels";
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+}
+
+// A text that its control cuts off: a label wider than its box (or, wrapped, taller), a button's text
+// wider than the button less its margins, a check box or radio item narrower than its box and text.
+std::vector<std::string> ClippedTexts(QWidget* window) {
+    std::vector<std::string> clipped;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || !label->isVisibleTo(window)) continue;
+        const QRect box = label->contentsRect();
+        const bool fits = label->wordWrap()
+                              ? label->heightForWidth(box.width()) <= box.height()
+                              : label->fontMetrics().horizontalAdvance(label->text()) <= box.width();
+        if (!fits) clipped.push_back(label->text().toStdString());
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->text().isEmpty() || !button->isVisibleTo(window)) continue;
+        const bool item = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+        const int needed =
+            item ? button->sizeHint().width()
+                 : button->fontMetrics().horizontalAdvance(QString(button->text()).replace("&&", "&")) + 8;
+        if (needed > button->width()) clipped.push_back(button->text().toStdString());
+    }
+    return clipped;
+}
+
+TEST_F(RoomWindowTest, EveryDialogsTextsFitInGermanAndHungarian) {
+    // Pictures of the dialogs go to this folder when it is given, for a look by eye.
+    const char* shots = std::getenv("KV_SHOT_DIR");
+    EXPECT_EQ(RunPlanner([&] {
+                  for (const TLanguage language : {TLanguage::Deutsch, TLanguage::Ungarisch}) {
+                      Option.LANGUAGE = language;
+                      const std::string suffix = language == TLanguage::Deutsch ? "_de" : "_hu";
+                      auto look = [&](QWidget* window, const char* name) {
+                          QTest::qWait(50);
+                          EXPECT_TRUE(ClippedTexts(window).empty())
+                              << name << suffix << ": " << testing::PrintToString(ClippedTexts(window));
+                          if (shots)
+                              window->grab().save(
+                                  QString::fromStdString(std::string(shots) + "/" + name + suffix + ".png"));
+                      };
+                      Kojen.Koje[1].Raum.Dinge[1] = {
+                          .kind = TTOTuer, .wall = 1, .width = 900, .height = 2000};
+                      Kojen.Koje[1].Raum.Dinge[2] = {.kind = TTOFenster,
+                                                     .wall = 1,
+                                                     .width = 1200,
+                                                     .height = 1200,
+                                                     .sideDistance = 2000,
+                                                     .floorHeight = 800};
+                      WhenOpen([&] {
+                          look(Form_Room, "room_form_presets");
+                          WhenOpen([&] {
+                              look(Form_Dach, "dach_wall_b");
+                              Form_Dach->close();
+                          });
+                          ClickIn(Form_Room, "CBDachB");
+                          WhenOpen([&] {
+                              look(Form_Dach, "dach_wall_d");
+                              Form_Dach->close();
+                          });
+                          ClickIn(Form_Room, "CBDachD");
+                          WhenOpen([&] {
+                              look(FormWandobjekt, "wall_objects");
+                              WhenOpen([&] {
+                                  look(Form_Ding, "wall_object_door");
+                                  Form_Ding->close();
+                              });
+                              QTest::mouseDClick(Child<QLabel>(FormWandobjekt, "IMG1"), Qt::LeftButton);
+                              FormWandobjekt->close();
+                          });
+                          ClickIn(Form_Room, "BObjekteA");
+                          Form_Room->close();
+                      });
+                      Kojen.Koje[1].Raum.SCHEMA = 4;
+                      Click("Button_RoomNew");
+                      Kojen.Koje[1].Raum.SCHEMA = 1;
+                      WhenOpen([&] {
+                          look(Form_Room, "room_form_plain");
+                          Form_Room->close();
+                      });
+                      Click("Button_RoomNew");
+                  }
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+}
+
+}  // namespace
+}  // namespace kv
