@@ -3,7 +3,9 @@
 #include "ui/model/eigenschaften_dialog.h"
 
 #include <algorithm>
+#include <set>
 #include <span>
+#include <typeinfo>
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -15,6 +17,7 @@
 #include "elements/core/morvel_element.h"
 #include "elements/elements_hooks.h"
 #include "elements/general/data_element.h"
+#include "elements/zubehoer/zub_basis.h"
 #include "mesh/code_set.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/ketten_fehler.h"
@@ -114,6 +117,17 @@ void AddEintrag(std::vector<TEigenschaftEintrag>& liste, TEigenschaft modus, TMo
 bool Listed(const std::vector<TEigenschaftEintrag>& liste, std::int32_t code) {
     return std::any_of(liste.begin(), liste.end(),
                        [code](const TEigenschaftEintrag& e) { return e.code == code; });
+}
+
+// What a check of an element depends on: its class, series and row, its accessory rows (a depth change
+// looks for them again) and the picked entry. Elements alike offer the same values: one of them is asked.
+std::vector<std::size_t> PruefSchluessel(const TMorvelElement& object) {
+    std::vector<std::size_t> key{typeid(object).hash_code(), static_cast<std::size_t>(object.Modellreihe),
+                                 static_cast<std::size_t>(object.indexID),
+                                 static_cast<std::size_t>(MarkedListZubNr())};
+    for (std::int32_t i = 1; i <= object.theZubehoer->zubCount; ++i)
+        key.push_back(static_cast<std::size_t>(object.theZubehoer->Entry(i).zIndex));
+    return key;
 }
 
 }  // namespace
@@ -282,11 +296,12 @@ void TEigenschaftenDialog::FillListBox1() {
     list2_.clear();
     index1_ = index2_ = -1;
     TKettenFehlerSet fehler;
+    std::set<std::vector<std::size_t>> gefragt;
     const std::int32_t count = MarkedListCount();
     for (std::int32_t n = 1; n <= count; ++n) {
         const TElement element = MarkedListGet(n);
         const TMorvelElement* object = ObjectOf(element);
-        if (object == nullptr) continue;
+        if (object == nullptr || !gefragt.insert(PruefSchluessel(*object)).second) continue;
         const TModellReihe series = object->Modellreihe;
         const std::vector<std::int32_t> codes =
             EigenschaftKandidaten(modus_, series, EigenschaftArt(series, object->indexID));
@@ -313,11 +328,12 @@ void TEigenschaftenDialog::FillListBox2() {
     if (index1_ < 0) return;
     const std::int32_t front = list1_[static_cast<std::size_t>(index1_)].code;
     TKettenFehlerSet fehler;
+    std::set<std::vector<std::size_t>> gefragt;
     const std::int32_t count = MarkedListCount();
     for (std::int32_t n = 1; n <= count; ++n) {
         const TElement element = MarkedListGet(n);
         const TMorvelElement* object = ObjectOf(element);
-        if (object == nullptr) continue;
+        if (object == nullptr || !gefragt.insert(PruefSchluessel(*object)).second) continue;
         const TModellReihe series = object->Modellreihe;
         for (const std::int32_t code :
              EigenschaftKandidaten(TEigenschaft::Farbe, series, EigenschaftArt(series, object->indexID)))

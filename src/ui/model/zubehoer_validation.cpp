@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
@@ -57,11 +60,49 @@ TIndexPoolList ErlaubteListe(TZubRegel regel, std::int32_t artikel) {
     return {};
 }
 
+// The rows of an accessory table by article number, ascending: a check of the whole plan looks for many
+// replacements, each of which would otherwise scan the whole table.
+class ZeilenNachArtikel {
+public:
+    template <typename Table>
+    const std::vector<std::int32_t>& Zeilen(const Table& table, std::string_view artikelnummer) {
+        if (!gebaut_) {
+            for (std::int32_t i = 1; i <= table.Count(); ++i) zeilen_[table[i].Artikelnummer()].push_back(i);
+            gebaut_ = true;
+        }
+        const auto it = zeilen_.find(artikelnummer);
+        return it == zeilen_.end() ? keine_ : it->second;
+    }
+
+private:
+    bool gebaut_ = false;
+    std::unordered_map<std::string_view, std::vector<std::int32_t>> zeilen_;
+    std::vector<std::int32_t> keine_;
+};
+
+// The index of each table for one check of the plan; the check of one element scans the tables.
+struct ZubIndex {
+    ZeilenNachArtikel tesk3, master;
+};
+
+// The first row of the table with the article number, ascending, for which f answers true; 0 when none.
+template <typename Table, typename F>
+std::int32_t ErsteZeile(const Table& table, std::string_view artikelnummer, ZeilenNachArtikel* index, F f) {
+    if (index != nullptr) {
+        for (const std::int32_t i : index->Zeilen(table, artikelnummer))
+            if (f(i)) return i;
+        return 0;
+    }
+    for (std::int32_t i = 1; i <= table.Count(); ++i)
+        if (table[i].Artikelnummer() == artikelnummer && f(i)) return i;
+    return 0;
+}
+
 // Checks one entry's row and looks for its replacement; 0 when none fits.
 class Pruefer {
 public:
-    Pruefer(TZubRegel regel, std::int32_t artikel)
-        : regel_(regel), artikel_(artikel), liste_(ErlaubteListe(regel, artikel)) {}
+    Pruefer(TZubRegel regel, std::int32_t artikel, ZubIndex* index)
+        : regel_(regel), artikel_(artikel), liste_(ErlaubteListe(regel, artikel)), index_(index) {}
 
     // Whether the entry's row lies in the table the series' entries index.
     bool InTabelle(std::int32_t index) const {
@@ -87,13 +128,11 @@ public:
         switch (regel_) {
             case TZubRegel::Tesk3: {
                 const TTesk3Zubehoer& alt = Tesk3ZubehoerArray[index];
-                for (std::int32_t i = 1; i <= Tesk3ZubehoerArray.Count(); ++i) {
-                    const TTesk3Zubehoer& row = Tesk3ZubehoerArray[i];
-                    if (row.Artikelnummer() == alt.Artikelnummer() &&
-                        row.Modellnummer() == alt.Modellnummer() && Tesk3ZubehoerPasstZuArtikel(artikel_, i))
-                        return i;
-                }
-                return 0;
+                return ErsteZeile(Tesk3ZubehoerArray, alt.Artikelnummer(), index_ ? &index_->tesk3 : nullptr,
+                                  [&](std::int32_t i) {
+                                      return Tesk3ZubehoerArray[i].Modellnummer() == alt.Modellnummer() &&
+                                             Tesk3ZubehoerPasstZuArtikel(artikel_, i);
+                                  });
             }
             case TZubRegel::Olvena:
                 if (const std::int32_t found = SucheMaster(index, true, true)) return found;
@@ -114,34 +153,25 @@ private:
     // series 4 by the Olvena rule, otherwise a row of the allowed list.
     std::int32_t SucheMaster(std::int32_t index, bool mitModell, bool olvena) const {
         const TDataZubArrayEntry& alt = DataZubArray[index];
-        for (std::int32_t i = 1; i <= DataZubArray.Count(); ++i) {
-            const TDataZubArrayEntry& row = DataZubArray[i];
-            if (row.Artikelnummer() != alt.Artikelnummer()) continue;
-            if (mitModell && row.Modellnummer() != alt.Modellnummer()) continue;
-            if (olvena ? row.Modellreihe() == TMROlvena && OlvenaZubehoerPasstZuArtikel(artikel_, i)
-                       : InPool(liste_, i))
-                return i;
-        }
-        return 0;
+        return ErsteZeile(
+            DataZubArray, alt.Artikelnummer(), index_ ? &index_->master : nullptr, [&](std::int32_t i) {
+                const TDataZubArrayEntry& row = DataZubArray[i];
+                if (mitModell && row.Modellnummer() != alt.Modellnummer()) return false;
+                return olvena ? row.Modellreihe() == TMROlvena && OlvenaZubehoerPasstZuArtikel(artikel_, i)
+                              : InPool(liste_, i);
+            });
     }
 
     TZubRegel regel_;
     std::int32_t artikel_;
     TIndexPoolList liste_;
+    ZubIndex* index_;
 };
 
-void ValidateTree(TMorvelElement& element) {
-    ValidateElementZubehoer(element);
-    for (std::int32_t k = 1; k <= element.SubElementCount; ++k)
-        if (TMorvelElement* sub = element.SubElements[k].get()) ValidateTree(*sub);
-}
-
-}  // namespace
-
-void ValidateElementZubehoer(TMorvelElement& element) {
+void Validate(TMorvelElement& element, ZubIndex* index) {
     const TZubRegel regel = RegelOf(element.Modellreihe);
     if (regel == TZubRegel::Keine) return;
-    const Pruefer pruefer(regel, element.indexID);
+    const Pruefer pruefer(regel, element.indexID, index);
     CZubBasis& liste = *element.theZubehoer;
     std::int32_t i = 1;
     while (i <= liste.zubCount) {
@@ -168,17 +198,30 @@ void ValidateElementZubehoer(TMorvelElement& element) {
     }
 }
 
+void ValidateTree(TMorvelElement& element, ZubIndex& index) {
+    Validate(element, &index);
+    for (std::int32_t k = 1; k <= element.SubElementCount; ++k)
+        if (TMorvelElement* sub = element.SubElements[k].get()) ValidateTree(*sub, index);
+}
+
+}  // namespace
+
+void ValidateElementZubehoer(TMorvelElement& element) {
+    Validate(element, nullptr);
+}
+
 void ValidateElementZubehoer(const TElement& element) {
     if (TMorvelElement* object = GetElementObjectOrNull(element)) ValidateElementZubehoer(*object);
 }
 
 void ValidateAllZubehoer() {
+    ZubIndex index;
     for (std::int32_t koje = 1; koje <= Kojen.Anzahl; ++koje)
         for (std::int32_t k = 1; k <= 50; ++k) {
             TKette& kette = Kojen.Koje[koje].Ketten[k];
             if (!kette.used) continue;
             for (std::int32_t e = 1; e <= kette.ElementCount; ++e)
-                if (TMorvelElement* element = kette.Elements[e].get()) ValidateTree(*element);
+                if (TMorvelElement* element = kette.Elements[e].get()) ValidateTree(*element, index);
         }
 }
 

@@ -126,7 +126,8 @@ TEST_F(ZubehoerValidation, AnEmptyOrStaleReferenceDoesNothing) {
 
 TEST_F(ZubehoerValidation, AllElementsOfEverySlotInUseWithTheirSubElements) {
     const std::int32_t nichts = test::RowOf<TDataElementArrayEntry>("G-NICHTS");
-    test::FakeElement& erste = Place(TMRFennor, nichts, {1}, 1);
+    // The whole plan's check looks for replacements as the single check does.
+    test::FakeElement& erste = Place(TMRFennor, test::RowOf<TDataElementArrayEntry>("G-M2"), {1, 3}, 1);
     test::FakeElement& zweite = Place(TMRFennor, nichts, {2}, 2);
     zweite.SubElementCount = 1;
     auto sub = std::make_unique<test::FakeElement>(TMRFennor);
@@ -134,7 +135,7 @@ TEST_F(ZubehoerValidation, AllElementsOfEverySlotInUseWithTheirSubElements) {
     sub->theZubehoer->AddZub(3, 1, TMRFennor);
     TMorvelElement& unter = plan.Sub(test::Ref(1, 2, 1, 1), std::move(sub));
     ValidateAllZubehoer();
-    EXPECT_EQ(erste.theZubehoer->zubCount, 0);
+    EXPECT_EQ(Indizes(erste), std::vector<std::int32_t>{2});
     EXPECT_EQ(zweite.theZubehoer->zubCount, 0);
     EXPECT_EQ(unter.theZubehoer->zubCount, 0);
 }
