@@ -2,6 +2,7 @@
 // running planner: keys typed into them, their answers, what they show, and what they hand back.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "app/program_main.h"
+#include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
@@ -188,6 +190,38 @@ TEST_F(DialogsTest, AFactorThatIsNoNumberKeepsTheOptionsWindowOpen) {
                   EXPECT_FLOAT_EQ(Option.CF[CF_Sonder], 95.5f);
               }),
               0);
+}
+
+TEST_F(DialogsTest, SupportWindowAndPrintOptionsHangOffTheOptionsWindow) {
+    EXPECT_EQ(
+        RunPlanner([&] {
+            TOption_win& window = *Windows.options;
+            Option.PRINT3DFULL = false;
+            test::WhenModalShown([&](QWidget* options) {
+                test::WhenModalShown([&](QWidget* credits) {
+                    const QString text = Child<QLabel>(credits, "Memo1")->text();
+                    EXPECT_TRUE(text.contains("22.0.2.2")) << text.toStdString();
+                    EXPECT_TRUE(text.contains(QString::fromStdString(SysUserFolder() + "Debugfile.log")));
+                    EXPECT_EQ(credits->width(), 254);
+                    QTest::mouseDClick(Child<QLabel>(credits, "Image1"), Qt::LeftButton);
+                    EXPECT_EQ(credits->width(), 645);
+                    EXPECT_TRUE(Child<QLabel>(credits, "Memo2")->text().contains("LGPL"));
+                    credits->close();
+                    test::WhenModalShown([&](QWidget* print) {
+                        auto* box = Child<QCheckBox>(print, "CB_Fullpage");
+                        EXPECT_EQ(box->text(), "Ganze Seite");
+                        box->click();
+                        QTest::mouseClick(Child<QPushButton>(print, "Button_OK"), Qt::LeftButton);
+                        QTest::mouseClick(Child<QPushButton>(options, "Button1"), Qt::LeftButton);
+                    });
+                    QTest::mouseClick(Child<QPushButton>(options, "Bn_Printoptions"), Qt::LeftButton);
+                });
+                QTest::mouseClick(Child<QPushButton>(options, "Button2"), Qt::LeftButton);
+            });
+            window.exec();
+            EXPECT_TRUE(Option.PRINT3DFULL);
+        }),
+        0);
 }
 
 TEST_F(DialogsTest, ThePropertiesDialogShowsItsResultUnclippedInGermanAndHungarian) {
