@@ -18,11 +18,13 @@
 #include "catalogue/catalogue_modules.h"
 #include "catalogue/data_mem.h"
 #include "elements/core/element_classes.h"
+#include "elements/elements_hooks.h"
 #include "meshbuild/element_mesh.h"
 #include "output/plan2d/plan_pictures.h"
 #include "output/symbols/article_symbols.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
+#include "planning/planning_hooks.h"
 #include "planning/planning_modules.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -44,9 +46,14 @@
 #include "storage/rep_file.h"
 #include "storage/storage_hooks.h"
 #include "storage/storage_modules.h"
+#include "ui/ed_number_window.h"
+#include "ui/eigenschaften_window.h"
+#include "ui/entscheidungs_dialog.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
 #include "ui/model/ui_hooks.h"
+#include "ui/model/zubehoer_validation.h"
+#include "ui/option_window.h"
 
 namespace kv {
 
@@ -62,17 +69,6 @@ void ApplyLightStyle(QApplication& app) {
     app.setPalette(style->standardPalette());
 }
 
-// The ISO 639-1 code of each program language, in TLanguage order.
-constexpr const char* kLanguageCodes[kLanguageCount] = {"de", "en", "nl", "fr", "hr", "hu"};
-
-// Qt's standard buttons and dialogs speak the program's language; without Qt's translation of it
-// they stay English.
-void FollowProgramLanguage() {
-    if (!IsValidLanguage(Option.LANGUAGE)) return;
-    const char* code = kLanguageCodes[static_cast<int>(Option.LANGUAGE)];
-    if (!platform::FollowQtLanguage(code)) SysLog(Sys, std::string("Keine Qt-Übersetzung für ") + code);
-}
-
 // The windows of a run; the run owns them.
 struct OwnedWindows {
     std::unique_ptr<TMainwin> mainwin;
@@ -81,6 +77,11 @@ struct OwnedWindows {
     std::unique_ptr<TForm_Dach> dach;
     std::unique_ptr<TForm_Ding> ding;
     std::unique_ptr<TFormWandobjekt> wandobjekt;
+    std::unique_ptr<TOption_win> options;
+    std::unique_ptr<TForm_EdNumber> edNumber;
+    std::unique_ptr<TForm_Credits> credits;
+    std::unique_ptr<TForm_Eigenschaften> eigenschaften;
+    std::unique_ptr<TEntscheidungsDialog> entscheidung;
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -99,19 +100,19 @@ struct WindowMaker {
 constexpr WindowMaker kWindows[] = {
     {"TMainwin", Make<&OwnedWindows::mainwin>},
     {"Tladescreen_win", Make<&OwnedWindows::splash>},
-    {"TOption_win", nullptr},
+    {"TOption_win", Make<&OwnedWindows::options>},
     {"TForm_articlelist", nullptr},
     {"TForm2D", nullptr},
     {"TZubehoer_win", nullptr},
-    {"TForm_EdNumber", nullptr},
+    {"TForm_EdNumber", Make<&OwnedWindows::edNumber>},
     {"TForm_Room", Make<&OwnedWindows::room>},
     {"TForm_Dach", Make<&OwnedWindows::dach>},
     {"TCustomerwin", nullptr},
     {"TForm_Ding", Make<&OwnedWindows::ding>},
     {"TForm_zmini", nullptr},
     {"TForm_Hint", nullptr},
-    {"TForm_Credits", nullptr},
-    {"TForm_Eigenschaften", nullptr},
+    {"TForm_Credits", Make<&OwnedWindows::credits>},
+    {"TForm_Eigenschaften", Make<&OwnedWindows::eigenschaften>},
     {"TParsewin", nullptr},
     {"TVerschiebefrage", nullptr},
     {"TFormWandobjekt", Make<&OwnedWindows::wandobjekt>},
@@ -122,7 +123,7 @@ constexpr WindowMaker kWindows[] = {
     {"TForm_Textfeld", nullptr},
     {"TForm_FB_Schienenfrage", nullptr},
     {"TLampenPosDialog", nullptr},
-    {"TEntscheidungsDialog", nullptr},
+    {"TEntscheidungsDialog", Make<&OwnedWindows::entscheidung>},
     {"TDebugfenster", nullptr},
     {"TFXMLExport", nullptr},
 };
@@ -131,6 +132,21 @@ void CreateWindows(OwnedWindows& owned) {
     for (const WindowMaker& window : kWindows)
         if (window.make != nullptr) window.make(owned);
     Windows = {owned.splash.get(), owned.room.get()};
+    Windows.options = owned.options.get();
+    Windows.eigenschaften = owned.eigenschaften.get();
+    Windows.edNumber = owned.edNumber.get();
+    Windows.entscheidung = owned.entscheidung.get();
+    // Placing asks its numbers and decisions through them; changes and loads check the accessories.
+    PlanningHooks().TForm_EdNumber = [edNumber = owned.edNumber.get()](const EdNumberFrage& frage) {
+        return edNumber->Frage(frage);
+    };
+    PlanningHooks().TEntscheidungsDialog = [entscheidung = owned.entscheidung.get()](TEntscheidungsTyp typ) {
+        return entscheidung->Frage(typ);
+    };
+    PlanningHooks().ValidateAllZubehoer = [] { ValidateAllZubehoer(); };
+    ElementsHooks().ValidateElementZubehoer = [](const TElement& element) {
+        ValidateElementZubehoer(element);
+    };
 }
 
 }  // namespace

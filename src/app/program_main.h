@@ -11,6 +11,10 @@ class MessageBoxes;
 }  // namespace platform
 class Tladescreen_win;
 class TForm_Room;
+class TOption_win;
+class TForm_Eigenschaften;
+class TForm_EdNumber;
+class TEntscheidungsDialog;
 
 // What a test puts in place of the interactive parts of a run.
 struct ProgramHooks {
@@ -29,6 +33,10 @@ struct ProgramHooks {
 struct ProgramWindows {
     Tladescreen_win* splash = nullptr;
     TForm_Room* room = nullptr;
+    TOption_win* options = nullptr;
+    TForm_Eigenschaften* eigenschaften = nullptr;
+    TForm_EdNumber* edNumber = nullptr;
+    TEntscheidungsDialog* entscheidung = nullptr;
 };
 extern ProgramWindows Windows;
 

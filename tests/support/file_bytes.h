@@ -31,6 +31,11 @@ inline Bytes VersionedBlock(std::uint8_t version, std::int32_t value) {
     return bytes;
 }
 
+inline std::string ReadFileText(const std::string& name) {
+    const Bytes bytes = ReadFileBytes(name);
+    return std::string(bytes.begin(), bytes.end());
+}
+
 inline void WriteFileText(const std::string& name, const std::string& text) {
     WriteFileBytes(name, Bytes(text.begin(), text.end()));
 }

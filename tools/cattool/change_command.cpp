@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <iostream>
 #include <memory>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,142 +25,26 @@
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "elements/general/data_element.h"
-#include "mesh/code_set.h"
 #include "storage/rep_file.h"
+#include "ui/model/eigenschaften_dialog.h"
 
 namespace kv::cattool {
 
 namespace {
 
-// ---- The dialog's candidates -------------------------------------------------------------------------
+// The dialog's mode names, modes 1..8.
+constexpr const char* kModusNamen[kEigenschaftCount] = {"colour (front colour/carcass colour)",
+                                                        "front",
+                                                        "handle",
+                                                        "height",
+                                                        "depth",
+                                                        "door kind",
+                                                        "mirror",
+                                                        "plinth"};
 
-constexpr CodeSet kAlle{{0, CodeSet::kSize - 1}};
-constexpr CodeSet kTesk3Familie{{1, 3}, 7, {13, 15}, 17, 20, {47, 53}, 58, 59, 62, 64, 70};
-constexpr CodeSet kOlvena{4};
-constexpr CodeSet kTolva2Familie{6, 19, 54, 60};
-constexpr CodeSet kPalvoFamilie{5, 16, 18, 55, 57};
-constexpr CodeSet kDatengetrieben{{8, 12}, {21, 46}, 56, 61, 63, {65, 69}, {71, 77}};
-
-constexpr CodeSet kFrontFest{1,   104, 107, 108, 119,        122, 123, 127, 130, 131,
-                             142, 160, 161, 164, {169, 171}, 178, 179, 192, 195, 198};
-constexpr CodeSet kGriffTesk3{{2, 4}, 8, 9, 26, 27, 49, 50, {53, 55}};
-constexpr CodeSet kGriffTesk4{2, 26, 27, {29, 31}, {39, 44}};
-
-// A rule of a mode's candidates: for an element of one of the series whose row has one of the kinds, the
-// codes von..bis (none when von > bis), only those in `nur` when it is set. The first matching rule holds.
-struct KandidatenRegel {
-    CodeSet serien;
-    CodeSet arten;
-    int von, bis;
-    const CodeSet* nur = nullptr;
-};
-
-constexpr KandidatenRegel kFront[] = {
-    {{{47, 52}, 62, 70}, kAlle, 1, 258, &kFrontFest},
-    {kAlle, kAlle, 1, 258},
-};
-constexpr KandidatenRegel kGriff[] = {
-    {{{1, 3}, 7, {13, 15}, 17, 20, 58, 59, 64}, kAlle, 1, 81, &kGriffTesk3},
-    {{{47, 53}, 62, 70}, kAlle, 1, 81, &kGriffTesk4},
-    {kAlle, kAlle, 1, 81},
-};
-constexpr KandidatenRegel kHoehe[] = {
-    {kTesk3Familie, kAlle, 1, 13},
-    {kOlvena, kAlle, 1, 5},
-    {kTolva2Familie, kAlle, 1, 4},
-    {{0, 5, 16, 18, {31, 37}, 55, 57, 61, 66, 67, {74, 76}, 78}, kAlle, 1, 0},
-    {kAlle, {{18, 21}, 28, 29, 47, 107, 115, {134, 137}}, 150, 250},
-    {kAlle, kAlle, 1, 0},
-};
-constexpr KandidatenRegel kTiefe[] = {
-    {kOlvena, kAlle, 1, 5},
-    {kTolva2Familie, kAlle, 1, 5},
-    {kDatengetrieben, {{18, 21}, 28, 29, 107}, 1, 100},
-    {kDatengetrieben, {33, {38, 43}, 72, 73}, 150, 250},
-    {kDatengetrieben, kAlle, 1, 0},
-    {{0, 5, 16, 18, 55, 57, 78}, kAlle, 1, 0},
-    {kAlle, kAlle, 1, 9},
-};
-// The dialog asks for a door kind only in these series.
-constexpr KandidatenRegel kTuerenart[] = {
-    {{{1, 3}, {13, 15}, 59}, kAlle, 1, 7},
-    {kAlle, kAlle, 1, 0},
-};
-constexpr KandidatenRegel kSpiegel[] = {
-    {kPalvoFamilie, kAlle, 0, 67},
-    {{0, 4, 6, {8, 12}, 19, {21, 23}, {29, 37}, 46, 54, 60, 61, 67, {73, 76}, {78, 255}}, kAlle, 1, 0},
-    {kAlle, kAlle, 0, 15},
-};
-constexpr KandidatenRegel kSockel[] = {
-    {kOlvena, kAlle, 0, 2},
-    {kTolva2Familie, kAlle, 0, 10},
-    {kAlle, kAlle, 0, 45},
-};
-constexpr KandidatenRegel kFarbe[] = {{kAlle, kAlle, 1, 64}};
-
-struct Modus {
-    const char* name;
-    std::span<const KandidatenRegel> regeln;
-    bool (*pruefen)(const TElement& element, std::int32_t code, bool apply);
-};
-// Modes 1..8 as the dialog numbers them; the colour mode checks pairs.
-const Modus kModi[] = {
-    {"colour (front colour/carcass colour)", kFarbe, nullptr},
-    {"front", kFront, ElementFrontAendern},
-    {"handle", kGriff, ElementGriffAendern},
-    {"height", kHoehe, ElementHoeheAendern},
-    {"depth", kTiefe, ElementTiefeAendern},
-    {"door kind", kTuerenart, ElementTuerenartAendern},
-    {"mirror", kSpiegel, ElementSpiegelAendern},
-    {"plinth", kSockel, ElementSockelAendern},
-};
-
-// The candidate codes of a mode for an element of the series whose row has the kind.
-std::vector<int> Kandidaten(std::span<const KandidatenRegel> regeln, int series, int art) {
-    std::vector<int> codes;
-    for (const KandidatenRegel& regel : regeln) {
-        if (!regel.serien.Contains(series) || !regel.arten.Contains(art)) continue;
-        for (int code = regel.von; code <= regel.bis; ++code)
-            if (regel.nur == nullptr || regel.nur->Contains(code)) codes.push_back(code);
-        break;
-    }
-    return codes;
-}
-
-// The German name of a candidate code, as the element's article lines name it; empty where the mode's
-// codes are sizes or have no name table.
-std::string CodeName(int mode, int series, int code) {
-    const SixLanguageTable* table = nullptr;
-    switch (mode) {
-        case 1:
-            table = &kFarbNamen;
-            break;
-        case 2:
-            table = &kFrontNamen;
-            break;
-        case 3:
-            table = &kGriffNamen;
-            break;
-        case 6:
-            table = &kTesk3TuerenArten;
-            break;
-        case 7:
-            if (!kPalvoFamilie.Contains(series)) table = &kSpiegelAnzahlen;
-            break;
-        case 8:
-            table = kOlvena.Contains(series)          ? &kOlvenaSockel
-                    : kTolva2Familie.Contains(series) ? &kTolva2Sockel
-                                                      : &kSockelNamen;
-            break;
-        default:
-            break;
-    }
-    return table ? DeutschText(*table, code) : std::string();
-}
-
-// The code with its name beside it, when it has one.
-std::string CodeMitName(int mode, int series, int code) {
-    const std::string name = CodeName(mode, series, code);
+// The code with its German name beside it, when it has one.
+std::string CodeMitName(TEigenschaft modus, TModellReihe series, int code) {
+    const std::string name = EigenschaftCodeName(modus, series, code, TLanguage::Deutsch);
     return std::to_string(code) + (name.empty() ? "" : " (" + name + ")");
 }
 
@@ -228,27 +111,28 @@ int Change(const std::string& file, const std::string& seriesText, const std::st
         std::cerr << "cattool: series " << reiheText << " has no row " << model << " " << article << '\n';
         return kFailed;
     }
-    const bool general = ArticleTableOfSeries(reihe) == TArticleTable::General;
-    const int art = general ? DataElementArray[found.index].Artikelname() : 0;
+    const int art = EigenschaftArt(reihe, found.index);
 
-    const Modus& modus = kModi[mode - 1];
-    const std::vector<int> codes = Kandidaten(modus.regeln, series, art);
+    const auto modus = static_cast<TEigenschaft>(mode);
+    const std::vector<std::int32_t> codes = EigenschaftKandidaten(modus, reihe, art);
     std::vector<std::string> accepted;
-    for (const int code : codes) {
-        if (modus.pruefen != nullptr) {
-            if (modus.pruefen(PlacedElement::kRef, code, false))
-                accepted.push_back(CodeMitName(mode, series, code));
+    TKettenFehlerSet fehler;
+    constexpr auto kElement = TEigenschaftenWasAendern::TEWAElement;
+    for (const std::int32_t code : codes) {
+        if (modus != TEigenschaft::Farbe) {
+            if (ChangeOne(PlacedElement::kRef, modus, false, 0, code, kElement, fehler))
+                accepted.push_back(CodeMitName(modus, reihe, code));
             continue;
         }
-        for (const int aussen : codes)
-            if (ElementFarbeAendern(PlacedElement::kRef, code, aussen, false))
-                accepted.push_back(CodeMitName(mode, series, code) + "/" + CodeMitName(mode, series, aussen));
+        for (const std::int32_t aussen : codes)
+            if (ChangeOne(PlacedElement::kRef, modus, false, aussen, code, kElement, fehler))
+                accepted.push_back(CodeMitName(modus, reihe, code) + "/" + CodeMitName(modus, reihe, aussen));
     }
 
     std::ostream& out = std::cout;
     out << "series " << reiheText << ", row " << found.index << ": Modellnummer " << model
         << ", Artikelnummer " << article << '\n';
-    out << "mode " << mode << " " << modus.name << ": " << accepted.size() << " accepted\n";
+    out << "mode " << mode << " " << kModusNamen[mode - 1] << ": " << accepted.size() << " accepted\n";
     for (const std::string& value : accepted) out << "  " << value << '\n';
     out.flush();
     Tesk3ZubehoerFinderModuleDone();

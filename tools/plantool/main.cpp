@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -22,6 +23,7 @@
 #include "catalogue/modellreihe.h"
 #include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
+#include "elements/zubehoer/zub_basis.h"
 #include "meshbuild/element_mesh.h"
 #include "output/symbols/article_symbols.h"
 #include "planning/chains/ketten_fehler.h"
@@ -43,6 +45,7 @@
 #include "storage/rep_file.h"
 #include "storage/room_record.h"
 #include "storage/storage_hooks.h"
+#include "ui/model/zubehoer_validation.h"
 
 namespace kv::plantool {
 namespace {
@@ -58,7 +61,8 @@ int Usage() {
            "           element list with number and replaced)\n"
            "       plantool check FILE [--meshes] [--catalogue FILE.mem]\n"
            "           loads the plan as the planner does; prints the result, every message and\n"
-           "           hook, and the check of the plan record (exit 0 only when all is clean)\n"
+           "           hook, every accessory the accessory check takes off, and the check of the\n"
+           "           plan record (exit 0 only when all is clean)\n"
            "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
            "           builds a plan by placing the recipe's articles, and saves it\n"
            "       plantool cornice FILE [--svg OUT] [--catalogue FILE.mem]\n"
@@ -433,12 +437,43 @@ void MeshesZeigen() {
         }
 }
 
+// Every accessory entry's row of an element and of its sub-elements, by the element's article number.
+using ZubZeilen = std::vector<std::pair<std::string, std::int32_t>>;
+void ZubZeilenSammeln(TMorvelElement& e, ZubZeilen& out) {
+    for (std::int32_t i = 1; i <= e.theZubehoer->zubCount; ++i)
+        out.emplace_back(e.SArtikelnummer(), e.theZubehoer->Entry(i).zIndex);
+    for (std::int32_t k = 1; k <= e.SubElementCount; ++k)
+        if (e.SubElements[k]) ZubZeilenSammeln(*e.SubElements[k], out);
+}
+ZubZeilen PlanZubZeilen() {
+    ZubZeilen out;
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+        for (TKette& k : Kojen.Koje[s].Ketten)
+            if (k.used)
+                for (std::int32_t i = 1; i <= k.ElementCount; ++i)
+                    if (k.Elements[i]) ZubZeilenSammeln(*k.Elements[i], out);
+    return out;
+}
+
+// The real accessory check of the loader, with a line for every entry it took off (or moved to another
+// row): the element's article and the accessory row.
+void ValidateAllZubehoerZeigen() {
+    std::cout << "hook: ValidateAllZubehoer\n";
+    std::map<std::pair<std::string, std::int32_t>, int> rest;
+    const ZubZeilen vorher = PlanZubZeilen();
+    ValidateAllZubehoer();
+    for (const auto& zeile : PlanZubZeilen()) ++rest[zeile];
+    for (const auto& zeile : vorher)
+        if (rest[zeile]-- <= 0)
+            std::cout << "accessory gone: " << Cp1252ToUtf8(zeile.first) << " row " << zeile.second << '\n';
+}
+
 int Check(const std::string& file, bool meshes) {
     if (!InputFileFits(file)) return kFailed;
     PlanningHookTable& hooks = PlanningHooks();
     hooks.BuildRoomMeshes = [](std::int32_t koje) { std::cout << "hook: BuildRoomMeshes(" << koje << ")\n"; };
     hooks.UpdateKojenButtons = [](std::int32_t n) { std::cout << "hook: UpdateKojenButtons(" << n << ")\n"; };
-    hooks.ValidateAllZubehoer = [] { std::cout << "hook: ValidateAllZubehoer\n"; };
+    hooks.ValidateAllZubehoer = ValidateAllZubehoerZeigen;
     hooks.RefreshCaption = [] { std::cout << "hook: RefreshCaption\n"; };
     int meldungen = 0;
     const TPlanLadeErgebnis e = PlanLaden(file, meldungen);

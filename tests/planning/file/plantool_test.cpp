@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
+#include "support/plan_file_fixture.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 
@@ -40,6 +42,26 @@ TEST(Plantool, CheckPassesOnlyACleanLoad) {
     EXPECT_EQ(Plantool("check " + dir.File("halb.tesk3"), out), 1) << out;
     EXPECT_NE(out.find("message: Fehler beim Laden"), std::string::npos) << out;
     EXPECT_NE(out.find("result: failed"), std::string::npos) << out;
+}
+
+// The loader's accessory check is the planner's own: with a catalogue whose wardrobe no longer allows the
+// lighting the sample plan gives it, the check names it as gone.
+TEST(Plantool, CheckNamesAnAccessoryThatNoLongerFits) {
+    std::string out;
+    ASSERT_EQ(Plantool(std::string("check ") + KV_SAMPLE_PLAN, out), 0) << out;
+    EXPECT_EQ(out.find("accessory gone:"), std::string::npos) << out;
+
+    test::TempDir dir;
+    std::string lines = test::SampleCatalogueLines();
+    const std::size_t row = lines.find("Artikelnummer=D150-3T-WS ");
+    ASSERT_NE(row, std::string::npos);
+    const std::size_t list = lines.find(",42,43", row);
+    ASSERT_NE(list, std::string::npos);
+    lines.replace(list, 6, ",43");
+    test::WriteCatalogueFile(dir.File("Data.mem"), lines);
+    Plantool(std::string("check ") + KV_SAMPLE_PLAN + " --catalogue " + dir.File("Data.mem"), out);
+    EXPECT_NE(out.find("hook: ValidateAllZubehoer\naccessory gone: D150-3T-WS row 42\n"), std::string::npos)
+        << out;
 }
 
 // --meshes: every chain element's mesh as the load built it; the Tesk3 wardrobes of the sample plan come
