@@ -5,7 +5,7 @@ SHELL := /bin/bash
 PKGS_BUILD := cmake ninja-build g++ ccache qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri \
               libglx-mesa0 libxkbcommon-dev fonts-dejavu-core qt6-translations-l10n
 PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
-              xvfb xauth locales
+              xvfb xauth locales openssl
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 

@@ -20,6 +20,7 @@
 #include "elements/core/element_classes.h"
 #include "meshbuild/element_mesh.h"
 #include "output/symbols/article_symbols.h"
+#include "output/windows/order_export_window.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/planning_modules.h"
@@ -74,6 +75,7 @@ struct OwnedWindows {
     std::unique_ptr<TMainwin> mainwin;
     std::unique_ptr<Tladescreen_win> splash;
     std::unique_ptr<TForm_Room> room;
+    std::unique_ptr<TFXMLExport> xmlExport;
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -117,7 +119,7 @@ constexpr WindowMaker kWindows[] = {
     {"TLampenPosDialog", nullptr},
     {"TEntscheidungsDialog", nullptr},
     {"TDebugfenster", nullptr},
-    {"TFXMLExport", nullptr},
+    {"TFXMLExport", Make<&OwnedWindows::xmlExport>},
 };
 
 void CreateWindows(OwnedWindows& owned) {

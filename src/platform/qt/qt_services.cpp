@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "platform/file_paths.h"
+#include "platform/qt/qt_http_client.h"
 
 namespace kv::platform {
 
@@ -148,6 +149,7 @@ void SetDefaultGLFormat() {
 namespace {
 QtFileDialogs* fileDialogs = nullptr;
 QtMessageBoxes* boxes = nullptr;
+QtHttpClient* httpClient = nullptr;
 QtDisplay* display = nullptr;
 QtGLPlatform* glPlatform = nullptr;
 std::unique_ptr<QTranslator> qtTexts;
@@ -172,6 +174,8 @@ bool FollowQtLanguage(const std::string& code) {
 void InstallQtServices() {
     RemoveQtServices();
     boxes = new QtMessageBoxes();
+    httpClient = new QtHttpClient();
+    SetHttpClient(httpClient);
     fileDialogs = new QtFileDialogs();
     SetFileDialogs(fileDialogs);
     display = new QtDisplay();
@@ -189,6 +193,9 @@ void RemoveQtServices() {
     fileDialogs = nullptr;
     if (&GetDisplay() == display) SetDisplay(nullptr);
     if (GetGLPlatform() == glPlatform) SetGLPlatform(nullptr);
+    if (&GetHttpClient() == httpClient) SetHttpClient(nullptr);
+    delete httpClient;
+    httpClient = nullptr;
     delete boxes;
     delete display;
     delete glPlatform;

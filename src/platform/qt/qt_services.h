@@ -58,7 +58,7 @@ void SetDefaultGLFormat();
 // translation Qt keeps its built-in English, and the answer is false.
 bool FollowQtLanguage(const std::string& code);
 
-// Installs the Qt services (message boxes, file dialogs, display, GL) and takes them out again, with Qt's
+// Installs the Qt services (message boxes, file dialogs, display, GL, HTTP) and takes them out again, with Qt's
 // translation.
 void InstallQtServices();
 void RemoveQtServices();
