@@ -151,6 +151,12 @@ TEST_F(OrderHttps, NoReplyRaisesTheRunTimeErrorInBoundedTime) {
     window.SetService({"127.0.0.1", test::ClosedPort()});
     EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }), "");
 
+    // A reply beyond the cap is no reply.
+    client.SetReplyMax(1024);
+    stub.reply = std::string(2000, 'x') + kLoginReply;
+    EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }).find("larger"), std::string::npos);
+    client.SetReplyMax(platform::kHttpReplyMax);
+
     // A stub that reads and never answers ends at the timeout.
     window.SetService({"127.0.0.1", stub.Port()});
     stub.mode = test::HttpsStub::Mode::Silent;
@@ -159,7 +165,7 @@ TEST_F(OrderHttps, NoReplyRaisesTheRunTimeErrorInBoundedTime) {
     clock.start();
     EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }).find("Timeout"), std::string::npos);
     EXPECT_LT(clock.elapsed(), 5000);  // bounded, not a speed target
-    EXPECT_EQ(stub.requests.size(), 1u);
+    EXPECT_EQ(stub.requests.size(), 2u);
 }
 
 TEST_F(OrderHttps, AStubOfferingOnlyOldTlsFails) {

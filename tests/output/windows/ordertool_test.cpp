@@ -19,7 +19,9 @@ TEST(Ordertool, PrintsTheLogOffEnvelope) {
     std::string out;
     ASSERT_EQ(Ordertool("envelope", out), 0) << out;
     EXPECT_EQ(out, OrderLogOffEnvelope());
-    EXPECT_NE(out.find("<ReqDocString>&#13;&lt;r c=&quot;2&quot; /&gt;&#13;</ReqDocString>"), std::string::npos) << out;
+    EXPECT_NE(out.find("<ReqDocString>&#13;&lt;r c=&quot;2&quot; /&gt;&#13;</ReqDocString>"),
+              std::string::npos)
+        << out;
 }
 
 TEST(Ordertool, JudgesReplies) {
