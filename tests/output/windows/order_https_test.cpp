@@ -152,13 +152,14 @@ TEST_F(OrderHttps, NoReplyRaisesTheRunTimeErrorInBoundedTime) {
     EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }), "");
 
     // A reply beyond the cap is no reply.
+    window.SetService({"127.0.0.1", stub.Port()});
     client.SetReplyMax(1024);
     stub.reply = std::string(2000, 'x') + kLoginReply;
-    EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }).find("larger"), std::string::npos);
+    const std::string large = ErrorOf([&] { window.DoLogin(Login()); });
+    EXPECT_NE(large.find("larger"), std::string::npos) << large;
     client.SetReplyMax(platform::kHttpReplyMax);
 
     // A stub that reads and never answers ends at the timeout.
-    window.SetService({"127.0.0.1", stub.Port()});
     stub.mode = test::HttpsStub::Mode::Silent;
     client.SetTimeout(300);
     QElapsedTimer clock;
