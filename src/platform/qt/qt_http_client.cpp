@@ -1,6 +1,7 @@
 // The HTTP service over Qt Network: HTTPS with TLS 1.2 or later and checked certificates.
 #include "platform/qt/qt_http_client.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QList>
 #include <QNetworkAccessManager>
@@ -29,13 +30,27 @@ bool QtHttpClient::AddTrustedCertificates(const std::string& pem) {
     return !certificates.isEmpty();
 }
 
+namespace {
+
+// The one network access manager of the application, never destroyed: destroying it ends its HTTP
+// thread, and a thread still ending while the process runs its exit handlers races OpenSSL's clean-up
+// (a crash at exit). An idle thread at exit is harmless. A new application object gets a new manager.
+QNetworkAccessManager& Manager() {
+    static QCoreApplication* owner = nullptr;
+    static QNetworkAccessManager* manager = nullptr;
+    if (manager == nullptr || owner != QCoreApplication::instance()) {
+        owner = QCoreApplication::instance();
+        manager = new QNetworkAccessManager();
+        // The program reads no proxy settings from the environment: it talks to the host it is given.
+        manager->setProxy(QNetworkProxy::NoProxy);
+    }
+    return *manager;
+}
+
+}  // namespace
+
 HttpReply QtHttpClient::Post(const std::string& url, const std::string& contentType,
                              const std::string& userAgent, const std::string& body) {
-    if (!manager_) {
-        manager_ = std::make_unique<QNetworkAccessManager>();
-        // The program reads no proxy settings from the environment: it talks to the host it is given.
-        manager_->setProxy(QNetworkProxy::NoProxy);
-    }
     QNetworkRequest request(QUrl(QString::fromStdString(url)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QString::fromStdString(contentType));
     request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromStdString(userAgent));
@@ -49,7 +64,10 @@ HttpReply QtHttpClient::Post(const std::string& url, const std::string& contentT
     request.setSslConfiguration(tls);
 
     HttpReply result;
-    QNetworkReply* reply = manager_->post(request, QByteArray::fromStdString(body));
+    // Each post opens its own connection under this client's TLS settings: a cached one may have been
+    // opened under another's.
+    Manager().clearConnectionCache();
+    QNetworkReply* reply = Manager().post(request, QByteArray::fromStdString(body));
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

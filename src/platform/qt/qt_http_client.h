@@ -6,15 +6,14 @@
 
 #include "platform/http_client.h"
 
-class QNetworkAccessManager;
-
 namespace kv::platform {
 
 class QtHttpClient final : public HttpClient {
 public:
     QtHttpClient();
     ~QtHttpClient() override;
-    // Waits in a local event loop that takes no user input; needs the application object.
+    // Waits in a local event loop that takes no user input; needs the application object. Every client
+    // posts through the application's one network access manager.
     HttpReply Post(const std::string& url, const std::string& contentType, const std::string& userAgent,
                    const std::string& body) override;
 
@@ -24,7 +23,6 @@ public:
     bool AddTrustedCertificates(const std::string& pem);
 
 private:
-    std::unique_ptr<QNetworkAccessManager> manager_;
     int timeoutMs_ = kHttpTimeoutMs;
     std::size_t replyMax_ = kHttpReplyMax;
     struct Trusted;
