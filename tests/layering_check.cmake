@@ -23,6 +23,7 @@ set(layers
   "seriesmesh       -   -"
   "cabinet          -   -"
   "output           -   -"
+  "output/windows   Qt  GL"
   "app              Qt  GL")
 # Generated headers, included without a folder, and the folder they count as.
 set(generated_headers "catalogue_texts.h=catalogue")

@@ -22,6 +22,7 @@
 #include "meshbuild/element_mesh.h"
 #include "output/plan2d/plan_pictures.h"
 #include "output/symbols/article_symbols.h"
+#include "output/windows/order_export_window.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/planning_hooks.h"
@@ -82,6 +83,7 @@ struct OwnedWindows {
     std::unique_ptr<TForm_Credits> credits;
     std::unique_ptr<TForm_Eigenschaften> eigenschaften;
     std::unique_ptr<TEntscheidungsDialog> entscheidung;
+    std::unique_ptr<TFXMLExport> xmlExport;
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -125,7 +127,7 @@ constexpr WindowMaker kWindows[] = {
     {"TLampenPosDialog", nullptr},
     {"TEntscheidungsDialog", Make<&OwnedWindows::entscheidung>},
     {"TDebugfenster", nullptr},
-    {"TFXMLExport", nullptr},
+    {"TFXMLExport", Make<&OwnedWindows::xmlExport>},
 };
 
 void CreateWindows(OwnedWindows& owned) {

@@ -40,6 +40,7 @@
 #include "elements/symbol/mesh2d_text.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/sonder_anf.h"
+#include "finder_command.h"
 #include "meshbuild/element_mesh.h"
 #include "output/symbols/article_symbols.h"
 #include "panel_command.h"
@@ -82,6 +83,13 @@ int Usage() {
            "                                       the key record (* marks the selected item; a choice\n"
            "                                       given picks the item of that code; LIST is the name of\n"
            "                                       any other list shown: colour1, carcass, front1, front2)\n"
+           "       cattool find FILE.mem LINE [--context MODEL]\n"
+           "                                       what the article finder reads in a typed line: status,\n"
+           "                                       kind, series, table, index, quantity, value, category\n"
+           "                                       and the found row's numbers\n"
+           "       cattool parse FILE.mem TEXT     every line of the text (lines split at line feeds) as\n"
+           "                                       the text plan window executes it, with context\n"
+           "       cattool hint FILE.mem TEXT N    line N (from 0) with the look-back of the hint\n"
            "\n"
            "Source: one row per line, \"<table> Field=value ...\" with the tables tesk3, tesk3zub,\n"
            "general, zub, olvena, tolva2, palvozub, set, sonder and the row fields' names; texts with\n"
@@ -722,6 +730,10 @@ int main(int argc, char** argv) {
         }
         if (args.size() >= 3 && args[0] == "chain") return ChainCommand(args);
         if (args.size() >= 3 && args[0] == "panel") return PanelCommand(args);
+        if (args.size() >= 3 && (args[0] == "find" || args[0] == "parse" || args[0] == "hint")) {
+            const int rc = FinderCommand(args);
+            return rc == kUsage ? Usage() : rc;
+        }
         if (args.size() == 6 && args[0] == "change")
             return kv::cattool::Change(args[1], args[2], args[3], args[4], args[5]);
     } catch (const std::exception& e) {

@@ -18,6 +18,7 @@
 
 #include "platform/file_paths.h"
 #include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_http_client.h"
 
 namespace kv::platform {
 
@@ -149,6 +150,7 @@ void SetDefaultGLFormat() {
 namespace {
 QtFileDialogs* fileDialogs = nullptr;
 QtMessageBoxes* boxes = nullptr;
+QtHttpClient* httpClient = nullptr;
 QtDisplay* display = nullptr;
 QtGLPlatform* glPlatform = nullptr;
 QtPictureService* pictures = nullptr;
@@ -174,6 +176,8 @@ bool FollowQtLanguage(const std::string& code) {
 void InstallQtServices() {
     RemoveQtServices();
     boxes = new QtMessageBoxes();
+    httpClient = new QtHttpClient();
+    SetHttpClient(httpClient);
     fileDialogs = new QtFileDialogs();
     SetFileDialogs(fileDialogs);
     display = new QtDisplay();
@@ -193,6 +197,9 @@ void RemoveQtServices() {
     fileDialogs = nullptr;
     if (&GetDisplay() == display) SetDisplay(nullptr);
     if (GetGLPlatform() == glPlatform) SetGLPlatform(nullptr);
+    if (&GetHttpClient() == httpClient) SetHttpClient(nullptr);
+    delete httpClient;
+    httpClient = nullptr;
     delete boxes;
     delete display;
     delete glPlatform;

@@ -1,0 +1,86 @@
+// The order web-service client's status window.
+#include "output/windows/order_export_window.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "output/windows/order_envelope.h"
+#include "storage/options.h"
+
+namespace kv {
+
+TFXMLExport::TFXMLExport(QWidget* parent) : QDialog(parent) {
+    setFixedSize(237, 109);
+    setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowTitleHint);
+    QFont tahoma("Tahoma");
+    tahoma.setPointSize(8);
+    setFont(tahoma);
+    PB = new QProgressBar(this);
+    PB->setGeometry(8, 16, 221, 17);
+    PB->setTextVisible(false);
+    ButtonCancel = new QPushButton(this);
+    ButtonCancel->setGeometry(80, 64, 75, 25);
+    connect(ButtonCancel, &QPushButton::clicked, this, [this] {
+        ButtonCancelClick();
+        reject();
+    });
+    Init();
+}
+
+void TFXMLExport::Init() {
+    OrderExchangeInit(exchange_);
+    PB->setRange(0, exchange_.maximum);
+    PB->setValue(exchange_.position);
+}
+
+void TFXMLExport::SetProgress(int position) {
+    exchange_.position = position;
+    PB->setValue(position);
+}
+
+void TFXMLExport::FormShow() {
+    const TLanguage language = IsValidLanguage(Option.LANGUAGE) ? Option.LANGUAGE : TLanguage::Deutsch;
+    setWindowTitle(QString::fromUtf8(LanguageText(kOrderWindowTitle, language)));
+    ButtonCancel->setText(QString::fromUtf8(LanguageText(kOrderCancelCaption, language)));
+    if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+}
+
+void TFXMLExport::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TFXMLExport::closeEvent(QCloseEvent* event) {
+    if (exchange_.bitteSchliessen)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TFXMLExport::reject() {
+    if (exchange_.bitteSchliessen) QDialog::reject();
+}
+
+void TFXMLExport::ButtonCancelClick() {
+    exchange_.nichtAbbrechen = false;
+}
+
+bool TFXMLExport::Post(TOrderOperation operation, const QDomDocument& document) {
+    return OrderPost(service_, operation, exchange_.userAgent, document.toByteArray().toStdString());
+}
+
+bool TFXMLExport::DoLogin(const TXMLLogin& LoginXML) {
+    return Post(TOrderOperation::Login, LoginXML.document);
+}
+
+bool TFXMLExport::DoSendOrder(const TXMLExport& OrderXML) {
+    return Post(TOrderOperation::Order, OrderXML.document);
+}
+
+bool TFXMLExport::DoLogOff() {
+    return OrderPost(service_, TOrderOperation::LogOff, exchange_.userAgent, OrderLogOffEnvelope());
+}
+
+}  // namespace kv

@@ -1,0 +1,32 @@
+// The HTTP service over Qt Network: HTTPS with TLS 1.2 or later and checked certificates.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/http_client.h"
+
+namespace kv::platform {
+
+class QtHttpClient final : public HttpClient {
+public:
+    QtHttpClient();
+    ~QtHttpClient() override;
+    // Waits in a local event loop that takes no user input; needs the application object. Every client
+    // posts through the application's one network access manager.
+    HttpReply Post(const std::string& url, const std::string& contentType, const std::string& userAgent,
+                   const std::string& body) override;
+
+    void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+    void SetReplyMax(std::size_t bytes) { replyMax_ = bytes; }
+    // Certificates (PEM) trusted beside the system's; false when the text holds none.
+    bool AddTrustedCertificates(const std::string& pem);
+
+private:
+    int timeoutMs_ = kHttpTimeoutMs;
+    std::size_t replyMax_ = kHttpReplyMax;
+    struct Trusted;
+    std::unique_ptr<Trusted> trusted_;
+};
+
+}  // namespace kv::platform

@@ -1,0 +1,193 @@
+// The order client over the real HTTP service against a stub of the service on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QDomDocument>
+#include <QElapsedTimer>
+
+#include "base/runtime_error.h"
+#include "output/order_client.h"
+#include "output/windows/order_envelope.h"
+#include "output/windows/order_export_window.h"
+#include "platform/qt/qt_http_client.h"
+#include "support/https_stub.h"
+#include "support/platform_fakes.h"
+#include "support/qt_app.h"
+#include "support/temp_dir.h"
+
+namespace kv {
+namespace {
+
+using Op = TOrderOperation;
+
+constexpr char kLoginReply[] =
+    "<soap:Envelope><ProcessResult>&lt;r s=\"1\"&gt;Login&lt;/r&gt;</ProcessResult></soap:Envelope>";
+constexpr char kOrderReply[] = "<x>&lt;r s=\"1\"&gt;&lt;InternalTag&gt;7&lt;/InternalTag&gt;&lt;/r&gt;</x>";
+
+// One certificate for the whole run: openssl takes a moment.
+const test::TestCertificate& Certificate() {
+    static test::TempDir folder;
+    static const test::TestCertificate certificate = test::MakeTestCertificate(folder);
+    return certificate;
+}
+
+class OrderHttps : public ::testing::Test {
+protected:
+    OrderHttps() {
+        client.SetTimeout(10000);  // a bound for a stub that misbehaves; the stub answers at once
+        client.AddTrustedCertificates(Certificate().certificatePem);
+        platform::SetHttpClient(&client);
+        platform::SetMessageBoxes(&boxes);
+        window.SetService({"127.0.0.1", stub.Port()});
+        window.Init();
+    }
+    ~OrderHttps() override {
+        platform::SetHttpClient(nullptr);
+        platform::SetMessageBoxes(nullptr);
+    }
+    static TXMLLogin Login() {
+        TXMLLogin login;
+        login.document.setContent(QStringLiteral("<Login><User>h</User></Login>"));
+        return login;
+    }
+    // The message of the run-time error the call raises; fails when none comes.
+    template <typename F>
+    static std::string ErrorOf(F call) {
+        try {
+            call();
+        } catch (const ERunTimeError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "no run-time error";
+        return {};
+    }
+
+    QApplication& app = test::OffscreenApplication();  // before every Qt object of the test
+    platform::QtHttpClient client;
+    test::RecordingBoxes boxes;
+    test::HttpsStub stub{Certificate()};
+    TFXMLExport window;
+};
+
+TEST_F(OrderHttps, LoginIsJudgedByStatusAndMarker) {
+    stub.reply = kLoginReply;
+    EXPECT_TRUE(window.DoLogin(Login()));
+    stub.status = 500;
+    EXPECT_FALSE(window.DoLogin(Login()));
+    stub.status = 200;
+    stub.reply = "<r>nothing</r>";
+    EXPECT_FALSE(window.DoLogin(Login()));
+
+    ASSERT_EQ(stub.requests.size(), 3u);
+    const test::HttpsStub::Request& r = stub.requests[0];
+    EXPECT_EQ(r.requestLine, "POST /ZUVoriz/ws/CmdS.asmx HTTP/1.1");
+    EXPECT_NE(r.head.find("Content-Type: text/xml\r\n"), std::string::npos) << r.head;
+    EXPECT_NE(r.head.find("User-Agent: MORVEL KAVENTO 22.0.2.2\r\n"), std::string::npos) << r.head;
+    EXPECT_EQ(r.head.find("SOAPAction"), std::string::npos);
+    EXPECT_NE(r.body.find("<User>h</User>"), std::string::npos) << r.body;
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(OrderHttps, TheOrderShowsTheWholeReply) {
+    TXMLExport order;
+    order.document.setContent(QStringLiteral("<Order/>"));
+    stub.reply = kOrderReply;
+    EXPECT_TRUE(window.DoSendOrder(order));
+    stub.reply = "<x>&lt;r s=\"0\"&gt;kaputt&lt;/r&gt;</x>";
+    EXPECT_FALSE(window.DoSendOrder(order));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].caption, "Export erfolgreich");
+    EXPECT_EQ(boxes.shown[0].text, kOrderReply);
+    EXPECT_EQ(boxes.shown[1].caption, "Error - Export gescheitert");
+    EXPECT_EQ(boxes.shown[1].text, stub.reply);
+}
+
+TEST_F(OrderHttps, LogOffPostsTheEnvelope) {
+    stub.reply = "&lt;r s=\"1\"&gt;Logoff&lt;/r&gt;";
+    EXPECT_TRUE(window.DoLogOff());
+    ASSERT_EQ(stub.requests.size(), 1u);
+    EXPECT_EQ(stub.requests[0].body, OrderLogOffEnvelope());
+}
+
+TEST(OrderEnvelope, CarriesTheLogOffCommandAsText) {
+    const std::string envelope = OrderLogOffEnvelope();
+    EXPECT_EQ(envelope.rfind(R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)", 0), 0u)
+        << envelope;
+    EXPECT_EQ(envelope.find('\r'), std::string::npos);  // written as references
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QByteArray::fromStdString(envelope), true));
+    const QDomElement root = doc.documentElement();
+    EXPECT_EQ(root.localName(), "Envelope");
+    EXPECT_EQ(root.namespaceURI(), "http://schemas.xmlsoap.org/soap/envelope/");
+    QDomDocument plain;  // without namespace processing the declarations read as attributes
+    ASSERT_TRUE(plain.setContent(QByteArray::fromStdString(envelope), false));
+    EXPECT_EQ(plain.documentElement().attribute("xmlns:xsi"), "http://www.w3.org/2001/XMLSchema-instance");
+    EXPECT_EQ(plain.documentElement().attribute("xmlns:xsd"), "http://www.w3.org/2001/XMLSchema");
+    const QDomElement body = root.firstChildElement();
+    EXPECT_EQ(body.localName(), "Body");
+    EXPECT_EQ(body.namespaceURI(), root.namespaceURI());
+    const QDomElement process = body.firstChildElement();
+    EXPECT_EQ(process.localName(), "Process");
+    EXPECT_EQ(process.namespaceURI(), "http://tempuri.org/");
+    const QDomElement parameter = process.firstChildElement();
+    EXPECT_EQ(parameter.localName(), "ReqDocString");
+    EXPECT_EQ(parameter.namespaceURI(), "http://tempuri.org/");
+    EXPECT_TRUE(parameter.firstChildElement().isNull());  // text, not an element
+    ASSERT_EQ(parameter.childNodes().size(), 1);
+    EXPECT_TRUE(parameter.firstChild().isText());
+    EXPECT_EQ(parameter.text(), QStringLiteral("\r<r c=\"2\" />\r"));
+    EXPECT_EQ(parameter.text().size(), 13);
+}
+
+TEST_F(OrderHttps, NoReplyRaisesTheRunTimeErrorInBoundedTime) {
+    // A certificate nobody trusts.
+    platform::QtHttpClient untrusting;
+    untrusting.SetTimeout(10000);
+    platform::SetHttpClient(&untrusting);
+    stub.reply = kLoginReply;
+    EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }), "");
+    platform::SetHttpClient(&client);
+
+    // A closed port.
+    window.SetService({"127.0.0.1", test::ClosedPort()});
+    EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }), "");
+
+    // A reply beyond the cap is no reply.
+    window.SetService({"127.0.0.1", stub.Port()});
+    client.SetReplyMax(1024);
+    stub.reply = std::string(2000, 'x') + kLoginReply;
+    const std::string large = ErrorOf([&] { window.DoLogin(Login()); });
+    EXPECT_NE(large.find("larger"), std::string::npos) << large;
+    client.SetReplyMax(platform::kHttpReplyMax);
+
+    // A stub that reads and never answers ends at the timeout.
+    stub.mode = test::HttpsStub::Mode::Silent;
+    client.SetTimeout(1500);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }).find("Timeout"), std::string::npos);
+    EXPECT_LT(clock.elapsed(), 10000);  // bounded, not a speed target
+}
+
+TEST_F(OrderHttps, AStubOfferingOnlyOldTlsFails) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    const QSsl::SslProtocol oldProtocols[] = {QSsl::TlsV1_0, QSsl::TlsV1_1};
+    QT_WARNING_POP
+    for (const QSsl::SslProtocol old : oldProtocols) {
+        test::HttpsStub oldStub(Certificate(), old);
+        oldStub.reply = kLoginReply;
+        window.SetService({"127.0.0.1", oldStub.Port()});
+        EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }), "");
+        EXPECT_TRUE(oldStub.requests.empty());
+    }
+}
+
+TEST_F(OrderHttps, WithoutAHostNothingIsPosted) {
+    window.SetService({});
+    EXPECT_FALSE(window.DoLogin(Login()));
+    EXPECT_FALSE(window.DoLogOff());
+    EXPECT_TRUE(stub.requests.empty());
+}
+
+}  // namespace
+}  // namespace kv
