@@ -18,18 +18,18 @@ static_assert(static_cast<int>(TLanguage::Deutsch) == 0 && static_cast<int>(TLan
 // Written the way the generated tables are.
 inline constexpr SixLanguageRow kSampleRows[] = {
     {"", "", "", "", "", ""},
-    {"Sockelkürzung", "Cut base", "Plintinkorting", "Réduction du socle", "Skraćivanje postolja",
+    {"Sockelkürzung", "Plinth reduction", "Plintinkorting", "Réduction du socle", "Skraćivanje postolja",
      "Lábazatrövidítés"},
     {"-", "-", "-", "-", "-", "-"},
-    {"Höhenkürzung Deckel korpusfarben", "Cut height", "Hoogte-inkorting", "Réduction de hauteur", "#####",
-     "#####"},
+    {"Höhenkürzung Deckel korpusfarben", "Height reduction, top panel in carcass colour", "Hoogte-inkorting",
+     "Réduction de hauteur", "#####", "#####"},
 };
 static_assert(std::size(kSampleRows) == 4 && AllTextsPresent(kSampleRows));
 inline constexpr SixLanguageTable kSample{kSampleRows};
 
 // The lookup works at compile time, so tables and their uses can be checked by the build.
 static_assert(kSample.RowCount() == 4);
-static_assert(std::string_view(kSample.Text(1, TLanguage::English)) == "Cut base");
+static_assert(std::string_view(kSample.Text(1, TLanguage::English)) == "Plinth reduction");
 static_assert(kSample.IsEmptyRow(0) && kSample.IsCodeWithoutText(2));
 
 // A row with fewer than six texts leaves null columns, which the build check catches.
@@ -44,7 +44,7 @@ TEST(SixLanguageTable, ATextSitsAtItsRowAndLanguageColumn) {
     // UTF-8 bytes spelled out: the tables hold UTF-8 whatever the source encoding settings.
     const Case cases[] = {
         {TLanguage::Deutsch, "Sockelk\xC3\xBCrzung"},
-        {TLanguage::English, "Cut base"},
+        {TLanguage::English, "Plinth reduction"},
         {TLanguage::Nederlands, "Plintinkorting"},
         {TLanguage::France,
          "R\xC3\xA9"
