@@ -11,6 +11,9 @@ namespace kv {
 
 namespace {
 
+// A recessed middle side is this much shallower than the carcass: its front stands 200 behind the others.
+constexpr std::int32_t kZurueckMinus = 248;
+
 // An upright board from the top of the bottom board to the underside of the top, both large faces in the
 // inner colour.
 void Stellbrett(SchrankBau& bau, std::int32_t laenge, std::int32_t tiefe) {
@@ -29,16 +32,26 @@ SchubBlockMass GanzeBreite(std::int32_t w) {
 void MittelSeitenBauen(SchrankBau& bau, const Layout& layout) {
     if (!layout.mittelseiten) return;
     const MittelSeiten m = layout.mittelseiten(bau.W());
-    const std::int32_t laenge = bau.H() - 96, tiefe = bau.D() - m.tiefeMinus;
-    if (m.anzahl == 0 || !HatGroesse(laenge, tiefe)) return;
-    Stellbrett(bau, laenge, tiefe);
+    const std::int32_t laenge = bau.H() - 96;
     bau.At("Mitte");
+    float x = 0.0f;
+    bool gebaut = false;  // the scratch mesh holds the board of the previous place
     for (std::uint8_t i = 0; i < m.anzahl; ++i) {
         // Integer moves truncate toward zero.
         const float dx = m.ganzeMm ? std::trunc(m.schritte[i]) : m.schritte[i];
-        const float y = i == 0 ? static_cast<float>(kBodenStart) : 0.0f, z = i == 0 ? 4.0f : 0.0f;
-        bau.Put(dx, y, z, "MeshMakeBoxUpright", 16, laenge, tiefe,
-                GetTeilMaterial(bau.row, TTeilArt::Korpus));
+        x += dx;
+        const std::int32_t tiefe = bau.D() - (m.zurueck[i] ? kZurueckMinus : m.tiefeMinus);
+        const bool neu = i == 0 || m.zurueck[i] != m.zurueck[i - 1];
+        if (!HatGroesse(laenge, tiefe)) {
+            gebaut = false;
+            continue;
+        }
+        // A new board starts at the origin and goes straight to its place; the same board moves on.
+        if (neu || !gebaut) Stellbrett(bau, laenge, tiefe);
+        const bool weiter = !neu && gebaut;
+        bau.Put(weiter ? dx : x, weiter ? 0.0f : static_cast<float>(kBodenStart), weiter ? 0.0f : 4.0f,
+                "MeshMakeBoxUpright", 16, laenge, tiefe, GetTeilMaterial(bau.row, TTeilArt::Korpus));
+        gebaut = true;
     }
 }
 

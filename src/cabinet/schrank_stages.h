@@ -6,8 +6,14 @@
 
 #include "cabinet/layout_table.h"
 #include "cabinet/schrank_bau.h"
+#include "mesh/bounding_box.h"
 
 namespace kv {
+
+// The whole build with the given layout in place of the one the row's road chooses: the fill engine's
+// tests run plans of their own through it.
+void BuildSchrankElementMit(TMeshData2& mesh, const TDataElementArrayEntry& row, CZubElement& zub,
+                            TBoundingbox& box, PieceRecord* record, const Layout& layout);
 
 // The raster test of a compartment at offset k (its height moved by plus): sets RasterY and, when the
 // position fits 30 below the top and 30 above the compartment's floor, uses the position up.
