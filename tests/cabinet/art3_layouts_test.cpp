@@ -24,7 +24,8 @@ TEST_F(Art3LayoutsTest, TheNominalWidthChoosesTheLayoutByExactValue) {
         {226, 63, 0, "B225"},    {225, 38, 0, "A225"},    {226, 56, 0, "A225"},    {225, 69, 303, "A225"},
         {225, 12, 0, ""},        {226, 64, 0, ""},        {234, 12, 0, "B234"},    {227, 38, 0, "default"},
         {333, 38, 0, "default"}, {398, 38, 0, "default"}, {182, 29, 0, "default"}, {399, 12, 0, ""},
-        {400, 64, 0, ""},
+        {400, 64, 0, ""},        {250, 12, 0, "W250"},    {309, 29, 0, "W300 A"},  {300, 63, 0, "W300 A"},
+        {309, 38, 0, "W300 B"},
     };
     const std::span<const LayoutWahl> tabelle = LayoutWahlen(LayoutFamilie::Art3);
     for (const Fall& f : faelle) {

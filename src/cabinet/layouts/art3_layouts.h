@@ -15,5 +15,9 @@ extern const Layout kA225;
 // Two 90-cm compartments and the rest: 225/226 of series 29 and 63, and 234 with combination drawers only.
 extern const Layout kB225;
 extern const Layout kB234;
+// 250: two 100s and the rest; 300 and 309: A (500, two thirds, the rest) or B (three 100s).
+extern const Layout kW250;
+extern const Layout kW300A;
+extern const Layout kW300B;
 
 }  // namespace kv
