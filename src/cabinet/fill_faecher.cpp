@@ -184,7 +184,13 @@ private:
     template <typename Build>
     void Paired(const FillStep& step, std::int32_t c, bool TSchrankFach::*flag, Build&& build) {
         const Kandidaten k = KandidatenOf(bau_, *KlasseOf(step, kJedeBreite));
+        std::int32_t& rufe = paarRufe_[static_cast<std::size_t>(step.schritt)];
         std::int32_t item = 1;
+        if (step.rest) {
+            const std::int32_t schon = std::min(c, 2 * rufe);
+            c -= schon;
+            item += schon;
+        }
         while (c > 0) {
             bool taken = false;
             for (std::uint8_t i = 0; i < k.anzahl && !taken; ++i) {
@@ -198,6 +204,7 @@ private:
                     bau_.LeaveOut(name_, item);
                 f.*flag = true;
                 taken = true;
+                ++rufe;
             }
             if (!taken) {
                 for (std::int32_t n = item; n < item + c; ++n) bau_.LeaveOut(name_, n);
@@ -242,6 +249,8 @@ private:
     const Layout& layout_;
     const std::int32_t t_;  // usable depth of the interior pieces
     std::string_view name_;
+    // The calls each paired step has made so far in this fill.
+    std::array<std::int32_t, static_cast<std::size_t>(FillSchritt::Glasfachboden) + 1> paarRufe_{};
 };
 
 bool Fill::SchubTaken(const TSchrankFach& f, const BreitenKlasse& klasse, const FachWahl& wahl) {

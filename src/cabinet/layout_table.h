@@ -121,6 +121,9 @@ struct FillStep {
     std::int16_t breitePlus = 0;
     // Rails hang at the raster height itself, not 122 below it.
     bool amRaster = false;
+    // A paired step that runs a second time places only what its earlier run left: the count less two
+    // for each call that run made.
+    bool rest = false;
 };
 
 // The steps in order.
@@ -220,12 +223,45 @@ struct SchubBlockMass {
 };
 using BlockTeilung = SchubBlockMass (*)(std::int32_t w);
 
+// A piece a layout builds after its middle sides, before (or in place of) the fill, reading no accessory
+// and changing no compartment: a drawer, a board or a mesh-basket pull-out, at (x, y, 4), repeated
+// `kopien` times each `dy` higher.
+enum class FestArt : std::uint8_t {
+    Schubkasten,  // height `hoehe`; colour `farbe` (0: the row's third colour +77); the front the
+                  // three-drawer-set picture of letter code `buchstabe` in colour 26
+    BrettHolz,    // 22 thick, in the wood of colour 26
+    BrettFach,    // 22 thick, in the row's shelf material
+    Meshkorb,     // a mesh-basket pull-out
+};
+struct FestTeil {
+    FestArt art{};
+    float x = 0.0f;
+    std::int16_t y = 0;
+    std::int16_t breite = 0;  // 0: the width of compartment `fach` plus `breitePlus`
+    std::uint8_t fach = 0;
+    std::int16_t breitePlus = 0;
+    std::int16_t hoehe = 0;
+    std::uint8_t farbe = 0;
+    char buchstabe = 0;
+    std::uint8_t kopien = 1;
+    std::int16_t dy = 0;
+    // The compartment whose floor the piece raises to its top (0: none); its flags stay clear.
+    std::uint8_t bodenFach = 0;
+};
+// The fixed pieces of a layout, built only for the block codes (+83) the set takes.
+struct FesteTeile {
+    std::array<FestTeil, 4> teile{};
+    std::uint8_t anzahl = 0;
+    WerteSet block83{};
+};
+
 struct Layout {
     std::string_view name;
     FachTeilung faecher = nullptr;
     SeitenTeilung mittelseiten = nullptr;  // null: none
     BlockTeilung block = nullptr;  // null: the whole inner width under compartment 1, setting its floor
     FillPlan fill{};
+    const FesteTeile* feste = nullptr;  // null: none
     // A layout whose steps carry formulas of their own runs this routine in place of the plan; it runs
     // the standard steps through FillSchrittLaufen.
     void (*eigen)(SchrankBau& bau, const Layout& layout) = nullptr;

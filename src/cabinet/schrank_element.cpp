@@ -228,6 +228,7 @@ void RunLayout(SchrankBau& bau, const Layout& layout) {
         if (mass.stangeOben) f.StangeOben = true;
     }
     MittelSeitenBauen(bau, layout);
+    FesteTeileBauen(bau, layout);
     if (layout.eigen)
         layout.eigen(bau, layout);
     else

@@ -23,6 +23,8 @@ void RasterReset(SchrankBau& bau);
 
 // The layout's middle sides, before the fill.
 void MittelSeitenBauen(SchrankBau& bau, const Layout& layout);
+// The layout's fixed pieces, after the middle sides (nothing without them or for another block code).
+void FesteTeileBauen(SchrankBau& bau, const Layout& layout);
 // The layout's drawer block (nothing without one): cover board, short side, fronts, and the floor of its
 // compartment.
 void SchubBlockBauen(SchrankBau& bau, const Layout& layout);

@@ -369,6 +369,10 @@ TEST_F(MeshtoolTest, SlidingDoorWardrobesNameTheirLayout) {
          {"road art 3, layout B225, compartments 3", "fach 1: x 16.0 breite 884",
           "fach 2: x 916.0 breite 884", "fach 3: x 1816.0 breite 428", "box x 900..916", "box x 1800..1816"})
         EXPECT_NE(out.find(zeile), std::string::npos) << zeile << "\n" << out;
+    ASSERT_EQ(Run("--article FX-271-WS --pieces", out, err), 0) << err;
+    for (const char* zeile : {"layout W270 D, compartments 3", "fach 3: x 1816.0 breite 878",
+                              "box x 900..916", "box x 1800..1816"})
+        EXPECT_NE(out.find(zeile), std::string::npos) << zeile << "\n" << out;
     ASSERT_EQ(Run("--article X200-223-AR --pieces", out, err), 0) << err;
     EXPECT_NE(out.find("layout H181, compartments 2"), std::string::npos) << out;
     std::size_t fronten = 0;

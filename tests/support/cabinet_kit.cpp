@@ -211,6 +211,14 @@ std::vector<TDataElementArrayEntry> SweepRows() {
         for (const auto& [serie, modell] : a.serienModelle)
             for (int breite : {a.breiteN * 10, 600, 3600})
                 rows.push_back(SchiebeZeile(serie, a.breiteN, modell, {{"Breite", breite}}));
+    // 270 to 279 chooses by type too (series 69 of option 12 its layout E, any other option D); block code
+    // 8 brings series 64's fixed pieces.
+    const std::vector<std::pair<int, int>> typen{{64, 28},  {77, 99}, {29, 105}, {30, 122},
+                                                 {63, 123}, {69, 28}, {68, 96},  {29, 27}};
+    for (const auto& [serie, typ] : typen)
+        for (int breite : {2700, 2710, 2790, 600, 3600})
+            rows.push_back(SchiebeZeile(serie, breite >= 2700 ? breite / 10 : 279, 0,
+                                        {{"Artikelname", typ}, {"Breite", breite}, {"Schubkasten", 8}}));
     return rows;
 }
 

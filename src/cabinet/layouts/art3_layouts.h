@@ -19,5 +19,11 @@ extern const Layout kB234;
 extern const Layout kW250;
 extern const Layout kW300A;
 extern const Layout kW300B;
+// 270, 271 and 279: A (series 64, 77), B (types 105, 119-122), C (type 123), D and E (series 69, option 12).
+extern const Layout kW270A;
+extern const Layout kW270B;
+extern const Layout kW270C;
+extern const Layout kW270D;
+extern const Layout kW270E;
 
 }  // namespace kv
