@@ -1,8 +1,8 @@
 // Wardrobe bodies of the general catalogue built straight through the body builder, with a full interior.
 //
 // Target: under 2 ms each (release build): the four-door body with drawer block, interior, mirrors and
-// lamps, the seven-door body of option 23 with a full interior, and every road of the road table once (the
-// counter "slowest_ms" names the slowest road's time).
+// lamps, the seven-door body of option 23 with a full interior, and every road of the road table and
+// every row of the sliding-door choice table once (the counter "slowest_ms" names the slowest one's time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,9 +95,23 @@ void BM_SchrankOption23(benchmark::State& state) {
 }
 BENCHMARK(BM_SchrankOption23);
 
-// One row per road of the road table (each kind and selector value), and one that no road takes.
+// A row that the row of a choice table takes: its first width, series, model and type (a width of no
+// row, series 40, model 0 and type 29 where it takes every one).
+kv::TDataElementArrayEntry WahlRow(std::uint8_t kind, const kv::LayoutWahl& wahl) {
+    kv::TDataElementArrayEntry row = Row(kind, 12, wahl.breiteN.anzahl ? wahl.breiteN.werte[0] : 182);
+    if (wahl.serien.anzahl) row.SetModellreihe(static_cast<std::uint8_t>(wahl.serien.werte[0]));
+    if (wahl.modell.anzahl) row.SetBeschreibung(static_cast<std::uint16_t>(wahl.modell.werte[0]));
+    if (wahl.typ.anzahl) row.SetArtikelname(static_cast<std::uint8_t>(wahl.typ.werte[0]));
+    row.SetBreite(static_cast<std::int16_t>(row.BreiteN() * 10));
+    return row;
+}
+
+// One row per road of the road table (each kind and selector value), one per row of the sliding-door
+// wardrobes' choice table, and one that no road takes.
 std::vector<kv::TDataElementArrayEntry> RoadRows() {
     std::vector<kv::TDataElementArrayEntry> rows;
+    for (const kv::LayoutWahl& wahl : kv::LayoutWahlen(kv::LayoutFamilie::Art3))
+        rows.push_back(WahlRow(3, wahl));
     for (const kv::Weg& weg : kv::Wege())
         for (std::uint8_t a = 0; a < weg.artAnzahl; ++a) {
             if (weg.feld == kv::Wahlfeld::Jedes) rows.push_back(Row(weg.arten[a], 20, 200));

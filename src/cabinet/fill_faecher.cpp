@@ -64,12 +64,39 @@ const BreitenKlasse* KlasseOf(const FillStep& step, std::int32_t breiteN) {
 }
 
 // The record's name of a step: its number in the standard sequence ("Fach 17" the clothes rails).
+// The steps the standard sequence lacks take the number of the step they follow and a letter.
 constexpr std::string_view kStepNamen[] = {
-    "Fach 1",  "Fach 2",  "Fach 3",  "Fach 4",  "Fach 5",  "Reset",   "Fach 6",
-    "Fach 6b", "Fach 7",  "Fach 8",  "Fach 9",  "Fach 10", "Fach 11", "Fach 12",
-    "Fach 13", "Fach 14", "Fach 15", "Fach 16", "Fach 17", "Fach 17", "Fach 17",
+    "Fach 1",  "Fach 2",  "Fach 3",  "Fach 4",  "Fach 5",  "Reset",   "Fach 6",   "Fach 6b", "Fach 7",
+    "Fach 8",  "Fach 9",  "Fach 10", "Fach 11", "Fach 12", "Fach 13", "Fach 14",  "Fach 15", "Fach 16",
+    "Fach 17", "Fach 17", "Fach 17", "Fach 5b", "Fach 5r", "Fach 5t", "Fach 7gl",
 };
-static_assert(std::size(kStepNamen) == static_cast<std::size_t>(FillSchritt::ZusatzStangen) + 1);
+static_assert(std::size(kStepNamen) == static_cast<std::size_t>(FillSchritt::Glasfachboden) + 1);
+
+// The drawer-like kinds that stack on the floor: the count and row queries, and the piece they build.
+enum class StapelStueck : std::uint8_t { Schubkasten, Kombi, EinsatzReLi, Einteilung };
+struct StapelArt {
+    FillSchritt schritt;
+    std::int32_t (CZubElement::*count)() const;
+    std::int32_t (CZubElement::*id)(std::int32_t) const;
+    StapelStueck stueck;
+};
+const StapelArt kStapelArten[] = {
+    {FillSchritt::Schubkaesten, &CZubElement::GetSchubkaestenCount, &CZubElement::GetSchubkaestenID,
+     StapelStueck::Schubkasten},
+    {FillSchritt::SchubkaestenZwei, &CZubElement::GetSchubkaestenCount, &CZubElement::GetSchubkaestenID,
+     StapelStueck::Schubkasten},
+    {FillSchritt::KombiSchubkaesten, &CZubElement::GetKombiSchubkaestenCount,
+     &CZubElement::GetKombiSchubkaestenID, StapelStueck::Kombi},
+    {FillSchritt::SchubEinsatzReLi, &CZubElement::GetSchubkasteneinsatz_reliCount,
+     &CZubElement::GetSchubkasteneinsatz_reliID, StapelStueck::EinsatzReLi},
+    {FillSchritt::SchrankEinteilung, &CZubElement::GetSchrankEinteilungCount,
+     &CZubElement::GetSchrankEinteilungID, StapelStueck::Einteilung},
+};
+const StapelArt& StapelArtOf(FillSchritt schritt) {
+    for (const StapelArt& art : kStapelArten)
+        if (art.schritt == schritt) return art;
+    throw ERangeError();
+}
 
 // Where a paired kind stands: in the raster, on the floor at 200, or at 200 right of the compartment
 // (the pull-outs that are built to the left of their origin).
@@ -102,6 +129,20 @@ const PaarArt kPaarArten[] = {
     {FillSchritt::Hosenhalter, &CZubElement::GetHosenhalterCount, &TSchrankFach::HatHosenhalter,
      PlaceHosenhalter, "PlaceHosenhalter", PaarOrt::Raster, kAlle},
 };
+// What a clothes lift brings, by the candidate's LiftExtra: extra boards, extra rails and more of the
+// element's own rails.
+struct LiftBringt {
+    std::int32_t boeden, zusatzStangen, eigeneStangen;
+};
+constexpr LiftBringt kLiftBringt[] = {
+    {2, 1, 0},  // Zusatz
+    {0, 0, 0},  // Keine
+    {2, 0, 1},  // Stange
+    {2, 0, 0},  // ZweiBoeden
+    {1, 1, 0},  // EinBrett
+};
+static_assert(std::size(kLiftBringt) == static_cast<std::size_t>(LiftExtra::EinBrett) + 1);
+
 const PaarArt& PaarArtOf(FillSchritt schritt) {
     for (const PaarArt& art : kPaarArten)
         if (art.schritt == schritt) return art;
@@ -143,7 +184,13 @@ private:
     template <typename Build>
     void Paired(const FillStep& step, std::int32_t c, bool TSchrankFach::*flag, Build&& build) {
         const Kandidaten k = KandidatenOf(bau_, *KlasseOf(step, kJedeBreite));
+        std::int32_t& rufe = paarRufe_[static_cast<std::size_t>(step.schritt)];
         std::int32_t item = 1;
+        if (step.rest) {
+            const std::int32_t schon = std::min(c, 2 * rufe);
+            c -= schon;
+            item += schon;
+        }
         while (c > 0) {
             bool taken = false;
             for (std::uint8_t i = 0; i < k.anzahl && !taken; ++i) {
@@ -157,6 +204,7 @@ private:
                     bau_.LeaveOut(name_, item);
                 f.*flag = true;
                 taken = true;
+                ++rufe;
             }
             if (!taken) {
                 for (std::int32_t n = item; n < item + c; ++n) bau_.LeaveOut(name_, n);
@@ -187,9 +235,8 @@ private:
     // Clothes rails: 122 below the raster height, using the position up as the raster test does.
     void Stangen(const FillStep& step, std::int32_t count,
                  std::int32_t (CZubElement::*id)(std::int32_t) const, std::int32_t erstes);
-    bool SchubTaken(const TSchrankFach& f, const BreitenKlasse& klasse);
-    void Stacked(const FillStep& step, std::int32_t count,
-                 std::int32_t (CZubElement::*id)(std::int32_t) const, bool kombi);
+    bool SchubTaken(const TSchrankFach& f, const BreitenKlasse& klasse, const FachWahl& wahl);
+    void Stacked(const FillStep& step, const StapelArt& art);
     // The nominal width of the n-th row of a query (0 for a missing row).
     auto BreiteVon(std::int32_t (CZubElement::*id)(std::int32_t) const) {
         return [this, id](std::int32_t n) {
@@ -202,34 +249,55 @@ private:
     const Layout& layout_;
     const std::int32_t t_;  // usable depth of the interior pieces
     std::string_view name_;
+    // The calls each paired step has made so far in this fill.
+    std::array<std::int32_t, static_cast<std::size_t>(FillSchritt::Glasfachboden) + 1> paarRufe_{};
 };
 
-bool Fill::SchubTaken(const TSchrankFach& f, const BreitenKlasse& klasse) {
-    if ((klasse.fragen & FragtSchubkasten) && f.HatSchubkasten) return false;
-    if ((klasse.fragen & FragtHalbteilung) && f.HatHalbteilung) return false;
-    if ((klasse.fragen & FragtKleiderlift) && f.HatKleiderlift) return false;
+bool Fill::SchubTaken(const TSchrankFach& f, const BreitenKlasse& klasse, const FachWahl& wahl) {
+    // A piece of its own width asks the compartment for neither a drawer nor a half division.
+    const std::uint8_t fragen = wahl.stueckBreite != 0 ? FragtStandard | klasse.fragen : klasse.fragen;
+    if ((fragen & FragtSchubkasten) && f.HatSchubkasten) return false;
+    if ((fragen & FragtHalbteilung) && f.HatHalbteilung) return false;
+    if ((fragen & FragtKleiderlift) && f.HatKleiderlift) return false;
     if (klasse.schub50) {
         if (bau_.Schub50Anzahl <= 0) return false;
-        --bau_.Schub50Anzahl;
+        if (!klasse.haelt50) --bau_.Schub50Anzahl;
     }
     return true;
 }
 
-void Fill::Stacked(const FillStep& step, std::int32_t count,
-                   std::int32_t (CZubElement::*id)(std::int32_t) const, bool kombi) {
-    Counted(step, count, BreiteVon(id),
-            [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse& klasse, const FachWahl&) {
-                const TDataZubArrayEntry* zeile = ZubZeileOf((bau_.zub.*id)(n));
-                if (!zeile || !SchubTaken(f, klasse)) return false;
+void Fill::Stacked(const FillStep& step, const StapelArt& art) {
+    Counted(step, (bau_.zub.*art.count)(), BreiteVon(art.id),
+            [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse& klasse, const FachWahl& wahl) {
+                const TDataZubArrayEntry* zeile = ZubZeileOf((bau_.zub.*art.id)(n));
+                if (!zeile || !SchubTaken(f, klasse, wahl)) return false;
                 const std::int32_t hoehe = zeile->HoeheN() * 10;
-                if (HatGroesse(f.Breite, t_, hoehe)) {
+                const std::int32_t breite = wahl.stueckBreite != 0 ? wahl.stueckBreite : f.Breite;
+                if (HatGroesse(breite, t_, hoehe)) {
                     const TextureId front = GetZubehoerTextur(*zeile);
-                    if (kombi)
-                        MakeKombiSchubkaesten(bau_.scratch, f.Breite, t_, hoehe, zeile->Farbe(), front);
-                    else
-                        MakeSchubkasten(bau_.scratch, f.Breite, t_, hoehe, zeile->Farbe(), front);
-                    bau_.Put(f.XLinks, static_cast<float>(f.Boden), 4,
-                             kombi ? "MakeKombiSchubkaesten" : "MakeSchubkasten", f.Breite, hoehe, t_, front);
+                    std::string_view name;
+                    switch (art.stueck) {
+                        case StapelStueck::Schubkasten:
+                            MakeSchubkasten(bau_.scratch, breite, t_, hoehe, zeile->Farbe(), front);
+                            name = "MakeSchubkasten";
+                            break;
+                        case StapelStueck::Kombi:
+                            MakeKombiSchubkaesten(bau_.scratch, breite, t_, hoehe, zeile->Farbe(), front);
+                            name = "MakeKombiSchubkaesten";
+                            break;
+                        case StapelStueck::EinsatzReLi:
+                            MakeSchubkasteneinsatzReLi(bau_.scratch, breite, t_, hoehe, zeile->Farbe(),
+                                                       front);
+                            name = "MakeSchubkasteneinsatzReLi";
+                            break;
+                        case StapelStueck::Einteilung:
+                            MakeSchrankeinteilung(bau_.scratch, breite, t_, hoehe, zeile->Farbe(),
+                                                  zeile->Beschreibung());
+                            name = "MakeSchrankeinteilung";
+                            break;
+                    }
+                    bau_.Put(f.XLinks, static_cast<float>(f.Boden), 4, name, breite, hoehe, t_,
+                             art.stueck == StapelStueck::Einteilung ? kNoTexture : front);
                     f.Boden += hoehe;
                 } else {
                     bau_.LeaveOut(name_, n);
@@ -246,7 +314,7 @@ void Fill::Stangen(const FillStep& step, std::int32_t count,
     Counted(
         step, count, breiteOf,
         [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl&) {
-            bau_.RasterY = GetRasterHoehe(f.RasterNr + 3, bau_.row.HoeheN()) - 122;
+            bau_.RasterY = GetRasterHoehe(f.RasterNr + 3, bau_.row.HoeheN()) - (step.amRaster ? 0 : 122);
             if (!(bau_.RasterY + 30 < bau_.H() && f.Boden + 30 < bau_.RasterY)) return false;
             ++f.RasterNr;
             if (HatGroesse(f.Breite)) {
@@ -268,11 +336,11 @@ void Fill::Run(const FillStep& step) {
     switch (step.schritt) {
         case FillSchritt::Halbteilung:
             Counted(step, zub.Get12EinteilungCount(),
-                    [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl&) {
+                    [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl& wahl) {
                         if (f.HatHalbteilung) return false;
                         const TDataZubArrayEntry* zeile = ZubZeileOf(zub.Get12EinteilungID(n));
                         std::int32_t schub = 0;
-                        if (bau_.Schub50Anzahl > 0) {
+                        if (bau_.Schub50Anzahl > 0 && !(wahl.marken & KeinSchub)) {
                             schub = zub.GetSchubkaestenID50(bau_.Schub50Anzahl);
                             --bau_.Schub50Anzahl;
                         }
@@ -285,7 +353,7 @@ void Fill::Run(const FillStep& step) {
                         }
                         f.Boden += 1540;
                         f.HatHalbteilung = true;
-                        ++bau_.ZusatzStangen;
+                        if (!(wahl.marken & KeineStange)) ++bau_.ZusatzStangen;
                         return true;
                     });
             break;
@@ -293,17 +361,19 @@ void Fill::Run(const FillStep& step) {
             Counted(step, zub.GetKleiderliftCount(),
                     [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl& wahl) {
                         if (f.HatKleiderlift || f.HatHalbteilung) return false;
-                        if (HatGroesse(f.Breite)) {
-                            MakeKleiderlift(bau_.scratch, f.Breite);
+                        const std::int32_t breite = f.Breite + step.breitePlus;
+                        if (HatGroesse(breite)) {
+                            MakeKleiderlift(bau_.scratch, breite);
                             bau_.Put(f.XLinks, static_cast<float>(bau_.H() - 940), t / 2.0f,
-                                     "MakeKleiderlift", f.Breite, 865, 180);
+                                     "MakeKleiderlift", breite, 865, 180);
                         } else {
                             bau_.LeaveOut(name_, n);
                         }
                         f.HatKleiderlift = true;
-                        if (wahl.lift != LiftExtra::Keine) bau_.ZusatzBoeden += 2;
-                        if (wahl.lift == LiftExtra::Zusatz) ++bau_.ZusatzStangen;
-                        if (wahl.lift == LiftExtra::Stange) ++bau_.StangenAnzahl;
+                        const LiftBringt bringt = kLiftBringt[static_cast<std::size_t>(wahl.lift)];
+                        bau_.ZusatzBoeden += bringt.boeden;
+                        bau_.ZusatzStangen += bringt.zusatzStangen;
+                        bau_.StangenAnzahl += bringt.eigeneStangen;
                         return true;
                     });
             break;
@@ -312,10 +382,11 @@ void Fill::Run(const FillStep& step) {
             SchubBlockBauen(bau_, layout_);
             break;
         case FillSchritt::Schubkaesten:
-            Stacked(step, zub.GetSchubkaestenCount(), &CZubElement::GetSchubkaestenID, false);
-            break;
+        case FillSchritt::SchubkaestenZwei:
         case FillSchritt::KombiSchubkaesten:
-            Stacked(step, zub.GetKombiSchubkaestenCount(), &CZubElement::GetKombiSchubkaestenID, true);
+        case FillSchritt::SchubEinsatzReLi:
+        case FillSchritt::SchrankEinteilung:
+            Stacked(step, StapelArtOf(step.schritt));
             break;
         case FillSchritt::RasterReset:
             RasterReset(bau_);
@@ -335,12 +406,21 @@ void Fill::Run(const FillStep& step) {
             });
             break;
         case FillSchritt::Auszugsboden:
-            CountedRaster(step, zub.GetAuszugsbodenCount(), [&](std::int32_t, TSchrankFach& f) {
-                const TextureId tex = ColourTextureTable[26];
-                MakeAuszugsboden(bau_.scratch, f.Breite, t_, tex);
-                bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
-                         "MakeAuszugsboden", f.Breite, 22, t_, tex);
-            });
+            CountedRaster(step, zub.GetAuszugsbodenCount(), BreiteVon(&CZubElement::GetAuszugsbodenID),
+                          [&](std::int32_t, TSchrankFach& f) {
+                              const TextureId tex = ColourTextureTable[26];
+                              MakeAuszugsboden(bau_.scratch, f.Breite, t_, tex);
+                              bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus),
+                                       4, "MakeAuszugsboden", f.Breite, 22, t_, tex);
+                          });
+            break;
+        case FillSchritt::Glasfachboden:
+            CountedRaster(step, zub.GetGlasfachbodenCount(), BreiteVon(&CZubElement::GetGlasfachbodenID),
+                          [&](std::int32_t, TSchrankFach& f) {
+                              MakeGlasfachboden(bau_.scratch, f.Breite, t_);
+                              bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MakeGlasfachboden",
+                                       f.Breite, 22, t_);
+                          });
             break;
         case FillSchritt::Waeschekorb:
         case FillSchritt::SeitlAuszug:

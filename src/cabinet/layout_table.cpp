@@ -121,21 +121,28 @@ std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie) {
             return kOffen100Wahl;
         case LayoutFamilie::Offen150:
             return kOffen150Wahl;
+        case LayoutFamilie::Art3:
+            return kArt3Wahl;
         default:
             return {};
     }
 }
 
+const LayoutWahl* WahlOf(LayoutFamilie familie, const TDataElementArrayEntry& row) {
+    for (const LayoutWahl& w : LayoutWahlen(familie))
+        if (w.serien.Nimmt(row.Modellreihe()) && w.block83.Nimmt(row.Schubkasten()) &&
+            w.option80.Nimmt(row.TuerenAnzahl()) && w.breiteN.Nimmt(row.BreiteN()) &&
+            w.modell.Nimmt(row.Beschreibung()) && w.typ.Nimmt(row.Artikelname()))
+            return &w;
+    return nullptr;
+}
+
 const Layout* LayoutOf(LayoutFamilie familie, const TDataElementArrayEntry& row) {
     if (familie == LayoutFamilie::Keine) return nullptr;
-    const std::span<const LayoutWahl> wahlen = LayoutWahlen(familie);
     // The families whose own layouts are not built yet stand on the fallback layout.
-    if (wahlen.empty()) return &kFallbackLayout;
-    for (const LayoutWahl& w : wahlen)
-        if (w.serien.Nimmt(row.Modellreihe()) && w.block83.Nimmt(row.Schubkasten()) &&
-            w.option80.Nimmt(row.TuerenAnzahl()))
-            return w.layout;
-    return nullptr;
+    if (LayoutWahlen(familie).empty()) return &kFallbackLayout;
+    const LayoutWahl* wahl = WahlOf(familie, row);
+    return wahl ? wahl->layout : nullptr;
 }
 
 }  // namespace kv

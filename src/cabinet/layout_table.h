@@ -40,11 +40,15 @@ enum class FillSchritt : std::uint8_t {
                         // raster
     KatalogStangen,     // only the element's own rails, each by the width of its row
     ZusatzStangen,      // only the rails half divisions and lifts bring
+    SchubkaestenZwei,   // the drawer sets once more, with the classes of this pass, stacked
+    SchubEinsatzReLi,   // drawer inserts right/left, stacked
+    SchrankEinteilung,  // cabinet divisions, stacked
+    Glasfachboden,      // glass shelves, counted, raster
 };
 
 // A set of small codes (nominal widths in cm, series, block codes, options); empty: every value.
 struct WerteSet {
-    std::array<std::int16_t, 8> werte{};
+    std::array<std::int16_t, 12> werte{};
     std::uint8_t anzahl = 0;
     constexpr WerteSet() = default;
     constexpr WerteSet(std::initializer_list<std::int16_t> liste) {
@@ -60,13 +64,24 @@ struct WerteSet {
 using BreitenSet = WerteSet;
 
 // What a clothes lift in a compartment brings: two extra boards and an extra rail (the standard), nothing,
-// or two extra boards and one more of the element's own rails.
-enum class LiftExtra : std::uint8_t { Zusatz, Keine, Stange };
+// two extra boards and one more of the element's own rails, two extra boards alone, or one extra board
+// and an extra rail.
+enum class LiftExtra : std::uint8_t { Zusatz, Keine, Stange, ZweiBoeden, EinBrett };
+
+// Markers of a candidate that change its step's rule for it alone.
+enum FachMarke : std::uint8_t {
+    KeinSchub = 1,    // half divisions: no drawer in it, and the drawers left for them stay as they are
+    KeineStange = 2,  // half divisions: brings no extra rail
+};
 
 // A compartment a step tries.
 struct FachWahl {
     std::uint8_t fach = 1;
     LiftExtra lift = LiftExtra::Zusatz;  // the lift step only
+    std::uint8_t marken = 0;             // FachMarke bits
+    // Drawer steps: the piece is this wide (not the compartment's width) and asks the compartment for
+    // neither a drawer nor a half division; 0: the compartment's width.
+    std::int16_t stueckBreite = 0;
 };
 
 // The flags of a compartment a drawer class asks to be clear.
@@ -86,6 +101,7 @@ struct BreitenKlasse {
     std::uint8_t fachAnzahl = 0;
     std::uint8_t fragen = FragtStandard;
     bool schub50 = false;
+    bool haelt50 = false;  // a gated class that leaves the count of drawers left as it is
 };
 
 // One step of a fill plan: the accessory kind and its width classes, the first class that takes an item's
@@ -101,6 +117,13 @@ struct FillStep {
     std::int16_t xPlus = 0;
     std::int16_t yPlus = 0;
     std::int16_t bodenY = 0;
+    // Added to the width a lift is built with (the compartment keeps its own).
+    std::int16_t breitePlus = 0;
+    // Rails hang at the raster height itself, not 122 below it.
+    bool amRaster = false;
+    // A paired step that runs a second time places only what its earlier run left: the count less two
+    // for each call that run made.
+    bool rest = false;
 };
 
 // The steps in order.
@@ -125,11 +148,23 @@ constexpr FillStep Schritt(FillSchritt schritt, std::initializer_list<BreitenKla
     for (const BreitenKlasse& k : klassen) s.klassen[s.klassenAnzahl++] = k;
     return s;
 }
-// The lift step with what a lift brings in each compartment.
-constexpr FillStep LiftSchritt(std::initializer_list<FachWahl> faecher) {
-    FillStep s{.schritt = FillSchritt::Kleiderlift, .klassenAnzahl = 1};
+// A narrow drawer class: runs while drawers are left for the half divisions, asks a compartment only for
+// no drawer, and lowers the count unless it keeps it.
+constexpr BreitenKlasse Schmal(BreitenSet breiten, std::initializer_list<std::uint8_t> faecher,
+                               bool senkt = true) {
+    BreitenKlasse k = Klasse(breiten, faecher, FragtSchubkasten, true);
+    k.haelt50 = !senkt;
+    return k;
+}
+// A step over candidates that carry markers (and, for the lift, what a lift brings), every width.
+constexpr FillStep MarkenSchritt(FillSchritt schritt, std::initializer_list<FachWahl> faecher) {
+    FillStep s{.schritt = schritt, .klassenAnzahl = 1};
     for (const FachWahl& f : faecher) s.klassen[0].faecher[s.klassen[0].fachAnzahl++] = f;
     return s;
+}
+// The lift step with what a lift brings in each compartment.
+constexpr FillStep LiftSchritt(std::initializer_list<FachWahl> faecher) {
+    return MarkenSchritt(FillSchritt::Kleiderlift, faecher);
 }
 
 // A plan put together at compile time, for layouts whose plans differ in a step or a marker.
@@ -162,12 +197,14 @@ using FachTeilung = FachSatz (*)(std::int32_t w);
 
 // The middle sides: one board, D - tiefeMinus deep, moved to the first x and appended, then moved on by
 // each further step and appended again, so the later places are running float sums; whole millimetres
-// truncate every move as an integer move does.
+// truncate every move as an integer move does. A recessed board (D - 248 deep, its front 200 further
+// back) is built anew where it stands, and so is the next board after it.
 struct MittelSeiten {
-    std::array<float, 3> schritte{};
+    std::array<float, 5> schritte{};
     std::uint8_t anzahl = 0;
     std::int32_t tiefeMinus = 20;
     bool ganzeMm = false;
+    std::array<bool, 5> zurueck{};
 };
 using SeitenTeilung = MittelSeiten (*)(std::int32_t w);
 
@@ -186,12 +223,45 @@ struct SchubBlockMass {
 };
 using BlockTeilung = SchubBlockMass (*)(std::int32_t w);
 
+// A piece a layout builds after its middle sides, before (or in place of) the fill, reading no accessory
+// and changing no compartment: a drawer, a board or a mesh-basket pull-out, at (x, y, 4), repeated
+// `kopien` times each `dy` higher.
+enum class FestArt : std::uint8_t {
+    Schubkasten,  // height `hoehe`; colour `farbe` (0: the row's third colour +77); the front the
+                  // three-drawer-set picture of letter code `buchstabe` in colour 26
+    BrettHolz,    // 22 thick, in the wood of colour 26
+    BrettFach,    // 22 thick, in the row's shelf material
+    Meshkorb,     // a mesh-basket pull-out
+};
+struct FestTeil {
+    FestArt art{};
+    float x = 0.0f;
+    std::int16_t y = 0;
+    std::int16_t breite = 0;  // 0: the width of compartment `fach` plus `breitePlus`
+    std::uint8_t fach = 0;
+    std::int16_t breitePlus = 0;
+    std::int16_t hoehe = 0;
+    std::uint8_t farbe = 0;
+    char buchstabe = 0;
+    std::uint8_t kopien = 1;
+    std::int16_t dy = 0;
+    // The compartment whose floor the piece raises to its top (0: none); its flags stay clear.
+    std::uint8_t bodenFach = 0;
+};
+// The fixed pieces of a layout, built only for the block codes (+83) the set takes.
+struct FesteTeile {
+    std::array<FestTeil, 4> teile{};
+    std::uint8_t anzahl = 0;
+    WerteSet block83{};
+};
+
 struct Layout {
     std::string_view name;
     FachTeilung faecher = nullptr;
     SeitenTeilung mittelseiten = nullptr;  // null: none
     BlockTeilung block = nullptr;  // null: the whole inner width under compartment 1, setting its floor
     FillPlan fill{};
+    const FesteTeile* feste = nullptr;  // null: none
     // A layout whose steps carry formulas of their own runs this routine in place of the plan; it runs
     // the standard steps through FillSchrittLaufen.
     void (*eigen)(SchrankBau& bau, const Layout& layout) = nullptr;
@@ -200,13 +270,16 @@ struct Layout {
     std::int16_t stangeObenBreiteN = 0;
 };
 
-// One row of a family's layout choice: the series, block codes (+83) and options (+80) it takes (empty:
-// every one) and the layout it leads to (null: none, straight to the common end). The first row that takes
-// the row decides.
+// One row of a family's layout choice: the series, block codes (+83), options (+80), nominal widths
+// (+98), models (+73) and element types (+71) it takes (empty: every one) and the layout it leads to
+// (null: none, straight to the common end). The first row that takes the row decides.
 struct LayoutWahl {
     WerteSet serien{};
     WerteSet block83{};
     WerteSet option80{};
+    WerteSet breiteN{};
+    WerteSet modell{};
+    WerteSet typ{};
     const Layout* layout = nullptr;
 };
 
@@ -245,6 +318,9 @@ std::span<const Weg> Wege();
 LayoutFamilie WegFamilie(const TDataElementArrayEntry& row);
 // The choice table of a family (empty where the family still stands on the fallback layout).
 std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie);
+// The row of the family's choice table that takes the row (null: none takes it, or the family has no
+// table yet).
+const LayoutWahl* WahlOf(LayoutFamilie familie, const TDataElementArrayEntry& row);
 // The layout a row's family chooses for it (null: none): from the family's choice table, or the fallback.
 const Layout* LayoutOf(LayoutFamilie familie, const TDataElementArrayEntry& row);
 
@@ -255,6 +331,8 @@ extern const std::span<const LayoutWahl> kEinfachWahl;
 extern const std::span<const LayoutWahl> kDrittelWahl;
 extern const std::span<const LayoutWahl> kHalbViertelWahl;
 extern const std::span<const LayoutWahl> kVierFaecherWahl;
+// The sliding-door wardrobes of kind 3, by nominal width.
+extern const std::span<const LayoutWahl> kArt3Wahl;
 // The open cabinets of kind 0: 50, 100 and 150 cm.
 extern const std::span<const LayoutWahl> kOffen50Wahl;
 extern const std::span<const LayoutWahl> kOffen100Wahl;

@@ -228,6 +228,7 @@ void RunLayout(SchrankBau& bau, const Layout& layout) {
         if (mass.stangeOben) f.StangeOben = true;
     }
     MittelSeitenBauen(bau, layout);
+    FesteTeileBauen(bau, layout);
     if (layout.eigen)
         layout.eigen(bau, layout);
     else
@@ -236,8 +237,11 @@ void RunLayout(SchrankBau& bau, const Layout& layout) {
 
 }  // namespace
 
-void BuildSchrankElement(TMeshData2& mesh, const TDataElementArrayEntry& row, CZubElement& zub,
-                         TBoundingbox& box, PieceRecord* record) {
+namespace {
+
+// The build, with the layout the road chooses or, for the fill engine's tests, one given.
+void Bauen(TMeshData2& mesh, const TDataElementArrayEntry& row, CZubElement& zub, TBoundingbox& box,
+           PieceRecord* record, const Layout* gegeben) {
     SchrankBau bau(mesh, row, zub, record);
     const bool kranz = row.Hoehenstufe() == 1;
     AnpassenZeile(bau);
@@ -254,7 +258,7 @@ void BuildSchrankElement(TMeshData2& mesh, const TDataElementArrayEntry& row, CZ
     BereiteFaecherVor(bau);
 
     const LayoutFamilie familie = WegFamilie(bau.row);
-    const Layout* layout = LayoutOf(familie, bau.row);
+    const Layout* layout = gegeben ? gegeben : LayoutOf(familie, bau.row);
     if (record) {
         record->road = std::string(FamilienName(familie));
         record->layout = layout ? std::string(layout->name) : std::string();
@@ -265,6 +269,18 @@ void BuildSchrankElement(TMeshData2& mesh, const TDataElementArrayEntry& row, CZ
 
     if (record)
         for (std::int32_t i = 1; i <= bau.FachAnzahl; ++i) record->faecher.push_back(bau.Faecher[i]);
+}
+
+}  // namespace
+
+void BuildSchrankElement(TMeshData2& mesh, const TDataElementArrayEntry& row, CZubElement& zub,
+                         TBoundingbox& box, PieceRecord* record) {
+    Bauen(mesh, row, zub, box, record, nullptr);
+}
+
+void BuildSchrankElementMit(TMeshData2& mesh, const TDataElementArrayEntry& row, CZubElement& zub,
+                            TBoundingbox& box, PieceRecord* record, const Layout& layout) {
+    Bauen(mesh, row, zub, box, record, &layout);
 }
 
 void RegisterCabinetBodyBuilder() {

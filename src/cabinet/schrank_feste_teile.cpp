@@ -3,13 +3,19 @@
 #include <cmath>
 
 #include "cabinet/schrank_stages.h"
+#include "catalogue/catalogue_rows.h"
+#include "mesh/accessory_builders.h"
 #include "mesh/builder_lookups.h"
 #include "mesh/front_builders.h"
 #include "mesh/mesh_primitives.h"
+#include "mesh/texture_tables.h"
 
 namespace kv {
 
 namespace {
+
+// A recessed middle side is this much shallower than the carcass: its front stands 200 behind the others.
+constexpr std::int32_t kZurueckMinus = 248;
 
 // An upright board from the top of the bottom board to the underside of the top, both large faces in the
 // inner colour.
@@ -29,16 +35,73 @@ SchubBlockMass GanzeBreite(std::int32_t w) {
 void MittelSeitenBauen(SchrankBau& bau, const Layout& layout) {
     if (!layout.mittelseiten) return;
     const MittelSeiten m = layout.mittelseiten(bau.W());
-    const std::int32_t laenge = bau.H() - 96, tiefe = bau.D() - m.tiefeMinus;
-    if (m.anzahl == 0 || !HatGroesse(laenge, tiefe)) return;
-    Stellbrett(bau, laenge, tiefe);
+    const std::int32_t laenge = bau.H() - 96;
     bau.At("Mitte");
+    float x = 0.0f;
+    bool gebaut = false;  // the scratch mesh holds the board of the previous place
     for (std::uint8_t i = 0; i < m.anzahl; ++i) {
         // Integer moves truncate toward zero.
         const float dx = m.ganzeMm ? std::trunc(m.schritte[i]) : m.schritte[i];
-        const float y = i == 0 ? static_cast<float>(kBodenStart) : 0.0f, z = i == 0 ? 4.0f : 0.0f;
-        bau.Put(dx, y, z, "MeshMakeBoxUpright", 16, laenge, tiefe,
-                GetTeilMaterial(bau.row, TTeilArt::Korpus));
+        x += dx;
+        const std::int32_t tiefe = bau.D() - (m.zurueck[i] ? kZurueckMinus : m.tiefeMinus);
+        const bool neu = i == 0 || m.zurueck[i] != m.zurueck[i - 1];
+        if (!HatGroesse(laenge, tiefe)) {
+            gebaut = false;
+            continue;
+        }
+        // A new board starts at the origin and goes straight to its place; the same board moves on.
+        if (neu || !gebaut) Stellbrett(bau, laenge, tiefe);
+        const bool weiter = !neu && gebaut;
+        bau.Put(weiter ? dx : x, weiter ? 0.0f : static_cast<float>(kBodenStart), weiter ? 0.0f : 4.0f,
+                "MeshMakeBoxUpright", 16, laenge, tiefe, GetTeilMaterial(bau.row, TTeilArt::Korpus));
+        gebaut = true;
+    }
+}
+
+void FesteTeileBauen(SchrankBau& bau, const Layout& layout) {
+    if (!layout.feste || !layout.feste->block83.Nimmt(bau.row.Schubkasten())) return;
+    const std::int32_t t = GetZubehoerTiefe(bau.row);
+    bau.At("Fest");
+    for (std::uint8_t i = 0; i < layout.feste->anzahl; ++i) {
+        const FestTeil& teil = layout.feste->teile[i];
+        std::int32_t breite = teil.breite;
+        if (breite == 0 && teil.fach >= 1 && teil.fach <= bau.FachAnzahl)
+            breite = bau.Faecher[teil.fach].Breite + teil.breitePlus;
+        if (!HatGroesse(breite, t)) continue;
+        TextureId tex = kNoTexture;
+        std::string_view name;
+        switch (teil.art) {
+            case FestArt::Schubkasten: {
+                if (!HatGroesse(teil.hoehe)) continue;
+                // The front picture of a three-drawer set of that letter code in colour 26.
+                TDataZubArrayEntry satz;
+                satz.SetZubehoername(95);
+                satz.SetBeschreibung(static_cast<std::uint8_t>(teil.buchstabe));
+                satz.SetFarbe(26);
+                tex = GetZubehoerTextur(satz);
+                MakeSchubkasten(bau.scratch, breite, t, teil.hoehe,
+                                teil.farbe ? teil.farbe : bau.row.Farbe3(), tex);
+                name = "MakeSchubkasten";
+                break;
+            }
+            case FestArt::BrettHolz:
+            case FestArt::BrettFach:
+                tex = teil.art == FestArt::BrettHolz ? ColourTextureTable[26]
+                                                     : GetTeilMaterial(bau.row, TTeilArt::Fachboden);
+                MeshMakeBox(bau.scratch, breite, t, 22, tex);
+                name = "MeshMakeBox";
+                break;
+            case FestArt::Meshkorb:
+                MakeMeshkorb(bau.scratch, breite, t);
+                name = "MakeMeshkorb";
+                break;
+        }
+        // The first copy goes to its place, every further one moves on from there.
+        for (std::uint8_t k = 0; k < teil.kopien; ++k)
+            bau.Put(k == 0 ? teil.x : 0.0f, k == 0 ? teil.y : teil.dy, k == 0 ? 4.0f : 0.0f, name, breite,
+                    teil.hoehe, t, tex);
+        if (teil.bodenFach >= 1 && teil.bodenFach <= bau.FachAnzahl)
+            bau.Faecher[teil.bodenFach].Boden = teil.y + teil.hoehe;
     }
 }
 

@@ -6,8 +6,14 @@
 
 #include "cabinet/layout_table.h"
 #include "cabinet/schrank_bau.h"
+#include "mesh/bounding_box.h"
 
 namespace kv {
+
+// The whole build with the given layout in place of the one the row's road chooses: the fill engine's
+// tests run plans of their own through it.
+void BuildSchrankElementMit(TMeshData2& mesh, const TDataElementArrayEntry& row, CZubElement& zub,
+                            TBoundingbox& box, PieceRecord* record, const Layout& layout);
 
 // The raster test of a compartment at offset k (its height moved by plus): sets RasterY and, when the
 // position fits 30 below the top and 30 above the compartment's floor, uses the position up.
@@ -17,6 +23,8 @@ void RasterReset(SchrankBau& bau);
 
 // The layout's middle sides, before the fill.
 void MittelSeitenBauen(SchrankBau& bau, const Layout& layout);
+// The layout's fixed pieces, after the middle sides (nothing without them or for another block code).
+void FesteTeileBauen(SchrankBau& bau, const Layout& layout);
 // The layout's drawer block (nothing without one): cover board, short side, fronts, and the floor of its
 // compartment.
 void SchubBlockBauen(SchrankBau& bau, const Layout& layout);

@@ -361,6 +361,27 @@ TEST_F(MeshtoolTest, WardrobeBodiesPrintTheirPieces) {
     EXPECT_EQ(Run("BuildSchrankElement zub=9:1:2:3:4:5", out, err), 2);
 }
 
+// Sliding-door wardrobes of the sample catalogue name the layout their width chose.
+TEST_F(MeshtoolTest, SlidingDoorWardrobesNameTheirLayout) {
+    std::string out, err;
+    ASSERT_EQ(Run("--article FK-226-WS --pieces", out, err), 0) << err;
+    for (const char* zeile :
+         {"road art 3, layout B225, compartments 3", "fach 1: x 16.0 breite 884",
+          "fach 2: x 916.0 breite 884", "fach 3: x 1816.0 breite 428", "box x 900..916", "box x 1800..1816"})
+        EXPECT_NE(out.find(zeile), std::string::npos) << zeile << "\n" << out;
+    ASSERT_EQ(Run("--article FX-271-WS --pieces", out, err), 0) << err;
+    for (const char* zeile : {"layout W270 D, compartments 3", "fach 3: x 1816.0 breite 878",
+                              "box x 900..916", "box x 1800..1816"})
+        EXPECT_NE(out.find(zeile), std::string::npos) << zeile << "\n" << out;
+    ASSERT_EQ(Run("--article X200-223-AR --pieces", out, err), 0) << err;
+    EXPECT_NE(out.find("layout H181, compartments 2"), std::string::npos) << out;
+    std::size_t fronten = 0;
+    for (std::size_t at = out.find("MakeFeldertuer"); at != std::string::npos;
+         at = out.find("MakeFeldertuer", at + 1))
+        ++fronten;
+    EXPECT_EQ(fronten, 2u);
+}
+
 TEST_F(MeshtoolTest, UnwritableOutputFails) {
     std::string out, err;
     EXPECT_EQ(Run("MeshMakeBox 10 10 10 --obj '" + dir.File("no/such/folder/box.obj") + "'", out, err), 1);

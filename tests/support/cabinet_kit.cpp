@@ -5,6 +5,7 @@
 
 #include "cabinet/layout_table.h"
 #include "cabinet/schrank_element.h"
+#include "cabinet/schrank_stages.h"
 #include "mesh/build_context.h"
 #include "meshbuild/element_mesh.h"
 #include "support/mesh_kit.h"
@@ -33,6 +34,13 @@ TDataElementArrayEntry SchrankZeile(const Fields& changes) {
             row.SetTuerenAnzahl(static_cast<std::uint8_t>(wert));
     }
     return row;
+}
+
+TDataElementArrayEntry SchiebeZeile(int serie, int breiteN, int modell, const Fields& changes) {
+    Fields f{{"TuerenArt", 3},     {"TuerenAnzahl", 12},     {"Artikelname", 28},     {"Modellreihe", serie},
+             {"BreiteN", breiteN}, {"Breite", breiteN * 10}, {"Beschreibung", modell}};
+    f.insert(f.end(), changes.begin(), changes.end());
+    return SchrankZeile(f);
 }
 
 ZubZeile Zub(int klasse, int breiteN, int hoeheN, int farbe, int code) {
@@ -112,6 +120,15 @@ SchrankBuild CabinetTest::Build(const TDataElementArrayEntry& row, CZubElement* 
     return b;
 }
 
+SchrankBuild CabinetTest::BuildMit(const TDataElementArrayEntry& row, CZubElement& zub,
+                                   const Layout& layout) {
+    SchrankBuild b;
+    CurrentBuild().doorsShown = false;
+    BuildSchrankElementMit(*b.mesh, row, zub, b.box, &b.record, layout);
+    EXPECT_TRUE(MeshAudit(*b.mesh));
+    return b;
+}
+
 std::vector<TDataElementArrayEntry> SweepRows() {
     std::vector<TDataElementArrayEntry> rows;
     auto add = [&](const Fields& f) { rows.push_back(SchrankZeile(f)); };
@@ -172,6 +189,36 @@ std::vector<TDataElementArrayEntry> SweepRows() {
                          {"Schubkasten", block},
                          {"Breite", breite},
                          {"BreiteN", breite / 10}});
+    // The sliding-door wardrobes: every width of their choice table and a few of none, for the series
+    // that have a layout there and one that has none, at the width the layout names and at 600 and 3600.
+    struct Art3 {
+        int breiteN;
+        std::vector<std::pair<int, int>> serienModelle;
+    };
+    const std::vector<std::pair<int, int>> allgemein{{29, 0}, {38, 0}, {12, 0}};
+    std::vector<Art3> art3{
+        {136, {{64, 0}, {38, 0}, {21, 0}}},
+        {137, {{39, 0}, {29, 0}}},
+        {225, {{29, 303}, {29, 300}, {63, 0}, {38, 0}, {56, 0}, {69, 0}, {12, 0}}},
+        {226, {{63, 303}, {39, 0}, {64, 0}}},
+        {399, {{38, 0}, {77, 0}, {12, 0}}},
+        {400, {{69, 0}, {29, 0}}},
+    };
+    for (int breiteN : {181, 190, 200, 201, 210, 234, 250, 270, 271, 279, 300, 309,
+                        315, 316, 335, 344, 349, 350, 360, 361, 227, 333, 398})
+        art3.push_back({breiteN, allgemein});
+    for (const Art3& a : art3)
+        for (const auto& [serie, modell] : a.serienModelle)
+            for (int breite : {a.breiteN * 10, 600, 3600})
+                rows.push_back(SchiebeZeile(serie, a.breiteN, modell, {{"Breite", breite}}));
+    // 270 to 279 chooses by type too (series 69 of option 12 its layout E, any other option D); block code
+    // 8 brings series 64's fixed pieces.
+    const std::vector<std::pair<int, int>> typen{{64, 28},  {77, 99}, {29, 105}, {30, 122},
+                                                 {63, 123}, {69, 28}, {68, 96},  {29, 27}};
+    for (const auto& [serie, typ] : typen)
+        for (int breite : {2700, 2710, 2790, 600, 3600})
+            rows.push_back(SchiebeZeile(serie, breite >= 2700 ? breite / 10 : 279, 0,
+                                        {{"Artikelname", typ}, {"Breite", breite}, {"Schubkasten", 8}}));
     return rows;
 }
 

@@ -18,11 +18,18 @@
 #include "support/hooks_scope.h"
 #include "support/texture_fixture.h"
 
+namespace kv {
+struct Layout;
+}
+
 namespace kv::test {
 
 // A four-door wardrobe of series 37 (type 29, kind 1, option 20, no block), 2000 x 2100 x 600, height
 // code 210 (interior depth 517), colours and front 2, handle 9; the changes replace or add fields.
 TDataElementArrayEntry SchrankZeile(const Fields& changes = {});
+// A sliding-door wardrobe (type 28, kind 3, option 12) of the series, nominal width (Breite its tenfold
+// unless given) and model; the changes replace or add fields.
+TDataElementArrayEntry SchiebeZeile(int serie, int breiteN, int modell = 0, const Fields& changes = {});
 
 // The accessory kinds of the interior, one row each (kind byte +109; sizes in cm).
 ZubZeile Zub(int klasse, int breiteN = 100, int hoeheN = 0, int farbe = 2, int code = 0);
@@ -72,6 +79,8 @@ protected:
     // Builds the row straight through the builder with its record, doors as given, and audits the mesh.
     SchrankBuild Build(const TDataElementArrayEntry& row, CZubElement* zub = nullptr, bool doors = true,
                        float opening = 0.0f);
+    // The same without doors, with the given layout in place of the one the row's road chooses.
+    SchrankBuild BuildMit(const TDataElementArrayEntry& row, CZubElement& zub, const Layout& layout);
 
     HooksScope hooks;
     TextureTablesScope textures;

@@ -64,6 +64,11 @@ private:
 constexpr const char* kVollesInneres =
     "zub=9:100,9:100,9:100,27:100,38:100:20:2,26:100,23:50,23:50,30:50,54:100:0:2:18";
 
+// A sliding-door interior of 90- and 45-cm pieces: shelves, rails, drawers, a lift, a half division, a
+// pull-out shelf and tie holders.
+constexpr const char* kSchiebeInneres =
+    "zub=9:90,9:90,9:45,27:90,27:45,38:90:20:2,38:45:20:2,26:90,1:90,5:45,15:0,15:0";
+
 // The interior of an open cabinet: a left TL division, six high and low drawers, mesh baskets, a shelf
 // insert, end shelves, shelves and a rail.
 constexpr const char* kOffenesInneres =
@@ -154,6 +159,43 @@ std::vector<GalleryShot> CabinetGalleryShots() {
         {"BuildSchrankElement_vier_24",
          "BuildSchrankElement",
          {"series=37", "option=24", "width=3600", "widthN=360", "open=70", kVollesInneres}},
+        // Sliding-door wardrobes: two halves, a 45-cm compartment, two 90s and the rest.
+        {"BuildSchrankElement_h181",
+         "BuildSchrankElement",
+         {"type=28", "kind=3", "option=12", "series=69", "width=1810", "widthN=181", "open=60",
+          kSchiebeInneres}},
+        {"BuildSchrankElement_a225",
+         "BuildSchrankElement",
+         {"type=28", "kind=3", "option=12", "series=38", "width=2250", "widthN=225", "open=60",
+          kSchiebeInneres}},
+        {"BuildSchrankElement_b225",
+         "BuildSchrankElement",
+         {"type=28", "kind=3", "option=12", "series=63", "width=2250", "widthN=225", "open=60",
+          kSchiebeInneres}},
+        // Sliding-door wardrobes of 250, 270 (A under block code 8, C, D), 300 and 309 (A and B).
+        {"BuildSchrankElement_w250",
+         "BuildSchrankElement",
+         {"type=28", "kind=3", "option=12", "series=69", "width=2500", "widthN=250", "open=60",
+          kSchiebeInneres}},
+        {"BuildSchrankElement_w270_a",
+         "BuildSchrankElement",
+         {"type=28", "kind=3", "option=12", "series=64", "block=8", "width=2700", "widthN=270", "open=60",
+          kSchiebeInneres}},
+        {"BuildSchrankElement_w270_c",
+         "BuildSchrankElement",
+         {"type=123", "kind=3", "option=12", "series=63", "width=2700", "widthN=270", "open=60"}},
+        {"BuildSchrankElement_w270_d",
+         "BuildSchrankElement",
+         {"type=28", "kind=3", "option=12", "series=63", "width=2700", "widthN=270", "open=60",
+          kSchiebeInneres}},
+        {"BuildSchrankElement_w300_a",
+         "BuildSchrankElement",
+         {"type=28", "kind=3", "option=12", "series=63", "width=3000", "widthN=300", "open=60",
+          kSchiebeInneres}},
+        {"BuildSchrankElement_w300_b",
+         "BuildSchrankElement",
+         {"type=28", "kind=3", "option=12", "series=38", "width=3090", "widthN=309", "open=60",
+          kSchiebeInneres}},
         // The open cabinets of 50, 100 and 150.
         {"BuildSchrankElement_offen_50",
          "BuildSchrankElement",

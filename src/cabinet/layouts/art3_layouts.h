@@ -1,0 +1,29 @@
+// The layouts of the sliding-door wardrobes (compartment kind 3) that the kind-3 choice table leads to.
+#pragma once
+
+#include "cabinet/layout_table.h"
+
+namespace kv {
+
+// Two halves: 136/137 of the other series, 181 to 210, 225/226 of model 303.
+extern const Layout kH136;
+extern const Layout kH181;
+extern const Layout kH225;
+// A 90-cm and a 45-cm compartment (136/137), and the rest beside them (225/226).
+extern const Layout kA136;
+extern const Layout kA225;
+// Two 90-cm compartments and the rest: 225/226 of series 29 and 63, and 234 with combination drawers only.
+extern const Layout kB225;
+extern const Layout kB234;
+// 250: two 100s and the rest; 300 and 309: A (500, two thirds, the rest) or B (three 100s).
+extern const Layout kW250;
+extern const Layout kW300A;
+extern const Layout kW300B;
+// 270, 271 and 279: A (series 64, 77), B (types 105, 119-122), C (type 123), D and E (series 69, option 12).
+extern const Layout kW270A;
+extern const Layout kW270B;
+extern const Layout kW270C;
+extern const Layout kW270D;
+extern const Layout kW270E;
+
+}  // namespace kv
