@@ -42,6 +42,7 @@
 #include "storage/storage_modules.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
+#include "ui/model/article_gallery.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {
@@ -159,6 +160,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     RegisterElementMeshBuilders();
     RegisterSeriesMeshBuilders();
     UiHooks().BuildTesk3ArticlePreviewMesh = BuildTesk3ArticlePreviewMesh;
+    UiHooks().BuildPreviewElementMesh = BuildPreviewElementMesh;
+    UiHooks().BuildPreviewFennorMesh = BuildPreviewFennorMesh;
     // New plans, loads and view changes build the rooms; new chains face the camera.
     InstallSceneServices();
     // Options, room records and the preloader share the one texture table.
@@ -201,7 +204,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     owned.splash->DoNextStep();  // 12.
     OptionsStart(Option);        // 13.
     owned.splash->DoNextStep();  // 14.
-    KojenInit();                 // 15. (the gallery joins with the main window)
+    KojenInit();                 // 15.
+    ArticleAuswahlClear(ArticleAuswahl);
     owned.splash->DoNextStep();  // 16.
     if (!DataMemLoad()) {        // 17.
         platform::ShowMessage("Data load", "Error loading data. Refer to logfile for details.",
