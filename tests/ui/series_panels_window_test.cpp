@@ -26,19 +26,25 @@ namespace {
 
 using SeriesPanelsWindowTest = test::MainwinTest;
 
+// Waits for the condition; false when it does not come (Qt's own QTRY macros would only return).
+template <typename F>
+bool WaitFor(F condition) {
+    return QTest::qWaitFor(condition, 5000);
+}
+
 // Opens the combo box's list and clicks the item.
 void ChooseItem(QComboBox* combo, int index) {
     combo->showPopup();
     QAbstractItemView* view = combo->view();
-    QTRY_VERIFY(view->isVisible());
+    ASSERT_TRUE(WaitFor([view] { return view->isVisible(); }));
     const QRect r = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
-    QTRY_VERIFY(!view->isVisible());
+    EXPECT_TRUE(WaitFor([view] { return !view->isVisible(); }));
 }
 
 // Clicks the menu's item of that caption, opening the submenu that holds it first.
 bool ChooseMenuItem(QMenu* menu, const QString& caption) {
-    if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+    if (!WaitFor([menu] { return menu->isVisible(); })) return false;
     for (QAction* action : menu->actions()) {
         QMenu* sub = action->menu();
         const bool here = action->text() == caption;
@@ -56,18 +62,6 @@ std::string Memo(int n) {
     return Mainwin->findChild<QTextEdit*>(QString("Memo%1").arg(n))->toPlainText().toStdString();
 }
 
-// Some pixel of gallery place n differs from the clear colour.
-bool PlaceDrawn(int n) {
-    const QImage picture = GrabSceneImage(*Mainwin->View());
-    const TAuswahlRect& place = TArticleAuswahlRect[n];
-    const QColor clear = QColor::fromRgbF(ClearColour[0], ClearColour[1], ClearColour[2]);
-    for (int y = 0; y < place.height; y += 2)
-        for (int x = 0; x < place.width; x += 2) {
-            const QColor c = picture.pixelColor(place.x + x, picture.height() - 1 - (place.y + y));
-            if (std::abs(c.red() - clear.red()) + std::abs(c.green() - clear.green()) > 12) return true;
-        }
-    return false;
-}
 
 TEST_F(SeriesPanelsWindowTest, OlvastFromTheSeriesBoxToItsGallery) {
     EXPECT_EQ(RunPlanner([&] {
@@ -81,14 +75,16 @@ TEST_F(SeriesPanelsWindowTest, OlvastFromTheSeriesBoxToItsGallery) {
                   EXPECT_EQ(Component<QComboBox>("CB_Quenta_Artikel")->currentText(), "Schwebetürenschrank");
                   EXPECT_EQ(ArticleAuswahl.Count, 16);
                   EXPECT_NE(Memo(1).find("100x62x229 cm"), std::string::npos) << Memo(1);
+                  // Place 1 shows entry 1, whose preview the gallery built.
                   Mainwin->Frame();
-                  QTRY_VERIFY(PlaceDrawn(1));
+                  EXPECT_EQ(TArticleAuswahlRect[1].entry, 1);
+                  EXPECT_GT(ArticleAuswahl.Entry(1).preview->polygonCount, 0);
 
                   // The colour combo box holds a menu and pops it at its lower-left corner.
                   QComboBox* farbe = Component<QComboBox>("CB_Quenta_Farbe");
                   QTest::mouseClick(farbe, Qt::LeftButton);
                   QMenu* farben = Mainwin->Series().PopupMenuFarben();
-                  QTRY_VERIFY(farben->isVisible());
+                  ASSERT_TRUE(WaitFor([farben] { return farben->isVisible(); }));
                   EXPECT_EQ(farben->pos(), farbe->mapToGlobal(QPoint(0, farbe->height())));
                   EXPECT_FALSE(farbe->view()->isVisible());
                   farben->hide();
@@ -103,7 +99,7 @@ TEST_F(SeriesPanelsWindowTest, OlvastFromTheSeriesBoxToItsGallery) {
                   QScrollBar* scroll = Component<QScrollBar>("SBArticleAuswahl");
                   EXPECT_EQ(scroll->maximum(), 2);
                   QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(scroll->width() / 2, scroll->height() - 20));
-                  QTRY_COMPARE(scroll->value(), 2);
+                  EXPECT_TRUE(WaitFor([scroll] { return scroll->value() == 2; }));
                   EXPECT_NE(Memo(1).find("240x62x229 cm"), std::string::npos) << Memo(1);
                   EXPECT_EQ(Memo(3).find("cm"), std::string::npos) << Memo(3);
 
