@@ -13,12 +13,12 @@
 #include "catalogue/catalogue_tables.h"
 #include "meshbuild/element_mesh.h"
 #include "ui/model/article_gallery.h"
-#include "ui/model/panels/type_menus.h"
-#include "ui/model/series_panels.h"
-#include "ui/model/ui_hooks.h"
 #include "ui/model/panels/colour_menus.h"
 #include "ui/model/panels/quenta_cascade.h"
 #include "ui/model/panels/tesk3_cascade.h"
+#include "ui/model/panels/type_menus.h"
+#include "ui/model/series_panels.h"
+#include "ui/model/ui_hooks.h"
 
 namespace {
 

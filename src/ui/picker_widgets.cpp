@@ -49,17 +49,19 @@ void PickerMenu::AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
     }
 }
 
-void PickerMenu::Show(const MenuModel& model, const QComboBox& combo, std::function<void(const MenuItem&)> chosen) {
+void PickerMenu::Show(const MenuModel& model, const QComboBox& combo,
+                      std::function<void(const MenuItem&)> chosen) {
     clear();
     chosen_ = std::move(chosen);
     AddItems(*this, model.Items());
-    const int height = std::max(kMenuItemHeight, combo.view()->sizeHintForRow(0) > 0
-                                                     ? combo.view()->sizeHintForRow(0)
-                                                     : combo.fontMetrics().height() + 4);
-    const QString look = QString("QMenu { font: %1pt \"%2\"; min-width: %3px; }"
-                                 "QMenu::item { min-height: %4px; padding: 1px 6px; }"
-                                 "QMenu::item:selected { background: palette(highlight); "
-                                 "color: palette(highlighted-text); }")
+    const int height =
+        std::max(kMenuItemHeight, combo.view()->sizeHintForRow(0) > 0 ? combo.view()->sizeHintForRow(0)
+                                                                      : combo.fontMetrics().height() + 4);
+    const QString look = QString(
+                             "QMenu { font: %1pt \"%2\"; min-width: %3px; }"
+                             "QMenu::item { min-height: %4px; padding: 1px 6px; }"
+                             "QMenu::item:selected { background: palette(highlight); "
+                             "color: palette(highlighted-text); }")
                              .arg(combo.font().pointSizeF())
                              .arg(combo.font().family())
                              .arg(combo.width())

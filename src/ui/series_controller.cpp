@@ -115,8 +115,10 @@ struct Tesk3Layout {
     int geometry[7][2];
 };
 constexpr Tesk3Layout kTesk3Layouts[] = {
-    {TPanelLayout::Tesk3WithHandles, {{4, 155}, {161, 176}, {339, 189}, {530, 50}, {582, 40}, {624, 100}, {726, 119}}},
-    {TPanelLayout::Tesk3Plain, {{4, 220}, {226, 152}, {380, 226}, {608, 50}, {660, 62}, {724, 106}, {754, 76}}},
+    {TPanelLayout::Tesk3WithHandles,
+     {{4, 155}, {161, 176}, {339, 189}, {530, 50}, {582, 40}, {624, 100}, {726, 119}}},
+    {TPanelLayout::Tesk3Plain,
+     {{4, 220}, {226, 152}, {380, 226}, {608, 50}, {660, 62}, {724, 106}, {754, 76}}},
 };
 constexpr const char* kTesk3Combos[] = {"CB_Tesk3Kat_1", "CB_Tesk3Kat_2", "CB_Tesk3Kat_4", "CB_Tesk3Kat_5",
                                         "CB_Tesk3Kat_6", "CB_Tesk3Kat_7", "CB_Tesk3Kat_8"};
@@ -145,9 +147,8 @@ SeriesController::SeriesController(TMainwin& mainwin) : mainwin_(mainwin), saved
 
     FrameController& frame = mainwin.Layout();
     UiHookTable& ui = UiHooks();
-    ui.SetArticleMemo = [&frame](std::int32_t n, const std::string& a, const std::string& b, const std::string& c) {
-        frame.SetArticleMemo(n, a, b, c);
-    };
+    ui.SetArticleMemo = [&frame](std::int32_t n, const std::string& a, const std::string& b,
+                                 const std::string& c) { frame.SetArticleMemo(n, a, b, c); };
     ui.SBArticleAuswahlChange = [&frame] { frame.SBArticleAuswahlChange(); };
     SceneHookTable& scene = SceneHooks();
     scene.GalleryVisible = [] { return UIPanelsVisible; };
@@ -155,7 +156,8 @@ SeriesController::SeriesController(TMainwin& mainwin) : mainwin_(mainwin), saved
     scene.GalleryCount = [] { return ArticleAuswahl.Count; };
     scene.GalleryEntry = [](std::int32_t k) {
         const TArticleAuswahlEntry& e = ArticleAuswahl.Entry(k);
-        return TGalleryEntry{e.series, e.index, e.optionen.Breite, e.preview.get(), e.preview ? e.preview->stamp : 0};
+        return TGalleryEntry{e.series, e.index, e.optionen.Breite, e.preview.get(),
+                             e.preview ? e.preview->stamp : 0};
     };
     scene.PanelSeries = [] { return static_cast<std::int32_t>(AktModellReihe); };
     ElementsHooks().UpdateList = [this] { Forward([] { SeriesPanels().UpdateList(); }); };
@@ -212,7 +214,8 @@ void SeriesController::BuildPanels() {
     popup("CB_Ambrix_Artikelname", artikel_, 0);
 
     TSeriesPanels& model = SeriesPanels();
-    const auto follow = [this](const char* name, ChoiceList TQuentaPanel::*list, void (TSeriesPanels::*next)()) {
+    const auto follow = [this](const char* name, ChoiceList TQuentaPanel::*list,
+                               void (TSeriesPanels::*next)()) {
         QComboBox* combo = Combo(name);
         connect(combo, &QComboBox::activated, this, [this, list, next](int index) {
             Forward([&] {
@@ -239,7 +242,8 @@ void SeriesController::BuildSeriesBox() {
         const auto tag = static_cast<std::uint8_t>(button->property("Tag").toInt());
         connect(button, &QToolButton::clicked, this, [this, tag] {
             Forward([this, tag] {
-                SeriesPanels().Button_VorAuswahlClick(tag, {Button_montiert->isChecked(), Button_zerlegt->isChecked()});
+                SeriesPanels().Button_VorAuswahlClick(
+                    tag, {Button_montiert->isChecked(), Button_zerlegt->isChecked()});
             });
         });
     }
@@ -288,7 +292,8 @@ void SeriesController::Refresh() {
     const auto& frames = mainwin_.Layout().SeriesPanels();
     for (std::size_t i = 0; i < frames.size(); ++i)
         frames[i]->setVisible(UIPanelsVisible && static_cast<int>(i) == FrameIndex(m.shown));
-    if (QToolButton* lampen = mainwin_.Commands().Button("Button_Lampen")) lampen->setEnabled(m.lampenEnabled);
+    if (QToolButton* lampen = mainwin_.Commands().Button("Button_Lampen"))
+        lampen->setEnabled(m.lampenEnabled);
     const TSeriesRoute route = SeriesRoute(AktModellReihe);
     if (route.panel == TSeriesPanel::Tesk3) ApplyTesk3Layout();
     if (route.panel == TSeriesPanel::Tolva2) ApplyTolva2Layout();
@@ -305,7 +310,9 @@ void SeriesController::RefreshSeriesBox() {
         for (const std::uint8_t series : m.combo.items) {
             const std::string_view logo = SeriesLogoName(series);
             QPixmap picture;
-            if (!logo.empty()) picture.load(":/logos/" + QString::fromUtf8(logo.data(), static_cast<int>(logo.size())) + ".bmp");
+            if (!logo.empty())
+                picture.load(":/logos/" + QString::fromUtf8(logo.data(), static_cast<int>(logo.size())) +
+                             ".bmp");
             if (picture.isNull()) {
                 CB_Reihe->addItem(QString::fromStdString(ModellReiheName(static_cast<TModellReihe>(series))));
                 continue;
@@ -337,9 +344,12 @@ void SeriesController::RefreshQuenta() {
         int left;  // -1 keeps the place
         int width;
     } rows[] = {
-        {"CB_Quenta_Farbe", c.farbe, -1, -1},          {"CB_Quenta_Front", c.front, -1, c.frontWidth},
-        {"CB_Quenta_Hoehe", c.hoehe, c.hoeheLeft, -1}, {"CB_Quenta_Laenge", c.tiefe, c.tiefeLeft, -1},
-        {"CB_Quenta_Breite", c.breite, c.breiteLeft, -1}, {"CB_Quenta_Griffe", c.griffe, -1, -1},
+        {"CB_Quenta_Farbe", c.farbe, -1, -1},
+        {"CB_Quenta_Front", c.front, -1, c.frontWidth},
+        {"CB_Quenta_Hoehe", c.hoehe, c.hoeheLeft, -1},
+        {"CB_Quenta_Laenge", c.tiefe, c.tiefeLeft, -1},
+        {"CB_Quenta_Breite", c.breite, c.breiteLeft, -1},
+        {"CB_Quenta_Griffe", c.griffe, -1, -1},
     };
     for (const auto& r : rows) {
         QComboBox* combo = Combo(r.combo);
@@ -358,8 +368,8 @@ void SeriesController::RefreshQuenta() {
         for (const ComboRow& row : panel.rows)
             if (row.text != kFixed)
                 if (QLabel* label = mainwin_.findChild<QLabel*>(LabelName(row.combo)))
-                    label->setText(QString::fromStdString(row.text == 11 ? CodeText(kKranzMenu, 1)
-                                                                         : CodeText(kSerienPanelTexte, row.text)));
+                    label->setText(QString::fromStdString(
+                        row.text == 11 ? CodeText(kKranzMenu, 1) : CodeText(kSerienPanelTexte, row.text)));
 }
 
 void SeriesController::ApplyTesk3Layout() {
@@ -390,14 +400,17 @@ void SeriesController::ApplyTesk3Layout() {
 
 void SeriesController::ApplyTolva2Layout() {
     const std::uint8_t s = AktModellReihe;
-    const auto place = [this](int farbeWidth, int frontLeft, int frontWidth, int sockelLeft, int sockelWidth) {
+    const auto place = [this](int farbeWidth, int frontLeft, int frontWidth, int sockelLeft,
+                              int sockelWidth) {
         Combo("CB_Tolva2Kat_2")->resize(farbeWidth, kComboHeight);
         Combo("CB_Tolva2Kat_4")->setGeometry(frontLeft, kComboTop, frontWidth, kComboHeight);
         mainwin_.findChild<QLabel*>(LabelName("CB_Tolva2Kat_4"))->move(frontLeft, kLabelTop);
         Combo("CB_Tolva2Kat_5")->setGeometry(sockelLeft, kComboTop, sockelWidth, kComboHeight);
         mainwin_.findChild<QLabel*>(LabelName("CB_Tolva2Kat_5"))->move(sockelLeft, kLabelTop);
     };
-    const auto in = [s](std::initializer_list<int> set) { return std::find(set.begin(), set.end(), s) != set.end(); };
+    const auto in = [s](std::initializer_list<int> set) {
+        return std::find(set.begin(), set.end(), s) != set.end();
+    };
     if (in({4, 6, 19, 54, 60})) place(202, 440, 129, 576, 97);
     if (in({31, 32, 33, 35, 36, 61, 73})) place(192, 430, 100, 537, 136);
     if (in({34, 37, 66, 67, 74, 75, 76})) {
@@ -413,7 +426,8 @@ bool SeriesController::eventFilter(QObject* watched, QEvent* event) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const qreal ratio = mainwin_.View()->devicePixelRatioF();
         const QPointF p = press->position() * ratio;
-        ArticleAuswahlHitTest(ArticleAuswahl, static_cast<std::int32_t>(p.x()), static_cast<std::int32_t>(p.y()),
+        ArticleAuswahlHitTest(ArticleAuswahl, static_cast<std::int32_t>(p.x()),
+                              static_cast<std::int32_t>(p.y()),
                               static_cast<std::int32_t>(mainwin_.View()->height() * ratio));
     }
     return QObject::eventFilter(watched, event);

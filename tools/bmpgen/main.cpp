@@ -370,7 +370,8 @@ bool ParseLine(const std::vector<std::string>& words, Line& line, std::string& e
     for (std::size_t i = 2; i < words.size(); ++i) {
         const std::size_t eq = words[i].find('=');
         // The text of a label or picture may hold "=", so it is always positional.
-        const bool textParam = (line.kind == "label" || line.kind == "picture" || line.kind == "logo") && line.params.empty();
+        const bool textParam =
+            (line.kind == "label" || line.kind == "picture" || line.kind == "logo") && line.params.empty();
         if (eq == std::string::npos || textParam) {
             line.params.push_back(words[i]);
             continue;
@@ -390,7 +391,8 @@ bool ParseLine(const std::vector<std::string>& words, Line& line, std::string& e
         return false;
     }
     // Colours are the last three parameters of every kind that has them.
-    const std::size_t colourFrom = (line.kind == "label" || line.kind == "picture" || line.kind == "logo") ? 1 : 0;
+    const std::size_t colourFrom =
+        (line.kind == "label" || line.kind == "picture" || line.kind == "logo") ? 1 : 0;
     for (std::size_t i = colourFrom; i < line.params.size(); ++i)
         if (!ParseInt(line.params[i], 0, 255)) {
             error = "a colour value must be 0..255: " + line.params[i];

@@ -248,11 +248,12 @@ bool PalvoCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c)
 void PrintGallery(const std::vector<kv::TGalerieKandidat>& kandidaten) {
     std::cout << "gallery:" << (kandidaten.empty() ? " (empty)" : "") << '\n';
     for (const kv::TGalerieKandidat& k : kandidaten)
-        std::cout << "  " << k.index << ' ' << kv::DataElementArray[k.index].Artikelnummer() << " | " << k.line1
-                  << " | " << k.line2 << " | " << k.line3 << '\n';
+        std::cout << "  " << k.index << ' ' << kv::DataElementArray[k.index].Artikelnummer() << " | "
+                  << k.line1 << " | " << k.line2 << " | " << k.line3 << '\n';
 }
 
-bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c, const kv::TMarkedView& marked) {
+bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c,
+                   const kv::TMarkedView& marked) {
     kv::ChoiceList fronts, heights, depths, widths, handles;
     const std::uint8_t kind = s.Quenta.Artikel;
     if (kv::QuentaControlsFor(series, kind).weiter == kv::TQuentaWeiter::Passepartout) {
@@ -262,7 +263,8 @@ bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c
     kv::FillQuentaFrontList(s, series, fronts);
     if (!Show("front", fronts, c)) return false;
     const std::int32_t preset = kv::QuentaHeightPreset(series, kind, marked);
-    kv::FillQuentaHeightList(s, series, heights, fronts.SelectedIndex(), preset < 0 ? kv::kKeineVorzugshoehe : preset);
+    kv::FillQuentaHeightList(s, series, heights, fronts.SelectedIndex(),
+                             preset < 0 ? kv::kKeineVorzugshoehe : preset);
     if (!Show("height", heights, c)) return false;
     kv::FillQuentaDepthList(s, series, depths, heights.SelectedCode());
     if (!Show("depth", depths, c)) return false;
@@ -425,7 +427,8 @@ bool TakeOptions(std::vector<std::string>& args, std::string& marked, bool& befo
         } else if (args[i] == "--marked") {
             if (i + 1 >= args.size()) return false;
             marked = args[i + 1];
-            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i + 2));
         } else {
             ++i;
         }
@@ -461,7 +464,8 @@ int PanelCommand(const std::vector<std::string>& given) {
             return kFailed;
         }
         std::cout << "marked: " << markedArticle << " (series " << int{marked.series} << ", kind "
-                  << int{marked.row.Artikelname()} << "), insertion " << (before ? "before" : "after") << '\n';
+                  << int{marked.row.Artikelname()} << "), insertion " << (before ? "before" : "after")
+                  << '\n';
     }
     Panel panel = PanelOf(series);
     auto reihe = static_cast<std::uint8_t>(series);

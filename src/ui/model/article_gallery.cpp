@@ -23,7 +23,8 @@ struct GalerieSerien {
     std::initializer_list<std::uint8_t> serien;
 };
 const GalerieSerien kGalerieSerien[] = {
-    {TGalerieTabelle::Tesk3, {1, 2, 3, 7, 13, 14, 15, 17, 20, 47, 48, 49, 50, 51, 52, 53, 58, 59, 62, 64, 70}},
+    {TGalerieTabelle::Tesk3,
+     {1, 2, 3, 7, 13, 14, 15, 17, 20, 47, 48, 49, 50, 51, 52, 53, 58, 59, 62, 64, 70}},
     {TGalerieTabelle::Olvena, {4}},
     {TGalerieTabelle::Palvo, {5, 16, 18, 55, 57}},
     {TGalerieTabelle::Tolva2, {6, 19, 54, 60}},
@@ -117,7 +118,8 @@ void ArticleAuswahlShowPage(const TArticleAuswahl& gallery, std::int32_t page) {
     }
 }
 
-void ArticleAuswahlHitTest(TArticleAuswahl& gallery, std::int32_t x, std::int32_t y, std::int32_t viewHeight) {
+void ArticleAuswahlHitTest(TArticleAuswahl& gallery, std::int32_t x, std::int32_t y,
+                           std::int32_t viewHeight) {
     gallery.SelectedArticle = 0;
     for (std::int32_t n = 1; n <= kGaleriePlaetze; ++n) {
         const TAuswahlRect& place = TArticleAuswahlRect[n];

@@ -67,8 +67,8 @@ enum class KranzVariante : std::uint8_t { Grund, Ivetta, Olvast };
 
 struct GalleryRule {
     Ranges series;
-    int kind;           // -1: any kind
-    bool sizes;         // also compared: handle +87, depth +102, height +100
+    int kind;    // -1: any kind
+    bool sizes;  // also compared: handle +87, depth +102, height +100
     Test test;
     KranzVariante variante = KranzVariante::Grund;
 };
@@ -110,10 +110,12 @@ const GalleryRule& RuleOf(std::uint8_t series, std::uint8_t kind) {
     return kGalleryRules[std::size(kGalleryRules) - 1];
 }
 
-bool KranzblendePasst(KranzVariante variante, const TDataElementArrayEntry& row, const TDataElementArrayEntry& m) {
+bool KranzblendePasst(KranzVariante variante, const TDataElementArrayEntry& row,
+                      const TDataElementArrayEntry& m) {
     for (const KranzRegel& regel : kKranzRegeln) {
         if (regel.markedKind != m.Artikelname()) continue;
-        if (std::find(regel.varianten.begin(), regel.varianten.end(), variante) == regel.varianten.end()) continue;
+        if (std::find(regel.varianten.begin(), regel.varianten.end(), variante) == regel.varianten.end())
+            continue;
         return row.Ausfuehrung() == regel.subKind && (!regel.width || row.BreiteN() == m.BreiteN());
     }
     return false;
@@ -128,12 +130,13 @@ bool PassesTest(const GalleryRule& rule, std::uint8_t series, const TDataElement
     const std::uint8_t k = m.Artikelname();
     switch (rule.test) {
         case Test::Rahmen35:
-            return (k == 28 || k == 29 || k == 107) && row.HoeheN() == m.HoeheN() && row.BreiteN() == m.BreiteN() &&
-                   row.TuerenArt() == m.TuerenArt();
+            return (k == 28 || k == 29 || k == 107) && row.HoeheN() == m.HoeheN() &&
+                   row.BreiteN() == m.BreiteN() && row.TuerenArt() == m.TuerenArt();
         case Test::Kranzblende:
             return KranzblendePasst(rule.variante, row, m);
         case Test::Rahmen133:
-            return (k == 28 || (k >= 119 && k <= 123)) && row.HoeheN() == m.HoeheN() && row.BreiteN() == m.BreiteN();
+            return (k == 28 || (k >= 119 && k <= 123)) && row.HoeheN() == m.HoeheN() &&
+                   row.BreiteN() == m.BreiteN();
         case Test::Seiten138:
             return k == 29 && row.HoeheN() == m.HoeheN();
         case Test::KeinUnterteil1:
@@ -266,13 +269,14 @@ std::array<std::string, 3> QuentaGalleryTexts(const TDataElementArrayEntry& r) {
     const std::uint8_t s = r.Modellreihe(), k = r.Artikelname();
     if (In({{8, 9}, {21, 21}, {24, 30}, {40, 45}}, s)) {
         const bool eck = k == 3 || k == 33 || k == 72 || k == 83 || k == 95 || k == 125;
-        return {eck ? D({r.Breite2(), r.Tiefe2(), r.HoeheN()}) : Groesse(r), Beschreibung(r) + "; " + FrontText(r),
-                Schubkaesten(r) + Glas(r)};
+        return {eck ? D({r.Breite2(), r.Tiefe2(), r.HoeheN()}) : Groesse(r),
+                Beschreibung(r) + "; " + FrontText(r), Schubkaesten(r) + Glas(r)};
     }
     if (In({{38, 39}, {69, 69}}, s))
         return {Groesse(r), FrontText(r) + SchubkaestenWennDa(r),
                 k == 115 ? Beschreibung(r) : CodeText(kTuerenArten, r.TuerenArt())};
-    if (s == 56 && k == 28) return {D({r.BreiteN(), r.TiefeN(), r.HoeheN()}, "0 cm"), FrontText(r), Beschreibung(r)};
+    if (s == 56 && k == 28)
+        return {D({r.BreiteN(), r.TiefeN(), r.HoeheN()}, "0 cm"), FrontText(r), Beschreibung(r)};
     if (s == 56)
         return {Beschreibung(r), Groesse(r),
                 FrontText(r) + "; " + Schubkaesten(r) + "; " + TuerenAnzahl(r) + Glas(r)};
@@ -298,7 +302,8 @@ std::vector<TGalerieKandidat> QuentaGalleryCandidates(std::uint8_t series, const
 }
 
 std::vector<TGalerieKandidat> PassepartoutCandidates(std::uint8_t series, const TMarkedView& marked) {
-    static constexpr OrderField kRahmen[] = {general_field::H, general_field::C, general_field::K, general_field::S};
+    static constexpr OrderField kRahmen[] = {general_field::H, general_field::C, general_field::K,
+                                             general_field::S};
     const auto walk = [](const TDataElementArrayEntry& key, std::optional<std::int16_t> breite,
                          std::string_view unit) {
         std::vector<TGalerieKandidat> out;

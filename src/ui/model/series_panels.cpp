@@ -182,7 +182,8 @@ void TSeriesPanels::QuentaFarbenChange(const MenuItem* menuItem) {
     std::string caption;
     if (menuItem != nullptr)
         ResolveQuentaColours(KatPickerState, AktModellReihe,
-                             menuItem->colours ? *menuItem->colours : ColourChoiceOfTag(menuItem->Tag), caption);
+                             menuItem->colours ? *menuItem->colours : ColourChoiceOfTag(menuItem->Tag),
+                             caption);
     else
         ResolveQuentaColours(KatPickerState, AktModellReihe, caption);
     quenta.farbeCaption = caption;

@@ -19,12 +19,11 @@ constexpr TSeriesListPlace S(std::uint8_t s) {
     return {s, s};
 }
 constexpr TSeriesListPlace kDisplayOrder[] = {
-    S(70), S(64), S(47), S(48), S(49),     S(50), S(51), S(52), S(53), S(62), S(13), S(14),
-    S(15), S(16), S(18), S(59), S(7),      S(54), S(61), S(57), S(19), S(60), S(20), S(6),
-    S(4),  S(8),  S(9),  {10, 12}, S(1),   S(2),  S(3),  S(5),  S(76), S(74), S(75), {21, 23},
-    S(68), S(63), S(24), S(25), S(26),     S(27), S(28), S(29), S(30), S(66), S(67), S(65),
-    S(71), S(73), S(72), S(56), S(38),     S(39), S(69), S(40), S(41), S(42), S(43), S(44),
-    S(45), S(55), S(31), S(32), S(33),     S(34), S(35), S(36), S(37), S(46),
+    S(70), S(64), S(47), S(48), S(49), S(50), S(51), S(52),    S(53), S(62), S(13), S(14), S(15), S(16),
+    S(18), S(59), S(7),  S(54), S(61), S(57), S(19), S(60),    S(20), S(6),  S(4),  S(8),  S(9),  {10, 12},
+    S(1),  S(2),  S(3),  S(5),  S(76), S(74), S(75), {21, 23}, S(68), S(63), S(24), S(25), S(26), S(27),
+    S(28), S(29), S(30), S(66), S(67), S(65), S(71), S(73),    S(72), S(56), S(38), S(39), S(69), S(40),
+    S(41), S(42), S(43), S(44), S(45), S(55), S(31), S(32),    S(33), S(34), S(35), S(36), S(37), S(46),
 };
 
 // A set of series codes as closed ranges.
@@ -49,7 +48,8 @@ const RouteRow kRoutes[] = {
     {{{4, 4}}, {TArticleMenu::Olvena, TPanelLayout::Tolva2Panel, TSeriesPanel::Tolva2}},
     {{{6, 6}, {19, 19}, {54, 54}, {60, 60}, {31, 37}, {61, 61}, {66, 67}, {73, 76}},
      {TArticleMenu::Tolva2, TPanelLayout::Tolva2Panel, TSeriesPanel::Tolva2}},
-    {{{5, 5}, {16, 16}, {18, 18}, {55, 55}, {57, 57}}, {TArticleMenu::Palvo, TPanelLayout::None, TSeriesPanel::Palvo}},
+    {{{5, 5}, {16, 16}, {18, 18}, {55, 55}, {57, 57}},
+     {TArticleMenu::Palvo, TPanelLayout::None, TSeriesPanel::Palvo}},
     {{{65, 65}, {71, 72}}, {TArticleMenu::Ambrix, TPanelLayout::None, TSeriesPanel::Ambrix}},
     {{{8, 9}, {21, 30}, {38, 45}, {56, 56}, {63, 63}, {68, 69}, {77, 77}},
      {TArticleMenu::Quenta, TPanelLayout::None, TSeriesPanel::Quenta}},
@@ -79,10 +79,10 @@ struct Logo {
     std::string_view name;
 };
 constexpr Logo kLogos[] = {
-    {29, "Fennor"},  {30, "FENNOREXTRA"}, {34, "TELVA_NEU"},   {37, "DONSAEXTRA"}, {46, "WERBEMITTEL"},
-    {63, "OLVAST"},  {64, "ULMORA"},      {66, "SARVEL"},      {67, "SARVEL_BEDS"}, {68, "KOLPIN"},
-    {69, "SKARNOEXTRA"}, {70, "TESK_5"},  {71, "AMBRIX"},      {74, "VIRLO"},      {75, "VIRLO_DEL"},
-    {76, "BARSKO"},  {77, "ULMORA"},
+    {29, "Fennor"},      {30, "FENNOREXTRA"}, {34, "TELVA_NEU"}, {37, "DONSAEXTRA"},  {46, "WERBEMITTEL"},
+    {63, "OLVAST"},      {64, "ULMORA"},      {66, "SARVEL"},    {67, "SARVEL_BEDS"}, {68, "KOLPIN"},
+    {69, "SKARNOEXTRA"}, {70, "TESK_5"},      {71, "AMBRIX"},    {74, "VIRLO"},       {75, "VIRLO_DEL"},
+    {76, "BARSKO"},      {77, "ULMORA"},
 };
 
 }  // namespace
@@ -106,7 +106,8 @@ TSeriesCombo BuildSeriesCombo(const TSeriesAvailability& avail, bool montiertDow
         if (!listed) continue;
         const auto item = static_cast<std::int32_t>(combo.items.size());
         combo.items.push_back(place.first);
-        for (int s = place.first; s <= place.last; ++s) combo.ModellReiheID[static_cast<std::size_t>(s)] = item;
+        for (int s = place.first; s <= place.last; ++s)
+            combo.ModellReiheID[static_cast<std::size_t>(s)] = item;
     }
     return combo;
 }
@@ -125,7 +126,8 @@ std::uint8_t SeriesOfItem(const TSeriesCombo& combo, std::int32_t item) {
 }
 
 TVorAuswahl Button_VorAuswahlClick(const TSeriesAvailability& avail, TVorAuswahl buttons, std::uint8_t tag) {
-    if (!buttons.montiert && !buttons.zerlegt) (tag == kDeliveryZerlegt ? buttons.zerlegt : buttons.montiert) = true;
+    if (!buttons.montiert && !buttons.zerlegt)
+        (tag == kDeliveryZerlegt ? buttons.zerlegt : buttons.montiert) = true;
     if (buttons.montiert && NoSeriesWithDeliveryForm(avail, kDeliveryMontiert)) buttons.montiert = false;
     if (buttons.zerlegt && NoSeriesWithDeliveryForm(avail, kDeliveryZerlegt)) buttons.zerlegt = false;
     if (buttons.montiert || buttons.zerlegt) return buttons;

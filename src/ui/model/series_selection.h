@@ -4,8 +4,8 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +29,7 @@ struct TSeriesListPlace {
 std::span<const TSeriesListPlace> SeriesDisplayOrder();
 
 struct TSeriesCombo {
-    std::vector<std::uint8_t> items;         // per item: the series whose logo it shows
+    std::vector<std::uint8_t> items;             // per item: the series whose logo it shows
     std::array<std::int32_t, 79> ModellReiheID;  // per series: its item, -1 when not listed
     TSeriesCombo() { ModellReiheID.fill(-1); }
 };

@@ -30,15 +30,18 @@ struct UiHookTable {
     // series' builder is installed, its stand-in makes the box of the row's sizes. ----
     std::function<void(TMeshData2& mesh, const TTesk3DataEntry& row)> BuildTesk3ArticlePreviewMesh =
         [](TMeshData2& mesh, const TTesk3DataEntry& row) {
-            PreviewStandInBox(mesh, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10, row.Aussenfarbe());
+            PreviewStandInBox(mesh, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10,
+                              row.Aussenfarbe());
         };
     std::function<void(TMeshData2& mesh, const TOlvenaDataEntry& row)> BuildOlvenaPreviewMesh =
         [](TMeshData2& mesh, const TOlvenaDataEntry& row) {
-            PreviewStandInBox(mesh, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10, row.Aussenfarbe());
+            PreviewStandInBox(mesh, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10,
+                              row.Aussenfarbe());
         };
     std::function<void(TMeshData2& mesh, const TTolva2DataEntry& row)> BuildTolva2PreviewMesh =
         [](TMeshData2& mesh, const TTolva2DataEntry& row) {
-            PreviewStandInBox(mesh, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10, row.Aussenfarbe());
+            PreviewStandInBox(mesh, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10,
+                              row.Aussenfarbe());
         };
     // The general table's rows of the Palvo family, of most series, and of the Fennor series with the
     // entry's option block.
@@ -50,10 +53,12 @@ struct UiHookTable {
         [](TMeshData2& mesh, const TDataElementArrayEntry& row) {
             PreviewStandInBox(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), row.Aussenfarbe());
         };
-    std::function<void(TMeshData2& mesh, const TFennorElementSchrank& optionen, const TDataElementArrayEntry& row)>
-        BuildPreviewFennorMesh = [](TMeshData2& mesh, const TFennorElementSchrank&, const TDataElementArrayEntry& row) {
-            PreviewStandInBox(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), row.Aussenfarbe());
-        };
+    std::function<void(TMeshData2& mesh, const TFennorElementSchrank& optionen,
+                       const TDataElementArrayEntry& row)>
+        BuildPreviewFennorMesh =
+            [](TMeshData2& mesh, const TFennorElementSchrank&, const TDataElementArrayEntry& row) {
+                PreviewStandInBox(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), row.Aussenfarbe());
+            };
 };
 
 // The hooks in force.

@@ -19,10 +19,13 @@ class ArticleGalleryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string lines;
-        for (int i = 1; i <= 130; ++i) lines += "general Modellreihe=63 Artikelname=28 BreiteN=" + std::to_string(i) + "\n";
+        for (int i = 1; i <= 130; ++i)
+            lines += "general Modellreihe=63 Artikelname=28 BreiteN=" + std::to_string(i) + "\n";
         catalogue.Publish(lines);
         UiHooks().SetArticleMemo = [this](std::int32_t n, const std::string& a, const std::string& b,
-                                          const std::string& c) { memos.push_back({n, a + "|" + b + "|" + c}); };
+                                          const std::string& c) {
+            memos.push_back({n, a + "|" + b + "|" + c});
+        };
         ArticleAuswahlClear(gallery);
     }
     // Adds candidates 1..n: row k with the lines "k", "b", "c".
@@ -118,9 +121,9 @@ TEST_F(ArticleGalleryTest, EachSeriesTableBuildsItsPreviewWithItsBuilder) {
     const struct {
         std::uint8_t series;
         const char* builder;
-    } cases[] = {{1, "Tesk3"},  {70, "Tesk3"},   {64, "Tesk3"},   {4, "Olvena"},   {5, "Palvo"},  {57, "Palvo"},
-                 {6, "Tolva2"}, {60, "Tolva2"},  {29, "Fennor"},  {30, "Fennor"},  {0, "General"}, {63, "General"},
-                 {8, "General"}, {71, "General"}};
+    } cases[] = {{1, "Tesk3"},   {70, "Tesk3"},   {64, "Tesk3"},  {4, "Olvena"},  {5, "Palvo"},
+                 {57, "Palvo"},  {6, "Tolva2"},   {60, "Tolva2"}, {29, "Fennor"}, {30, "Fennor"},
+                 {0, "General"}, {63, "General"}, {8, "General"}, {71, "General"}};
     for (const auto& c : cases) {
         called.clear();
         ArticleAuswahlAdd(gallery, c.series, 1, "", "", "");
