@@ -186,6 +186,9 @@ void QuentaToGallery(benchmark::State& state, bool previews) {
         kv::UiHooks().BuildPreviewElementMesh = [](kv::TMeshData2&, const kv::TDataElementArrayEntry&) {};
     kv::TSeriesPanels panels;
     panels.marked = [] { return kv::TMarkedView{}; };
+    // The first fill makes the gallery's 120 preview buffers, which later fills reuse.
+    kv::AktModellReihe = kGallerySeries;
+    panels.QuentaMenuChange(kGalleryType);
     for (auto _ : state) {
         kv::AktModellReihe = kGallerySeries;
         kv::FillQuentaTypeMenu(kGallerySeries, panels.artikelMenu);
