@@ -1,6 +1,8 @@
 // The series panels on full-size tables (70,000 general rows, 60,000 Tesk3 rows): a colour menu of a
-// series that offers 65 colours, and the Quenta and Tesk3 cascades from the front list to the key record.
-// Targets (release build): the colour menu under 10 ms, each cascade under 2 ms.
+// series that offers 65 colours, the Quenta and Tesk3 cascades from the front list to the key record, and
+// the data-driven panel from its article menu to a gallery of 120 candidates, without previews and with
+// the real preview builders. Targets (release build): the colour menu under 10 ms, each cascade under
+// 2 ms, the data-driven panel to its gallery without previews under 5 ms (with previews: reported).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,9 +11,14 @@
 
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
+#include "meshbuild/element_mesh.h"
+#include "ui/model/article_gallery.h"
 #include "ui/model/panels/colour_menus.h"
 #include "ui/model/panels/quenta_cascade.h"
 #include "ui/model/panels/tesk3_cascade.h"
+#include "ui/model/panels/type_menus.h"
+#include "ui/model/series_panels.h"
+#include "ui/model/ui_hooks.h"
 
 namespace {
 
@@ -19,6 +26,9 @@ constexpr int kGeneralRows = 70000;
 constexpr int kTesk3Rows = 60000;
 constexpr std::uint8_t kQuenta = 63, kQuentaType = 28;
 constexpr std::uint8_t kTesk3 = 70, kTesk3Type = 7;
+// Series 68, type 29: one key of 120 wardrobes (widths 41..160 cm).
+constexpr std::uint8_t kGallerySeries = 68, kGalleryType = 29;
+constexpr int kGalleryRows = 120;
 
 // Series 63, type 28: every second colour 0..64 with two first colours, each pair with fronts, heights,
 // depths, widths and handles to choose from; the rest of the table other series.
@@ -40,6 +50,24 @@ void FillGeneral() {
                 row.SetBreiteN(static_cast<std::int16_t>(50 + i / 120 * 50));
                 rows.push_back(row);
             }
+    for (int i = 0; i < kGalleryRows; ++i) {
+        kv::TDataElementArrayEntry row;
+        row.SetModellreihe(kGallerySeries);
+        row.SetArtikelname(kGalleryType);
+        row.SetAussenfarbe(9);
+        row.SetFarbe(9);
+        row.SetFront(15);
+        row.SetHoeheN(197);
+        row.SetTiefeN(56);
+        row.SetGriff(8);
+        row.SetTuerenAnzahl(12);
+        row.SetTuerenArt(1);
+        row.SetBreiteN(static_cast<std::int16_t>(41 + i));
+        row.SetBreite(static_cast<std::int16_t>(410 + 10 * i));
+        row.SetHoehe(1970);
+        row.SetTiefe(560);
+        rows.push_back(row);
+    }
     for (int i = 0; static_cast<int>(rows.size()) < kGeneralRows; ++i) {
         kv::TDataElementArrayEntry row;
         row.SetModellreihe(static_cast<std::uint8_t>(29 + i % 30));
@@ -145,5 +173,41 @@ void BM_Tesk3Cascade(benchmark::State& state) {
     state.SetLabel("target < 2 ms; " + std::to_string(handles.Count()) + " handles");
 }
 BENCHMARK(BM_Tesk3Cascade)->Unit(benchmark::kMillisecond);
+
+// From the article menu of the data-driven panel to its gallery: the kind chosen, the colours, front,
+// height, depth and handle lists, and the 120 candidates of the key with their texts.
+void QuentaToGallery(benchmark::State& state, bool previews) {
+    Tables();
+    kv::KatPickerStateReset(kv::KatPickerState);
+    kv::UiHooks() = kv::UiHookTable{};
+    if (previews)
+        kv::UiHooks().BuildPreviewElementMesh = kv::BuildPreviewElementMesh;
+    else
+        kv::UiHooks().BuildPreviewElementMesh = [](kv::TMeshData2&, const kv::TDataElementArrayEntry&) {};
+    kv::TSeriesPanels panels;
+    panels.marked = [] { return kv::TMarkedView{}; };
+    // The first fill makes the gallery's 120 preview buffers, which later fills reuse.
+    kv::AktModellReihe = kGallerySeries;
+    panels.QuentaMenuChange(kGalleryType);
+    for (auto _ : state) {
+        kv::AktModellReihe = kGallerySeries;
+        kv::FillQuentaTypeMenu(kGallerySeries, panels.artikelMenu);
+        panels.QuentaMenuChange(kGalleryType);
+        benchmark::DoNotOptimize(kv::ArticleAuswahl.Count);
+    }
+    state.SetLabel(std::string(previews ? "previews built; " : "target < 5 ms; ") +
+                   std::to_string(kv::ArticleAuswahl.Count) + " candidates");
+    kv::UiHooks() = kv::UiHookTable{};
+}
+
+void BM_QuentaMenuToGallery120(benchmark::State& state) {
+    QuentaToGallery(state, false);
+}
+BENCHMARK(BM_QuentaMenuToGallery120)->Unit(benchmark::kMillisecond);
+
+void BM_QuentaMenuToGallery120WithPreviews(benchmark::State& state) {
+    QuentaToGallery(state, true);
+}
+BENCHMARK(BM_QuentaMenuToGallery120WithPreviews)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -52,6 +52,7 @@
 #include "ui/entscheidungs_dialog.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
+#include "ui/model/article_gallery.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/zubehoer_validation.h"
 #include "ui/option_window.h"
@@ -187,6 +188,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     UiHooks().BuildTesk3ArticlePreviewMesh = BuildTesk3ArticlePreviewMesh;
     UiHooks().ExportGrundriss = [](const std::string& file) { ExportGrundriss(file); };
     UiHooks().ExportKranz = [](const std::string& file) { ExportKranz(file); };
+    UiHooks().BuildPreviewElementMesh = BuildPreviewElementMesh;
+    UiHooks().BuildPreviewFennorMesh = BuildPreviewFennorMesh;
     // New plans, loads and view changes build the rooms; new chains face the camera.
     InstallSceneServices();
     // Options, room records and the preloader share the one texture table.
@@ -231,7 +234,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     owned.splash->DoNextStep();  // 12.
     OptionsStart(Option);        // 13.
     owned.splash->DoNextStep();  // 14.
-    KojenInit();                 // 15. (the gallery joins with the main window)
+    KojenInit();                 // 15.
+    ArticleAuswahlClear(ArticleAuswahl);
     owned.splash->DoNextStep();  // 16.
     if (!DataMemLoad()) {        // 17.
         platform::ShowMessage("Data load", "Error loading data. Refer to logfile for details.",

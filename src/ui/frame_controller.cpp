@@ -20,10 +20,10 @@
 #include "scene/camera.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
+#include "ui/model/article_gallery.h"
 #include "ui/model/mainwin_layout.h"
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/mainwin_texts.h"
-#include "ui/model/ui_hooks.h"
 
 namespace kv {
 namespace {
@@ -306,13 +306,13 @@ void FrameController::SetArticleMemo(std::int32_t n, const std::string& a, const
 }
 
 void FrameController::SBArticleAuswahlChange() {
-    const std::int32_t eintraege = UiHooks().GalerieAnzahl();
+    const std::int32_t eintraege = ArticleAuswahl.Count;
     const std::int32_t position = GalerieScrollPosition(eintraege, SBArticleAuswahl->value());
     const QSignalBlocker still(SBArticleAuswahl);
     SBArticleAuswahl->setRange(1, GalerieScrollMax(eintraege));
     SBArticleAuswahl->setPageStep(1);
     SBArticleAuswahl->setValue(position);
-    UiHooks().ArticleAuswahlShowPage(SBArticleAuswahl->value());
+    ArticleAuswahlShowPage(ArticleAuswahl, SBArticleAuswahl->value());
     DoRenderNextFrame();
 }
 

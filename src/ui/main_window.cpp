@@ -28,6 +28,7 @@
 #include "ui/model/mainwin_layout.h"
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/plan_commands.h"
+#include "ui/series_controller.h"
 
 namespace kv {
 
@@ -59,6 +60,7 @@ TMainwin::TMainwin() {
     commands_ = std::make_unique<CommandController>(*this);
     layout_ = std::make_unique<FrameController>(*this);
     cameras_ = std::make_unique<CameraController>(layout_->CameraGroup(), commands_->MenuPanel());
+    series_ = std::make_unique<SeriesController>(*this);
     const TFensterGroesse kleinstes = FormCanResize({0, 0});
     setMinimumSize(kleinstes.width, kleinstes.height);
 
@@ -94,6 +96,7 @@ TMainwin::TMainwin() {
 
 TMainwin::~TMainwin() {
     events_.reset();
+    series_.reset();
     if (saved != nullptr) {
         PlanningHookTable& p = PlanningHooks();
         p.RefreshCaption = saved->planning.RefreshCaption;
@@ -153,6 +156,7 @@ void TMainwin::InstallHooks() {
 void TMainwin::FormShow() {
     DoRenderNextFrame();
     layout_->SetTexts();
+    series_->FormShow();
     FormShowRadios();
     layout_->ShowRadios();
     layout_->RefreshCaption();

@@ -16,6 +16,7 @@ class FrameController;
 class CommandController;
 class CameraController;
 class ApplicationEvents1;
+class SeriesController;
 
 class TMainwin : public QMainWindow {
 public:
@@ -28,6 +29,7 @@ public:
     FrameController& Layout() const { return *layout_; }
     CommandController& Commands() const { return *commands_; }
     CameraController& Cameras() const { return *cameras_; }
+    SeriesController& Series() const { return *series_; }
 
     // Sets the texts, the radios, the caption and the plan-slot buttons, and asks for a frame: at the
     // first show, after the options window and whenever the panels come back.
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<FrameController> layout_;
     std::unique_ptr<CommandController> commands_;
     std::unique_ptr<CameraController> cameras_;
+    std::unique_ptr<SeriesController> series_;
     std::unique_ptr<ApplicationEvents1> events_;
     QTimer* TimerRender;
     QTimer* TimerAnimation;

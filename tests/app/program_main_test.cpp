@@ -114,7 +114,10 @@ protected:
         test::WriteCatalogueFile(
             file,
             "general Modellreihe=29 Modellnummer=F100 Artikelnummer=100-2T Artikelname=29 "
-            "BreiteN=100 HoeheN=210 TiefeN=58\n");
+            "BreiteN=100 HoeheN=210 TiefeN=58\n"
+            // A sliding door, the Fennor panel's default kind: the series can be planned.
+            "general Modellreihe=29 Modellnummer=F200 Artikelnummer=200-ST Artikelname=10 "
+            "BreiteN=92 HoeheN=229 TiefeN=2\n");
         if (cutBytes > 0) std::filesystem::resize_file(file, std::filesystem::file_size(file) - cutBytes);
     }
     void WriteArchive() {

@@ -31,7 +31,9 @@ TEST_F(CattoolPanelTest, OlvastMenusAndListsDownToTheKeyRecord) {
              "type menu:\n",
              "    Schwebetürenschrank  Tag 28\n",
              "type 28 (Tag 28): Schwebetürenschrank\n",
-             "colour menu:\n  Graphit  Tag 1616\n  Weiß  Tag 2727\n",
+             // Front colour 14 comes on two carcass colours: a submenu.
+             "colour menu:\n  Eiche Stirling\n    Eiche Stirling  Tag 11414\n    Weiß  Tag 11427\n"
+             "  Graphit  Tag 1616\n  Weiß  Tag 2727\n",
              "colours 27/27: Weiß\n",
              "front list:\n  * 217 ",
              "height list:\n    210 210\n  * 236 236\n",

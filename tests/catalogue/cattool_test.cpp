@@ -283,6 +283,27 @@ TEST_F(CattoolTest, ElementOfASampleRowUsesItsSeriesClassAndReadsBackIdentical) 
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
 }
 
+// The data-driven panel's gallery of the sample's Olvast wardrobes: the 16 widths of the default key, and
+// the passe-partout frames narrowed by a marked wardrobe of 229 x 150 cm.
+TEST_F(CattoolTest, PanelListsTheDataDrivenGalleryAgainstTheMarkedArticle) {
+    const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
+    std::string out;
+    ASSERT_EQ(RunTool("panel '" + mem + "' 63 kind=28", out), 0) << out;
+    const std::string gallery = out.substr(out.find("gallery:\n"));
+    EXPECT_EQ(CountLines(gallery, "  "), 16) << out;
+    EXPECT_NE(gallery.find(" O100-229-ST |  | 100x62x229 cm | "), std::string::npos) << out;
+    ASSERT_EQ(RunTool("panel '" + mem + "' 63 kind=133", out), 0) << out;
+    EXPECT_EQ(CountLines(out.substr(out.find("gallery:\n")), "  "), 3) << out;
+    ASSERT_EQ(RunTool("panel '" + mem + "' 63 kind=133 --marked O150-229-ST --before", out), 0) << out;
+    EXPECT_NE(out.find("marked: O150-229-ST (series 63, kind 28), insertion before\n"), std::string::npos)
+        << out;
+    const std::string narrowed = out.substr(out.find("gallery:\n"));
+    EXPECT_EQ(CountLines(narrowed, "  "), 1) << out;
+    EXPECT_NE(narrowed.find(" OP150-229-ST | "), std::string::npos) << out;
+    EXPECT_EQ(RunTool("panel '" + mem + "' 63 --marked", out), 2) << out;
+    EXPECT_EQ(RunTool("panel '" + mem + "' 63 --marked NONE", out), 1) << out;
+}
+
 // The plan symbol after the article lines: a Donsa wardrobe of 150 with its labels, three leaves and,
 // with --numbers, its numbers; --svg draws it. A Tesk3 row shows its carcass with two leaves, labelled by
 // the width value that the sample row leaves 0 (the nominal width x 10).

@@ -46,6 +46,7 @@ int Usage() {
            "                         shape=disc|grid|bars|frame|hook|triangle|corner\n"
            "  coloredalpha R G B     a light cone: colour and alpha packed in 6-bit fields\n"
            "  label TEXT             white block letters on black\n"
+           "  logo TEXT R G B        a series logo: letters in the colour on red (its key colour)\n"
            "  picture TEXT R G B     a miniature: light frame, furniture silhouette, text;\n"
            "                         shape=wardrobe|sliding|chest|nightstand|bed|shelf|panel|set|\n"
            "                         accessory|box, doors=N, drawers=N\n"
@@ -321,6 +322,7 @@ const std::vector<KindDef>& Kinds() {
         {"keyed", 3, 3, 64, 64, {"size", "shape"}},
         {"coloredalpha", 3, 3, 64, 64, {"size"}},
         {"label", 1, 1, 64, 64, {"size"}},
+        {"logo", 4, 4, 128, 24, {"size"}},
         {"picture", 4, 4, 64, 64, {"size", "shape", "doors", "drawers"}},
     };
     return kinds;
@@ -368,7 +370,8 @@ bool ParseLine(const std::vector<std::string>& words, Line& line, std::string& e
     for (std::size_t i = 2; i < words.size(); ++i) {
         const std::size_t eq = words[i].find('=');
         // The text of a label or picture may hold "=", so it is always positional.
-        const bool textParam = (line.kind == "label" || line.kind == "picture") && line.params.empty();
+        const bool textParam =
+            (line.kind == "label" || line.kind == "picture" || line.kind == "logo") && line.params.empty();
         if (eq == std::string::npos || textParam) {
             line.params.push_back(words[i]);
             continue;
@@ -388,7 +391,8 @@ bool ParseLine(const std::vector<std::string>& words, Line& line, std::string& e
         return false;
     }
     // Colours are the last three parameters of every kind that has them.
-    const std::size_t colourFrom = (line.kind == "label" || line.kind == "picture") ? 1 : 0;
+    const std::size_t colourFrom =
+        (line.kind == "label" || line.kind == "picture" || line.kind == "logo") ? 1 : 0;
     for (std::size_t i = colourFrom; i < line.params.size(); ++i)
         if (!ParseInt(line.params[i], 0, 255)) {
             error = "a colour value must be 0..255: " + line.params[i];
@@ -571,6 +575,17 @@ void PaintLabel(Image& img, const std::string& text) {
              Rgb{255, 255, 255});
 }
 
+// A series logo: the text in block letters of the colour, as large as fit, left-aligned on red, which
+// the series box draws transparent.
+void PaintLogo(Image& img, const Line& line) {
+    const Rgb key{255, 0, 0};
+    img.Fill(0, 0, img.Width() - 1, img.Height() - 1, key);
+    const std::string t = FontText(line.params[0]);
+    const int scale =
+        std::max(1, std::min((img.Width() - 4) / std::max(1, TextWidth(t, 1)), (img.Height() - 4) / 7));
+    DrawText(img, t, 2, (img.Height() - 7 * scale) / 2, scale, ColourParams(line, 1, Rgb{32, 48, 96}));
+}
+
 // A miniature: a light frame, a furniture silhouette in the colour and the text underneath.
 bool PaintPicture(Image& img, const Line& line, std::string& error) {
     const int w = img.Width(), h = img.Height();
@@ -684,6 +699,8 @@ bool Paint(Image& img, const Line& line, std::string& error) {
         PaintLabel(img, line.params[0]);
     else if (k == "picture")
         return PaintPicture(img, line, error);
+    else if (k == "logo")
+        PaintLogo(img, line);
     return true;
 }
 

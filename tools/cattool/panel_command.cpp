@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "catalogue/catalogue_rows.h"
+#include "catalogue/catalogue_search.h"
+#include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "cattool_shared.h"
 #include "ui/model/panels/ambrix_cascade.h"
@@ -21,6 +23,7 @@
 #include "ui/model/panels/tesk3_cascade.h"
 #include "ui/model/panels/tolva2_cascade.h"
 #include "ui/model/panels/type_menus.h"
+#include "ui/model/quenta_rules.h"
 
 namespace {
 
@@ -241,11 +244,27 @@ bool PalvoCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c)
     return true;
 }
 
-bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c) {
+// The data-driven panel's gallery for the key: row, article number and the three lines of each candidate.
+void PrintGallery(const std::vector<kv::TGalerieKandidat>& kandidaten) {
+    std::cout << "gallery:" << (kandidaten.empty() ? " (empty)" : "") << '\n';
+    for (const kv::TGalerieKandidat& k : kandidaten)
+        std::cout << "  " << k.index << ' ' << kv::DataElementArray[k.index].Artikelnummer() << " | "
+                  << k.line1 << " | " << k.line2 << " | " << k.line3 << '\n';
+}
+
+bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c,
+                   const kv::TMarkedView& marked) {
     kv::ChoiceList fronts, heights, depths, widths, handles;
+    const std::uint8_t kind = s.Quenta.Artikel;
+    if (kv::QuentaControlsFor(series, kind).weiter == kv::TQuentaWeiter::Passepartout) {
+        PrintGallery(kv::PassepartoutCandidates(series, marked));
+        return true;
+    }
     kv::FillQuentaFrontList(s, series, fronts);
     if (!Show("front", fronts, c)) return false;
-    kv::FillQuentaHeightList(s, series, heights, fronts.SelectedIndex(), kv::kKeineVorzugshoehe);
+    const std::int32_t preset = kv::QuentaHeightPreset(series, kind, marked);
+    kv::FillQuentaHeightList(s, series, heights, fronts.SelectedIndex(),
+                             preset < 0 ? kv::kKeineVorzugshoehe : preset);
     if (!Show("height", heights, c)) return false;
     kv::FillQuentaDepthList(s, series, depths, heights.SelectedCode());
     if (!Show("depth", depths, c)) return false;
@@ -256,6 +275,7 @@ bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c
     kv::TDataElementArrayEntry key;
     kv::MakeQuentaKeyRecordHandle(s, series, handles.SelectedIndex(), key);
     PrintGeneralKey(key, " (handle)");
+    PrintGallery(kv::QuentaGalleryCandidates(series, key, marked));
     kv::MakeQuentaKeyRecordWidth(s, series, widths.SelectedIndex(), key);
     PrintGeneralKey(key, " (width)");
     return true;
@@ -397,13 +417,36 @@ void FillTypeMenu(Panel panel, std::uint8_t series, kv::MenuModel& menu) {
 
 }  // namespace
 
-int PanelCommand(const std::vector<std::string>& args) {
+// Takes the options out of the arguments: --marked ARTICLE (the first marked element's article number)
+// and --before (insertion before the marked element); false for an option without its value.
+bool TakeOptions(std::vector<std::string>& args, std::string& marked, bool& before) {
+    for (std::size_t i = 0; i < args.size();) {
+        if (args[i] == "--before") {
+            before = true;
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
+        } else if (args[i] == "--marked") {
+            if (i + 1 >= args.size()) return false;
+            marked = args[i + 1];
+            args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                       args.begin() + static_cast<std::ptrdiff_t>(i + 2));
+        } else {
+            ++i;
+        }
+    }
+    return true;
+}
+
+int PanelCommand(const std::vector<std::string>& given) {
+    std::vector<std::string> args = given;
+    std::string markedArticle;
+    bool before = false;
+    const bool options = TakeOptions(args, markedArticle, before);
     Choices choices;
     const int series = args.size() >= 3 ? kv::cattool::WholeNumber(args[2], 0, 78) : -1;
-    if (series < 0 || !ParseChoices(args, choices)) {
+    if (series < 0 || !options || !ParseChoices(args, choices)) {
         std::cerr
             << "usage: cattool panel FILE.mem SERIES [kind=K colour=F/C front=N height=N depth=N door=N "
-               "handle=N plinth=N width=N LIST=N]\n";
+               "handle=N plinth=N width=N LIST=N] [--marked ARTICLE] [--before]\n";
         return kUsage;
     }
     if (!kv::cattool::LoadCatalogueFile(args[1])) return kFailed;
@@ -411,6 +454,18 @@ int PanelCommand(const std::vector<std::string>& args) {
         std::cerr << "cattool: series " << kv::cattool::SeriesText(series)
                   << " is not offered by the catalogue\n";
         return kFailed;
+    }
+    kv::TMarkedView marked;
+    if (!markedArticle.empty()) {
+        for (std::int32_t i = 1; i <= kv::DataElementArray.Count() && !marked.present; ++i)
+            if (kv::DataElementArray[i].Artikelnummer() == markedArticle) marked = kv::MarkedViewOfRow(i);
+        if (!marked.present) {
+            std::cerr << "cattool: no article " << markedArticle << '\n';
+            return kFailed;
+        }
+        std::cout << "marked: " << markedArticle << " (series " << int{marked.series} << ", kind "
+                  << int{marked.row.Artikelname()} << "), insertion " << (before ? "before" : "after")
+                  << '\n';
     }
     Panel panel = PanelOf(series);
     auto reihe = static_cast<std::uint8_t>(series);
@@ -444,6 +499,12 @@ int PanelCommand(const std::vector<std::string>& args) {
     }
     kv::TKatPickerState state;
     kv::KatPickerStateReset(state);
+    if (panel == Panel::Quenta) {
+        const std::uint8_t sub = kv::FirstAvailableSubSeries(reihe, code);
+        if (sub != reihe) std::cout << "series " << int{sub} << ": the sub-series that offers the kind\n";
+        reihe = sub;
+        state.Quenta.Artikel = code;
+    }
     const bool fennor = (series == 29 || series == 30) && code == 68;
     if (fennor) return FennorCascade(state, reihe, choices) ? kOk : kFailed;
     if (!Colours(panel, state, reihe, code, choices)) return kFailed;
@@ -462,7 +523,7 @@ int PanelCommand(const std::vector<std::string>& args) {
             shown = PalvoCascade(state, reihe, choices);
             break;
         case Panel::Quenta:
-            shown = QuentaCascade(state, reihe, choices);
+            shown = QuentaCascade(state, reihe, choices, marked);
             break;
         case Panel::Ambrix:
             shown = AmbrixCascade(state, reihe, code, choices);

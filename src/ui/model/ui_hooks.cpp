@@ -1,7 +1,19 @@
 // The services of later subsystems that the main window's rules call, and their stand-ins.
 #include "ui/model/ui_hooks.h"
 
+#include "mesh/bounding_box.h"
+#include "mesh/texture_tables.h"
+
 namespace kv {
+
+void PreviewStandInBox(TMeshData2& mesh, std::int32_t breite, std::int32_t hoehe, std::int32_t tiefe,
+                       std::uint8_t farbe) {
+    TBoundingbox box;
+    box.maxX = static_cast<float>(breite);
+    box.maxY = static_cast<float>(hoehe);
+    box.maxZ = static_cast<float>(tiefe);
+    MeshMakeStandInBox(mesh, box, ColourTexture(farbe));
+}
 
 UiHookTable& UiHooks() {
     static UiHookTable hooks;

@@ -8,19 +8,57 @@
 #include <string>
 
 #include "catalogue/catalogue_rows.h"
+#include "elements/fennor/fennor_schrank.h"
 #include "mesh/mesh_data.h"
 
 namespace kv {
 
+// A preview stand-in: the mesh cleared and made a box of the sizes in mm, in the colour's picture.
+void PreviewStandInBox(TMeshData2& mesh, std::int32_t breite, std::int32_t hoehe, std::int32_t tiefe,
+                       std::uint8_t farbe);
+
 struct UiHookTable {
-    // The number of candidates in the article gallery. Stand-in: an empty gallery.
-    std::function<std::int32_t()> GalerieAnzahl = [] { return 0; };
-    // Fills the 14 gallery text boxes with page n (from 1) of the gallery. Stand-in: nothing to show.
-    std::function<void(std::int32_t page)> ArticleAuswahlShowPage = [](std::int32_t) {};
-    // The gallery's preview of a Tesk3-family article (doors shown and closed); the stand-in leaves the
-    // mesh empty.
+    // Writes the three lines into the text box under gallery place n (1..14). Stand-in: no window.
+    std::function<void(std::int32_t n, const std::string& line1, const std::string& line2,
+                       const std::string& line3)>
+        SetArticleMemo = [](std::int32_t, const std::string&, const std::string&, const std::string&) {};
+    // The gallery scroll bar after a refill: its range, its position kept within it, the page shown and
+    // a frame asked for. Stand-in: no window.
+    std::function<void()> SBArticleAuswahlChange = [] {};
+
+    // ---- Gallery previews (doors shown and closed): each builder clears the mesh first. Until the
+    // series' builder is installed, its stand-in makes the box of the row's sizes. ----
     std::function<void(TMeshData2& mesh, const TTesk3DataEntry& row)> BuildTesk3ArticlePreviewMesh =
-        [](TMeshData2& mesh, const TTesk3DataEntry&) { MeshClear(mesh); };
+        [](TMeshData2& mesh, const TTesk3DataEntry& row) {
+            PreviewStandInBox(mesh, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10,
+                              row.Aussenfarbe());
+        };
+    std::function<void(TMeshData2& mesh, const TOlvenaDataEntry& row)> BuildOlvenaPreviewMesh =
+        [](TMeshData2& mesh, const TOlvenaDataEntry& row) {
+            PreviewStandInBox(mesh, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10,
+                              row.Aussenfarbe());
+        };
+    std::function<void(TMeshData2& mesh, const TTolva2DataEntry& row)> BuildTolva2PreviewMesh =
+        [](TMeshData2& mesh, const TTolva2DataEntry& row) {
+            PreviewStandInBox(mesh, row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10,
+                              row.Aussenfarbe());
+        };
+    // The general table's rows of the Palvo family, of most series, and of the Fennor series with the
+    // entry's option block.
+    std::function<void(TMeshData2& mesh, const TDataElementArrayEntry& row)> BuildPalvoPreviewMesh =
+        [](TMeshData2& mesh, const TDataElementArrayEntry& row) {
+            PreviewStandInBox(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), row.Aussenfarbe());
+        };
+    std::function<void(TMeshData2& mesh, const TDataElementArrayEntry& row)> BuildPreviewElementMesh =
+        [](TMeshData2& mesh, const TDataElementArrayEntry& row) {
+            PreviewStandInBox(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), row.Aussenfarbe());
+        };
+    std::function<void(TMeshData2& mesh, const TFennorElementSchrank& optionen,
+                       const TDataElementArrayEntry& row)>
+        BuildPreviewFennorMesh =
+            [](TMeshData2& mesh, const TFennorElementSchrank&, const TDataElementArrayEntry& row) {
+                PreviewStandInBox(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), row.Aussenfarbe());
+            };
     // The 2D window's pictures for the text plan window: the floor plan and the cornice plan of the
     // current slot as JPEG under the name. Stand-ins: no pictures are written.
     std::function<void(const std::string& file)> ExportGrundriss = [](const std::string&) {};

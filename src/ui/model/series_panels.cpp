@@ -1,0 +1,222 @@
+// The series box and the series panels' cascades without widgets.
+#include "ui/model/series_panels.h"
+
+#include <charconv>
+
+#include "catalogue/catalogue_search.h"
+#include "catalogue/catalogue_text.h"
+#include "catalogue_texts.h"
+#include "ui/model/article_gallery.h"
+#include "ui/model/mainwin_rules.h"
+#include "ui/model/panels/colour_menus.h"
+#include "ui/model/panels/colour_resolvers.h"
+#include "ui/model/panels/fennor_cascade.h"
+#include "ui/model/panels/kat_picker_state.h"
+#include "ui/model/panels/quenta_cascade.h"
+#include "ui/model/panels/type_menus.h"
+#include "ui/model/ui_hooks.h"
+
+namespace kv {
+namespace {
+
+// The number a list's selected item shows (ComboItemValue): 0 for an empty list or a text that is not a
+// number.
+std::int32_t ComboItemValue(const ChoiceList& list) {
+    if (list.Count() == 0) return 0;
+    const std::string& text = list.Item(list.SelectedIndex()).caption;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() ? value : 0;
+}
+
+std::string KindName(std::int32_t kind) {
+    return CodeText(kElementArten, kind);
+}
+
+void FillArticleMenu(TArticleMenu menu, std::uint8_t series, MenuModel& model) {
+    model.Clear();
+    switch (menu) {
+        case TArticleMenu::Tesk3:
+            return FillTesk3TypeMenu(series, model);
+        case TArticleMenu::Olvena:
+            return FillOlvenaKindMenu(series, model);
+        case TArticleMenu::Tolva2:
+            return FillTolva2PanelKindMenu(series, model);
+        case TArticleMenu::Palvo:
+            return FillPalvoTypeMenu(series, model);
+        case TArticleMenu::Quenta:
+            return FillQuentaTypeMenu(series, model);
+        case TArticleMenu::Ambrix:
+            return FillAmbrixTypeMenu(series, model);
+        case TArticleMenu::None:
+            return;
+    }
+}
+
+}  // namespace
+
+TSeriesPanels& SeriesPanels() {
+    static TSeriesPanels panels;
+    return panels;
+}
+
+TSeriesPanels::TSeriesPanels() = default;
+
+void TSeriesPanels::FormShow() {
+    KatPickerStateReset(KatPickerState);
+    BuildSeriesCombo();
+}
+
+void TSeriesPanels::BuildSeriesCombo() {
+    combo = kv::BuildSeriesCombo(SeriesAvailability, buttons.montiert, buttons.zerlegt);
+    CB_ReiheChange(SeriesComboStartItem(combo, AktModellReihe));
+}
+
+void TSeriesPanels::Button_VorAuswahlClick(std::uint8_t tag, TVorAuswahl pressed) {
+    buttons = kv::Button_VorAuswahlClick(SeriesAvailability, pressed, tag);
+    BuildSeriesCombo();
+}
+
+void TSeriesPanels::CB_ReiheChange(std::int32_t neu) {
+    const std::uint8_t vorher = AktModellReihe;
+    item = neu;
+    AktModellReihe = SeriesOfItem(combo, neu);
+    if (!ShowSeries()) {
+        // Back to the series before, its panel and gallery; none when there was none or it fails too.
+        const std::int32_t zurueck = vorher < combo.ModellReiheID.size() ? combo.ModellReiheID[vorher] : -1;
+        const bool anderer = zurueck >= 0 && SeriesOfItem(combo, zurueck) != AktModellReihe;
+        item = anderer ? zurueck : -1;
+        AktModellReihe = anderer ? vorher : 0;
+        if (!anderer || !ShowSeries()) {
+            item = -1;
+            AktModellReihe = 0;
+            shown = TSeriesPanel::None;
+            FillGallery({});
+        }
+    }
+    if (AktModellReihe != vorher && AktModellReihe != 0) Radio_InsertionClick(1);
+}
+
+bool TSeriesPanels::ShowSeries() {
+    shown = TSeriesPanel::None;
+    lampenEnabled = false;
+    const TSeriesRoute route = SeriesRoute(AktModellReihe);
+    FillArticleMenu(route.menu, AktModellReihe, artikelMenu);
+    if (route.cornice) {
+        FillCorniceMenu(kranzMenu);
+        lampenEnabled = true;
+    }
+    switch (route.panel) {
+        case TSeriesPanel::None:
+            return true;
+        case TSeriesPanel::Quenta:
+            return QuentaMenuChange(std::nullopt);
+        default:
+            StandInPanel(route.panel);
+            return true;
+    }
+}
+
+void TSeriesPanels::StandInPanel(TSeriesPanel panel) {
+    shown = panel;
+    FillGallery({});
+}
+
+void TSeriesPanels::FillGallery(const std::vector<TGalerieKandidat>& kandidaten) {
+    ArticleAuswahlClear(ArticleAuswahl);
+    for (const TGalerieKandidat& k : kandidaten)
+        ArticleAuswahlAdd(ArticleAuswahl, AktModellReihe, k.index, k.line1, k.line2, k.line3);
+    UiHooks().SBArticleAuswahlChange();
+}
+
+void TSeriesPanels::UpdateList() {
+    switch (UpdateListAction(AktModellReihe)) {
+        case TUpdateListAction::QuentaLast:
+            return CB_Quenta_GriffeChange();
+        case TUpdateListAction::QuentaPassepartout:
+            if (quenta.artikelTag == 133 || quenta.artikelTag == 138) QuentaMenuChange(quenta.artikelTag);
+            return;
+        default:
+            // The other panels follow the marked element once their cascades join.
+            return;
+    }
+}
+
+bool TSeriesPanels::QuentaMenuChange(std::optional<std::int32_t> tag) {
+    if (!tag) {
+        const std::optional<std::uint8_t> standard = QuentaDefaultKind(AktModellReihe);
+        if (!standard) {
+            SeriesRefuse(QuentaDefaultStopText(AktModellReihe));
+            return false;
+        }
+        tag = *standard;
+    }
+    const auto kind = static_cast<std::uint8_t>(*tag);
+    quenta.artikelTag = kind;
+    quenta.artikelCaption = KindName(kind);
+    AktModellReihe = FirstAvailableSubSeries(AktModellReihe, kind);
+    quenta.controls = QuentaControlsFor(AktModellReihe, kind);
+    switch (quenta.controls.weiter) {
+        case TQuentaWeiter::Spezial:
+            shown = TSeriesPanel::Spezial;
+            spezial.artikelCaption = KindName(kind);
+            spezial.front1Enabled = AktModellReihe == 29;
+            FillFennorHeightList(KatPickerState, AktModellReihe, spezial.heights);
+            // The Spezial panel's own cascade continues here once it joins; until then no candidates.
+            FillGallery({});
+            return true;
+        case TQuentaWeiter::Passepartout:
+            shown = TSeriesPanel::Quenta;
+            FillPassepartoutGallery();
+            return true;
+        case TQuentaWeiter::Colours:
+            break;
+    }
+    shown = TSeriesPanel::Quenta;
+    FillQuentaColourMenu(KatPickerState, AktModellReihe, kind, farbenMenu);
+    QuentaFarbenChange(nullptr);
+    return true;
+}
+
+void TSeriesPanels::QuentaFarbenChange(const MenuItem* menuItem) {
+    std::string caption;
+    if (menuItem != nullptr)
+        ResolveQuentaColours(KatPickerState, AktModellReihe,
+                             menuItem->colours ? *menuItem->colours : ColourChoiceOfTag(menuItem->Tag),
+                             caption);
+    else
+        ResolveQuentaColours(KatPickerState, AktModellReihe, caption);
+    quenta.farbeCaption = caption;
+    FillQuentaFrontList(KatPickerState, AktModellReihe, quenta.fronts);
+    CB_Quenta_FrontChange();
+}
+
+void TSeriesPanels::CB_Quenta_FrontChange() {
+    const std::int32_t preset =
+        QuentaHeightPreset(AktModellReihe, static_cast<std::uint8_t>(quenta.artikelTag), marked());
+    FillQuentaHeightList(KatPickerState, AktModellReihe, quenta.heights, quenta.fronts.SelectedIndex(),
+                         preset < 0 ? kKeineVorzugshoehe : preset);
+    CB_Quenta_HoeheChange();
+}
+
+void TSeriesPanels::CB_Quenta_HoeheChange() {
+    FillQuentaDepthList(KatPickerState, AktModellReihe, quenta.depths, ComboItemValue(quenta.heights));
+    CB_Quenta_LaengeChange();
+}
+
+void TSeriesPanels::CB_Quenta_LaengeChange() {
+    FillQuentaHandleList(KatPickerState, AktModellReihe, quenta.handles, ComboItemValue(quenta.depths));
+    CB_Quenta_GriffeChange();
+}
+
+void TSeriesPanels::CB_Quenta_GriffeChange() {
+    TDataElementArrayEntry key;
+    MakeQuentaKeyRecordHandle(KatPickerState, AktModellReihe, quenta.handles.SelectedIndex(), key);
+    FillGallery(QuentaGalleryCandidates(AktModellReihe, key, marked()));
+}
+
+void TSeriesPanels::FillPassepartoutGallery() {
+    FillGallery(PassepartoutCandidates(AktModellReihe, marked()));
+}
+
+}  // namespace kv

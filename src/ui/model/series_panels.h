@@ -1,0 +1,89 @@
+// The series box and the six series panels without their widgets: the series list, the switch between
+// the panels, the data-driven panel's cascade from its article menu to the gallery, the re-synchronisation
+// with the marked element, and the refusal of a series the loaded catalogue cannot plan. The panels of
+// the other series are shown with empty lists until their own cascades join.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/model/panels/choice_list.h"
+#include "ui/model/panels/menu_model.h"
+#include "ui/model/quenta_rules.h"
+#include "ui/model/series_selection.h"
+
+namespace kv {
+
+// PanelQuenta as its widgets show it.
+struct TQuentaPanel {
+    std::int32_t artikelTag = 0;  // CB_Quenta_Artikel.Tag: the kind
+    std::string artikelCaption;   // its only item
+    std::string farbeCaption;     // CB_Quenta_Farbe's only item
+    ChoiceList fronts, heights, depths, widths, handles;
+    TQuentaControls controls;
+};
+
+// PanelSpezial as far as the hand-over fills it.
+struct TSpezialPanel {
+    std::string artikelCaption;  // CB_Spezial_Artikel's only item
+    bool front1Enabled = true;   // CB_Spezial_Front1
+    ChoiceList heights;          // CB_Spezial_Hoehe
+};
+
+class TSeriesPanels {
+public:
+    TSeriesPanels();
+
+    // FormShow's step: the picker state reset, then the series list.
+    void FormShow();
+    // The series list of the pressed delivery-form buttons; selects the current series (else item 0) and
+    // switches to it.
+    void BuildSeriesCombo();
+    // The delivery-form buttons after a click on the button of form `tag`, then the series list.
+    void Button_VorAuswahlClick(std::uint8_t tag, TVorAuswahl pressed);
+    // CB_Reihe's change: the series of the item becomes current, its panel is shown and filled. A series
+    // that its panel refuses goes back to the series before (none when that fails too).
+    void CB_ReiheChange(std::int32_t item);
+    // After every change of the marked elements, deleting, placing and the insertion radios.
+    void UpdateList();
+
+    // ---- PanelQuenta ----
+    // The kind of a menu item's Tag, or the series' default kind; false when the series has none (then
+    // refused, the caller goes back).
+    bool QuentaMenuChange(std::optional<std::int32_t> tag);
+    // The pair of a colour menu item, or (nullptr) the remembered or default pair.
+    void QuentaFarbenChange(const MenuItem* item);
+    void CB_Quenta_FrontChange();
+    void CB_Quenta_HoeheChange();
+    void CB_Quenta_LaengeChange();
+    void CB_Quenta_GriffeChange();
+    void FillPassepartoutGallery();
+
+    TSeriesCombo combo;
+    std::int32_t item = -1;  // CB_Reihe's selected item
+    TVorAuswahl buttons;
+    TSeriesPanel shown = TSeriesPanel::None;
+    bool lampenEnabled = false;  // Button_Lampen
+    MenuModel artikelMenu;       // PopupMenuArtikel
+    MenuModel farbenMenu;        // PopupMenuFarben
+    MenuModel kranzMenu;         // PopupMenuKranz
+    TQuentaPanel quenta;
+    TSpezialPanel spezial;
+
+    // The marked elements as the rules read them (the plan's by default).
+    std::function<TMarkedView()> marked = MarkedViewOfPlan;
+
+private:
+    // Shows the route's panel and runs its handler for the current series; false when refused.
+    bool ShowSeries();
+    // The panels whose cascades are still to come: shown, lists empty, gallery cleared.
+    void StandInPanel(TSeriesPanel panel);
+    void FillGallery(const std::vector<TGalerieKandidat>& kandidaten);
+};
+
+// The main window's series panels.
+TSeriesPanels& SeriesPanels();
+
+}  // namespace kv

@@ -1,0 +1,44 @@
+// The Qt adaptors of the series panels' models: a choice list shown in a combo box, a combo box that
+// holds a menu instead of its own list, and a menu model shown as a popup menu in the look of the combo
+// box under which it opens.
+#pragma once
+
+#include <QComboBox>
+#include <QMenu>
+
+#include <functional>
+#include <string>
+
+#include "ui/model/panels/choice_list.h"
+#include "ui/model/panels/menu_model.h"
+
+namespace kv {
+
+// Fills the combo box with the list's captions and selects the list's item, its signals blocked.
+void ShowChoiceList(QComboBox& combo, const ChoiceList& list);
+// The combo box holds only the one caption.
+void ShowSingleItem(QComboBox& combo, const std::string& caption);
+
+// A combo box that never drops its own list: a click or a drop-down asks for its menu instead.
+class MenuComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> onPopup;
+    void showPopup() override;
+};
+
+// The menu model as a popup: the combo box's font, at least its width, items at least its item height,
+// the selection highlighted; chosen(item) runs for a clicked item.
+class PickerMenu : public QMenu {
+public:
+    explicit PickerMenu(QWidget* parent);
+    void Show(const MenuModel& model, const QComboBox& combo, std::function<void(const MenuItem&)> chosen);
+    // Pops it up at the combo box's lower-left corner.
+    void PopUnder(const QComboBox& combo);
+
+private:
+    void AddItems(QMenu& menu, const std::vector<MenuItem>& items);
+    std::function<void(const MenuItem&)> chosen_;
+};
+
+}  // namespace kv

@@ -1,0 +1,68 @@
+// The series box and the six series panels of the main window: their combo boxes, labels and layouts,
+// the popup menus under the menu combo boxes, the series logos, and the gallery's text boxes, scroll
+// bar and hit test. The rules live in ui/model's TSeriesPanels; this only shows and forwards.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QToolButton;
+
+namespace kv {
+
+class TMainwin;
+class PickerMenu;
+class MenuComboBox;
+struct MenuItem;
+struct UiHookTable;
+struct SceneHookTable;
+
+class SeriesController : public QObject {
+public:
+    explicit SeriesController(TMainwin& mainwin);
+    ~SeriesController() override;
+
+    // FormShow's step 3: the picker state reset and the series list.
+    void FormShow();
+    // Shows what the series panels' model holds.
+    void Refresh();
+
+    QComboBox* Combo(const char* name) const;
+    PickerMenu* PopupMenuArtikel() const { return artikel_; }
+    PickerMenu* PopupMenuFarben() const { return farben_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildPanels();
+    void BuildSeriesBox();
+    void RefreshSeriesBox();
+    void RefreshQuenta();
+    void ApplyTesk3Layout();
+    void ApplyTolva2Layout();
+    void Popup(const char* combo, PickerMenu* menu, int which);
+    void ArticleChosen(const MenuItem& item);
+    void ColourChosen(const MenuItem& item);
+    // Runs a model handler, then shows the result.
+    void Forward(const std::function<void()>& handler);
+
+    TMainwin& mainwin_;
+    QComboBox* CB_Reihe = nullptr;
+    QToolButton* Button_montiert = nullptr;
+    QToolButton* Button_zerlegt = nullptr;
+    PickerMenu* artikel_ = nullptr;
+    PickerMenu* farben_ = nullptr;
+    PickerMenu* kranz_ = nullptr;
+    std::vector<std::uint8_t> shownItems_;
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
+};
+
+}  // namespace kv

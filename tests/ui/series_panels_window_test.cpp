@@ -1,0 +1,123 @@
+// The series box and the data-driven panel in the real window under Xvfb, driven with the mouse: Olvast
+// chosen in CB_Reihe, its gallery with texts and previews, the colour menu under its combo box, another
+// front, the gallery's pages, and a passepartout kind narrowed by a marked sliding-door wardrobe.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "planning/chains/koje_platzieren.h"
+#include "support/catalogue_fixture.h"
+#include "support/mainwin_fixture.h"
+#include "ui/gl_view.h"
+#include "ui/main_window.h"
+#include "ui/model/article_gallery.h"
+#include "ui/model/series_panels.h"
+#include "ui/picker_widgets.h"
+#include "ui/series_controller.h"
+
+namespace kv {
+namespace {
+
+using SeriesPanelsWindowTest = test::MainwinTest;
+
+// Waits for the condition; false when it does not come (Qt's own QTRY macros would only return).
+template <typename F>
+bool WaitFor(F condition) {
+    return QTest::qWaitFor(condition, 5000);
+}
+
+// Opens the combo box's list and clicks the item.
+void ChooseItem(QComboBox* combo, int index) {
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(WaitFor([view] { return view->isVisible(); }));
+    const QRect r = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_TRUE(WaitFor([view] { return !view->isVisible(); }));
+}
+
+// Clicks the menu's item of that caption, opening the submenu that holds it first.
+bool ChooseMenuItem(QMenu* menu, const QString& caption) {
+    if (!WaitFor([menu] { return menu->isVisible(); })) return false;
+    for (QAction* action : menu->actions()) {
+        QMenu* sub = action->menu();
+        const bool here = action->text() == caption;
+        bool below = false;
+        if (sub != nullptr)
+            for (const QAction* a : sub->actions()) below = below || a->text() == caption;
+        if (!here && !below) continue;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        return here || ChooseMenuItem(sub, caption);
+    }
+    return false;
+}
+
+std::string Memo(int n) {
+    return Mainwin->findChild<QTextEdit*>(QString("Memo%1").arg(n))->toPlainText().toStdString();
+}
+
+TEST_F(SeriesPanelsWindowTest, OlvastFromTheSeriesBoxToItsGallery) {
+    EXPECT_EQ(
+        RunPlanner([&] {
+            QComboBox* reihe = Component<QComboBox>("CB_Reihe");
+            const int olvast = SeriesPanels().combo.ModellReiheID[63];
+            ASSERT_GE(olvast, 0);
+            ChooseItem(reihe, olvast);
+            EXPECT_EQ(AktModellReihe, 63);
+            QWidget* panel = Component<QWidget>("PanelQuenta");
+            EXPECT_TRUE(panel->isVisible());
+            EXPECT_EQ(Component<QComboBox>("CB_Quenta_Artikel")->currentText(), "Schwebetürenschrank");
+            EXPECT_EQ(ArticleAuswahl.Count, 16);
+            EXPECT_NE(Memo(1).find("100x62x229 cm"), std::string::npos) << Memo(1);
+            // Place 1 shows entry 1, whose preview the gallery built.
+            Mainwin->Frame();
+            EXPECT_EQ(TArticleAuswahlRect[1].entry, 1);
+            EXPECT_GT(ArticleAuswahl.Entry(1).preview->polygonCount, 0);
+
+            // The colour combo box holds a menu and pops it at its lower-left corner.
+            QComboBox* farbe = Component<QComboBox>("CB_Quenta_Farbe");
+            QTest::mouseClick(farbe, Qt::LeftButton);
+            QMenu* farben = Mainwin->Series().PopupMenuFarben();
+            ASSERT_TRUE(WaitFor([farben] { return farben->isVisible(); }));
+            EXPECT_EQ(farben->pos(), farbe->mapToGlobal(QPoint(0, farbe->height())));
+            EXPECT_FALSE(farbe->view()->isVisible());
+            farben->hide();
+
+            // Another front: another gallery; back to the first front, then the second page.
+            QComboBox* front = Component<QComboBox>("CB_Quenta_Front");
+            ASSERT_EQ(front->count(), 2);
+            ChooseItem(front, 1);
+            EXPECT_EQ(ArticleAuswahl.Count, 1);
+            ChooseItem(front, 0);
+            EXPECT_EQ(ArticleAuswahl.Count, 16);
+            QScrollBar* scroll = Component<QScrollBar>("SBArticleAuswahl");
+            EXPECT_EQ(scroll->maximum(), 2);
+            QTest::mouseClick(scroll, Qt::LeftButton, {}, QPoint(scroll->width() / 2, scroll->height() - 20));
+            EXPECT_TRUE(WaitFor([scroll] { return scroll->value() == 2; }));
+            EXPECT_NE(Memo(1).find("240x62x229 cm"), std::string::npos) << Memo(1);
+            EXPECT_EQ(Memo(3).find("cm"), std::string::npos) << Memo(3);
+
+            // Kind 133 from the article menu; a placed 229 cm sliding-door wardrobe marked narrows
+            // the frames to its size.
+            QTest::mouseClick(Component<QComboBox>("CB_Quenta_Artikel"), Qt::LeftButton);
+            ASSERT_TRUE(ChooseMenuItem(Mainwin->Series().PopupMenuArtikel(), "Passepartout-Rahmen für ST"));
+            EXPECT_EQ(ArticleAuswahl.Count, 3);
+            TElement placed;
+            KojeNewElement(Kojen.Koje[Kojen.Aktuell],
+                           {.reihe = TMROlvast, .katalogIndex = test::GeneralRowOf("O150-229-ST")}, placed);
+            ASSERT_FALSE(ElementIsEmpty(placed));
+            MarkedListSet(placed);
+            ASSERT_EQ(ArticleAuswahl.Count, 1);
+            EXPECT_EQ(DataElementArray[ArticleAuswahl.Entry(1).index].Artikelnummer(), "OP150-229-ST");
+        }),
+        0);
+}
+
+}  // namespace
+}  // namespace kv
