@@ -25,5 +25,8 @@ extern const Layout kW270B;
 extern const Layout kW270C;
 extern const Layout kW270D;
 extern const Layout kW270E;
+// 335/344 and 349/350: three wide compartments (the third 884 or 984) and the rest.
+extern const Layout kW335;
+extern const Layout kW349;
 
 }  // namespace kv
