@@ -227,11 +227,13 @@ using BlockTeilung = SchubBlockMass (*)(std::int32_t w);
 // and changing no compartment: a drawer, a board or a mesh-basket pull-out, at (x, y, 4), repeated
 // `kopien` times each `dy` higher.
 enum class FestArt : std::uint8_t {
-    Schubkasten,  // height `hoehe`; colour `farbe` (0: the row's third colour +77); the front the
-                  // three-drawer-set picture of letter code `buchstabe` in colour 26
-    BrettHolz,    // 22 thick, in the wood of colour 26
-    BrettFach,    // 22 thick, in the row's shelf material
-    Meshkorb,     // a mesh-basket pull-out
+    Schubkasten,    // height `hoehe`; colour `farbe` (0: the row's third colour +77); the front the
+                    // three-drawer-set picture of letter code `buchstabe` in colour 26
+    BrettHolz,      // 22 thick, in the wood of colour 26
+    BrettFach,      // 22 thick, in the row's shelf material
+    Meshkorb,       // a mesh-basket pull-out
+    DrittelLinks,   // a middle panel with boards at a third and two thirds of `hoehe` to its left
+    DrittelRechts,  // the same with the boards to its right
 };
 struct FestTeil {
     FestArt art{};
@@ -247,10 +249,12 @@ struct FestTeil {
     std::int16_t dy = 0;
     // The compartment whose floor the piece raises to its top (0: none); its flags stay clear.
     std::uint8_t bodenFach = 0;
+    // Half the width of compartment `fach` (rounded down), standing in its right half from x on.
+    bool rechteHaelfte = false;
 };
 // The fixed pieces of a layout, built only for the block codes (+83) the set takes.
 struct FesteTeile {
-    std::array<FestTeil, 4> teile{};
+    std::array<FestTeil, 8> teile{};
     std::uint8_t anzahl = 0;
     WerteSet block83{};
 };

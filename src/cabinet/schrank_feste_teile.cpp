@@ -67,6 +67,8 @@ void FesteTeileBauen(SchrankBau& bau, const Layout& layout) {
         std::int32_t breite = teil.breite;
         if (breite == 0 && teil.fach >= 1 && teil.fach <= bau.FachAnzahl)
             breite = bau.Faecher[teil.fach].Breite + teil.breitePlus;
+        if (teil.rechteHaelfte) breite /= 2;
+        const float x = teil.rechteHaelfte ? teil.x + static_cast<float>(breite) : teil.x;
         if (!HatGroesse(breite, t)) continue;
         TextureId tex = kNoTexture;
         std::string_view name;
@@ -95,10 +97,18 @@ void FesteTeileBauen(SchrankBau& bau, const Layout& layout) {
                 MakeMeshkorb(bau.scratch, breite, t);
                 name = "MakeMeshkorb";
                 break;
+            case FestArt::DrittelLinks:
+            case FestArt::DrittelRechts:
+                if (!HatGroesse(teil.hoehe)) continue;
+                (teil.art == FestArt::DrittelLinks ? MakeDrittelboedenLinks : MakeDrittelboedenRechts)(
+                    bau.scratch, breite, t, teil.hoehe, 0);
+                name =
+                    teil.art == FestArt::DrittelLinks ? "MakeDrittelboedenLinks" : "MakeDrittelboedenRechts";
+                break;
         }
         // The first copy goes to its place, every further one moves on from there.
         for (std::uint8_t k = 0; k < teil.kopien; ++k)
-            bau.Put(k == 0 ? teil.x : 0.0f, k == 0 ? teil.y : teil.dy, k == 0 ? 4.0f : 0.0f, name, breite,
+            bau.Put(k == 0 ? x : 0.0f, k == 0 ? teil.y : teil.dy, k == 0 ? 4.0f : 0.0f, name, breite,
                     teil.hoehe, t, tex);
         if (teil.bodenFach >= 1 && teil.bodenFach <= bau.FachAnzahl)
             bau.Faecher[teil.bodenFach].Boden = teil.y + teil.hoehe;
