@@ -101,7 +101,8 @@ struct BreitenKlasse {
     std::uint8_t fachAnzahl = 0;
     std::uint8_t fragen = FragtStandard;
     bool schub50 = false;
-    bool haelt50 = false;  // a gated class that leaves the count of drawers left as it is
+    bool haelt50 = false;       // a gated class that leaves the count of drawers left as it is
+    bool teilMaterial = false;  // shelves: built in the board material, not the row's colour
 };
 
 // One step of a fill plan: the accessory kind and its width classes, the first class that takes an item's
@@ -272,6 +273,9 @@ struct Layout {
     // The nominal width (+98) at which the drawer block step hangs compartment 1's rail under its top
     // shelf; 0: never.
     std::int16_t stangeObenBreiteN = 0;
+    // A body narrower than this (adjusted width W) would put compartments outside the carcass: it sets up
+    // none and takes the common end's default interior.
+    std::int32_t mindestW = 0;
 };
 
 // One row of a family's layout choice: the series, block codes (+83), options (+80), nominal widths

@@ -35,5 +35,8 @@ extern const Layout kW315D;
 // 335/344 and 349/350: three wide compartments (the third 884 or 984) and the rest.
 extern const Layout kW335;
 extern const Layout kW349;
+// Six compartments: S (399/400 of series 38, 39, 69, 77) and T, the default of every other width.
+extern const Layout kSechsS;
+extern const Layout kSechsT;
 
 }  // namespace kv

@@ -37,10 +37,10 @@ constexpr LayoutWahl kWahl[] = {
     {.breiteN = {335, 344}, .layout = &kW335},
     {.breiteN = {349, 350}, .layout = &kW349},
     {.breiteN = {360, 361}, .layout = &kFallbackLayout},
-    {.serien = {38, 39, 69, 77}, .breiteN = {399, 400}, .layout = &kFallbackLayout},
+    {.serien = {38, 39, 69, 77}, .breiteN = {399, 400}, .layout = &kSechsS},
     {.breiteN = {399, 400}, .layout = nullptr},
     // Every other width: the default layout of six compartments.
-    {.layout = &kFallbackLayout},
+    {.layout = &kSechsT},
 };
 
 }  // namespace
