@@ -250,7 +250,8 @@ struct FestTeil {
     std::int16_t dy = 0;
     // The compartment whose floor the piece raises to its top (0: none); its flags stay clear.
     std::uint8_t bodenFach = 0;
-    // Half the width of compartment `fach` (rounded down), standing in its right half from x on.
+    // Half the width of compartment `fach` (rounded down, then `breitePlus`), standing in its right half: x
+    // plus that half.
     bool rechteHaelfte = false;
 };
 // The fixed pieces of a layout, built only for the block codes (+83) the set takes.

@@ -64,11 +64,13 @@ void FesteTeileBauen(SchrankBau& bau, const Layout& layout) {
     bau.At("Fest");
     for (std::uint8_t i = 0; i < layout.feste->anzahl; ++i) {
         const FestTeil& teil = layout.feste->teile[i];
-        std::int32_t breite = teil.breite;
-        if (breite == 0 && teil.fach >= 1 && teil.fach <= bau.FachAnzahl)
-            breite = bau.Faecher[teil.fach].Breite + teil.breitePlus;
-        if (teil.rechteHaelfte) breite /= 2;
-        const float x = teil.rechteHaelfte ? teil.x + static_cast<float>(breite) : teil.x;
+        std::int32_t breite = teil.breite, halb = 0;
+        if (breite == 0 && teil.fach >= 1 && teil.fach <= bau.FachAnzahl) {
+            breite = bau.Faecher[teil.fach].Breite;
+            if (teil.rechteHaelfte) breite = halb = breite / 2;
+            breite += teil.breitePlus;
+        }
+        const float x = teil.x + static_cast<float>(halb);
         if (!HatGroesse(breite, t)) continue;
         TextureId tex = kNoTexture;
         std::string_view name;

@@ -35,6 +35,11 @@ extern const Layout kW315D;
 // 335/344 and 349/350: three wide compartments (the third 884 or 984) and the rest.
 extern const Layout kW335;
 extern const Layout kW349;
+// 360 and 361 of six series: E (type 123: a fixed interior), F (types 105, 119-122) and G (five fixed
+// compartments).
+extern const Layout kW360E;
+extern const Layout kW360F;
+extern const Layout kW360G;
 // Six compartments: S (399/400 of series 38, 39, 69, 77) and T, the default of every other width.
 extern const Layout kSechsS;
 extern const Layout kSechsT;

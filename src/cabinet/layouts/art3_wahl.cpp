@@ -9,6 +9,7 @@ namespace {
 // The series and types of 270 to 279 that have a layout beside series 64 and 77.
 constexpr WerteSet kSerien270{29, 30, 63, 68, 69};
 constexpr WerteSet kSerien315{29, 30, 38, 39, 56, 68, 69};
+constexpr WerteSet kSerien360{38, 39, 56, 68, 69, 77};
 constexpr WerteSet kTypen270D{28, 68, 96, 97, 98, 99, 100, 101, 102, 103, 104};
 
 constexpr LayoutWahl kWahl[] = {
@@ -36,7 +37,10 @@ constexpr LayoutWahl kWahl[] = {
     {.breiteN = {315, 316}, .layout = &kW315D},
     {.breiteN = {335, 344}, .layout = &kW335},
     {.breiteN = {349, 350}, .layout = &kW349},
-    {.breiteN = {360, 361}, .layout = &kFallbackLayout},
+    {.serien = kSerien360, .breiteN = {360, 361}, .typ = {123}, .layout = &kW360E},
+    {.serien = kSerien360, .breiteN = {360, 361}, .typ = {105, 119, 120, 121, 122}, .layout = &kW360F},
+    {.serien = kSerien360, .breiteN = {360, 361}, .layout = &kW360G},
+    {.breiteN = {360, 361}, .layout = nullptr},
     {.serien = {38, 39, 69, 77}, .breiteN = {399, 400}, .layout = &kSechsS},
     {.breiteN = {399, 400}, .layout = nullptr},
     // Every other width: the default layout of six compartments.
