@@ -448,7 +448,12 @@ void Fill::Run(const FillStep& step) {
             CountedRaster(step, bau_.FachbodenAnzahl, BreiteVon(&CZubElement::GetFachBodenID),
                           [&](std::int32_t n, TSchrankFach& f) {
                               const TDataZubArrayEntry* zeile = ZubZeileOf(zub.GetFachBodenID(n));
-                              const TextureId tex = ColourTextureTable[zeile ? zeile->Farbe() : 0];
+                              // A class may build its shelves in the board material instead of the row's
+                              // colour.
+                              const BreitenKlasse* klasse = KlasseOf(step, zeile ? zeile->BreiteN() : 0);
+                              const TextureId tex = klasse && klasse->teilMaterial
+                                                        ? GetTeilMaterial(bau_.row, TTeilArt::Fachboden)
+                                                        : ColourTextureTable[zeile ? zeile->Farbe() : 0];
                               MeshMakeBox(bau_.scratch, f.Breite, t_, 22, tex);
                               bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MeshMakeBox", f.Breite,
                                        22, t_, tex);

@@ -101,7 +101,8 @@ struct BreitenKlasse {
     std::uint8_t fachAnzahl = 0;
     std::uint8_t fragen = FragtStandard;
     bool schub50 = false;
-    bool haelt50 = false;  // a gated class that leaves the count of drawers left as it is
+    bool haelt50 = false;       // a gated class that leaves the count of drawers left as it is
+    bool teilMaterial = false;  // shelves: built in the board material, not the row's colour
 };
 
 // One step of a fill plan: the accessory kind and its width classes, the first class that takes an item's
@@ -227,11 +228,13 @@ using BlockTeilung = SchubBlockMass (*)(std::int32_t w);
 // and changing no compartment: a drawer, a board or a mesh-basket pull-out, at (x, y, 4), repeated
 // `kopien` times each `dy` higher.
 enum class FestArt : std::uint8_t {
-    Schubkasten,  // height `hoehe`; colour `farbe` (0: the row's third colour +77); the front the
-                  // three-drawer-set picture of letter code `buchstabe` in colour 26
-    BrettHolz,    // 22 thick, in the wood of colour 26
-    BrettFach,    // 22 thick, in the row's shelf material
-    Meshkorb,     // a mesh-basket pull-out
+    Schubkasten,    // height `hoehe`; colour `farbe` (0: the row's third colour +77); the front the
+                    // three-drawer-set picture of letter code `buchstabe` in colour 26
+    BrettHolz,      // 22 thick, in the wood of colour 26
+    BrettFach,      // 22 thick, in the row's shelf material
+    Meshkorb,       // a mesh-basket pull-out
+    DrittelLinks,   // a middle panel with boards at a third and two thirds of `hoehe` to its left
+    DrittelRechts,  // the same with the boards to its right
 };
 struct FestTeil {
     FestArt art{};
@@ -247,10 +250,13 @@ struct FestTeil {
     std::int16_t dy = 0;
     // The compartment whose floor the piece raises to its top (0: none); its flags stay clear.
     std::uint8_t bodenFach = 0;
+    // Half the width of compartment `fach` (rounded down, then `breitePlus`), standing in its right half: x
+    // plus that half.
+    bool rechteHaelfte = false;
 };
 // The fixed pieces of a layout, built only for the block codes (+83) the set takes.
 struct FesteTeile {
-    std::array<FestTeil, 4> teile{};
+    std::array<FestTeil, 8> teile{};
     std::uint8_t anzahl = 0;
     WerteSet block83{};
 };
@@ -268,6 +274,9 @@ struct Layout {
     // The nominal width (+98) at which the drawer block step hangs compartment 1's rail under its top
     // shelf; 0: never.
     std::int16_t stangeObenBreiteN = 0;
+    // A body narrower than this (adjusted width W) would put compartments outside the carcass: it sets up
+    // none and takes the common end's default interior.
+    std::int32_t mindestW = 0;
 };
 
 // One row of a family's layout choice: the series, block codes (+83), options (+80), nominal widths

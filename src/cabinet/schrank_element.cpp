@@ -259,6 +259,7 @@ void Bauen(TMeshData2& mesh, const TDataElementArrayEntry& row, CZubElement& zub
 
     const LayoutFamilie familie = WegFamilie(bau.row);
     const Layout* layout = gegeben ? gegeben : LayoutOf(familie, bau.row);
+    if (layout && bau.W() < layout->mindestW) layout = nullptr;
     if (record) {
         record->road = std::string(FamilienName(familie));
         record->layout = layout ? std::string(layout->name) : std::string();

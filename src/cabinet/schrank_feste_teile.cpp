@@ -64,9 +64,13 @@ void FesteTeileBauen(SchrankBau& bau, const Layout& layout) {
     bau.At("Fest");
     for (std::uint8_t i = 0; i < layout.feste->anzahl; ++i) {
         const FestTeil& teil = layout.feste->teile[i];
-        std::int32_t breite = teil.breite;
-        if (breite == 0 && teil.fach >= 1 && teil.fach <= bau.FachAnzahl)
-            breite = bau.Faecher[teil.fach].Breite + teil.breitePlus;
+        std::int32_t breite = teil.breite, halb = 0;
+        if (breite == 0 && teil.fach >= 1 && teil.fach <= bau.FachAnzahl) {
+            breite = bau.Faecher[teil.fach].Breite;
+            if (teil.rechteHaelfte) breite = halb = breite / 2;
+            breite += teil.breitePlus;
+        }
+        const float x = teil.x + static_cast<float>(halb);
         if (!HatGroesse(breite, t)) continue;
         TextureId tex = kNoTexture;
         std::string_view name;
@@ -95,10 +99,18 @@ void FesteTeileBauen(SchrankBau& bau, const Layout& layout) {
                 MakeMeshkorb(bau.scratch, breite, t);
                 name = "MakeMeshkorb";
                 break;
+            case FestArt::DrittelLinks:
+            case FestArt::DrittelRechts:
+                if (!HatGroesse(teil.hoehe)) continue;
+                (teil.art == FestArt::DrittelLinks ? MakeDrittelboedenLinks : MakeDrittelboedenRechts)(
+                    bau.scratch, breite, t, teil.hoehe, 0);
+                name =
+                    teil.art == FestArt::DrittelLinks ? "MakeDrittelboedenLinks" : "MakeDrittelboedenRechts";
+                break;
         }
         // The first copy goes to its place, every further one moves on from there.
         for (std::uint8_t k = 0; k < teil.kopien; ++k)
-            bau.Put(k == 0 ? teil.x : 0.0f, k == 0 ? teil.y : teil.dy, k == 0 ? 4.0f : 0.0f, name, breite,
+            bau.Put(k == 0 ? x : 0.0f, k == 0 ? teil.y : teil.dy, k == 0 ? 4.0f : 0.0f, name, breite,
                     teil.hoehe, t, tex);
         if (teil.bodenFach >= 1 && teil.bodenFach <= bau.FachAnzahl)
             bau.Faecher[teil.bodenFach].Boden = teil.y + teil.hoehe;

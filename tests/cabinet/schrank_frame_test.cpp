@@ -126,7 +126,7 @@ TEST_F(SchrankFrameTest, EachRoadReachesItsFamilyOrTheCommonEnd) {
         {{{"TuerenArt", 1}, {"TuerenAnzahl", 24}}, "option 23 24", "vier 24", 4},
         {{{"TuerenArt", 1}, {"TuerenAnzahl", 11}}, "keine", "", 0},
         {{{"TuerenArt", 3}, {"TuerenAnzahl", 0}}, "art 3", "H181", 2},
-        {{{"TuerenArt", 3}, {"BreiteN", 182}}, "art 3", "fallback", 1},
+        {{{"TuerenArt", 3}, {"BreiteN", 182}}, "art 3", "", 0},
         {{{"TuerenArt", 8}}, "keine", "", 0},
         {{{"TuerenArt", 255}}, "keine", "", 0},
     };

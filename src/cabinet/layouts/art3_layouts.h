@@ -25,5 +25,23 @@ extern const Layout kW270B;
 extern const Layout kW270C;
 extern const Layout kW270D;
 extern const Layout kW270E;
+// 315 and 316: A (series 7, 64, 77), B (type 123: a fixed interior), C (its sides by series: a recessed
+// middle one for 38, 39 and 69) and D (every other series).
+extern const Layout kW315A;
+extern const Layout kW315B;
+extern const Layout kW315C;
+extern const Layout kW315CZurueck;
+extern const Layout kW315D;
+// 335/344 and 349/350: three wide compartments (the third 884 or 984) and the rest.
+extern const Layout kW335;
+extern const Layout kW349;
+// 360 and 361 of six series: E (type 123: a fixed interior), F (types 105, 119-122) and G (five fixed
+// compartments).
+extern const Layout kW360E;
+extern const Layout kW360F;
+extern const Layout kW360G;
+// Six compartments: S (399/400 of series 38, 39, 69, 77) and T, the default of every other width.
+extern const Layout kSechsS;
+extern const Layout kSechsT;
 
 }  // namespace kv
