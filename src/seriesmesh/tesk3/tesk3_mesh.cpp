@@ -9,6 +9,7 @@
 #include "mesh/code_set.h"
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/tesk3/tesk3_abschluss.h"
+#include "seriesmesh/tesk3/tesk3_eckschraenke.h"
 #include "seriesmesh/tesk3/tesk3_komplett.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
 
@@ -171,6 +172,15 @@ void BuildTesk3ArticleMesh(TMeshData2& mesh, const TTesk3DataEntry& row, const T
             break;
         case TTesk3Bauer::Schrank:
             BuildTesk3Schrank(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::SchrankAbgeschraegt:
+            BuildTesk3SchrankAbgeschraegt(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::Eckschrank45:
+            BuildTesk3Eckschrank45(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::AusgleichsEckschrank:
+            BuildTesk3AusgleichsEckschrank(mesh, row, a, typ.seite, bbox);
             break;
         case TTesk3Bauer::Komplettschrank:
             BuildTesk3Komplettschrank(mesh, row, a, bbox);

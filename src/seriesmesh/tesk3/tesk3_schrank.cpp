@@ -453,6 +453,10 @@ void Lampen(TMeshData2& mesh, const CZubehoerTesk3& zub, const Masse& m) {
 
 }  // namespace
 
+void Tesk3Korpus(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3Masse& m) {
+    Korpus(mesh, row, m);
+}
+
 std::uint8_t Tesk3Farbcode(const TTesk3DataEntry& row, std::uint8_t kind) {
     return static_cast<std::uint8_t>(Tesk3TeilFarbe(row, kind) & 0x7F);
 }

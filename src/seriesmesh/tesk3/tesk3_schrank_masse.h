@@ -38,6 +38,10 @@ struct Tesk3Masse {
 };
 Tesk3Masse Tesk3MasseOf(const TTesk3DataEntry& row, const Tesk3BuildArgs& a);
 
+// The carcass of m's width, height and depth (W, H0, D27; plinth at P): back panel, left side, top and
+// bottom boards, plinth board and the cornice of +129.
+void Tesk3Korpus(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3Masse& m);
+
 // Moves the piece and appends it.
 void Tesk3Anhaengen(TMeshData2& mesh, TMeshData2& teil, std::int32_t x, std::int32_t y, std::int32_t z);
 

@@ -1,0 +1,457 @@
+// The Tesk3 angled wardrobe and corner units: bodies built from the wardrobe's pieces with slanted or
+// L-shaped boards, and leaves turned toward their front.
+#include "seriesmesh/tesk3/tesk3_eckschraenke.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/dimension_tables.h"
+#include "elements/tesk3/zub_tesk3.h"
+#include "mesh/build_context.h"
+#include "mesh/code_set.h"
+#include "mesh/mesh_primitives.h"
+#include "mesh/mesh_profiles.h"
+#include "mesh/scratch_mesh.h"
+#include "mesh/texture_tables.h"
+#include "seriesmesh/tesk3/tesk3_beleuchtung.h"
+#include "seriesmesh/tesk3/tesk3_einbauten.h"
+#include "seriesmesh/tesk3/tesk3_falttueren.h"
+#include "seriesmesh/tesk3/tesk3_schrank_masse.h"
+#include "seriesmesh/tesk3/tesk3_teile.h"
+#include "seriesmesh/tesk3/tesk3_tuerfronten.h"
+
+namespace kv {
+
+namespace {
+
+std::int32_t Sum(std::int64_t v) {
+    return Tesk3Sum(v);
+}
+
+constexpr std::uint8_t kFachbodenTeil = 9;  // the accessory name code of a shelf
+
+// The series whose angled leaves turn by 21.5 degrees; the others turn by 23.5.
+constexpr CodeSet kFlacherWinkel{{13, 15}, 17, 58, 59};
+
+// One leaf from the origin into `leaf`, hinged or without fittings by the door kind (+113: 1 hinged, 2
+// without fittings, anything else none: false, or without fittings with `sonstOhne`), with the hinged
+// leaf's handle flag or the other's position; a hinged leaf carries the fittings of `ausstattung`.
+bool Fluegel(TMeshData2& leaf, const TTesk3DataEntry& row, bool rechts, std::int32_t hoehe,
+             std::int32_t breite, std::int32_t p, float offen, bool griffDreh, std::uint8_t griffOhne,
+             bool sonstOhne = false, const CZubehoerTesk3* ausstattung = nullptr) {
+    MeshClear(leaf);
+    const std::int32_t ref = Sum(789 - std::int64_t{p});
+    if (row.TuerenArt() == 1) {
+        const Tesk3DrehtuerParams dp{
+            .series = row.Modellreihe(),
+            .H = hoehe,
+            .V = breite,
+            .innerColour = Tesk3TeilFarbe(row, 12),
+            .frontColour = Tesk3TeilFarbe(row, 13),
+            .frontCode = row.Front(),
+            .handleCode = row.Griff(),
+            .ref = ref,
+            .mirror = griffDreh,
+            .tieHolder = ausstattung && ausstattung->GetKrawattenhalterSchwenkCount() > 0,
+            .innerMirror = ausstattung && ausstattung->GetInnenspiegelCount() > 0,
+            .garmentHolder = ausstattung && ausstattung->GetGadrobenhalterSchwenkCount() > 0,
+            .offenheit = offen};
+        if (rechts)
+            MakeTesk3TuerfrontRechts(leaf, dp);
+        else
+            MakeTesk3TuerfrontLinks(leaf, dp);
+        return true;
+    }
+    if (row.TuerenArt() != 2 && !sonstOhne) return false;
+    const Tesk3TuerParams tp{.H = hoehe,
+                             .W = breite,
+                             .series = row.Modellreihe(),
+                             .innerColour = Tesk3TeilFarbe(row, 12),
+                             .frontColour = Tesk3TeilFarbe(row, 13),
+                             .frontCode = row.Front(),
+                             .handleCode = row.Griff(),
+                             .ref = ref,
+                             .P = griffOhne,
+                             .type = row.Artikelname(),
+                             .offenheit = offen};
+    if (rechts)
+        MakeTesk3TuerRechts(leaf, tp);
+    else
+        MakeTesk3TuerLinks(leaf, tp);
+    return true;
+}
+
+// The angled wardrobe's leaf: handle flag or position 1 by +116, turned toward the slant at (x, p, z).
+void SchraegFluegel(TMeshData2& mesh, const TTesk3DataEntry& row, bool rechts, std::int32_t hoehe,
+                    std::int32_t breite, std::int32_t p, float offen, float gier, std::int32_t x,
+                    std::int32_t z) {
+    ScratchMesh leaf;
+    if (!Fluegel(leaf, row, rechts, hoehe, breite, p, offen, row.Spiegel() == 1,
+                 static_cast<std::uint8_t>(row.Spiegel() == 2 ? 1 : 0)))
+        return;
+    MeshTransform(leaf, x, p, z, gier, 0.0f, 0.0f);
+    MeshAppend(mesh, leaf);
+}
+
+// The shelves of the list (at most `max`) whose name code is a shelf, in list order with their count i.
+template <typename F>
+void JederFachboden(const CZubehoerTesk3* zub, int max, F&& f) {
+    if (!zub) return;
+    int i = 0;
+    for (std::int32_t n = 1; n <= zub->GetBoedenCount() && i < max; ++n) {
+        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub->GetBoden(n)];
+        if (z.Zubehoername() != kFachbodenTeil) continue;
+        f(z, ++i);
+    }
+}
+
+std::int32_t Staerke(const TTesk3Zubehoer& z) {
+    return CZubehoerTesk3::ConvertStaerke(static_cast<TTesk3ZubehoerBeschreibung>(z.Beschreibung()));
+}
+
+}  // namespace
+
+void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                                   TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    const std::int32_t tiefe = row.TiefeN();
+    const std::int32_t tiefe2 = GetOverriddenSize(row);
+    const std::int32_t w = GetWidthDimension(row.BreiteN(), 14);
+    const std::int32_t h0 = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - a.heightCut);
+    const std::int32_t dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
+    const std::int32_t d27 = GetDepthDimension(tiefe, 27), d27b = GetDepthDimension(tiefe2, 27);
+    const std::int32_t d21 = GetDepthDimension(tiefe, 21), d21b = GetDepthDimension(tiefe2, 21);
+    const std::int32_t d30 = GetDepthDimension(tiefe, 30), d30b = GetDepthDimension(tiefe2, 30);
+    const std::int64_t dc = a.depthCut;
+    constexpr std::int32_t P = 74;
+    // Cuts that leave no carcass build nothing.
+    if (w <= 16 || h0 <= P + 22 || d27 - dc <= 16) return;
+
+    // The front's length along the slant.
+    const double dd = std::abs(std::int64_t{d27} - d27b);
+    const double breit = std::int64_t{w} - 16;
+    const auto S = static_cast<std::int32_t>(std::nearbyint(std::sqrt(dd * dd + breit * breit)));
+
+    ScratchMesh teil;
+    const std::int32_t innen = Sum(std::int64_t{w} - 16);
+    const std::int32_t oben = Sum(std::int64_t{h0} - 22);
+    MakeTesk3Rueckwand(teil, innen, oben, P, Tesk3Farbcode(row, 0));
+    Tesk3Anhaengen(mesh, teil, 16, 0, 0);
+
+    MeshMakeBoxUpright(teil, h0, Sum(d27 - dc - 16), 16, Tesk3Farbe(row, 1));
+    MeshSetGroupTextureId(teil, row.Ausfuehrung() == 1 ? 3 : 2, Tesk3Farbe(row, 2));
+    MeshAppend(mesh, teil);
+
+    const std::int32_t t1 = Sum(d21 - dc - 16), t2 = Sum(d21b - dc - 16);
+    MeshMakeTrapezoidBox(teil, t1, t2, innen, 22, Tesk3Farbe(row, 3));
+    MeshSetPolygonTexture(teil, 1, Tesk3Farbe(row, 4));
+    Tesk3Anhaengen(mesh, teil, 16, oben, 0);
+    MeshMakeTrapezoidBox(teil, t1, t2, innen, 22, Tesk3Farbe(row, 5));
+    MeshSetPolygonTexture(teil, 2, Tesk3Farbe(row, 6));
+    Tesk3Anhaengen(mesh, teil, 16, 52, 0);
+
+    MakeTesk3Blende52(teil, 16, t1, Tesk3Farbe(row, 7));
+    MeshAppend(mesh, teil);
+    MakeTesk3Blende52Schraeg(teil, innen, Sum(d21 - dc - 32), Sum(std::int64_t{d21b} - d21),
+                             Tesk3Farbe(row, 7));
+    Tesk3Anhaengen(mesh, teil, 16, 0, 0);
+
+    const std::uint8_t kranz = row.Hoehenstufe();
+    if (kranz == 1 || kranz == 4) {
+        MakeTesk3KranzBlendeSchraeg(teil, Sum(d27 - dc), Sum(d27b - dc), innen, row.HoeheN(), h0,
+                                    Tesk3Farbe(row, 8));
+        MeshAppend(mesh, teil);
+        MakeTesk3KranzSeite(teil, Sum(d27 - dc), row.HoeheN(), h0, Tesk3Farbe(row, 8),
+                            row.Ausfuehrung() == 2 && kranz == 1);
+        MeshAppend(mesh, teil);
+    }
+
+    // Fixed shelves down the raster from the top, each only while it clears the top board by 30.
+    const std::int32_t h11 = GetHeightDimension(row.HoeheN(), 11);
+    const std::int32_t h10 = GetHeightDimension(row.HoeheN(), 10);
+    const int boeden = row.HoeheN() >= 203 ? 5 : 4;
+    for (int i = 1; i <= boeden; ++i) {
+        const std::int64_t y =
+            std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - h11 - 22 - std::int64_t{h10} * (i - 1);
+        if (y >= std::int64_t{oben} - 30) continue;
+        MeshMakeTrapezoidBox(teil, Sum(d30 - dc - 4), Sum(d30b - dc), innen, 22, Tesk3Farbe(row, 9));
+        Tesk3Anhaengen(mesh, teil, 16, Sum(y), 4);
+    }
+
+    // The list's shelves (at most six) a half raster step below the fixed ones, widening or narrowing by
+    // 150 toward the slant by their own depth.
+    JederFachboden(a.zub, 6, [&](const TTesk3Zubehoer& z, int i) {
+        const std::int64_t y = std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - h11 - 22 + h10 / 2 -
+                               std::int64_t{h10} * (i - 1);
+        if (y >= std::int64_t{oben} - 30) return;
+        const std::int64_t d = std::int64_t{GetDepthDimension(z.TiefeN(), 30)} - dc - 4;
+        const std::int64_t d2 = z.TiefeN() < 51 ? d + 150 : d - 150;
+        MeshMakeTrapezoidBox(teil, Sum(d), Sum(d2),
+                             Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16), Staerke(z),
+                             Tesk3Farbe(row, 9));
+        Tesk3Anhaengen(mesh, teil, 16, Sum(y), 4);
+    });
+
+    if (dc > 0) MeshTranslate(mesh, 0, 0, a.depthCut);
+    MeshGetBoundingbox(bbox, mesh);
+
+    // The leaves open at most to the slant; the build context keeps the element's value.
+    const float offen = std::min(CurrentBuild().doorOpening, kTesk3SchraegOffenMax);
+    if (CurrentBuild().doorsShown) {
+        const float g = kFlacherWinkel.Contains(row.Modellreihe()) ? 21.5f : 23.5f;
+        const std::int32_t breite = Sum(std::int64_t{S} + 10);
+        if (row.TuerenAnzahl() == 2) SchraegFluegel(mesh, row, false, dh, breite, P, offen, -g, 19, d21 - 22);
+        if (row.TuerenAnzahl() == 3)
+            SchraegFluegel(mesh, row, true, dh, breite, P, offen, g, Sum(std::int64_t{w} - 5), d21b - 25);
+    }
+
+    if (CurrentBuild().doorOpening != 0.0f) return;
+    const float lampenGier = d27 < d27b ? -23.5f : 23.5f;
+    const std::int32_t lx = w / 2;
+    const std::int32_t lz = Sum(d27 - dc - (std::int64_t{d27} - d27b) / 2 + 20);
+    if (a.zub && a.zub->HasBeleuchtung()) {
+        ScratchMesh lampe;
+        const std::int32_t n = MakeTesk3Beleuchtung(lampe, *a.zub, 700, h0);
+        if (n >= 1 && n <= 3) {
+            MeshTransform(lampe, lx, h0, lz, lampenGier, 0.0f, 0.0f);
+            MeshAppend(mesh, lampe);
+        }
+    }
+    if (a.lamps.Anzahl > 0) {
+        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{dh} + 16));
+        MeshTransform(teil, lx, h0, lz, lampenGier, 0.0f, 0.0f);
+        MeshAppend(mesh, teil);
+    }
+}
+
+void BuildTesk3AusgleichsEckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                                    std::uint8_t seite, TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    const std::int32_t H0 = GetHeightDimension(row.HoeheN(), 0);
+    const std::int32_t h10 = GetHeightDimension(row.HoeheN(), 10);
+    const std::int32_t h11 = GetHeightDimension(row.HoeheN(), 11);
+    Tesk3Masse m;
+    m.W = GetWidthDimension(row.BreiteN(), 14);
+    m.H0 = Sum(std::int64_t{H0} - a.heightCut);
+    m.D27 = GetDepthDimension(row.TiefeN(), 27);
+    const std::int32_t dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
+    if (m.W <= 16 || m.H0 <= m.P + 22 || m.D27 <= 16) return;
+    Tesk3Korpus(mesh, row, m);
+
+    const std::int32_t innen = Sum(std::int64_t{m.W} - 16);
+    const std::int64_t grenze = std::int64_t{m.H0} - 30;
+    ScratchMesh teil;
+    std::int64_t y = std::int64_t{H0} - h11 - 44;
+    const auto boden = [&] {
+        MeshMakeBox(teil, innen, Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 30)} - 4), 22,
+                    Tesk3Farbe(row, 9));
+        Tesk3Anhaengen(mesh, teil, 16, Sum(y), 4);
+    };
+    if (y < grenze) boden();
+    if (row.HoeheN() > 202) {
+        y -= std::int64_t{h10} + 22;
+        if (y < grenze) boden();
+    }
+    const std::uint8_t reihe = row.Modellreihe();
+    if (reihe != 17 && reihe != 58) {
+        y -= 122;
+        if (y < grenze) {
+            MakeTesk3Kleiderstange(teil, innen);
+            Tesk3Anhaengen(mesh, teil, 16, Sum(y), m.D27 / 2);
+        }
+    }
+
+    // The list's shelves (at most ten): half raster steps down from the top, a full step further from the
+    // second (third on a tall body) on.
+    const bool hoch = row.HoeheN() >= 203;
+    JederFachboden(a.zub, 10, [&](const TTesk3Zubehoer& z, int i) {
+        std::int64_t yb = std::int64_t{H0} - h11 - 22 + h10 / 2 - (std::int64_t{h10} * (i - 1)) / 2;
+        int limit = 2;
+        if (hoch) {
+            if (i > 1) yb -= h10 / 2;
+            limit = 3;
+        }
+        if (i >= limit) yb -= h10;
+        if (!(yb < std::int64_t{m.H0} - 22 - 30 && m.P + 30 < yb)) return;
+        const TextureId tex = z.Farbe() != 0 ? ColourTexture(z.Farbe()) : Tesk3Farbe(row, 9);
+        MeshMakeBox(teil, Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16),
+                    Sum(std::int64_t{z.Mass2()} * 10 - 4), Staerke(z), tex);
+        Tesk3Anhaengen(mesh, teil, 16, Sum(yb), 4);
+    });
+
+    const std::int32_t d22 = GetDepthDimension(row.TiefeN(), 22);
+    if (seite == 1) MeshTransform(mesh, d22, 0, 0, -90.0f, 0.0f, 0.0f);
+    MeshGetBoundingbox(bbox, mesh);
+
+    const float offen = CurrentBuild().doorOpening;
+    if (CurrentBuild().doorsShown) {
+        const std::int32_t w17 = GetWidthDimension(row.BreiteN(), 17);
+        const std::int32_t z = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24);
+        ScratchMesh leaf;
+        if (seite == 0 && Fluegel(leaf, row, false, dh, Sum(w17 / 2 + 8), m.P, offen, false, 0)) {
+            Tesk3Anhaengen(mesh, leaf, 16, m.P, z);
+        } else if (seite == 1 && Fluegel(leaf, row, true, dh, Sum(w17 / 2 + 16), m.P, offen, false, 0)) {
+            MeshTranslate(leaf, Sum(std::int64_t{m.W} - 8), m.P, z);
+            MeshTransform(leaf, d22, 0, 0, -90.0f, 0.0f, 0.0f);
+            MeshAppend(mesh, leaf);
+        }
+    }
+
+    if (offen != 0.0f || !a.zub || !a.zub->HasBeleuchtung()) return;
+    ScratchMesh lampe;
+    if (MakeTesk3Beleuchtung(lampe, *a.zub, 700, Sum(std::int64_t{dh} - 24)) <= 0) return;
+    const std::int32_t ly = Sum(std::int64_t{m.H0} - 40);
+    if (seite == 0)
+        MeshTranslate(lampe, m.W / 4, ly, Sum(std::int64_t{m.D27} - 50));
+    else
+        MeshTransform(lampe, 100, ly, Sum((std::int64_t{m.W} / 4) * 3), -90.0f, 0.0f, 0.0f);
+    MeshAppend(mesh, lampe);
+}
+
+namespace {
+
+// The fitted pieces of the 45-degree corner: the side and board thicknesses the legs are measured over.
+constexpr std::int32_t kEck45Seite = 16;    // the sides' thickness; the top board starts behind the left side
+constexpr std::int32_t kEck45Boden = 20;    // a shelf stops this short of the right leg's back panel
+constexpr std::int32_t kEck45Hinten = 4;    // back panels' thickness: shelves stand in front of them
+constexpr std::int32_t kEck45Stange = 150;  // the clothes rail hangs this far below its shelf
+// The inner board at the right leg stands on the bottom board (P) and stops under the top board: H(0) - hc
+// less P and the 22-mm top (a length of H(0) - hc - 44 from P would pierce the top by 30).
+constexpr std::int32_t kEck45Innen = 74 + 22;
+
+}  // namespace
+
+void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                            TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    const std::int64_t dc = a.depthCut, wc = a.widthCut;
+    const std::int32_t H0 = GetHeightDimension(row.HoeheN(), 0);
+    const std::int32_t h0 = Sum(std::int64_t{H0} - a.heightCut);
+    const std::int32_t dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
+    const std::int32_t d27 = GetDepthDimension(row.TiefeN(), 27);
+    const std::int32_t d22 = GetDepthDimension(row.TiefeN(), 22);
+    // The legs in mm; a row without them (0) takes its nominal width for both, as +121 does.
+    const std::int32_t bein1 = row.Breite() != 0 ? row.Breite() : Sum(std::int64_t{row.BreiteN()} * 10);
+    const std::int32_t s = Sum(std::int64_t{bein1} - 16);               // the leg along z
+    const std::int32_t r = row.Breite2() != 0 ? row.Breite2() : bein1;  // the leg along x
+    constexpr std::int32_t P = 74;
+    // The outline's two further corners, for the floor plan.
+    const auto h1 = static_cast<float>(GetHeightDimension(row.HoeheN(), 1));
+    bbox.extraCount = 2;
+    bbox.extraPoints[1] = TVector{0.0f, h1, static_cast<float>(d22)};
+    bbox.extraPoints[2] = TVector{static_cast<float>(std::int64_t{r} - d22), h1, static_cast<float>(s)};
+    // Legs or cuts that leave no body build nothing; an L-leg shorter than the body depth has no board.
+    const std::int64_t beinX = std::int64_t{r} - wc - kEck45Seite, beinZ = std::int64_t{s} - dc;
+    if (h0 <= P + 22 || beinX <= 0 || beinZ < d27 - wc || d27 - dc <= kEck45Seite || d27 - wc <= 0) return;
+
+    ScratchMesh teil;
+    const std::int32_t oben = Sum(std::int64_t{h0} - 22);
+    MakeTesk3Rueckwand(teil, Sum(beinX), oben, 0, Tesk3Farbcode(row, 0));
+    Tesk3Anhaengen(mesh, teil, kEck45Seite, 0, 0);
+    MakeTesk3Rueckwand(teil, Sum(beinZ - kEck45Hinten), oben, 0, Tesk3Farbcode(row, 0));
+    MeshTransform(teil, Sum(std::int64_t{r} - wc), 0, kEck45Hinten, -90.0f, 0.0f, 0.0f);
+    MeshAppend(mesh, teil);
+
+    MeshMakeBoxUpright(teil, h0, Sum(d27 - dc - kEck45Seite), kEck45Seite, Tesk3Farbe(row, 1));
+    MeshSetGroupTextureId(teil, row.Ausfuehrung() == 1 ? 3 : 2, Tesk3Farbe(row, 2));
+    MeshAppend(mesh, teil);
+    MeshMakeBoxUpright(teil, h0, Sum(std::int64_t{d27} - kEck45Seite), kEck45Seite, Tesk3Farbe(row, 1));
+    MeshSetGroupTextureId(teil, row.Ausfuehrung() == 1 ? 3 : 1, Tesk3Farbe(row, 2));
+    MeshTransform(teil, Sum(std::int64_t{r} - row.Tiefe()), 0, s, 90.0f, 0.0f, 0.0f);
+    MeshAppend(mesh, teil);
+
+    const auto lBrett = [&](std::int64_t laenge, std::int64_t ende, std::int64_t endLaenge,
+                            std::int64_t start, TextureId tex) {
+        MeshMakeTrapezoidBoardWithEnd(teil, Sum(laenge), Sum(ende), Sum(endLaenge), Sum(start), 22, tex);
+    };
+    lBrett(beinX, beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 3));
+    MeshSetPolygonTexture(teil, 1, Tesk3Farbe(row, 4));
+    MeshSetPolygonTexture(teil, 7, Tesk3Farbe(row, 4));
+    Tesk3Anhaengen(mesh, teil, kEck45Seite, oben, 0);
+    lBrett(beinX, beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 5));
+    MeshSetPolygonTexture(teil, 2, Tesk3Farbe(row, 6));
+    MeshSetPolygonTexture(teil, 8, Tesk3Farbe(row, 6));
+    Tesk3Anhaengen(mesh, teil, kEck45Seite, P - 22, 0);
+    MeshMakeBox(teil, Sum(std::int64_t{r} - 4), Sum(d27 - wc - 4), 22, Tesk3Farbe(row, 5));
+    MeshTransform(teil, Sum(std::int64_t{r} - 16), P - 22, 4, -90.0f, 0.0f, 0.0f);
+    MeshAppend(mesh, teil);
+
+    MakeTesk3Blende52(teil, r, row.Tiefe2(), Tesk3Farbe(row, 7));
+    MeshTransform(teil, -200, 0, r, 90.0f, 0.0f, 0.0f);
+    MeshAppend(mesh, teil);
+    MeshMakeBoxUpright(teil, Sum(std::int64_t{h0} - kEck45Innen), Sum(d27 - dc - kEck45Seite), kEck45Seite,
+                       Tesk3Farbe(row, 1));
+    Tesk3Anhaengen(mesh, teil, Sum(std::int64_t{r} - d27), P, 4);
+    const std::uint8_t kranz = row.Hoehenstufe();
+    if (kranz == 1 || kranz == 4) {
+        MakeTesk3KranzBlendeEck(teil, Sum(d27 - dc), Sum(beinZ), Sum(std::int64_t{r} - d27 - kEck45Seite),
+                                row.HoeheN(), h0, Tesk3Farbe(row, 8));
+        MeshAppend(mesh, teil);
+        MakeTesk3KranzSeite(teil, Sum(d27 - dc), row.HoeheN(), h0, Tesk3Farbe(row, 8),
+                            row.Ausfuehrung() == 2 && kranz == 1);
+        MeshAppend(mesh, teil);
+    }
+
+    // Top shelves over both legs, a second one on a tall body, the clothes rail along the right leg.
+    const std::int32_t h10 = GetHeightDimension(row.HoeheN(), 10);
+    std::int64_t y = std::int64_t{H0} - GetHeightDimension(row.HoeheN(), 11) - 44;
+    const int boeden = row.HoeheN() > 202 ? 2 : 1;
+    for (int i = 0; i < boeden; ++i, y -= std::int64_t{h10} + 22) {
+        if (y >= std::int64_t{h0} - 30) continue;
+        lBrett(std::int64_t{r} - wc - kEck45Boden, beinZ - kEck45Hinten, d27 - wc - kEck45Hinten,
+               d27 - dc - kEck45Hinten, Tesk3Farbe(row, 9));
+        Tesk3Anhaengen(mesh, teil, kEck45Seite, Sum(y), kEck45Hinten);
+    }
+    y += std::int64_t{h10} + 22;
+    const bool ohneStange = (row.Modellreihe() == 17 || row.Modellreihe() == 58) && row.Artikelname() == 40;
+    if (!ohneStange && y - kEck45Stange > P) {
+        MakeTesk3Kleiderstange(teil, Sum(beinZ - kEck45Hinten));
+        MeshTransform(teil, Sum(std::int64_t{r} - wc - d27 / 2), Sum(y - kEck45Stange), kEck45Hinten, -90.0f,
+                      0.0f, 0.0f);
+        MeshAppend(mesh, teil);
+    }
+
+    MeshGetBoundingbox(bbox, mesh);
+    if (dc > 0) MeshTranslateWithBox(mesh, 0, 0, a.depthCut, bbox);
+
+    // The leaves stand in the 45-degree front and open at most to 45 degrees.
+    const float offen = std::min(CurrentBuild().doorOpening, 45.0f);
+    const auto f = static_cast<std::int32_t>(std::nearbyint((std::int64_t{s} - d27) * 1.4));
+    const std::int32_t d21 = GetDepthDimension(row.TiefeN(), 21);
+    if (CurrentBuild().doorsShown && (row.TuerenAnzahl() == 2 || row.TuerenAnzahl() == 3)) {
+        const bool rechts = row.TuerenAnzahl() == 3;
+        ScratchMesh leaf;
+        if (Fluegel(leaf, row, rechts, dh, Sum(std::int64_t{f} + (rechts ? 30 : 28)), P, offen, false, 0,
+                    true, a.zub)) {
+            if (rechts)
+                MeshTransform(leaf, Sum(std::int64_t{s} - d27 + 26), P, Sum(std::int64_t{s} - 2), -45.0f,
+                              0.0f, 0.0f);
+            else
+                MeshTransform(leaf, 18, P, Sum(std::int64_t{d21} - 24), -45.0f, 0.0f, 0.0f);
+            MeshAppend(mesh, leaf);
+        }
+    }
+
+    if (CurrentBuild().doorOpening != 0.0f) return;
+    const std::int32_t lx = Sum((std::int64_t{GetWidthDimension(row.BreiteN(), 14)} - wc) / 2 - 50);
+    if (a.zub && a.zub->HasBeleuchtung()) {
+        ScratchMesh lampe;
+        if (MakeTesk3Beleuchtung(lampe, *a.zub, 700, Sum(std::int64_t{dh} + 16)) == 1) {
+            MeshTransform(lampe, lx, h0, Sum(d27 - dc + 2), -45.0f, 0.0f, 0.0f);
+            MeshTranslate(lampe, -250, -50, 250);
+            MeshAppend(mesh, lampe);
+        }
+    }
+    if (a.lamps.Anzahl > 0) {
+        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{dh} + 16));
+        MeshTransform(teil, lx, h0, Sum(d27 - dc + 200), -45.0f, 0.0f, 0.0f);
+        MeshAppend(mesh, teil);
+    }
+}
+
+}  // namespace kv

@@ -1,0 +1,210 @@
+// Tests of the Tesk3 angled wardrobe and corner units: the slanted front, the capped door value, the box.
+#include "seriesmesh/tesk3/tesk3_eckschraenke.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "catalogue/dimension_tables.h"
+#include "elements/tesk3/zub_tesk3.h"
+#include "mesh/build_context.h"
+#include "mesh/mesh_primitives.h"
+#include "seriesmesh/tesk3/tesk3_beleuchtung.h"
+#include "seriesmesh/tesk3/tesk3_falttueren.h"
+#include "seriesmesh/tesk3/tesk3_mesh.h"
+#include "seriesmesh/tesk3/tesk3_teile.h"
+#include "support/catalogue_fixture.h"
+#include "support/mesh_kit.h"
+#include "support/texture_fixture.h"
+
+namespace kv {
+namespace {
+
+// Accessory row 1: a cornice lamp.
+constexpr const char* kZubehoer = "tesk3zub Zubehoername=30 Artikelnummer=Z-LAMPE\n";
+
+// A 45-degree corner wardrobe of series 70 with legs of 1000 and 1000, one left leaf.
+constexpr const char* kEck45 =
+    "Modellreihe=70 Artikelname=2 BreiteN=100 HoeheN=223 TiefeN=58 Aussenfarbe=2 Farbe=2 Farbe3=26 Front=1 "
+    "Griff=5 TuerenAnzahl=2 TuerenArt=2 Breite=1000 Breite2=1000 Tiefe=580 Tiefe2=580";
+
+// A 100-wide angled wardrobe of series 1 with one left leaf without hinge fittings.
+constexpr const char* kSchraeg =
+    "Modellreihe=1 Artikelname=4 BreiteN=100 HoeheN=223 TiefeN=58 Aussenfarbe=2 Farbe=2 Farbe3=26 Front=1 "
+    "Griff=5 TuerenAnzahl=2 TuerenArt=2";
+
+class Tesk3Eckschraenke : public ::testing::Test {
+protected:
+    Tesk3Eckschraenke() { ResetBuildContext(); }
+    ~Tesk3Eckschraenke() override { ResetBuildContext(); }
+
+    test::TextureTablesScope textures;
+    test::CatalogueScope catalogue{kZubehoer, test::RowOrder::AsGiven};
+    std::unique_ptr<TMeshData2> mesh = std::make_unique<TMeshData2>();
+    std::unique_ptr<TMeshData2> leaf = std::make_unique<TMeshData2>();
+    TBoundingbox box;
+
+    static TTesk3DataEntry Row(const test::Fields& changes = {}) {
+        return test::CatalogueRow<TTesk3DataEntry>(kSchraeg, changes);
+    }
+    void Build(const TTesk3DataEntry& row, const Tesk3BuildArgs& args = {}) {
+        test::Prefill(*mesh);
+        BuildTesk3SchrankAbgeschraegt(*mesh, row, args, box);
+        ASSERT_TRUE(test::MeshAudit(*mesh));
+    }
+    // The left leaf the wardrobe should carry: width S + 10 at door value `offen`, turned toward the slant.
+    void ErwarteterFluegel(const TTesk3DataEntry& row, std::int32_t S, float offen) {
+        const Tesk3TuerParams p{.H = GetHeightDimension(223, 7),
+                                .W = S + 10,
+                                .series = row.Modellreihe(),
+                                .innerColour = Tesk3TeilFarbe(row, 12),
+                                .frontColour = Tesk3TeilFarbe(row, 13),
+                                .frontCode = row.Front(),
+                                .handleCode = row.Griff(),
+                                .ref = 789 - 74,
+                                .type = row.Artikelname(),
+                                .offenheit = offen};
+        MakeTesk3TuerLinks(*leaf, p);
+        MeshTransform(*leaf, 19, 74, GetDepthDimension(58, 21) - 22, -23.5f, 0.0f, 0.0f);
+    }
+    std::string Schwanz() const {
+        return test::MeshDigest(*mesh, mesh->polygonCount - leaf->polygonCount + 1);
+    }
+};
+
+TEST_F(Tesk3Eckschraenke, EqualDepthsGiveASquareFrontAsLongAsTheInnerWidth) {
+    Build(Row());
+    ErwarteterFluegel(Row(), GetWidthDimension(100, 14) - 16, 0.0f);
+    ASSERT_GT(leaf->polygonCount, 0);
+    EXPECT_EQ(GetWidthDimension(100, 14) - 16, 980);
+    EXPECT_EQ(Schwanz(), test::MeshDigest(*leaf));
+    EXPECT_NEAR(box.minX, 0.0f, 0.01f);
+    EXPECT_FLOAT_EQ(box.maxX, static_cast<float>(GetWidthDimension(100, 14)));
+    EXPECT_FLOAT_EQ(box.maxY, static_cast<float>(GetHeightDimension(223, 0)));
+}
+
+TEST_F(Tesk3Eckschraenke, ADeeperRightSideLengthensTheFrontAlongTheSlant) {
+    const TTesk3DataEntry row = Row({{"TiefeOverride", 64}});
+    Build(row);
+    const double dd = GetDepthDimension(64, 27) - GetDepthDimension(58, 27);
+    ASSERT_GT(dd, 0);
+    const auto S = static_cast<std::int32_t>(std::nearbyint(std::sqrt(dd * dd + 980.0 * 980.0)));
+    ErwarteterFluegel(row, S, 0.0f);
+    EXPECT_EQ(Schwanz(), test::MeshDigest(*leaf));
+    EXPECT_GT(box.maxZ, static_cast<float>(GetDepthDimension(58, 27) - 16))
+        << "the right side reaches deeper";
+}
+
+TEST_F(Tesk3Eckschraenke, TheLeavesOpenAtMostTo66AndAHalfAndTheElementKeepsItsValue) {
+    CurrentBuild().doorOpening = 80.0f;
+    Build(Row());
+    EXPECT_FLOAT_EQ(CurrentBuild().doorOpening, 80.0f);
+    ErwarteterFluegel(Row(), 980, 66.5f);
+    EXPECT_EQ(Schwanz(), test::MeshDigest(*leaf));
+    // Through the dispatcher too, for type 37.
+    const Tesk3ArticleArgs args;
+    BuildTesk3ArticleMesh(*mesh, Row({{"Artikelname", 37}}), args, box);
+    EXPECT_EQ(Schwanz(), test::MeshDigest(*leaf));
+    EXPECT_FLOAT_EQ(CurrentBuild().doorOpening, 80.0f);
+}
+
+TEST_F(Tesk3Eckschraenke, HiddenDoorsAndUnknownLayoutsBuildNoLeaf) {
+    Build(Row());
+    const int mitTuer = mesh->polygonCount;
+    CurrentBuild().doorsShown = false;
+    Build(Row());
+    const int ohne = mesh->polygonCount;
+    EXPECT_LT(ohne, mitTuer);
+    CurrentBuild().doorsShown = true;
+    for (const int layout : {0, 9, 23}) {
+        Build(Row({{"TuerenAnzahl", layout}}));
+        EXPECT_EQ(mesh->polygonCount, ohne) << layout;
+    }
+}
+
+TEST_F(Tesk3Eckschraenke, CutsThatLeaveNoBodyBuildNothing) {
+    Build(Row(), {.depthCut = 5000});
+    EXPECT_EQ(mesh->polygonCount, 0);
+    Build(Row(), {.heightCut = 5000});
+    EXPECT_EQ(mesh->polygonCount, 0);
+}
+
+TEST_F(Tesk3Eckschraenke, TheAdjustingCornersAreOneBodyTurnedByNinetyDegrees) {
+    CurrentBuild().doorsShown = false;
+    const TTesk3DataEntry typ39 = Row({{"Artikelname", 39}, {"Hoehenstufe", 1}});
+    const TTesk3DataEntry typ38 = Row({{"Artikelname", 38}, {"Hoehenstufe", 1}});
+    const Tesk3ArticleArgs args;
+    BuildTesk3ArticleMesh(*leaf, typ39, args, box);
+    ASSERT_GT(leaf->polygonCount, 6 * 6) << "carcass, cornice, shelves and rail";
+    EXPECT_TRUE(test::NearBox(box, test::BoxOf(*leaf)));
+    EXPECT_FLOAT_EQ(box.maxX, static_cast<float>(GetWidthDimension(100, 14)));
+    MeshTransform(*leaf, GetDepthDimension(58, 22), 0, 0, -90.0f, 0.0f, 0.0f);
+    TBoundingbox box38;
+    BuildTesk3ArticleMesh(*mesh, typ38, args, box38);
+    EXPECT_EQ(test::MeshDigest(*mesh), test::MeshDigest(*leaf));
+    EXPECT_TRUE(test::NearBox(box38, test::BoxOf(*leaf), 0.01f));
+    EXPECT_FALSE(test::NearBox(box38, box, 1.0f));
+
+    // With doors each gets one leaf without fittings: 39 on the left at x 16, 38 on its turned right.
+    CurrentBuild().doorsShown = true;
+    const int ohne = mesh->polygonCount;
+    BuildTesk3ArticleMesh(*mesh, typ38, args, box38);
+    EXPECT_GT(mesh->polygonCount, ohne);
+    TBoundingbox mit39;
+    BuildTesk3ArticleMesh(*leaf, typ39, args, mit39);
+    EXPECT_GT(leaf->polygonCount, ohne);
+}
+
+TEST_F(Tesk3Eckschraenke, TheCornerAt45DegreesKeepsItsOutlineAndOpensAtMost45) {
+    const TTesk3DataEntry row = test::CatalogueRow<TTesk3DataEntry>(kEck45, {});
+    const Tesk3ArticleArgs args;
+    BuildTesk3ArticleMesh(*leaf, row, args, box);
+    ASSERT_TRUE(test::MeshAudit(*leaf));
+    ASSERT_GT(leaf->polygonCount, 8 * 6);
+    const auto h1 = static_cast<float>(GetHeightDimension(223, 1));
+    const auto d22 = static_cast<float>(GetDepthDimension(58, 22));
+    ASSERT_EQ(box.extraCount, 2);
+    EXPECT_TRUE(test::Near(box.extraPoints[1], TVector{0.0f, h1, d22}));
+    EXPECT_TRUE(test::Near(box.extraPoints[2], TVector{1000.0f - d22, h1, 984.0f}));
+    EXPECT_FLOAT_EQ(box.maxY, static_cast<float>(GetHeightDimension(223, 0)));
+    EXPECT_LE(box.maxX, 1000.5f);
+
+    // At 60 the leaves stand as at 45; the element keeps 60.
+    CurrentBuild().doorOpening = 45.0f;
+    BuildTesk3ArticleMesh(*leaf, row, args, box);
+    CurrentBuild().doorOpening = 60.0f;
+    BuildTesk3ArticleMesh(*mesh, row, args, box);
+    EXPECT_EQ(test::MeshDigest(*mesh), test::MeshDigest(*leaf));
+    EXPECT_FLOAT_EQ(CurrentBuild().doorOpening, 60.0f);
+    CurrentBuild().doorOpening = 30.0f;
+    BuildTesk3ArticleMesh(*mesh, row, args, box);
+    EXPECT_NE(test::MeshDigest(*mesh), test::MeshDigest(*leaf));
+    EXPECT_EQ(box.extraCount, 2) << "the depth shift and the build keep the extra points";
+}
+
+TEST_F(Tesk3Eckschraenke, TheCornersOneLampIsTurnedToTheFront) {
+    const TTesk3DataEntry row = test::CatalogueRow<TTesk3DataEntry>(kEck45, {{"TuerenAnzahl", 0}});
+    CZubehoerTesk3 zub;
+    zub.AddZub(1, 1, TMRNix);
+    zub.Analyse();
+    BuildTesk3Eckschrank45(*mesh, row, {.zub = &zub}, box);
+    const int mitLampe = mesh->polygonCount;
+    ASSERT_EQ(MakeTesk3Beleuchtung(*leaf, zub, 700, GetHeightDimension(223, 7) + 16), 1);
+    MeshTransform(*leaf, GetWidthDimension(100, 14) / 2 - 50, GetHeightDimension(223, 0),
+                  GetDepthDimension(58, 27) + 2, -45.0f, 0.0f, 0.0f);
+    MeshTranslate(*leaf, -250, -50, 250);
+    EXPECT_EQ(test::MeshDigest(*mesh, mitLampe - leaf->polygonCount + 1), test::MeshDigest(*leaf));
+    BuildTesk3Eckschrank45(*mesh, row, {}, box);
+    EXPECT_EQ(mesh->polygonCount, mitLampe - leaf->polygonCount);
+}
+
+TEST_F(Tesk3Eckschraenke, ACornerLegShorterThanTheBodyBuildsNoBoard) {
+    BuildTesk3Eckschrank45(*mesh, test::CatalogueRow<TTesk3DataEntry>(kEck45, {{"Breite", 300}}), {}, box);
+    EXPECT_EQ(mesh->polygonCount, 0);
+    BuildTesk3Eckschrank45(*mesh, test::CatalogueRow<TTesk3DataEntry>(kEck45, {{"Breite2", 10}}), {}, box);
+    EXPECT_EQ(mesh->polygonCount, 0);
+}
+
+}  // namespace
+}  // namespace kv
