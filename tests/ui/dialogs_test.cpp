@@ -142,7 +142,8 @@ TEST_F(DialogsTest, TheCodeTypedKeyByKeyOpensTheFactorGridAtTheFifthKey) {
                           QTest::keyClick(code, keys[i]);
                           EXPECT_EQ(window.FactorArea()->isVisible(), i == 4) << i;
                       }
-                      QTRY_COMPARE(window.size(), QSize(960, 660));
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(960, 660); }))
+                          << "size never became QSize(960, 660)";
                       // Every used factor's label and edit inside the window and apart from each other.
                       std::vector<QRect> rects;
                       for (int i = 0; i < kCalcFactorCount; ++i) {
@@ -258,7 +259,7 @@ TEST_F(DialogsTest, ThePropertiesDialogShowsItsResultUnclippedInGermanAndHungari
                           EXPECT_EQ(label->text().toStdString(), window.Model().LB_Error());
                           EXPECT_FALSE(label->text().isEmpty());
                           // Word-wrapped, the whole text fits the label's height at its width.
-                          QTRY_VERIFY(label->isVisible());
+                          EXPECT_TRUE(QTest::qWaitFor([&] { return label->isVisible(); }));
                           EXPECT_GE(label->height(), label->heightForWidth(label->width()));
                           EXPECT_TRUE(dialog->rect().contains(
                               QRect(label->mapTo(dialog, QPoint(0, 0)), label->size())));

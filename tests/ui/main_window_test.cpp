@@ -48,9 +48,11 @@ TEST_F(MainWindowTest, CaptionResizeFramesCamerasAndUndo) {
 
                   // The window never gets smaller than 1024 x 786.
                   Mainwin->resize(1200, 900);
-                  QTRY_COMPARE(Mainwin->size(), QSize(1200, 900));
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return Mainwin->size() == QSize(1200, 900); }))
+                      << "size never became QSize(1200, 900)";
                   Mainwin->resize(900, 700);
-                  QTRY_COMPARE(Mainwin->size(), QSize(1024, 786));
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return Mainwin->size() == QSize(1024, 786); }))
+                      << "size never became QSize(1024, 786)";
                   EXPECT_EQ(ViewLayout[2].height, Mainwin->frameGeometry().height() / 3 + 30);
                   EXPECT_EQ(ViewLayout[1].y, ViewLayout[2].height + 70);
                   EXPECT_EQ(Mainwin->GetTesk3PanelPos(),
