@@ -10,15 +10,6 @@ namespace {
 
 using enum FillSchritt;
 
-// Four compartments: each left edge the one before plus its width plus 16, the last taking what is left.
-constexpr FachSatz Vier(std::int32_t w, std::int32_t b1, std::int32_t b2, std::int32_t b3) {
-    const std::int32_t x2 = 16 + b1 + 16, x3 = x2 + b2 + 16, x4 = x3 + b3 + 16;
-    return {.faecher = {FachMass{.xLinks = 16.0f, .breite = b1},
-                        FachMass{.xLinks = static_cast<float>(x2), .breite = b2},
-                        FachMass{.xLinks = static_cast<float>(x3), .breite = b3},
-                        FachMass{.xLinks = static_cast<float>(x4), .breite = w - x4 - 16}},
-            .anzahl = 4};
-}
 constexpr FachSatz FaecherA(std::int32_t w) {
     return Vier(w, 432, 884, 884);
 }
