@@ -19,6 +19,7 @@
 #include "platform/file_paths.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_http_client.h"
+#include "platform/qt/qt_printer.h"
 
 namespace kv::platform {
 
@@ -154,6 +155,7 @@ QtHttpClient* httpClient = nullptr;
 QtDisplay* display = nullptr;
 QtGLPlatform* glPlatform = nullptr;
 QtPictureService* pictures = nullptr;
+QtPrinter* printer = nullptr;
 std::unique_ptr<QTranslator> qtTexts;
 
 void RemoveQtLanguage() {
@@ -187,6 +189,8 @@ void InstallQtServices() {
     SetGLPlatform(glPlatform);
     pictures = new QtPictureService();
     SetPictures(pictures);
+    printer = new QtPrinter();
+    SetPrinter(printer);
 }
 
 void RemoveQtServices() {
@@ -209,6 +213,9 @@ void RemoveQtServices() {
     if (&GetPictures() == pictures) SetPictures(nullptr);
     delete pictures;
     pictures = nullptr;
+    if (&GetPrinter() == printer) SetPrinter(nullptr);
+    delete printer;
+    printer = nullptr;
 }
 
 }  // namespace kv::platform

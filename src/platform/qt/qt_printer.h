@@ -1,0 +1,36 @@
+// Printing through QPrinter: the session's printer with Qt's print dialog, and a printer that writes
+// a PDF file (the tools print through it, and tests read what it wrote).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/printer.h"
+
+class QPrinter;
+
+namespace kv::platform {
+
+// One QPrinter kept for the session: A4 portrait at 600 dots an inch, the whole sheet as the page.
+class QtPrinter : public Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+    bool Dialog() override;
+    std::unique_ptr<PrintJob> Begin(const std::string& title) override;
+
+protected:
+    QPrinter& Device() { return *printer_; }
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// Prints every job into one PDF file; its dialog is confirmed without being shown.
+class QtPdfPrinter final : public QtPrinter {
+public:
+    explicit QtPdfPrinter(const std::string& path);
+    bool Dialog() override { return true; }
+};
+
+}  // namespace kv::platform
