@@ -270,6 +270,8 @@ void DrawScene() {
     BatchReset();
     if (GLState.Loaded) gl.glEnable(GL_ALPHA_TEST);
     BindTexture(0);
+    // The last frame ended in its shadow pass: the previews are drawn, not collected as shadows.
+    ShadowPass = false;
     DrawPreviews();
 
     CameraSetup(1);
@@ -279,7 +281,6 @@ void DrawScene() {
     TKoje& koje = Kojen.Koje[Kojen.Aktuell];
     LightPosition = koje.Raum.LampPos;
 
-    ShadowPass = false;
     for (;;) {
         if (!PlanLoadState.busy) DrawElements(koje);
         if (!ShadowPass) DrawRoom(koje);

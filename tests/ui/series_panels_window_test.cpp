@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QImage>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -79,6 +80,17 @@ TEST_F(SeriesPanelsWindowTest, OlvastFromTheSeriesBoxToItsGallery) {
             Mainwin->Frame();
             EXPECT_EQ(TArticleAuswahlRect[1].entry, 1);
             EXPECT_GT(ArticleAuswahl.Entry(1).preview->polygonCount, 0);
+            {
+                // ... and draws it: the place is not all the clear colour.
+                const QImage frame = GrabSceneImage(*Mainwin->View());
+                const TAuswahlRect place = TArticleAuswahlRect[1];
+                const QColor clear = frame.pixelColor(frame.width() - 2, frame.height() - 2);
+                int drawn = 0;
+                for (int y = frame.height() - place.y - place.height; y < frame.height() - place.y; ++y)
+                    for (int x = place.x; x < place.x + place.width; ++x)
+                        drawn += frame.pixelColor(x, y) != clear;
+                EXPECT_GT(drawn, place.width * place.height / 20);
+            }
 
             // The colour combo box holds a menu and pops it at its lower-left corner.
             QComboBox* farbe = Component<QComboBox>("CB_Quenta_Farbe");

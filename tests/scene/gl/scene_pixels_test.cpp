@@ -10,8 +10,10 @@
 #include "elements/core/marked_elements.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_primitives.h"
+#include "mesh/scratch_mesh.h"
 #include "scene/room_geometry.h"
 #include "scene/scene_drawing.h"
+#include "scene/scene_hooks.h"
 #include "scene/scene_services.h"
 #include "scene/stored_meshes.h"
 #include "storage/options.h"
@@ -103,6 +105,33 @@ TEST_F(ScenePixels, TheMarkerIsRed) {
         red |= c == QColor(255, 0, 0);
     }
     EXPECT_TRUE(red);
+}
+
+TEST_F(ScenePixels, AGalleryPlaceShowsItsPreview) {
+    ASSERT_TRUE(context.Ready());
+    ScratchMesh preview;
+    MeshMakeBox(preview.get(), 1000, 670, 2290, kNoTexture);
+    SceneHooks().GalleryVisible = [] { return true; };
+    SceneHooks().GalleryScrollPosition = [] { return 1; };
+    SceneHooks().GalleryCount = [] { return 1; };
+    SceneHooks().GalleryEntry = [&](std::int32_t) {
+        return TGalleryEntry{.series = 1, .index = 1, .mesh = &preview.get(), .stamp = preview->stamp};
+    };
+    // The main view above, the gallery's first place in the bottom left corner.
+    ViewLayout[1] = TViewport{0, 100, kWidth, kHeight - 100};
+    for (std::int32_t n = 1; n <= 14; ++n) TArticleAuswahlRect[n] = TAuswahlRect{0, 0, 80, 100, 0};
+    // With shadows on, as the program starts: every frame after the first begins after a shadow pass.
+    Option.SHADOWS = true;
+    for (bool stored : {true, false}) {
+        SceneStoredGeometry = stored;
+        Frame();
+        const QImage picture = Frame();
+        const QColor clear = picture.pixelColor(kWidth - 5, kHeight - 5);
+        int drawn = 0;
+        for (int y = kHeight - 100; y < kHeight; ++y)
+            for (int x = 0; x < 80; ++x) drawn += picture.pixelColor(x, y) != clear;
+        EXPECT_GT(drawn, 400) << "stored " << stored;
+    }
 }
 
 // The share of pixels whose channels differ by more than 3.
