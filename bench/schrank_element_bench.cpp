@@ -1,7 +1,8 @@
 // Wardrobe bodies of the general catalogue built straight through the body builder, with a full interior.
 //
 // Target: under 2 ms each (release build): the four-door body with drawer block, interior, mirrors and
-// lamps, the seven-door body of option 23 with a full interior, and every road of the road table and
+// lamps, the seven-door body of option 23 with a full interior, the six-compartment sliding-door
+// wardrobe of 400 cm with a full interior, and every road of the road table and
 // every row of the sliding-door choice table once (the counter "slowest_ms" names the slowest one's time).
 #include <benchmark/benchmark.h>
 
@@ -94,6 +95,24 @@ void BM_SchrankOption23(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SchrankOption23);
+
+// The six-compartment sliding-door wardrobe S (400 cm, series 38) with the full interior.
+void BM_Schiebetuer400S(benchmark::State& state) {
+    VollesSet zub;
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TDataElementArrayEntry row = Row(3, 12, 400);
+    row.SetModellreihe(38);
+    row.SetArtikelname(28);
+    row.SetSchubkasten(0);
+    row.SetBreite(4000);
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildSchrankElement(*mesh, row, zub.set, box);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    state.counters["polygons"] = mesh->polygonCount;
+}
+BENCHMARK(BM_Schiebetuer400S);
 
 // A row that the row of a choice table takes: its first width, series, model and type (a width of no
 // row, series 40, model 0 and type 29 where it takes every one).

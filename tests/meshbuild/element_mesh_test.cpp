@@ -216,6 +216,14 @@ TEST_F(ElementMeshTest, PreviewSizesByTypeThenSeries) {
     }
     BuildPreviewElementMesh(mesh, Zeile({{"Modellreihe", 38}, {"BreiteN", 315}}));
     EXPECT_FLOAT_EQ(BoxOf(mesh).maxX, 2900.0f);
+    // A 360 sliding-door wardrobe previews 3200 wide: its layout, made for 3600, sets up no compartment
+    // that would stand outside the carcass.
+    BuildPreviewElementMesh(mesh, Zeile({{"Modellreihe", 56},
+                                         {"BreiteN", 360},
+                                         {"TuerenArt", 3},
+                                         {"TuerenAnzahl", 12},
+                                         {"Artikelname", 27}}));
+    EXPECT_FLOAT_EQ(BoxOf(mesh).maxX, 3200.0f);
 }
 
 TEST_F(ElementMeshTest, APairIsShownAtMinusAndPlus500) {

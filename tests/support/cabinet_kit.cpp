@@ -211,6 +211,21 @@ std::vector<TDataElementArrayEntry> SweepRows() {
         for (const auto& [serie, modell] : a.serienModelle)
             for (int breite : {a.breiteN * 10, 600, 3600})
                 rows.push_back(SchiebeZeile(serie, a.breiteN, modell, {{"Breite", breite}}));
+    // The wide wardrobes (315 and up): every row of the choice table at the catalogue widths (2900 and 3500
+    // as the gallery previews build them) and at 600 and 1500, on the row's first series, model and type.
+    for (const LayoutWahl& wahl : LayoutWahlen(LayoutFamilie::Art3))
+        for (std::uint8_t b = 0; b < wahl.breiteN.anzahl; ++b) {
+            const int breiteN = wahl.breiteN.werte[b];
+            if (breiteN < 315) continue;
+            Fields f;
+            if (wahl.typ.anzahl) f.push_back({"Artikelname", wahl.typ.werte[0]});
+            for (int breite : {2900, 3150, 3160, 3350, 3500, 3616, 3990, 4000, 4066, 600, 1500}) {
+                Fields g = f;
+                g.push_back({"Breite", breite});
+                rows.push_back(SchiebeZeile(wahl.serien.anzahl ? wahl.serien.werte[0] : 12, breiteN,
+                                            wahl.modell.anzahl ? wahl.modell.werte[0] : 0, g));
+            }
+        }
     // 270 to 279 chooses by type too (series 69 of option 12 its layout E, any other option D); block code
     // 8 brings series 64's fixed pieces.
     const std::vector<std::pair<int, int>> typen{{64, 28},  {77, 99}, {29, 105}, {30, 122},
