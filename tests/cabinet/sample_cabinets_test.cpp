@@ -74,6 +74,15 @@ TEST_F(SampleCabinetsTest, NoSampleCabinetBuildsTheBox) {
     EXPECT_GT(cabinets, 10);
 }
 
+TEST_F(SampleCabinetsTest, TheWideSlidingDoorWardrobesTakeTheirLayouts) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"S315-223-WS", "W315 C"}, {"S316-223-WS", "W315 B"},  {"S335-223-WS", "W335"},
+        {"S350-223-WS", "W349"},   {"S400-223-WS", "Sechs S"}, {"S405-223-WS", "Sechs T"},
+        {"C360-WS", "W360 G"},     {"C360E-WS", "W360 E"}};
+    for (const auto& [artikel, layout] : faelle)
+        EXPECT_EQ(BuildArticle(artikel).record.layout, layout) << artikel;
+}
+
 TEST_F(SampleCabinetsTest, TheDonsaInteriorFillsItsCompartment) {
     // Rows 11, 28 and 30: a shelf of 100, a rail of 100 and a drawer 20 high.
     const std::vector<std::string> s = Steps("D100-2T-WS", {11, 28, 30});
