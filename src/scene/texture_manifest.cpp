@@ -1010,9 +1010,9 @@ constexpr std::size_t RequestsOfBlock(std::uint8_t block) {
     for (const TTextureRequest& request : kManifest) n += request.block == block;
     return n;
 }
-// The splash steps after 17, 10, 675 and 241 requests, and the blocks follow one another.
+// The splash steps after 17, 10, 675 and 259 requests, and the blocks follow one another.
 static_assert(RequestsOfBlock(1) == 17 && RequestsOfBlock(2) == 10 && RequestsOfBlock(3) == 675 &&
-              RequestsOfBlock(4) == 241);
+              RequestsOfBlock(4) == 259);
 constexpr bool BlocksInOrder() {
     for (std::size_t i = 1; i < kManifest.size(); ++i)
         if (kManifest[i].block < kManifest[i - 1].block) return false;
