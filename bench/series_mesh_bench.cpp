@@ -174,13 +174,12 @@ kv::TTolva2DataEntry Tolva2Row(std::uint8_t art, std::int16_t breite, std::int16
     return row;
 }
 
-// A comfort bed 160 x 200 with panelled ends, two drawer blocks and the roll-out bed box.
-void BM_Tolva2KomfortBettMitRollbettkasten(benchmark::State& state) {
+// Builds the row through the dispatcher with a list of master row `zubRow`, as often as the run asks.
+void BuildTolva2(benchmark::State& state, const kv::TTolva2DataEntry& row, std::int32_t zubRow) {
     const Tolva2Zubehoer tabelle;
     kv::CZubElement zub;
-    zub.AddZub(2, 1, kv::TMRNix);
+    zub.AddZub(zubRow, 1, kv::TMRNix);
     auto mesh = std::make_unique<kv::TMeshData2>();
-    const kv::TTolva2DataEntry row = Tolva2Row(7, 160, 90, 200);
     kv::ResetBuildContext();
     kv::TBoundingbox box;
     for (auto _ : state) {
@@ -189,24 +188,19 @@ void BM_Tolva2KomfortBettMitRollbettkasten(benchmark::State& state) {
     }
     state.counters["polygons"] = mesh->polygonCount;
 }
+
+// A comfort bed 160 x 200 with panelled ends, two drawer blocks and the roll-out bed box.
+void BM_Tolva2KomfortBettMitRollbettkasten(benchmark::State& state) {
+    BuildTolva2(state, Tolva2Row(7, 160, 90, 200), 2);
+}
 BENCHMARK(BM_Tolva2KomfortBettMitRollbettkasten)->Unit(benchmark::kMicrosecond);
 
 // A two-door cupboard on feet with bar handles and the TV board on top.
 void BM_Tolva2TuerenkommodeMitTVPlatte(benchmark::State& state) {
-    const Tolva2Zubehoer tabelle;
-    kv::CZubElement zub;
-    zub.AddZub(1, 1, kv::TMRNix);
-    auto mesh = std::make_unique<kv::TMeshData2>();
     kv::TTolva2DataEntry row = Tolva2Row(10, 120, 80, 42);
     row.SetGriff(4);
     row.SetCode121(2);
-    kv::ResetBuildContext();
-    kv::TBoundingbox box;
-    for (auto _ : state) {
-        kv::BuildTolva2Mesh(*mesh, row, box, &zub);
-        benchmark::DoNotOptimize(mesh->polygonCount);
-    }
-    state.counters["polygons"] = mesh->polygonCount;
+    BuildTolva2(state, row, 1);
 }
 BENCHMARK(BM_Tolva2TuerenkommodeMitTVPlatte)->Unit(benchmark::kMicrosecond);
 

@@ -41,6 +41,20 @@ inline std::vector<std::int32_t> ZubIndizes(const CZubBasis& zub) {
     return indizes;
 }
 
+// What a build of a sweep must leave: a mesh that passes the audit (when `audit`), the row as it was
+// (`rowKept`), the list's entries `zubVorher` and the build context `kontext`.
+inline ::testing::AssertionResult SweepBuildLeft(const TMeshData2& mesh, bool audit, bool rowKept,
+                                                 const CZubBasis* zub,
+                                                 const std::vector<std::int32_t>& zubVorher,
+                                                 const TBuildContext& kontext) {
+    if (const auto result = MeshAudit(mesh); !result && audit) return result;
+    if (!rowKept) return ::testing::AssertionFailure() << "the row changed";
+    if (zub && ZubIndizes(*zub) != zubVorher) return ::testing::AssertionFailure() << "the list changed";
+    if (CurrentBuild().doorsShown != kontext.doorsShown || CurrentBuild().doorOpening != kontext.doorOpening)
+        return ::testing::AssertionFailure() << "the build context was not put back";
+    return ::testing::AssertionSuccess();
+}
+
 // Sweeps the series through `build`; `zub` (may be null) is the list given to every second build, and
 // `template_` the row whose colours, fronts and codes the sweep keeps while it varies series, type and sizes.
 // `ownBuild` tells the rows the family builds itself: only their meshes are audited (the others go to
@@ -77,13 +91,10 @@ inline ::testing::AssertionResult SweepSeriesMesh(
                                    << "series " << reihe << " type " << typ << " width " << s.breiteN
                                    << " open " << offen << " doors " << tueren << ": ";
                         };
-                        if (const auto audit = MeshAudit(*mesh); !audit && ownBuild(row))
-                            return where() << audit.message();
-                        if (row.bytes != vorher.bytes) return where() << "the row changed";
-                        if (zub && ZubIndizes(*zub) != zubVorher) return where() << "the list changed";
-                        if (CurrentBuild().doorsShown != kontext.doorsShown ||
-                            CurrentBuild().doorOpening != kontext.doorOpening)
-                            return where() << "the build context was not put back";
+                        if (const auto r = SweepBuildLeft(*mesh, ownBuild(row), row.bytes == vorher.bytes,
+                                                          zub, zubVorher, kontext);
+                            !r)
+                            return where() << r.message();
                     }
     return ::testing::AssertionSuccess();
 }
@@ -139,12 +150,10 @@ inline ::testing::AssertionResult SweepTolva2Mesh(const Tolva2MeshBuild& build,
                                    << "series " << reihe << " kind " << art << " width " << s.breite
                                    << " open " << offen << " doors " << tueren << ": ";
                         };
-                        if (const auto audit = MeshAudit(*mesh); !audit) return where() << audit.message();
-                        if (row.bytes != vorher.bytes) return where() << "the row changed";
-                        if (zub && ZubIndizes(*zub) != zubVorher) return where() << "the list changed";
-                        if (CurrentBuild().doorsShown != kontext.doorsShown ||
-                            CurrentBuild().doorOpening != kontext.doorOpening)
-                            return where() << "the build context was not put back";
+                        if (const auto r = SweepBuildLeft(*mesh, true, row.bytes == vorher.bytes, zub,
+                                                          zubVorher, kontext);
+                            !r)
+                            return where() << r.message();
                     }
     return ::testing::AssertionSuccess();
 }

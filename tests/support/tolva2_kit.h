@@ -1,13 +1,24 @@
-// Test kit of the Tolva2 builders: a sample row, the accessory master rows of the Tolva2 accessory kinds and
-// accessory lists of them.
+// Test kit of the Tolva2 builders: a sample row, the accessory master rows of the Tolva2 accessory kinds,
+// accessory lists of them, and the fixture that builds rows through the dispatcher.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 
 #include "catalogue/catalogue_rows.h"
+#include "elements/core/element_globals.h"
 #include "elements/zubehoer/zub_element.h"
+#include "mesh/bounding_box.h"
+#include "mesh/build_context.h"
+#include "mesh/mesh_data.h"
+#include "seriesmesh/tolva2/tolva2_mesh.h"
 #include "support/catalogue_fixture.h"
+#include "support/hooks_scope.h"
+#include "support/mesh_kit.h"
+#include "support/texture_fixture.h"
 
 namespace kv::test {
 
@@ -49,6 +60,31 @@ enum Tolva2ZubRow : std::int32_t {
 struct Tolva2Liste : CZubElement {
     Tolva2Liste(std::initializer_list<std::int32_t> rows) {
         for (const std::int32_t row : rows) AddZub(row, 1, TMRNix);
+    }
+};
+
+// The hooks at their stand-ins, the texture tables filled, the accessory master rows above published, the
+// build context and the plan's doors switch at their start values before and after.
+class Tolva2BuildTest : public ::testing::Test {
+protected:
+    Tolva2BuildTest() { ResetBuildContext(); }
+    ~Tolva2BuildTest() override {
+        ResetBuildContext();
+        ResetElementGlobals();
+    }
+
+    HooksScope hooks;
+    TextureTablesScope textures;
+    CatalogueScope catalogue{kTolva2Zubehoer, RowOrder::AsGiven};
+    std::unique_ptr<TMeshData2> mesh = std::make_unique<TMeshData2>();
+    std::unique_ptr<TMeshData2> other = std::make_unique<TMeshData2>();
+    TBoundingbox box, otherBox;
+
+    // Builds the row through the dispatcher into the prefilled mesh, which must pass the audit.
+    void Build(const TTolva2DataEntry& row, const CZubElement* zub = nullptr) {
+        Prefill(*mesh);
+        BuildTolva2Mesh(*mesh, row, box, zub);
+        ASSERT_TRUE(MeshAudit(*mesh));
     }
 };
 

@@ -1,8 +1,7 @@
-// The wall-hung Tolva2 pieces and the placeholder; the mirror glass, the board mirror and the placeholder
-// are those of the general rows.
+// The wall-hung Tolva2 pieces and the placeholder; the mirrors and the placeholder are those of the general
+// rows (the framed mirror's sides the full depth).
 #include "seriesmesh/tolva2/tolva2_wandteile.h"
 
-#include "base/vector.h"
 #include "mesh/code_set.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
@@ -23,25 +22,6 @@ constexpr std::uint8_t kOffenesBord = 76;  // the style of the open wall shelf
 
 constexpr CodeSet kRahmenspiegel{58, 88, 96};
 constexpr CodeSet kBrettspiegel{63, 97};
-
-TVector P(std::int32_t x, std::int32_t y, std::int32_t z) {
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-}
-
-// The frame of faces: back, mirror glass, the four outer sides the full depth and the four frame faces
-// 40 wide at the front.
-void Flaechenrahmen(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId t) {
-    MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, h, 0), P(0, h, 0)}, t);
-    AddSpiegelflaeche(mesh, w, h, d);
-    MeshAddQuadTex(mesh, {P(0, 0, 0), P(0, h, 0), P(0, h, d), P(0, 0, d)}, t);
-    MeshAddQuadTex(mesh, {P(w, 0, 0), P(w, h, 0), P(w, h, d), P(w, 0, d)}, t);
-    MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, 0, d), P(0, 0, d)}, t);
-    MeshAddQuadTex(mesh, {P(0, h, 0), P(w, h, 0), P(w, h, d), P(0, h, d)}, t);
-    MeshAddQuadTex(mesh, {P(0, 0, d), P(40, 40, d), P(w - 40, 40, d), P(w, 0, d)}, t);
-    MeshAddQuadTex(mesh, {P(w - 40, h - 40, d), P(w, h, d), P(0, h, d), P(40, h - 40, d)}, t);
-    MeshAddQuadTex(mesh, {P(0, 0, d), P(40, 40, d), P(40, h - 40, d), P(0, h, d)}, t);
-    MeshAddQuadTex(mesh, {P(w - 40, h - 40, d), P(w, h, d), P(w, 0, d), P(w - 40, 40, d)}, t);
-}
 
 }  // namespace
 
@@ -70,7 +50,7 @@ void BuildTolva2Haengespiegel(TMeshData2& mesh, const TTolva2DataEntry& row, TBo
     const std::int32_t breite = static_cast<std::int16_t>(row.AufsatzOffset());
     const TextureId b = ColourTexture(row.Farbe());
     if (kRahmenspiegel.Contains(breite))
-        Flaechenrahmen(mesh, m.W, m.H, m.D, b);
+        Rahmenspiegel(mesh, m.W, m.H, m.D, m.D, b);
     else if (kBrettspiegel.Contains(breite))
         Brettspiegel(mesh, m.W, m.H, m.D, b);
     MeshTranslate(mesh, 0, kSpiegelHoehe, 0);

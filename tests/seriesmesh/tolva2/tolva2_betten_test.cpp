@@ -38,20 +38,8 @@ TTolva2DataEntry Komfort(const test::Fields& changes = {}) {
     return test::Tolva2Row(fields);
 }
 
-class Tolva2Betten : public ::testing::Test {
+class Tolva2Betten : public test::Tolva2BuildTest {
 protected:
-    test::HooksScope hooks;
-    test::TextureTablesScope textures;
-    test::CatalogueScope catalogue{test::kTolva2Zubehoer, test::RowOrder::AsGiven};
-    std::unique_ptr<TMeshData2> mesh = std::make_unique<TMeshData2>();
-    TBoundingbox box;
-
-    void Build(const TTolva2DataEntry& row, const CZubElement* zub = nullptr) {
-        test::Prefill(*mesh);
-        BuildTolva2Mesh(*mesh, row, box, zub);
-        ASSERT_TRUE(test::MeshAudit(*mesh));
-        ASSERT_GT(mesh->polygonCount, 0);
-    }
     // The polygons in colour c that lie wholly at or above y.
     std::vector<int> Oberhalb(int colour, float y) const {
         std::vector<int> result;

@@ -25,23 +25,8 @@ using test::MeshDigest;
 using test::PolygonsWithTexture;
 using test::Tolva2Row;
 
-class Tolva2Kommoden : public ::testing::Test {
+class Tolva2Kommoden : public test::Tolva2BuildTest {
 protected:
-    Tolva2Kommoden() { ResetBuildContext(); }
-    ~Tolva2Kommoden() override { ResetBuildContext(); }
-
-    test::HooksScope hooks;
-    test::TextureTablesScope textures;
-    test::CatalogueScope catalogue{test::kTolva2Zubehoer, test::RowOrder::AsGiven};
-    std::unique_ptr<TMeshData2> mesh = std::make_unique<TMeshData2>();
-    TBoundingbox box;
-
-    void Build(const TTolva2DataEntry& row, const CZubElement* zub = nullptr) {
-        test::Prefill(*mesh);
-        BuildTolva2Mesh(*mesh, row, box, zub);
-        ASSERT_TRUE(test::MeshAudit(*mesh));
-        ASSERT_GT(mesh->polygonCount, 0);
-    }
     std::size_t Anzahl(TextureId t) const { return PolygonsWithTexture(*mesh, t).size(); }
     // The outer faces of the door leaves (the row's front picture of colour 9, front 17).
     std::vector<int> Tueren() const { return PolygonsWithTexture(*mesh, FrontTexture(9, 17)); }

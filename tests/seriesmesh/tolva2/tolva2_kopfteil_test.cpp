@@ -32,19 +32,8 @@ TTolva2DataEntry Bank() {
     return test::Tolva2Row({{"Artikelname", 9}, {"AufsatzOffset", 120}, {"HoeheN", 45}, {"TiefeN", 40}});
 }
 
-class Tolva2Kopfteil : public ::testing::Test {
+class Tolva2Kopfteil : public test::Tolva2BuildTest {
 protected:
-    test::HooksScope hooks;
-    test::TextureTablesScope textures;
-    test::CatalogueScope catalogue{test::kTolva2Zubehoer, test::RowOrder::AsGiven};
-    std::unique_ptr<TMeshData2> mesh = std::make_unique<TMeshData2>();
-    TBoundingbox box;
-
-    void Build(const TTolva2DataEntry& row, const CZubElement* zub = nullptr) {
-        test::Prefill(*mesh);
-        BuildTolva2Mesh(*mesh, row, box, zub);
-        ASSERT_TRUE(test::MeshAudit(*mesh));
-    }
     std::size_t Linsen() const { return PolygonsWithTexture(*mesh, SchwarzGlattTexture).size(); }
 };
 

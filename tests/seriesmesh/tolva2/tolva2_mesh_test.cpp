@@ -27,26 +27,8 @@ using test::MeshDigest;
 using test::TextureName;
 using test::Tolva2Row;
 
-class Tolva2Mesh : public ::testing::Test {
+class Tolva2Mesh : public test::Tolva2BuildTest {
 protected:
-    Tolva2Mesh() { ResetBuildContext(); }
-    ~Tolva2Mesh() override {
-        ResetBuildContext();
-        ResetElementGlobals();
-    }
-
-    test::HooksScope hooks;
-    test::TextureTablesScope textures;
-    test::CatalogueScope catalogue{test::kTolva2Zubehoer, test::RowOrder::AsGiven};
-    std::unique_ptr<TMeshData2> mesh = std::make_unique<TMeshData2>();
-    std::unique_ptr<TMeshData2> other = std::make_unique<TMeshData2>();
-    TBoundingbox box, otherBox;
-
-    void Build(const TTolva2DataEntry& row, const CZubElement* zub = nullptr) {
-        test::Prefill(*mesh);
-        BuildTolva2Mesh(*mesh, row, box, zub);
-        ASSERT_TRUE(test::MeshAudit(*mesh));
-    }
     static std::string Teil(const TTolva2DataEntry& row, int part) {
         return TextureName(Tolva2TeilMaterial(row, part));
     }

@@ -22,19 +22,9 @@ using test::MakeBox;
 using test::NearBox;
 using test::PolygonsWithTexture;
 
-class Tolva2Wandteile : public ::testing::Test {
+class Tolva2Wandteile : public test::Tolva2BuildTest {
 protected:
-    test::HooksScope hooks;
-    test::TextureTablesScope textures;
-    test::CatalogueScope catalogue;
-    std::unique_ptr<TMeshData2> mesh = std::make_unique<TMeshData2>();
-    TBoundingbox box;
-
-    void Build(const test::Fields& fields) {
-        test::Prefill(*mesh);
-        BuildTolva2Mesh(*mesh, test::Tolva2Row(fields), box, nullptr);
-        ASSERT_TRUE(test::MeshAudit(*mesh));
-    }
+    void Build(const test::Fields& fields) { Tolva2BuildTest::Build(test::Tolva2Row(fields)); }
 };
 
 TEST_F(Tolva2Wandteile, ShelvesHangAtTheirHeights) {
