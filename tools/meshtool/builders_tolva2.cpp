@@ -96,7 +96,7 @@ std::vector<MeshBuilder> Tolva2Builders() {
          [](TMeshData2& m, const BuilderArgs& a) {
              const auto build = SampleBuildScope(0.0f, true);
              kv::MakeTolva2Fronten(m, Byte(a, 0), Size(a, 1), Size(a, 2),
-                                   InRange(a, 3, 1, 20, "a count (1..20)"), Bilder(a, 4), a.Bool(10));
+                                   InRange(a, 3, 0, 20, "a count (0..20)"), Bilder(a, 4), a.Bool(10));
          }},
         {"MakeTolva2TuerLinks", "height=733 width=484 " KV_TOLVA2_BILDER " rebate=1",
          [](TMeshData2& m, const BuilderArgs& a) {
