@@ -1,8 +1,9 @@
-// Tesk3 articles built through the series dispatcher: a wardrobe with drawers, fittings, lamps and doors,
-// and the gallery's preview of it.
+// Articles built through the series dispatchers: a Tesk3 wardrobe with drawers, fittings, lamps and doors,
+// and the gallery's preview of it; a Tolva2 bed and cupboard with their accessories.
 //
 // Target: a family's typical article under 2 ms (release build), and so the 300-cm complete wardrobe with a
-// full interior in each of its three compartments.
+// full interior in each of its three compartments. Tolva2: the comfort bed with its roll-out box and the
+// two-door cupboard with its TV board, each under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,10 +11,12 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_data.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
+#include "seriesmesh/tolva2/tolva2_mesh.h"
 
 namespace {
 
@@ -135,5 +138,70 @@ void BM_Tesk3Komplettschrank(benchmark::State& state) {
     state.counters["polygons"] = mesh->polygonCount;
 }
 BENCHMARK(BM_Tesk3Komplettschrank)->Unit(benchmark::kMicrosecond);
+
+// ---- Tolva2 --------------------------------------------------------------------------------------------
+
+// Master rows 1 TV board (kind 129) and 2 roll-out bed box (133), published for the benchmark's run.
+struct Tolva2Zubehoer {
+    Tolva2Zubehoer() {
+        std::vector<kv::TDataZubArrayEntry> rows(2);
+        rows[0].SetZubehoername(129);
+        rows[0].SetBreiteN(100);
+        rows[0].SetHoeheN(40);
+        rows[0].SetTiefeN(45);
+        rows[0].SetFarbe(11);
+        rows[1].SetZubehoername(133);
+        kv::DataZubArray.Assign(rows);
+    }
+    ~Tolva2Zubehoer() { kv::DataZubArray.Free(); }
+};
+
+kv::TTolva2DataEntry Tolva2Row(std::uint8_t art, std::int16_t breite, std::int16_t hoehe,
+                               std::int16_t tiefe) {
+    kv::TTolva2DataEntry row;
+    row.SetModellreihe(6);
+    row.SetArtikelname(art);
+    row.SetBreiteN(breite);
+    row.SetAufsatzOffset(static_cast<std::uint16_t>(breite));
+    row.SetHoeheN(hoehe);
+    row.SetTiefeN(tiefe);
+    row.SetLaenge(200);
+    row.SetAussenfarbe(11);
+    row.SetFarbe(9);
+    row.SetFarbe3(2);
+    row.SetFront(17);
+    row.SetSockel(1);
+    return row;
+}
+
+// Builds the row through the dispatcher with a list of master row `zubRow`, as often as the run asks.
+void BuildTolva2(benchmark::State& state, const kv::TTolva2DataEntry& row, std::int32_t zubRow) {
+    const Tolva2Zubehoer tabelle;
+    kv::CZubElement zub;
+    zub.AddZub(zubRow, 1, kv::TMRNix);
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::ResetBuildContext();
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildTolva2Mesh(*mesh, row, box, &zub);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    state.counters["polygons"] = mesh->polygonCount;
+}
+
+// A comfort bed 160 x 200 with panelled ends, two drawer blocks and the roll-out bed box.
+void BM_Tolva2KomfortBettMitRollbettkasten(benchmark::State& state) {
+    BuildTolva2(state, Tolva2Row(7, 160, 90, 200), 2);
+}
+BENCHMARK(BM_Tolva2KomfortBettMitRollbettkasten)->Unit(benchmark::kMicrosecond);
+
+// A two-door cupboard on feet with bar handles and the TV board on top.
+void BM_Tolva2TuerenkommodeMitTVPlatte(benchmark::State& state) {
+    kv::TTolva2DataEntry row = Tolva2Row(10, 120, 80, 42);
+    row.SetGriff(4);
+    row.SetCode121(2);
+    BuildTolva2(state, row, 1);
+}
+BENCHMARK(BM_Tolva2TuerenkommodeMitTVPlatte)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "scene/windows/wall_object_window.h"
 #include "seriesmesh/series_mesh.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
+#include "seriesmesh/tolva2/tolva2_mesh.h"
 #include "storage/database.h"
 #include "storage/options.h"
 #include "storage/rep_file.h"
@@ -186,6 +187,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     RegisterElementMeshBuilders();
     RegisterSeriesMeshBuilders();
     UiHooks().BuildTesk3ArticlePreviewMesh = BuildTesk3ArticlePreviewMesh;
+    UiHooks().BuildTolva2PreviewMesh = BuildTolva2PreviewMesh;
     UiHooks().ExportGrundriss = [](const std::string& file) { ExportGrundriss(file); };
     UiHooks().ExportKranz = [](const std::string& file) { ExportKranz(file); };
     UiHooks().BuildPreviewElementMesh = BuildPreviewElementMesh;

@@ -246,6 +246,7 @@ struct TTolva2DataEntry : RowBytes<125> {
     KV_ARTICLE_HEAD
     KV_TEXT(Kennung, 53, 15)  // short text: the name of the article's line
     KV_TEXT(Bildname, 69, 20)
+    KV_FIELD(std::uint8_t, Farbe3, 94)  // colour C: inner faces and back panels
     KV_FIELD(std::uint8_t, Modellreihe, 108)
     KV_FIELD(std::uint8_t, Gruppe, 109)       // group 0..5
     KV_FIELD(std::uint8_t, Artikelname, 110)  // kind 0..27 (27: custom-width panel)

@@ -101,6 +101,15 @@ TextureId SitzauflageWeissTexture{};
 TextureId SitzauflageSaharaTexture{};
 TextureId SitzauflageFangoTexture{};
 TextureId SitzauflageBasaltTexture{};
+TextureId SitzauflageSchwarzTexture{};
+TextureId SitzauflageBeigeTexture{};
+TextureId GlasplatteCremeweissTexture{};
+TextureId GlasplatteSaharaTexture{};
+TextureId GlasCremeSkTexture{};
+TextureId GlasSaharaSkTexture{};
+std::array<TextureId, kKopfteilEinlageCount> KopfteilEinlageTextur{};
+std::array<TextureId, kKopfteilFlaecheCount> KopfteilFlaecheTextur{};
+TextureId WandTexture{};
 
 namespace {
 
@@ -111,7 +120,7 @@ constexpr std::array<std::string_view, kDrawerPictureFamilyCount> kFamilyNames{
     "blockD",       "blockE",      "blockG",      "blockH",
 };
 
-const std::array<SingleTexture, 96> kSingleTextures{{
+const std::array<SingleTexture, 114> kSingleTextures{{
     {"bb_spiegel.bmp", &GlasTexture},
     {"Milchglas.bmp", &MilchglasTexture},
     {"Lichtkegel.bmp", &LichtkegelTexture},
@@ -208,6 +217,24 @@ const std::array<SingleTexture, 96> kSingleTextures{{
     {"camel.bmp", &KopfteilBildTextur[25]},
     {"charcoal_textil.bmp", &KopfteilBildTextur[26]},
     {"silver_textil.bmp", &KopfteilBildTextur[27]},
+    {"sitzauflage_top_schwarz.bmp", &SitzauflageSchwarzTexture},
+    {"sitzauflage_top_beige.bmp", &SitzauflageBeigeTexture},
+    {"glasplatte_cremeweiss.bmp", &GlasplatteCremeweissTexture},
+    {"glasplatte_sahara.bmp", &GlasplatteSaharaTexture},
+    {"glas_creme_sk.bmp", &GlasCremeSkTexture},
+    {"glas_sahara_sk.bmp", &GlasSaharaSkTexture},
+    {"KT80FA.bmp", &KopfteilEinlageTextur[0]},
+    {"KT80FD.bmp", &KopfteilEinlageTextur[1]},
+    {"KT80FK.bmp", &KopfteilEinlageTextur[2]},
+    {"KT80FH.bmp", &KopfteilEinlageTextur[3]},
+    {"KT90FA.bmp", &KopfteilEinlageTextur[4]},
+    {"KT90FD.bmp", &KopfteilEinlageTextur[5]},
+    {"KT90FK.bmp", &KopfteilEinlageTextur[6]},
+    {"KT90FH.bmp", &KopfteilEinlageTextur[7]},
+    {"KT607W_beige.bmp", &KopfteilFlaecheTextur[0]},
+    {"KT607Z_schwarz.bmp", &KopfteilFlaecheTextur[1]},
+    {"KT602Z_sahara.bmp", &KopfteilFlaecheTextur[2]},
+    {"KT60F0_weiss.bmp", &KopfteilFlaecheTextur[3]},
 }};
 
 constexpr std::array<std::string_view, kLabelTextureCount> kLabelNames{"_1.bmp", "_2.bmp", "_3.bmp",
@@ -254,6 +281,7 @@ void TextureTablesClear() {
     FutonDekorTextur.fill(kNoTexture);
     LabelTextures.fill(kNoTexture);
     for (const auto& single : kSingleTextures) *single.id = kNoTexture;
+    WandTexture = kNoTexture;
 }
 
 }  // namespace kv

@@ -244,6 +244,22 @@ extern TextureId SitzauflageWeissTexture;          // "sitzauflage_top_weiss.bmp
 extern TextureId SitzauflageSaharaTexture;         // "sitzauflage_top_sahara.bmp"
 extern TextureId SitzauflageFangoTexture;          // "sitzauflage_top_fango.bmp"
 extern TextureId SitzauflageBasaltTexture;         // "sitzauflage_top_basalt.bmp"
+extern TextureId SitzauflageSchwarzTexture;        // "sitzauflage_top_schwarz.bmp"
+extern TextureId SitzauflageBeigeTexture;          // "sitzauflage_top_beige.bmp"
+extern TextureId GlasplatteCremeweissTexture;      // "glasplatte_cremeweiss.bmp"
+extern TextureId GlasplatteSaharaTexture;          // "glasplatte_sahara.bmp"
+extern TextureId GlasCremeSkTexture;               // "glas_creme_sk.bmp"
+extern TextureId GlasSaharaSkTexture;              // "glas_sahara_sk.bmp"
+// The head-panel inlays "KT80FA.bmp", "KT80FD.bmp", "KT80FK.bmp", "KT80FH.bmp", "KT90FA.bmp", "KT90FD.bmp",
+// "KT90FK.bmp", "KT90FH.bmp", in this order.
+inline constexpr std::size_t kKopfteilEinlageCount = 8;
+extern std::array<TextureId, kKopfteilEinlageCount> KopfteilEinlageTextur;
+// The head-panel faces "KT607W_beige.bmp", "KT607Z_schwarz.bmp", "KT602Z_sahara.bmp", "KT60F0_weiss.bmp".
+inline constexpr std::size_t kKopfteilFlaecheCount = 4;
+extern std::array<TextureId, kKopfteilFlaecheCount> KopfteilFlaecheTextur;
+// The room's wall picture "Wand.bmp" of "MATERIAL\TEXTUREN\RAUM\WAND\": the id of the preloader's wall
+// request, which the scene keeps as its default wall and the builders read as a part material.
+extern TextureId WandTexture;
 // The upholstery pictures of single head-panel models ("KT_DonsaStepp_softgrey.bmp" ... "silver_textil.bmp"),
 // in the order of the single list; a builder finds them by name (SingleTextureId).
 inline constexpr std::size_t kKopfteilBildCount = 28;

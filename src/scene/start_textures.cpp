@@ -113,6 +113,7 @@ TextureId* Slot(const TTextureRequest& request) {
 void StoreStartTexture(const TTextureRequest& request, std::int32_t id) {
     if (request.target == TTextureTarget::RoomTextureWall) {
         RoomTextureWall = id;
+        WandTexture = TextureId(static_cast<std::uint16_t>(id));
     } else if (request.target == TTextureTarget::RoomTextureFloor) {
         RoomTextureFloor = id;
     } else if (TextureId* slot = Slot(request)) {

@@ -1,4 +1,4 @@
-// The start-up textures as data: the 943 requests of the preloader.
+// The start-up textures as data: the 961 requests of the preloader.
 #include "scene/texture_manifest.h"
 
 #include "mesh/texture_tables.h"
@@ -811,6 +811,24 @@ constexpr TTextureRequest kVorSchubladen[] = {
     {4, kMaterial, "camel.bmp", S, L, T::Single, 0, 0},
     {4, kMaterial, "charcoal_textil.bmp", S, L, T::Single, 0, 0},
     {4, kMaterial, "silver_textil.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "sitzauflage_top_schwarz.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "sitzauflage_top_beige.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "glasplatte_cremeweiss.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "glasplatte_sahara.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "glas_creme_sk.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "glas_sahara_sk.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT80FA.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT80FD.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT80FK.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT80FH.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT90FA.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT90FD.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT90FK.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT90FH.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT607W_beige.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT607Z_schwarz.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT602Z_sahara.bmp", S, L, T::Single, 0, 0},
+    {4, kMaterial, "KT60F0_weiss.bmp", S, L, T::Single, 0, 0},
     {4, kMaterial, "glas_kristallweiss_sk.bmp", S, L, T::GlassDoorTextures, 0, 0},
     {4, kMaterial, "glas_lightbrown_sk.bmp", S, L, T::GlassDoorTextures, 0, 1},
     {4, kMaterial, "glas_schwarz_sk.bmp", S, L, T::GlassDoorTextures, 0, 2},
@@ -992,9 +1010,9 @@ constexpr std::size_t RequestsOfBlock(std::uint8_t block) {
     for (const TTextureRequest& request : kManifest) n += request.block == block;
     return n;
 }
-// The splash steps after 17, 10, 675 and 241 requests, and the blocks follow one another.
+// The splash steps after 17, 10, 675 and 259 requests, and the blocks follow one another.
 static_assert(RequestsOfBlock(1) == 17 && RequestsOfBlock(2) == 10 && RequestsOfBlock(3) == 675 &&
-              RequestsOfBlock(4) == 241);
+              RequestsOfBlock(4) == 259);
 constexpr bool BlocksInOrder() {
     for (std::size_t i = 1; i < kManifest.size(); ++i)
         if (kManifest[i].block < kManifest[i - 1].block) return false;

@@ -59,7 +59,7 @@ struct TTextureRequest {
     std::uint16_t index;
 };
 
-inline constexpr std::size_t kStartTextureRequestCount = 943;
+inline constexpr std::size_t kStartTextureRequestCount = 961;
 inline constexpr std::size_t kStartTextureBlockCount = 4;
 
 // The requests in the order the preloader makes them.

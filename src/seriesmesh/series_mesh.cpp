@@ -1,10 +1,13 @@
 // The series mesh builders' entries in the element layer's hooks.
 #include "seriesmesh/series_mesh.h"
 
+#include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/build_context.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
+#include "seriesmesh/tolva2/tolva2_mesh.h"
 
 namespace kv {
 
@@ -21,6 +24,13 @@ void RegisterSeriesMeshBuilders() {
                                .cuts = cuts,
                                .zub = dynamic_cast<const CZubehoerTesk3*>(args.zub)},
                               box);
+    };
+    ElementsHooks().BuildTolva2Mesh = [](TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box,
+                                         const CZubBasis* zub, float offenheit) {
+        const BuildContextScope scope;
+        CurrentBuild().doorOpening = offenheit;
+        CurrentBuild().doorsShown = DoorsShown;
+        BuildTolva2Mesh(mesh, row, box, dynamic_cast<const CZubElement*>(zub));
     };
 }
 

@@ -3,9 +3,10 @@
 
 namespace kv {
 
-// Installs the Tesk3 article dispatcher as the element layer's BuildTesk3ArticleMesh (start-up, tools,
-// and tests that build through the element classes with the real builders). The hook sets the build
-// context's door value and doors flag from the element for the call and puts them back afterwards.
+// Installs the Tesk3 article dispatcher as the element layer's BuildTesk3ArticleMesh and the Tolva2
+// dispatcher as its BuildTolva2Mesh (start-up, tools, and tests that build through the element classes
+// with the real builders). Each hook sets the build context's door value and doors flag from the element
+// (the Tolva2 one: the plan's doors-shown switch) for the call and puts them back afterwards.
 void RegisterSeriesMeshBuilders();
 
 }  // namespace kv

@@ -341,6 +341,20 @@ TEST_F(MeshtoolTest, ATesk3ArticleBuildsThroughItsFamilysDispatcher) {
     EXPECT_NE(err.find("no accessory row 13000"), std::string::npos) << err;
 }
 
+TEST_F(MeshtoolTest, ATolva2ArticleBuildsThroughItsFamilysDispatcher) {
+    std::string out, mitKasten, preview, err;
+    ASSERT_EQ(Run("--article TV300-160-SO", out, err), 0) << err;
+    // The bed frame: boards from 180 up, the pillows' arcs below 570, 1660 wide and 2000 long.
+    EXPECT_NE(Lines(out).at(2).find("1660 179.9999 568.4682 0 2000"), std::string::npos) << Lines(out).at(2);
+    // Master row 96 is the roll-out bed box: nine boxes more, which the preview leaves out.
+    ASSERT_EQ(Run("--article TV300-160-SO --zub 96", mitKasten, err), 0) << err;
+    EXPECT_EQ(std::stoi(Lines(mitKasten).at(1).substr(9)), std::stoi(Lines(out).at(1).substr(9)) + 54);
+    ASSERT_EQ(Run("--article TV300-160-SO --zub 96 --preview", preview, err), 0) << err;
+    EXPECT_EQ(preview, out);
+    EXPECT_EQ(Run("--article TV300-160-SO --zub 13000", out, err), 1);
+    EXPECT_NE(err.find("no accessory row 13000"), std::string::npos) << err;
+}
+
 TEST_F(MeshtoolTest, WardrobeBodiesPrintTheirPieces) {
     std::string out, err;
     ASSERT_EQ(Run("--article D100-2T-WS --pieces", out, err), 0) << err;

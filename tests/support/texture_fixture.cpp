@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ void FillFamily(std::size_t f) {
 // block's tables after all others, so that the ids the golden meshes recorded stay as they were.
 constexpr std::size_t kFamiliesFirst = static_cast<std::size_t>(TDrawerPictureFamily::sk5s);
 constexpr std::size_t kBlockFamiliesFirst = static_cast<std::size_t>(TDrawerPictureFamily::blockB);
+// Likewise the single pictures from the head-panel inlays on, and the room's wall picture, come last.
+constexpr std::size_t kLaterSinglesFirst = 96;
 
 }  // namespace
 
@@ -54,7 +57,9 @@ void FillTextureTablesForTest() {
     TextureTablesClear();
     auto& names = Names();
     names.assign(1, "none");
-    for (const SingleTexture& single : SingleTextures()) Give(*single.id, std::string(single.fileName));
+    const std::span<const SingleTexture> singles = SingleTextures();
+    for (const SingleTexture& single : singles.first(kLaterSinglesFirst))
+        Give(*single.id, std::string(single.fileName));
     for (std::size_t i = 0; i < GlassDoorTextures.size(); ++i)
         Give(GlassDoorTextures[i], "GlassDoorTextures" + Index(i));
     FillColours(ColourTextureTable, "ColourTextureTable");
@@ -88,6 +93,9 @@ void FillTextureTablesForTest() {
     FillColours(PalvoSk2UeberTextur, "PalvoSk2UeberTextur");
     FillColours(PalvoSk1KleinTextur, "PalvoSk1KleinTextur");
     for (std::size_t f = kBlockFamiliesFirst; f < kDrawerPictureFamilyCount; ++f) FillFamily(f);
+    for (const SingleTexture& single : singles.subspan(kLaterSinglesFirst))
+        Give(*single.id, std::string(single.fileName));
+    Give(WandTexture, "Wand.bmp");
 }
 
 std::string TextureName(TextureId id) {

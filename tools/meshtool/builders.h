@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "cabinet/piece_record.h"
+#include "catalogue/catalogue_rows.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"
 #include "mesh/texture_tables.h"
@@ -78,6 +80,24 @@ std::uint8_t Byte(const BuilderArgs& a, std::size_t i);   // 0..255
 std::int16_t Size(const BuilderArgs& a, std::size_t i);   // a 16-bit size of a row
 std::uint16_t Word(const BuilderArgs& a, std::size_t i);  // a 16-bit code, 0..65535
 
+// For the run of one row: the accessories of a "zub" argument ("6,6,98,66:96L9": kinds, an article number
+// after a colon) as master rows of the series, sized breiteN x hoeheN x tiefeN cm in the colour, and a set
+// holding each once. The table is put back afterwards.
+class SampleZub {
+public:
+    SampleZub(const std::string& text, std::uint8_t series, std::uint8_t colour, std::uint16_t breiteN = 60,
+              std::int16_t hoeheN = 30, std::int16_t tiefeN = 90);
+    ~SampleZub();
+    SampleZub(const SampleZub&) = delete;
+    SampleZub& operator=(const SampleZub&) = delete;
+
+    const kv::CZubElement& Set() const { return set_; }
+
+private:
+    std::vector<kv::TDataZubArrayEntry> saved_;
+    kv::CZubElement set_;
+};
+
 // One argument of a builder: its name, and the text used when the run leaves it out (none: it must
 // be given).
 struct BuilderArg {
@@ -107,6 +127,7 @@ std::vector<MeshBuilder> Tesk3TeileBuilders();  // builders_tesk3_teile.cpp
 std::vector<MeshBuilder> Tesk3Builders();       // builders_tesk3.cpp
 std::vector<MeshBuilder> Tesk3InnenBuilders();  // builders_tesk3_innen.cpp
 std::vector<MeshBuilder> CabinetBuilders();     // builders_cabinet.cpp
+std::vector<MeshBuilder> Tolva2Builders();      // builders_tolva2.cpp
 
 // A further picture of the gallery: a builder run with some of its arguments changed ("name=value"),
 // saved as FOLDER/<file>.png.
@@ -147,6 +168,10 @@ bool BuildArticle(kv::TMeshData2& mesh, const std::string& number, const std::st
 // master table for the series that number their accessories there).
 bool BuildTesk3Article(kv::TMeshData2& mesh, std::int32_t index, const ArticleOptions& options,
                        std::string& error);
+
+// The Tolva2 part of it: row `index` of the Tolva2 table, the accessory rows from the master table.
+bool BuildTolva2Article(kv::TMeshData2& mesh, std::int32_t index, const ArticleOptions& options,
+                        std::string& error);
 
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);

@@ -67,42 +67,6 @@ kv::TDataElementArrayEntry RowOf(const BuilderArgs& a, std::size_t first = 0) {
 }
 constexpr std::size_t kRowArgs = 15;
 
-// For the run of one row: the accessories of a "zub" argument ("6,6,98,66:96L9": kinds, an article number
-// after a colon) as master rows sized 60 x 30 x 90 cm in the row's colour B, and a set holding each once.
-class SampleZub {
-public:
-    SampleZub(const std::string& text, const kv::TDataElementArrayEntry& row)
-        : saved_(kv::DataZubArray.Rows()) {
-        std::vector<kv::TDataZubArrayEntry> rows;
-        for (const std::string& word : ZubEntries(text)) {
-            const std::size_t colon = word.find(':');
-            kv::TDataZubArrayEntry zub;
-            zub.SetModellnummer("Z" + std::to_string(rows.size() + 1));
-            if (colon != std::string::npos) zub.SetArtikelnummer(word.substr(colon + 1));
-            zub.SetModellreihe(row.Modellreihe());
-            zub.SetZubehoername(static_cast<std::uint8_t>(InRange(
-                BuilderArgs({"zub"}, {word.substr(0, colon)}), 0, 0, 255, "an accessory kind (0..255)")));
-            zub.SetFarbe(row.Farbe());
-            zub.SetBreiteN(60);
-            zub.SetHoeheN(30);
-            zub.SetTiefeN(90);
-            rows.push_back(zub);
-            set_.AddZub(static_cast<std::int32_t>(rows.size()), 1,
-                        static_cast<kv::TModellReihe>(row.Modellreihe()));
-        }
-        kv::DataZubArray.Assign(std::move(rows));
-    }
-    ~SampleZub() { kv::DataZubArray.Assign(std::move(saved_)); }
-    SampleZub(const SampleZub&) = delete;
-    SampleZub& operator=(const SampleZub&) = delete;
-
-    const kv::CZubElement& Set() const { return set_; }
-
-private:
-    std::vector<kv::TDataZubArrayEntry> saved_;
-    kv::CZubElement set_;
-};
-
 // The row arguments with the defaults of each family.
 #define KV_ROW_ARGS(type, series, w, w2, h, d, d2, wn, hn, dn, model, foot, a, b, cover)                   \
     "type=" #type " series=" #series " width=" #w " width2=" #w2 " height=" #h " depth=" #d " depth2=" #d2 \
@@ -127,12 +91,38 @@ void BuildLampOnly(TMeshData2& m, const BuilderArgs&) {
 
 }  // namespace
 
+SampleZub::SampleZub(const std::string& text, std::uint8_t series, std::uint8_t colour, std::uint16_t breiteN,
+                     std::int16_t hoeheN, std::int16_t tiefeN)
+    : saved_(kv::DataZubArray.Rows()) {
+    std::vector<kv::TDataZubArrayEntry> rows;
+    for (const std::string& word : ZubEntries(text)) {
+        const std::size_t colon = word.find(':');
+        kv::TDataZubArrayEntry zub;
+        zub.SetModellnummer("Z" + std::to_string(rows.size() + 1));
+        if (colon != std::string::npos) zub.SetArtikelnummer(word.substr(colon + 1));
+        zub.SetModellreihe(series);
+        zub.SetZubehoername(static_cast<std::uint8_t>(
+            InRange(BuilderArgs({"zub"}, {word.substr(0, colon)}), 0, 0, 255, "an accessory kind (0..255)")));
+        zub.SetFarbe(colour);
+        zub.SetBreiteN(breiteN);
+        zub.SetHoeheN(hoeheN);
+        zub.SetTiefeN(tiefeN);
+        rows.push_back(zub);
+        set_.AddZub(static_cast<std::int32_t>(rows.size()), 1, static_cast<kv::TModellReihe>(series));
+    }
+    kv::DataZubArray.Assign(std::move(rows));
+}
+
+SampleZub::~SampleZub() {
+    kv::DataZubArray.Assign(std::move(saved_));
+}
+
 std::vector<MeshBuilder> BedBuilders() {
     return {
         {"BuildBett", KV_ROW_ARGS(3, 29, 1600, 1600, 400, 2150, 2100, 140, 45, 200, 19, 7, 2, 9, 0) " zub=",
          [](TMeshData2& m, const BuilderArgs& a) {
              const kv::TDataElementArrayEntry row = RowOf(a);
-             const SampleZub zub(a.Text(kRowArgs), row);
+             const SampleZub zub(a.Text(kRowArgs), row.Modellreihe(), row.Farbe());
              const SampleTextures textures;
              kv::TBoundingbox box;
              kv::BuildBett(m, row, zub.Set(), box);
@@ -141,7 +131,7 @@ std::vector<MeshBuilder> BedBuilders() {
          KV_ROW_ARGS(38, 29, 1600, 0, 1000, 2100, 0, 160, 100, 210, 0, 0, 2, 28, 5) " zub=",
          [](TMeshData2& m, const BuilderArgs& a) {
              const kv::TDataElementArrayEntry row = RowOf(a);
-             const SampleZub zub(a.Text(kRowArgs), row);
+             const SampleZub zub(a.Text(kRowArgs), row.Modellreihe(), row.Farbe());
              const SampleTextures textures;
              kv::TBoundingbox box;
              kv::BuildStandardBett(m, row, zub.Set(), box);
@@ -161,7 +151,7 @@ std::vector<MeshBuilder> BedBuilders() {
         {"BuildKopfteil", KV_ROW_ARGS(83, 29, 1600, 0, 1000, 50, 0, 160, 100, 5, 96, 0, 2, 9, 0) " zub=",
          [](TMeshData2& m, const BuilderArgs& a) {
              const kv::TDataElementArrayEntry row = RowOf(a);
-             const SampleZub zub(a.Text(kRowArgs), row);
+             const SampleZub zub(a.Text(kRowArgs), row.Modellreihe(), row.Farbe());
              const SampleTextures textures;
              kv::TBoundingbox box;
              kv::BuildKopfteil(m, row, zub.Set(), box);
@@ -169,7 +159,7 @@ std::vector<MeshBuilder> BedBuilders() {
         {"BuildBettbank", KV_ROW_ARGS(71, 29, 1200, 1200, 450, 400, 0, 120, 45, 40, 0, 0, 2, 9, 0) " zub=169",
          [](TMeshData2& m, const BuilderArgs& a) {
              const kv::TDataElementArrayEntry row = RowOf(a);
-             const SampleZub zub(a.Text(kRowArgs), row);
+             const SampleZub zub(a.Text(kRowArgs), row.Modellreihe(), row.Farbe());
              const SampleTextures textures;
              kv::TBoundingbox box;
              kv::BuildBettbank(m, row, zub.Set(), box);

@@ -216,30 +216,40 @@ private:
         return true;
     }
 
-    // An accessory of the master table by its article number, COUNT times, on the element placed last,
-    // which then builds its meshes again.
+    // An accessory of the master table by its article number, COUNT times, on the element placed last (with
+    // "sub=N" on its N-th part, a head panel or bench on a bed), which then builds its meshes again.
     bool Zubehoer(std::istringstream& in, int nr) {
-        std::string artikel;
-        std::int32_t anzahl = 1;
-        std::string falsch;
-        if (!(in >> artikel)) return Fehler(nr, "zub needs ARTICLE [COUNT]");
-        if (!(in >> std::ws).eof() && !Zahl(in, anzahl, falsch))
-            return Fehler(nr, KeineZahl("zub needs a whole count", falsch));
+        std::string artikel, wort, falsch;
+        std::int32_t anzahl = 1, teil = 0;
+        if (!(in >> artikel)) return Fehler(nr, "zub needs ARTICLE [COUNT] [sub=N]");
+        while (in >> wort) {
+            const bool aufTeil = wort.rfind("sub=", 0) == 0;
+            std::istringstream wert(aufTeil ? wort.substr(4) : wort);
+            if (!Zahl(wert, aufTeil ? teil : anzahl, falsch))
+                return Fehler(
+                    nr, KeineZahl(aufTeil ? "sub= needs a whole number" : "zub needs a whole count", falsch));
+        }
         if (anzahl < 1 || anzahl > 40) return Fehler(nr, "zub takes a count of 1..40");
         TMorvelElement* element = ElementIsEmpty(zuletzt_) ? nullptr : GetElementObjectOrNull(zuletzt_);
         if (!element) return Fehler(nr, "zub before an article was placed");
+        TMorvelElement* ziel = element;
+        if (teil != 0) {
+            if (teil < 1 || teil > element->SubElementCount || !element->SubElements[teil])
+                return Fehler(nr, "the article placed last has no part " + std::to_string(teil));
+            ziel = element->SubElements[teil].get();
+        }
         // The list holds rows of the table its series numbers accessories in: the Tesk3 accessory
         // table for series 1 to 3, the master table otherwise.
         const std::string text = Utf8ToCp1252(artikel);
-        const bool tesk3 = kTesk3ZubSerien.Contains(element->Modellreihe);
+        const bool tesk3 = kTesk3ZubSerien.Contains(ziel->Modellreihe);
         const std::int32_t zeile = tesk3 ? ZeileIn(Tesk3ZubehoerArray, TModellReihe(0), text)
                                          : ZeileIn(DataZubArray, TModellReihe(0), text, false);
         if (zeile == 0)
             return Fehler(nr, "no accessory " + artikel + " in the " +
                                   (tesk3 ? "Tesk3 accessory table" : "accessory table"));
-        if (element->theZubehoer->zubCount + anzahl > kMaxZubs)
+        if (ziel->theZubehoer->zubCount + anzahl > kMaxZubs)
             return Fehler(nr, "the element holds 40 accessories");
-        element->theZubehoer->AddZub(zeile, anzahl, element->Modellreihe);
+        ziel->theZubehoer->AddZub(zeile, anzahl, ziel->Modellreihe);
         element->BuildMeshes();
         return true;
     }

@@ -84,8 +84,9 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
     EXPECT_GT(tesk3, 0) << out;
 }
 
-// The series sample plan: every element of its TESK5 run and its split wardrobe has polygons, the complete
-// wardrobe its three compartments beside its end panel (3 x 996 + 16 wide).
+// The series sample plan: every element of its TESK5 run, its split wardrobe and its Tolva2 bedroom has
+// polygons, the complete wardrobe its three compartments beside its end panel (3 x 996 + 16 wide), the chest
+// its TV board on top (80 + 40 cm high).
 TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SERIES_PLAN + " --meshes", out), 0) << out;
@@ -99,8 +100,10 @@ TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
         EXPECT_GT(std::stoi(line.substr(p + 9)), 0) << line;
         if (line.find("T700-300-6D-WS") != std::string::npos)
             EXPECT_NE(line.find("..3004 x"), std::string::npos) << line;
+        if (line.find("TV310-TK-SO") != std::string::npos)
+            EXPECT_NE(line.find("x 0..1200 x"), std::string::npos) << line;
     }
-    EXPECT_EQ(meshes, 5) << out;
+    EXPECT_EQ(meshes, 10) << out;
 }
 
 // The sample plan shows well: every room names the pictures the room form gives a new room, and no chain
