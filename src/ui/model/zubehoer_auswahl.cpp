@@ -168,7 +168,8 @@ std::string ZubRowText(TModellReihe series, std::int32_t index, std::int32_t bre
         case TZubGruppe::Tolva2:
             return DataZubNameText(row) + ", " + FarbText(row.Farbe());
         default:
-            return DataZubNameText(row) + "; " + DataZubBeschreibung(row, "; ") + ", " + FarbText(row.Farbe());
+            return DataZubNameText(row) + "; " + DataZubBeschreibung(row, "; ") + ", " +
+                   FarbText(row.Farbe());
     }
 }
 
@@ -281,10 +282,12 @@ void TZubehoerAuswahl::FormShow() {
         case TZubGruppe::Keine:
             break;
         case TZubGruppe::Tesk3:
-            scan(Tesk3ZubehoerArray.Count(), [&](std::int32_t i) { return Tesk3ZubehoerPasstZuArtikel(artikel, i); });
+            scan(Tesk3ZubehoerArray.Count(),
+                 [&](std::int32_t i) { return Tesk3ZubehoerPasstZuArtikel(artikel, i); });
             break;
         case TZubGruppe::Olvena:
-            scan(DataZubArray.Count(), [&](std::int32_t i) { return OlvenaZubehoerPasstZuArtikel(artikel, i); });
+            scan(DataZubArray.Count(),
+                 [&](std::int32_t i) { return OlvenaZubehoerPasstZuArtikel(artikel, i); });
             break;
         case TZubGruppe::Palvo:
             for (std::int32_t i = 1; i <= PalvoZubehoerArray.Count() && CBCount() < kZubRowCount; ++i) {
@@ -342,24 +345,24 @@ void TZubehoerAuswahl::EditChange(std::int32_t r, const std::string& text) {
     zeile.edit = TextToInt(text) > kZubMaxEingabe ? std::to_string(kZubMaxEingabe) : text;
 }
 
-bool TZubehoerAuswahl::CBMouseMove(std::int32_t r) {
-    if (r < 1 || r > CBCount()) return false;
+TZubVorschauAenderung TZubehoerAuswahl::CBMouseMove(std::int32_t r) {
+    if (r < 1 || r > CBCount()) return TZubVorschauAenderung::Keine;
     const std::int32_t tag = rows_[static_cast<std::size_t>(r - 1)].Tag;
-    if (tag == vorschau_.Tag) return false;
+    if (tag == vorschau_.Tag) return TZubVorschauAenderung::Keine;
     vorschau_.Tag = tag;
     const std::optional<std::string> pfad = ZubPicturePath(DieModellreihe, tag);
-    if (!pfad) return true;  // moved beside the row, picture unchanged
+    if (!pfad) return TZubVorschauAenderung::Verschoben;
     vorschau_.pfad = *pfad;
     std::vector<std::uint8_t> bild;
     if (pfad->empty() || !RepFileAvailable("TEXTUREN", *pfad)) {
         vorschau_.sichtbar = false;
-        return true;
+        return TZubVorschauAenderung::Bild;
     }
     RepFileReader reader = OpenRepFile("TEXTUREN", *pfad);
     if (reader.ok()) reader->GetFileAsMemoryStream(bild);
     vorschau_.bild = std::move(bild);
     vorschau_.sichtbar = true;
-    return true;
+    return TZubVorschauAenderung::Bild;
 }
 
 bool TZubehoerAuswahl::FormClose() {
@@ -387,7 +390,8 @@ bool TZubehoerAuswahl::FormClose() {
             for (std::int32_t k = 1; k <= n; ++k) {
                 // The k-th carried entry of this accessory keeps its height.
                 std::int32_t yPos = -1;
-                naechste = std::find_if(naechste, kopie.end(), [&](const Gemerkt& g) { return g.zIndex == zeile.Tag; });
+                naechste = std::find_if(naechste, kopie.end(),
+                                        [&](const Gemerkt& g) { return g.zIndex == zeile.Tag; });
                 if (naechste != kopie.end()) {
                     yPos = naechste->yPos;
                     ++naechste;
@@ -445,8 +449,8 @@ std::vector<TZubAngebot> ZubAngebote() {
     for (const TZubZeile& zeile : auswahl.Rows()) {
         TZubAngebot angebot{zeile.caption, zeile.Tag, TextToInt(zeile.edit),
                             ZubPicturePath(auswahl.DieModellreihe, zeile.Tag), false};
-        angebot.pictureExists = angebot.picture && !angebot.picture->empty() &&
-                                RepFileAvailable("TEXTUREN", *angebot.picture);
+        angebot.pictureExists =
+            angebot.picture && !angebot.picture->empty() && RepFileAvailable("TEXTUREN", *angebot.picture);
         out.push_back(std::move(angebot));
     }
     return out;

@@ -51,7 +51,7 @@ TZubHinweis ZubTickHinweis(TModellReihe series, std::int32_t index);
 // One row of the window: its check box and its count edit.
 struct TZubZeile {
     std::string caption;
-    std::u16string key;   // the caption in UTF-16, which the sort compares
+    std::u16string key;    // the caption in UTF-16, which the sort compares
     std::int32_t Tag = 0;  // the accessory index
     bool checked = false;
     bool enabled = false;  // the edit
@@ -66,6 +66,10 @@ struct TZubVorschau {
     std::string pfad;
 };
 
+// What the mouse over a row did to the preview: nothing (the same accessory), moved it beside the row
+// with its picture as it was (a series without pictures), or moved it and showed or hid a picture.
+enum class TZubVorschauAenderung : std::uint8_t { Keine, Verschoben, Bild };
+
 // True while rows are filled or sorted: the row handlers then do nothing.
 extern bool ZubWinFilling;
 
@@ -77,8 +81,8 @@ public:
     void CheckBoxClick(std::int32_t r, bool ticked);
     // The text of row r's edit changed to `text`.
     void EditChange(std::int32_t r, const std::string& text);
-    // The mouse over row r's box: true when the preview changed (moved, shown, hidden, a new picture).
-    bool CBMouseMove(std::int32_t r);
+    // The mouse over row r's box: what became of the preview.
+    TZubVorschauAenderung CBMouseMove(std::int32_t r);
     // Applies the rows to the element (however the window closes) and hides the preview. True when the
     // window must tell that a list was full (the message is shown here).
     bool FormClose();
