@@ -72,6 +72,7 @@ void BM_FillLampTreeOfAFullSlot(benchmark::State& state) {
         kv::TKette& kette = kv::Kojen.Koje[1].Ketten[c];
         kette.used = true;
         kette.hatKranz = true;
+        kette.Kranz = kv::TKranzObject{};
         kette.Kranz.Teile.Anzahl = 20;
         for (std::int32_t p = 1; p <= 20; ++p) {
             kv::TKranzP& teil = kette.Kranz.Teile.Teil[p];

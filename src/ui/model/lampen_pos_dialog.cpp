@@ -1,6 +1,7 @@
 // The lamp positions dialog's tree and its two operations on the plan.
 #include "ui/model/lampen_pos_dialog.h"
 
+#include <array>
 #include <cmath>
 
 #include "catalogue_texts.h"
@@ -55,10 +56,15 @@ std::string LampenPositionText(const TLampenPosEintrag& eintrag) {
 void TLampenPosDialogModel::Fill() {
     knoten_.clear();
     TKoje& koje = Kojen.Koje[Kojen.Aktuell];
+    // The texts once for the whole tree: a full slot has thousands of position nodes.
+    const std::string ketteText = LampenPosText(TLampenPosText::Kette);
+    std::array<std::string, 8> artTexte;
+    for (std::size_t a = 1; a < artTexte.size(); ++a)
+        artTexte[a] = LampenPositionText({0.0, 0, static_cast<TLampenArt>(a)});
     for (std::int32_t n = 1; n <= 50; ++n) {
         const TKette& kette = koje.Ketten[n];
         if (!kette.used) continue;
-        knoten_.push_back({0, LampenPosText(TLampenPosText::Kette) + std::to_string(n), false, false, {}});
+        knoten_.push_back({0, ketteText + std::to_string(n), false, false, {}});
         for (std::int32_t m = 1; m <= KranzPCount(kette.Kranz); ++m) {
             const std::string teil = KranzTeilText(KranzPTyp(kette.Kranz, m));
             if (teil.empty()) continue;
@@ -66,12 +72,17 @@ void TLampenPosDialogModel::Fill() {
             const TLampenPos p = KranzPLampenPositionen(kette.Kranz, m);
             const TLampenPos c = KranzPLampen(kette.Kranz, m);
             for (std::int32_t k = 1; k <= p.Anzahl; ++k) {
+                const TLampenPosEintrag& eintrag = p.Eintrag[k];
                 bool gewaehlt = false;
                 // Only a lamp at exactly this position ticks it.
                 for (std::int32_t l = 1; l <= c.Anzahl; ++l)
-                    gewaehlt |= c.Eintrag[l].Position == p.Eintrag[k].Position;
-                knoten_.push_back({2, LampenPositionText(p.Eintrag[k]), true, gewaehlt,
-                                   CLampenPosDialogTreeNodeData(n, m, k)});
+                    gewaehlt |= c.Eintrag[l].Position == eintrag.Position;
+                const auto art = static_cast<std::size_t>(eintrag.Art);
+                knoten_.push_back({2,
+                                   eintrag.Art != TLampenArt::Position && art < artTexte.size()
+                                       ? artTexte[art]
+                                       : LampenPositionText(eintrag),
+                                   true, gewaehlt, CLampenPosDialogTreeNodeData(n, m, k)});
             }
         }
     }
