@@ -101,8 +101,10 @@ std::unique_ptr<PlacedElement> PlaceRowElement(const std::string& file, const st
         std::cerr << "cattool: series " << reiheText << " has no element class yet\n";
         return nullptr;
     }
-    if (found.status == kArticleFoundDefault || element->SModellnummer() != modellnummer ||
-        element->SArtikelnummer() != artikelnummer) {
+    // A row found by every key is the row even where its element shows a shortened number (bed frames).
+    if (found.status == kArticleFoundDefault ||
+        (found.status != kArticleFoundExact &&
+         (element->SModellnummer() != modellnummer || element->SArtikelnummer() != artikelnummer))) {
         std::cerr << "cattool: series " << reiheText << " has no row " << model << " " << article << '\n';
         return nullptr;
     }
