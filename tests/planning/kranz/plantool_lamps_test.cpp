@@ -10,8 +10,8 @@ namespace kv {
 namespace {
 
 int PlantoolLamps(const std::string& arguments, std::string& out) {
-    return test::RunCommand(test::WithTimeGuard(std::string(KV_PLANTOOL_PATH) + " lamps " + arguments + " 2>&1"),
-                            out);
+    return test::RunCommand(
+        test::WithTimeGuard(std::string(KV_PLANTOOL_PATH) + " lamps " + arguments + " 2>&1"), out);
 }
 
 TEST(PlantoolLamps, ShowsTheZentaCornicesTwoLampsTicked) {
