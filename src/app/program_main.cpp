@@ -52,11 +52,14 @@
 #include "ui/eigenschaften_window.h"
 #include "ui/entscheidungs_dialog.h"
 #include "ui/gl_view.h"
+#include "ui/lampen_pos_window.h"
 #include "ui/main_window.h"
 #include "ui/model/article_gallery.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/zubehoer_validation.h"
 #include "ui/option_window.h"
+#include "ui/zubehoer_miniwin.h"
+#include "ui/zubehoer_window.h"
 
 namespace kv {
 
@@ -86,6 +89,9 @@ struct OwnedWindows {
     std::unique_ptr<TForm_Eigenschaften> eigenschaften;
     std::unique_ptr<TEntscheidungsDialog> entscheidung;
     std::unique_ptr<TFXMLExport> xmlExport;
+    std::unique_ptr<TZubehoer_win> zubehoer;
+    std::unique_ptr<TForm_zmini> zmini;
+    std::unique_ptr<TLampenPosDialog> lampenPos;
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -107,13 +113,13 @@ constexpr WindowMaker kWindows[] = {
     {"TOption_win", Make<&OwnedWindows::options>},
     {"TForm_articlelist", nullptr},
     {"TForm2D", nullptr},
-    {"TZubehoer_win", nullptr},
+    {"TZubehoer_win", Make<&OwnedWindows::zubehoer>},
     {"TForm_EdNumber", Make<&OwnedWindows::edNumber>},
     {"TForm_Room", Make<&OwnedWindows::room>},
     {"TForm_Dach", Make<&OwnedWindows::dach>},
     {"TCustomerwin", nullptr},
     {"TForm_Ding", Make<&OwnedWindows::ding>},
-    {"TForm_zmini", nullptr},
+    {"TForm_zmini", Make<&OwnedWindows::zmini>},
     {"TForm_Hint", nullptr},
     {"TForm_Credits", Make<&OwnedWindows::credits>},
     {"TForm_Eigenschaften", Make<&OwnedWindows::eigenschaften>},
@@ -126,7 +132,7 @@ constexpr WindowMaker kWindows[] = {
     {"TFormSchiebetuerenAbmessungen", nullptr},
     {"TForm_Textfeld", nullptr},
     {"TForm_FB_Schienenfrage", nullptr},
-    {"TLampenPosDialog", nullptr},
+    {"TLampenPosDialog", Make<&OwnedWindows::lampenPos>},
     {"TEntscheidungsDialog", Make<&OwnedWindows::entscheidung>},
     {"TDebugfenster", nullptr},
     {"TFXMLExport", Make<&OwnedWindows::xmlExport>},
@@ -148,6 +154,10 @@ void CreateWindows(OwnedWindows& owned) {
         return entscheidung->Frage(typ);
     };
     PlanningHooks().ValidateAllZubehoer = [] { ValidateAllZubehoer(); };
+    // The accessory window of a double-clicked element and the lamp positions dialog.
+    owned.zubehoer->SetPreview(*owned.zmini);
+    UiHooks().ShowZubehoerWindow = [zubehoer = owned.zubehoer.get()] { zubehoer->Zeigen(); };
+    UiHooks().ShowLampenPosDialog = [lampenPos = owned.lampenPos.get()] { lampenPos->Zeigen(); };
     ElementsHooks().ValidateElementZubehoer = [](const TElement& element) {
         ValidateElementZubehoer(element);
     };
@@ -180,6 +190,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             StorageHooks().TextureIdByName = standIns.TextureIdByName;
             StorageHooks().TextureFileName = standIns.TextureFileName;
             UiHooks().ShowRoomForm = UiHookTable{}.ShowRoomForm;
+            UiHooks().ShowZubehoerWindow = UiHookTable{}.ShowZubehoerWindow;
+            UiHooks().ShowLampenPosDialog = UiHookTable{}.ShowLampenPosDialog;
             platform::RemoveQtServices();
         }
     } cleanup;

@@ -193,8 +193,10 @@ TEST_F(SampleFolderTest, EveryArticleAccessoryAndSetHasItsPicture) {
     for (const auto& r : Tesk3DataArray.Rows()) wanted.push_back("MINIATUREN\\DIALOG\\" + text(r.Bildname()));
     for (const auto& r : Tolva2DataArray.Rows())
         wanted.push_back("MINIATUREN\\TOLVA2\\" + text(r.Bildname()));
+    // The Mirek wardrobe's scarf holder has none on purpose: the accessory window hides its preview there.
     for (const auto& r : DataZubArray.Rows())
-        wanted.push_back(AccessoryPictureFolder(r.Modellreihe()) + text(r.Artikelnummer()) + ".bmp");
+        if (r.Artikelnummer() != "643-SH")
+            wanted.push_back(AccessoryPictureFolder(r.Modellreihe()) + text(r.Artikelnummer()) + ".bmp");
     for (const auto& r : PalvoZubehoerArray.Rows())
         wanted.push_back("MINIATUREN\\PALVO\\" + text(r.Artikelnummer()) + ".bmp");
     for (const auto& r : SetDataArray.Rows())

@@ -1,9 +1,13 @@
 // cattool: what its commands share: loading the named catalogue file and the stand-in element of a row.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
+#include "catalogue/modellreihe.h"
 #include "elements/general/data_element.h"
+#include "storage/element_ref.h"
 
 namespace kv::cattool {
 
@@ -29,5 +33,23 @@ public:
     std::string MiniaturenPfad() override { return {}; }
     std::string SPictureFilename() override { return MiniaturenPfad() + std::string(Row().Bildname()); }
 };
+
+// The element of a catalogue row as chain element (1, 1, 1) of slot 1, so that its reference resolves; the
+// chain is emptied again when the object goes.
+class PlacedElement {
+public:
+    PlacedElement(TModellReihe series, std::int32_t index);
+    ~PlacedElement();
+    PlacedElement(const PlacedElement&) = delete;
+    PlacedElement& operator=(const PlacedElement&) = delete;
+
+    static constexpr TElement kRef{1, 1, 1, 0, 0};
+};
+
+// Loads the catalogue file, finds the row of the series with both numbers and places its element; null
+// (the message out, `status` the exit status) when any step fails. `index` is the row's.
+std::unique_ptr<PlacedElement> PlaceRowElement(const std::string& file, const std::string& seriesText,
+                                               const std::string& model, const std::string& article,
+                                               int& status, std::int32_t& index);
 
 }  // namespace kv::cattool

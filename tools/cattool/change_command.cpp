@@ -48,47 +48,43 @@ std::string CodeMitName(TEigenschaft modus, TModellReihe series, int code) {
     return std::to_string(code) + (name.empty() ? "" : " (" + name + ")");
 }
 
-// ---- Arguments ---------------------------------------------------------------------------------------
-
-// The element of the row as chain element (1, 1, 1) of slot 1, so that its reference resolves; the chain
-// is emptied again when the object goes.
-class PlacedElement {
-public:
-    PlacedElement(TModellReihe series, std::int32_t index) {
-        RegisterElementClasses();
-        std::unique_ptr<TMorvelElement> element =
-            NewElementOfKlasse(ElementKlasseOfSeries(series), kRef, index, 0, 0);
-        if (!element && ArticleTableOfSeries(series) == TArticleTable::General)
-            element = std::make_unique<PlainDataElement>(index, kRef, 0);
-        if (!element) return;
-        element->ownPosition = kRef;
-        TKette& kette = Kojen.Koje[1].Ketten[1];
-        kette = TKette{};
-        kette.used = true;
-        kette.Modellreihe = series;
-        kette.KettenNr = 1;
-        kette.KojeNr = 1;
-        kette.ElementCount = 1;
-        kette.Elements[1] = std::move(element);
-    }
-    ~PlacedElement() { Kojen.Koje[1].Ketten[1] = TKette{}; }
-    PlacedElement(const PlacedElement&) = delete;
-    PlacedElement& operator=(const PlacedElement&) = delete;
-
-    static constexpr TElement kRef{1, 1, 1, 0, 0};
-};
-
 }  // namespace
 
-int Change(const std::string& file, const std::string& seriesText, const std::string& model,
-           const std::string& article, const std::string& modeText) {
+PlacedElement::PlacedElement(TModellReihe series, std::int32_t index) {
+    RegisterElementClasses();
+    Tesk3ZubehoerFinderModuleInit();
+    std::unique_ptr<TMorvelElement> element =
+        NewElementOfKlasse(ElementKlasseOfSeries(series), kRef, index, 0, 0);
+    if (!element && ArticleTableOfSeries(series) == TArticleTable::General)
+        element = std::make_unique<PlainDataElement>(index, kRef, 0);
+    if (!element) return;
+    element->ownPosition = kRef;
+    TKette& kette = Kojen.Koje[1].Ketten[1];
+    kette = TKette{};
+    kette.used = true;
+    kette.Modellreihe = series;
+    kette.KettenNr = 1;
+    kette.KojeNr = 1;
+    kette.ElementCount = 1;
+    kette.Elements[1] = std::move(element);
+}
+
+PlacedElement::~PlacedElement() {
+    Kojen.Koje[1].Ketten[1] = TKette{};
+    Tesk3ZubehoerFinderModuleDone();
+}
+
+std::unique_ptr<PlacedElement> PlaceRowElement(const std::string& file, const std::string& seriesText,
+                                               const std::string& model, const std::string& article,
+                                               int& status, std::int32_t& index) {
+    status = kFailed;
     const int series = WholeNumber(seriesText, 0, 255);
-    const int mode = WholeNumber(modeText, 1, 8);
-    if (series < 0 || mode < 0) {
-        std::cerr << "cattool: the series must be a number 0..255 and the mode 1..8\n";
-        return kUsage;
+    if (series < 0) {
+        std::cerr << "cattool: the series must be a number 0..255\n";
+        status = kUsage;
+        return nullptr;
     }
-    if (!LoadCatalogueFile(file)) return kFailed;
+    if (!LoadCatalogueFile(file)) return nullptr;
     const auto reihe = static_cast<TModellReihe>(series);
     const std::string reiheText = SeriesText(series);
     // Only the row itself (the Tesk3 rows' third key aside): a stand-in row would list another article's
@@ -97,21 +93,42 @@ int Change(const std::string& file, const std::string& seriesText, const std::st
     const TFoundArticle found = FindArticleIndex(reihe, modellnummer, artikelnummer, "");
     if (found.status == kArticleFoundNone) {
         std::cerr << "cattool: series " << reiheText << " has no catalogue table, or its table is empty\n";
-        return kFailed;
+        return nullptr;
     }
-    Tesk3ZubehoerFinderModuleInit();
-    PlacedElement placed(reihe, found.index);
+    auto placed = std::make_unique<PlacedElement>(reihe, found.index);
     TMorvelElement* element = GetElementObject(PlacedElement::kRef);
     if (element == nullptr) {
         std::cerr << "cattool: series " << reiheText << " has no element class yet\n";
-        return kFailed;
+        return nullptr;
     }
-    if (found.status == kArticleFoundDefault || element->SModellnummer() != modellnummer ||
-        element->SArtikelnummer() != artikelnummer) {
+    // A row found by every key is the row even where its element shows a shortened number (bed frames).
+    if (found.status == kArticleFoundDefault ||
+        (found.status != kArticleFoundExact &&
+         (element->SModellnummer() != modellnummer || element->SArtikelnummer() != artikelnummer))) {
         std::cerr << "cattool: series " << reiheText << " has no row " << model << " " << article << '\n';
-        return kFailed;
+        return nullptr;
     }
-    const int art = EigenschaftArt(reihe, found.index);
+    status = kOk;
+    index = found.index;
+    return placed;
+}
+
+int Change(const std::string& file, const std::string& seriesText, const std::string& model,
+           const std::string& article, const std::string& modeText) {
+    const int mode = WholeNumber(modeText, 1, 8);
+    if (mode < 0) {
+        std::cerr << "cattool: the mode must be 1..8\n";
+        return kUsage;
+    }
+    int status = kOk;
+    std::int32_t index = 0;
+    const std::unique_ptr<PlacedElement> placed =
+        PlaceRowElement(file, seriesText, model, article, status, index);
+    if (!placed) return status;
+    const int series = WholeNumber(seriesText, 0, 255);
+    const auto reihe = static_cast<TModellReihe>(series);
+    const std::string reiheText = SeriesText(series);
+    const int art = EigenschaftArt(reihe, index);
 
     const auto modus = static_cast<TEigenschaft>(mode);
     const std::vector<std::int32_t> codes = EigenschaftKandidaten(modus, reihe, art);
@@ -130,12 +147,11 @@ int Change(const std::string& file, const std::string& seriesText, const std::st
     }
 
     std::ostream& out = std::cout;
-    out << "series " << reiheText << ", row " << found.index << ": Modellnummer " << model
-        << ", Artikelnummer " << article << '\n';
+    out << "series " << reiheText << ", row " << index << ": Modellnummer " << model << ", Artikelnummer "
+        << article << '\n';
     out << "mode " << mode << " " << kModusNamen[mode - 1] << ": " << accepted.size() << " accepted\n";
     for (const std::string& value : accepted) out << "  " << value << '\n';
     out.flush();
-    Tesk3ZubehoerFinderModuleDone();
     return out ? kOk : kFailed;
 }
 

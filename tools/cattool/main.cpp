@@ -47,6 +47,7 @@
 #include "storage/options.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
+#include "zub_command.h"
 
 namespace {
 
@@ -74,6 +75,10 @@ int Usage() {
            "                                       the values MODE offers for an element of that row:\n"
            "                                       1 colour, 2 front, 3 handle, 4 height, 5 depth,\n"
            "                                       6 door kind, 7 mirror, 8 plinth\n"
+           "       cattool zub FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER\n"
+           "                                       the rows the accessory window offers for an element\n"
+           "                                       of that row, in shown order: text, index, the count\n"
+           "                                       it starts with, picture path and whether it exists\n"
            "       cattool panel FILE.mem SERIES [kind=K colour=S/F front=N height=N depth=N door=N "
            "handle=N\n"
            "                       plinth=N width=N LIST=N] [--marked ARTICLE] [--before]\n"
@@ -737,6 +742,7 @@ int main(int argc, char** argv) {
             const int rc = FinderCommand(args);
             return rc == kUsage ? Usage() : rc;
         }
+        if (args.size() == 5 && args[0] == "zub") return kv::cattool::Zub(args[1], args[2], args[3], args[4]);
         if (args.size() == 6 && args[0] == "change")
             return kv::cattool::Change(args[1], args[2], args[3], args[4], args[5]);
     } catch (const std::exception& e) {

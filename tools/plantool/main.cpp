@@ -67,6 +67,9 @@ int Usage() {
            "           builds a plan by placing the recipe's articles, and saves it\n"
            "       plantool cornice FILE [--svg OUT] [--catalogue FILE.mem]\n"
            "           every chain's cornice pieces with their plan symbols; --svg draws them\n"
+           "       plantool lamps FILE [--auto] [--catalogue FILE.mem]\n"
+           "           the lamp positions dialog's tree for plan slot 1, ticked lamps as [x]; --auto\n"
+           "           after the dialog's automatic distribution\n"
            "       plantool list FILE [--slot N] [--factor P] [--options INI] [--flags F,...]\n"
            "                     [--lang de|en|nl|fr|hr|hu] [--export OUT.txt] [--catalogue FILE.mem]\n"
            "           one slot's priced article list with its sets, sum and discount\n"
@@ -571,14 +574,17 @@ int main(int argc, char** argv) {
         const bool sample = args.size() == 3 && args[0] == "sample";
         const bool cornice =
             (args.size() == 2 || (args.size() == 4 && args[2] == "--svg")) && args[0] == "cornice";
+        const bool lamps =
+            (args.size() == 2 || (args.size() == 3 && args[2] == "--auto")) && args[0] == "lamps";
         const bool list = args.size() >= 2 && args[0] == "list";
         const bool symbols = args.size() >= 2 && args[0] == "symbols";
         const bool picture = args.size() >= 3 && args[0] == "picture";
-        if (!dump && !check && !sample && !cornice && !list && !symbols && !picture) return Usage();
+        if (!dump && !check && !sample && !cornice && !lamps && !list && !symbols && !picture) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1], args.size() == 3);
         if (cornice) return Cornice(args[1], args.size() == 4 ? args[3] : "");
+        if (lamps) return Lamps(args[1], args.size() == 3);
         if (list) return List(std::vector<std::string>(args.begin() + 1, args.end()));
         if (symbols) return Symbols(args);
         if (picture) return Picture(args);

@@ -30,6 +30,9 @@ TPlanLadeErgebnis PlanLaden(const std::string& file, int& meldungen);
 int Sample(const std::string& recipe, const std::string& out);
 // cornice FILE [--svg OUT]: the cornice pieces of every chain with a cornice and their plan symbols.
 int Cornice(const std::string& file, const std::string& svgFile);
+// lamps FILE [--auto]: the lamp positions dialog's tree for plan slot 1, after the automatic distribution
+// with --auto.
+int Lamps(const std::string& file, bool automatisch);
 // list FILE [options]: one slot's priced article list, its sum and discount; the arguments after "list".
 int List(const std::vector<std::string>& args);
 // symbols FILE [--slot N] [--numbers] [--svg OUT]: each slot's room outline and every element's and

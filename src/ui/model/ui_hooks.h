@@ -65,6 +65,11 @@ struct UiHookTable {
     std::function<void(const std::string& file)> ExportKranz = [](const std::string&) {};
     // Shows the room form modally. Stand-in: returns at once, as if cancelled.
     std::function<void()> ShowRoomForm = [] {};
+    // Shows the accessory window modally for SelectedElement (the caller set it and took the undo
+    // snapshot); closing it applies its rows. Stand-in: returns at once.
+    std::function<void()> ShowZubehoerWindow = [] {};
+    // Shows the lamp positions dialog of the current plan slot modally. Stand-in: returns at once.
+    std::function<void()> ShowLampenPosDialog = [] {};
 };
 
 // The hooks in force.

@@ -1,5 +1,5 @@
 // Which accessories fit a Tolva2 article.
-#include "meshbuild/tolva2_zub_fit.h"
+#include "elements/general/tolva2_zub_fit.h"
 
 #include <array>
 #include <string_view>

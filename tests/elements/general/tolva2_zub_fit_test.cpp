@@ -1,5 +1,5 @@
 // Which accessories of the master table fit a Tolva2 article.
-#include "meshbuild/tolva2_zub_fit.h"
+#include "elements/general/tolva2_zub_fit.h"
 
 #include <gtest/gtest.h>
 
