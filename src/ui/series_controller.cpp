@@ -2,6 +2,7 @@
 // side; every choice is forwarded to the series panels' model and its result shown.
 #include "ui/series_controller.h"
 
+#include <QAbstractItemView>
 #include <QBitmap>
 #include <QComboBox>
 #include <QFrame>
@@ -368,6 +369,8 @@ void SeriesController::RefreshSeriesBox() {
             CB_Reihe->addItem(QIcon(picture), QString());
         }
         shownItems_ = m.combo.items;
+        // The list shows each logo whole, also where the logos are wider than the box.
+        CB_Reihe->view()->setMinimumWidth(CB_Reihe->view()->sizeHintForColumn(0));
     }
     CB_Reihe->setCurrentIndex(m.item);
 }
