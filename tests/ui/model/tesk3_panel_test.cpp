@@ -10,9 +10,12 @@
 #include "catalogue_texts.h"
 #include "elements/core/marked_elements.h"
 #include "storage/length_format.h"
+#include "storage/options.h"
 #include "support/catalogue_fixture.h"
 #include "support/planning_fake.h"
 #include "support/tesk3_plan.h"
+#include "ui/model/panels/kat_picker_state.h"
+#include "ui/model/series_panels.h"
 #include "ui/model/tesk3_panel.h"
 
 namespace kv {
@@ -67,7 +70,8 @@ protected:
     // The article numbers of the candidates, in gallery order.
     static std::vector<std::string> Nummern(const std::vector<TGalerieKandidat>& kandidaten) {
         std::vector<std::string> out;
-        for (const TGalerieKandidat& k : kandidaten) out.emplace_back(Tesk3DataArray[k.index].Artikelnummer());
+        for (const TGalerieKandidat& k : kandidaten)
+            out.emplace_back(Tesk3DataArray[k.index].Artikelnummer());
         return out;
     }
     test::CatalogueScope catalogue;
@@ -305,6 +309,32 @@ TEST(Tesk3PanelCornice, AMarkedChainTakesTheCorniceOfTheChoiceAndItsPiecesAreCom
     EXPECT_EQ(Tesk3KranzCaption(-1), "ohne Kranz");
     EXPECT_EQ(Tesk3KranzCaption(0), "Kranz");
     MarkedListClear();
+}
+
+TEST(Tesk3PanelUpdateList, MarkingMovesTheDepthToTheElementsSecondDepthAndTheCorniceToItsChain) {
+    test::Tesk3Plan plan;
+    // In the table's order: depth code 3 before 4.
+    plan.Rows({{{"Artikelnummer", "W40"}, {"TiefeCode", 3}, {"TiefeN", 40}}, {{"Artikelnummer", "W59"}}});
+    TKette& chain = plan.Chain({2});
+    chain.hatKranz = true;
+    chain.kranzArt = 3;
+    KatPickerStateReset(KatPickerState);
+    AktModellReihe = 1;
+    Option.INSERTION = 1;
+    TSeriesPanels panels;
+    panels.Tesk3MenuChange(std::nullopt);
+    ASSERT_EQ(panels.tesk3.depths.Count(), 2);
+    ASSERT_EQ(panels.tesk3.depths.SelectedCode(), 3);
+
+    MarkedListSet(TElement{1, 1, 1, 0, 0});
+    panels.UpdateList();
+    EXPECT_EQ(panels.tesk3.depths.SelectedCode(), 4);
+    EXPECT_EQ(KatPickerState.Tesk3.TiefeCodeGewaehlt, 6);  // followed, not chosen
+    EXPECT_EQ(panels.tesk3.kranzCaption, "Kranz+Leuchten (3)");
+    EXPECT_TRUE(chain.hatKranz);
+    EXPECT_EQ(chain.kranzArt, 3);
+    MarkedListClear();
+    AktModellReihe = 0;
 }
 
 TEST(Tesk3PanelMarkedView, ThePlansFirstMarkedElementWithItsRowDepthsAndLeftNeighbours) {
