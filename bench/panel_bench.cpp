@@ -129,6 +129,7 @@ void FillTesk3() {
         row.SetModellreihe(static_cast<std::uint8_t>(i % 2 ? 64 : 70));
         row.SetArtikelname(static_cast<std::uint8_t>(10 + i % 61));
         row.SetAussenfarbe(static_cast<std::uint8_t>(i % 65));
+        row.SetFarbe(static_cast<std::uint8_t>(i / 2 % 65));
         row.SetFront(static_cast<std::uint16_t>(i % 259));
         rows.push_back(row);
     }
