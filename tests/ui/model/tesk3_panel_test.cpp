@@ -337,6 +337,24 @@ TEST(Tesk3PanelUpdateList, MarkingMovesTheDepthToTheElementsSecondDepthAndTheCor
     AktModellReihe = 0;
 }
 
+TEST(Tesk3PanelUpdateList, SwitchingToACorniceSeriesLeavesTheMarkedChainsCorniceAlone) {
+    test::Tesk3Plan plan;
+    plan.Rows({{}});
+    TKette& chain = plan.Chain({1});
+    MarkedListSet(TElement{1, 1, 1, 0, 0});
+    TSeriesAvailability zenta;
+    zenta.available[TMRZenta1] = true;
+    zenta.deliveryForm[TMRZenta1] = kDeliveryMontiert;
+    TSeriesPanels panels;
+    panels.combo = BuildSeriesCombo(zenta, true, true);
+    panels.CB_ReiheChange(panels.combo.ModellReiheID[TMRZenta1]);
+    ASSERT_EQ(AktModellReihe, TMRZenta1);
+    EXPECT_FALSE(chain.hatKranz);  // no cornice slipped in by the switch
+    EXPECT_EQ(panels.tesk3.kranzCaption, "ohne Kranz");
+    MarkedListClear();
+    AktModellReihe = 0;
+}
+
 TEST(Tesk3PanelMarkedView, ThePlansFirstMarkedElementWithItsRowDepthsAndLeftNeighbours) {
     test::Tesk3Plan plan;
     plan.Rows({{{"Artikelname", 29}, {"Artikelnummer", "AS"}},
