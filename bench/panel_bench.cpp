@@ -1,17 +1,20 @@
 // The series panels on full-size tables (70,000 general rows, 60,000 Tesk3 rows): a colour menu of a
 // series that offers 65 colours, the Quenta and Tesk3 cascades from the front list to the key record, and
 // the data-driven panel from its article menu to a gallery of 120 candidates, without previews and with
-// the real preview builders. Targets (release build): the colour menu under 10 ms, each cascade under
-// 2 ms, the data-driven panel to its gallery without previews under 5 ms (with previews: reported).
+// the real preview builders; the same for the Tesk3 panel and its colour menu. Targets (release build): the
+// colour menus under 10 ms, each cascade under 2 ms, each panel from its article menu to its gallery
+// without previews under 5 ms (with previews: reported).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
 #include "meshbuild/element_mesh.h"
+#include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "ui/model/article_gallery.h"
 #include "ui/model/panels/colour_menus.h"
 #include "ui/model/panels/quenta_cascade.h"
@@ -26,6 +29,8 @@ constexpr int kGeneralRows = 70000;
 constexpr int kTesk3Rows = 60000;
 constexpr std::uint8_t kQuenta = 63, kQuentaType = 28;
 constexpr std::uint8_t kTesk3 = 70, kTesk3Type = 7;
+// A type of series 70 that the rest of the table offers in many colour pairs.
+constexpr std::uint8_t kTesk3ColourType = 20;
 // Series 68, type 29: one key of 120 wardrobes (widths 41..160 cm).
 constexpr std::uint8_t kGallerySeries = 68, kGalleryType = 29;
 constexpr int kGalleryRows = 120;
@@ -82,10 +87,30 @@ void FillGeneral() {
     kv::DataElementArray.Assign(std::move(rows));
 }
 
-// Series 70, type 7 in colours 2/2: fronts, heights, depths, door types and handles; the rest other types.
+// Series 70, type 7 in colours 2/2: fronts, heights, depths, door types and handles, and 120 start
+// elements of the key its panel's defaults choose (front 1, height code 2, depth code 2, door type 1,
+// handle 2); the rest other types.
 void FillTesk3() {
     std::vector<kv::TTesk3DataEntry> rows;
     rows.reserve(kTesk3Rows);
+    for (int i = 0; i < kGalleryRows; ++i) {
+        kv::TTesk3DataEntry row;
+        row.SetModellreihe(kTesk3);
+        row.SetArtikelname(kTesk3Type);
+        row.SetAussenfarbe(2);
+        row.SetFarbe(2);
+        row.SetFront(1);
+        row.SetHoeheCode(2);
+        row.SetTiefeCode(2);
+        row.SetTuerenArt(1);
+        row.SetGriff(2);
+        row.SetAusfuehrung(2);
+        row.SetTuerenAnzahl(12);
+        row.SetBreiteN(static_cast<std::int16_t>(41 + i));
+        row.SetHoeheN(223);
+        row.SetTiefeN(64);
+        rows.push_back(row);
+    }
     for (int i = 0; i < 720; ++i) {
         kv::TTesk3DataEntry row;
         row.SetModellreihe(kTesk3);
@@ -104,6 +129,7 @@ void FillTesk3() {
         row.SetModellreihe(static_cast<std::uint8_t>(i % 2 ? 64 : 70));
         row.SetArtikelname(static_cast<std::uint8_t>(10 + i % 61));
         row.SetAussenfarbe(static_cast<std::uint8_t>(i % 65));
+        row.SetFarbe(static_cast<std::uint8_t>(i / 2 % 65));
         row.SetFront(static_cast<std::uint16_t>(i % 259));
         rows.push_back(row);
     }
@@ -121,16 +147,22 @@ void Tables() {
     (void)filled;
 }
 
-void BM_QuentaColourMenu65Colours(benchmark::State& state) {
+// A colour menu of a panel, filled again and again.
+using FillColourMenu = void (*)(kv::TKatPickerState&, std::uint8_t, std::uint8_t, kv::MenuModel&);
+void ColourMenu(benchmark::State& state, FillColourMenu fill, std::uint8_t series, std::uint8_t type) {
     Tables();
     kv::TKatPickerState picker;
     kv::KatPickerStateReset(picker);
     kv::MenuModel menu;
     for (auto _ : state) {
-        kv::FillQuentaColourMenu(picker, kQuenta, kQuentaType, menu);
+        fill(picker, series, type, menu);
         benchmark::DoNotOptimize(menu.Items().size());
     }
     state.SetLabel("target < 10 ms; " + std::to_string(menu.Items().size()) + " colours");
+}
+
+void BM_QuentaColourMenu65Colours(benchmark::State& state) {
+    ColourMenu(state, kv::FillQuentaColourMenu, kQuenta, kQuentaType);
 }
 BENCHMARK(BM_QuentaColourMenu65Colours)->Unit(benchmark::kMillisecond);
 
@@ -174,30 +206,42 @@ void BM_Tesk3Cascade(benchmark::State& state) {
 }
 BENCHMARK(BM_Tesk3Cascade)->Unit(benchmark::kMillisecond);
 
-// From the article menu of the data-driven panel to its gallery: the kind chosen, the colours, front,
-// height, depth and handle lists, and the 120 candidates of the key with their texts.
-void QuentaToGallery(benchmark::State& state, bool previews) {
+// From a panel's article menu to its gallery (choose runs the menu change of the panel), without
+// previews (the builders of both tables stood in for) or with the real preview builders.
+void MenuToGallery(benchmark::State& state, bool previews, std::uint8_t series,
+                   const std::function<void(kv::TSeriesPanels&)>& choose) {
     Tables();
     kv::KatPickerStateReset(kv::KatPickerState);
     kv::UiHooks() = kv::UiHookTable{};
-    if (previews)
+    if (previews) {
         kv::UiHooks().BuildPreviewElementMesh = kv::BuildPreviewElementMesh;
-    else
+        kv::UiHooks().BuildTesk3ArticlePreviewMesh = kv::BuildTesk3ArticlePreviewMesh;
+    } else {
         kv::UiHooks().BuildPreviewElementMesh = [](kv::TMeshData2&, const kv::TDataElementArrayEntry&) {};
+        kv::UiHooks().BuildTesk3ArticlePreviewMesh = [](kv::TMeshData2&, const kv::TTesk3DataEntry&) {};
+    }
     kv::TSeriesPanels panels;
     panels.marked = [] { return kv::TMarkedView{}; };
     // The first fill makes the gallery's 120 preview buffers, which later fills reuse.
-    kv::AktModellReihe = kGallerySeries;
-    panels.QuentaMenuChange(kGalleryType);
+    kv::AktModellReihe = series;
+    choose(panels);
     for (auto _ : state) {
-        kv::AktModellReihe = kGallerySeries;
-        kv::FillQuentaTypeMenu(kGallerySeries, panels.artikelMenu);
-        panels.QuentaMenuChange(kGalleryType);
+        kv::AktModellReihe = series;
+        choose(panels);
         benchmark::DoNotOptimize(kv::ArticleAuswahl.Count);
     }
     state.SetLabel(std::string(previews ? "previews built; " : "target < 5 ms; ") +
                    std::to_string(kv::ArticleAuswahl.Count) + " candidates");
     kv::UiHooks() = kv::UiHookTable{};
+}
+
+// The data-driven panel: the kind chosen, the colours, front, height, depth and handle lists, and the 120
+// candidates of the key with their texts.
+void QuentaToGallery(benchmark::State& state, bool previews) {
+    MenuToGallery(state, previews, kGallerySeries, [](kv::TSeriesPanels& panels) {
+        kv::FillQuentaTypeMenu(kGallerySeries, panels.artikelMenu);
+        panels.QuentaMenuChange(kGalleryType);
+    });
 }
 
 void BM_QuentaMenuToGallery120(benchmark::State& state) {
@@ -209,5 +253,27 @@ void BM_QuentaMenuToGallery120WithPreviews(benchmark::State& state) {
     QuentaToGallery(state, true);
 }
 BENCHMARK(BM_QuentaMenuToGallery120WithPreviews)->Unit(benchmark::kMillisecond);
+
+void BM_Tesk3ColourMenu(benchmark::State& state) {
+    ColourMenu(state, kv::FillTesk3ColourMenu, kTesk3, kTesk3ColourType);
+}
+BENCHMARK(BM_Tesk3ColourMenu)->Unit(benchmark::kMillisecond);
+
+// The Tesk3 panel: the code chosen, the colour menu and pair, the front, height, depth, door type and
+// handle lists, and the walk over the key's 120 start elements with their texts.
+void Tesk3ToGallery(benchmark::State& state, bool previews) {
+    MenuToGallery(state, previews, kTesk3,
+                  [](kv::TSeriesPanels& panels) { panels.Tesk3MenuChange(kTesk3Type); });
+}
+
+void BM_Tesk3MenuToGallery120(benchmark::State& state) {
+    Tesk3ToGallery(state, false);
+}
+BENCHMARK(BM_Tesk3MenuToGallery120)->Unit(benchmark::kMillisecond);
+
+void BM_Tesk3MenuToGallery120WithPreviews(benchmark::State& state) {
+    Tesk3ToGallery(state, true);
+}
+BENCHMARK(BM_Tesk3MenuToGallery120WithPreviews)->Unit(benchmark::kMillisecond);
 
 }  // namespace

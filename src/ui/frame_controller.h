@@ -21,7 +21,9 @@ class TMainwin;
 
 // The fixed sizes of the window's parts, in pixels.
 inline constexpr int kMenuPanelHeight = 40;
-inline constexpr int kUIPanelWidth = 190;
+// The series panels below the view hold the widest Tesk3 layout (its handles box ends at 845) in the
+// smallest window of 1024 pixels.
+inline constexpr int kUIPanelWidth = 178;
 inline constexpr int kSeriesPanelHeight = 70;
 inline constexpr int kMemoWidth = 110;
 inline constexpr int kMemoHeight = 48;

@@ -2,6 +2,7 @@
 // side; every choice is forwarded to the series panels' model and its result shown.
 #include "ui/series_controller.h"
 
+#include <QAbstractItemView>
 #include <QBitmap>
 #include <QComboBox>
 #include <QFrame>
@@ -37,7 +38,7 @@ static void InitSeriesLogos() {
 namespace kv {
 namespace {
 
-constexpr int kLabelTop = 4, kComboTop = 22, kComboHeight = 24;
+constexpr int kLabelTop = 4, kLabelHeight = 16, kComboTop = 22, kComboHeight = 24;
 // A label's six-language text (SerienPanelTexte), or none: the form's own caption stays.
 constexpr int kFixed = -1;
 
@@ -213,23 +214,62 @@ void SeriesController::BuildPanels() {
     popup("CB_Spezial_Artikel", artikel_, 0);
     popup("CB_Ambrix_Artikelname", artikel_, 0);
 
-    TSeriesPanels& model = SeriesPanels();
-    const auto follow = [this](const char* name, ChoiceList TQuentaPanel::*list,
-                               void (TSeriesPanels::*next)()) {
-        QComboBox* combo = Combo(name);
-        connect(combo, &QComboBox::activated, this, [this, list, next](int index) {
+    // A list's choice goes to its list in the model, then its change handler runs.
+    const auto follow = [this](const char* name, auto list, auto next) {
+        connect(Combo(name), &QComboBox::activated, this, [this, list, next](int index) {
             Forward([&] {
                 TSeriesPanels& m = SeriesPanels();
-                (m.quenta.*list).Select(index);
-                (m.*next)();
+                list(m).Select(index);
+                next(m);
             });
         });
     };
-    follow("CB_Quenta_Front", &TQuentaPanel::fronts, &TSeriesPanels::CB_Quenta_FrontChange);
-    follow("CB_Quenta_Hoehe", &TQuentaPanel::heights, &TSeriesPanels::CB_Quenta_HoeheChange);
-    follow("CB_Quenta_Laenge", &TQuentaPanel::depths, &TSeriesPanels::CB_Quenta_LaengeChange);
-    follow("CB_Quenta_Griffe", &TQuentaPanel::handles, &TSeriesPanels::CB_Quenta_GriffeChange);
-    (void)model;
+    using M = TSeriesPanels;
+    follow(
+        "CB_Quenta_Front", [](M& m) -> ChoiceList& { return m.quenta.fronts; },
+        [](M& m) { m.CB_Quenta_FrontChange(); });
+    follow(
+        "CB_Quenta_Hoehe", [](M& m) -> ChoiceList& { return m.quenta.heights; },
+        [](M& m) { m.CB_Quenta_HoeheChange(); });
+    follow(
+        "CB_Quenta_Laenge", [](M& m) -> ChoiceList& { return m.quenta.depths; },
+        [](M& m) { m.CB_Quenta_LaengeChange(); });
+    follow(
+        "CB_Quenta_Griffe", [](M& m) -> ChoiceList& { return m.quenta.handles; },
+        [](M& m) { m.CB_Quenta_GriffeChange(); });
+    follow(
+        "CB_Tesk3Kat_4", [](M& m) -> ChoiceList& { return m.tesk3.fronts; },
+        [](M& m) { m.CB_Tesk3Kat_4Change(); });
+    follow(
+        "CB_Tesk3Kat_5", [](M& m) -> ChoiceList& { return m.tesk3.heights; },
+        [](M& m) { m.CB_Tesk3Kat_5Change(); });
+    follow(
+        "CB_Tesk3Kat_6", [](M& m) -> ChoiceList& { return m.tesk3.depths; },
+        [](M& m) { m.CB_Tesk3Kat_6Change(true); });
+    follow(
+        "CB_Tesk3Kat_7", [](M& m) -> ChoiceList& { return m.tesk3.doors; },
+        [](M& m) { m.CB_Tesk3Kat_7Change(); });
+    follow(
+        "CB_Tesk3Kat_8", [](M& m) -> ChoiceList& { return m.tesk3.handles; },
+        [](M& m) { m.CB_Tesk3Kat_8Change(); });
+    follow(
+        "CB_Spezial_Hoehe", [](M& m) -> ChoiceList& { return m.spezial.heights; },
+        [](M& m) { m.CB_Spezial_HoeheChange(); });
+    follow(
+        "CB_Spezial_Breite", [](M& m) -> ChoiceList& { return m.spezial.widths; },
+        [](M& m) { m.CB_Spezial_BreiteChange(); });
+    follow(
+        "CB_Spezial_Korpus", [](M& m) -> ChoiceList& { return m.spezial.korpus; },
+        [](M& m) { m.CB_Spezial_KorpusChange(); });
+    follow(
+        "CB_Spezial_Front1", [](M& m) -> ChoiceList& { return m.spezial.fronts1; },
+        [](M& m) { m.CB_Spezial_Front1Change(); });
+    follow(
+        "CB_Spezial_Front2", [](M& m) -> ChoiceList& { return m.spezial.fronts2; },
+        [](M& m) { m.CB_Spezial_Front2Change(); });
+    follow(
+        "CB_Spezial_Griffe", [](M& m) -> ChoiceList& { return m.spezial.handles; },
+        [](M& m) { m.CB_Spezial_GriffeChange(); });
 }
 
 void SeriesController::BuildSeriesBox() {
@@ -266,7 +306,10 @@ void SeriesController::Popup(const char* name, PickerMenu* menu, int which) {
     else if (which == 1)
         menu->Show(m.farbenMenu, *combo, [this](const MenuItem& item) { ColourChosen(item); });
     else
-        menu->Show(m.kranzMenu, *combo, [](const MenuItem&) {});
+        menu->Show(m.kranzMenu, *combo, [this](const MenuItem& item) {
+            const std::int32_t tag = item.Tag;
+            Forward([tag] { SeriesPanels().Tesk3KranzChange(tag); });
+        });
     menu->PopUnder(*combo);
 }
 
@@ -275,6 +318,7 @@ void SeriesController::ArticleChosen(const MenuItem& item) {
     Forward([tag] {
         TSeriesPanels& m = SeriesPanels();
         if (m.shown == TSeriesPanel::Quenta || m.shown == TSeriesPanel::Spezial) m.QuentaMenuChange(tag);
+        if (m.shown == TSeriesPanel::Tesk3) m.Tesk3MenuChange(tag);
     });
 }
 
@@ -283,6 +327,7 @@ void SeriesController::ColourChosen(const MenuItem& item) {
     Forward([&chosen] {
         TSeriesPanels& m = SeriesPanels();
         if (m.shown == TSeriesPanel::Quenta) m.QuentaFarbenChange(&chosen);
+        if (m.shown == TSeriesPanel::Tesk3) m.Tesk3FarbenChange(&chosen);
     });
 }
 
@@ -298,6 +343,7 @@ void SeriesController::Refresh() {
     if (route.panel == TSeriesPanel::Tesk3) ApplyTesk3Layout();
     if (route.panel == TSeriesPanel::Tolva2) ApplyTolva2Layout();
     RefreshQuenta();
+    RefreshTesk3();
 }
 
 void SeriesController::RefreshSeriesBox() {
@@ -323,6 +369,8 @@ void SeriesController::RefreshSeriesBox() {
             CB_Reihe->addItem(QIcon(picture), QString());
         }
         shownItems_ = m.combo.items;
+        // The list shows each logo whole, also where the logos are wider than the box.
+        CB_Reihe->view()->setMinimumWidth(CB_Reihe->view()->sizeHintForColumn(0));
     }
     CB_Reihe->setCurrentIndex(m.item);
 }
@@ -363,6 +411,11 @@ void SeriesController::RefreshQuenta() {
     ShowSingleItem(*Combo("CB_Spezial_Artikel"), m.spezial.artikelCaption);
     Combo("CB_Spezial_Front1")->setEnabled(m.spezial.front1Enabled);
     ShowChoiceList(*Combo("CB_Spezial_Hoehe"), m.spezial.heights);
+    ShowChoiceList(*Combo("CB_Spezial_Breite"), m.spezial.widths);
+    ShowChoiceList(*Combo("CB_Spezial_Korpus"), m.spezial.korpus);
+    ShowChoiceList(*Combo("CB_Spezial_Front1"), m.spezial.fronts1);
+    ShowChoiceList(*Combo("CB_Spezial_Front2"), m.spezial.fronts2);
+    ShowChoiceList(*Combo("CB_Spezial_Griffe"), m.spezial.handles);
     // The six-language labels ("#" in the form) in the options' language.
     for (const PanelRows& panel : kPanels)
         for (const ComboRow& row : panel.rows)
@@ -370,6 +423,20 @@ void SeriesController::RefreshQuenta() {
                 if (QLabel* label = mainwin_.findChild<QLabel*>(LabelName(row.combo)))
                     label->setText(QString::fromStdString(
                         row.text == 11 ? CodeText(kKranzMenu, 1) : CodeText(kSerienPanelTexte, row.text)));
+}
+
+void SeriesController::RefreshTesk3() {
+    const TTesk3Panel& t = SeriesPanels().tesk3;
+    ShowSingleItem(*Combo("CB_Tesk3Kat_1"), t.artikelCaption);
+    ShowSingleItem(*Combo("CB_Tesk3Kat_2"), t.farbeCaption);
+    ShowChoiceList(*Combo("CB_Tesk3Kat_4"), t.fronts);
+    ShowChoiceList(*Combo("CB_Tesk3Kat_5"), t.heights);
+    ShowChoiceList(*Combo("CB_Tesk3Kat_6"), t.depths);
+    ShowChoiceList(*Combo("CB_Tesk3Kat_7"), t.doors);
+    ShowChoiceList(*Combo("CB_Tesk3Kat_8"), t.handles);
+    QComboBox* kranz = Combo("CB_Tesk3_Kranz");
+    ShowSingleItem(*kranz, t.kranzCaption);
+    kranz->setToolTip(QString::fromStdString(t.kranzCaption));
 }
 
 void SeriesController::ApplyTesk3Layout() {
@@ -382,7 +449,9 @@ void SeriesController::ApplyTesk3Layout() {
         for (const Tesk3Layout& l : kTesk3Layouts)
             if (l.layout == layout) left = l.geometry[i][0], width = l.geometry[i][1];
         combo->setGeometry(left, kComboTop, width, kComboHeight);
-        mainwin_.findChild<QLabel*>(LabelName(kTesk3Combos[i]))->move(left, kLabelTop);
+        // The label spans its combo box: never under the next one's caption.
+        mainwin_.findChild<QLabel*>(LabelName(kTesk3Combos[i]))
+            ->setGeometry(left, kLabelTop, width, kLabelHeight);
         x = left + width + 2;
     }
     const bool handles = layout != TPanelLayout::Tesk3Plain;
@@ -394,7 +463,8 @@ void SeriesController::ApplyTesk3Layout() {
     if (cornice) {
         const int panelWidth = mainwin_.Layout().SeriesPanels()[0]->width();
         kranz->setGeometry(x, kComboTop, panelWidth - x - 2, kComboHeight);
-        mainwin_.findChild<QLabel*>(LabelName("CB_Tesk3_Kranz"))->move(x, kLabelTop);
+        mainwin_.findChild<QLabel*>(LabelName("CB_Tesk3_Kranz"))
+            ->setGeometry(x, kLabelTop, panelWidth - x - 2, kLabelHeight);
     }
 }
 

@@ -45,6 +45,7 @@ private:
     void BuildSeriesBox();
     void RefreshSeriesBox();
     void RefreshQuenta();
+    void RefreshTesk3();
     void ApplyTesk3Layout();
     void ApplyTolva2Layout();
     void Popup(const char* combo, PickerMenu* menu, int which);

@@ -304,6 +304,35 @@ TEST_F(CattoolTest, PanelListsTheDataDrivenGalleryAgainstTheMarkedArticle) {
     EXPECT_EQ(RunTool("panel '" + mem + "' 63 --marked NONE", out), 1) << out;
 }
 
+// The Tesk3 panel's gallery of the sample's TESK5 wardrobes: with nothing marked the start element and no
+// add-on; after a marked wardrobe the add-on and no start element; beside the marked bed bridge for 180 cm
+// beds only the 180 cm bed. The Spezial panel lists the 316 cm Fennor carcass once per door pattern.
+TEST_F(CattoolTest, PanelListsTheTesk3AndSpezialGalleries) {
+    const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
+    std::string out;
+    ASSERT_EQ(RunTool("panel '" + mem + "' 70 kind=1", out), 0) << out;
+    std::string gallery = out.substr(out.find("gallery:\n"));
+    EXPECT_NE(gallery.find(" T610-2D-ST-WS | 100x60x236 cm | "), std::string::npos) << out;
+    EXPECT_EQ(gallery.find("Anbauelement"), std::string::npos) << out;
+    ASSERT_EQ(RunTool("panel '" + mem + "' 70 kind=1 --marked T610-2D-WS", out), 0) << out;
+    gallery = out.substr(out.find("gallery:\n"));
+    EXPECT_NE(gallery.find(" T610-2D-AE-WS | "), std::string::npos) << out;
+    EXPECT_EQ(gallery.find("Startelement"), std::string::npos) << out;
+    ASSERT_EQ(RunTool("panel '" + mem + "' 70 kind=14 --marked T120-BR-180-WS", out), 0) << out;
+    gallery = out.substr(out.find("gallery:\n"));
+    EXPECT_EQ(CountLines(gallery, "  "), 1) << out;
+    EXPECT_NE(gallery.find(" T140-FB-180-WS | 180x60x236 cm | "), std::string::npos) << out;
+
+    ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=10 width=316", out), 0) << out;
+    gallery = out.substr(out.find("gallery:\n"));
+    EXPECT_EQ(CountLines(gallery, "  "), 4) << out;
+    for (const char* pattern : {"pattern=0 ", "pattern=8 ", "pattern=12 ", "pattern=14 "})
+        EXPECT_NE(
+            gallery.find(std::string(" | 316x64x229 cm | Farbe Korpus; Eiche Sonoma | options: ") + pattern),
+            std::string::npos)
+            << pattern << out;
+}
+
 // The plan symbol after the article lines: a Donsa wardrobe of 150 with its labels, three leaves and,
 // with --numbers, its numbers; --svg draws it. A Tesk3 row shows its carcass with two leaves, labelled by
 // the width value that the sample row leaves 0 (the nominal width x 10).

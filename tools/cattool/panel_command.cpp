@@ -24,6 +24,8 @@
 #include "ui/model/panels/tolva2_cascade.h"
 #include "ui/model/panels/type_menus.h"
 #include "ui/model/quenta_rules.h"
+#include "ui/model/spezial_panel.h"
+#include "ui/model/tesk3_panel.h"
 
 namespace {
 
@@ -137,8 +139,11 @@ void PrintKey(std::initializer_list<std::pair<const char*, std::int32_t>> fields
     std::cout << '\n';
 }
 
+void PrintGallery(const std::vector<kv::TGalerieKandidat>& kandidaten, bool tesk3);
+
 // The rest of each panel's cascade after the type and colours; false when a choice is not offered.
-bool Tesk3Cascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c) {
+bool Tesk3Cascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c,
+                  const kv::TMarkedView& marked, std::uint8_t insertion) {
     kv::ChoiceList fronts, heights, depths, doors, handles;
     kv::FillTesk3FrontList(s, series, fronts);
     if (!Show("front", fronts, c)) return false;
@@ -162,6 +167,7 @@ bool Tesk3Cascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c)
               {"depthcode", key.TiefeCode()},
               {"door", key.TuerenArt()},
               {"handle", key.Griff()}});
+    PrintGallery(kv::Tesk3GalleryCandidates(key, marked, insertion), true);
     return true;
 }
 
@@ -244,12 +250,15 @@ bool PalvoCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c)
     return true;
 }
 
-// The data-driven panel's gallery for the key: row, article number and the three lines of each candidate.
-void PrintGallery(const std::vector<kv::TGalerieKandidat>& kandidaten) {
+// A panel's gallery: row, article number and the three lines of each candidate (rows of the general table
+// unless the Tesk3 table is named).
+void PrintGallery(const std::vector<kv::TGalerieKandidat>& kandidaten, bool tesk3) {
     std::cout << "gallery:" << (kandidaten.empty() ? " (empty)" : "") << '\n';
     for (const kv::TGalerieKandidat& k : kandidaten)
-        std::cout << "  " << k.index << ' ' << kv::DataElementArray[k.index].Artikelnummer() << " | "
-                  << k.line1 << " | " << k.line2 << " | " << k.line3 << '\n';
+        std::cout << "  " << k.index << ' '
+                  << (tesk3 ? kv::Tesk3DataArray[k.index].Artikelnummer()
+                            : kv::DataElementArray[k.index].Artikelnummer())
+                  << " | " << k.line1 << " | " << k.line2 << " | " << k.line3 << '\n';
 }
 
 bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c,
@@ -257,7 +266,7 @@ bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c
     kv::ChoiceList fronts, heights, depths, widths, handles;
     const std::uint8_t kind = s.Quenta.Artikel;
     if (kv::QuentaControlsFor(series, kind).weiter == kv::TQuentaWeiter::Passepartout) {
-        PrintGallery(kv::PassepartoutCandidates(series, marked));
+        PrintGallery(kv::PassepartoutCandidates(series, marked), false);
         return true;
     }
     kv::FillQuentaFrontList(s, series, fronts);
@@ -275,7 +284,7 @@ bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c
     kv::TDataElementArrayEntry key;
     kv::MakeQuentaKeyRecordHandle(s, series, handles.SelectedIndex(), key);
     PrintGeneralKey(key, " (handle)");
-    PrintGallery(kv::QuentaGalleryCandidates(series, key, marked));
+    PrintGallery(kv::QuentaGalleryCandidates(series, key, marked), false);
     kv::MakeQuentaKeyRecordWidth(s, series, widths.SelectedIndex(), key);
     PrintGeneralKey(key, " (width)");
     return true;
@@ -319,6 +328,15 @@ bool FennorCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c
     std::cout << "selection: height=" << height << " width=" << width << " carcass=" << int{s.Fennor.Korpus}
               << " front1=" << int{s.Fennor.Front1} << " front2=" << int{s.Fennor.Front2}
               << " handle=" << int{s.Fennor.Griff} << '\n';
+    const std::vector<kv::TSpezialKandidat> kandidaten = kv::SpezialGalleryCandidates(kv::SpezialSelection(
+        {series, height, width, s.Fennor.Korpus, s.Fennor.Front1, s.Fennor.Front2, s.Fennor.Griff}));
+    std::cout << "gallery:" << (kandidaten.empty() ? " (empty)" : "") << '\n';
+    for (const kv::TSpezialKandidat& k : kandidaten)
+        std::cout << "  " << k.index << ' ' << kv::DataElementArray[k.index].Artikelnummer() << " | "
+                  << k.line1 << " | " << k.line2 << " | " << k.line3
+                  << " | options: pattern=" << int{k.optionen.Muster}
+                  << " front1=" << int{k.optionen.FarbeFront1} << " front2=" << int{k.optionen.FarbeFront2}
+                  << '\n';
     return true;
 }
 
@@ -459,13 +477,15 @@ int PanelCommand(const std::vector<std::string>& given) {
     if (!markedArticle.empty()) {
         for (std::int32_t i = 1; i <= kv::DataElementArray.Count() && !marked.present; ++i)
             if (kv::DataElementArray[i].Artikelnummer() == markedArticle) marked = kv::MarkedViewOfRow(i);
+        for (std::int32_t i = 1; i <= kv::Tesk3DataArray.Count() && !marked.present; ++i)
+            if (kv::Tesk3DataArray[i].Artikelnummer() == markedArticle) marked = kv::MarkedViewOfTesk3Row(i);
         if (!marked.present) {
             std::cerr << "cattool: no article " << markedArticle << '\n';
             return kFailed;
         }
         std::cout << "marked: " << markedArticle << " (series " << int{marked.series} << ", kind "
-                  << int{marked.row.Artikelname()} << "), insertion " << (before ? "before" : "after")
-                  << '\n';
+                  << int{marked.tesk3.tesk3 ? marked.tesk3.row.Artikelname() : marked.row.Artikelname()}
+                  << "), insertion " << (before ? "before" : "after") << '\n';
     }
     Panel panel = PanelOf(series);
     auto reihe = static_cast<std::uint8_t>(series);
@@ -505,13 +525,13 @@ int PanelCommand(const std::vector<std::string>& given) {
         reihe = sub;
         state.Quenta.Artikel = code;
     }
-    const bool fennor = (series == 29 || series == 30) && code == 68;
+    const bool fennor = (series == 29 || series == 30) && (code == 68 || code == 10);
     if (fennor) return FennorCascade(state, reihe, choices) ? kOk : kFailed;
     if (!Colours(panel, state, reihe, code, choices)) return kFailed;
     bool shown = false;
     switch (panel) {
         case Panel::Tesk3:
-            shown = Tesk3Cascade(state, reihe, choices);
+            shown = Tesk3Cascade(state, reihe, choices, marked, before ? 0 : 1);
             break;
         case Panel::Olvena:
             shown = OlvenaCascade(state, reihe, choices);

@@ -16,6 +16,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "ui/model/article_gallery.h"
+#include "ui/model/tesk3_panel.h"
 
 namespace kv {
 namespace {
@@ -211,6 +212,7 @@ TMarkedView MarkedViewOfPlan() {
     const bool general = table == TGalerieTabelle::General || table == TGalerieTabelle::Palvo ||
                          table == TGalerieTabelle::Fennor;
     if (general && DataElementArray.HasRow(first->indexID)) view.row = DataElementArray[first->indexID];
+    FillTesk3MarkedView(view);
     return view;
 }
 

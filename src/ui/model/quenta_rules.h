@@ -14,6 +14,14 @@
 
 namespace kv {
 
+// An element as the Tesk3 panel's rules read it.
+struct TTesk3Nachbar {
+    std::uint8_t series = 0;
+    bool tesk3 = false;  // its series keeps its rows in the Tesk3 table; row is then its own
+    TTesk3DataEntry row{};
+    std::int32_t Tiefe2N = 0;  // its depth on the right-hand side, cm
+};
+
 // What the rules read of the marked elements: how many there are and the first one's series and
 // 201-byte article (zero unless its series keeps its articles in the general table).
 struct TMarkedView {
@@ -21,6 +29,13 @@ struct TMarkedView {
     bool present = false;  // the first marked element exists
     std::uint8_t series = 0;
     TDataElementArrayEntry row{};
+
+    // ---- Read by the Tesk3 panel -------------------------------------------------------------------
+    TTesk3Nachbar tesk3;                   // the first marked element itself
+    std::int32_t TiefeN = 0, Tiefe2N = 0;  // its depths on the left and right, cm
+    std::int32_t hoehenkuerzung = 0, tiefenkuerzung = 0, sockelkuerzung = 0;  // its cuts, mm
+    bool subElement = false;           // it answers FindNextSubElement with a sub-element
+    std::vector<TTesk3Nachbar> links;  // the elements to its left in its chain, nearest first
 };
 // The view of the plan's marked list.
 TMarkedView MarkedViewOfPlan();

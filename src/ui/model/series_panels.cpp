@@ -6,6 +6,7 @@
 #include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
+#include "storage/options.h"
 #include "ui/model/article_gallery.h"
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/panels/colour_menus.h"
@@ -13,7 +14,10 @@
 #include "ui/model/panels/fennor_cascade.h"
 #include "ui/model/panels/kat_picker_state.h"
 #include "ui/model/panels/quenta_cascade.h"
+#include "ui/model/panels/tesk3_cascade.h"
 #include "ui/model/panels/type_menus.h"
+#include "ui/model/spezial_panel.h"
+#include "ui/model/tesk3_panel.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {
@@ -100,7 +104,11 @@ void TSeriesPanels::CB_ReiheChange(std::int32_t neu) {
 bool TSeriesPanels::ShowSeries() {
     shown = TSeriesPanel::None;
     lampenEnabled = false;
-    const TSeriesRoute route = SeriesRoute(AktModellReihe);
+    TSeriesRoute route = SeriesRoute(AktModellReihe);
+    if (route.startSeriesFallback) {
+        AktModellReihe = Tesk3StartSeries(AktModellReihe, SeriesAvailability);
+        route = SeriesRoute(AktModellReihe);
+    }
     FillArticleMenu(route.menu, AktModellReihe, artikelMenu);
     if (route.cornice) {
         FillCorniceMenu(kranzMenu);
@@ -111,6 +119,14 @@ bool TSeriesPanels::ShowSeries() {
             return true;
         case TSeriesPanel::Quenta:
             return QuentaMenuChange(std::nullopt);
+        case TSeriesPanel::Tesk3:
+            shown = TSeriesPanel::Tesk3;
+            // The cornice box shows the marked chain's own setting: a series switch must not change it.
+            if (route.cornice) Tesk3KranzChange(Tesk3MarkedChainKranz());
+            Tesk3MenuChange(std::nullopt);
+            if (route.storeDepth)
+                RememberTesk3Depth(KatPickerState, AktModellReihe, tesk3.depths.SelectedIndex());
+            return true;
         default:
             StandInPanel(route.panel);
             return true;
@@ -133,6 +149,24 @@ void TSeriesPanels::UpdateList() {
     switch (UpdateListAction(AktModellReihe)) {
         case TUpdateListAction::QuentaLast:
             return CB_Quenta_GriffeChange();
+        case TUpdateListAction::Tesk3DepthAndCornice: {
+            const TMarkedView m = marked();
+            if (m.present) {
+                const std::uint8_t seite = Insertion();
+                const std::int32_t tiefe = seite == 0 ? m.TiefeN : seite == 1 ? m.Tiefe2N : 0;
+                if (ComboItemValue(tesk3.depths) != tiefe)
+                    for (int i = 0; i < tesk3.depths.Count(); ++i)
+                        if (tesk3.depths.Item(i).caption == std::to_string(tiefe)) {
+                            tesk3.depths.Select(i);
+                            break;
+                        }
+            }
+            CB_Tesk3Kat_6Change(false);
+            if (m.present) Tesk3KranzChange(Tesk3MarkedChainKranz());
+            return;
+        }
+        case TUpdateListAction::Tesk3DoorType:
+            return CB_Tesk3Kat_7Change();
         case TUpdateListAction::QuentaPassepartout:
             if (quenta.artikelTag == 133 || quenta.artikelTag == 138) QuentaMenuChange(quenta.artikelTag);
             return;
@@ -162,8 +196,7 @@ bool TSeriesPanels::QuentaMenuChange(std::optional<std::int32_t> tag) {
             spezial.artikelCaption = KindName(kind);
             spezial.front1Enabled = AktModellReihe == 29;
             FillFennorHeightList(KatPickerState, AktModellReihe, spezial.heights);
-            // The Spezial panel's own cascade continues here once it joins; until then no candidates.
-            FillGallery({});
+            CB_Spezial_HoeheChange();
             return true;
         case TQuentaWeiter::Passepartout:
             shown = TSeriesPanel::Quenta;
@@ -217,6 +250,117 @@ void TSeriesPanels::CB_Quenta_GriffeChange() {
 
 void TSeriesPanels::FillPassepartoutGallery() {
     FillGallery(PassepartoutCandidates(AktModellReihe, marked()));
+}
+
+std::uint8_t TSeriesPanels::Insertion() {
+    return Option.INSERTION;
+}
+
+// ---- PanelTesk3 ----------------------------------------------------------------------------------------
+
+void TSeriesPanels::Tesk3MenuChange(std::optional<std::int32_t> tag) {
+    const std::uint8_t code = tag ? static_cast<std::uint8_t>(*tag) : Tesk3DefaultArticle(AktModellReihe);
+    tesk3.artikelCaption = CodeText(kTesk3ElementArten, code);
+    FillTesk3ColourMenu(KatPickerState, AktModellReihe, code, farbenMenu);
+    Tesk3FarbenChange(nullptr);
+}
+
+void TSeriesPanels::Tesk3FarbenChange(const MenuItem* menuItem) {
+    std::string caption;
+    if (menuItem != nullptr)
+        ResolveTesk3Colours(KatPickerState, AktModellReihe,
+                            menuItem->colours ? *menuItem->colours : ColourChoiceOfTag(menuItem->Tag),
+                            caption);
+    else
+        ResolveTesk3Colours(KatPickerState, AktModellReihe, caption);
+    tesk3.farbeCaption = caption;
+    FillTesk3FrontList(KatPickerState, AktModellReihe, tesk3.fronts);
+    CB_Tesk3Kat_4Change();
+}
+
+void TSeriesPanels::CB_Tesk3Kat_4Change() {
+    FillTesk3HeightList(KatPickerState, AktModellReihe, tesk3.heights, tesk3.fronts.SelectedIndex());
+    CB_Tesk3Kat_5Change();
+}
+
+void TSeriesPanels::CB_Tesk3Kat_5Change() {
+    FillTesk3DepthList(KatPickerState, AktModellReihe, tesk3.depths, tesk3.heights.SelectedIndex());
+    CB_Tesk3Kat_6Change(false);
+}
+
+void TSeriesPanels::CB_Tesk3Kat_6Change(bool sender) {
+    if (sender) RememberTesk3Depth(KatPickerState, AktModellReihe, tesk3.depths.SelectedIndex());
+    FillTesk3DoorTypeList(KatPickerState, AktModellReihe, tesk3.doors, tesk3.depths.SelectedIndex());
+    CB_Tesk3Kat_7Change();
+}
+
+void TSeriesPanels::CB_Tesk3Kat_7Change() {
+    FillTesk3HandleList(KatPickerState, AktModellReihe, tesk3.handles, tesk3.doors.SelectedIndex());
+    CB_Tesk3Kat_8Change();
+}
+
+void TSeriesPanels::CB_Tesk3Kat_8Change() {
+    TTesk3DataEntry key;
+    MakeTesk3KeyRecord(KatPickerState, AktModellReihe, tesk3.handles.SelectedIndex(), key);
+    FillGallery(Tesk3GalleryCandidates(key, marked(), Insertion()));
+}
+
+void TSeriesPanels::Tesk3KranzChange(std::optional<std::int32_t> tag) {
+    tesk3.kranzTag = tag.value_or(0);
+    tesk3.kranzCaption = Tesk3KranzCaption(tesk3.kranzTag);
+    if (marked().present) Tesk3KranzApply(tesk3.kranzTag);
+}
+
+// ---- PanelSpezial --------------------------------------------------------------------------------------
+
+void TSeriesPanels::CB_Spezial_HoeheChange() {
+    FillFennorWidthList(KatPickerState, AktModellReihe, spezial.widths, ComboItemValue(spezial.heights));
+    CB_Spezial_BreiteChange();
+}
+
+void TSeriesPanels::CB_Spezial_BreiteChange() {
+    FillFennorCarcassColourList(KatPickerState, AktModellReihe, spezial.korpus,
+                                ComboItemValue(spezial.heights), ComboItemValue(spezial.widths));
+    CB_Spezial_KorpusChange();
+}
+
+void TSeriesPanels::CB_Spezial_KorpusChange() {
+    FillFennorFrontColourList(KatPickerState, AktModellReihe, 1, spezial.fronts1,
+                              ComboItemValue(spezial.heights), ComboItemValue(spezial.widths),
+                              spezial.korpus.SelectedIndex());
+    CB_Spezial_Front1Change();
+}
+
+void TSeriesPanels::CB_Spezial_Front1Change() {
+    FillFennorFrontColourList(KatPickerState, AktModellReihe, 2, spezial.fronts2,
+                              ComboItemValue(spezial.heights), ComboItemValue(spezial.widths),
+                              spezial.korpus.SelectedIndex());
+    CB_Spezial_Front2Change();
+}
+
+void TSeriesPanels::CB_Spezial_Front2Change() {
+    FillFennorHandleList(KatPickerState, AktModellReihe, spezial.handles, ComboItemValue(spezial.heights),
+                         ComboItemValue(spezial.widths));
+    CB_Spezial_GriffeChange();
+}
+
+void TSeriesPanels::CB_Spezial_GriffeChange() {
+    ArticleAuswahlClear(ArticleAuswahl);
+    // Only the Fennor series fill the lists; the others hand over to an empty panel.
+    if (AktModellReihe == TMRFennor || AktModellReihe == TMRFennorExtra) {
+        const std::int32_t hoehe = ComboItemValue(spezial.heights), breite = ComboItemValue(spezial.widths);
+        SetFennorFrontsAndHandle(
+            KatPickerState, FennorFrontColourAt(KatPickerState, 1, spezial.fronts1.SelectedIndex()),
+            FennorFrontColourAt(KatPickerState, 2, spezial.fronts2.SelectedIndex()),
+            NthFennorHandle(KatPickerState, AktModellReihe, hoehe, breite, spezial.handles.SelectedIndex()));
+        const TKatPickerState::TFennor& f = KatPickerState.Fennor;
+        const TFennorElementSchrank auswahl =
+            SpezialSelection({AktModellReihe, hoehe, breite, f.Korpus, f.Front1, f.Front2, f.Griff});
+        for (const TSpezialKandidat& k : SpezialGalleryCandidates(auswahl))
+            ArticleAuswahlAddEntry(ArticleAuswahl, AktModellReihe, k.index, k.optionen, k.line1, k.line2,
+                                   k.line3);
+    }
+    UiHooks().SBArticleAuswahlChange();
 }
 
 }  // namespace kv

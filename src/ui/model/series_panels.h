@@ -1,7 +1,8 @@
 // The series box and the six series panels without their widgets: the series list, the switch between
 // the panels, the data-driven panel's cascade from its article menu to the gallery, the re-synchronisation
 // with the marked element, and the refusal of a series the loaded catalogue cannot plan. The panels of
-// the other series are shown with empty lists until their own cascades join.
+// the other series are shown with empty lists until their own cascades join; the Tesk3 and Spezial
+// panels have theirs.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +26,24 @@ struct TQuentaPanel {
     TQuentaControls controls;
 };
 
-// PanelSpezial as far as the hand-over fills it.
+// PanelTesk3 as its widgets show it.
+struct TTesk3Panel {
+    std::string artikelCaption;                          // CB_Tesk3Kat_1's only item
+    std::string farbeCaption;                            // CB_Tesk3Kat_2's only item
+    ChoiceList fronts, heights, depths, doors, handles;  // CB_Tesk3Kat_4 .. CB_Tesk3Kat_8
+    std::int32_t kranzTag = 0;                           // CB_Tesk3_Kranz.Tag
+    std::string kranzCaption;                            // its only item, and its hint
+};
+
+// PanelSpezial as its widgets show it.
 struct TSpezialPanel {
-    std::string artikelCaption;  // CB_Spezial_Artikel's only item
-    bool front1Enabled = true;   // CB_Spezial_Front1
-    ChoiceList heights;          // CB_Spezial_Hoehe
+    std::string artikelCaption;   // CB_Spezial_Artikel's only item
+    bool front1Enabled = true;    // CB_Spezial_Front1
+    ChoiceList heights;           // CB_Spezial_Hoehe
+    ChoiceList widths;            // CB_Spezial_Breite
+    ChoiceList korpus;            // CB_Spezial_Korpus
+    ChoiceList fronts1, fronts2;  // CB_Spezial_Front1, CB_Spezial_Front2
+    ChoiceList handles;           // CB_Spezial_Griffe
 };
 
 class TSeriesPanels {
@@ -61,6 +75,27 @@ public:
     void CB_Quenta_GriffeChange();
     void FillPassepartoutGallery();
 
+    // ---- PanelTesk3 ----
+    // The article code of a menu item's Tag, or the series' default code; the colour menu, then the cascade.
+    void Tesk3MenuChange(std::optional<std::int32_t> tag);
+    void Tesk3FarbenChange(const MenuItem* item);
+    void CB_Tesk3Kat_4Change();
+    void CB_Tesk3Kat_5Change();
+    // With a sender (the user chose the depth) the depth is also remembered as the chosen one.
+    void CB_Tesk3Kat_6Change(bool sender);
+    void CB_Tesk3Kat_7Change();
+    void CB_Tesk3Kat_8Change();
+    // The cornice of a menu item's Tag (-1 none, 0 without lamps, n lamps); without one Tag 0.
+    void Tesk3KranzChange(std::optional<std::int32_t> tag);
+
+    // ---- PanelSpezial ----
+    void CB_Spezial_HoeheChange();
+    void CB_Spezial_BreiteChange();
+    void CB_Spezial_KorpusChange();
+    void CB_Spezial_Front1Change();
+    void CB_Spezial_Front2Change();
+    void CB_Spezial_GriffeChange();
+
     TSeriesCombo combo;
     std::int32_t item = -1;  // CB_Reihe's selected item
     TVorAuswahl buttons;
@@ -70,6 +105,7 @@ public:
     MenuModel farbenMenu;        // PopupMenuFarben
     MenuModel kranzMenu;         // PopupMenuKranz
     TQuentaPanel quenta;
+    TTesk3Panel tesk3;
     TSpezialPanel spezial;
 
     // The marked elements as the rules read them (the plan's by default).
@@ -81,6 +117,8 @@ private:
     // The panels whose cascades are still to come: shown, lists empty, gallery cleared.
     void StandInPanel(TSeriesPanel panel);
     void FillGallery(const std::vector<TGalerieKandidat>& kandidaten);
+    // The insertion option the rules read (0 before, 1 after the marked element).
+    static std::uint8_t Insertion();
 };
 
 // The main window's series panels.
