@@ -2,8 +2,12 @@
 #include "seriesmesh/series_mesh.h"
 
 #include "elements/elements_hooks.h"
+#include "elements/palvo/palvo_element.h"
+#include "elements/palvo/zub_palvo.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/build_context.h"
+#include "seriesmesh/palvo/palvo_linie.h"
+#include "seriesmesh/palvo/palvo_schrank.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 
 namespace kv {
@@ -21,6 +25,17 @@ void RegisterSeriesMeshBuilders() {
                                .cuts = cuts,
                                .zub = dynamic_cast<const CZubehoerTesk3*>(args.zub)},
                               box);
+    };
+    ElementsHooks().BuildPalvoElementMeshes = BuildPalvoElementMeshes;
+    ElementsHooks().BuildPalvoSchrank = [](TMeshData2& mesh, TMorvelElement& element,
+                                           const TDataElementArrayEntry& row, CZubBasis& zub,
+                                           const PalvoSchrankArgs& args, TBoundingbox& box) {
+        BuildPalvoSchrank(mesh, dynamic_cast<TPalvoElement*>(&element), row, box,
+                          {.W = args.breite,
+                           .Ht = args.hoehe,
+                           .Hn = args.hoeheRechts,
+                           .wangenTyp = static_cast<TPalvoRegalWange>(args.regalWangenTyp)},
+                          dynamic_cast<CZubehoerPalvo*>(&zub));
     };
 }
 

@@ -5,7 +5,9 @@ namespace kv {
 
 // Installs the Tesk3 article dispatcher as the element layer's BuildTesk3ArticleMesh (start-up, tools,
 // and tests that build through the element classes with the real builders). The hook sets the build
-// context's door value and doors flag from the element for the call and puts them back afterwards.
+// context's door value and doors flag from the element for the call and puts them back afterwards. The
+// Palvo line builder and shelf builder take the element layer's BuildPalvoElementMeshes and
+// BuildPalvoSchrank.
 void RegisterSeriesMeshBuilders();
 
 }  // namespace kv
