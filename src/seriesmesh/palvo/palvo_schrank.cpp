@@ -404,8 +404,8 @@ void PalvoHosenhalter(TMeshData2& mesh, std::int32_t width, std::int32_t depth) 
         MeshClear(streifen);
         MeshAddRectXZ(streifen, st.tiefe, width, 0.5f, 2.078125f, GitterbodenTexture);
         if (st.verschoben) MeshShiftTextureU(streifen, 250);
-        // Turned a quarter, the strip lies across the width from x = 0.
-        PlaceAndAppend(mesh, streifen, Place(0, 0, st.z, -90.0f));
+        // Turned a quarter the strip lies across the width, from x = -width to 0 until it moves.
+        PlaceAndAppend(mesh, streifen, Place(width, 0, st.z, -90.0f));
     }
 }
 

@@ -203,6 +203,10 @@ TEST_F(PalvoSchrankTest, TheTrouserHolderHangsAt1300WhenAlmostAlone) {
     Zub({"RZ-HH", "RZ-FB4"});
     Bauen(970, 2000);
     EXPECT_EQ(Hoehen(), (std::vector<std::int32_t>{1300, 1700}));
+    // Three wire strips across the unit, at z 0..128, 128..228 and 200..400.
+    EXPECT_TRUE(
+        test::NearBox(zub.Entry(1).boundingbox, test::MakeBox(32, 32 + 970, 1300, 1300, 0, 400), 0.01f))
+        << ::testing::PrintToString(zub.Entry(1).boundingbox);
     zub.DeleteAllZub();
     Zub({"RZ-HH", "RZ-KS8"});
     Bauen(970, 2000);
