@@ -350,6 +350,12 @@ struct Table<TPalvoDataZubehoerEntry> {
             SRC_NUM(Code90, false),
             SRC_RANGE(Aussenfarbe, 0, kColourMax, false),
             SRC_RANGE(Farbe, 0, kColourMax, true),
+            // +94, the second colour (a plinth board's, a drawer insert's front), has no accessor yet.
+            FieldDef<Row>{
+                "Farbe2", FieldKind::Number, 0, kColourMax, 0,
+                [](Row& r, int, std::int64_t v) { r.Put<std::uint8_t, 94>(static_cast<std::uint8_t>(v)); },
+                [](const Row& r, int) -> std::int64_t { return r.Get<std::uint8_t, 94>(); }, nullptr, nullptr,
+                false},
             SRC_RANGE(Griff, 0, kGriffMax, false),
             SRC_NUM(BreiteN, false),
             SRC_NUM(HoeheN, false),

@@ -3,9 +3,13 @@
 
 #include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
+#include "elements/palvo/palvo_element.h"
+#include "elements/palvo/zub_palvo.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/build_context.h"
+#include "seriesmesh/palvo/palvo_linie.h"
+#include "seriesmesh/palvo/palvo_schrank.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "seriesmesh/tolva2/tolva2_mesh.h"
 
@@ -31,6 +35,17 @@ void RegisterSeriesMeshBuilders() {
         CurrentBuild().doorOpening = offenheit;
         CurrentBuild().doorsShown = DoorsShown;
         BuildTolva2Mesh(mesh, row, box, dynamic_cast<const CZubElement*>(zub));
+    };
+    ElementsHooks().BuildPalvoElementMeshes = BuildPalvoElementMeshes;
+    ElementsHooks().BuildPalvoSchrank = [](TMeshData2& mesh, TMorvelElement& element,
+                                           const TDataElementArrayEntry& row, CZubBasis& zub,
+                                           const PalvoSchrankArgs& args, TBoundingbox& box) {
+        BuildPalvoSchrank(mesh, dynamic_cast<TPalvoElement*>(&element), row, box,
+                          {.W = args.breite,
+                           .Ht = args.hoehe,
+                           .Hn = args.hoeheRechts,
+                           .wangenTyp = static_cast<TPalvoRegalWange>(args.regalWangenTyp)},
+                          dynamic_cast<CZubehoerPalvo*>(&zub));
     };
 }
 

@@ -6,7 +6,8 @@ namespace kv {
 // Installs the Tesk3 article dispatcher as the element layer's BuildTesk3ArticleMesh and the Tolva2
 // dispatcher as its BuildTolva2Mesh (start-up, tools, and tests that build through the element classes
 // with the real builders). Each hook sets the build context's door value and doors flag from the element
-// (the Tolva2 one: the plan's doors-shown switch) for the call and puts them back afterwards.
+// (the Tolva2 one: the plan's doors-shown switch) for the call and puts them back afterwards. The Palvo
+// line builder and shelf builder take the element layer's BuildPalvoElementMeshes and BuildPalvoSchrank.
 void RegisterSeriesMeshBuilders();
 
 }  // namespace kv

@@ -67,4 +67,26 @@ std::vector<TElement>& HooksScope::RecordZubehoerValidations() {
     return zubehoerValidations_;
 }
 
+std::vector<PalvoLineSymbolCall>& HooksScope::RecordPalvoSchiebetueren() {
+    SeriesmeshHooks().Mesh2DPalvoSchiebetuer = [this, standIn = SeriesmeshHookTable{}.Mesh2DPalvoSchiebetuer](
+                                                   TMesh2D& symbol, const TDataElementArrayEntry& row,
+                                                   std::string_view artikelnummer, std::int32_t breite,
+                                                   std::int32_t raumhoehe, std::int32_t spurversatz) {
+        standIn(symbol, row, artikelnummer, breite, raumhoehe, spurversatz);
+        palvoSchiebetueren_.push_back(SeriesmeshHooks().lastPalvoSchiebetuer);
+    };
+    return palvoSchiebetueren_;
+}
+
+std::vector<PalvoLineSymbolCall>& HooksScope::RecordPalvoWangen() {
+    SeriesmeshHooks().Mesh2DPalvoWange = [this, standIn = SeriesmeshHookTable{}.Mesh2DPalvoWange](
+                                             TMesh2D& symbol, const TDataElementArrayEntry& row,
+                                             std::string_view artikelnummer, std::int32_t laenge, bool rechts,
+                                             std::int32_t linienbreite) {
+        standIn(symbol, row, artikelnummer, laenge, rechts, linienbreite);
+        palvoWangen_.push_back(SeriesmeshHooks().lastPalvoWange);
+    };
+    return palvoWangen_;
+}
+
 }  // namespace kv::test

@@ -32,6 +32,10 @@ public:
     std::vector<ElementMeshCall>& RecordDataElementMeshes();
     // Keeps the reference of every call of ValidateElementZubehoer, in order.
     std::vector<TElement>& RecordZubehoerValidations();
+    // Keeps every call of the Palvo line symbol stand-ins as they record them, doors and end panels apart,
+    // in order.
+    std::vector<PalvoLineSymbolCall>& RecordPalvoSchiebetueren();
+    std::vector<PalvoLineSymbolCall>& RecordPalvoWangen();
 
 private:
     BaseHookTable base_;
@@ -46,6 +50,8 @@ private:
     std::vector<std::string> windowCalls_;
     std::vector<ElementMeshCall> dataElementMeshes_;
     std::vector<TElement> zubehoerValidations_;
+    std::vector<PalvoLineSymbolCall> palvoSchiebetueren_;
+    std::vector<PalvoLineSymbolCall> palvoWangen_;
 };
 
 }  // namespace kv::test

@@ -85,6 +85,39 @@ enum PalvoZub : std::int32_t {
     kZubLicht,
 };
 
+// Accessory rows of the kinds the shelf builder stacks, found by their article numbers (PalvoZubRow): shelves
+// of kind 4 (16 thick) and 5 (description 1: 22 thick), the trouser holder (13), a drawer insert 200 high
+// with a front of colour 16 and one 300 high with a glass front (description 2), rails (8, 27), the lift
+// (9), plinth boards (22 with a second colour 16; 21), the shoe rack (24) and a corner post 50 thick (1). All
+// 40 deep, colour 2, for a publish's `extra`.
+inline constexpr std::string_view kPalvoRegalZubehoer =
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-FB4 Gruppe=5 Zubehoername=4 Farbe=2 TiefeN=40 Breite=97\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-FB5 Gruppe=5 Zubehoername=5 Beschreibung=1 Farbe=2 TiefeN=40 "
+    "Breite=0\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-HH Gruppe=5 Zubehoername=13 Farbe=2 TiefeN=40 Breite=97\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-SE Gruppe=5 Zubehoername=7 Farbe=2 Farbe2=16 HoeheN=20 "
+    "TiefeN=40 Breite=97\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-SE-GL Gruppe=5 Zubehoername=7 Beschreibung=2 Farbe=2 "
+    "Farbe2=16 "
+    "HoeheN=30 TiefeN=40 Breite=97\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-KS8 Gruppe=5 Zubehoername=8 Farbe=2 TiefeN=40 Breite=97\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-KS27 Gruppe=5 Zubehoername=27 Farbe=2 TiefeN=40 Breite=0\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-KL Gruppe=5 Zubehoername=9 Farbe=2 TiefeN=40 Breite=97\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-SB22 Gruppe=5 Zubehoername=22 Farbe=2 Farbe2=16 TiefeN=40 "
+    "Breite=97\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-SB21 Gruppe=5 Zubehoername=21 Farbe=2 Farbe2=2 TiefeN=40 "
+    "Breite=0\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-SR Gruppe=5 Zubehoername=24 Farbe=2 TiefeN=40 Breite=97\n"
+    "palvozub Modellnummer=RZ Artikelnummer=RZ-ES Gruppe=5 Zubehoername=1 Farbe=2 BreiteN=5 TiefeN=40 "
+    "Breite=0\n";
+
+// The Palvo accessory row with that article number; fails the test (throws) when none.
+inline std::int32_t PalvoZubRow(std::string_view artikelnummer) {
+    for (std::int32_t i = 1; i <= PalvoZubehoerArray.Count(); ++i)
+        if (PalvoZubehoerArray[i].Artikelnummer() == artikelnummer) return i;
+    throw std::invalid_argument("no Palvo accessory row " + std::string(artikelnummer));
+}
+
 // The fixture's rows, published into the catalogue of the plan fixture in their stored order.
 inline void PublishPalvoCatalogue(PlanScope& plan, std::string_view extra = {}) {
     plan.catalogue.Publish(std::string(kPalvoGeneral) + std::string(kPalvoZubehoer) +

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "mesh/texture_tables.h"
@@ -87,11 +88,19 @@ void FillTextureTablesForTest() {
     for (std::size_t f = kFamiliesFirst; f < kBlockFamiliesFirst; ++f) FillFamily(f);
     FillColours(PalvoFrontTextur, "PalvoFrontTextur");
     FillColours(PalvoMilchglasTextur, "PalvoMilchglasTextur");
-    FillColours(PalvoSk2NebenTextur, "PalvoSk2NebenTextur");
-    FillColours(PalvoSk1NebenTextur, "PalvoSk1NebenTextur");
-    FillColours(PalvoSk2NebenHochTextur, "PalvoSk2NebenHochTextur");
-    FillColours(PalvoSk2UeberTextur, "PalvoSk2UeberTextur");
-    FillColours(PalvoSk1KleinTextur, "PalvoSk1KleinTextur");
+    // The combinations' drawer fronts exist for colours 2, 16 and 23 only, as the preloader fills them; the
+    // other entries take their ids all the same, so that the ids after them stay as the goldens recorded.
+    const std::pair<ColourTextures*, const char*> kombiBilder[] = {
+        {&PalvoSk2NebenTextur, "PalvoSk2NebenTextur"},
+        {&PalvoSk1NebenTextur, "PalvoSk1NebenTextur"},
+        {&PalvoSk2NebenHochTextur, "PalvoSk2NebenHochTextur"},
+        {&PalvoSk2UeberTextur, "PalvoSk2UeberTextur"},
+        {&PalvoSk1KleinTextur, "PalvoSk1KleinTextur"}};
+    for (const auto& [table, name] : kombiBilder) {
+        FillColours(*table, name);
+        for (std::size_t c = 0; c < table->size(); ++c)
+            if (c != 2 && c != 16 && c != 23) (*table)[c] = kNoTexture;
+    }
     for (std::size_t f = kBlockFamiliesFirst; f < kDrawerPictureFamilyCount; ++f) FillFamily(f);
     for (const SingleTexture& single : singles.subspan(kLaterSinglesFirst))
         Give(*single.id, std::string(single.fileName));

@@ -12,7 +12,8 @@ namespace kv::test {
 inline constexpr int kFilledColourCodes = 65;
 
 // Clears the texture tables, then gives every single id, every glass door entry, every entry of the
-// per-front tables and the entries of colours 0..64 of the per-colour tables a distinct id.
+// per-front tables and the entries of colours 0..64 of the per-colour tables a distinct id; the five drawer-
+// front tables of the Palvo combinations keep only colours 2, 16 and 23, as the preloader fills them.
 void FillTextureTablesForTest();
 
 // Where an id of the filled tables sits: the single picture's file name ("Spiegel.bmp"), or the

@@ -172,6 +172,12 @@ bool BuildTesk3Article(kv::TMeshData2& mesh, std::int32_t index, const ArticleOp
 // The Tolva2 part of it: row `index` of the Tolva2 table, the accessory rows from the master table.
 bool BuildTolva2Article(kv::TMeshData2& mesh, std::int32_t index, const ArticleOptions& options,
                         std::string& error);
+// The Palvo part of it: a shelf body (types 51, 108..112) as a unit of its catalogue width with the panel
+// type that width gives, no element and the rows of the Palvo accessory table; a piece of a sliding-door
+// line as its gallery preview. `built` is false for any other row, which the general builders take. False
+// with the reason when an accessory row is not in the Palvo accessory table.
+bool BuildPalvoArticle(kv::TMeshData2& mesh, const kv::TDataElementArrayEntry& row,
+                       const ArticleOptions& options, std::string& error, bool& built);
 
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);

@@ -290,6 +290,9 @@ bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string
         const kv::TDataElementArrayEntry& row = kv::DataElementArray[i];
         if (row.Artikelnummer() != number) continue;
         const SampleBuild build(options.open, options.doors);
+        bool palvo = false;
+        if (!BuildPalvoArticle(mesh, row, options, error, palvo)) return false;
+        if (palvo) return true;
         kv::CZubElement zub;
         for (const std::int32_t zubRow : options.zubRows) {
             if (zubRow < 1 || zubRow > kv::DataZubArray.Count()) {

@@ -21,6 +21,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
+#include "elements/palvo/palvo_element.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/koje_platzieren.h"
@@ -105,6 +106,8 @@ public:
         if (was == "place") return Platzieren(in, nr);
         if (was == "zub") return Zubehoer(in, nr);
         if (was == "sub") return Teil(in, nr);
+        if (was == "width") return Breite(in, nr);
+        if (was == "side") return Seite(in, nr);
         std::string falsch;
         if (was == "answer") {
             std::int32_t zahl = 0;
@@ -199,10 +202,15 @@ private:
             return Fehler(nr, KeineZahl("place needs SERIES (1..77) ARTICLE", falsch));
         KojePlatzierung platz{.reihe = TModellReihe(series), .einfuegen = 1};
         while (in >> option) {
-            if (option.rfind("kranz=", 0) != 0) return Fehler(nr, "unknown option " + option);
-            std::istringstream wert(option.substr(6));
-            if (!Zahl(wert, platz.kranzWahl, falsch))
-                return Fehler(nr, KeineZahl("kranz= needs a whole number", falsch));
+            // kranz=N the cornice choice; zahl=N the number the series' rule reads (a Palvo guide rail's
+            // description code, an end panel's width), as the panels and assistants pass it.
+            const bool kranz = option.rfind("kranz=", 0) == 0;
+            if (!kranz && option.rfind("zahl=", 0) != 0) return Fehler(nr, "unknown option " + option);
+            std::istringstream wert(option.substr(kranz ? 6 : 5));
+            if (!Zahl(wert, kranz ? platz.kranzWahl : platz.zahl, falsch))
+                return Fehler(
+                    nr,
+                    KeineZahl(kranz ? "kranz= needs a whole number" : "zahl= needs a whole number", falsch));
         }
         platz.katalogIndex = ArtikelZeile(platz.reihe, artikel);
         if (platz.katalogIndex == 0)
@@ -239,14 +247,19 @@ private:
             ziel = element->SubElements[teil].get();
         }
         // The list holds rows of the table its series numbers accessories in: the Tesk3 accessory
-        // table for series 1 to 3, the master table otherwise.
+        // table for series 1 to 3, the Palvo accessory table for the Palvo family, the master table
+        // otherwise.
         const std::string text = Utf8ToCp1252(artikel);
         const bool tesk3 = kTesk3ZubSerien.Contains(ziel->Modellreihe);
-        const std::int32_t zeile = tesk3 ? ZeileIn(Tesk3ZubehoerArray, TModellReihe(0), text)
-                                         : ZeileIn(DataZubArray, TModellReihe(0), text, false);
+        const bool palvo = dynamic_cast<TPalvoElement*>(ziel) != nullptr;
+        const std::int32_t zeile = tesk3   ? ZeileIn(Tesk3ZubehoerArray, TModellReihe(0), text)
+                                   : palvo ? ZeileIn(PalvoZubehoerArray, TModellReihe(0), text)
+                                           : ZeileIn(DataZubArray, TModellReihe(0), text, false);
         if (zeile == 0)
             return Fehler(nr, "no accessory " + artikel + " in the " +
-                                  (tesk3 ? "Tesk3 accessory table" : "accessory table"));
+                                  (tesk3   ? "Tesk3 accessory table"
+                                   : palvo ? "Palvo accessory table"
+                                           : "accessory table"));
         if (ziel->theZubehoer->zubCount + anzahl > kMaxZubs)
             return Fehler(nr, "the element holds 40 accessories");
         ziel->theZubehoer->AddZub(zeile, anzahl, ziel->Modellreihe);
@@ -271,6 +284,37 @@ private:
         element->SubElements[n]->indexID = zeile;
         element->BuildMeshes();
         return true;
+    }
+
+    // "width MM": the Palvo piece placed last takes that width (a guide rail its line's), as the
+    // sliding-door assistant gives it; the line is then built again.
+    bool Breite(std::istringstream& in, int nr) {
+        std::int32_t breite = 0;
+        std::string falsch;
+        if (!Zahl(in, breite, falsch) || breite < 0 || breite > 10000)
+            return Fehler(nr, KeineZahl("width needs MM (0..10000)", falsch));
+        TPalvoElement* element = ZuletztPalvo();
+        if (!element) return Fehler(nr, "width needs a Palvo piece placed before it");
+        element->custombreite = breite;
+        element->BuildMeshes();
+        return true;
+    }
+
+    // "side left|right": the side the Palvo end panel placed last stands on.
+    bool Seite(std::istringstream& in, int nr) {
+        std::string seite;
+        if (!(in >> seite) || (seite != "left" && seite != "right"))
+            return Fehler(nr, "side needs left or right");
+        TPalvoElement* element = ZuletztPalvo();
+        if (!element) return Fehler(nr, "side needs a Palvo piece placed before it");
+        element->Seite = seite == "right" ? LRRechts : LRLinks;
+        element->BuildMeshes();
+        return true;
+    }
+
+    TPalvoElement* ZuletztPalvo() const {
+        return ElementIsEmpty(zuletzt_) ? nullptr
+                                        : dynamic_cast<TPalvoElement*>(GetElementObjectOrNull(zuletzt_));
     }
 
     std::string datei_;

@@ -223,42 +223,55 @@ void FindPalvoSchwebetuerElement(TElement& element) {
     ElementClear(element);
 }
 
-void BuildPalvoElementMeshesOhneGeometrie(const TElement& element) {
+void PalvoLinieBauen(const TElement& element, const std::function<void(const PalvoLinienTeil&)>& geometrie) {
     if (element.Koje == 0 || element.Kette == 0 || element.Pos == 0) return;
     PalvoLineCheckResult linie;
     static_cast<void>(PalvoLineObjectCheck(element, linie));
     TKoje& koje = Kojen.Koje[element.Koje];
     TKette& kette = koje.Ketten[element.Kette];
     std::int32_t schieneHK_SCH = 0;  // the rail's, for the pieces after it
+    bool hintereSpur = true;         // flips at each door: the first runs in the -60 track, the next in -36
     for (std::int32_t p = 1; p <= kette.ElementCount; ++p) {
         TPalvoElement* e = PalvoAt(kette, p);
         if (!e) continue;
         e->urhoehe = koje.Raum.HEIGHT;
         const std::uint8_t art = e->Art();
-        std::int32_t breite = 0;
+        PalvoLinienTeil teil{*e, linie};
         if (art == PalvoArt::kFuehrungsschiene) {
             schieneHK_SCH = e->HK_SCH;
-            breite = e->Breite();
         } else if (IsPalvoTuer(art)) {
+            hintereSpur = !hintereSpur;
+            teil.spurversatz = hintereSpur ? -36 : -60;
+            // The slide follows the width of the last build, as the door timer saw it.
+            if (hintereSpur)
+                teil.schub =
+                    CheckedDiv(CheckedMul(CheckedSub(e->Breite(), kTuerUeberlappung), e->offenheit), 80);
             e->custombreite = linie.b;
             e->HK_SCH = schieneHK_SCH;
-            breite = e->Breite();
         } else if (art == PalvoArt::kAbschlusswangeSchraege || art == PalvoArt::kAbschlusswange) {
             e->HK_SCH = schieneHK_SCH;
-            breite = e->Row().Breite();
         } else {
             continue;
         }
-        MeshClear(*e->ElementMesh);
-        BoundingboxClear(e->BBoxMesh);
-        e->BBoxMesh.maxX = static_cast<float>(breite);
-        e->BBoxMesh.maxY = static_cast<float>(e->Hoehe());
-        e->BBoxMesh.maxZ = static_cast<float>(e->Row().Tiefe());
-        MeshMakeStandInBox(*e->ElementMesh, e->BBoxMesh, ColourTexture(e->Row().Aussenfarbe()));
+        geometrie(teil);
         MeshStampNew(*e->ElementMesh);
-        Mesh2DClear(*e->Element2DMesh);
         e->UpdatePos3DBoundingbox();
     }
+}
+
+void BuildPalvoElementMeshesOhneGeometrie(const TElement& element) {
+    PalvoLinieBauen(element, [](const PalvoLinienTeil& teil) {
+        TPalvoElement& e = teil.element;
+        const std::uint8_t art = e.Art();
+        const bool wange = art == PalvoArt::kAbschlusswangeSchraege || art == PalvoArt::kAbschlusswange;
+        MeshClear(*e.ElementMesh);
+        BoundingboxClear(e.BBoxMesh);
+        e.BBoxMesh.maxX = static_cast<float>(wange ? e.Row().Breite() : e.Breite());
+        e.BBoxMesh.maxY = static_cast<float>(e.Hoehe());
+        e.BBoxMesh.maxZ = static_cast<float>(e.Row().Tiefe());
+        MeshMakeStandInBox(*e.ElementMesh, e.BBoxMesh, ColourTexture(e.Row().Aussenfarbe()));
+        Mesh2DClear(*e.Element2DMesh);
+    });
 }
 
 }  // namespace kv

@@ -5,12 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "elements/core/plan_record.h"
 #include "storage/element_ref.h"
 
 namespace kv {
+
+class TPalvoElement;
 
 // What is wrong with a sliding-door line.
 enum class TPalvoLineObjectError : std::uint8_t {
@@ -60,9 +63,22 @@ TKettenFehlerSet PalvoKettenLogik(std::int32_t koje, std::int32_t kette, const T
 // The first guide rail in a chain of series 16, 18 or 57 of the current plan slot; empty when none.
 void FindPalvoSchwebetuerElement(TElement& element);
 
-// What the line builder does besides geometry, with boxes for geometry: every piece of the line of the
-// reference's chain gets the room height, the doors and frames the door width, and the pieces after the
-// rail its sloped-ceiling reduction.
+// A piece of a sliding-door line as the line walk reaches it, with what the whole line gives it.
+struct PalvoLinienTeil {
+    TPalvoElement& element;
+    const PalvoLineCheckResult& linie;  // W is 0 when the chain has no guide rail
+    std::int32_t spurversatz = 0;       // doors and frames: -60 or -36 (the track), else 0
+    std::int32_t schub = 0;             // doors and frames in the -36 track: how far they slide, mm
+};
+
+// The line walk, the one place that writes what a line gives its pieces: nothing for a reference with
+// slot, chain or position 0; else every piece of the reference's chain gets the room height of that
+// chain's own slot, doors and frames the door width, and the doors, frames and end panels after the
+// guide rail its sloped-ceiling reduction (those before it 0). `geometrie` then builds each rail, door,
+// frame and end panel, which takes a new mesh stamp and places its box.
+void PalvoLinieBauen(const TElement& element, const std::function<void(const PalvoLinienTeil&)>& geometrie);
+
+// The line walk with boxes for geometry: the line builder's stand-in until the series builders come.
 void BuildPalvoElementMeshesOhneGeometrie(const TElement& element);
 
 }  // namespace kv

@@ -84,17 +84,20 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
     EXPECT_GT(tesk3, 0) << out;
 }
 
-// The series sample plan: every element of its TESK5 run, its split wardrobe and its Tolva2 bedroom has
-// polygons, the complete wardrobe its three compartments beside its end panel (3 x 996 + 16 wide), the chest
-// its TV board on top (80 + 40 cm high).
+// The series sample plan: every element has polygons: the TESK5 run and the split wardrobe of room 1, the
+// complete wardrobe its three compartments beside its end panel (3 x 996 + 16 wide); the Tolva2 bedroom's
+// chest its TV board on top (80 + 40 cm high); and the Palvo room's sliding-door line (rail, two doors, two
+// end panels) and shelf run (two units and the closing panel).
 TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SERIES_PLAN + " --meshes", out), 0) << out;
     int meshes = 0;
+    int palvo = 0;
     for (std::size_t at = out.find("mesh: slot "); at != std::string::npos;
          at = out.find("mesh: slot ", at + 1)) {
         const std::string line = out.substr(at, out.find('\n', at) - at);
-        ++meshes;
+        if (line.find(", series 5, ") != std::string::npos) ++palvo;
+        if (line.rfind("mesh: slot 1 ", 0) == 0) ++meshes;
         const std::size_t p = line.find("polygons ");
         ASSERT_NE(p, std::string::npos) << line;
         EXPECT_GT(std::stoi(line.substr(p + 9)), 0) << line;
@@ -103,7 +106,8 @@ TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
         if (line.find("TV310-TK-SO") != std::string::npos)
             EXPECT_NE(line.find("x 0..1200 x"), std::string::npos) << line;
     }
-    EXPECT_EQ(meshes, 10) << out;
+    EXPECT_EQ(meshes, 5) << out;
+    EXPECT_EQ(palvo, 8) << out;
 }
 
 // The sample plan shows well: every room names the pictures the room form gives a new room, and no chain
