@@ -71,46 +71,38 @@ struct VollesSet {
     kv::CZubElement set;
 };
 
-void BM_SchrankVierTuerig(benchmark::State& state) {
+// The row built again and again with the full interior.
+void BuildLoop(benchmark::State& state, const kv::TDataElementArrayEntry& row) {
     VollesSet zub;
     auto mesh = std::make_unique<kv::TMeshData2>();
-    const kv::TDataElementArrayEntry row = Row(1, 20, 200);
     kv::TBoundingbox box;
     for (auto _ : state) {
         kv::BuildSchrankElement(*mesh, row, zub.set, box);
         benchmark::DoNotOptimize(mesh->polygonCount);
     }
 }
+
+void BM_SchrankVierTuerig(benchmark::State& state) {
+    BuildLoop(state, Row(1, 20, 200));
+}
 BENCHMARK(BM_SchrankVierTuerig);
 
 // Option 23: four fixed compartments, three middle sides, the full interior and seven hinged leaves.
 void BM_SchrankOption23(benchmark::State& state) {
-    VollesSet zub;
-    auto mesh = std::make_unique<kv::TMeshData2>();
     kv::TDataElementArrayEntry row = Row(1, 23, 316);
     row.SetBreite(3166);
-    kv::TBoundingbox box;
-    for (auto _ : state) {
-        kv::BuildSchrankElement(*mesh, row, zub.set, box);
-        benchmark::DoNotOptimize(mesh->polygonCount);
-    }
+    BuildLoop(state, row);
 }
 BENCHMARK(BM_SchrankOption23);
 
 // Option 22 in sixths: type 47 with block code 7 (the block across the middle two), four compartments,
 // three middle sides, the full interior and six hinged leaves.
 void BM_SchrankSechstel(benchmark::State& state) {
-    VollesSet zub;
-    auto mesh = std::make_unique<kv::TMeshData2>();
     kv::TDataElementArrayEntry row = Row(1, 22, 226);
     row.SetArtikelname(47);
     row.SetSchubkasten(7);
     row.SetBreite(2266);
-    kv::TBoundingbox box;
-    for (auto _ : state) {
-        kv::BuildSchrankElement(*mesh, row, zub.set, box);
-        benchmark::DoNotOptimize(mesh->polygonCount);
-    }
+    BuildLoop(state, row);
 }
 BENCHMARK(BM_SchrankSechstel);
 

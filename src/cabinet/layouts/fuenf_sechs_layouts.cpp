@@ -15,6 +15,16 @@ constexpr float V(std::int32_t w) {
     return static_cast<float>(w - 32);
 }
 
+// The raster reset and the raster steps up to the holders, each over its compartments: trouser pull-outs,
+// pull-out shelves, the laundry baskets with the side, basket and shoe-rack pull-outs, and the tie
+// holders, hook rails and trouser holders.
+using Faecher = std::initializer_list<std::uint8_t>;
+constexpr void RasterMitte(PlanBau& p, Faecher hosen, Faecher boden, Faecher koerbe, Faecher halter) {
+    p << Schritt(RasterReset) << Schritt(Hosenauszug, hosen) << Schritt(Auszugsboden, boden);
+    for (const FillSchritt s : {Waeschekorb, SeitlAuszug, KoerbeAuszug, Schuhablage}) p << Schritt(s, koerbe);
+    for (const FillSchritt s : {Krawattenhalter, Hakenleiste, Hosenhalter}) p << Schritt(s, halter);
+}
+
 // ---- Fixed 45/90/45/45 and 45/90/45/90 ----------------------------------------------------------------
 
 // These read no width: the compartments and sides stand where a carcass of 2266 or 2716 has them.
@@ -30,27 +40,18 @@ constexpr MittelSeiten FestSeiten(std::int32_t) {
 
 // The 45s take the narrow drawers, holders and 45/50 shelves and rails; the 90 of compartment 2 the rest.
 // Compartment 4 takes nothing, and a lift brings neither a board nor a rail.
-constexpr FillStep kFestFill[] = {
-    Schritt(Halbteilung, {2}),
-    LiftSchritt({{.fach = 2, .lift = LiftExtra::Keine}}),
-    Schritt(Schubkaesten, {Klasse({45, 50}, {1, 3}, FragtSchubkasten),
-                           Klasse({90, 100}, {2}, FragtSchubkasten | FragtKleiderlift)}),
-    Schritt(RasterReset),
-    Schritt(Hosenauszug, {2}),
-    Schritt(Auszugsboden, {1}),
-    Schritt(Waeschekorb, {2}),
-    Schritt(SeitlAuszug, {2}),
-    Schritt(KoerbeAuszug, {2}),
-    Schritt(Schuhablage, {2}),
-    Schritt(Krawattenhalter, {1, 3}),
-    Schritt(Hakenleiste, {1, 3}),
-    Schritt(Hosenhalter, {1, 3}),
-    Schritt(Fachboeden, {Klasse({45, 50}, {1, 3}), Klasse({90, 100}, {2})}),
-    Schritt(ZusatzBoeden, {2}),
-    Schritt(RasterReset),
-    Schritt(KatalogStangen, {Klasse({45, 50}, {1, 3}), Klasse({90, 100}, {2})}),
-    Schritt(ZusatzStangen, {2}),
-};
+constexpr PlanBau FestPlan() {
+    PlanBau p;
+    p << Schritt(Halbteilung, {2}) << LiftSchritt({{.fach = 2, .lift = LiftExtra::Keine}})
+      << Schritt(Schubkaesten, {Klasse({45, 50}, {1, 3}, FragtSchubkasten),
+                                Klasse({90, 100}, {2}, FragtSchubkasten | FragtKleiderlift)});
+    RasterMitte(p, {2}, {1}, {2}, {1, 3});
+    p << Schritt(Fachboeden, {Klasse({45, 50}, {1, 3}), Klasse({90, 100}, {2})}) << Schritt(ZusatzBoeden, {2})
+      << Schritt(RasterReset) << Schritt(KatalogStangen, {Klasse({45, 50}, {1, 3}), Klasse({90, 100}, {2})})
+      << Schritt(ZusatzStangen, {2});
+    return p;
+}
+constexpr PlanBau kFestPlan = FestPlan();
 
 // ---- Fifths: two fifths, one, two ------------------------------------------------------------------
 
@@ -91,11 +92,8 @@ constexpr PlanBau FuenftelPlan(bool fallO) {
                         : Klasse({45, 50}, {2}, FragtSchubkasten),
                   Klasse({90, 100}, {1, 3}, FragtSchubkasten)});
     if (fallO) p << Schritt(KombiSchubkaesten, {Klasse({}, {1, 3}, FragtSchubkasten)});
-    p << Schritt(RasterReset) << Schritt(Hosenauszug, {1, 3}) << Schritt(Auszugsboden, {1, 3})
-      << Schritt(Waeschekorb, {3}) << Schritt(SeitlAuszug, {3}) << Schritt(KoerbeAuszug, {3})
-      << Schritt(Schuhablage, {3}) << Schritt(Krawattenhalter, {1, 2, 3}) << Schritt(Hakenleiste, {1, 2, 3})
-      << Schritt(Hosenhalter, {1, 2, 3})
-      << Schritt(Fachboeden, {Klasse({45, 50}, {2}), Klasse({90, 100}, {1, 3})})
+    RasterMitte(p, {1, 3}, {1, 3}, {3}, {1, 2, 3});
+    p << Schritt(Fachboeden, {Klasse({45, 50}, {2}), Klasse({90, 100}, {1, 3})})
       << Schritt(ZusatzBoeden, {1, 3}) << Schritt(RasterReset)
       << Schritt(KatalogStangen, {Klasse({45, 50}, {2}), Klasse({90, 100}, {1, 3})})
       << Schritt(ZusatzStangen, {1, 3});
@@ -138,26 +136,17 @@ constexpr SchubBlockMass SechstelBlock(std::int32_t w) {
 
 // No half divisions; the narrow end compartments take the narrow drawers and the holders, the middle two
 // everything else, shelves and rails of every width.
-constexpr FillStep kSechstelFill[] = {
-    Schritt(SchubBlock),
-    Schritt(Kleiderlift, {2, 3}),
-    Schritt(Schubkaesten, {Klasse({45, 50}, {1, 4}, FragtSchubkasten),
-                           Klasse({90, 100}, {2, 3}, FragtSchubkasten | FragtKleiderlift)}),
-    Schritt(RasterReset),
-    Schritt(Hosenauszug, {2, 3}),
-    Schritt(Auszugsboden, {2, 3}),
-    Schritt(Waeschekorb, {3}),
-    Schritt(SeitlAuszug, {3}),
-    Schritt(KoerbeAuszug, {3}),
-    Schritt(Schuhablage, {3}),
-    Schritt(Krawattenhalter, {1, 2, 3, 4}),
-    Schritt(Hakenleiste, {1, 2, 3, 4}),
-    Schritt(Hosenhalter, {1, 2, 3, 4}),
-    Schritt(Fachboeden, {2, 3}),
-    Schritt(ZusatzBoeden, {2, 3}),
-    Schritt(RasterReset),
-    Schritt(Kleiderstangen, {2, 3}),
-};
+constexpr PlanBau SechstelPlan() {
+    PlanBau p;
+    p << Schritt(SchubBlock) << Schritt(Kleiderlift, {2, 3})
+      << Schritt(Schubkaesten, {Klasse({45, 50}, {1, 4}, FragtSchubkasten),
+                                Klasse({90, 100}, {2, 3}, FragtSchubkasten | FragtKleiderlift)});
+    RasterMitte(p, {2, 3}, {2, 3}, {3}, {1, 2, 3, 4});
+    p << Schritt(Fachboeden, {2, 3}) << Schritt(ZusatzBoeden, {2, 3}) << Schritt(RasterReset)
+      << Schritt(Kleiderstangen, {2, 3});
+    return p;
+}
+constexpr PlanBau kSechstelPlan = SechstelPlan();
 
 // ---- Thirds of W - 80 ----------------------------------------------------------------------------------
 
@@ -205,11 +194,9 @@ constexpr PlanBau Drittel80Plan(bool fallT) {
     } else {
         p << Schritt(Schubkaesten, {breit});
     }
-    p << Schritt(RasterReset) << Schritt(Hosenauszug, {1, 2, 3}) << Schritt(Auszugsboden, {1, 2, 3})
-      << Schritt(Waeschekorb, {3}) << Schritt(SeitlAuszug, {3}) << Schritt(KoerbeAuszug, {3})
-      << Schritt(Schuhablage, {3}) << Schritt(Krawattenhalter, {1, 2, 3}) << Schritt(Hakenleiste, {1, 2, 3})
-      << Schritt(Hosenhalter, {1, 2, 3}) << Schritt(Fachboeden, {1, 2, 3}) << Schritt(ZusatzBoeden, {1, 2, 3})
-      << Schritt(RasterReset) << Schritt(Kleiderstangen, {1, 2, 3});
+    RasterMitte(p, {1, 2, 3}, {1, 2, 3}, {3}, {1, 2, 3});
+    p << Schritt(Fachboeden, {1, 2, 3}) << Schritt(ZusatzBoeden, {1, 2, 3}) << Schritt(RasterReset)
+      << Schritt(Kleiderstangen, {1, 2, 3});
     return p;
 }
 constexpr PlanBau kDrittel80T = Drittel80Plan(true);
@@ -218,9 +205,9 @@ constexpr PlanBau kDrittel80S = Drittel80Plan(false);
 // ---- The layouts and the choice ------------------------------------------------------------------------
 
 constexpr Layout kFest21{
-    .name = "fest 45/90/45/45", .faecher = Fest21, .mittelseiten = FestSeiten, .fill = kFestFill};
+    .name = "fest 45/90/45/45", .faecher = Fest21, .mittelseiten = FestSeiten, .fill = kFestPlan.Plan()};
 constexpr Layout kFest22{
-    .name = "fest 45/90/45/90", .faecher = Fest22, .mittelseiten = FestSeiten, .fill = kFestFill};
+    .name = "fest 45/90/45/90", .faecher = Fest22, .mittelseiten = FestSeiten, .fill = kFestPlan.Plan()};
 constexpr Layout kFuenftelSLayout{.name = "fuenftel S",
                                   .faecher = Fuenftel,
                                   .mittelseiten = FuenftelSeiten,
@@ -235,7 +222,7 @@ constexpr Layout kSechstelLayout{.name = "sechstel block",
                                  .faecher = Sechstel,
                                  .mittelseiten = SechstelSeiten,
                                  .block = SechstelBlock,
-                                 .fill = kSechstelFill};
+                                 .fill = kSechstelPlan.Plan()};
 constexpr Layout kDrittel80TLayout{.name = "drittel 80 T",
                                    .faecher = Drittel80,
                                    .mittelseiten = Drittel80Seiten,
