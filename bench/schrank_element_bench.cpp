@@ -1,9 +1,10 @@
 // Wardrobe bodies of the general catalogue built straight through the body builder, with a full interior.
 //
 // Target: under 2 ms each (release build): the four-door body with drawer block, interior, mirrors and
-// lamps, the seven-door body of option 23 with a full interior, the six-compartment sliding-door
-// wardrobe of 400 cm with a full interior, and every road of the road table and
-// every row of the sliding-door choice table once (the counter "slowest_ms" names the slowest one's time).
+// lamps, the seven-door body of option 23 with a full interior, the six-door body in sixths with its
+// middle drawer block and a full interior, the six-compartment sliding-door wardrobe of 400 cm with a
+// full interior, and every road of the road table and every row of the sliding-door and the five- and
+// six-door choice tables once (the counter "slowest_ms" names the slowest one's time).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,49 +71,51 @@ struct VollesSet {
     kv::CZubElement set;
 };
 
-void BM_SchrankVierTuerig(benchmark::State& state) {
+// The row built again and again with the full interior.
+void BuildLoop(benchmark::State& state, const kv::TDataElementArrayEntry& row) {
     VollesSet zub;
     auto mesh = std::make_unique<kv::TMeshData2>();
-    const kv::TDataElementArrayEntry row = Row(1, 20, 200);
     kv::TBoundingbox box;
     for (auto _ : state) {
         kv::BuildSchrankElement(*mesh, row, zub.set, box);
         benchmark::DoNotOptimize(mesh->polygonCount);
     }
+}
+
+void BM_SchrankVierTuerig(benchmark::State& state) {
+    BuildLoop(state, Row(1, 20, 200));
 }
 BENCHMARK(BM_SchrankVierTuerig);
 
 // Option 23: four fixed compartments, three middle sides, the full interior and seven hinged leaves.
 void BM_SchrankOption23(benchmark::State& state) {
-    VollesSet zub;
-    auto mesh = std::make_unique<kv::TMeshData2>();
     kv::TDataElementArrayEntry row = Row(1, 23, 316);
     row.SetBreite(3166);
-    kv::TBoundingbox box;
-    for (auto _ : state) {
-        kv::BuildSchrankElement(*mesh, row, zub.set, box);
-        benchmark::DoNotOptimize(mesh->polygonCount);
-    }
+    BuildLoop(state, row);
 }
 BENCHMARK(BM_SchrankOption23);
 
 // The six-compartment sliding-door wardrobe S (400 cm, series 38) with the full interior.
 void BM_Schiebetuer400S(benchmark::State& state) {
-    VollesSet zub;
-    auto mesh = std::make_unique<kv::TMeshData2>();
     kv::TDataElementArrayEntry row = Row(3, 12, 400);
     row.SetModellreihe(38);
     row.SetArtikelname(28);
     row.SetSchubkasten(0);
     row.SetBreite(4000);
-    kv::TBoundingbox box;
-    for (auto _ : state) {
-        kv::BuildSchrankElement(*mesh, row, zub.set, box);
-        benchmark::DoNotOptimize(mesh->polygonCount);
-    }
-    state.counters["polygons"] = mesh->polygonCount;
+    BuildLoop(state, row);
 }
 BENCHMARK(BM_Schiebetuer400S);
+
+// Option 22 in sixths: type 47 with block code 7 (the block across the middle two), four compartments,
+// three middle sides, the full interior and six hinged leaves.
+void BM_SchrankSechstel(benchmark::State& state) {
+    kv::TDataElementArrayEntry row = Row(1, 22, 226);
+    row.SetArtikelname(47);
+    row.SetSchubkasten(7);
+    row.SetBreite(2266);
+    BuildLoop(state, row);
+}
+BENCHMARK(BM_SchrankSechstel);
 
 // A row that the row of a choice table takes: its first width, series, model and type (a width of no
 // row, series 40, model 0 and type 29 where it takes every one).
@@ -121,16 +124,20 @@ kv::TDataElementArrayEntry WahlRow(std::uint8_t kind, const kv::LayoutWahl& wahl
     if (wahl.serien.anzahl) row.SetModellreihe(static_cast<std::uint8_t>(wahl.serien.werte[0]));
     if (wahl.modell.anzahl) row.SetBeschreibung(static_cast<std::uint16_t>(wahl.modell.werte[0]));
     if (wahl.typ.anzahl) row.SetArtikelname(static_cast<std::uint8_t>(wahl.typ.werte[0]));
+    if (wahl.option80.anzahl) row.SetTuerenAnzahl(static_cast<std::uint8_t>(wahl.option80.werte[0]));
+    if (wahl.block83.anzahl) row.SetSchubkasten(static_cast<std::uint8_t>(wahl.block83.werte[0]));
     row.SetBreite(static_cast<std::int16_t>(row.BreiteN() * 10));
     return row;
 }
 
 // One row per road of the road table (each kind and selector value), one per row of the sliding-door
-// wardrobes' choice table, and one that no road takes.
+// wardrobes' and the five- and six-door wardrobes' choice tables, and one that no road takes.
 std::vector<kv::TDataElementArrayEntry> RoadRows() {
     std::vector<kv::TDataElementArrayEntry> rows;
     for (const kv::LayoutWahl& wahl : kv::LayoutWahlen(kv::LayoutFamilie::Art3))
         rows.push_back(WahlRow(3, wahl));
+    for (const kv::LayoutWahl& wahl : kv::LayoutWahlen(kv::LayoutFamilie::Option21und22))
+        rows.push_back(WahlRow(1, wahl));
     for (const kv::Weg& weg : kv::Wege())
         for (std::uint8_t a = 0; a < weg.artAnzahl; ++a) {
             if (weg.feld == kv::Wahlfeld::Jedes) rows.push_back(Row(weg.arten[a], 20, 200));

@@ -259,6 +259,7 @@ bool Fill::SchubTaken(const TSchrankFach& f, const BreitenKlasse& klasse, const 
     if ((fragen & FragtSchubkasten) && f.HatSchubkasten) return false;
     if ((fragen & FragtHalbteilung) && f.HatHalbteilung) return false;
     if ((fragen & FragtKleiderlift) && f.HatKleiderlift) return false;
+    if ((wahl.marken & LiftMitBlock) && bau_.SchubBlockHoehe > 0 && f.HatKleiderlift) return false;
     if (klasse.schub50) {
         if (bau_.Schub50Anzahl <= 0) return false;
         if (!klasse.haelt50) --bau_.Schub50Anzahl;
@@ -272,7 +273,9 @@ void Fill::Stacked(const FillStep& step, const StapelArt& art) {
                 const TDataZubArrayEntry* zeile = ZubZeileOf((bau_.zub.*art.id)(n));
                 if (!zeile || !SchubTaken(f, klasse, wahl)) return false;
                 const std::int32_t hoehe = zeile->HoeheN() * 10;
-                const std::int32_t breite = wahl.stueckBreite != 0 ? wahl.stueckBreite : f.Breite;
+                const std::int32_t breite = wahl.stueckBreite != 0        ? wahl.stueckBreite
+                                            : (wahl.marken & HalbeBreite) ? f.Breite / 2
+                                                                          : f.Breite;
                 if (HatGroesse(breite, t_, hoehe)) {
                     const TextureId front = GetZubehoerTextur(*zeile);
                     std::string_view name;
@@ -338,6 +341,7 @@ void Fill::Run(const FillStep& step) {
             Counted(step, zub.Get12EinteilungCount(),
                     [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl& wahl) {
                         if (f.HatHalbteilung) return false;
+                        if ((wahl.marken & OhneBlock) && bau_.SchubBlockHoehe > 0) return false;
                         const TDataZubArrayEntry* zeile = ZubZeileOf(zub.Get12EinteilungID(n));
                         std::int32_t schub = 0;
                         if (bau_.Schub50Anzahl > 0 && !(wahl.marken & KeinSchub)) {

@@ -113,6 +113,8 @@ std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie) {
             return kDrittelWahl;
         case LayoutFamilie::HalbViertel:
             return kHalbViertelWahl;
+        case LayoutFamilie::Option21und22:
+            return kFuenfSechsWahl;
         case LayoutFamilie::Option23und24:
             return kVierFaecherWahl;
         case LayoutFamilie::Offen50:
@@ -138,9 +140,6 @@ const LayoutWahl* WahlOf(LayoutFamilie familie, const TDataElementArrayEntry& ro
 }
 
 const Layout* LayoutOf(LayoutFamilie familie, const TDataElementArrayEntry& row) {
-    if (familie == LayoutFamilie::Keine) return nullptr;
-    // The families whose own layouts are not built yet stand on the fallback layout.
-    if (LayoutWahlen(familie).empty()) return &kFallbackLayout;
     const LayoutWahl* wahl = WahlOf(familie, row);
     return wahl ? wahl->layout : nullptr;
 }

@@ -72,6 +72,10 @@ enum class LiftExtra : std::uint8_t { Zusatz, Keine, Stange, ZweiBoeden, EinBret
 enum FachMarke : std::uint8_t {
     KeinSchub = 1,    // half divisions: no drawer in it, and the drawers left for them stay as they are
     KeineStange = 2,  // half divisions: brings no extra rail
+    HalbeBreite = 4,  // drawer sets: built half as wide as the compartment (rounded down), at its left edge
+    OhneBlock = 8,    // half divisions: only while the row's drawer block has no height
+    // Drawer sets: a clothes lift in it stops one only under a drawer block of some height.
+    LiftMitBlock = 16,
 };
 
 // A compartment a step tries.
@@ -149,6 +153,13 @@ constexpr FillStep Schritt(FillSchritt schritt, std::initializer_list<BreitenKla
     for (const BreitenKlasse& k : klassen) s.klassen[s.klassenAnzahl++] = k;
     return s;
 }
+// A class over candidates that carry markers.
+constexpr BreitenKlasse MarkenKlasse(BreitenSet breiten, std::initializer_list<FachWahl> faecher,
+                                     std::uint8_t fragen = FragtStandard) {
+    BreitenKlasse k{.breiten = breiten, .fragen = fragen};
+    for (const FachWahl& f : faecher) k.faecher[k.fachAnzahl++] = f;
+    return k;
+}
 // A narrow drawer class: runs while drawers are left for the half divisions, asks a compartment only for
 // no drawer, and lowers the count unless it keeps it.
 constexpr BreitenKlasse Schmal(BreitenSet breiten, std::initializer_list<std::uint8_t> faecher,
@@ -196,12 +207,13 @@ struct FachSatz {
 // The compartments of a layout as a function of the adjusted width W.
 using FachTeilung = FachSatz (*)(std::int32_t w);
 
-// The middle sides: one board, D - tiefeMinus deep, moved to the first x and appended, then moved on by
-// each further step and appended again, so the later places are running float sums; whole millimetres
-// truncate every move as an integer move does. A recessed board (D - 248 deep, its front 200 further
-// back) is built anew where it stands, and so is the next board after it.
+// The middle sides: one board, D - tiefeMinus deep, moved to the first x (and z 4 plus the first z step)
+// and appended, then moved on by each further step and appended again, so the later places are running
+// float sums; whole millimetres truncate every move as an integer move does. A recessed board (D - 248 deep,
+// its front 200 further back) is built anew where it stands, and so is the next board after it.
 struct MittelSeiten {
     std::array<float, 5> schritte{};
+    std::array<float, 5> zSchritte{};  // the same moves along the depth
     std::uint8_t anzahl = 0;
     std::int32_t tiefeMinus = 20;
     bool ganzeMm = false;
@@ -211,7 +223,7 @@ using SeitenTeilung = MittelSeiten (*)(std::int32_t w);
 
 // The drawer block of a layout: cover board and fronts (width and x), a short side under the block's
 // left edge where the layout has one, and the compartment whose floor the block sets to its top (or
-// raises by its height).
+// raises by its height), with those after it up to `bodenFachBis` when the block stands over several.
 struct SchubBlockMass {
     float brettX = 16.0f;
     std::int32_t brettBreite = 0;
@@ -221,6 +233,7 @@ struct SchubBlockMass {
     float seiteX = 0.0f;
     std::uint8_t bodenFach = 1;
     bool hebt = false;
+    std::uint8_t bodenFachBis = 0;
 };
 using BlockTeilung = SchubBlockMass (*)(std::int32_t w);
 
@@ -325,20 +338,19 @@ struct Weg {
 std::span<const Weg> Wege();
 // The family of a row's road.
 LayoutFamilie WegFamilie(const TDataElementArrayEntry& row);
-// The choice table of a family (empty where the family still stands on the fallback layout).
+// The choice table of a family (empty for the road to no layout).
 std::span<const LayoutWahl> LayoutWahlen(LayoutFamilie familie);
-// The row of the family's choice table that takes the row (null: none takes it, or the family has no
-// table yet).
+// The row of the family's choice table that takes the row (null: none takes it).
 const LayoutWahl* WahlOf(LayoutFamilie familie, const TDataElementArrayEntry& row);
-// The layout a row's family chooses for it (null: none): from the family's choice table, or the fallback.
+// The layout a row's family chooses for it from the family's choice table (null: none).
 const Layout* LayoutOf(LayoutFamilie familie, const TDataElementArrayEntry& row);
 
-// The fallback layout: one compartment over the whole inner width, the standard fill with the drawer block.
-extern const Layout kFallbackLayout;
-// The choice tables of the built families: options 1-3 and 12-14, option 19, option 20, options 23 and 24.
+// The choice tables of the families: options 1-3 and 12-14, option 19, option 20, options 21 and 22,
+// options 23 and 24.
 extern const std::span<const LayoutWahl> kEinfachWahl;
 extern const std::span<const LayoutWahl> kDrittelWahl;
 extern const std::span<const LayoutWahl> kHalbViertelWahl;
+extern const std::span<const LayoutWahl> kFuenfSechsWahl;
 extern const std::span<const LayoutWahl> kVierFaecherWahl;
 // The sliding-door wardrobes of kind 3, by nominal width.
 extern const std::span<const LayoutWahl> kArt3Wahl;

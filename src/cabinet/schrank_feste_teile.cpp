@@ -1,5 +1,6 @@
 // The fixed pieces a layout draws around its fill: the middle sides, one board moved on from place to
 // place, and the drawer block with its cover board, short side and fronts.
+#include <algorithm>
 #include <cmath>
 
 #include "cabinet/schrank_stages.h"
@@ -37,12 +38,14 @@ void MittelSeitenBauen(SchrankBau& bau, const Layout& layout) {
     const MittelSeiten m = layout.mittelseiten(bau.W());
     const std::int32_t laenge = bau.H() - 96;
     bau.At("Mitte");
-    float x = 0.0f;
+    float x = 0.0f, z = 4.0f;
     bool gebaut = false;  // the scratch mesh holds the board of the previous place
     for (std::uint8_t i = 0; i < m.anzahl; ++i) {
         // Integer moves truncate toward zero.
         const float dx = m.ganzeMm ? std::trunc(m.schritte[i]) : m.schritte[i];
+        const float dz = m.zSchritte[i];
         x += dx;
+        z += dz;
         const std::int32_t tiefe = bau.D() - (m.zurueck[i] ? kZurueckMinus : m.tiefeMinus);
         const bool neu = i == 0 || m.zurueck[i] != m.zurueck[i - 1];
         if (!HatGroesse(laenge, tiefe)) {
@@ -52,7 +55,7 @@ void MittelSeitenBauen(SchrankBau& bau, const Layout& layout) {
         // A new board starts at the origin and goes straight to its place; the same board moves on.
         if (neu || !gebaut) Stellbrett(bau, laenge, tiefe);
         const bool weiter = !neu && gebaut;
-        bau.Put(weiter ? dx : x, weiter ? 0.0f : static_cast<float>(kBodenStart), weiter ? 0.0f : 4.0f,
+        bau.Put(weiter ? dx : x, weiter ? 0.0f : static_cast<float>(kBodenStart), weiter ? dz : z,
                 "MeshMakeBoxUpright", 16, laenge, tiefe, GetTeilMaterial(bau.row, TTeilArt::Korpus));
         gebaut = true;
     }
@@ -148,11 +151,13 @@ void SchubBlockBauen(SchrankBau& bau, const Layout& layout) {
         bau.Put(m.frontX, static_cast<float>(kBodenStart), static_cast<float>(d), "MakeFronten",
                 m.frontBreite, hb, 16);
     }
-    if (m.bodenFach > bau.FachAnzahl) return;
-    TSchrankFach& fach = bau.Faecher[m.bodenFach];
-    fach.Boden = m.hebt ? fach.Boden + hb : hb + kBodenStart;
+    const std::int32_t bis = std::min<std::int32_t>(std::max(m.bodenFach, m.bodenFachBis), bau.FachAnzahl);
+    for (std::int32_t i = m.bodenFach; i <= bis; ++i) {
+        TSchrankFach& fach = bau.Faecher[i];
+        fach.Boden = m.hebt ? fach.Boden + hb : hb + kBodenStart;
+    }
     if (m.bodenFach == 1 && layout.stangeObenBreiteN != 0 && r.BreiteN() == layout.stangeObenBreiteN)
-        fach.StangeOben = true;
+        bau.Faecher[1].StangeOben = true;
 }
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-// The compartment fill through the fallback layout's one compartment: raster, stacking, counted and
+// The compartment fill over one compartment with the standard sequence: raster, stacking, counted and
 // paired steps, and what is left out.
 #include <gtest/gtest.h>
 
@@ -13,17 +13,15 @@ namespace {
 using FillFaecherTest = CabinetTest;
 constexpr float kEps = 1e-3f;
 
-// The body of the fill tests: the standard fill over one compartment (hinged, option 21, which stands on
-// the fallback layout), height code 210, no drawer block.
+// The body of the fill tests: hinged, height code 210, no drawer block; built with the standard fill
+// over one compartment.
 TDataElementArrayEntry Body(const Fields& changes = {}) {
-    Fields f{{"TuerenAnzahl", 21}};
-    f.insert(f.end(), changes.begin(), changes.end());
-    return SchrankZeile(f);
+    return SchrankZeile(changes);
 }
 
 TEST_F(FillFaecherTest, ShelvesFillTheRasterFromPosition3Down) {
     const auto zub = Set({Zub(9), Zub(80)});  // one shelf and a pack of four
-    const SchrankBuild b = Build(Body(), zub.get(), false);
+    const SchrankBuild b = BuildMit(Body(), *zub, EinFachStandard());
     // Height code 210: positions 3..6 at 1174, 852, 530, 208; the fifth shelf would lie below the floor.
     EXPECT_EQ(Ys(b.record.Of("Fach 15")), (std::vector<float>{1174, 852, 530, 208}));
     ASSERT_EQ(b.record.leftOut.size(), 1u);
@@ -33,7 +31,7 @@ TEST_F(FillFaecherTest, ShelvesFillTheRasterFromPosition3Down) {
 
 TEST_F(FillFaecherTest, WithoutARasterOnlyStackedPiecesAndLiftsAppear) {
     const auto zub = Set(VollesSet());
-    const SchrankBuild b = Build(Body({{"HoeheN", 0}}), zub.get(), false);
+    const SchrankBuild b = BuildMit(Body({{"HoeheN", 0}}), *zub, EinFachStandard());
     EXPECT_EQ(b.record.Of("Fach 1").size(), 1u);  // half division
     EXPECT_EQ(b.record.Of("Fach 2").size(), 0u);  // the lift is refused over the half division
     for (const char* step : {"Fach 6", "Fach 7", "Fach 8", "Fach 12", "Fach 15", "Fach 16", "Fach 17"})
@@ -46,7 +44,7 @@ TEST_F(FillFaecherTest, WithoutARasterOnlyStackedPiecesAndLiftsAppear) {
 
 TEST_F(FillFaecherTest, DrawersStackOnTheFloorAndBlockTheHalfDivision) {
     const auto zub = Set({Zub(38, 100, 20), Zub(38, 100, 30), Zub(1)});
-    const SchrankBuild b = Build(Body(), zub.get(), false);
+    const SchrankBuild b = BuildMit(Body(), *zub, EinFachStandard());
     // Half divisions come first: the first drawer then finds the compartment divided.
     const auto halb = b.record.Of("Fach 1", "Make12Einteilung");
     ASSERT_EQ(halb.size(), 1u);
@@ -55,7 +53,7 @@ TEST_F(FillFaecherTest, DrawersStackOnTheFloorAndBlockTheHalfDivision) {
     EXPECT_EQ(b.record.faecher.at(0).Boden, 74 + 1540);
 
     const auto nurSchub = Set({Zub(38, 100, 20), Zub(38, 100, 30)});
-    const SchrankBuild c = Build(Body(), nurSchub.get(), false);
+    const SchrankBuild c = BuildMit(Body(), *nurSchub, EinFachStandard());
     // One drawer set a compartment: the second is left out.
     ASSERT_EQ(c.record.Of("Fach 4").size(), 1u);
     EXPECT_EQ(c.record.Of("Fach 4")[0].sizes[1], 200);
@@ -65,7 +63,7 @@ TEST_F(FillFaecherTest, DrawersStackOnTheFloorAndBlockTheHalfDivision) {
 
 TEST_F(FillFaecherTest, AHalfDivisionTakesNoDrawerOfWidth45) {
     const auto zub = Set({Zub(38, 45, 20), Zub(1)});
-    const SchrankBuild b = Build(Body(), zub.get(), false);
+    const SchrankBuild b = BuildMit(Body(), *zub, EinFachStandard());
     ASSERT_EQ(b.record.Of("Fach 1").size(), 1u);
     // The drawer of 45 is counted for the half divisions, yet only a width of exactly 50 goes into one:
     // the half division stands alone (as built with no drawer), the drawer is left out.
@@ -78,7 +76,7 @@ TEST_F(FillFaecherTest, AHalfDivisionTakesNoDrawerOfWidth45) {
 
 TEST_F(FillFaecherTest, ALiftHangs940BelowTheTopAndMovesTheRasterDownOne) {
     const auto zub = Set({Zub(26), Zub(9)});
-    const SchrankBuild b = Build(Body(), zub.get(), false);
+    const SchrankBuild b = BuildMit(Body(), *zub, EinFachStandard());
     const auto lift = b.record.Of("Fach 2", "MakeKleiderlift");
     ASSERT_EQ(lift.size(), 1u);
     EXPECT_EQ(lift[0].y, 1160.0f);
@@ -99,7 +97,7 @@ TEST_F(FillFaecherTest, PairedHoldersTakeOneCallPerCompartment) {
     for (const Case c : {Case{1, 0}, Case{2, 0}, Case{4, 2}}) {
         SCOPED_TRACE(c.count);
         const auto zub = Set(std::vector<ZubZeile>(static_cast<std::size_t>(c.count), Zub(21)));
-        const SchrankBuild b = Build(Body(), zub.get(), false);
+        const SchrankBuild b = BuildMit(Body(), *zub, EinFachStandard());
         const auto halter = b.record.Of("Fach 14", "PlaceHosenhalter");
         ASSERT_EQ(halter.size(), 1u);
         EXPECT_EQ(halter[0].sizes[1], c.count);  // the count handed to the builder
@@ -111,7 +109,7 @@ TEST_F(FillFaecherTest, PairedHoldersTakeOneCallPerCompartment) {
 
 TEST_F(FillFaecherTest, OnlyTwoLaundryBasketsAreConsidered) {
     const auto zub = Set({Zub(185), Zub(185), Zub(185)});
-    const SchrankBuild b = Build(Body(), zub.get(), false);
+    const SchrankBuild b = BuildMit(Body(), *zub, EinFachStandard());
     const auto korb = b.record.Of("Fach 8");
     ASSERT_EQ(korb.size(), 1u);
     EXPECT_EQ(korb[0].sizes[1], 2);
@@ -121,7 +119,7 @@ TEST_F(FillFaecherTest, OnlyTwoLaundryBasketsAreConsidered) {
 
 TEST_F(FillFaecherTest, PullOutsStandAt200RightOfTheCompartment) {
     const auto zub = Set({Zub(154), Zub(186), Zub(187)});
-    const SchrankBuild b = Build(Body(), zub.get(), false);
+    const SchrankBuild b = BuildMit(Body(), *zub, EinFachStandard());
     for (const char* step : {"Fach 9", "Fach 10", "Fach 11"}) {
         const auto teile = b.record.Of(step);
         ASSERT_EQ(teile.size(), 1u) << step;
@@ -135,7 +133,7 @@ TEST_F(FillFaecherTest, RailsOfHalfDivisionsJoinTheRailsAndHang122BelowTheRaster
     zeilen.push_back(Zub(1));
     zeilen.push_back(Zub(26));
     const auto zub = Set(zeilen);
-    const SchrankBuild b = Build(Body({{"HoeheN", 223}, {"Hoehe", 2230}}), zub.get(), false);
+    const SchrankBuild b = BuildMit(Body({{"HoeheN", 223}, {"Hoehe", 2230}}), *zub, EinFachStandard());
     EXPECT_TRUE(b.record.Of("Fach 2").empty());  // the lift is refused by the half division
     // Five rails are tried (four and the half division's); none fits above the division's top at 1614.
     EXPECT_TRUE(b.record.Of("Fach 17").empty());

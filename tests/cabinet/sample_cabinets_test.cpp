@@ -98,15 +98,19 @@ TEST_F(SampleCabinetsTest, EachLayoutHasAnArticleThatBuildsItsInterior) {
         std::size_t tueren;
     };
     const Case cases[] = {
-        {"D047-1T-SB-WS", "einfach 1-3", 1}, {"D091-2T-SB-WS", "einfach 12-14", 2},
-        {"D150-FT-WS", "drittel C", 2},      {"D135-3T-A-WS", "drittel A", 3},
-        {"D135-3T-B-WS", "drittel B", 3},    {"D135-3T-WS", "drittel C", 3},
-        {"D135-3T-D-WS", "drittel D", 3},    {"D180-4T-WS", "halb G", 4},
-        {"D180-4T-SB-WS", "viertel H", 4},   {"IV180-4T-WS", "viertel F", 4},
-        {"IV180-4T-SB-WS", "viertel F", 4},  {"IV180-4T-SR-WS", "halb E", 4},
-        {"D316-7T-WS", "vier 23", 7},        {"D360-8T-WS", "vier 24", 8},
-        {"D050-OF-WS", "offen 50", 0},       {"D100-OF-WS", "offen 100", 0},
-        {"D150-OF-WS", "offen 150", 0},
+        {"D047-1T-SB-WS", "einfach 1-3", 1},    {"D091-2T-SB-WS", "einfach 12-14", 2},
+        {"D150-FT-WS", "drittel C", 2},         {"D135-3T-A-WS", "drittel A", 3},
+        {"D135-3T-B-WS", "drittel B", 3},       {"D135-3T-WS", "drittel C", 3},
+        {"D135-3T-D-WS", "drittel D", 3},       {"D180-4T-WS", "halb G", 4},
+        {"D180-4T-SB-WS", "viertel H", 4},      {"IV180-4T-WS", "viertel F", 4},
+        {"IV180-4T-SB-WS", "viertel F", 4},     {"IV180-4T-SR-WS", "halb E", 4},
+        {"D316-7T-WS", "vier 23", 7},           {"D360-8T-WS", "vier 24", 8},
+        {"D050-OF-WS", "offen 50", 0},          {"D100-OF-WS", "offen 100", 0},
+        {"D150-OF-WS", "offen 150", 0},         {"IV226-5T-WS", "fest 45/90/45/45", 5},
+        {"IV272-6T-WS", "fest 45/90/45/90", 6}, {"IV226-5T-SB-WS", "fuenftel S", 5},
+        {"SL226-5T-WS", "fuenftel O", 5},       {"SL226-5T-SB-SO", "fuenftel O", 5},
+        {"D226-6T-SK-WS", "sechstel block", 6}, {"O271-6T-WS", "drittel 80 T", 6},
+        {"O300-6T-WS", "drittel 80 T", 6},      {"IV272-6T-SB-WS", "drittel 80 S", 6},
     };
     // Rows 11, 26 to 30: shelves of 100 and 45, rails of 50 and 100, drawers of 50 and 100.
     for (const Case& c : cases) {

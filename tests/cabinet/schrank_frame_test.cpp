@@ -121,7 +121,8 @@ TEST_F(SchrankFrameTest, EachRoadReachesItsFamilyOrTheCommonEnd) {
         {{{"TuerenArt", 2}, {"TuerenAnzahl", 14}}, "einfach", "einfach 12-14", 1},
         {{{"TuerenArt", 4}, {"TuerenAnzahl", 19}}, "drittel", "drittel C", 2},
         {{{"TuerenArt", 5}, {"TuerenAnzahl", 20}}, "halb viertel", "halb G", 2},
-        {{{"TuerenArt", 6}, {"TuerenAnzahl", 22}}, "option 21 22", "fallback", 1},
+        {{{"TuerenArt", 6}, {"TuerenAnzahl", 21}}, "option 21 22", "fuenftel O", 3},
+        {{{"TuerenArt", 6}, {"TuerenAnzahl", 22}}, "option 21 22", "", 0},
         {{{"TuerenArt", 7}, {"TuerenAnzahl", 23}}, "option 23 24", "vier 23", 4},
         {{{"TuerenArt", 1}, {"TuerenAnzahl", 24}}, "option 23 24", "vier 24", 4},
         {{{"TuerenArt", 1}, {"TuerenAnzahl", 11}}, "keine", "", 0},
@@ -137,14 +138,6 @@ TEST_F(SchrankFrameTest, EachRoadReachesItsFamilyOrTheCommonEnd) {
         EXPECT_EQ(b.record.layout, c.layout);
         EXPECT_EQ(b.record.faecher.size(), c.faecher);
     }
-}
-
-TEST_F(SchrankFrameTest, TheFallbackIsOneCompartmentOverTheInnerWidth) {
-    const SchrankBuild b = Build(SchrankZeile({{"TuerenAnzahl", 21}}), nullptr, false);
-    ASSERT_EQ(b.record.faecher.size(), 1u);
-    EXPECT_NEAR(b.record.faecher[0].XLinks, 16.0f, kEps);
-    EXPECT_EQ(b.record.faecher[0].Breite, 1968);
-    EXPECT_EQ(b.record.faecher[0].Boden, 74);
 }
 
 TEST_F(SchrankFrameTest, AnAdjustedSizeOutOf16BitsIsARangeError) {

@@ -102,6 +102,17 @@ void ExpectFaecher(const PieceRecord& record, const std::vector<FachSoll>& soll)
     }
 }
 
+const Layout& EinFachStandard() {
+    static const Layout layout{
+        .name = "standard",
+        .faecher =
+            [](std::int32_t w) {
+                return FachSatz{.faecher = {FachMass{.xLinks = 16.0f, .breite = w - 32}}, .anzahl = 1};
+            },
+        .fill = StandardFill()};
+    return layout;
+}
+
 void CabinetTest::SetUp() {
     ResetBuildContext();
 }
@@ -176,6 +187,12 @@ std::vector<TDataElementArrayEntry> SweepRows() {
         {20, 40, {0, 18, 19, 2}, {1800, 600, 3600}},
         {20, 56, {0, 18, 19, 8}, {1800, 600, 3600}},
         {20, 37, {0, 2, 3, 8, 9, 22, 5}, {1800, 600, 3600}},
+        {21, 40, {0, 18, 2}, {2266, 600, 3600}},
+        {21, 56, {0, 18}, {2266, 600, 3600}},
+        {21, 12, {0, 2, 7}, {2266, 600, 3600}},
+        {22, 7, {7, 0}, {2266, 600, 3600}},
+        {22, 45, {0, 18, 2}, {2716, 600, 3600}},
+        {22, 12, {0, 7}, {2716, 600, 3600}},
         {23, 37, {0}, {3166, 600, 3600}},
         {24, 37, {0}, {2000, 600, 3600}},
     };
@@ -189,6 +206,25 @@ std::vector<TDataElementArrayEntry> SweepRows() {
                          {"Schubkasten", block},
                          {"Breite", breite},
                          {"BreiteN", breite / 10}});
+    // Options 21 and 22 by the rows that read the nominal width or the type: the thirds of series 63 and 8 at
+    // 271 and 300 (and 270, none), the sixths on type 47, whose block code 7 gives a block.
+    for (int breite : {2716, 3000, 600, 3600})
+        for (int art : {1, 2}) {
+            for (int breiteN : {271, 300, 270})
+                for (int serie : {63, 8})
+                    add({{"TuerenArt", art},
+                         {"TuerenAnzahl", 22},
+                         {"Modellreihe", serie},
+                         {"Schubkasten", serie == 63 ? 0 : 2},
+                         {"Breite", breite},
+                         {"BreiteN", breiteN}});
+            add({{"TuerenArt", art},
+                 {"TuerenAnzahl", 22},
+                 {"Artikelname", 47},
+                 {"Schubkasten", 7},
+                 {"Breite", breite == 2716 ? 2266 : breite},
+                 {"BreiteN", 226}});
+        }
     // The sliding-door wardrobes: every width of their choice table and a few of none, for the series
     // that have a layout there and one that has none, at the width the layout names and at 600 and 3600.
     struct Art3 {

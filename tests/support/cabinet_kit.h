@@ -67,6 +67,10 @@ struct FachSoll {
 };
 void ExpectFaecher(const PieceRecord& record, const std::vector<FachSoll>& soll);
 
+// One compartment over the whole inner width with the standard fill, the drawer block under it: the fill
+// engine's own tests run it through BuildMit.
+const Layout& EinFachStandard();
+
 // The textures, a catalogue of its own and the hook tables, for tests that build bodies.
 class CabinetTest : public ::testing::Test {
 protected:

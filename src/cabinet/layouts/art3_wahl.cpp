@@ -1,5 +1,5 @@
 // The choice of the sliding-door wardrobes' layout (compartment kind 3): by the exact nominal width, then
-// by series and model. Widths whose layouts are not built yet stand on the fallback layout.
+// by series and model.
 #include "cabinet/layouts/art3_layouts.h"
 
 namespace kv {

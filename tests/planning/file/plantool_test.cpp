@@ -30,7 +30,7 @@ TEST(Plantool, DumpShowsTheBlockTreeOfTheSamplePlan) {
 TEST(Plantool, CheckPassesOnlyACleanLoad) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SAMPLE_PLAN, out), 0) << out;
-    EXPECT_NE(out.find("result: loaded\nslots 3, elements 33\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("result: loaded\nslots 3, elements 34\n"), std::string::npos) << out;
     EXPECT_NE(out.find("invariants: hold"), std::string::npos) << out;
     EXPECT_EQ(out.find("message:"), std::string::npos) << out;
     EXPECT_EQ(out.find("read:"), std::string::npos) << out;
@@ -80,7 +80,7 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
         ASSERT_NE(p, std::string::npos) << line;
         EXPECT_GT(std::stoi(line.substr(p + 9)), 30) << line;
     }
-    EXPECT_EQ(meshes, 33) << out;
+    EXPECT_EQ(meshes, 34) << out;
     EXPECT_GT(tesk3, 0) << out;
 }
 
