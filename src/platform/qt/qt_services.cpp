@@ -19,6 +19,7 @@
 #include "platform/file_paths.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_http_client.h"
+#include "platform/qt/qt_view_services.h"
 
 namespace kv::platform {
 
@@ -154,6 +155,8 @@ QtHttpClient* httpClient = nullptr;
 QtDisplay* display = nullptr;
 QtGLPlatform* glPlatform = nullptr;
 QtPictureService* pictures = nullptr;
+QtCursor* cursor = nullptr;
+QtWaveSound* waveSound = nullptr;
 std::unique_ptr<QTranslator> qtTexts;
 
 void RemoveQtLanguage() {
@@ -187,6 +190,10 @@ void InstallQtServices() {
     SetGLPlatform(glPlatform);
     pictures = new QtPictureService();
     SetPictures(pictures);
+    cursor = new QtCursor();
+    SetCursor(cursor);
+    waveSound = new QtWaveSound();
+    SetWaveSound(waveSound);
 }
 
 void RemoveQtServices() {
@@ -209,6 +216,12 @@ void RemoveQtServices() {
     if (&GetPictures() == pictures) SetPictures(nullptr);
     delete pictures;
     pictures = nullptr;
+    if (&GetCursor() == cursor) SetCursor(nullptr);
+    delete cursor;
+    cursor = nullptr;
+    if (&GetWaveSound() == waveSound) SetWaveSound(nullptr);
+    delete waveSound;
+    waveSound = nullptr;
 }
 
 }  // namespace kv::platform
