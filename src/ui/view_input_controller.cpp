@@ -205,11 +205,6 @@ void ViewInputController::ConnectDoorButtons() {
     QObject::connect(verbergen, &QToolButton::clicked, verbergenOderZeigen);
 }
 
-void ViewInputController::Forward(const std::function<void()>& rule) {
-    rule();
-    if (OpenGlHasToUpdated) mainwin_.Frame();
-}
-
 TShiftState ViewInputController::Shift(const QMouseEvent& event) const {
     return {.shift = event.modifiers().testFlag(Qt::ShiftModifier),
             .ctrl = event.modifiers().testFlag(Qt::ControlModifier),
@@ -241,21 +236,20 @@ TMausKnopf Knopf(const QMouseEvent& event) {
 }  // namespace
 
 void ViewInputController::MousePress(QMouseEvent* event) {
-    Forward([&] { OglViewPanelMouseDown(*this, Knopf(*event), Shift(*event), X(*event), Y(*event)); });
+    OglViewPanelMouseDown(*this, Knopf(*event), Shift(*event), X(*event), Y(*event));
 }
 
 void ViewInputController::MouseDoubleClick(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && !DoubleClickLockActive())
-        Forward([&] { OglViewPanelDblClick(*this); });
+    if (event->button() == Qt::LeftButton && !DoubleClickLockActive()) OglViewPanelDblClick(*this);
     MousePress(event);
 }
 
 void ViewInputController::MouseMove(QMouseEvent* event) {
-    Forward([&] { OglViewPanelMouseMove(*this, Shift(*event), X(*event), Y(*event)); });
+    OglViewPanelMouseMove(*this, Shift(*event), X(*event), Y(*event));
 }
 
 void ViewInputController::MouseRelease(QMouseEvent* event) {
-    Forward([&] { OglViewPanelMouseUp(*this, Knopf(*event), Shift(*event), X(*event), Y(*event)); });
+    OglViewPanelMouseUp(*this, Knopf(*event), Shift(*event), X(*event), Y(*event));
 }
 
 void ViewInputController::MouseLeave() {
@@ -263,7 +257,7 @@ void ViewInputController::MouseLeave() {
 }
 
 void ViewInputController::KeyDown(int qtKey) {
-    if (const std::int32_t key = VirtualKey(qtKey)) Forward([&] { FormKeyDown(*this, key); });
+    if (const std::int32_t key = VirtualKey(qtKey)) FormKeyDown(*this, key);
 }
 
 void ViewInputController::KeyUp(int qtKey) {

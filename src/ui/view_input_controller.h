@@ -89,8 +89,6 @@ public:
     std::int32_t AmbrixArtikelTag() override;
 
 private:
-    // Runs a rule with the event guard's care: the view is drawn again afterwards.
-    void Forward(const std::function<void()>& rule);
     TShiftState Shift(const QMouseEvent& event) const;
     std::int32_t X(const QMouseEvent& event) const;
     std::int32_t Y(const QMouseEvent& event) const;
