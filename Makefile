@@ -4,7 +4,7 @@ SHELL := /bin/bash
 # Debian packages each command needs.
 PKGS_BUILD := cmake ninja-build g++ ccache qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri \
               libglx-mesa0 libxkbcommon-dev fonts-dejavu-core qt6-translations-l10n \
-              libjpeg62-turbo-dev fonts-liberation2
+              libjpeg62-turbo-dev fonts-liberation2 qt6-multimedia-dev
 PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
               xvfb xauth locales openssl
 

@@ -7,6 +7,7 @@
 #include "scene/camera.h"
 #include "scene/gl_layer.h"
 #include "scene/scene_drawing.h"
+#include "ui/view_input_controller.h"
 
 namespace kv {
 
@@ -38,6 +39,27 @@ void GLView::resizeGL(int w, int h) {
     const int width = static_cast<int>(w * ratio), height = static_cast<int>(h * ratio);
     const int band = std::min(height, static_cast<int>(width / kMainViewAspect));
     ViewLayout[1] = TViewport{0, height - band, width, band};
+}
+
+void GLView::mousePressEvent(QMouseEvent* event) {
+    if (input_) input_->MousePress(event);
+}
+
+void GLView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (input_) input_->MouseDoubleClick(event);
+}
+
+void GLView::mouseMoveEvent(QMouseEvent* event) {
+    if (input_) input_->MouseMove(event);
+}
+
+void GLView::mouseReleaseEvent(QMouseEvent* event) {
+    if (input_) input_->MouseRelease(event);
+}
+
+void GLView::leaveEvent(QEvent* event) {
+    QOpenGLWidget::leaveEvent(event);
+    if (input_) input_->MouseLeave();
 }
 
 QImage GrabSceneImage(GLView& view) {

@@ -6,9 +6,13 @@
 
 namespace kv {
 
+class ViewInputController;
+
 class GLView : public QOpenGLWidget {
 public:
     explicit GLView(QWidget* parent);
+    // Where the view's mouse events go (the main window's input; none before it exists).
+    void SetInput(ViewInputController* input) { input_ = input; }
     // Frames drawn so far, and how many of them were drawn before start-up had finished.
     int FramesDrawn() const { return framesDrawn_; }
     int FramesBeforeStart() const { return framesBeforeStart_; }
@@ -17,8 +21,14 @@ protected:
     void initializeGL() override;
     void paintGL() override;
     void resizeGL(int w, int h) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    ViewInputController* input_ = nullptr;
     int framesDrawn_ = 0;
     int framesBeforeStart_ = 0;
 };

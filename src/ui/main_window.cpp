@@ -28,7 +28,9 @@
 #include "ui/model/mainwin_layout.h"
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/plan_commands.h"
+#include "ui/model/view_doors.h"
 #include "ui/series_controller.h"
+#include "ui/view_input_controller.h"
 
 namespace kv {
 
@@ -92,9 +94,13 @@ TMainwin::TMainwin() {
 
     InstallHooks();
     events_ = std::make_unique<ApplicationEvents1>(*this);
+    input_ = std::make_unique<ViewInputController>(*this);
+    view_->SetInput(input_.get());
 }
 
 TMainwin::~TMainwin() {
+    view_->SetInput(nullptr);
+    input_.reset();
     events_.reset();
     series_.reset();
     if (saved != nullptr) {
@@ -189,18 +195,18 @@ QPoint TMainwin::GetTesk3PanelPos() const {
     return panel->mapToGlobal(QPoint(0, 0));
 }
 
-void TMainwin::FormKeyDown(int /*key*/, Qt::KeyboardModifiers /*shift*/) {
-    // The 3D view's key commands join here.
+void TMainwin::FormKeyDown(int key, Qt::KeyboardModifiers /*shift*/) {
     ++keysDown_;
+    input_->KeyDown(key);
 }
 
-void TMainwin::FormKeyUp(int /*key*/, Qt::KeyboardModifiers /*shift*/) {
+void TMainwin::FormKeyUp(int key, Qt::KeyboardModifiers /*shift*/) {
     ++keysUp_;
+    input_->KeyUp(key);
 }
 
 void TMainwin::TimerAnimationTimer() {
-    // Door openings move here once placed elements exist; nothing moves before start-up is done.
-    if (!PlannerStarted) return;
+    kv::TimerAnimationTimer();
 }
 
 void TMainwin::showEvent(QShowEvent* event) {

@@ -17,6 +17,7 @@ class CommandController;
 class CameraController;
 class ApplicationEvents1;
 class SeriesController;
+class ViewInputController;
 
 class TMainwin : public QMainWindow {
 public:
@@ -30,6 +31,7 @@ public:
     CommandController& Commands() const { return *commands_; }
     CameraController& Cameras() const { return *cameras_; }
     SeriesController& Series() const { return *series_; }
+    ViewInputController& Input() const { return *input_; }
 
     // Sets the texts, the radios, the caption and the plan-slot buttons, and asks for a frame: at the
     // first show, after the options window and whenever the panels come back.
@@ -68,6 +70,7 @@ private:
     std::unique_ptr<CameraController> cameras_;
     std::unique_ptr<SeriesController> series_;
     std::unique_ptr<ApplicationEvents1> events_;
+    std::unique_ptr<ViewInputController> input_;
     QTimer* TimerRender;
     QTimer* TimerAnimation;
     bool glReady_ = false;

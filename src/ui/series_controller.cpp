@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -144,7 +143,6 @@ SeriesController::SeriesController(TMainwin& mainwin) : mainwin_(mainwin), saved
     kranz_->setObjectName("PopupMenuKranz");
     BuildPanels();
     BuildSeriesBox();
-    mainwin.View()->installEventFilter(this);
 
     FrameController& frame = mainwin.Layout();
     UiHookTable& ui = UiHooks();
@@ -488,19 +486,6 @@ void SeriesController::ApplyTolva2Layout() {
         Combo("CB_Tolva2Kat_7")->move(680, kComboTop);
         mainwin_.findChild<QLabel*>(LabelName("CB_Tolva2Kat_7"))->move(680, kLabelTop);
     }
-}
-
-bool SeriesController::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonPress) {
-        // The gallery's hit test after the view's own handling: device pixels, y from the top.
-        const auto* press = static_cast<QMouseEvent*>(event);
-        const qreal ratio = mainwin_.View()->devicePixelRatioF();
-        const QPointF p = press->position() * ratio;
-        ArticleAuswahlHitTest(ArticleAuswahl, static_cast<std::int32_t>(p.x()),
-                              static_cast<std::int32_t>(p.y()),
-                              static_cast<std::int32_t>(mainwin_.View()->height() * ratio));
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 }  // namespace kv

@@ -37,9 +37,6 @@ public:
     PickerMenu* PopupMenuArtikel() const { return artikel_; }
     PickerMenu* PopupMenuFarben() const { return farben_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildPanels();
     void BuildSeriesBox();

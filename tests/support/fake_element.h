@@ -5,7 +5,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,26 @@ public:
         return winkelausschnittMoeglich;
     }
 
+    // The answers the 3D view reads: hover texts, the accessory a polygon draws, legality, lifting.
+    std::string Hintstring1() override { return hints[0]; }
+    std::string Hintstring2() override { return hints[1]; }
+    std::string Hintstring3() override { return hints[2]; }
+    std::string Hintstring4() override { return hints[3]; }
+    std::string Hintstring5() override { return hints[4]; }
+    std::string HintstringZub1(std::int32_t zub) override { return "Zub " + std::to_string(zub); }
+    std::string HintstringZub2(std::int32_t zub) override { return "Zubehoer " + std::to_string(zub); }
+    std::int32_t GetZubEntry(std::int32_t polyNr) override {
+        const auto it = zubByPolygon.find(polyNr);
+        return it == zubByPolygon.end() ? 0 : it->second;
+    }
+    bool IllegalAndUndo(std::string& errorstring) override {
+        if (illegal.empty()) return false;
+        errorstring = illegal;
+        return true;
+    }
+    bool ZubehoerAvailable() override { return zubehoerAvailable; }
+    bool IsMoveableAsSubObjectY() override { return moveableY; }
+
     // One height cut, bevel or corner cut-out the element was asked for, with its arguments.
     struct Anfrage {
         std::string was;  // the operation's name
@@ -110,7 +132,12 @@ public:
     bool hintenAbschraegbar = true;   // the answers of the bevels and the corner cut-out
     bool seitlichAbschraegbar = true;
     bool winkelausschnittMoeglich = true;
-    TKettenFehlerSet fehlerBeiAnfrage;  // what each of those four adds to the error set
+    TKettenFehlerSet fehlerBeiAnfrage;                  // what each of those four adds to the error set
+    std::array<std::string, 5> hints;                   // Hintstring1..5
+    std::map<std::int32_t, std::int32_t> zubByPolygon;  // polygon -> accessory entry; others draw none
+    std::string illegal;  // non-empty: IllegalAndUndo answers true with this text
+    bool zubehoerAvailable = true;
+    bool moveableY = false;
     std::vector<Anfrage> anfragen;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "platform/view_services.h"
 
 namespace kv::test {
 
@@ -123,6 +124,54 @@ private:
         script.pop_front();
         return answer;
     }
+};
+
+// The screen cursor: where it is, every warp asked for, and whether warps are refused (as on Wayland).
+class RecordingCursor final : public platform::Cursor {
+public:
+    void Position(std::int32_t& px, std::int32_t& py) override {
+        px = x;
+        py = y;
+    }
+    bool SetPosition(std::int32_t px, std::int32_t py) override {
+        warps.emplace_back(px, py);
+        if (refuse) return false;
+        x = px;
+        y = py;
+        return true;
+    }
+    std::int32_t x = 0, y = 0;
+    bool refuse = false;
+    std::vector<std::pair<std::int32_t, std::int32_t>> warps;
+};
+
+// Wave files played, in order; `device` false answers as a machine without audio.
+class RecordingWave final : public platform::WaveSound {
+public:
+    bool PlayAsync(const std::string& file) override {
+        played.push_back(file);
+        return device;
+    }
+    std::vector<std::string> played;
+    bool device = true;
+};
+
+// The cursor and the sound fakes installed while the object lives.
+class ViewServiceFakes {
+public:
+    ViewServiceFakes() {
+        platform::SetCursor(&cursor);
+        platform::SetWaveSound(&wave);
+    }
+    ~ViewServiceFakes() {
+        platform::SetCursor(nullptr);
+        platform::SetWaveSound(nullptr);
+    }
+    ViewServiceFakes(const ViewServiceFakes&) = delete;
+    ViewServiceFakes& operator=(const ViewServiceFakes&) = delete;
+
+    RecordingCursor cursor;
+    RecordingWave wave;
 };
 
 }  // namespace kv::test

@@ -78,6 +78,10 @@ int Usage() {
            "floor plan\n"
            "       plantool picture FILE OUT.jpg [--slot N] [--kranz] [--numbers] [--catalogue FILE.mem]\n"
            "           the slot's floor plan picture, or its cornice pictures, as the 2D window exports\n"
+           "       plantool place PLAN SERIES ARTICLE [before|after] [mark SLOT.CHAIN.POS] [answers N,...] "
+           "OUT\n"
+           "           the 3D view's double click with that article chosen; prints the messages, the mark\n"
+           "           and the chain's errors, and saves the plan\n"
            "\n"
            "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;
@@ -579,7 +583,8 @@ int main(int argc, char** argv) {
         const bool list = args.size() >= 2 && args[0] == "list";
         const bool symbols = args.size() >= 2 && args[0] == "symbols";
         const bool picture = args.size() >= 3 && args[0] == "picture";
-        if (!dump && !check && !sample && !cornice && !lamps && !list && !symbols && !picture) return Usage();
+        const bool place = args.size() >= 5 && args[0] == "place";
+        if (!dump && !check && !sample && !cornice && !lamps && !list && !symbols && !picture && !place) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1], args.size() == 3);
@@ -588,6 +593,7 @@ int main(int argc, char** argv) {
         if (list) return List(std::vector<std::string>(args.begin() + 1, args.end()));
         if (symbols) return Symbols(args);
         if (picture) return Picture(args);
+        if (place) return Place(args);
         return Sample(args[1], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "plantool: " << e.what() << '\n';

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/modellreihe.h"
 #include "planning/file/plan_file.h"
 
 namespace kv::plantool {
@@ -26,6 +27,9 @@ int WriteDrawing(const std::string& file, const std::string& document);
 // `meldungen`.
 TPlanLadeErgebnis PlanLaden(const std::string& file, int& meldungen);
 
+// The row of the article number (UTF-8) in the series' table; 0 when there is none.
+std::int32_t ArtikelZeile(TModellReihe series, const std::string& artikelUtf8);
+
 // sample RECIPE OUT: builds the plan the recipe describes by placing its articles, and saves it.
 int Sample(const std::string& recipe, const std::string& out);
 // cornice FILE [--svg OUT]: the cornice pieces of every chain with a cornice and their plan symbols.
@@ -40,5 +44,9 @@ int List(const std::vector<std::string>& args);
 int Symbols(const std::vector<std::string>& args);
 // picture FILE OUT.jpg [--slot N] [--kranz] [--numbers]: one slot's floor plan picture or cornice pictures.
 int Picture(const std::vector<std::string>& args);
+// place PLAN SERIES ARTICLE [before|after] [mark SLOT.CHAIN.POS] [answers N,...] OUT: the double click of
+// the 3D view with that candidate chosen, headless; prints every message, the marked reference and the
+// chain's errors, and saves the plan.
+int Place(const std::vector<std::string>& args);
 
 }  // namespace kv::plantool

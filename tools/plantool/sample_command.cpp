@@ -50,23 +50,6 @@ std::int32_t ZeileIn(const Table& table, TModellReihe series, const std::string&
     return 0;
 }
 
-std::int32_t ArtikelZeile(TModellReihe series, const std::string& artikelUtf8) {
-    const std::string artikel = Utf8ToCp1252(artikelUtf8);
-    switch (ArticleTableOfSeries(series)) {
-        case TArticleTable::Tesk3:
-            return ZeileIn(Tesk3DataArray, series, artikel);
-        case TArticleTable::Olvena:
-            return ZeileIn(OlvenaDataArray, series, artikel);
-        case TArticleTable::Tolva2:
-            return ZeileIn(Tolva2DataArray, series, artikel);
-        case TArticleTable::General:
-            return ZeileIn(DataElementArray, series, artikel);
-        case TArticleTable::None:
-            break;
-    }
-    return 0;
-}
-
 // The rest of a line after its keyword and blanks, without surrounding quotes.
 std::string Rest(std::istringstream& in) {
     std::string text;
@@ -346,6 +329,23 @@ public:
 };
 
 }  // namespace
+
+std::int32_t ArtikelZeile(TModellReihe series, const std::string& artikelUtf8) {
+    const std::string artikel = Utf8ToCp1252(artikelUtf8);
+    switch (ArticleTableOfSeries(series)) {
+        case TArticleTable::Tesk3:
+            return ZeileIn(Tesk3DataArray, series, artikel);
+        case TArticleTable::Olvena:
+            return ZeileIn(OlvenaDataArray, series, artikel);
+        case TArticleTable::Tolva2:
+            return ZeileIn(Tolva2DataArray, series, artikel);
+        case TArticleTable::General:
+            return ZeileIn(DataElementArray, series, artikel);
+        case TArticleTable::None:
+            break;
+    }
+    return 0;
+}
 
 int Sample(const std::string& recipe, const std::string& out) {
     if (!InputFileFits(recipe)) return kFailed;

@@ -20,6 +20,7 @@
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_http_client.h"
 #include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_view_services.h"
 
 namespace kv::platform {
 
@@ -156,6 +157,8 @@ QtDisplay* display = nullptr;
 QtGLPlatform* glPlatform = nullptr;
 QtPictureService* pictures = nullptr;
 QtPrinter* printer = nullptr;
+QtCursor* cursor = nullptr;
+QtWaveSound* waveSound = nullptr;
 std::unique_ptr<QTranslator> qtTexts;
 
 void RemoveQtLanguage() {
@@ -191,6 +194,10 @@ void InstallQtServices() {
     SetPictures(pictures);
     printer = new QtPrinter();
     SetPrinter(printer);
+    cursor = new QtCursor();
+    SetCursor(cursor);
+    waveSound = new QtWaveSound();
+    SetWaveSound(waveSound);
 }
 
 void RemoveQtServices() {
@@ -216,6 +223,12 @@ void RemoveQtServices() {
     if (&GetPrinter() == printer) SetPrinter(nullptr);
     delete printer;
     printer = nullptr;
+    if (&GetCursor() == cursor) SetCursor(nullptr);
+    delete cursor;
+    cursor = nullptr;
+    if (&GetWaveSound() == waveSound) SetWaveSound(nullptr);
+    delete waveSound;
+    waveSound = nullptr;
 }
 
 }  // namespace kv::platform

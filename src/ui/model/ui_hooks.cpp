@@ -1,6 +1,7 @@
 // The services of later subsystems that the main window's rules call, and their stand-ins.
 #include "ui/model/ui_hooks.h"
 
+#include "base/sys.h"
 #include "mesh/bounding_box.h"
 #include "mesh/texture_tables.h"
 
@@ -13,6 +14,11 @@ void PreviewStandInBox(TMeshData2& mesh, std::int32_t breite, std::int32_t hoehe
     box.maxY = static_cast<float>(hoehe);
     box.maxZ = static_cast<float>(tiefe);
     MeshMakeStandInBox(mesh, box, ColourTexture(farbe));
+}
+
+void SaveScreenJpegStandIn(const platform::RgbPicture&, const std::string& nameStem, std::int32_t,
+                           std::int32_t, std::int32_t) {
+    SysLog(Sys, "SaveScreenJpeg: kein Bildexport installiert (" + nameStem + ")");
 }
 
 UiHookTable& UiHooks() {

@@ -10,12 +10,18 @@
 #include "catalogue/catalogue_rows.h"
 #include "elements/fennor/fennor_schrank.h"
 #include "mesh/mesh_data.h"
+#include "platform/canvas.h"
+#include "storage/element_ref.h"
 
 namespace kv {
 
 // A preview stand-in: the mesh cleared and made a box of the sizes in mm, in the colour's picture.
 void PreviewStandInBox(TMeshData2& mesh, std::int32_t breite, std::int32_t hoehe, std::int32_t tiefe,
                        std::uint8_t farbe);
+
+// The stand-in of SaveScreenJpeg: one log line naming the stem.
+void SaveScreenJpegStandIn(const platform::RgbPicture& picture, const std::string& nameStem,
+                           std::int32_t width, std::int32_t firstNumber, std::int32_t height);
 
 struct UiHookTable {
     // Writes the three lines into the text box under gallery place n (1..14). Stand-in: no window.
@@ -70,6 +76,11 @@ struct UiHookTable {
     std::function<void()> ShowZubehoerWindow = [] {};
     // Shows the lamp positions dialog of the current plan slot modally. Stand-in: returns at once.
     std::function<void()> ShowLampenPosDialog = [] {};
+    // Saves width x height pixels of the picture as JPEG (quality 50) under the stem and the first number
+    // from `firstNumber` whose file does not exist, + ".jpg". Stand-in: a log line, no file.
+    std::function<void(const platform::RgbPicture& picture, const std::string& nameStem, std::int32_t width,
+                       std::int32_t firstNumber, std::int32_t height)>
+        SaveScreenJpeg = SaveScreenJpegStandIn;
 };
 
 // The hooks in force.

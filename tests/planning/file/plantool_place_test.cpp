@@ -1,0 +1,41 @@
+// plantool place: the 3D view's double click headless on the sample plan: a carcass placed into a new
+// chain and marked, a placement into a marked chain that collides (its warning, the element staying
+// marked, the chain's errors), a door without its carcass refused, and a plan the check loads cleanly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_command.h"
+#include "support/temp_dir.h"
+
+namespace kv {
+namespace {
+
+int Plantool(const std::string& arguments, std::string& out) {
+    return test::RunCommand(test::WithTimeGuard(std::string(KV_PLANTOOL_PATH) + " " + arguments + " 2>&1"),
+                            out);
+}
+
+TEST(PlantoolPlace, PlacesMarksWarnsAndRefusesAsTheDoubleClickDoes) {
+    test::TempDir dir;
+    const std::string a = dir.File("a.tesk3"), b = dir.File("b.tesk3"), c = dir.File("c.tesk3");
+    std::string out;
+    ASSERT_EQ(Plantool("place " + std::string(KV_SAMPLE_PLAN) + " 71 A-K100-236-WS " + a, out), 0) << out;
+    EXPECT_EQ(out, "marked: 1.4.1.0.0\nchain 4: 1 elements, errors: none\n");
+
+    ASSERT_EQ(Plantool("place " + a + " 71 A-K200-236-WS after mark 1.4.1 " + b, out), 0) << out;
+    EXPECT_NE(out.find("message: Das Einfügen dieses Elementes an dieser Stelle ist nicht möglich"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("marked: 1.4.2.0.0\nchain 4: 2 elements"), std::string::npos) << out;
+    EXPECT_EQ(Plantool("check " + b, out), 0) << out;
+
+    ASSERT_EQ(Plantool("place " + a + " 71 A-DT50-236-WS " + c, out), 0) << out;
+    EXPECT_EQ(out, "message: Bitte planen/markieren Sie zuerst einen passenden Schrank!\nmarked: none\n");
+
+    EXPECT_EQ(Plantool("place " + a + " 71 KEINER " + c, out), 1) << out;
+    EXPECT_EQ(Plantool("place " + a + " 71 A-K100-236-WS mark 9.1.1 " + c, out), 2) << out;
+}
+
+}  // namespace
+}  // namespace kv
