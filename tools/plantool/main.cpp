@@ -75,6 +75,9 @@ int Usage() {
            "floor plan\n"
            "       plantool picture FILE OUT.jpg [--slot N] [--kranz] [--numbers] [--catalogue FILE.mem]\n"
            "           the slot's floor plan picture, or its cornice pictures, as the 2D window exports\n"
+           "       plantool print FILE OUT.pdf --order|--parts [--pictures] [--slot N] [--factor P]\n"
+           "                      [--catalogue FILE.mem]\n"
+           "           the slot's order or parts list as the article list window prints it, as a PDF\n"
            "\n"
            "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;
@@ -574,7 +577,8 @@ int main(int argc, char** argv) {
         const bool list = args.size() >= 2 && args[0] == "list";
         const bool symbols = args.size() >= 2 && args[0] == "symbols";
         const bool picture = args.size() >= 3 && args[0] == "picture";
-        if (!dump && !check && !sample && !cornice && !list && !symbols && !picture) return Usage();
+        const bool print = args.size() >= 3 && args[0] == "print";
+        if (!dump && !check && !sample && !cornice && !list && !symbols && !picture && !print) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1], args.size() == 3);
@@ -582,6 +586,7 @@ int main(int argc, char** argv) {
         if (list) return List(std::vector<std::string>(args.begin() + 1, args.end()));
         if (symbols) return Symbols(args);
         if (picture) return Picture(args);
+        if (print) return Print(args);
         return Sample(args[1], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "plantool: " << e.what() << '\n';

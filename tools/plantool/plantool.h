@@ -37,5 +37,8 @@ int List(const std::vector<std::string>& args);
 int Symbols(const std::vector<std::string>& args);
 // picture FILE OUT.jpg [--slot N] [--kranz] [--numbers]: one slot's floor plan picture or cornice pictures.
 int Picture(const std::vector<std::string>& args);
+// print FILE OUT.pdf --order|--parts [--pictures] [--slot N] [--factor P]: one slot's order or parts list
+// as the article list window prints it, into a PDF.
+int Print(const std::vector<std::string>& args);
 
 }  // namespace kv::plantool

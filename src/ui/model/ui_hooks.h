@@ -7,9 +7,11 @@
 #include <functional>
 #include <string>
 
+#include "base/sys.h"
 #include "catalogue/catalogue_rows.h"
 #include "elements/fennor/fennor_schrank.h"
 #include "mesh/mesh_data.h"
+#include "platform/canvas.h"
 
 namespace kv {
 
@@ -65,6 +67,21 @@ struct UiHookTable {
     std::function<void(const std::string& file)> ExportKranz = [](const std::string&) {};
     // Shows the room form modally. Stand-in: returns at once, as if cancelled.
     std::function<void()> ShowRoomForm = [] {};
+    // The article list window shown modally; printing and the export only for a plan without chain
+    // errors. Stand-in: returns at once, as if closed.
+    std::function<void(bool planWithoutErrors)> ShowArticleList = [](bool) {};
+    // The customer window shown modally. Stand-in: returns at once.
+    std::function<void()> ShowCustomerWindow = [] {};
+    // Prints the 3D view from the scene picture of the frame just drawn, turned to fill the page when
+    // full. Stand-in: nothing is printed.
+    std::function<void(bool full, const platform::RgbPicture& picture)> PrintView3D =
+        [](bool, const platform::RgbPicture&) {};
+    // Saves the area (0, 0) to (width, height) of the picture as the first free numbered JPEG from
+    // startNumber on. Stand-in: a log line names the base name.
+    std::function<void(const platform::RgbPicture& source, const std::string& baseName, std::int32_t width,
+                       std::int32_t startNumber, std::int32_t height)>
+        SaveScreenJpeg = [](const platform::RgbPicture&, const std::string& baseName, std::int32_t,
+                            std::int32_t, std::int32_t) { SysLog(Sys, "SaveScreenJpeg: " + baseName); };
 };
 
 // The hooks in force.
