@@ -30,7 +30,6 @@ using test::ArticleLine;
 class ArticleListWindowTest : public ::testing::Test {
 protected:
     ArticleListWindowTest() {
-        test::OffscreenApplication();
         platform::SetMessageBoxes(&boxes);
     }
     ~ArticleListWindowTest() override { platform::SetMessageBoxes(nullptr); }
@@ -54,6 +53,7 @@ protected:
         QApplication::sendEvent(window.ScrollBox1->viewport(), &event);
     }
 
+    QApplication& app = test::OffscreenApplication();  // before any widget
     test::PrintedPagesScope scope;
     test::RecordingBoxes boxes;
     TForm_articlelist window;

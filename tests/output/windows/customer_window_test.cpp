@@ -18,13 +18,13 @@ namespace {
 class CustomerWindowTest : public ::testing::Test {
 protected:
     CustomerWindowTest() {
-        test::OffscreenApplication();
         Komission.Text[7] = "20230115";
     }
     bool DiscountShown() const {
         return !window.Edit_Discount1->isHidden() && !window.Label_discount1->isHidden();
     }
 
+    QApplication& app = test::OffscreenApplication();  // before any widget
     test::PrintedPagesScope scope;
     TCustomerwin window;
 };
