@@ -29,9 +29,7 @@ using test::ArticleLine;
 
 class ArticleListWindowTest : public ::testing::Test {
 protected:
-    ArticleListWindowTest() {
-        platform::SetMessageBoxes(&boxes);
-    }
+    ArticleListWindowTest() { platform::SetMessageBoxes(&boxes); }
     ~ArticleListWindowTest() override { platform::SetMessageBoxes(nullptr); }
 
     // Shows the window modally; `inside` runs in its loop, then the window is closed (a guard closes

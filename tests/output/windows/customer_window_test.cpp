@@ -17,9 +17,7 @@ namespace {
 
 class CustomerWindowTest : public ::testing::Test {
 protected:
-    CustomerWindowTest() {
-        Komission.Text[7] = "20230115";
-    }
+    CustomerWindowTest() { Komission.Text[7] = "20230115"; }
     bool DiscountShown() const {
         return !window.Edit_Discount1->isHidden() && !window.Label_discount1->isHidden();
     }
