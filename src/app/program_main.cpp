@@ -22,7 +22,10 @@
 #include "meshbuild/element_mesh.h"
 #include "output/plan2d/plan_pictures.h"
 #include "output/symbols/article_symbols.h"
+#include "output/windows/article_list_window.h"
+#include "output/windows/customer_window.h"
 #include "output/windows/order_export_window.h"
+#include "output/windows/printed_pages.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/planning_hooks.h"
@@ -93,6 +96,8 @@ struct OwnedWindows {
     std::unique_ptr<TZubehoer_win> zubehoer;
     std::unique_ptr<TForm_zmini> zmini;
     std::unique_ptr<TLampenPosDialog> lampenPos;
+    std::unique_ptr<TForm_articlelist> articleList;
+    std::unique_ptr<TCustomerwin> customer;
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -112,13 +117,13 @@ constexpr WindowMaker kWindows[] = {
     {"TMainwin", Make<&OwnedWindows::mainwin>},
     {"Tladescreen_win", Make<&OwnedWindows::splash>},
     {"TOption_win", Make<&OwnedWindows::options>},
-    {"TForm_articlelist", nullptr},
+    {"TForm_articlelist", Make<&OwnedWindows::articleList>},
     {"TForm2D", nullptr},
     {"TZubehoer_win", Make<&OwnedWindows::zubehoer>},
     {"TForm_EdNumber", Make<&OwnedWindows::edNumber>},
     {"TForm_Room", Make<&OwnedWindows::room>},
     {"TForm_Dach", Make<&OwnedWindows::dach>},
-    {"TCustomerwin", nullptr},
+    {"TCustomerwin", Make<&OwnedWindows::customer>},
     {"TForm_Ding", Make<&OwnedWindows::ding>},
     {"TForm_zmini", Make<&OwnedWindows::zmini>},
     {"TForm_Hint", nullptr},
@@ -162,6 +167,7 @@ void CreateWindows(OwnedWindows& owned) {
     ElementsHooks().ValidateElementZubehoer = [](const TElement& element) {
         ValidateElementZubehoer(element);
     };
+    InstallPrintedPages(*owned.articleList, *owned.customer);
 }
 
 }  // namespace
@@ -193,6 +199,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             UiHooks().ShowRoomForm = UiHookTable{}.ShowRoomForm;
             UiHooks().ShowZubehoerWindow = UiHookTable{}.ShowZubehoerWindow;
             UiHooks().ShowLampenPosDialog = UiHookTable{}.ShowLampenPosDialog;
+            RemovePrintedPages();
             platform::RemoveQtServices();
         }
     } cleanup;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -100,6 +101,12 @@ class PictureService {
 public:
     virtual ~PictureService() = default;
     virtual std::unique_ptr<Picture> NewPicture(std::int32_t width, std::int32_t height) = 0;
+    // The picture a file's bytes hold (a bitmap, a JPEG ...); nothing when they hold none this service
+    // can read. Without a windowing layer nothing is read.
+    virtual std::optional<RgbPicture> Decode(std::span<const std::uint8_t> bytes) {
+        (void)bytes;
+        return std::nullopt;
+    }
 };
 
 PictureService& GetPictures();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/runtime_error.h"
 #include "elements/articles/article_list.h"
 #include "support/test_element.h"
 
@@ -21,6 +22,7 @@ public:
                          std::int32_t anzahl) override {
         flags.push_back(flag);
         if (log) log->push_back("fill " + name);
+        if (raises) throw ERangeError();
         for (const TArticleListItem& given : lines) {
             TArticleListItem& line = ArticleListLine(list, ArticleListAdd(list));
             line = given;
@@ -35,6 +37,7 @@ public:
 
     std::string name;                     // how the log names the element
     std::vector<TArticleListItem> lines;  // what the element lists
+    bool raises = false;                  // its fill raises ERangeError (a damaged element)
     std::vector<std::string>* log = nullptr;
     std::vector<TArticleList_FlagSet> flags;  // the flag set of every fill
 };

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -119,6 +121,18 @@ public:
 
     std::unique_ptr<platform::Picture> NewPicture(std::int32_t width, std::int32_t height) override {
         return std::make_unique<Bild>(*this, width, height);
+    }
+    // A bitmap file's bytes give a white picture of the size in its header; anything else, nothing.
+    std::optional<platform::RgbPicture> Decode(std::span<const std::uint8_t> bytes) override {
+        if (bytes.size() < 26 || bytes[0] != 'B' || bytes[1] != 'M') return std::nullopt;
+        const auto feld = [&](std::size_t at) {
+            return static_cast<std::int32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                                             static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+        };
+        const std::int32_t w = feld(18), h = std::abs(feld(22));
+        if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return std::nullopt;
+        return platform::RgbPicture{w, h,
+                                    std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 3, 255)};
     }
     struct Taken {
         std::string drawn;

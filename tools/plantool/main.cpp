@@ -82,6 +82,9 @@ int Usage() {
            "OUT\n"
            "           the 3D view's double click with that article chosen; prints the messages, the mark\n"
            "           and the chain's errors, and saves the plan\n"
+           "       plantool print FILE OUT.pdf --order|--parts [--pictures] [--slot N] [--factor P]\n"
+           "                      [--catalogue FILE.mem]\n"
+           "           the slot's order or parts list as the article list window prints it, as a PDF\n"
            "\n"
            "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;
@@ -583,8 +586,9 @@ int main(int argc, char** argv) {
         const bool list = args.size() >= 2 && args[0] == "list";
         const bool symbols = args.size() >= 2 && args[0] == "symbols";
         const bool picture = args.size() >= 3 && args[0] == "picture";
+        const bool print = args.size() >= 3 && args[0] == "print";
         const bool place = args.size() >= 5 && args[0] == "place";
-        if (!dump && !check && !sample && !cornice && !lamps && !list && !symbols && !picture && !place) return Usage();
+        if (!dump && !check && !sample && !cornice && !lamps && !list && !symbols && !picture && !place && !print) return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1], args.size() == 3);
@@ -594,6 +598,7 @@ int main(int argc, char** argv) {
         if (symbols) return Symbols(args);
         if (picture) return Picture(args);
         if (place) return Place(args);
+        if (print) return Print(args);
         return Sample(args[1], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "plantool: " << e.what() << '\n';

@@ -48,5 +48,8 @@ int Picture(const std::vector<std::string>& args);
 // the 3D view with that candidate chosen, headless; prints every message, the marked reference and the
 // chain's errors, and saves the plan.
 int Place(const std::vector<std::string>& args);
+// print FILE OUT.pdf --order|--parts [--pictures] [--slot N] [--factor P]: one slot's order or parts list
+// as the article list window prints it, into a PDF.
+int Print(const std::vector<std::string>& args);
 
 }  // namespace kv::plantool

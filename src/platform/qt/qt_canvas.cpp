@@ -170,6 +170,21 @@ std::unique_ptr<Picture> QtPictureService::NewPicture(std::int32_t width, std::i
     return std::make_unique<QtPicture>(width, height);
 }
 
+std::optional<RgbPicture> QtPictureService::Decode(std::span<const std::uint8_t> bytes) {
+    QImage bild;
+    if (bytes.empty() || !bild.loadFromData(bytes.data(), static_cast<int>(bytes.size())))
+        return std::nullopt;
+    bild = bild.convertToFormat(QImage::Format_RGB888);
+    RgbPicture picture{bild.width(), bild.height(), {}};
+    picture.pixels.reserve(static_cast<std::size_t>(bild.width()) * bild.height() * 3);
+    for (int y = 0; y < bild.height(); ++y) {
+        const uchar* zeile = bild.constScanLine(y);
+        picture.pixels.insert(picture.pixels.end(), zeile,
+                              zeile + static_cast<std::ptrdiff_t>(bild.width()) * 3);
+    }
+    return picture;
+}
+
 void EnsureOffscreenApplication() {
     if (QCoreApplication::instance()) return;
     static int argc = 3;

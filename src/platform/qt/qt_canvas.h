@@ -64,6 +64,7 @@ private:
 class QtPictureService final : public PictureService {
 public:
     std::unique_ptr<Picture> NewPicture(std::int32_t width, std::int32_t height) override;
+    std::optional<RgbPicture> Decode(std::span<const std::uint8_t> bytes) override;
 };
 
 // For tools and tests that draw pictures without a screen: the application object there is, else one on

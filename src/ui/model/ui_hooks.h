@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "base/sys.h"
 #include "catalogue/catalogue_rows.h"
 #include "elements/fennor/fennor_schrank.h"
 #include "mesh/mesh_data.h"
@@ -81,6 +82,15 @@ struct UiHookTable {
     std::function<void(const platform::RgbPicture& picture, const std::string& nameStem, std::int32_t width,
                        std::int32_t firstNumber, std::int32_t height)>
         SaveScreenJpeg = SaveScreenJpegStandIn;
+    // The article list window shown modally; printing and the export only for a plan without chain
+    // errors. Stand-in: returns at once, as if closed.
+    std::function<void(bool planWithoutErrors)> ShowArticleList = [](bool) {};
+    // The customer window shown modally. Stand-in: returns at once.
+    std::function<void()> ShowCustomerWindow = [] {};
+    // Prints the 3D view from the scene picture of the frame just drawn, turned to fill the page when
+    // full. Stand-in: nothing is printed.
+    std::function<void(bool full, const platform::RgbPicture& picture)> PrintView3D =
+        [](bool, const platform::RgbPicture&) {};
 };
 
 // The hooks in force.

@@ -1,0 +1,77 @@
+// The article list window's paint: a list of 200 lines built and drawn onto a QPainter picture as
+// tall as the list (the paint box grows to it). Target: under 15 ms a paint. The same drawing on the
+// recording canvas shows the layout's own share.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "elements/core/plan_record.h"
+#include "output/article_list_draw.h"
+#include "platform/qt/qt_canvas.h"
+#include "storage/options.h"
+#include "support/listing_element.h"
+#include "support/recording_canvas.h"
+
+namespace {
+
+constexpr std::int32_t kZeilen = 200;
+
+// Slot 1: one chain of 20 elements listing ten lines each. Cleared again when the benchmark ends.
+class Plan {
+public:
+    Plan() {
+        kv::Kojen.Aktuell = 1;
+        for (int i = 0; i < kv::kCalcFactorCount; ++i) kv::Option.CF[i] = 100.0f;
+        kv::TKette& kette = kv::Kojen.Koje[1].Ketten[1];
+        kette.used = true;
+        kette.ElementCount = kZeilen / 10;
+        for (std::int32_t p = 1; p <= kette.ElementCount; ++p) {
+            auto element = std::make_unique<kv::test::ListingElement>();
+            element->ownPosition = kv::TElement{1, 1, static_cast<std::uint8_t>(p), 0, 0};
+            for (std::int32_t i = 0; i < 10; ++i) {
+                const std::int32_t n = (p - 1) * 10 + i;
+                kv::TArticleListItem line = kv::test::ArticleLine(
+                    "M" + std::to_string(n), "ART-" + std::to_string(n), 1 + n % 3, 1000 + n);
+                line.text = "Kleiderschrank Drehtüren " + std::to_string(n);
+                line.dimensionText = "B 100 cm H 216 cm T 60 cm";
+                line.extraText = "Front weiß, Griffe Edelstahl";
+                element->lines.push_back(line);
+            }
+            kette.Elements[p] = std::move(element);
+        }
+    }
+    ~Plan() { kv::Kojen.Koje[1].Ketten[1] = kv::TKette{}; }
+};
+
+void BM_PaintTwoHundredLines(benchmark::State& state) {
+    Plan plan;
+    kv::platform::EnsureOffscreenApplication();
+    kv::TArticleList list;
+    kv::test::RecordingCanvas messen;
+    const std::int32_t height = kv::DrawArticleList(list, messen, 809, 449, {}) + 20 * 200;
+    kv::platform::QtPicture picture(809, height);
+    kv::platform::CanvasFont font;
+    font.pixels = 11;
+    for (auto _ : state) {
+        picture.GetCanvas().SetFont(font);
+        benchmark::DoNotOptimize(kv::DrawArticleList(list, picture.GetCanvas(), 809, height, {}));
+    }
+    state.counters["lines"] = list.count;
+}
+BENCHMARK(BM_PaintTwoHundredLines)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutTwoHundredLines(benchmark::State& state) {
+    Plan plan;
+    kv::TArticleList list;
+    kv::test::RecordingCanvas canvas;
+    for (auto _ : state) {
+        canvas.lines.clear();
+        canvas.written.clear();
+        benchmark::DoNotOptimize(kv::DrawArticleList(list, canvas, 809, 449, {}));
+    }
+}
+BENCHMARK(BM_LayoutTwoHundredLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace

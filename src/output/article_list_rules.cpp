@@ -1,0 +1,117 @@
+// The article list window's rules.
+#include "output/article_list_rules.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "base/runtime_error.h"
+#include "base/sys.h"
+#include "elements/core/plan_record.h"
+#include "output/article_export.h"
+#include "output/article_list_draw.h"
+#include "planning/file/plan_texts.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+#include "storage/options.h"
+
+namespace kv {
+
+std::int32_t WheelScroll(std::int32_t position, std::int32_t maximum, bool down) {
+    return down ? std::min(position + kWheelStep, std::max(maximum, 0)) : std::max(position - kWheelStep, 0);
+}
+
+bool KojeHasChains() {
+    const TKoje& koje = Kojen.Koje[Kojen.Aktuell];
+    for (int k = 1; k <= 50; ++k)
+        if (koje.Ketten[k].used) return true;
+    return false;
+}
+
+std::string ArticleExportFilter() {
+    return ArtikellisteText(ALT_ExportFilter) + " (*.txt)|*.txt";
+}
+
+std::string ArticleExportTarget(const std::string& chosen, const std::string& folder) {
+    std::string name = chosen;
+    if (name.find(".txt") == std::string::npos) name += ".txt";
+    const std::filesystem::path path(name);
+    return path.is_absolute() || folder.empty() ? name : (std::filesystem::path(folder) / path).string();
+}
+
+bool TArticleListRules::FormShow() {
+    paintBoxHeight_ = kPaintBoxStartHeight;
+    errorShown_ = overflowShown_ = false;
+    errorText_.clear();
+    message_.reset();
+    if (KojeHasChains()) return true;
+    platform::ShowMessage("", ArtikellisteText(ALT_NothingToList), platform::MsgButtons::Ok);
+    return false;
+}
+
+void TArticleListRules::Paint(platform::Canvas& canvas, std::int32_t width, std::int32_t height) {
+    canvas.SetBrushColor(platform::kWhite);
+    canvas.SetPenColor(platform::kBlack);
+    canvas.Rectangle({0, 0}, {width, height});
+    if (errorShown_) {
+        // A list that failed once is not built again at every repaint of this showing.
+        canvas.TextOut(3, 1, errorText_);
+        return;
+    }
+    std::int32_t used = 0;
+    try {
+        used = DrawArticleList(ArticleList, canvas, width, height, TArticleListDrawArt{});
+    } catch (const ERunTimeError& fehler) {
+        errorShown_ = true;
+        errorText_ = fehler.what();
+        message_ = errorText_;
+        canvas.TextOut(3, 1, errorText_);
+        return;
+    }
+    paintBoxHeight_ = std::max(paintBoxHeight_, used);
+    if (ArticleList.overflow && !overflowShown_) {
+        overflowShown_ = true;
+        message_ = ArtikellisteText(ALT_LinesMissing);
+    }
+}
+
+std::optional<std::string> TArticleListRules::TakeMessage() {
+    std::optional<std::string> message = std::move(message_);
+    message_.reset();
+    return message;
+}
+
+void TArticleListRules::SetPictures(bool on) {
+    Option.PWPICS = on;
+    OptionsSave(Option);
+}
+
+void TArticleListRules::SetEndsumme(bool on) {
+    Option.ENDSUM = on;
+    OptionsSave(Option);
+}
+
+bool TArticleListRules::PrintOrder() {
+    return PrintArticleList(ArticleList, true, Option.PWPICS, MemoArtikelliste);
+}
+
+bool TArticleListRules::PrintList() {
+    return PrintArticleList(ArticleList, false, Option.PWPICS, MemoArtikelliste);
+}
+
+void TArticleListRules::Export() {
+    const std::string folder = Option.EXPORTPATH;
+    std::error_code fehler;
+    std::filesystem::create_directories(folder, fehler);  // a failure shows when the file is written
+    const std::optional<std::string> chosen =
+        platform::GetFileDialogs().Save({.folder = folder,
+                                         .filter = ArticleExportFilter(),
+                                         .proposedName = MakeExportFilename(Sys, ".txt", Option.CODE1)});
+    if (!chosen) return;
+    const std::string file = ArticleExportTarget(*chosen, folder);
+    if (!ArticleListExportText(file, ArticleList))
+        platform::ShowMessage("", ArtikellisteText(ALT_ExportFailed) + " " + file, platform::MsgButtons::Ok);
+}
+
+}  // namespace kv

@@ -1,0 +1,264 @@
+// The article list on a recording canvas: columns, line texts, the sum block with the discount, the
+// parts list, page breaks with their heads, the memo on paper and the overflow note.
+#include "output/article_list_draw.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "output/page_frame.h"
+#include "support/printed_pages_kit.h"
+#include "support/recording_printer.h"
+
+namespace kv {
+namespace {
+
+using test::ArticleLine;
+using test::RecordingCanvas;
+
+class ArticleListDrawTest : public ::testing::Test {
+protected:
+    // The texts written, in order.
+    static std::vector<std::string> Texts(const RecordingCanvas& c) {
+        std::vector<std::string> texts;
+        for (const RecordingCanvas::Written& w : c.written) texts.push_back(w.text);
+        return texts;
+    }
+    static bool Has(const RecordingCanvas& c, const std::string& text) {
+        const std::vector<std::string> texts = Texts(c);
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    static RecordingCanvas::Written At(const RecordingCanvas& c, const std::string& text) {
+        for (const RecordingCanvas::Written& w : c.written)
+            if (w.text == text) return w;
+        ADD_FAILURE() << "not written: " << text;
+        return {};
+    }
+    static RecordingCanvas::Written Last(const RecordingCanvas& c, const std::string& text) {
+        for (auto w = c.written.rbegin(); w != c.written.rend(); ++w)
+            if (w->text == text) return *w;
+        ADD_FAILURE() << "not written: " << text;
+        return {};
+    }
+    std::int32_t Screen(std::int32_t width = 809, std::int32_t height = 449) {
+        return DrawArticleList(list, canvas, width, height, TArticleListDrawArt{});
+    }
+
+    test::PrintedPagesScope scope;
+    RecordingCanvas canvas;
+    TArticleList list;
+};
+
+TEST_F(ArticleListDrawTest, ColumnsComeFromTheWidthsOfTheirPatterns) {
+    const TArticleListColumns plain = ArticleListColumns(canvas, 3, 806, false);
+    EXPECT_EQ(plain.x_nr, 3);
+    EXPECT_EQ(plain.x_art, 3 + 30);
+    EXPECT_EQ(plain.x_name, 33 + 150);
+    EXPECT_EQ(plain.P, 120);
+    EXPECT_EQ(plain.x_price, 3 + 806 - 10);
+    const TArticleListColumns pictures = ArticleListColumns(canvas, 3, 806, true);
+    EXPECT_EQ(pictures.x_pic, plain.x_name);
+    EXPECT_EQ(pictures.x_name, plain.x_name + 120);
+}
+
+TEST_F(ArticleListDrawTest, LinesShowNumberArticleTextsAndPriceEndingAtThePriceColumn) {
+    TArticleListItem line = ArticleLine("MOD", "ART", 1, 12345);
+    line.dimensionText = "B 100 cm";
+    line.extraText = "weiß";
+    TArticleListItem member = ArticleLine("SET", "LED", 2, 500);
+    member.notPriced = true;
+    member.lineKind = 1;
+    scope.Lines({ArticleLine("M", "A", 1, 100), ArticleLine("M", "B", 1, 100), ArticleLine("M", "C", 1, 100),
+                 ArticleLine("M", "D", 1, 100), ArticleLine("M", "E", 1, 100), ArticleLine("M", "F", 1, 100),
+                 line, member});
+    const std::int32_t used = Screen();
+
+    const RecordingCanvas::Written nr = At(canvas, "7.");
+    EXPECT_EQ(nr.x, 3);
+    EXPECT_EQ(At(canvas, "MOD/ART").x, 33);
+    EXPECT_EQ(At(canvas, "MOD/ART").y, nr.y);
+    EXPECT_EQ(At(canvas, "ART").x, 183);
+    EXPECT_EQ(At(canvas, "123,45").x + 60, 3 + 806 - 10);
+    EXPECT_EQ(At(canvas, "B 100 cm").y, nr.y + 10);
+    EXPECT_EQ(At(canvas, "weiß").y, nr.y + 20);
+    // A set member shows only "/", its text after the level prefix, and the set note as its price.
+    EXPECT_TRUE(Has(canvas, "/"));
+    EXPECT_EQ(At(canvas, "-> 2 x LED").x, 183);
+    EXPECT_TRUE(Has(canvas, "siehe Set"));
+    EXPECT_TRUE(Has(canvas, "Artikelnr."));
+    EXPECT_TRUE(Has(canvas, "Preis inkl. MwSt."));
+    EXPECT_GT(used, At(canvas, "-> 2 x LED").y + 30);
+}
+
+TEST_F(ArticleListDrawTest, LinesOfAFaultyChainAreRed) {
+    scope.Lines({ArticleLine("M", "A", 1, 100)});
+    Kojen.Koje[1].Ketten[1].Fehler.Include(TKettenFehler::TKFRaummasse);
+    Screen();
+    std::vector<std::string> fonts = canvas.Starting("font");
+    EXPECT_TRUE(std::any_of(fonts.begin(), fonts.end(),
+                            [](const std::string& f) { return f.find("255,0,0") != std::string::npos; }));
+}
+
+TEST_F(ArticleListDrawTest, EndSumBlanksLinePricesButKeepsTheSetNoteAndTheSum) {
+    TArticleListItem member = ArticleLine("SET", "LED", 1, 500);
+    member.notPriced = true;
+    scope.Lines({ArticleLine("M", "A", 1, 12345), member});
+    Option.ENDSUM = true;
+    Screen();
+    const std::vector<std::string> texts = Texts(canvas);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "123,45"), 1);
+    EXPECT_EQ(At(canvas, "123,45").y, At(canvas, ArtikellisteText(ALT_ColourNote)).y);
+    EXPECT_TRUE(Has(canvas, " "));
+    EXPECT_TRUE(Has(canvas, "siehe Set"));
+}
+
+TEST_F(ArticleListDrawTest, SumBlockWithTheDiscount) {
+    struct Case {
+        std::int32_t price;
+        std::vector<std::string> rows;  // the sum, the discount, the total
+    };
+    for (const Case& c :
+         {Case{123456, {"1234,56", "-61,72", "1172,84"}}, Case{1000, {"10,00", "-0,50", "9,50"}}}) {
+        RecordingCanvas drawn;
+        scope.Lines({ArticleLine("M", "A", 1, c.price)});
+        SpecialDiscount = 5;
+        TArticleList built;
+        DrawArticleList(built, drawn, 809, 449, TArticleListDrawArt{});
+        // The line's own price stands above; the sum is the last text of that price.
+        const RecordingCanvas::Written sum = Last(drawn, c.rows[0]);
+        EXPECT_EQ(sum.y, At(drawn, ArtikellisteText(ALT_ColourNote)).y) << c.price;
+        EXPECT_EQ(At(drawn, "Sonderrabatt 5 % ").y, sum.y + 10) << c.price;
+        EXPECT_EQ(At(drawn, c.rows[1]).y, sum.y + 10) << c.price;
+        EXPECT_EQ(At(drawn, c.rows[2]).y, sum.y + 20 + 1) << c.price;
+    }
+}
+
+TEST_F(ArticleListDrawTest, ASumOfNothingIsOnRequestAndStillShowsTheDiscount) {
+    scope.Lines({ArticleLine("M", "A", 1, 0)});
+    SpecialDiscount = 3;
+    Screen();
+    const std::vector<std::string> texts = Texts(canvas);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Auf Anfrage"), 2);  // the line and the sum
+    EXPECT_TRUE(Has(canvas, "Sonderrabatt 3 % "));
+}
+
+TEST_F(ArticleListDrawTest, APartsListHasNoPricesAndAsksForDescriptions) {
+    scope.Lines({ArticleLine("M", "A", 1, 12345)});
+    SpecialDiscount = 5;
+    test::RecordingPrinter printer;
+    test::PrinterScope printerScope(printer);
+    ASSERT_TRUE(PrintArticleList(list, false, false, ""));
+    ASSERT_EQ(printer.jobs.size(), 1u);
+    const RecordingCanvas& page = printer.jobs[0].canvas;
+    EXPECT_EQ(printer.jobs[0].title, "Tesk3 Stückliste");
+    EXPECT_TRUE(printer.jobs[0].ended);
+    EXPECT_TRUE(Has(page, "Stückliste"));
+    EXPECT_FALSE(Has(page, "Preis inkl. MwSt."));
+    EXPECT_FALSE(Has(page, "123,45"));
+    EXPECT_FALSE(Has(page, "Sonderrabatt 5 % "));
+    EXPECT_FALSE(Has(page, DruckText(4)));  // no maker block
+    const TArticleList_FlagSet flags = scope.Lister().flags.back();
+    EXPECT_TRUE(flags.Contains(ALF_Print));
+    EXPECT_TRUE(flags.Contains(ALF_Descr));
+}
+
+TEST_F(ArticleListDrawTest, ACancelledDialogPrintsNothing) {
+    scope.Lines({ArticleLine("M", "A", 1, 100)});
+    test::RecordingPrinter printer;
+    printer.answer = false;
+    test::PrinterScope printerScope(printer);
+    EXPECT_FALSE(PrintArticleList(list, true, false, ""));
+    EXPECT_EQ(printer.dialogs, 1);
+    EXPECT_TRUE(printer.jobs.empty());
+}
+
+// The y of every line number on each page of a printed job, page by page.
+std::vector<std::vector<std::int32_t>> LineTops(const RecordingCanvas& c) {
+    std::vector<std::vector<std::int32_t>> pages(1);
+    std::size_t written = 0;
+    for (const std::string& line : c.lines) {
+        if (line == "newpage") pages.emplace_back();
+        if (line.rfind("text ", 0) != 0) continue;
+        const RecordingCanvas::Written& w = c.written[written++];
+        if (w.text.size() >= 2 && w.text.back() == '.' &&
+            std::all_of(w.text.begin(), w.text.end() - 1, ::isdigit))
+            pages.back().push_back(w.y);
+    }
+    return pages;
+}
+
+TEST_F(ArticleListDrawTest, PagesBreakBeforeALineWithoutSixLineHeightsAndRepeatTheHeads) {
+    scope.ManyLines(60);
+    test::RecordingPrinter printer;
+    printer.pageWidth = 2100;
+    printer.pageHeight = 1000;
+    test::PrinterScope printerScope(printer);
+    ASSERT_TRUE(PrintArticleList(list, true, false, ""));
+    const test::RecordingPrinter::Job& job = printer.jobs.at(0);
+    EXPECT_EQ(job.title, "Tesk3 Bestellung");
+    const std::vector<std::vector<std::int32_t>> pages = LineTops(job.canvas);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(job.pages, static_cast<int>(pages.size()));
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        ASSERT_FALSE(pages[p].empty()) << p;
+        for (const std::int32_t y : pages[p]) EXPECT_LE(y + 6 * 10, 1000) << p;
+        // A line of four heights more would not have left six line heights.
+        if (p + 1 < pages.size()) EXPECT_GT(pages[p].back() + 40 + 6 * 10, 1000) << p;
+    }
+    for (int n = 2; n <= static_cast<int>(pages.size()); ++n)
+        EXPECT_TRUE(Has(job.canvas, "Seite " + std::to_string(n) + " Bestellung ; 03.08.2022")) << n;
+    const std::vector<std::string> texts = Texts(job.canvas);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Artikelnr."), static_cast<long>(pages.size()));
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Bestellung"), 1);
+}
+
+TEST_F(ArticleListDrawTest, TheMemoIsWrappedOnPaperOnly) {
+    scope.Lines({ArticleLine("M", "A", 1, 100)});
+    MemoArtikelliste = "eins zwei drei";
+    Screen();
+    EXPECT_FALSE(Has(canvas, "eins "));
+
+    test::RecordingPrinter printer;
+    printer.pageWidth = 2100;
+    test::PrinterScope printerScope(printer);
+    ASSERT_TRUE(PrintArticleList(list, true, false, "eins zwei drei"));
+    EXPECT_TRUE(Has(printer.jobs.at(0).canvas, "eins zwei drei "));
+}
+
+TEST_F(ArticleListDrawTest, AMemoBreaksThePageWhenOneMoreLineDoesNotFit) {
+    scope.Lines({ArticleLine("M", "A", 1, 100)});
+    test::RecordingPrinter printer;
+    printer.pageWidth = 2100;
+    printer.pageHeight = 600;
+    test::PrinterScope printerScope(printer);
+    // Every word a line of its own: the usable width is narrower than two words.
+    std::string memo;
+    for (int i = 0; i < 40; ++i) memo += std::string(80, 'w') + std::to_string(i % 10) + " ";
+    ASSERT_TRUE(PrintArticleList(list, true, false, memo));
+    const RecordingCanvas& c = printer.jobs.at(0).canvas;
+    EXPECT_GE(printer.jobs[0].pages, 2);
+    // Each memo line fits below the page height; the one after a break would not have.
+    std::int32_t last = 0;
+    std::size_t written = 0;
+    for (const std::string& line : c.lines) {
+        if (line == "newpage" && last > 0) EXPECT_GT(last + 10, 600);
+        if (line.rfind("text ", 0) != 0) continue;
+        const RecordingCanvas::Written& w = c.written[written++];
+        if (w.text.rfind("www", 0) == 0) {
+            EXPECT_LE(w.y, 600);
+            last = w.y;
+        }
+    }
+}
+
+TEST_F(ArticleListDrawTest, AnOverflowedListSaysLinesAreMissing) {
+    scope.ManyLines(kArticleListMaxLines + 1);
+    Screen();
+    EXPECT_TRUE(list.overflow);
+    EXPECT_TRUE(Has(canvas, ArtikellisteText(ALT_LinesMissing)));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,86 @@
+// The article list window's rules headless: the empty slot, the messages of a showing, the wheel, the
+// export name and the check boxes.
+#include "output/article_list_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "output/article_list_draw.h"
+#include "platform/message_box.h"
+#include "support/printed_pages_kit.h"
+#include "support/recording_canvas.h"
+
+namespace kv {
+namespace {
+
+class ArticleListRulesTest : public ::testing::Test {
+protected:
+    ArticleListRulesTest() { platform::SetMessageBoxes(&boxes); }
+    ~ArticleListRulesTest() override { platform::SetMessageBoxes(nullptr); }
+    test::PrintedPagesScope scope;
+    test::RecordingBoxes boxes;
+    test::RecordingCanvas canvas;
+    TArticleListRules rules;
+};
+
+TEST_F(ArticleListRulesTest, NothingToListIsSaidAndTheWindowCloses) {
+    EXPECT_FALSE(rules.FormShow());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Es ist nichts da, was ausgegeben werden könnte.");
+    scope.ManyLines(1);
+    EXPECT_TRUE(rules.FormShow());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(ArticleListRulesTest, ABuildErrorIsSaidOncePerShowingAndNeverRebuiltOnRepaints) {
+    scope.ManyLines(1);
+    scope.Lister().raises = true;
+    ASSERT_TRUE(rules.FormShow());
+    rules.Paint(canvas, 809, 449);
+    ASSERT_TRUE(rules.TakeMessage().has_value());
+    const std::size_t fills = scope.Lister().flags.size();
+    rules.Paint(canvas, 809, 449);
+    EXPECT_FALSE(rules.TakeMessage().has_value());
+    EXPECT_EQ(scope.Lister().flags.size(), fills);
+    EXPECT_EQ(canvas.written.back().text, canvas.written.front().text);  // the box shows the error
+    // The next showing tries again.
+    scope.Lister().raises = false;
+    ASSERT_TRUE(rules.FormShow());
+    rules.Paint(canvas, 809, 449);
+    EXPECT_FALSE(rules.TakeMessage().has_value());
+    EXPECT_EQ(rules.ArticleList.count, 1);
+}
+
+TEST_F(ArticleListRulesTest, AnOverflowIsSaidOncePerShowingAndThePaintBoxGrows) {
+    scope.ManyLines(kArticleListMaxLines + 1);
+    ASSERT_TRUE(rules.FormShow());
+    rules.Paint(canvas, 809, 449);
+    EXPECT_EQ(rules.TakeMessage(), ArtikellisteText(ALT_LinesMissing));
+    EXPECT_GT(rules.PaintBoxHeight(), kArticleListMaxLines * 40);
+    rules.Paint(canvas, 809, rules.PaintBoxHeight());
+    EXPECT_FALSE(rules.TakeMessage().has_value());
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_EQ(rules.PaintBoxHeight(), kPaintBoxStartHeight);
+    rules.Paint(canvas, 809, 449);
+    EXPECT_TRUE(rules.TakeMessage().has_value());
+}
+
+TEST(WheelScroll, SixteenPixelsAStepWithinTheRange) {
+    EXPECT_EQ(WheelScroll(0, 100, true), 16);
+    EXPECT_EQ(WheelScroll(90, 100, true), 100);
+    EXPECT_EQ(WheelScroll(20, 100, false), 4);
+    EXPECT_EQ(WheelScroll(10, 100, false), 0);
+}
+
+TEST(ArticleExportTarget, TxtIsAppendedUnlessTheNameHoldsIt) {
+    struct Case {
+        const char* chosen;
+        const char* file;
+    };
+    for (const Case& c :
+         {Case{"/e/x", "/e/x.txt"}, Case{"/e/x.TXT", "/e/x.TXT.txt"}, Case{"/e/x.txt", "/e/x.txt"},
+          Case{"/e/a.txt.bak", "/e/a.txt.bak"}, Case{"x", "/export/x.txt"}})
+        EXPECT_EQ(ArticleExportTarget(c.chosen, "/export"), c.file) << c.chosen;
+}
+
+}  // namespace
+}  // namespace kv

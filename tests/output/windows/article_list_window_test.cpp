@@ -1,0 +1,177 @@
+// The article list window under Qt, driven by QTest: the empty slot, the growing paint box and the
+// wheel, the disabled prints, the check boxes, the export name and what a grab of the window shows.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QImage>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <filesystem>
+#include <functional>
+
+#include "output/article_list_draw.h"
+#include "output/windows/article_list_window.h"
+#include "platform/message_box.h"
+#include "support/file_bytes.h"
+#include "support/platform_fakes.h"
+#include "support/printed_pages_kit.h"
+#include "support/qt_app.h"
+
+namespace kv {
+namespace {
+
+using test::ArticleLine;
+
+class ArticleListWindowTest : public ::testing::Test {
+protected:
+    ArticleListWindowTest() { platform::SetMessageBoxes(&boxes); }
+    ~ArticleListWindowTest() override { platform::SetMessageBoxes(nullptr); }
+
+    // Shows the window modally; `inside` runs in its loop, then the window is closed (a guard closes
+    // it should `inside` not return to the loop).
+    void Modal(bool planOk, const std::function<void()>& inside) {
+        QTimer::singleShot(50, &window, [&] {
+            inside();
+            window.close();
+        });
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &window, [&] { window.reject(); });
+        guard.start(10000);
+        window.ShowModalParam(planOk);
+    }
+    void Wheel(bool down) {
+        QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, down ? -120 : 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(window.ScrollBox1->viewport(), &event);
+    }
+
+    QApplication& app = test::OffscreenApplication();  // before any widget
+    test::PrintedPagesScope scope;
+    test::RecordingBoxes boxes;
+    TForm_articlelist window;
+};
+
+TEST_F(ArticleListWindowTest, AnEmptySlotSaysSoAndCloses) {
+    bool stillOpen = true;
+    QTimer::singleShot(2000, &window, [&] {
+        stillOpen = window.isVisible();
+        window.reject();
+    });
+    window.ShowModalParam(true);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Es ist nichts da, was ausgegeben werden könnte.");
+    EXPECT_EQ(boxes.shown[0].caption, "");
+    EXPECT_FALSE(stillOpen && window.isVisible());
+}
+
+TEST_F(ArticleListWindowTest, APlanWithErrorsMayNotBePrintedOrExported) {
+    scope.ManyLines(2);
+    Modal(false, [&] {
+        EXPECT_FALSE(window.Button_printorder->isEnabled());
+        EXPECT_FALSE(window.Button_printlist->isEnabled());
+        EXPECT_FALSE(window.BnExport->isEnabled());
+        EXPECT_TRUE(window.BnClose->isEnabled());
+    });
+    Modal(true, [&] { EXPECT_TRUE(window.Button_printorder->isEnabled()); });
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(ArticleListWindowTest, SixtyLinesGrowThePaintBoxAndTheWheelScrollsSixteenPixels) {
+    scope.ManyLines(60);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (int i = 0; i < 50 && window.PaintBox1->height() <= kPaintBoxStartHeight; ++i) QTest::qWait(20);
+    EXPECT_GT(window.PaintBox1->height(), 60 * 4 * 10);
+    QTest::qWait(50);
+    QScrollBar* bar = window.ScrollBox1->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0);
+    Wheel(true);
+    EXPECT_EQ(bar->value(), 16);
+    Wheel(true);
+    EXPECT_EQ(bar->value(), 32);
+    Wheel(false);
+    EXPECT_EQ(bar->value(), 16);
+    Wheel(false);
+    Wheel(false);
+    EXPECT_EQ(bar->value(), 0);
+    window.close();
+}
+
+TEST_F(ArticleListWindowTest, CheckBoxesWriteTheirOptionsAtOnce) {
+    scope.ManyLines(1);
+    window.show();
+    QTest::mouseClick(window.CB_Pics, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(Option.PWPICS);
+    std::string ini = test::ReadFileText(scope.Ini());
+    EXPECT_NE(ini.find("PWPICS=1"), std::string::npos) << ini;
+    QTest::mouseClick(window.CB_Endsumme, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_TRUE(Option.ENDSUM);
+    ini = test::ReadFileText(scope.Ini());
+    EXPECT_NE(ini.find("ENDSUM=1"), std::string::npos) << ini;
+    window.close();
+}
+
+TEST_F(ArticleListWindowTest, AnExportTypedInCapitalsGetsItsTxtAppended) {
+    scope.ManyLines(2);
+    test::ScriptedFileDialogs dialogs;
+    const std::string typed = scope.dir.File("x.TXT");
+    dialogs.script = {typed, std::nullopt};
+    window.show();
+    QTest::qWait(50);
+    QTest::mouseClick(window.BnExport, Qt::LeftButton);
+    EXPECT_TRUE(std::filesystem::exists(typed + ".txt"));
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].request.folder, Option.EXPORTPATH);
+    EXPECT_TRUE(std::filesystem::is_directory(Option.EXPORTPATH));
+    EXPECT_EQ(dialogs.asked[0].request.filter, "KAVENTO Planungsdaten (*.txt)|*.txt");
+    EXPECT_EQ(dialogs.asked[0].request.proposedName, "XXXXX20220803140509.txt");
+    // A cancel writes nothing and says nothing.
+    QTest::mouseClick(window.BnExport, Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown.empty());
+    window.close();
+}
+
+TEST_F(ArticleListWindowTest, AFailedExportIsShown) {
+    scope.ManyLines(1);
+    test::ScriptedFileDialogs dialogs;
+    dialogs.script = {scope.dir.File("no/such/folder/x.txt")};
+    window.show();
+    QTest::qWait(50);
+    QTest::mouseClick(window.BnExport, Qt::LeftButton);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(ArtikellisteText(ALT_ExportFailed)), std::string::npos);
+    window.close();
+}
+
+TEST_F(ArticleListWindowTest, AGrabShowsTheNumberedLinesRedErrorsAndTheSumBlock) {
+    scope.ManyLines(3, 12345);
+    scope.Lines({ArticleLine("M", "R", 1, 100)}, 2);
+    Kojen.Koje[1].Ketten[2].Fehler.Include(TKettenFehler::TKFRaummasse);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+    const QImage bild = window.PaintBox1->grab().toImage();
+    int rot = 0, dunkel = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 80 && c.blue() < 80) ++rot;
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++dunkel;
+        }
+    EXPECT_GT(rot, 20);
+    EXPECT_GT(dunkel, 200);
+    // What was drawn: four numbered lines and the sum of them all.
+    EXPECT_EQ(window.Rules().ArticleList.count, 4);
+    EXPECT_EQ(window.Rules().ArticleList.sum, 3 * 12345 + 100);
+    window.close();
+}
+
+}  // namespace
+}  // namespace kv
