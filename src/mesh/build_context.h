@@ -13,4 +13,17 @@ TBuildContext& CurrentBuild();
 // Back to the start values (tests, new plan).
 void ResetBuildContext();
 
+// Puts the build context back when the scope ends, also on an exception: a dispatcher sets the door value
+// and the doors flag of one build inside it.
+class BuildContextScope {
+public:
+    BuildContextScope() : saved_(CurrentBuild()) {}
+    ~BuildContextScope() { CurrentBuild() = saved_; }
+    BuildContextScope(const BuildContextScope&) = delete;
+    BuildContextScope& operator=(const BuildContextScope&) = delete;
+
+private:
+    TBuildContext saved_;
+};
+
 }  // namespace kv

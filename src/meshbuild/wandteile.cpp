@@ -24,15 +24,7 @@ TVector P(std::int32_t x, std::int32_t y, std::int32_t z) {
 void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId t) {
     const std::int32_t d2 = d / 2;
     MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, h, 0), P(0, h, 0)}, t);
-    MeshAddQuadTex(mesh, {P(40, 40, d), P(w - 40, 40, d), P(w - 40, h - 40, d), P(40, h - 40, d)},
-                   SpiegelTexture);
-    // The picture's frame is cut off the glass at the sides; a mirror without width keeps the whole picture.
-    if (mesh.polygonCount > 0 && w != 0) {
-        const TMeshPolygon& glas = mesh.polygons[mesh.polygonCount];
-        const float rand = 80.0f / static_cast<float>(w);
-        mesh.vertices[glas.corners[1]].u = rand;
-        mesh.vertices[glas.corners[2]].u = 1.0f - rand;
-    }
+    AddSpiegelflaeche(mesh, w, h, d);
     MeshAddQuadTex(mesh, {P(0, 0, 0), P(0, h, 0), P(0, h, d2), P(0, 0, d2)}, t);
     MeshAddQuadTex(mesh, {P(w, 0, 0), P(w, h, 0), P(w, h, d2), P(w, 0, d2)}, t);
     MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, 0, d2), P(0, 0, d2)}, t);
@@ -43,7 +35,21 @@ void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_
     MeshAddQuadTex(mesh, {P(w - 40, h - 40, d), P(w, h, d2), P(w, 0, d2), P(w - 40, 40, d)}, t);
 }
 
-// Nominal width 63: a glass on a board, the whole turned to face the room.
+}  // namespace
+
+void AddSpiegelflaeche(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d) {
+    const std::int32_t n = mesh.polygonCount;
+    MeshAddQuadTex(mesh, {P(40, 40, d), P(w - 40, 40, d), P(w - 40, h - 40, d), P(40, h - 40, d)},
+                   SpiegelTexture);
+    // The picture's frame is cut off the glass at the sides; a mirror without width keeps the whole picture.
+    if (mesh.polygonCount > n && w != 0) {
+        const TMeshPolygon& glas = mesh.polygons[mesh.polygonCount];
+        const float rand = 80.0f / static_cast<float>(w);
+        mesh.vertices[glas.corners[1]].u = rand;
+        mesh.vertices[glas.corners[2]].u = 1.0f - rand;
+    }
+}
+
 void Brettspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId t) {
     MeshMakeBoxUpright(mesh, h, w, d, t);
     ScratchMesh glas;
@@ -52,8 +58,6 @@ void Brettspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t
     PlaceAndAppend(mesh, glas, Place(d, 25, 25));
     MeshTransform(mesh, w, 0, 0, -90.0f, 0.0f, 0.0f);
 }
-
-}  // namespace
 
 void BuildHaengespiegel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box) {
     MeshClear(mesh);

@@ -17,6 +17,13 @@ namespace kv {
 // Type 35: a framed mirror (nominal width 58) or a mirror on a board (63), hung at 1200; other nominal
 // widths build nothing.
 void BuildHaengespiegel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
+// The glass of a framed mirror w x h at the front z = d, inset 40 on every side, "Spiegel.bmp" once; its
+// lower corners take u 80 / w and 1 - 80 / w, so that the picture's frame is cut off at the sides (the
+// upper corners keep 1 and 0). Added to the mesh.
+void AddSpiegelflaeche(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d);
+// A mirror on a board: the board h high, w wide, d deep in the texture and a 5-mm glass 25 in from each
+// edge in front of it, the whole turned to face the room (x 0..w, z 0..d + 5). A fresh mesh.
+void Brettspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId t);
 // Types 36 (wall shelf at 1300), 37 (glass shelf at 800) and 141 (mirror plate above 800).
 void BuildWandbord(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
 // Type 34: one upright board, its thickness the row's width.

@@ -25,16 +25,7 @@ struct Tesk3ArticleArgs {
 };
 
 // Puts the build context (door value, doors shown) back when the scope ends, also on an exception.
-class Tesk3BuildContextScope {
-public:
-    Tesk3BuildContextScope() : saved_(CurrentBuild()) {}
-    ~Tesk3BuildContextScope() { CurrentBuild() = saved_; }
-    Tesk3BuildContextScope(const Tesk3BuildContextScope&) = delete;
-    Tesk3BuildContextScope& operator=(const Tesk3BuildContextScope&) = delete;
-
-private:
-    TBuildContext saved_;
-};
+using Tesk3BuildContextScope = BuildContextScope;
 
 // Whether the element mesh builders build the article (types 3, 26, 43 to 46 and 53; series 7 and 64 with
 // types 1, 2, 4, 8, 47, 48, 56 and 63 to 68).

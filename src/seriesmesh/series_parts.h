@@ -1,0 +1,34 @@
+// The pieces that more than one series family builds alike: the comfort beds' head-board profile, the
+// 4-mm back panel, the board on legs that stands on a cupboard and the bar handle. The pillow of the
+// series beds is the general beds' MakeKissen (meshbuild/bett_teile.h).
+#pragma once
+
+#include <cstdint>
+
+#include "catalogue/catalogue_rows.h"
+#include "mesh/bounding_box.h"
+#include "mesh/mesh_data.h"
+#include "mesh/mesh_profiles.h"
+#include "mesh/mesh_types.h"
+
+namespace kv {
+
+// Where the upholstered head and foot boards of the comfort beds lie in their 512 x 256 picture: the
+// eight points of the upper and lower edge, x evenly from 10 to 499.
+const TTexturProfil& KomfortbettProfil();
+
+// A back panel 4 thick: x 16..width - 16, y foot + 16..height - 16, z 0..4. A fresh mesh.
+void MakeSerienRueckwand(TMeshData2& mesh, std::int32_t height, std::int32_t width, std::int32_t foot,
+                         TextureId texture);
+
+// A board on four legs that stands on a cupboard (a TV board, a top unit), from its accessory master row:
+// width +96, height +98, depth +100 in cm. The 16-thick top lies flat with its upper face at the height
+// and its front edge bowed out 50 at the middle (z 0..depth); four aluminium legs of radius 30, 80 in from
+// the sides, 80 from the back and 130 from the front. A fresh mesh; box := its box.
+void MakeSerienAufsatz(TMeshData2& mesh, const TDataZubArrayEntry& zub, TBoundingbox& box);
+
+// An aluminium bar handle `length` long (115 or 230) on two 15-wide feet at its ends, standing 20 out along
+// +z, lying along x centred on x = 0, moved `y` up (-2 for Tolva2, 0 for Olvena). A fresh mesh.
+void MakeSerienStangengriff(TMeshData2& mesh, std::int32_t length, float y);
+
+}  // namespace kv
