@@ -20,10 +20,12 @@ TVector P(std::int32_t x, std::int32_t y, std::int32_t z) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
 }
 
-// Nominal width 58: back, glass, half-deep sides and the bevels from the outer edge to the glass.
-void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId t) {
+}  // namespace
+
+void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId back,
+                   TextureId t) {
     const std::int32_t d2 = d / 2;
-    MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, h, 0), P(0, h, 0)}, t);
+    MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, h, 0), P(0, h, 0)}, back);
     AddSpiegelflaeche(mesh, w, h, d);
     MeshAddQuadTex(mesh, {P(0, 0, 0), P(0, h, 0), P(0, h, d2), P(0, 0, d2)}, t);
     MeshAddQuadTex(mesh, {P(w, 0, 0), P(w, h, 0), P(w, h, d2), P(w, 0, d2)}, t);
@@ -34,8 +36,6 @@ void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_
     MeshAddQuadTex(mesh, {P(0, 0, d2), P(40, 40, d), P(40, h - 40, d), P(0, h, d2)}, t);
     MeshAddQuadTex(mesh, {P(w - 40, h - 40, d), P(w, h, d2), P(w, 0, d2), P(w - 40, 40, d)}, t);
 }
-
-}  // namespace
 
 void AddSpiegelflaeche(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d) {
     const std::int32_t n = mesh.polygonCount;
@@ -63,7 +63,7 @@ void BuildHaengespiegel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBo
     MeshClear(mesh);
     const TextureId t = ColourTexture(row.Farbe());
     if (row.BreiteN() == 58)
-        Rahmenspiegel(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), t);
+        Rahmenspiegel(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), t, t);
     else if (row.BreiteN() == 63)
         Brettspiegel(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), t);
     MeshTranslate(mesh, 0, kSpiegelHoehe, 0);

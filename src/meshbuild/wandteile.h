@@ -21,6 +21,10 @@ void BuildHaengespiegel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBo
 // lower corners take u 80 / w and 1 - 80 / w, so that the picture's frame is cut off at the sides (the
 // upper corners keep 1 and 0). Added to the mesh.
 void AddSpiegelflaeche(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d);
+// The framed mirror of nominal width 58, w x h, d deep, added to the mesh: the back in `back`, the glass,
+// half-deep sides and the bevels from the outer edge to the glass in `t`.
+void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId back,
+                   TextureId t);
 // A mirror on a board: the board h high, w wide, d deep in the texture and a 5-mm glass 25 in from each
 // edge in front of it, the whole turned to face the room (x 0..w, z 0..d + 5). A fresh mesh.
 void Brettspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId t);

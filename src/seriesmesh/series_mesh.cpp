@@ -4,6 +4,7 @@
 #include "elements/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/build_context.h"
+#include "seriesmesh/olvena/olvena_mesh.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 
 namespace kv {
@@ -21,6 +22,12 @@ void RegisterSeriesMeshBuilders() {
                                .cuts = cuts,
                                .zub = dynamic_cast<const CZubehoerTesk3*>(args.zub)},
                               box);
+    };
+    ElementsHooks().BuildOlvenaMesh = [](TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box,
+                                         const CZubBasis* zub, float offenheit) {
+        const BuildContextScope scope;
+        CurrentBuild().doorOpening = offenheit;
+        BuildOlvenaMesh(mesh, row, box, zub);
     };
 }
 
