@@ -7,7 +7,6 @@
 #include "base/checked.h"
 
 #include "mesh/build_context.h"
-#include "mesh/handle_builders.h"
 #include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
@@ -199,6 +198,11 @@ TextureId OlvenaFrontDekor(std::uint8_t decor, std::uint8_t colourA, bool zweiGr
 
 void OlvenaRueckwand(TMeshData2& mesh, std::int32_t height, std::int32_t width, std::int32_t bottom,
                      std::uint8_t colour) {
+    // A row too low for its plinth has no room for the panel: it is left out, never built inside out.
+    if (CheckedSub(CheckedSub(height, bottom), 32) < 1 || CheckedSub(width, 32) < 1) {
+        MeshClear(mesh);
+        return;
+    }
     MakeSerienRueckwand(mesh, height, width, bottom, ColourTexture(colour));
 }
 
@@ -216,9 +220,7 @@ void OlvenaGriffBogen(TMeshData2& mesh) {
 }
 
 void OlvenaGriffStange(TMeshData2& mesh) {
-    // The other series' crosswise 115 bar sits 2 lower on its front.
-    MakeGriff115Quer(mesh);
-    MeshTranslateF(mesh, 0.0f, 2.0f, 0.0f);
+    MakeSerienStangengriff(mesh, 115, 0.0f);
 }
 
 bool OlvenaGriff(TMeshData2& mesh, std::uint8_t handle) {
@@ -267,7 +269,7 @@ void OlvenaTuerRechts(TMeshData2& mesh, const OlvenaTuerArgs& args) {
 }
 
 void MakeOlvenaAufsatz(TMeshData2& mesh, const TDataZubArrayEntry& zub, TBoundingbox& box) {
-    MakeAufsatzPlatte(mesh, zub, box);
+    MakeSerienAufsatz(mesh, zub, box);
 }
 
 }  // namespace kv

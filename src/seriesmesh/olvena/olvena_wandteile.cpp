@@ -13,6 +13,10 @@ namespace kv {
 namespace {
 
 constexpr std::uint8_t kGlasboden = 18;
+// Where the pieces hang, as the general rows' wall pieces do.
+constexpr std::int32_t kSpiegelHoehe = 1200;
+constexpr std::int32_t kWandbordHoehe = 1300;
+constexpr std::int32_t kGlasbodenHoehe = 800;
 constexpr std::int32_t kRahmenspiegel = 58;
 constexpr std::int32_t kBrettspiegel = 63;
 
@@ -37,10 +41,10 @@ void BuildOlvenaHaengespiegel(TMeshData2& mesh, const TOlvenaDataEntry& row, TBo
     const OlvenaMasse m = OlvenaMasseVon(row);
     const TextureId rahmen = ColourTexture(OlvenaKorpusFarbe(row, TOlvenaTeil::SeiteAussen));
     if (row.Offset119() == kRahmenspiegel)
-        AppendRahmenspiegel(mesh, m.w, m.h, m.d,
-                            ColourTexture(OlvenaKorpusFarbe(row, TOlvenaTeil::SeiteInnen)), rahmen);
+        Rahmenspiegel(mesh, m.w, m.h, m.d, ColourTexture(OlvenaKorpusFarbe(row, TOlvenaTeil::SeiteInnen)),
+                      rahmen);
     else if (row.Offset119() == kBrettspiegel)
-        MakeBrettspiegel(mesh, m.w, m.h, m.d, rahmen);
+        Brettspiegel(mesh, m.w, m.h, m.d, rahmen);
     MeshTranslate(mesh, 0, kSpiegelHoehe, 0);
     MeshGetBoundingbox(box, mesh);
 }
