@@ -1,6 +1,7 @@
 // The series mesh builders' entries in the element layer's hooks.
 #include "seriesmesh/series_mesh.h"
 
+#include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/build_context.h"
@@ -27,6 +28,7 @@ void RegisterSeriesMeshBuilders() {
                                          const CZubBasis* zub, float offenheit) {
         const BuildContextScope scope;
         CurrentBuild().doorOpening = offenheit;
+        CurrentBuild().doorsShown = DoorsShown;
         BuildOlvenaMesh(mesh, row, box, zub);
     };
 }

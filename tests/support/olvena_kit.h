@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_rows.h"
+#include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "mesh/build_context.h"
@@ -41,7 +42,8 @@ using OlvenaMeshBuild = std::function<void(TMeshData2& mesh, const TOlvenaDataEn
                                            const CZubBasis* zub, float offenheit)>;
 
 // Sweeps every kind byte of each template row on a few size sets (cm: W, H, D, and the placeholder's
-// +96), plinth kinds 0 to 2 and an unknown one, doors shown and hidden, door values 0, 45, 90 and -100,
+// +96), plinth kinds 0 to 2 and an unknown one, doors shown and hidden (the plan's switch and the build
+// context's flag; the switch is reset afterwards), door values 0, 45, 90 and -100,
 // with `zub` (may be null) on every second kind: each build must pass the mesh audit, leave the row and
 // the list as they were and put the build context back.
 inline ::testing::AssertionResult SweepOlvenaMesh(const OlvenaMeshBuild& build,
@@ -69,6 +71,7 @@ inline ::testing::AssertionResult SweepOlvenaMesh(const OlvenaMeshBuild& build,
                         row.SetBreiteN(m.breiteN);
                         row.SetSockel(m.sockel);
                         const TOlvenaDataEntry vorher = row;
+                        DoorsShown = tueren;  // the plan's switch, which the element layer's hook reads
                         CurrentBuild().doorsShown = tueren;
                         const TBuildContext kontext = CurrentBuild();
                         TBoundingbox box;
@@ -82,9 +85,10 @@ inline ::testing::AssertionResult SweepOlvenaMesh(const OlvenaMeshBuild& build,
                         if (row.bytes != vorher.bytes) return where() << "the row changed";
                         if (zub && ZubIndizes(*zub) != zubVorher) return where() << "the list changed";
                         if (CurrentBuild().doorsShown != kontext.doorsShown ||
-                            CurrentBuild().doorOpening != kontext.doorOpening)
+                            CurrentBuild().doorOpening != kontext.doorOpening || DoorsShown != tueren)
                             return where() << "the build context was not put back";
                     }
+    ResetElementGlobals();
     return ::testing::AssertionSuccess();
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/build_context.h"
@@ -108,6 +109,15 @@ TEST_F(OlvenaMesh, TheElementsHookBuildsWithTheElementsDoorValue) {
         EXPECT_TRUE(NearBox(box, otherBox));
         EXPECT_EQ(CurrentBuild().doorOpening, 5.0f);
     }
+    // The plan's switch hides the doors; the build context's flag is put back.
+    CurrentBuild().doorsShown = false;
+    Build(*other, otherBox, Row(16));
+    CurrentBuild().doorsShown = true;
+    DoorsShown = false;
+    ElementsHooks().BuildOlvenaMesh(*mesh, Row(16), box, nullptr, 0.0f);
+    ResetElementGlobals();
+    EXPECT_TRUE(SameMesh(*mesh, *other));
+    EXPECT_TRUE(CurrentBuild().doorsShown);
 }
 
 TEST_F(OlvenaMesh, SweepWithATopUnitInTheList) {
