@@ -132,7 +132,7 @@ const std::vector<MeshBuilder>& Registry() {
         std::vector<MeshBuilder> all;
         for (auto family : {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders, DoorBuilders,
                             FieldDoorBuilders, ElementBuilders, BedBuilders, Tesk3TeileBuilders,
-                            Tesk3Builders, Tesk3InnenBuilders, CabinetBuilders}) {
+                            Tesk3Builders, Tesk3InnenBuilders, CabinetBuilders, OlvenaBuilders}) {
             std::vector<MeshBuilder> part = family();
             all.insert(all.end(), part.begin(), part.end());
         }

@@ -107,6 +107,7 @@ std::vector<MeshBuilder> Tesk3TeileBuilders();  // builders_tesk3_teile.cpp
 std::vector<MeshBuilder> Tesk3Builders();       // builders_tesk3.cpp
 std::vector<MeshBuilder> Tesk3InnenBuilders();  // builders_tesk3_innen.cpp
 std::vector<MeshBuilder> CabinetBuilders();     // builders_cabinet.cpp
+std::vector<MeshBuilder> OlvenaBuilders();      // builders_olvena.cpp
 
 // A further picture of the gallery: a builder run with some of its arguments changed ("name=value"),
 // saved as FOLDER/<file>.png.
@@ -147,6 +148,11 @@ bool BuildArticle(kv::TMeshData2& mesh, const std::string& number, const std::st
 // master table for the series that number their accessories there).
 bool BuildTesk3Article(kv::TMeshData2& mesh, std::int32_t index, const ArticleOptions& options,
                        std::string& error);
+
+// The Olvena part of it: row `index` of the Olvena table, the accessory rows (top units) from the master
+// table.
+bool BuildOlvenaArticle(kv::TMeshData2& mesh, std::int32_t index, const ArticleOptions& options,
+                        std::string& error);
 
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);
