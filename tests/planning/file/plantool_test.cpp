@@ -84,8 +84,8 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
     EXPECT_GT(tesk3, 0) << out;
 }
 
-// The series sample plan: every element of its TESK5 run and its split wardrobe has polygons, the complete
-// wardrobe its three compartments beside its end panel (3 x 996 + 16 wide).
+// The series sample plan: every element of its TESK5 run and its split wardrobe, and of the Olvena corner,
+// has polygons, the complete wardrobe its three compartments beside its end panel (3 x 996 + 16 wide).
 TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SERIES_PLAN + " --meshes", out), 0) << out;
@@ -100,7 +100,7 @@ TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
         if (line.find("T700-300-6D-WS") != std::string::npos)
             EXPECT_NE(line.find("..3004 x"), std::string::npos) << line;
     }
-    EXPECT_EQ(meshes, 5) << out;
+    EXPECT_EQ(meshes, 5 + 3) << out;
 }
 
 // The sample plan shows well: every room names the pictures the room form gives a new room, and no chain
