@@ -1,5 +1,5 @@
-// Tesk3 articles built through the series dispatcher: a wardrobe with drawers, fittings, lamps and doors,
-// and the gallery's preview of it.
+// Series articles built through their dispatchers: a Tesk3 wardrobe with drawers, fittings, lamps and
+// doors, and the gallery's preview of it; an Olvena two-door chest with a top unit, and the design bed.
 //
 // Target: a family's typical article under 2 ms (release build), and so the 300-cm complete wardrobe with a
 // full interior in each of its three compartments.
@@ -10,9 +10,11 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
+#include "elements/zubehoer/zub_element.h"
 #include "mesh/bounding_box.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_data.h"
+#include "seriesmesh/olvena/olvena_mesh.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 
 namespace {
@@ -135,5 +137,73 @@ void BM_Tesk3Komplettschrank(benchmark::State& state) {
     state.counters["polygons"] = mesh->polygonCount;
 }
 BENCHMARK(BM_Tesk3Komplettschrank)->Unit(benchmark::kMicrosecond);
+
+// ---- Olvena ---------------------------------------------------------------------------------------------
+
+// A row of the Olvena table: 100 x 80 x 42 cm, front 180 with bowed handles, on four feet.
+kv::TOlvenaDataEntry OlvenaZeile(std::uint8_t kind) {
+    kv::TOlvenaDataEntry row;
+    row.SetArtikelname(kind);
+    row.SetAussenfarbe(2);
+    row.SetFarbe(2);
+    row.SetFarbe3(2);
+    row.SetFront(180);
+    row.SetGriff(3);
+    row.SetSockel(1);
+    row.SetOffset119(100);
+    row.SetOffset123(80);
+    row.SetOffset127(42);
+    return row;
+}
+
+// The top unit of the accessory master table, published for the benchmark's run.
+struct OlvenaAufsatz {
+    OlvenaAufsatz() {
+        kv::TDataZubArrayEntry row;
+        row.SetZubehoername(121);
+        row.SetBreiteN(60);
+        row.SetHoeheN(30);
+        row.SetTiefeN(40);
+        row.SetFarbe(2);
+        kv::DataZubArray.Assign(std::vector{row});
+        list.AddZub(1, 1, kv::TMROlvena);
+    }
+    ~OlvenaAufsatz() { kv::DataZubArray.Free(); }
+    kv::CZubElement list;
+};
+
+void BM_OlvenaTuerenkommodeMitAufsatz(benchmark::State& state) {
+    const OlvenaAufsatz zub;
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TOlvenaDataEntry row = OlvenaZeile(16);
+    row.SetCode110(3);
+    row.SetCode112(1);
+    kv::ResetBuildContext();
+    kv::CurrentBuild().doorOpening = 30.0f;
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildOlvenaMesh(*mesh, row, box, &zub.list);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    state.counters["polygons"] = mesh->polygonCount;
+    kv::ResetBuildContext();
+}
+BENCHMARK(BM_OlvenaTuerenkommodeMitAufsatz)->Unit(benchmark::kMicrosecond);
+
+void BM_OlvenaDesignbett(benchmark::State& state) {
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TOlvenaDataEntry row = OlvenaZeile(1);
+    row.SetHoeheN(83);
+    row.SetOffset119(160);
+    row.SetOffset123(90);
+    row.SetOffset127(200);
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildOlvenaMesh(*mesh, row, box, nullptr);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    state.counters["polygons"] = mesh->polygonCount;
+}
+BENCHMARK(BM_OlvenaDesignbett)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
