@@ -43,6 +43,7 @@
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
 #include "scene/windows/wall_object_window.h"
+#include "seriesmesh/olvena/olvena_mesh.h"
 #include "seriesmesh/palvo/palvo_linie.h"
 #include "seriesmesh/series_mesh.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
@@ -209,6 +210,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     UiHooks().BuildTesk3ArticlePreviewMesh = BuildTesk3ArticlePreviewMesh;
     UiHooks().BuildTolva2PreviewMesh = BuildTolva2PreviewMesh;
     UiHooks().BuildPalvoPreviewMesh = BuildPalvoPreviewMesh;
+    UiHooks().BuildOlvenaPreviewMesh = BuildOlvenaPreviewMesh;
     UiHooks().ExportGrundriss = [](const std::string& file) { ExportGrundriss(file); };
     UiHooks().ExportKranz = [](const std::string& file) { ExportKranz(file); };
     UiHooks().BuildPreviewElementMesh = BuildPreviewElementMesh;

@@ -225,6 +225,7 @@ struct TDataZubArrayEntry : RowBytes<132> {
 // Block 4: Olvena articles (131 bytes).
 struct TOlvenaDataEntry : RowBytes<131> {
     KV_ARTICLE_HEAD
+    KV_FIELD(std::uint8_t, Farbe3, 94)        // second colour: inner faces, back panel, shelves
     KV_TEXT(Kennung, 53, 15)                  // short text: the name of the article's line
     KV_FIELD(std::uint8_t, Gruppe, 108)       // group 0..5
     KV_FIELD(std::uint8_t, Artikelname, 109)  // kind 0..21 (21: custom-width panel)

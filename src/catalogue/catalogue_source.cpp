@@ -274,6 +274,7 @@ struct Table<TOlvenaDataEntry> {
             SRC_RANGE(Front, 0, kFrontMax, true),
             SRC_RANGE(Aussenfarbe, 0, kColourMax, true),
             SRC_RANGE(Farbe, 0, kColourMax, true),
+            SRC_RANGE(Farbe3, 0, kColourMax, false),
             SRC_RANGE(Griff, 0, kGriffMax, true),
             SRC_NUM(BreiteN, true),
             SRC_NUM(HoeheN, false),

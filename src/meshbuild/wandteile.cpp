@@ -20,35 +20,34 @@ TVector P(std::int32_t x, std::int32_t y, std::int32_t z) {
     return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
 }
 
-// The glass, inset 40 on every side at the front z = d, "Spiegel.bmp" once; its lower corners take u 80 / w
-// and 1 - 80 / w, so that the picture's frame is cut off at the sides (the upper corners keep 1 and 0).
+}  // namespace
+
+void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, std::int32_t e,
+                   TextureId back, TextureId t) {
+    const std::int32_t d2 = e;
+    MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, h, 0), P(0, h, 0)}, back);
+    AddSpiegelflaeche(mesh, w, h, d);
+    MeshAddQuadTex(mesh, {P(0, 0, 0), P(0, h, 0), P(0, h, d2), P(0, 0, d2)}, t);
+    MeshAddQuadTex(mesh, {P(w, 0, 0), P(w, h, 0), P(w, h, d2), P(w, 0, d2)}, t);
+    MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, 0, d2), P(0, 0, d2)}, t);
+    MeshAddQuadTex(mesh, {P(0, h, 0), P(w, h, 0), P(w, h, d2), P(0, h, d2)}, t);
+    MeshAddQuadTex(mesh, {P(0, 0, d2), P(40, 40, d), P(w - 40, 40, d), P(w, 0, d2)}, t);
+    MeshAddQuadTex(mesh, {P(w - 40, h - 40, d), P(w, h, d2), P(0, h, d2), P(40, h - 40, d)}, t);
+    MeshAddQuadTex(mesh, {P(0, 0, d2), P(40, 40, d), P(40, h - 40, d), P(0, h, d2)}, t);
+    MeshAddQuadTex(mesh, {P(w - 40, h - 40, d), P(w, h, d2), P(w, 0, d2), P(w - 40, 40, d)}, t);
+}
+
 void AddSpiegelflaeche(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d) {
     const std::int32_t n = mesh.polygonCount;
     MeshAddQuadTex(mesh, {P(40, 40, d), P(w - 40, 40, d), P(w - 40, h - 40, d), P(40, h - 40, d)},
                    SpiegelTexture);
-    // A mirror without width keeps the whole picture.
+    // The picture's frame is cut off the glass at the sides; a mirror without width keeps the whole picture.
     if (mesh.polygonCount > n && w != 0) {
         const TMeshPolygon& glas = mesh.polygons[mesh.polygonCount];
         const float rand = 80.0f / static_cast<float>(w);
         mesh.vertices[glas.corners[1]].u = rand;
         mesh.vertices[glas.corners[2]].u = 1.0f - rand;
     }
-}
-
-}  // namespace
-
-void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, std::int32_t e,
-                   TextureId t) {
-    MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, h, 0), P(0, h, 0)}, t);
-    AddSpiegelflaeche(mesh, w, h, d);
-    MeshAddQuadTex(mesh, {P(0, 0, 0), P(0, h, 0), P(0, h, e), P(0, 0, e)}, t);
-    MeshAddQuadTex(mesh, {P(w, 0, 0), P(w, h, 0), P(w, h, e), P(w, 0, e)}, t);
-    MeshAddQuadTex(mesh, {P(0, 0, 0), P(w, 0, 0), P(w, 0, e), P(0, 0, e)}, t);
-    MeshAddQuadTex(mesh, {P(0, h, 0), P(w, h, 0), P(w, h, e), P(0, h, e)}, t);
-    MeshAddQuadTex(mesh, {P(0, 0, e), P(40, 40, d), P(w - 40, 40, d), P(w, 0, e)}, t);
-    MeshAddQuadTex(mesh, {P(w - 40, h - 40, d), P(w, h, e), P(0, h, e), P(40, h - 40, d)}, t);
-    MeshAddQuadTex(mesh, {P(0, 0, e), P(40, 40, d), P(40, h - 40, d), P(0, h, e)}, t);
-    MeshAddQuadTex(mesh, {P(w - 40, h - 40, d), P(w, h, e), P(w, 0, e), P(w - 40, 40, d)}, t);
 }
 
 void Brettspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId t) {
@@ -64,7 +63,7 @@ void BuildHaengespiegel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBo
     MeshClear(mesh);
     const TextureId t = ColourTexture(row.Farbe());
     if (row.BreiteN() == 58)
-        Rahmenspiegel(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), row.Tiefe() / 2, t);
+        Rahmenspiegel(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), row.Tiefe() / 2, t, t);
     else if (row.BreiteN() == 63)
         Brettspiegel(mesh, row.Breite(), row.Hoehe(), row.Tiefe(), t);
     MeshTranslate(mesh, 0, kSpiegelHoehe, 0);

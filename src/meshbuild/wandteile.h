@@ -17,12 +17,14 @@ namespace kv {
 // Type 35: a framed mirror (nominal width 58) or a mirror on a board (63), hung at 1200; other nominal
 // widths build nothing.
 void BuildHaengespiegel(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box);
-// A framed mirror w x h of faces, added to the mesh: the back at z 0 and the four sides up to the outer edge
-// at z e in the texture, the glass at the front z = d inset 40 on every side ("Spiegel.bmp" once, its lower
-// corners at u 80 / w and 1 - 80 / w so that the picture's frame is cut off; the upper ones keep 1 and 0),
-// and the four frame faces from the outer edge to the glass.
+// The glass of a framed mirror w x h at the front z = d, inset 40 on every side, "Spiegel.bmp" once; its
+// lower corners take u 80 / w and 1 - 80 / w, so that the picture's frame is cut off at the sides (the
+// upper corners keep 1 and 0). Added to the mesh.
+void AddSpiegelflaeche(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d);
+// A framed mirror w x h, d deep, added to the mesh: the back at z 0 in `back`; the glass at z d; the four
+// sides up to the outer edge at z e and the bevels from the outer edge to the glass in `t`.
 void Rahmenspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, std::int32_t e,
-                   TextureId t);
+                   TextureId back, TextureId t);
 // A mirror on a board: the board h high, w wide, d deep in the texture and a 5-mm glass 25 in from each
 // edge in front of it, the whole turned to face the room (x 0..w, z 0..d + 5). A fresh mesh.
 void Brettspiegel(TMeshData2& mesh, std::int32_t w, std::int32_t h, std::int32_t d, TextureId t);

@@ -8,6 +8,7 @@
 #include "elements/tesk3/zub_tesk3.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/build_context.h"
+#include "seriesmesh/olvena/olvena_mesh.h"
 #include "seriesmesh/palvo/palvo_linie.h"
 #include "seriesmesh/palvo/palvo_schrank.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
@@ -35,6 +36,13 @@ void RegisterSeriesMeshBuilders() {
         CurrentBuild().doorOpening = offenheit;
         CurrentBuild().doorsShown = DoorsShown;
         BuildTolva2Mesh(mesh, row, box, dynamic_cast<const CZubElement*>(zub));
+    };
+    ElementsHooks().BuildOlvenaMesh = [](TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box,
+                                         const CZubBasis* zub, float offenheit) {
+        const BuildContextScope scope;
+        CurrentBuild().doorOpening = offenheit;
+        CurrentBuild().doorsShown = DoorsShown;
+        BuildOlvenaMesh(mesh, row, box, zub);
     };
     ElementsHooks().BuildPalvoElementMeshes = BuildPalvoElementMeshes;
     ElementsHooks().BuildPalvoSchrank = [](TMeshData2& mesh, TMorvelElement& element,

@@ -3,11 +3,12 @@
 
 namespace kv {
 
-// Installs the Tesk3 article dispatcher as the element layer's BuildTesk3ArticleMesh and the Tolva2
-// dispatcher as its BuildTolva2Mesh (start-up, tools, and tests that build through the element classes
-// with the real builders). Each hook sets the build context's door value and doors flag from the element
-// (the Tolva2 one: the plan's doors-shown switch) for the call and puts them back afterwards. The Palvo
-// line builder and shelf builder take the element layer's BuildPalvoElementMeshes and BuildPalvoSchrank.
+// Installs the Tesk3 article dispatcher as the element layer's BuildTesk3ArticleMesh, the Tolva2 dispatcher
+// as its BuildTolva2Mesh and the Olvena dispatcher as its BuildOlvenaMesh (start-up, tools, and tests that
+// build through the element classes with the real builders). Each hook sets the build context's door value
+// and doors flag (the element's; for Tolva2 and Olvena the plan's doors-shown switch) for the call and puts
+// them back afterwards. The Palvo line builder and shelf builder take the element layer's
+// BuildPalvoElementMeshes and BuildPalvoSchrank.
 void RegisterSeriesMeshBuilders();
 
 }  // namespace kv

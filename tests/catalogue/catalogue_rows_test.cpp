@@ -178,13 +178,14 @@ TEST(CatalogueRowsTest, AccessoryRowFields) {
 TEST(CatalogueRowsTest, OlvenaAndTolva2RowFields) {
     using O = TOlvenaDataEntry;
     CheckFields<O>(
-        {KV_CASE(O, Front, 90, W),         KV_CASE(O, Aussenfarbe, 92, B), KV_CASE(O, Farbe, 93, B),
-         KV_CASE(O, Griff, 95, B),         KV_CASE(O, BreiteN, 96, S),     KV_CASE(O, HoeheN, 98, S),
-         KV_CASE(O, TiefeN, 100, S),       KV_CASE(O, Preis, 102, I),      KV_CASE(O, Gruppe, 108, B),
-         KV_CASE(O, Artikelname, 109, B),  KV_CASE(O, Code110, 110, B),    KV_CASE(O, Code111, 111, B),
-         KV_CASE(O, Code112, 112, B),      KV_CASE(O, Code113, 113, B),    KV_CASE(O, Code114, 114, B),
-         KV_CASE(O, Beschreibung, 115, B), KV_CASE(O, Sockel, 116, B),     KV_CASE(O, TiefeCode, 118, B),
-         KV_CASE(O, Offset119, 119, I),    KV_CASE(O, Offset123, 123, I),  KV_CASE(O, Offset127, 127, I)});
+        {KV_CASE(O, Front, 90, W),      KV_CASE(O, Aussenfarbe, 92, B),   KV_CASE(O, Farbe, 93, B),
+         KV_CASE(O, Farbe3, 94, B),     KV_CASE(O, Griff, 95, B),         KV_CASE(O, BreiteN, 96, S),
+         KV_CASE(O, HoeheN, 98, S),     KV_CASE(O, TiefeN, 100, S),       KV_CASE(O, Preis, 102, I),
+         KV_CASE(O, Gruppe, 108, B),    KV_CASE(O, Artikelname, 109, B),  KV_CASE(O, Code110, 110, B),
+         KV_CASE(O, Code111, 111, B),   KV_CASE(O, Code112, 112, B),      KV_CASE(O, Code113, 113, B),
+         KV_CASE(O, Code114, 114, B),   KV_CASE(O, Beschreibung, 115, B), KV_CASE(O, Sockel, 116, B),
+         KV_CASE(O, TiefeCode, 118, B), KV_CASE(O, Offset119, 119, I),    KV_CASE(O, Offset123, 123, I),
+         KV_CASE(O, Offset127, 127, I)});
     CheckTexts<O>({KV_TEXT_CASE(O, Modellnummer, 0, 10), KV_TEXT_CASE(O, Artikelnummer, 11, 20),
                    KV_TEXT_CASE(O, Kennung, 53, 15)});
 

@@ -28,7 +28,7 @@ TEST(CattoolZub, TheMirekWardrobeOffersItsFiveAccessoriesSortedWithTheirPictures
                        "MINIATUREN\\DIALOG-ZUB\\640-EB-50.bmp (found)\n"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("| index 93 | count 0 | MINIATUREN\\DIALOG-ZUB\\643-SH.bmp (missing)\n"),
+    EXPECT_NE(out.find("| index 99 | count 0 | MINIATUREN\\DIALOG-ZUB\\643-SH.bmp (missing)\n"),
               std::string::npos)
         << out;
 }

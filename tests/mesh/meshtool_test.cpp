@@ -352,6 +352,23 @@ TEST_F(MeshtoolTest, ATolva2ArticleBuildsThroughItsFamilysDispatcher) {
     ASSERT_EQ(Run("--article TV300-160-SO --zub 96 --preview", preview, err), 0) << err;
     EXPECT_EQ(preview, out);
     EXPECT_EQ(Run("--article TV300-160-SO --zub 13000", out, err), 1);
+}
+
+TEST_F(MeshtoolTest, AnOlvenaArticleBuildsThroughItsFamilysDispatcher) {
+    std::string out, err;
+    // The bedside table: 500 x 450 x 400 on its feet, no doors or fronts.
+    ASSERT_EQ(Run("--article OL110-NT-WS", out, err), 0) << err;
+    EXPECT_NE(out.find(" 500 0 450 0 400"), std::string::npos) << out.substr(0, 200);
+    // The two-door chest carries the top unit of master row 102 on its 800-high top.
+    std::string mitAufsatz, preview, hidden;
+    ASSERT_EQ(Run("--article OL160-2T-WS --zub 102", mitAufsatz, err), 0) << err;
+    EXPECT_NE(mitAufsatz.find(" 0 1100 "), std::string::npos) << mitAufsatz.substr(0, 200);
+    ASSERT_EQ(Run("--article OL160-2T-WS", out, err), 0) << err;
+    ASSERT_EQ(Run("--article OL160-2T-WS --preview --open 40", preview, err), 0) << err;
+    EXPECT_EQ(preview, out) << "the preview shows the doors closed and no accessories";
+    ASSERT_EQ(Run("--article OL160-2T-WS --doors 0", hidden, err), 0) << err;
+    EXPECT_LT(std::stoi(Lines(hidden).at(1).substr(9)), std::stoi(Lines(out).at(1).substr(9)));
+    EXPECT_EQ(Run("--article OL160-2T-WS --zub 13000", out, err), 1);
     EXPECT_NE(err.find("no accessory row 13000"), std::string::npos) << err;
 }
 

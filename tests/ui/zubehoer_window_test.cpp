@@ -83,7 +83,7 @@ TEST_F(ZubehoerWindowTest, TheMirekWardrobesAccessoriesTickPreviewCountAndApply)
                           // No caption is cut at the window's width.
                           EXPECT_LE(box->sizeHint().width(), box->width()) << box->text().toStdString();
                           EXPECT_LE(box->geometry().right(), win->Scroll()->viewport()->width());
-                          if (win->Model().Rows()[static_cast<std::size_t>(i - 1)].Tag == 93) ohneBild = i;
+                          if (win->Model().Rows()[static_cast<std::size_t>(i - 1)].Tag == 99) ohneBild = i;
                       }
                       ASSERT_NE(ohneBild, 0);
                       const int mitBild = ohneBild == 1 ? 2 : 1;

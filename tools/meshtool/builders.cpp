@@ -130,9 +130,10 @@ namespace {
 const std::vector<MeshBuilder>& Registry() {
     static const std::vector<MeshBuilder> rows = [] {
         std::vector<MeshBuilder> all;
-        for (auto family : {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders, DoorBuilders,
-                            FieldDoorBuilders, ElementBuilders, BedBuilders, Tesk3TeileBuilders,
-                            Tesk3Builders, Tesk3InnenBuilders, CabinetBuilders, Tolva2Builders}) {
+        for (auto family :
+             {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders, DoorBuilders,
+              FieldDoorBuilders, ElementBuilders, BedBuilders, Tesk3TeileBuilders, Tesk3Builders,
+              Tesk3InnenBuilders, CabinetBuilders, Tolva2Builders, OlvenaBuilders}) {
             std::vector<MeshBuilder> part = family();
             all.insert(all.end(), part.begin(), part.end());
         }

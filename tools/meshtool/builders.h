@@ -128,6 +128,7 @@ std::vector<MeshBuilder> Tesk3Builders();       // builders_tesk3.cpp
 std::vector<MeshBuilder> Tesk3InnenBuilders();  // builders_tesk3_innen.cpp
 std::vector<MeshBuilder> CabinetBuilders();     // builders_cabinet.cpp
 std::vector<MeshBuilder> Tolva2Builders();      // builders_tolva2.cpp
+std::vector<MeshBuilder> OlvenaBuilders();      // builders_olvena.cpp
 
 // A further picture of the gallery: a builder run with some of its arguments changed ("name=value"),
 // saved as FOLDER/<file>.png.
@@ -178,6 +179,10 @@ bool BuildTolva2Article(kv::TMeshData2& mesh, std::int32_t index, const ArticleO
 // with the reason when an accessory row is not in the Palvo accessory table.
 bool BuildPalvoArticle(kv::TMeshData2& mesh, const kv::TDataElementArrayEntry& row,
                        const ArticleOptions& options, std::string& error, bool& built);
+// The Olvena part of it: row `index` of the Olvena table, the accessory rows (top units) from the master
+// table.
+bool BuildOlvenaArticle(kv::TMeshData2& mesh, std::int32_t index, const ArticleOptions& options,
+                        std::string& error);
 
 // The arguments of a row, parsed.
 std::vector<BuilderArg> BuilderArguments(const MeshBuilder& builder);

@@ -588,7 +588,9 @@ int main(int argc, char** argv) {
         const bool picture = args.size() >= 3 && args[0] == "picture";
         const bool print = args.size() >= 3 && args[0] == "print";
         const bool place = args.size() >= 5 && args[0] == "place";
-        if (!dump && !check && !sample && !cornice && !lamps && !list && !symbols && !picture && !place && !print) return Usage();
+        if (!dump && !check && !sample && !cornice && !lamps && !list && !symbols && !picture && !place &&
+            !print)
+            return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1], args.size() == 3);

@@ -8,20 +8,11 @@
 #include "catalogue/dimension_tables.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/texture_tables.h"
+#include "seriesmesh/series_parts.h"
 
 namespace kv {
 
 namespace {
-
-// Which colour byte of the row a part kind takes.
-enum class TFarbByte : std::uint8_t { Keins, Aussen, Farbe, Farbe3 };
-
-// Part kinds 0..14; kinds beyond take no colour.
-constexpr std::array<TFarbByte, 15> kTeilFarbe{
-    TFarbByte::Farbe3, TFarbByte::Aussen, TFarbByte::Farbe3, TFarbByte::Aussen, TFarbByte::Farbe3,
-    TFarbByte::Aussen, TFarbByte::Farbe3, TFarbByte::Aussen, TFarbByte::Aussen, TFarbByte::Farbe3,
-    TFarbByte::Farbe3, TFarbByte::Farbe,  TFarbByte::Farbe3, TFarbByte::Farbe,  TFarbByte::Aussen,
-};
 
 // Where a drawer-front picture comes from: a family of drawer pictures, the cross-grain fronts, or a table
 // the start-up loader leaves empty (five drawers wide, the two defaults).
@@ -95,18 +86,7 @@ std::int32_t KranzHoehe(std::int32_t heightCode) {
 }  // namespace
 
 std::uint8_t Tesk3TeilFarbe(const TTesk3DataEntry& row, std::uint8_t kind) {
-    if (kind >= kTeilFarbe.size()) return 0;
-    switch (kTeilFarbe[kind]) {
-        case TFarbByte::Aussen:
-            return row.Aussenfarbe();
-        case TFarbByte::Farbe:
-            return row.Farbe();
-        case TFarbByte::Farbe3:
-            return row.Farbe3();
-        case TFarbByte::Keins:
-            break;
-    }
-    return 0;
+    return SerienTeilFarbe(row, kind);
 }
 
 TextureId Tesk3SchubkastenFrontTextur(std::uint8_t colour1, std::uint8_t colour2, std::uint8_t type,

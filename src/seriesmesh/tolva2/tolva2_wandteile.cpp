@@ -50,7 +50,7 @@ void BuildTolva2Haengespiegel(TMeshData2& mesh, const TTolva2DataEntry& row, TBo
     const std::int32_t breite = static_cast<std::int16_t>(row.AufsatzOffset());
     const TextureId b = ColourTexture(row.Farbe());
     if (kRahmenspiegel.Contains(breite))
-        Rahmenspiegel(mesh, m.W, m.H, m.D, m.D, b);
+        Rahmenspiegel(mesh, m.W, m.H, m.D, m.D, b, b);
     else if (kBrettspiegel.Contains(breite))
         Brettspiegel(mesh, m.W, m.H, m.D, b);
     MeshTranslate(mesh, 0, kSpiegelHoehe, 0);

@@ -87,7 +87,7 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
 // The series sample plan: every element has polygons: the TESK5 run and the split wardrobe of room 1, the
 // complete wardrobe its three compartments beside its end panel (3 x 996 + 16 wide); the Tolva2 bedroom's
 // chest its TV board on top (80 + 40 cm high); and the Palvo room's sliding-door line (rail, two doors, two
-// end panels) and shelf run (two units and the closing panel).
+// end panels) and shelf run (two units and the closing panel), and the Olvena corner beside them.
 TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SERIES_PLAN + " --meshes", out), 0) << out;
