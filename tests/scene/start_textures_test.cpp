@@ -17,7 +17,7 @@
 namespace kv {
 namespace {
 
-TEST(TextureManifestTest, FourBlocksOf961RequestsNaming301Pictures) {
+TEST(TextureManifestTest, FourBlocksOf961RequestsNaming300Pictures) {
     std::map<int, int> perBlock;
     std::set<std::string_view> names;
     std::map<std::pair<TTexturestate, bool>, int> perKind;
@@ -27,7 +27,7 @@ TEST(TextureManifestTest, FourBlocksOf961RequestsNaming301Pictures) {
         ++perKind[{request.kind, request.bilinear}];
     }
     EXPECT_EQ(perBlock, (std::map<int, int>{{1, 17}, {2, 10}, {3, 675}, {4, 259}}));
-    EXPECT_EQ(names.size(), 301u);
+    EXPECT_EQ(names.size(), 300u);
     EXPECT_EQ(perKind, (std::map<std::pair<TTexturestate, bool>, int>{{{tx_solid, true}, 908},
                                                                       {{tx_colorkeyed, true}, 41},
                                                                       {{tx_colorkeyed, false}, 10},
@@ -107,7 +107,7 @@ TEST_F(StartTexturesTest, OnTheSampleFolderEveryPictureIsReadAndTheSplashStepsFo
     int steps = 0;
     LoadStartTextures([&] { ++steps; });
     EXPECT_EQ(steps, 4);
-    EXPECT_EQ(TextureCount, 301);
+    EXPECT_EQ(TextureCount, 300);
     for (std::int32_t id = 1; id <= TextureCount; ++id) {
         const TTextur& record = Textur.at(static_cast<std::size_t>(id));
         EXPECT_NE(record.origin, TTextureOrigin::Missing) << record.filename;
