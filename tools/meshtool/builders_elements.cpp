@@ -315,8 +315,6 @@ bool BuildArticle(TMeshData2& mesh, const std::string& number, const std::string
     for (std::int32_t i = 1; i <= kv::Tolva2DataArray.Count(); ++i)
         if (kv::Tolva2DataArray[i].Artikelnummer() == number)
             return BuildTolva2Article(mesh, i, options, error);
-    const SampleBuild build(options.open, options.doors);
-    kv::TBoundingbox box;
     for (std::int32_t i = 1; i <= kv::OlvenaDataArray.Count(); ++i)
         if (kv::OlvenaDataArray[i].Artikelnummer() == number)
             return BuildOlvenaArticle(mesh, i, options, error);
