@@ -186,88 +186,92 @@ void BuildTolva2(benchmark::State& state, const kv::TTolva2DataEntry& row, std::
     kv::TBoundingbox box;
     for (auto _ : state) {
         kv::BuildTolva2Mesh(*mesh, row, box, &zub);
-        // ---- Olvena
-        // ---------------------------------------------------------------------------------------------
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    state.counters["polygons"] = mesh->polygonCount;
+}
 
-        // A row of the Olvena table: 100 x 80 x 42 cm, front 180 with bowed handles, on four feet.
-        kv::TOlvenaDataEntry OlvenaZeile(std::uint8_t kind) {
-            kv::TOlvenaDataEntry row;
-            row.SetArtikelname(kind);
-            row.SetAussenfarbe(2);
-            row.SetFarbe(2);
-            row.SetFarbe3(2);
-            row.SetFront(180);
-            row.SetGriff(3);
-            row.SetSockel(1);
-            row.SetOffset119(100);
-            row.SetOffset123(80);
-            row.SetOffset127(42);
-            return row;
-        }
+// A comfort bed 160 x 200 with panelled ends, two drawer blocks and the roll-out bed box.
+void BM_Tolva2KomfortBettMitRollbettkasten(benchmark::State& state) {
+    BuildTolva2(state, Tolva2Row(7, 160, 90, 200), 2);
+}
+BENCHMARK(BM_Tolva2KomfortBettMitRollbettkasten)->Unit(benchmark::kMicrosecond);
 
-        // The top unit of the accessory master table, published for the benchmark's run.
-        struct OlvenaAufsatz {
-            OlvenaAufsatz() {
-                kv::TDataZubArrayEntry row;
-                row.SetZubehoername(121);
-                row.SetBreiteN(60);
-                row.SetHoeheN(30);
-                row.SetTiefeN(40);
-                row.SetFarbe(2);
-                kv::DataZubArray.Assign(std::vector{row});
-                list.AddZub(1, 1, kv::TMROlvena);
-            }
-            ~OlvenaAufsatz() { kv::DataZubArray.Free(); }
-            kv::CZubElement list;
-        };
+// A two-door cupboard on feet with bar handles and the TV board on top.
+void BM_Tolva2TuerenkommodeMitTVPlatte(benchmark::State& state) {
+    kv::TTolva2DataEntry row = Tolva2Row(10, 120, 80, 42);
+    row.SetGriff(4);
+    row.SetCode121(2);
+    BuildTolva2(state, row, 1);
+}
+BENCHMARK(BM_Tolva2TuerenkommodeMitTVPlatte)->Unit(benchmark::kMicrosecond);
 
-        void BM_OlvenaTuerenkommodeMitAufsatz(benchmark::State & state) {
-            const OlvenaAufsatz zub;
-            auto mesh = std::make_unique<kv::TMeshData2>();
-            kv::TOlvenaDataEntry row = OlvenaZeile(16);
-            row.SetCode110(3);
-            row.SetCode112(1);
-            kv::ResetBuildContext();
-            kv::CurrentBuild().doorOpening = 30.0f;
-            kv::TBoundingbox box;
-            for (auto _ : state) {
-                kv::BuildOlvenaMesh(*mesh, row, box, &zub.list);
-                benchmark::DoNotOptimize(mesh->polygonCount);
-            }
-            state.counters["polygons"] = mesh->polygonCount;
-            kv::ResetBuildContext();
-        }
-        BENCHMARK(BM_OlvenaTuerenkommodeMitAufsatz)->Unit(benchmark::kMicrosecond);
+// ---- Olvena ---------------------------------------------------------------------------------------------
 
-        void BM_OlvenaDesignbett(benchmark::State & state) {
-            auto mesh = std::make_unique<kv::TMeshData2>();
-            kv::TOlvenaDataEntry row = OlvenaZeile(1);
-            row.SetHoeheN(83);
-            row.SetOffset119(160);
-            row.SetOffset123(90);
-            row.SetOffset127(200);
-            kv::TBoundingbox box;
-            for (auto _ : state) {
-                kv::BuildOlvenaMesh(*mesh, row, box, nullptr);
-                benchmark::DoNotOptimize(mesh->polygonCount);
-            }
-            state.counters["polygons"] = mesh->polygonCount;
-        }
+// A row of the Olvena table: 100 x 80 x 42 cm, front 180 with bowed handles, on four feet.
+kv::TOlvenaDataEntry OlvenaZeile(std::uint8_t kind) {
+    kv::TOlvenaDataEntry row;
+    row.SetArtikelname(kind);
+    row.SetAussenfarbe(2);
+    row.SetFarbe(2);
+    row.SetFarbe3(2);
+    row.SetFront(180);
+    row.SetGriff(3);
+    row.SetSockel(1);
+    row.SetOffset119(100);
+    row.SetOffset123(80);
+    row.SetOffset127(42);
+    return row;
+}
 
-        // A comfort bed 160 x 200 with panelled ends, two drawer blocks and the roll-out bed box.
-        void BM_Tolva2KomfortBettMitRollbettkasten(benchmark::State & state) {
-            BuildTolva2(state, Tolva2Row(7, 160, 90, 200), 2);
-        }
-        BENCHMARK(BM_Tolva2KomfortBettMitRollbettkasten)->Unit(benchmark::kMicrosecond);
+// The top unit of the accessory master table, published for the benchmark's run.
+struct OlvenaAufsatz {
+    OlvenaAufsatz() {
+        kv::TDataZubArrayEntry row;
+        row.SetZubehoername(121);
+        row.SetBreiteN(60);
+        row.SetHoeheN(30);
+        row.SetTiefeN(40);
+        row.SetFarbe(2);
+        kv::DataZubArray.Assign(std::vector{row});
+        list.AddZub(1, 1, kv::TMROlvena);
+    }
+    ~OlvenaAufsatz() { kv::DataZubArray.Free(); }
+    kv::CZubElement list;
+};
 
-        // A two-door cupboard on feet with bar handles and the TV board on top.
-        void BM_Tolva2TuerenkommodeMitTVPlatte(benchmark::State & state) {
-            kv::TTolva2DataEntry row = Tolva2Row(10, 120, 80, 42);
-            row.SetGriff(4);
-            row.SetCode121(2);
-            BuildTolva2(state, row, 1);
-        }
-        BENCHMARK(BM_Tolva2TuerenkommodeMitTVPlatte)->Unit(benchmark::kMicrosecond);
-        BENCHMARK(BM_OlvenaDesignbett)->Unit(benchmark::kMicrosecond);
+void BM_OlvenaTuerenkommodeMitAufsatz(benchmark::State& state) {
+    const OlvenaAufsatz zub;
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TOlvenaDataEntry row = OlvenaZeile(16);
+    row.SetCode110(3);
+    row.SetCode112(1);
+    kv::ResetBuildContext();
+    kv::CurrentBuild().doorOpening = 30.0f;
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildOlvenaMesh(*mesh, row, box, &zub.list);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    state.counters["polygons"] = mesh->polygonCount;
+    kv::ResetBuildContext();
+}
+BENCHMARK(BM_OlvenaTuerenkommodeMitAufsatz)->Unit(benchmark::kMicrosecond);
 
-    }  // namespace
+void BM_OlvenaDesignbett(benchmark::State& state) {
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TOlvenaDataEntry row = OlvenaZeile(1);
+    row.SetHoeheN(83);
+    row.SetOffset119(160);
+    row.SetOffset123(90);
+    row.SetOffset127(200);
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildOlvenaMesh(*mesh, row, box, nullptr);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    state.counters["polygons"] = mesh->polygonCount;
+}
+BENCHMARK(BM_OlvenaDesignbett)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
