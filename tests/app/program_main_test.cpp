@@ -550,7 +550,7 @@ TEST_F(ProgramTest, SampleArticlesNameNoMissingPicture) {
     ProgramHooks hooks;
     hooks.messageBoxes = &boxes;
     hooks.messageLoop = [&] {
-        EXPECT_EQ(TextureCount, 298);
+        EXPECT_EQ(TextureCount, 300);
         int built = 0;
         std::set<std::string> faults;
         const auto sweep = [&](auto& table) {
