@@ -24,21 +24,6 @@ std::int32_t S(std::int64_t v) {
     return Tesk3Sum(v);
 }
 
-// The leaf builders' arguments shared by the passage and over-door units.
-Tesk3DrehtuerParams Drehfluegel(const TTesk3DataEntry& row, std::int32_t hoehe, std::int32_t breite,
-                                std::int32_t ref) {
-    return {.series = row.Modellreihe(),
-            .H = hoehe,
-            .V = breite,
-            .innerColour = Tesk3TeilFarbe(row, 12),
-            .frontColour = Tesk3TeilFarbe(row, 13),
-            .frontCode = row.Front(),
-            .handleCode = row.Griff(),
-            .ref = ref,
-            .mirror = row.Spiegel() == 2,
-            .offenheit = CurrentBuild().doorOpening};
-}
-
 }  // namespace
 
 void BuildTesk3Abschlussseite(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
@@ -107,8 +92,8 @@ void BuildTesk3Durchgangselement(TMeshData2& mesh, const TTesk3DataEntry& row, c
     if (CurrentBuild().doorsShown) {
         // The passage has no plinth: its leaves start at the floor.
         const std::int32_t breite = S((std::int64_t{GetWidthDimension(row.BreiteN(), 17)} - a.widthCut) / 2);
-        Tesk3DrehtuerParams p =
-            Drehfluegel(row, S(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut), breite, 789);
+        Tesk3DrehtuerParams p = Tesk3Drehfluegel(
+            row, S(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut), breite, 789);
         std::swap(p.innerColour, p.frontColour);
         p.stripLeaf = true;
         p.glass = true;
@@ -162,7 +147,7 @@ void BuildTesk3Tuerueberbau(TMeshData2& mesh, const TTesk3DataEntry& row, const 
     const std::int32_t z = S(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24);
     for (const bool links : {true, false}) {
         if (row.TuerenArt() == 1) {
-            const Tesk3DrehtuerParams p = Drehfluegel(row, hoehe, breite, 20);
+            const Tesk3DrehtuerParams p = Tesk3Drehfluegel(row, hoehe, breite, 20);
             if (links)
                 MakeTesk3TuerfrontLinks(teil, p);
             else

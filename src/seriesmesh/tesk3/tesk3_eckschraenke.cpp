@@ -44,20 +44,12 @@ bool Fluegel(TMeshData2& leaf, const TTesk3DataEntry& row, bool rechts, std::int
     MeshClear(leaf);
     const std::int32_t ref = Sum(789 - std::int64_t{p});
     if (row.TuerenArt() == 1) {
-        const Tesk3DrehtuerParams dp{
-            .series = row.Modellreihe(),
-            .H = hoehe,
-            .V = breite,
-            .innerColour = Tesk3TeilFarbe(row, 12),
-            .frontColour = Tesk3TeilFarbe(row, 13),
-            .frontCode = row.Front(),
-            .handleCode = row.Griff(),
-            .ref = ref,
-            .mirror = griffDreh,
-            .tieHolder = ausstattung && ausstattung->GetKrawattenhalterSchwenkCount() > 0,
-            .innerMirror = ausstattung && ausstattung->GetInnenspiegelCount() > 0,
-            .garmentHolder = ausstattung && ausstattung->GetGadrobenhalterSchwenkCount() > 0,
-            .offenheit = offen};
+        Tesk3DrehtuerParams dp = Tesk3Drehfluegel(row, hoehe, breite, ref);
+        dp.mirror = griffDreh;
+        dp.tieHolder = ausstattung && ausstattung->GetKrawattenhalterSchwenkCount() > 0;
+        dp.innerMirror = ausstattung && ausstattung->GetInnenspiegelCount() > 0;
+        dp.garmentHolder = ausstattung && ausstattung->GetGadrobenhalterSchwenkCount() > 0;
+        dp.offenheit = offen;
         if (rechts)
             MakeTesk3TuerfrontRechts(leaf, dp);
         else

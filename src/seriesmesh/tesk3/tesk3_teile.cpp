@@ -6,6 +6,7 @@
 
 #include "base/checked.h"
 #include "catalogue/dimension_tables.h"
+#include "mesh/build_context.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/texture_tables.h"
 #include "seriesmesh/series_parts.h"
@@ -87,6 +88,20 @@ std::int32_t KranzHoehe(std::int32_t heightCode) {
 
 std::uint8_t Tesk3TeilFarbe(const TTesk3DataEntry& row, std::uint8_t kind) {
     return SerienTeilFarbe(row, kind);
+}
+
+Tesk3DrehtuerParams Tesk3Drehfluegel(const TTesk3DataEntry& row, std::int32_t hoehe, std::int32_t breite,
+                                     std::int32_t ref) {
+    return {.series = row.Modellreihe(),
+            .H = hoehe,
+            .V = breite,
+            .innerColour = Tesk3TeilFarbe(row, 12),
+            .frontColour = Tesk3TeilFarbe(row, 13),
+            .frontCode = row.Front(),
+            .handleCode = row.Griff(),
+            .ref = ref,
+            .mirror = row.Spiegel() == 2,
+            .offenheit = CurrentBuild().doorOpening};
 }
 
 TextureId Tesk3SchubkastenFrontTextur(std::uint8_t colour1, std::uint8_t colour2, std::uint8_t type,

@@ -7,12 +7,17 @@
 #include "catalogue/catalogue_rows.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"
+#include "seriesmesh/tesk3/tesk3_tuerfronten.h"
 
 namespace kv {
 
 // The colour code of a part kind of a Tesk3 article: kinds 0, 2, 4, 6, 9, 10, 12 take the row's Farbe3
 // (+94), kinds 1, 3, 5, 7, 8, 14 its Aussenfarbe (+92), kinds 11 and 13 its Farbe (+93); any other kind 0.
 std::uint8_t Tesk3TeilFarbe(const TTesk3DataEntry& row, std::uint8_t kind);
+// A hinged leaf of the row, `hoehe` x `breite` at reference `ref`: its series, inner (part 12) and front
+// (part 13) colours, front and handle codes, the row's mirror and the build's door value.
+Tesk3DrehtuerParams Tesk3Drehfluegel(const TTesk3DataEntry& row, std::int32_t hoehe, std::int32_t breite,
+                                     std::int32_t ref);
 
 // The picture of a drawer front of article type `type` (+110): widths above 60 cm take the wide tables,
 // the rest the narrow ones; a table without a picture for the colour gives 0. Callers pass the row's
