@@ -91,6 +91,11 @@ struct UiHookTable {
     // full. Stand-in: nothing is printed.
     std::function<void(bool full, const platform::RgbPicture& picture)> PrintView3D =
         [](bool, const platform::RgbPicture&) {};
+    // The 2D window shown modally in measuring mode, its print button enabled only for a plan without
+    // chain errors. Stand-in: returns at once, as if closed.
+    std::function<void(bool printEnabled)> Show2DWindow = [](bool) {};
+    // Shows the text plan window without waiting. Stand-in: no window.
+    std::function<void()> ShowTextPlanWindow = [] {};
 };
 
 // The hooks in force.
