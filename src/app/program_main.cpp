@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
-#include <QStyleFactory>
 
 #include <memory>
 #include <string>
@@ -63,6 +62,7 @@
 #include "ui/model/ui_hooks.h"
 #include "ui/model/zubehoer_validation.h"
 #include "ui/option_window.h"
+#include "ui/planner_style.h"
 #include "ui/zubehoer_miniwin.h"
 #include "ui/zubehoer_window.h"
 
@@ -74,7 +74,7 @@ namespace {
 
 // The "Light" visual style: Fusion with a light palette. A missing style is not an error.
 void ApplyLightStyle(QApplication& app) {
-    QStyle* style = QStyleFactory::create("Fusion");
+    QStyle* style = PlannerStyle::Create();
     if (!style) return;
     app.setStyle(style);
     app.setPalette(style->standardPalette());

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 
 #include "elements/core/element_ref_ops.h"
@@ -76,6 +77,18 @@ TEST_F(SeriesPanelsWindowTest, OlvastFromTheSeriesBoxToItsGallery) {
             EXPECT_EQ(Component<QComboBox>("CB_Quenta_Artikel")->currentText(), "Schwebetürenschrank");
             EXPECT_EQ(ArticleAuswahl.Count, 16);
             EXPECT_NE(Memo(1).find("100x62x229 cm"), std::string::npos) << Memo(1);
+            {
+                // The 45 px height box shows its three digits beside the arrow, uncut.
+                QComboBox* hoehe = Component<QComboBox>("CB_Quenta_Hoehe");
+                EXPECT_EQ(hoehe->width(), 45);
+                EXPECT_EQ(hoehe->currentText(), "229");
+                QStyleOptionComboBox option;
+                option.initFrom(hoehe);
+                option.editable = false;
+                const QRect field = hoehe->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                                   QStyle::SC_ComboBoxEditField, hoehe);
+                EXPECT_LE(hoehe->fontMetrics().horizontalAdvance(hoehe->currentText()) + 2, field.width());
+            }
             // Place 1 shows entry 1, whose preview the gallery built.
             Mainwin->Frame();
             EXPECT_EQ(TArticleAuswahlRect[1].entry, 1);
