@@ -2,7 +2,10 @@
 #include "ui/picker_widgets.h"
 
 #include <QAbstractItemView>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 
@@ -33,13 +36,72 @@ void MenuComboBox::showPopup() {
     if (onPopup) onPopup();
 }
 
-PickerMenu::PickerMenu(QWidget* parent) : QMenu(parent) {}
+// Draws the menu's items as the combo box draws its list: the window colour, or the highlight with its
+// text colour and a focus frame for the selected item; the caption at the item's top left in the combo
+// box's font. Separators and submenu arrows keep the application's look.
+class PickerMenuStyle : public QProxyStyle {
+public:
+    QFont font;
+    QColor text;
+    QSize item;
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type == CT_MenuItem && entry != nullptr && entry->menuItemType != QStyleOptionMenuItem::Separator)
+            return item;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* entry = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuItem || entry == nullptr ||
+            entry->menuItemType == QStyleOptionMenuItem::Separator) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const bool selected = (option->state & State_Selected) != 0;
+        const QPalette& palette = option->palette;
+        painter->save();
+        painter->fillRect(option->rect, selected ? palette.highlight() : palette.base());
+        if (selected) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*option);
+            focus.backgroundColor = palette.highlight().color();
+            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+        painter->setFont(font);
+        painter->setPen(selected ? palette.highlightedText().color() : text);
+        painter->drawText(option->rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextHideMnemonic, entry->text);
+        if (entry->menuItemType == QStyleOptionMenuItem::SubMenu) {
+            const int side = option->rect.height() / 2;
+            QStyleOption arrow = *option;
+            arrow.rect = QRect(option->rect.right() - side - 2, option->rect.top() + side / 2, side, side);
+            arrow.palette.setColor(QPalette::ButtonText, selected ? palette.highlightedText().color() : text);
+            proxy()->drawPrimitive(PE_IndicatorArrowRight, &arrow, painter, widget);
+        }
+        painter->restore();
+    }
+};
+
+PickerMenu::PickerMenu(QWidget* parent) : QMenu(parent), look_(std::make_unique<PickerMenuStyle>()) {
+    setStyle(look_.get());
+}
+
+PickerMenu::~PickerMenu() {
+    // Back to the application's style before the look goes.
+    for (QMenu* sub : findChildren<QMenu*>()) sub->setStyle(nullptr);
+    setStyle(nullptr);
+}
 
 void PickerMenu::AddItems(QMenu& menu, const std::vector<MenuItem>& items) {
     for (const MenuItem& item : items) {
         const QString caption = QString::fromStdString(item.caption);
         if (!item.clickable) {
-            AddItems(*menu.addMenu(caption), item.items);
+            QMenu* sub = menu.addMenu(caption);
+            sub->setStyle(look_.get());
+            AddItems(*sub, item.items);
             continue;
         }
         // A copy: the panel's handler may rebuild the model the item came from.
@@ -53,21 +115,15 @@ void PickerMenu::Show(const MenuModel& model, const QComboBox& combo,
                       std::function<void(const MenuItem&)> chosen) {
     clear();
     chosen_ = std::move(chosen);
+    // The menu as wide as the combo box: the item is its width less the menu's frame and margins.
+    const int border = 2 * (look_->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, this) +
+                            look_->pixelMetric(QStyle::PM_MenuHMargin, nullptr, this));
+    const int row = combo.view()->sizeHintForRow(0);
+    look_->font = combo.font();
+    look_->text = combo.palette().color(QPalette::Text);
+    look_->item = QSize(std::max(1, combo.width() - border),
+                        std::max(kMenuItemHeight, row > 0 ? row : combo.fontMetrics().height() + 4));
     AddItems(*this, model.Items());
-    const int height =
-        std::max(kMenuItemHeight, combo.view()->sizeHintForRow(0) > 0 ? combo.view()->sizeHintForRow(0)
-                                                                      : combo.fontMetrics().height() + 4);
-    const QString look = QString(
-                             "QMenu { font: %1pt \"%2\"; min-width: %3px; }"
-                             "QMenu::item { min-height: %4px; padding: 1px 6px; }"
-                             "QMenu::item:selected { background: palette(highlight); "
-                             "color: palette(highlighted-text); }")
-                             .arg(combo.font().pointSizeF())
-                             .arg(combo.font().family())
-                             .arg(combo.width())
-                             .arg(height);
-    setStyleSheet(look);
-    for (QMenu* sub : findChildren<QMenu*>()) sub->setStyleSheet(look);
 }
 
 void PickerMenu::PopUnder(const QComboBox& combo) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/model/panels/choice_list.h"
@@ -27,11 +28,15 @@ public:
     void showPopup() override;
 };
 
-// The menu model as a popup: the combo box's font, at least its width, items at least its item height,
-// the selection highlighted; chosen(item) runs for a clicked item.
+class PickerMenuStyle;
+
+// The menu model as a popup drawn like the combo box's own list: its font, its width, items at least its
+// item height, each caption at the item's top left, the selection highlighted with a focus frame;
+// chosen(item) runs for a clicked item.
 class PickerMenu : public QMenu {
 public:
     explicit PickerMenu(QWidget* parent);
+    ~PickerMenu() override;
     void Show(const MenuModel& model, const QComboBox& combo, std::function<void(const MenuItem&)> chosen);
     // Pops it up at the combo box's lower-left corner.
     void PopUnder(const QComboBox& combo);
@@ -39,6 +44,7 @@ public:
 private:
     void AddItems(QMenu& menu, const std::vector<MenuItem>& items);
     std::function<void(const MenuItem&)> chosen_;
+    std::unique_ptr<PickerMenuStyle> look_;
 };
 
 }  // namespace kv

@@ -111,6 +111,16 @@ TEST_F(SeriesPanelsWindowTest, OlvastFromTheSeriesBoxToItsGallery) {
             QMenu* farben = Mainwin->Series().PopupMenuFarben();
             ASSERT_TRUE(WaitFor([farben] { return farben->isVisible(); }));
             EXPECT_EQ(farben->pos(), farbe->mapToGlobal(QPoint(0, farbe->height())));
+            {
+                // Drawn like the combo box's list: as wide as the box, items at least its row height,
+                // the first item on the window colour.
+                EXPECT_EQ(farben->width(), farbe->width());
+                const QRect first = farben->actionGeometry(farben->actions().front());
+                EXPECT_GE(first.height(), std::max(19, farbe->view()->sizeHintForRow(0)));
+                const QImage look = farben->grab().toImage();
+                EXPECT_EQ(look.pixelColor(first.right() - 2, first.bottom() - 1),
+                          farben->palette().color(QPalette::Base));
+            }
             EXPECT_FALSE(farbe->view()->isVisible());
             farben->hide();
 
