@@ -34,6 +34,7 @@
 #include "platform/qt/qt_services.h"
 #include "scene/gl_layer.h"
 #include "scene/gl_lighting.h"
+#include "scene/scene_hooks.h"
 #include "scene/scene_services.h"
 #include "scene/start_textures.h"
 #include "scene/texture_table.h"
@@ -59,10 +60,12 @@
 #include "ui/lampen_pos_window.h"
 #include "ui/main_window.h"
 #include "ui/model/article_gallery.h"
+#include "ui/model/toolbar_commands.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/zubehoer_validation.h"
 #include "ui/option_window.h"
 #include "ui/planner_style.h"
+#include "ui/toolbar_controller.h"
 #include "ui/zubehoer_miniwin.h"
 #include "ui/zubehoer_window.h"
 
@@ -200,6 +203,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             UiHooks().ShowRoomForm = UiHookTable{}.ShowRoomForm;
             UiHooks().ShowZubehoerWindow = UiHookTable{}.ShowZubehoerWindow;
             UiHooks().ShowLampenPosDialog = UiHookTable{}.ShowLampenPosDialog;
+            ElementsHooks().UpdateSpins = ElementsHookTable{}.UpdateSpins;
+            SceneHooks().DachschraegeTransparent = SceneHookTable{}.DachschraegeTransparent;
             RemovePrintedPages();
             platform::RemoveQtServices();
         }
@@ -233,6 +238,13 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     CreateWindows(owned);  // 4.
     // The toolbar's Room command shows the room form.
     UiHooks().ShowRoomForm = [room = owned.room.get()] { room->exec(); };
+    // The toolbar's options, splash and properties dialog; every change of the marked elements shows
+    // their special sizes; the room drawing asks for the see-through sloped ceiling.
+    Mainwin->Toolbar().SetFenster({owned.options.get(), owned.eigenschaften.get(), owned.splash.get()});
+    ElementsHooks().UpdateSpins = [] {
+        if (Mainwin != nullptr) Mainwin->UpdateSpins();
+    };
+    SceneHooks().DachschraegeTransparent = [] { return DachschraegeTransparent; };
     // Every read of the options (start-up, each new plan) may bring another language.
     StorageHooks().UpdateAfterOptionsLoad = [applyToMainwin = StorageHooks().UpdateAfterOptionsLoad] {
         applyToMainwin();

@@ -7,8 +7,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -122,16 +120,9 @@ void FrameController::BuildUIPanel() {
         restMassLabels_[i]->setGeometry(8, 18 + 18 * i, w - 34, 18);
     }
 
+    // Its rows are the special sizes' (SonderController).
     GroupSonder = Make<QGroupBox>(p, "GroupSonder");
     GroupSonder->resize(w - 18, kUntereGruppen.sonder);
-    constexpr const char* kSonderLabels[] = {"Label_hoehe", "Label10", "Label11", "Label12", "Label7"};
-    constexpr const char* kSonderEdits[] = {"Edit_Hoehe", "Edit_Breite", "Edit_Tiefe", "Edit_Hoehe2",
-                                            "Edit_Sockel"};
-    for (int i = 0; i < 5; ++i) {
-        Make<QLabel>(GroupSonder, kSonderLabels[i])->setGeometry(8, 18 + 21 * i, 70, 20);
-        Make<QLineEdit>(GroupSonder, kSonderEdits[i])->setGeometry(80, 18 + 21 * i, 70, 20);
-    }
-    Make<QPushButton>(GroupSonder, "Bn_Z")->setGeometry(8, 124, 142, 22);
 
     GroupBoxWinkelAusSchnitt = Make<QGroupBox>(p, "GroupBoxWinkelAusSchnitt");
     GroupBoxWinkelAusSchnitt->resize(w - 18, kUntereGruppen.winkel);

@@ -63,6 +63,7 @@ public:
 
     QWidget* UIPanel() const { return UIPanel_; }
     QGroupBox* CameraGroup() const { return GroupBox1; }
+    QGroupBox* SonderGroup() const { return GroupSonder; }
     // The series panel shells, PanelTesk3 first.
     const std::array<QFrame*, 6>& SeriesPanels() const { return seriesPanels_; }
     QWidget* Panel_1_Button() const { return Panel_1_Button_; }

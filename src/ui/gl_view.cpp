@@ -66,4 +66,19 @@ QImage GrabSceneImage(GLView& view) {
     return view.grabFramebuffer();
 }
 
+platform::RgbPicture GrabScenePicture(GLView& view) {
+    const QImage bild = GrabSceneImage(view).convertToFormat(QImage::Format_RGB888);
+    platform::RgbPicture picture;
+    picture.width = bild.width();
+    picture.height = bild.height();
+    picture.pixels.reserve(static_cast<std::size_t>(bild.width()) * static_cast<std::size_t>(bild.height()) *
+                           3);
+    for (int y = 0; y < bild.height(); ++y) {
+        const auto* zeile = bild.constScanLine(y);
+        picture.pixels.insert(picture.pixels.end(), zeile,
+                              zeile + static_cast<std::ptrdiff_t>(bild.width()) * 3);
+    }
+    return picture;
+}
+
 }  // namespace kv

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QOpenGLWidget>
 
+#include "platform/canvas.h"
+
 namespace kv {
 
 class ViewInputController;
@@ -35,6 +37,8 @@ private:
 
 // The last frame the view drew (the screenshot and the 3D print take it).
 QImage GrabSceneImage(GLView& view);
+// The same as 24-bit rows from the top, as the picture services take it.
+platform::RgbPicture GrabScenePicture(GLView& view);
 
 // The colour every frame starts from (start-up sets grey 0.6).
 extern float ClearColour[4];

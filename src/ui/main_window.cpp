@@ -28,8 +28,11 @@
 #include "ui/model/mainwin_layout.h"
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/plan_commands.h"
+#include "ui/model/toolbar_commands.h"
 #include "ui/model/view_doors.h"
 #include "ui/series_controller.h"
+#include "ui/sonder_controller.h"
+#include "ui/toolbar_controller.h"
 #include "ui/view_input_controller.h"
 
 namespace kv {
@@ -96,9 +99,14 @@ TMainwin::TMainwin() {
     events_ = std::make_unique<ApplicationEvents1>(*this);
     input_ = std::make_unique<ViewInputController>(*this);
     view_->SetInput(input_.get());
+    sonder_ = std::make_unique<SonderController>(layout_->SonderGroup());
+    DachschraegeTransparent = false;
+    toolbar_ = std::make_unique<ToolbarController>(*this);
 }
 
 TMainwin::~TMainwin() {
+    toolbar_.reset();
+    sonder_.reset();
     view_->SetInput(nullptr);
     input_.reset();
     events_.reset();
@@ -168,6 +176,10 @@ void TMainwin::FormShow() {
     layout_->RefreshCaption();
     commands_->UpdateKojenButtons(Kojen.Anzahl);
     layout_->UpdateRestMassAnzeige();
+}
+
+void TMainwin::UpdateSpins() {
+    sonder_->UpdateSpins();
 }
 
 void TMainwin::UpdateAfterOptionsLoad() {

@@ -18,6 +18,8 @@ class CameraController;
 class ApplicationEvents1;
 class SeriesController;
 class ViewInputController;
+class SonderController;
+class ToolbarController;
 
 class TMainwin : public QMainWindow {
 public:
@@ -32,6 +34,11 @@ public:
     CameraController& Cameras() const { return *cameras_; }
     SeriesController& Series() const { return *series_; }
     ViewInputController& Input() const { return *input_; }
+    SonderController& Sonder() const { return *sonder_; }
+    ToolbarController& Toolbar() const { return *toolbar_; }
+
+    // The special sizes of the first marked element shown again.
+    void UpdateSpins();
 
     // Sets the texts, the radios, the caption and the plan-slot buttons, and asks for a frame: at the
     // first show, after the options window and whenever the panels come back.
@@ -71,6 +78,8 @@ private:
     std::unique_ptr<SeriesController> series_;
     std::unique_ptr<ApplicationEvents1> events_;
     std::unique_ptr<ViewInputController> input_;
+    std::unique_ptr<SonderController> sonder_;
+    std::unique_ptr<ToolbarController> toolbar_;
     QTimer* TimerRender;
     QTimer* TimerAnimation;
     bool glReady_ = false;

@@ -307,17 +307,7 @@ void ViewInputController::Screenshot() {
     QWidget* menu = mainwin_.Commands().MenuPanel();
     const bool sichtbar = menu->isVisible();
     menu->hide();
-    const QImage bild = GrabSceneImage(*mainwin_.View()).convertToFormat(QImage::Format_RGB888);
-    platform::RgbPicture picture;
-    picture.width = bild.width();
-    picture.height = bild.height();
-    picture.pixels.reserve(static_cast<std::size_t>(bild.width()) * static_cast<std::size_t>(bild.height()) *
-                           3);
-    for (int y = 0; y < bild.height(); ++y) {
-        const auto* zeile = bild.constScanLine(y);
-        picture.pixels.insert(picture.pixels.end(), zeile,
-                              zeile + static_cast<std::ptrdiff_t>(bild.width()) * 3);
-    }
+    const platform::RgbPicture picture = GrabScenePicture(*mainwin_.View());
     UiHooks().SaveScreenJpeg(picture, Option.EXPORTPATH + "/screenshot_", picture.width, 1, picture.height);
     menu->setVisible(sichtbar);
 }

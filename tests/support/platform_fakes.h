@@ -12,6 +12,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
+#include "platform/shell.h"
 #include "platform/view_services.h"
 
 namespace kv::test {
@@ -172,6 +173,23 @@ public:
 
     RecordingCursor cursor;
     RecordingWave wave;
+};
+
+// The desktop's shell while the object lives: every file it was asked to open, in order, answered with
+// `answer`.
+class RecordingShell final : public platform::Shell {
+public:
+    RecordingShell() { platform::SetShell(this); }
+    ~RecordingShell() override { platform::SetShell(nullptr); }
+    RecordingShell(const RecordingShell&) = delete;
+    RecordingShell& operator=(const RecordingShell&) = delete;
+
+    bool OpenDocument(const std::string& file) override {
+        opened.push_back(file);
+        return answer;
+    }
+    std::vector<std::string> opened;
+    bool answer = true;
 };
 
 }  // namespace kv::test

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -174,13 +173,8 @@ TEST_F(MainWindowTest, KeysReachTheViewAfterAPressInItOnly) {
                   EXPECT_EQ(Mainwin->KeysDown(), down + 4);
                   EXPECT_EQ(Mainwin->KeysUp(), up + 3);
 
-                  // Typing into a control of the right-hand panel stays there.
-                  auto* edit = Component<QLineEdit>("Edit_Breite");
-                  QTest::mouseClick(edit, Qt::LeftButton);
-                  EXPECT_FALSE(MainwinHasKeyboard);
-                  QTest::keyClicks(edit, "12");
-                  QTest::keyClick(edit, Qt::Key_Delete);
-                  EXPECT_EQ(edit->text(), "12");
+                  // Typing into a control of the right-hand panel stays there (the size edits: the
+                  // toolbar window test).
                   auto* combo = Component<QComboBox>("CB_Reihe");
                   QTest::mouseClick(combo, Qt::LeftButton);
                   combo->hidePopup();

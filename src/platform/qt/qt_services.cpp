@@ -159,6 +159,7 @@ QtPictureService* pictures = nullptr;
 QtPrinter* printer = nullptr;
 QtCursor* cursor = nullptr;
 QtWaveSound* waveSound = nullptr;
+QtShell* shell = nullptr;
 std::unique_ptr<QTranslator> qtTexts;
 
 void RemoveQtLanguage() {
@@ -198,6 +199,8 @@ void InstallQtServices() {
     SetCursor(cursor);
     waveSound = new QtWaveSound();
     SetWaveSound(waveSound);
+    shell = new QtShell();
+    SetShell(shell);
 }
 
 void RemoveQtServices() {
@@ -229,6 +232,9 @@ void RemoveQtServices() {
     if (&GetWaveSound() == waveSound) SetWaveSound(nullptr);
     delete waveSound;
     waveSound = nullptr;
+    if (&GetShell() == shell) SetShell(nullptr);
+    delete shell;
+    shell = nullptr;
 }
 
 }  // namespace kv::platform

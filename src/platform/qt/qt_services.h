@@ -58,8 +58,8 @@ void SetDefaultGLFormat();
 // translation Qt keeps its built-in English, and the answer is false.
 bool FollowQtLanguage(const std::string& code);
 
-// Installs the Qt services (message boxes, file dialogs, display, GL, pictures, HTTP, printer) and takes them
-// out again, with Qt's translation.
+// Installs the Qt services (message boxes, file dialogs, display, GL, pictures, HTTP, printer, cursor, sound,
+// shell) and takes them out again, with Qt's translation.
 void InstallQtServices();
 void RemoveQtServices();
 

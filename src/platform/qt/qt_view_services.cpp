@@ -1,7 +1,8 @@
-// The cursor and the wave sound over Qt.
+// The cursor, the wave sound and the shell over Qt.
 #include "platform/qt/qt_view_services.h"
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QGuiApplication>
 
 #include <filesystem>
@@ -10,8 +11,8 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QUrl>
 #endif
+#include <QUrl>
 
 namespace kv::platform {
 
@@ -56,6 +57,10 @@ bool QtWaveSound::PlayAsync(const std::string& file) {
     (void)file;
     return false;
 #endif
+}
+
+bool QtShell::OpenDocument(const std::string& file) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file)));
 }
 
 }  // namespace kv::platform

@@ -1,11 +1,13 @@
-// The screen cursor over QCursor and the asynchronous wave over QSoundEffect (when Qt Multimedia is
-// there; without it, or without an audio device, nothing is played and the caller logs it).
+// The screen cursor over QCursor, the asynchronous wave over QSoundEffect (when Qt Multimedia is
+// there; without it, or without an audio device, nothing is played and the caller logs it), and the
+// desktop's shell over QDesktopServices.
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 
+#include "platform/shell.h"
 #include "platform/view_services.h"
 
 namespace kv::platform {
@@ -26,6 +28,12 @@ public:
 private:
     struct Effects;
     std::unique_ptr<Effects> effects_;
+};
+
+// Opens a file with the desktop's program for it (xdg-open and its kin).
+class QtShell final : public Shell {
+public:
+    bool OpenDocument(const std::string& file) override;
 };
 
 }  // namespace kv::platform

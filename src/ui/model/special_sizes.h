@@ -1,0 +1,97 @@
+// The special sizes of the marked element (GroupSonder, "Kürzungen in mm") without their widgets: the
+// five rows height, depth, width, plinth and wall distance, the one-shot apply timer that typed values
+// wait for, the appliers that let the element correct a request, and the "Abstand" button that aligns the
+// element's front with its neighbours. The window shows the rows and forwards the user's typing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kv {
+
+// The rows in the order they are applied.
+enum class TSonderZeile : std::uint8_t { Hoehe, Tiefe, Breite, Sockel, Abstand };
+inline constexpr std::size_t kSonderZeilen = 5;
+inline constexpr std::array<TSonderZeile, kSonderZeilen> kSonderZeilenFolge = {
+    TSonderZeile::Hoehe, TSonderZeile::Tiefe, TSonderZeile::Breite, TSonderZeile::Sockel,
+    TSonderZeile::Abstand};
+
+// TimerSpinedit: typed values are applied this long after the last key stroke.
+inline constexpr std::int64_t kSpinEditMs = 1500;
+
+// The value of an edit's text: a whole number of digits and "-" that fits an Integer; nothing for any
+// other text (empty, letters, "5-", too many digits).
+std::optional<std::int32_t> SpinTextWert(std::string_view text);
+
+// One row as the window shows it.
+struct TSonderZeileAnzeige {
+    bool enabled = false;     // label (or Bn_Z), edit and hidden up-down together
+    std::int32_t wert = 0;    // the hidden up-down's Tag: the row's accepted value
+    std::string text = "0";   // the edit's text
+    bool korrigiert = false;  // red and bold: the element corrected the last request
+};
+
+class TSonderMasse {
+public:
+    const TSonderZeileAnzeige& Zeile(TSonderZeile z) const { return zeilen_[Index(z)]; }
+
+    // The rows for the first marked element: enabled as it allows, values and texts from its sizes; all
+    // disabled and 0 with nothing marked. Enabled rows show plain. The timer is left alone.
+    void UpdateSpins();
+    // The user's own typing in an edit (not text the program sets): the text waits, the timer restarts.
+    void SpinEditChange(TSonderZeile z, std::string text);
+    // A key in an edit: Enter (a carriage return) applies at once. The key itself goes on to the edit.
+    void SpinEditKeyPress(TSonderZeile z, char key);
+
+    // The apply timer (one-shot), on the platform's millisecond clock.
+    bool TimerAktiv() const { return timerAktiv_; }
+    // When it fires; meaningful only while it runs.
+    std::int64_t TimerFaelligAb() const { return faelligAb_; }
+    // The window's timer tick: applies when the timer is due (and not while applying already).
+    void TimerTick();
+    // Applying: each row takes its edit's number, or its edit gets the row's value back; then the timer
+    // stops and the appliers of all rows run in order.
+    void TimerSpineditTimer();
+
+    // The applier of one row: the element is asked for the row's value and corrects it; the edit shows
+    // the result, in red and bold when it differs from the request. A real change is recorded for undo
+    // first and updates the element and its chain.
+    void UpDownChangingEx(TSonderZeile z);
+    // "Abstand": for the mirror-like pieces 36 mm from the wall or back; else the next of 0, flush with the
+    // left neighbour's front, flush with the right one's, 0; with the reminder of the cornice for shelf
+    // units that take one.
+    void Bn_ZClick();
+
+private:
+    static std::size_t Index(TSonderZeile z) { return static_cast<std::size_t>(z); }
+    void MarkSpinValue(TSonderZeile z, bool accepted);
+    void TimerRestart();
+    void TimerStop() { timerAktiv_ = false; }
+
+    std::array<TSonderZeileAnzeige, kSonderZeilen> zeilen_{};
+    bool timerAktiv_ = false;
+    std::int64_t faelligAb_ = 0;
+    bool anwenden_ = false;  // the appliers run (a message box among them runs its own loop)
+};
+
+// The appliers by the names of the window's hidden up-down controls.
+inline void UpDown_HChangingEx(TSonderMasse& s) {
+    s.UpDownChangingEx(TSonderZeile::Hoehe);
+}
+inline void UpDown_TChangingEx(TSonderMasse& s) {
+    s.UpDownChangingEx(TSonderZeile::Tiefe);
+}
+inline void UpDown_BChangingEx(TSonderMasse& s) {
+    s.UpDownChangingEx(TSonderZeile::Breite);
+}
+inline void UpDown_SChangingEx(TSonderMasse& s) {
+    s.UpDownChangingEx(TSonderZeile::Sockel);
+}
+inline void UpDown_ZChangingEx(TSonderMasse& s) {
+    s.UpDownChangingEx(TSonderZeile::Abstand);
+}
+
+}  // namespace kv
