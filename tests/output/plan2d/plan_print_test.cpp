@@ -69,6 +69,7 @@ TEST_F(PlanPrintTest, TheFloorPlanSketchIsOnePageUnderTheHeadWithTheRoomSize) {
     EXPECT_FALSE(fonts.empty()) << job.canvas.Text();
     EXPECT_FALSE(job.canvas.Starting("polygon").empty());
     EXPECT_TRUE(job.canvas.Starting("pen 0,0,255").empty());  // no measuring line
+    EXPECT_TRUE(job.canvas.Starting("fill").empty());         // the plan does not wipe the head
 }
 
 TEST_F(PlanPrintTest, TheCorniceSketchHasNoRoomSizeAndFitsTwoThirdsOfTheWidth) {
