@@ -23,8 +23,10 @@
 #include "output/symbols/article_symbols.h"
 #include "output/windows/article_list_window.h"
 #include "output/windows/customer_window.h"
+#include "output/windows/form2d_window.h"
 #include "output/windows/order_export_window.h"
 #include "output/windows/printed_pages.h"
+#include "output/windows/textfeld_window.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/planning_hooks.h"
@@ -102,6 +104,8 @@ struct OwnedWindows {
     std::unique_ptr<TLampenPosDialog> lampenPos;
     std::unique_ptr<TForm_articlelist> articleList;
     std::unique_ptr<TCustomerwin> customer;
+    std::unique_ptr<TForm2D> form2d;  // a child of the main window: gone before it
+    std::unique_ptr<TForm_Textfeld> textfeld;
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -109,6 +113,11 @@ template <auto Place>
 void Make(OwnedWindows& owned) {
     auto& window = owned.*Place;
     window = std::make_unique<typename std::remove_reference_t<decltype(window)>::element_type>();
+}
+
+// The 2D window opens centred on the main window and prints under its caption.
+void MakeForm2D(OwnedWindows& owned) {
+    owned.form2d = std::make_unique<TForm2D>(owned.mainwin.get());
 }
 
 struct WindowMaker {
@@ -122,7 +131,7 @@ constexpr WindowMaker kWindows[] = {
     {"Tladescreen_win", Make<&OwnedWindows::splash>},
     {"TOption_win", Make<&OwnedWindows::options>},
     {"TForm_articlelist", Make<&OwnedWindows::articleList>},
-    {"TForm2D", nullptr},
+    {"TForm2D", MakeForm2D},
     {"TZubehoer_win", Make<&OwnedWindows::zubehoer>},
     {"TForm_EdNumber", Make<&OwnedWindows::edNumber>},
     {"TForm_Room", Make<&OwnedWindows::room>},
@@ -140,7 +149,7 @@ constexpr WindowMaker kWindows[] = {
     {"TFormSchiebetuerenWandwahl", nullptr},
     {"TDoppelElementFrage", nullptr},
     {"TFormSchiebetuerenAbmessungen", nullptr},
-    {"TForm_Textfeld", nullptr},
+    {"TForm_Textfeld", Make<&OwnedWindows::textfeld>},
     {"TForm_FB_Schienenfrage", nullptr},
     {"TLampenPosDialog", Make<&OwnedWindows::lampenPos>},
     {"TEntscheidungsDialog", Make<&OwnedWindows::entscheidung>},
@@ -172,6 +181,8 @@ void CreateWindows(OwnedWindows& owned) {
         ValidateElementZubehoer(element);
     };
     InstallPrintedPages(*owned.articleList, *owned.customer);
+    owned.form2d->SetTextfeld(*owned.textfeld);
+    InstallForm2D(*owned.form2d);
 }
 
 }  // namespace
@@ -206,6 +217,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             ElementsHooks().UpdateSpins = ElementsHookTable{}.UpdateSpins;
             SceneHooks().DachschraegeTransparent = SceneHookTable{}.DachschraegeTransparent;
             RemovePrintedPages();
+            RemoveForm2D();
             platform::RemoveQtServices();
         }
     } cleanup;

@@ -1,4 +1,5 @@
-// plantool print on the sample plan: the order and the parts list as PDF files through the PDF printer.
+// plantool print on the sample plan: the order, the parts list and the sketches as PDF files through the
+// PDF printer.
 // Their text is read with pdftotext where poppler-utils is installed.
 #include <gtest/gtest.h>
 
@@ -58,10 +59,36 @@ TEST(PlantoolPrint, APartsListHasNoPrices) {
     EXPECT_EQ(out.find("Sonderrabatt"), std::string::npos) << out;
 }
 
+TEST(PlantoolPrint, TheSketchesAreOnePageEachUnderTheirTitles) {
+    test::TempDir dir;
+    struct Fall {
+        const char* art;
+        const char* titel;
+        bool raumgroesse;
+    };
+    for (const Fall& f : {Fall{"--sketch", "Skizze", true}, Fall{"--kranz", "Kranzblendenskizze", false}}) {
+        const std::string pdf = dir.File(std::string(f.art + 2) + ".pdf");
+        std::string out;
+        ASSERT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " " + pdf + " " + f.art + " --slot 1", out), 0)
+            << out;
+        const std::string bytes = test::ReadFileText(pdf);
+        ASSERT_EQ(bytes.rfind("%PDF", 0), 0u);
+        EXPECT_EQ(Pages(bytes), 1) << f.art;
+        if (!HasPdfToText())
+            GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the text is not read";
+        ASSERT_EQ(test::RunCommand("pdftotext " + pdf + " -", out), 0);
+        EXPECT_NE(out.find(f.titel), std::string::npos) << out;
+        EXPECT_NE(out.find("Kommission: K-2022-001"), std::string::npos) << out;
+        EXPECT_NE(out.find("Morvel Möbel Zentrale"), std::string::npos) << out;  // the maker's block
+        EXPECT_EQ(out.find("Raumgröße") != std::string::npos, f.raumgroesse) << out;
+    }
+}
+
 TEST(PlantoolPrint, WrongArgumentsShowTheUsage) {
     std::string out;
     EXPECT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " x.pdf", out), 2) << out;
     EXPECT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " x.pdf --order --parts", out), 2) << out;
+    EXPECT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " x.pdf --sketch --kranz", out), 2) << out;
 }
 
 }  // namespace

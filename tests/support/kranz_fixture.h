@@ -162,4 +162,13 @@ public:
     PlanScope plan;
 };
 
+// Chain 1 of slot 1 in use as a Zenta 1 chain without elements whose cornice has `teile` straight pieces
+// of 1000 mm: what the cornice plan draws, without the cabinets that made them.
+inline TKette& GeradeKranzKette(PlanScope& plan, std::int32_t teile) {
+    TKette& kette = plan.Chain(1, 1, TMRZenta1, 0);
+    kette.Kranz.Teile.Anzahl = teile;
+    for (std::int32_t i = 1; i <= teile; ++i) kette.Kranz.Teile.Teil[i].Laenge = 1000;
+    return kette;
+}
+
 }  // namespace kv::test

@@ -25,28 +25,12 @@
 #include "platform/platform.h"
 #include "storage/database.h"
 #include "support/hooks_scope.h"
+#include "support/modal_window.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
 
 namespace kv::test {
-
-// Runs `act` on the next modal window once it is shown and exposed (a dialog's exec() holds the test's
-// body meanwhile); polls every 10 ms.
-inline void WhenModalShown(std::function<void(QWidget*)> act) {
-    auto* timer = new QTimer(QCoreApplication::instance());
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible() || !modal->windowHandle() ||
-            !modal->windowHandle()->isExposed())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 class MainwinTest : public ::testing::Test {
 protected:

@@ -85,6 +85,8 @@ int Usage() {
            "       plantool print FILE OUT.pdf --order|--parts [--pictures] [--slot N] [--factor P]\n"
            "                      [--catalogue FILE.mem]\n"
            "           the slot's order or parts list as the article list window prints it, as a PDF\n"
+           "       plantool print FILE OUT.pdf --sketch|--kranz [--slot N] [--catalogue FILE.mem]\n"
+           "           the slot's floor plan or cornice sketch as the 2D window prints it, as a PDF\n"
            "\n"
            "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;

@@ -49,7 +49,8 @@ int Picture(const std::vector<std::string>& args);
 // chain's errors, and saves the plan.
 int Place(const std::vector<std::string>& args);
 // print FILE OUT.pdf --order|--parts [--pictures] [--slot N] [--factor P]: one slot's order or parts list
-// as the article list window prints it, into a PDF.
+// as the article list window prints it, into a PDF; --sketch|--kranz [--slot N]: its floor plan or cornice
+// sketch as the 2D window prints it.
 int Print(const std::vector<std::string>& args);
 
 }  // namespace kv::plantool

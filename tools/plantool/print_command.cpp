@@ -1,11 +1,14 @@
 // plantool print: loads a plan and prints one slot's order or parts list as the article list window
-// prints it, into a PDF file through the PDF printer; Qt draws offscreen.
+// prints it, or its floor plan or cornice sketch as the 2D window prints it, into a PDF file through the
+// PDF printer; Qt draws offscreen.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "base/startup_state.h"
 #include "base/text_helpers.h"
 #include "output/article_list_draw.h"
+#include "output/plan2d/plan_print.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
 #include "plantool.h"
@@ -18,13 +21,14 @@ namespace {
 
 int PrintUsage() {
     std::cerr
-        << "usage: plantool print FILE OUT.pdf --order|--parts [--pictures] [--slot 1..3] [--factor P]\n";
+        << "usage: plantool print FILE OUT.pdf --order|--parts [--pictures] [--slot 1..3] [--factor P]\n"
+        << "       plantool print FILE OUT.pdf --sketch|--kranz [--slot 1..3]\n";
     return kUsage;
 }
 
 struct PrintArgs {
     std::string file, out;
-    int kind = 0;  // 1 order, 2 parts list
+    int kind = 0;  // 1 order, 2 parts list, 3 floor plan sketch, 4 cornice sketch
     bool pictures = false;
     std::int32_t slot = 0;  // 0: the plan's current slot
     float factor = 100.0f;
@@ -37,9 +41,9 @@ bool ParsePrintArgs(const std::vector<std::string>& args, PrintArgs& out) {
     for (std::size_t i = 3; i < args.size(); ++i) {
         const std::string& key = args[i];
         double number = 0;
-        if (key == "--order" || key == "--parts") {
+        if (key == "--order" || key == "--parts" || key == "--sketch" || key == "--kranz") {
             if (out.kind != 0) return false;
-            out.kind = key == "--order" ? 1 : 2;
+            out.kind = key == "--order" ? 1 : key == "--parts" ? 2 : key == "--sketch" ? 3 : 4;
         } else if (key == "--pictures") {
             out.pictures = true;
         } else if (key == "--slot" && i + 1 < args.size()) {
@@ -51,7 +55,7 @@ bool ParsePrintArgs(const std::vector<std::string>& args, PrintArgs& out) {
             return false;
         }
     }
-    return out.kind != 0;
+    return out.kind != 0 && (out.kind <= 2 || !out.pictures);
 }
 
 }  // namespace
@@ -87,6 +91,17 @@ int Print(const std::vector<std::string>& args) {
             platform::SetPictures(nullptr);
         }
     } zuruecksetzen;
+    if (a.kind >= 3) {
+        Option.METRICS = 2;  // lengths in millimetres, as the planner's default options show them
+        // The planner's title stands for the main window's caption.
+        if (!PrintPlanSkizze(a.kind == 4, kApplicationTitle)) {
+            std::cerr << "plantool: cannot print to " << a.out << '\n';
+            return kFailed;
+        }
+        std::cout << "slot " << int(Kojen.Aktuell) << ": " << (a.kind == 3 ? "sketch" : "cornice sketch")
+                  << " printed to " << a.out << '\n';
+        return kOk;
+    }
     TArticleList list;
     if (!PrintArticleList(list, a.kind == 1, a.pictures, MemoArtikelliste)) {
         std::cerr << "plantool: cannot print to " << a.out << '\n';

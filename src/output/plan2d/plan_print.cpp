@@ -1,0 +1,117 @@
+// The printed sketches of the floor plan and the cornice plan.
+#include "output/plan2d/plan_print.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <span>
+#include <string_view>
+
+#include "base/checked.h"
+#include "output/page_frame.h"
+#include "output/plan2d/form2dp.h"
+#include "output/plan2d/grundriss.h"
+#include "output/plan2d/oberkranz.h"
+#include "planning/chains/plan_slots.h"
+#include "platform/printer.h"
+
+namespace kv {
+namespace {
+
+// The dimension rows around the room: 480 + 350 before it, 360 + 350 after it.
+constexpr std::int32_t kRandVorne = 830;
+constexpr std::int32_t kRandHinten = 710;
+constexpr std::int32_t kRaender = kRandVorne + kRandHinten;
+
+// The printer canvas as the plans draw on it, but without their clearing: a printed page starts white,
+// and clearing it would wipe the head already printed on it.
+class SeitenLeinwand final : public platform::Canvas {
+public:
+    explicit SeitenLeinwand(platform::Canvas& seite) : seite_(seite) {}
+    void SetPenColor(platform::Rgb color) override { seite_.SetPenColor(color); }
+    void SetBrushColor(platform::Rgb color) override { seite_.SetBrushColor(color); }
+    platform::Rgb BrushColor() const override { return seite_.BrushColor(); }
+    void SetFont(const platform::CanvasFont& font) override { seite_.SetFont(font); }
+    platform::CanvasFont Font() const override { return seite_.Font(); }
+    std::int32_t TextWidth(std::string_view text) override { return seite_.TextWidth(text); }
+    std::int32_t TextHeight(std::string_view text) override { return seite_.TextHeight(text); }
+    void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
+        seite_.TextOut(x, y, text);
+    }
+    void Polygon(std::span<const platform::CanvasPoint> points) override { seite_.Polygon(points); }
+    void Arc(platform::CanvasPoint c1, platform::CanvasPoint c2, platform::CanvasPoint start,
+             platform::CanvasPoint end) override {
+        seite_.Arc(c1, c2, start, end);
+    }
+    void MoveTo(platform::CanvasPoint point) override { seite_.MoveTo(point); }
+    void LineTo(platform::CanvasPoint point) override { seite_.LineTo(point); }
+    void Rectangle(platform::CanvasPoint topLeft, platform::CanvasPoint bottomRight) override {
+        seite_.Rectangle(topLeft, bottomRight);
+    }
+    void FillClipRect() override {}
+    void StretchPicture(platform::CanvasPoint topLeft, std::int32_t width, std::int32_t height,
+                        const platform::RgbPicture& picture) override {
+        seite_.StretchPicture(topLeft, width, height, picture);
+    }
+
+private:
+    platform::Canvas& seite_;
+};
+
+// A print font of `points` points for the character cell, internal leading included, in device pixels.
+void DruckSchrift(platform::Canvas& canvas, std::int32_t points, std::int32_t resolution) {
+    platform::CanvasFont font;
+    font.face = "Arial";
+    font.pixels = std::max(1, CheckedRound(double(points) * resolution / 72.0));
+    canvas.SetFont(font);
+}
+
+}  // namespace
+
+float FitPlanToPage(std::int32_t pw, std::int32_t ph, TIntPoint2D& origin) {
+    const TRaum& raum = Kojen.Koje[Kojen.Aktuell].Raum;
+    const double breite = CheckedAdd(raum.WIDTH, kRaender);
+    const double tiefe = CheckedAdd(raum.DEPTH, kRaender);
+    const float sx = static_cast<float>(pw / breite);
+    const float sy = static_cast<float>(ph / tiefe);
+    const float s = sx < sy ? sx : sy;
+    origin.x = CheckedRound(-kRandHinten - ((pw - breite * s) / 2) / s);
+    origin.y = CheckedRound(-kRandVorne - ((ph - tiefe * s) / 2) / s);
+    return s;
+}
+
+float SkizzenMassstab(float fit) {
+    return fit <= 1.0f ? fit : 1.0f;
+}
+
+bool PrintPlanSkizze(bool kranz, const std::string& title) {
+    platform::Printer& printer = platform::GetPrinter();
+    if (!printer.Dialog()) return false;
+    std::unique_ptr<platform::PrintJob> job = printer.Begin(title);
+    if (!job) return false;
+    struct JobEnd {
+        platform::PrintJob& job;
+        ~JobEnd() { job.End(); }
+    } jobEnd{*job};
+    SeitenLeinwand canvas(job->GetCanvas());
+    std::int32_t pw = job->PageWidth();
+    std::int32_t ph = job->PageHeight();
+    std::int32_t hdr = 0;
+    PrintPageFrame(job->GetCanvas(), pw, ph, !kranz, true, kranz ? "Kranzblendenskizze" : "Skizze", hdr);
+    TIntPoint2D origin;
+    TForm2DP context;
+    if (!kranz) {
+        const float s = SkizzenMassstab(FitPlanToPage(pw, ph, origin));
+        DruckSchrift(canvas, CheckedRound(15.0 * s) + 2, job->Resolution());
+        origin.y = CheckedSub(origin.y, CheckedRound((hdr + 200) * double(s)));
+        DrawGrundriss(context, canvas, {origin, s, 0, 0}, false);
+    } else {
+        const float s = SkizzenMassstab(FitPlanToPage(CheckedRound(pw / 1.5), ph, origin));
+        DruckSchrift(canvas, CheckedRound(15.0 * s) + 1, job->Resolution());
+        origin.y = CheckedSub(origin.y, CheckedRound((hdr + 2000) * double(s)));
+        DrawOberkranz(context, canvas, {origin, s, 0, 0}, {false, false, 0});
+    }
+    return true;
+}
+
+}  // namespace kv

@@ -1,0 +1,26 @@
+// The 2D window's print: the floor plan sketch "Skizze" or the cornice plan sketch "Kranzblendenskizze" on
+// one page under the page frame, fitted to the page.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "elements/symbol/mesh2d.h"
+
+namespace kv {
+
+// The plan area around the current slot's room, with the dimension rows: from (-710, -830) to
+// (W + 830, D + 710) in plan mm. Answers the scale that fits it into pw x ph canvas units (the smaller
+// of the two, the depth's when undecided) and sets `origin` to the plan point at the canvas's top left
+// corner that centres the area.
+float FitPlanToPage(std::int32_t pw, std::int32_t ph, TIntPoint2D& origin);
+
+// The scale a sketch is printed at: the fit, but never above 1 (nor a fit that is not a number).
+float SkizzenMassstab(float fit);
+
+// Button_PrintClick after measuring was switched off: the print dialog of the printer in force, then one
+// page titled `title` with the floor plan (or, with `kranz`, every cornice piece) under the page frame.
+// False when the dialog was cancelled or no job could be started; the job is ended however drawing ends.
+bool PrintPlanSkizze(bool kranz, const std::string& title);
+
+}  // namespace kv

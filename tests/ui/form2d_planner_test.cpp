@@ -1,0 +1,125 @@
+// The 2D window in the running planner on the sample plan, under Xvfb: the bedroom's floor plan and its
+// cornice, a text object typed in the dialog, the cornice sketch printed to a PDF and its picture, and the
+// text object kept by undo, save and load.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <filesystem>
+#include <string>
+
+#include "output/windows/form2d_window.h"
+#include "output/windows/textfeld_window.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/plan_texts.h"
+#include "planning/file/planer_undo.h"
+#include "platform/printer.h"
+#include "platform/qt/qt_printer.h"
+#include "support/file_bytes.h"
+#include "support/mainwin_fixture.h"
+#include "support/run_command.h"
+#include "ui/model/ui_hooks.h"
+
+namespace kv {
+namespace {
+
+using Form2DPlannerTest = test::MainwinTest;
+
+int DunklePunkte(const QImage& bild) {
+    int n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) n += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+    return n;
+}
+
+// Types the text into the text dialog once it is up, and closes it.
+void Tippen(const QString& text) {
+    test::WhenModalShown([text](QWidget* modal) {
+        auto* dialog = dynamic_cast<TForm_Textfeld*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Memo1->setPlainText(text);
+        dialog->close();
+    });
+}
+
+TEST_F(Form2DPlannerTest, TheBedroomItsCorniceTheSketchAndTheTextObjectOfTheSamplePlan) {
+    const std::string pdf = dir.File("kranz.pdf");
+    const std::string plan = dir.File("mit-text");
+    std::string exportFolder;
+    EXPECT_EQ(RunPlanner([&] {
+                  dialogs.script = {std::string(KV_SAMPLE_PLAN)};
+                  Click("Button_Load");
+                  ASSERT_EQ(Kojen.Anzahl, 3);
+                  Kojen.Aktuell = 1;
+                  exportFolder = Option.EXPORTPATH;
+                  bool gesehen = false;
+                  test::WhenModalShown([&](QWidget* modal) {
+                      auto* form = dynamic_cast<TForm2D*>(modal);
+                      ASSERT_NE(form, nullptr);
+                      gesehen = true;
+                      EXPECT_EQ(form->windowTitle(), "Grundriss anzeigen");
+                      EXPECT_TRUE(form->Button_Print->isEnabled());
+                      const QImage grundriss = form->PaintBox1->grab().toImage();
+                      EXPECT_GT(DunklePunkte(grundriss), 2000);  // walls, wardrobes, dimension chains
+
+                      Tippen("Hallo Welt");
+                      QTest::mouseClick(form->Button_NewText, Qt::LeftButton);
+                      EXPECT_TRUE(form->TextButton[1]->isVisible());
+
+                      QTest::mouseClick(form->RGAnsichtItems[1], Qt::LeftButton);
+                      const QImage kranz = form->PaintBox1->grab().toImage();
+                      EXPECT_NE(kranz, grundriss);
+                      EXPECT_GT(DunklePunkte(kranz), 100);  // the Zenta 1 cornice pieces
+
+                      platform::Printer& planer = platform::GetPrinter();
+                      platform::QtPdfPrinter drucker(pdf);
+                      platform::SetPrinter(&drucker);
+                      QTest::mouseClick(form->Button_Print, Qt::LeftButton);
+                      platform::SetPrinter(&planer);
+
+                      dialogs.script = {std::string("kranz")};
+                      QTest::mouseClick(form->Bn_JPG, Qt::LeftButton);
+                      QTest::mouseClick(form->RGAnsichtItems[0], Qt::LeftButton);
+                      form->close();
+                  });
+                  UiHooks().Show2DWindow(true);
+                  EXPECT_TRUE(gesehen);
+                  EXPECT_EQ(TextObjekt[1].Text, "Hallo Welt");
+
+                  // An undo snapshot holds the text objects, and so does the plan file.
+                  PlanerUndo.AddElement();
+                  TextObjekt[1].Text.clear();
+                  Click("Button_Undo");
+                  EXPECT_EQ(TextObjekt[1].Text, "Hallo Welt");
+                  dialogs.script = {plan};
+                  Click("Button_Save");
+                  boxes.answer = platform::MsgResult::No;
+                  Click("Button_New");
+                  EXPECT_EQ(TextObjekt[1].Text, "");
+                  dialogs.script = {plan + ".tesk3"};
+                  Click("Button_Load");
+                  EXPECT_EQ(TextObjekt[1].Text, "Hallo Welt");
+                  test::WhenModalShown([](QWidget* modal) {
+                      auto* form = dynamic_cast<TForm2D*>(modal);
+                      ASSERT_NE(form, nullptr);
+                      EXPECT_TRUE(form->TextButton[1]->isVisible());
+                      EXPECT_EQ(form->TextButton[1]->text(), "Hallo Welt");
+                      form->close();
+                  });
+                  UiHooks().Show2DWindow(true);
+                  Mainwin->close();
+              }),
+              0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(exportFolder + "/kranz.jpg")) << exportFolder;
+    ASSERT_EQ(test::ReadFileText(pdf).rfind("%PDF", 0), 0u);
+    std::string out;
+    if (test::RunCommand("pdftotext " + pdf + " -", out) != 0) GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_NE(out.find("Kranzblendenskizze"), std::string::npos) << out;
+    EXPECT_NE(out.find("Familie Müller"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace kv
