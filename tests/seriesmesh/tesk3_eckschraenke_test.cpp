@@ -13,6 +13,7 @@
 #include "mesh/mesh_primitives.h"
 #include "mesh/texture_tables.h"
 #include "seriesmesh/tesk3/tesk3_beleuchtung.h"
+#include "seriesmesh/tesk3/tesk3_einbauten.h"
 #include "seriesmesh/tesk3/tesk3_falttueren.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
@@ -305,6 +306,34 @@ TEST_F(Tesk3Eckschraenke, AStraightCornerWithoutLegMeasuresBuildsNoNegativeBoard
         const TBoundingbox b = test::BoxOfPolygons(*mesh, test::Board(k));
         EXPECT_TRUE(b.maxX > b.minX && b.maxY > b.minY && b.maxZ > b.minZ) << k;
     }
+}
+
+TEST_F(Tesk3Eckschraenke, TheCornerAt45CarriesItsRotatingFittingOnFunctionRails) {
+    // Accessory rows 1: a function rail, 2: a rotating cross, 3: a rotating basket.
+    catalogue.Publish(
+        "tesk3zub Zubehoername=11 Artikelnummer=Z-FS\n"
+        "tesk3zub Zubehoername=41 Artikelnummer=Z-DK\n"
+        "tesk3zub Zubehoername=42 Artikelnummer=Z-DKB\n",
+        test::RowOrder::AsGiven);
+    const TTesk3DataEntry row = test::CatalogueRow<TTesk3DataEntry>(kEck45, {{"TuerenAnzahl", 0}});
+    BuildTesk3Eckschrank45(*mesh, row, {}, box);
+    const int ohne = mesh->polygonCount;
+    CZubehoerTesk3 ohneStange;
+    ohneStange.AddZub(2, 1, TMRNix);
+    ohneStange.AddZub(3, 1, TMRNix);
+    ohneStange.Analyse();
+    BuildTesk3Eckschrank45(*mesh, row, {.zub = &ohneStange}, box);
+    EXPECT_EQ(mesh->polygonCount, ohne) << "no rail, no fitting";
+    CZubehoerTesk3 zub;
+    for (std::int32_t i = 1; i <= 3; ++i) zub.AddZub(i, 1, TMRNix);
+    zub.Analyse();
+    const TBoundingbox ohneBox = box;
+    BuildTesk3Eckschrank45(*mesh, row, {.zub = &zub}, box);
+    MakeTesk3Drehkorb(*leaf, 1482, 1, 1);
+    MeshTranslate(*leaf, 492, 74, 476);
+    ASSERT_EQ(mesh->polygonCount, ohne + leaf->polygonCount);
+    EXPECT_EQ(test::MeshDigest(*mesh, ohne + 1), test::MeshDigest(*leaf));
+    EXPECT_TRUE(test::NearBox(box, ohneBox)) << "the box is the body's";
 }
 
 }  // namespace

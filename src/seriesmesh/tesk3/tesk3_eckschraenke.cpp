@@ -298,6 +298,10 @@ constexpr std::int32_t kEck45Stange = 150;  // the clothes rail hangs this far b
 // The inner board at the right leg stands on the bottom board (P) and stops under the top board: H(0) - hc
 // less P and the 22-mm top (a length of H(0) - hc - 44 from P would pierce the top by 30).
 constexpr std::int32_t kEck45Innen = 74 + 22;
+// The rotating fitting: its height and the place of its pole.
+constexpr std::int32_t kEck45Drehkorb = 1482;
+constexpr std::int32_t kEck45DrehkorbX = 492;
+constexpr std::int32_t kEck45DrehkorbZ = 476;
 
 }  // namespace
 
@@ -393,6 +397,13 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
     }
 
     MeshGetBoundingbox(bbox, mesh);
+
+    // On function rails the rotating fitting of the list's crosses and baskets stands in the corner,
+    // when its height fits under the top.
+    if (a.zub && a.zub->GetFunktionsStangenCount() > 0 && P + kEck45Drehkorb < std::int64_t{h0} - 30) {
+        MakeTesk3Drehkorb(teil, kEck45Drehkorb, a.zub->GetDrehkreuzCount(), a.zub->GetDrehkorbCount());
+        Tesk3Anhaengen(mesh, teil, kEck45DrehkorbX, P, kEck45DrehkorbZ);
+    }
     if (dc > 0) MeshTranslateWithBox(mesh, 0, 0, a.depthCut, bbox);
 
     // The leaves stand in the 45-degree front and open at most to 45 degrees.
