@@ -233,9 +233,11 @@ TEST_F(Tesk3Regale, TheFunctionUnitsBoardsStayUnderItsTop) {
     BuildTesk3Funktionselement(*mesh, row, nullptr, box);
     ASSERT_TRUE(test::MeshAudit(*mesh));
     EXPECT_FLOAT_EQ(BoxOf(*mesh).maxY, static_cast<float>(GetHeightDimension(236, 0)));
-    // Without a block: type 24 has a second pull-out board.
+    // Without a block: type 24 has a second pull-out board; both run between the uprights.
     BuildTesk3Funktionselement(*mesh, Row({{"Artikelname", 24}, {"TiefeN", 60}}), nullptr, box);
     const int typ24 = mesh->polygonCount;
+    EXPECT_NEAR(BoxOf(*mesh).maxX, 497.0f, 0.01f);
+    EXPECT_NEAR(BoxOf(*mesh).minX, 0.0f, 0.01f);
     BuildTesk3Funktionselement(*mesh, Row({{"Artikelname", 25}, {"TiefeN", 60}}), nullptr, box);
     EXPECT_EQ(typ24, mesh->polygonCount + 6);
     // The list's drawer takes the place of the shelf at 300; a wire shelf lifts that shelf to 450.

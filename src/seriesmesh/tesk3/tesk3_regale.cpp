@@ -389,8 +389,11 @@ void BuildTesk3Funktionselement(TMeshData2& mesh, const TTesk3DataEntry& row, co
                     draht = draht || Tesk3ZubehoerArray[zub->GetBoden(n)].Zubehoername() == kDrahtbodenTeil;
             AppendBox(mesh, innen, d30 - 4, 22, Tesk3Farbe(row, 9), Place(16, draht ? 450 : 300, 4));
         }
-        if (row.Artikelname() == 24) AppendBox(mesh, innen, d30 - 4, 22, alu, Place(66, kArbeitUnten, 4));
-        AppendBox(mesh, innen, d30 - 4, 22, alu, Place(66, kArbeitUnten + kAuszugAbstand, 4));
+        // The pull-out boards run between the uprights: as wide as the body's inside they would pass the
+        // right upright and the side by 50.
+        const std::int32_t auszug = Sum(std::int64_t{W} - 66 - 50);
+        if (row.Artikelname() == 24) AppendBox(mesh, auszug, d30 - 4, 22, alu, Place(66, kArbeitUnten, 4));
+        AppendBox(mesh, auszug, d30 - 4, 22, alu, Place(66, kArbeitUnten + kAuszugAbstand, 4));
     }
     MeshGetBoundingbox(bbox, mesh);
 
