@@ -3,8 +3,9 @@
 // chest with a top unit, and the design bed.
 //
 // Target: a family's typical article under 2 ms (release build), and so the 300-cm complete wardrobe with a
-// full interior in each of its three compartments. Tolva2: the comfort bed with its roll-out box and the
-// two-door cupboard with its TV board, each under 2 ms.
+// full interior in each of its three compartments, and the 45-degree corner wardrobe with shelves and
+// lamps. Tolva2: the comfort bed with its roll-out box and the two-door cupboard with its TV board, each
+// under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -140,6 +141,31 @@ void BM_Tesk3Komplettschrank(benchmark::State& state) {
     state.counters["polygons"] = mesh->polygonCount;
 }
 BENCHMARK(BM_Tesk3Komplettschrank)->Unit(benchmark::kMicrosecond);
+
+// The 45-degree corner wardrobe of series 70 with legs of 1000 and 1000, one leaf, its shelves and a
+// cornice lamp over it, the list's shelves and lamp.
+void BM_Tesk3Eckschrank45(benchmark::State& state) {
+    const Zubehoer zub;
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TTesk3DataEntry row = Schrank();
+    row.SetArtikelname(2);
+    row.SetBreite(1000);
+    row.SetBreite2(1000);
+    row.SetTiefe(600);
+    row.SetTiefe2(600);
+    row.SetTuerenAnzahl(2);
+    row.SetSchubkasten(0);
+    kv::Tesk3ArticleArgs args{.zub = &zub.list};
+    args.lamps.Anzahl = 1;
+    args.lamps.Eintrag[1].Position = 500.0;
+    kv::ResetBuildContext();
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildTesk3ArticleMesh(*mesh, row, args, box);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+}
+BENCHMARK(BM_Tesk3Eckschrank45)->Unit(benchmark::kMicrosecond);
 
 // ---- Tolva2 --------------------------------------------------------------------------------------------
 

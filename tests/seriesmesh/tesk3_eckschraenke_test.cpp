@@ -5,12 +5,15 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "catalogue/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_primitives.h"
+#include "mesh/texture_tables.h"
 #include "seriesmesh/tesk3/tesk3_beleuchtung.h"
+#include "seriesmesh/tesk3/tesk3_einbauten.h"
 #include "seriesmesh/tesk3/tesk3_falttueren.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
@@ -204,6 +207,133 @@ TEST_F(Tesk3Eckschraenke, ACornerLegShorterThanTheBodyBuildsNoBoard) {
     EXPECT_EQ(mesh->polygonCount, 0);
     BuildTesk3Eckschrank45(*mesh, test::CatalogueRow<TTesk3DataEntry>(kEck45, {{"Breite2", 10}}), {}, box);
     EXPECT_EQ(mesh->polygonCount, 0);
+}
+
+// The L-shaped corner unit of series 70, 236 high on depth 60 (legs D(35) = 1599 and D(36) = 1583).
+constexpr const char* kEck =
+    "Modellreihe=70 Artikelname=5 BreiteN=100 HoeheN=236 TiefeN=60 Aussenfarbe=2 Farbe=2 Farbe3=26 Front=1 "
+    "Griff=26 Hoehenstufe=1";
+
+// Whether a and b meet along an axis within 1 mm (one's max at the other's min).
+bool Stoesst(float aMax, float bMin) {
+    return std::abs(aMax - bMin) <= 1.0f;
+}
+bool Innerhalb(const TBoundingbox& innen, const TBoundingbox& aussen) {
+    return innen.minX >= aussen.minX - 0.01f && innen.maxX <= aussen.maxX + 0.01f &&
+           innen.minY >= aussen.minY - 0.01f && innen.maxY <= aussen.maxY + 0.01f &&
+           innen.minZ >= aussen.minZ - 0.01f && innen.maxZ <= aussen.maxZ + 0.01f;
+}
+
+TEST_F(Tesk3Eckschraenke, TheStraightCornersLegsMeetAndSpanTheirMeasures) {
+    CurrentBuild().doorsShown = false;
+    const TTesk3DataEntry row = test::CatalogueRow<TTesk3DataEntry>(kEck, {});
+    BuildTesk3Eckschrank(*mesh, row, {}, box);
+    ASSERT_TRUE(test::MeshAudit(*mesh));
+    const float d27 = static_cast<float>(GetDepthDimension(60, 27));
+    const float d35 = static_cast<float>(GetDepthDimension(60, 35));
+    const float d36 = static_cast<float>(GetDepthDimension(60, 36));
+    ASSERT_EQ(d35, 1599.0f);
+    // The legs: along x to D(35), along z to D(36); the height is the body's with its cornice.
+    EXPECT_TRUE(
+        test::NearBox(box, test::MakeBox(0, d35, 0, static_cast<float>(GetHeightDimension(236, 1)), 0, d36)));
+    EXPECT_TRUE(test::NearBox(box, test::BoxOf(*mesh)));
+
+    // Boards in building order: back panels, side, top and bottom boards of each leg, plinths, cornice
+    // boards and the cornice side, then the two legs' shelves twice.
+    const auto teil = [&](int k) { return test::BoxOfPolygons(*mesh, test::Board(k)); };
+    const TBoundingbox ruecken1 = teil(1), ruecken2 = teil(2), seite = teil(3);
+    EXPECT_TRUE(Stoesst(ruecken1.maxZ, ruecken2.minZ));
+    EXPECT_FLOAT_EQ(ruecken1.maxX, ruecken2.maxX);
+    EXPECT_FLOAT_EQ(ruecken2.maxZ, d36);
+    for (const int k : {4, 6}) {
+        SCOPED_TRACE(k);
+        const TBoundingbox bein1 = teil(k), bein2 = teil(k + 1);
+        EXPECT_TRUE(Stoesst(seite.maxX, bein1.minX)) << "leg 1 starts at the side";
+        EXPECT_TRUE(Stoesst(bein1.maxZ, bein2.minZ)) << "leg 2 starts at leg 1's front";
+        EXPECT_FLOAT_EQ(bein1.maxX, bein2.maxX);
+        EXPECT_FLOAT_EQ(bein1.maxX, d35);
+        EXPECT_FLOAT_EQ(bein2.maxZ, d36);
+        EXPECT_FLOAT_EQ(bein2.maxX - bein2.minX, d27 - 16.0f);
+    }
+    const TBoundingbox sockel1 = teil(8), sockel2 = teil(9);
+    EXPECT_TRUE(Stoesst(sockel1.maxZ, sockel2.minZ));
+    EXPECT_FLOAT_EQ(sockel1.maxX, sockel2.maxX);
+    EXPECT_TRUE(Stoesst(sockel2.minX, teil(7).minX)) << "leg 2's plinth under its boards' front";
+    const TBoundingbox kranz1 = teil(10), kranz2 = teil(11);
+    EXPECT_TRUE(Stoesst(kranz1.maxZ, kranz2.minZ));
+    EXPECT_FLOAT_EQ(kranz1.maxX, kranz2.maxX);
+    EXPECT_FLOAT_EQ(kranz2.maxZ, d36);
+    for (const int k : {13, 15}) {
+        const TBoundingbox boden1 = teil(k), boden2 = teil(k + 1);
+        EXPECT_TRUE(Stoesst(boden1.maxX, ruecken2.minX)) << k;
+        EXPECT_TRUE(Stoesst(boden1.maxZ, boden2.minZ)) << k;
+        EXPECT_FLOAT_EQ(boden1.minY, boden2.minY);
+    }
+    for (int k = 1; k <= 16; ++k) EXPECT_TRUE(Innerhalb(teil(k), box)) << k;
+    // The clothes rails: leg 2's stands where the measures put it.
+    const std::vector<int> chrom = test::PolygonsWithTexture(*mesh, ChromTexture);
+    ASSERT_FALSE(chrom.empty());
+    EXPECT_NEAR(test::BoxOfPolygons(*mesh, chrom).maxZ, 583.0f + 1000.0f, 12.0f);
+}
+
+TEST_F(Tesk3Eckschraenke, TheStraightCornerHasOneLeafForLayouts2And3Only) {
+    const TTesk3DataEntry row = test::CatalogueRow<TTesk3DataEntry>(kEck, {});
+    BuildTesk3Eckschrank(*mesh, row, {}, box);
+    const int ohne = mesh->polygonCount;
+    for (const int layout : {2, 3}) {
+        BuildTesk3Eckschrank(*mesh, test::CatalogueRow<TTesk3DataEntry>(kEck, {{"TuerenAnzahl", layout}}), {},
+                             box);
+        EXPECT_GT(mesh->polygonCount, ohne) << layout;
+        const TBoundingbox fluegel = test::BoxOfPolygons(*mesh, test::Range(ohne + 1, mesh->polygonCount));
+        EXPECT_FLOAT_EQ(fluegel.minY, 74.0f);
+        EXPECT_LT(fluegel.maxX,
+                  static_cast<float>(GetDepthDimension(60, 35) - GetDepthDimension(60, 27) + 30));
+    }
+    for (const int layout : {12, 19}) {
+        BuildTesk3Eckschrank(*mesh, test::CatalogueRow<TTesk3DataEntry>(kEck, {{"TuerenAnzahl", layout}}), {},
+                             box);
+        EXPECT_EQ(mesh->polygonCount, ohne) << layout;
+    }
+}
+
+TEST_F(Tesk3Eckschraenke, AStraightCornerWithoutLegMeasuresBuildsNoNegativeBoard) {
+    // Depth 40 has no leg measures (D(35) = D(36) = 0): only the pieces the body depth gives.
+    CurrentBuild().doorsShown = false;
+    BuildTesk3Eckschrank(*mesh, test::CatalogueRow<TTesk3DataEntry>(kEck, {{"TiefeN", 40}}), {}, box);
+    ASSERT_TRUE(test::MeshAudit(*mesh));
+    ASSERT_GT(mesh->polygonCount, 0);
+    for (int k = 1; k * 6 <= mesh->polygonCount; ++k) {
+        const TBoundingbox b = test::BoxOfPolygons(*mesh, test::Board(k));
+        EXPECT_TRUE(b.maxX > b.minX && b.maxY > b.minY && b.maxZ > b.minZ) << k;
+    }
+}
+
+TEST_F(Tesk3Eckschraenke, TheCornerAt45CarriesItsRotatingFittingOnFunctionRails) {
+    // Accessory rows 1: a function rail, 2: a rotating cross, 3: a rotating basket.
+    catalogue.Publish(
+        "tesk3zub Zubehoername=11 Artikelnummer=Z-FS\n"
+        "tesk3zub Zubehoername=41 Artikelnummer=Z-DK\n"
+        "tesk3zub Zubehoername=42 Artikelnummer=Z-DKB\n",
+        test::RowOrder::AsGiven);
+    const TTesk3DataEntry row = test::CatalogueRow<TTesk3DataEntry>(kEck45, {{"TuerenAnzahl", 0}});
+    BuildTesk3Eckschrank45(*mesh, row, {}, box);
+    const int ohne = mesh->polygonCount;
+    CZubehoerTesk3 ohneStange;
+    ohneStange.AddZub(2, 1, TMRNix);
+    ohneStange.AddZub(3, 1, TMRNix);
+    ohneStange.Analyse();
+    BuildTesk3Eckschrank45(*mesh, row, {.zub = &ohneStange}, box);
+    EXPECT_EQ(mesh->polygonCount, ohne) << "no rail, no fitting";
+    CZubehoerTesk3 zub;
+    for (std::int32_t i = 1; i <= 3; ++i) zub.AddZub(i, 1, TMRNix);
+    zub.Analyse();
+    const TBoundingbox ohneBox = box;
+    BuildTesk3Eckschrank45(*mesh, row, {.zub = &zub}, box);
+    MakeTesk3Drehkorb(*leaf, 1482, 1, 1);
+    MeshTranslate(*leaf, 492, 74, 476);
+    ASSERT_EQ(mesh->polygonCount, ohne + leaf->polygonCount);
+    EXPECT_EQ(test::MeshDigest(*mesh, ohne + 1), test::MeshDigest(*leaf));
+    EXPECT_TRUE(test::NearBox(box, ohneBox)) << "the box is the body's";
 }
 
 }  // namespace

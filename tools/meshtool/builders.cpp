@@ -133,7 +133,7 @@ const std::vector<MeshBuilder>& Registry() {
         for (auto family :
              {PrimitiveBuilders, AccessoryBuilders, HolderBuilders, FrontBuilders, DoorBuilders,
               FieldDoorBuilders, ElementBuilders, BedBuilders, Tesk3TeileBuilders, Tesk3Builders,
-              Tesk3InnenBuilders, CabinetBuilders, Tolva2Builders, OlvenaBuilders}) {
+              Tesk3InnenBuilders, CabinetBuilders, Tolva2Builders, OlvenaBuilders, Tesk3RegaleBuilders}) {
             std::vector<MeshBuilder> part = family();
             all.insert(all.end(), part.begin(), part.end());
         }

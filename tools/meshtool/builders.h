@@ -129,6 +129,8 @@ std::vector<MeshBuilder> Tesk3InnenBuilders();  // builders_tesk3_innen.cpp
 std::vector<MeshBuilder> CabinetBuilders();     // builders_cabinet.cpp
 std::vector<MeshBuilder> Tolva2Builders();      // builders_tolva2.cpp
 std::vector<MeshBuilder> OlvenaBuilders();      // builders_olvena.cpp
+// builders_tesk3.cpp: the Tesk3 shelf and function units and the straight corner unit.
+std::vector<MeshBuilder> Tesk3RegaleBuilders();
 
 // A further picture of the gallery: a builder run with some of its arguments changed ("name=value"),
 // saved as FOLDER/<file>.png.

@@ -9,7 +9,9 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "seriesmesh/tesk3/tesk3_beleuchtung.h"
+#include "seriesmesh/tesk3/tesk3_eckschraenke.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
+#include "seriesmesh/tesk3/tesk3_regale.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
 #include "seriesmesh/tesk3/tesk3_schubkaesten.h"
 
@@ -203,6 +205,79 @@ std::vector<MeshBuilder> Tesk3Builders() {
          }},
         {"MakeTesk3Lichtkegel", "width=700 drop=1500",
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeTesk3Lichtkegel(m, a.Int(0), a.Int(1)); }},
+    };
+}
+
+namespace {
+
+// The article arguments 0..17 of a white series-70 piece of the type, 223 high, at door layout 2.
+#define KV_TESK3_REGAL(type, widthN, width, depthN)                                                 \
+    "series=70 type=" #type " widthN=" #widthN " heightN=223 depthN=" #depthN " width=" #width      \
+    " outer=2 colour=2 third=26 front=2 handle=26 layout=2 doorKind=1 drawers=0 mirror=0 option=0 " \
+    "cornice=1 "                                                                                    \
+    "description=0"
+
+// The accessory list of a "zub" argument, or none when it is empty.
+const kv::CZubehoerTesk3* Liste(const BuilderArgs& a, std::size_t i, const SampleTesk3Zub& zub) {
+    return a.Text(i).empty() ? nullptr : &zub.list;
+}
+
+}  // namespace
+
+std::vector<MeshBuilder> Tesk3RegaleBuilders() {
+    return {
+        {"BuildTesk3Regalteil",
+         KV_TESK3_REGAL(62, 50, 497, 40) " depthCut=0 widthCut=0 heightCut=0 lamps=0 open=0 doors=1 zub=9,80",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const SampleTesk3Zub zub(a.Text(24));
+             const auto build = SampleBuildScope(a.Float(22), a.Bool(23));
+             kv::TBoundingbox box;
+             kv::BuildTesk3Regalteil(m, ArtikelRow(a),
+                                     {.lamps = Lampen(InRange(a, 21, 0, 40, "a lamp count (0..40)"), 500),
+                                      .zub = Liste(a, 24, zub),
+                                      .depthCut = a.Int(18),
+                                      .widthCut = a.Int(19),
+                                      .heightCut = a.Int(20)},
+                                     box);
+         }},
+        {"BuildTesk3Vitrine", KV_TESK3_REGAL(9, 46, 463, 60) " open=0 doors=1 zub=",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const SampleTesk3Zub zub(a.Text(20));
+             const auto build = SampleBuildScope(a.Float(18), a.Bool(19));
+             kv::TBoundingbox box;
+             kv::BuildTesk3Vitrine(m, ArtikelRow(a), Liste(a, 20, zub), box);
+         }},
+        {"BuildTesk3FunktionsRegal", KV_TESK3_REGAL(11, 91, 910, 45) " zub=",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const SampleTesk3Zub zub(a.Text(18));
+             const auto build = SampleBuildScope(0.0f, true);
+             kv::TBoundingbox box;
+             kv::BuildTesk3FunktionsRegal(m, ArtikelRow(a), Liste(a, 18, zub), box);
+         }},
+        {"BuildTesk3Funktionselement", KV_TESK3_REGAL(24, 100, 996, 60) " open=0 doors=1 zub=34,9",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const SampleTesk3Zub zub(a.Text(20));
+             const auto build = SampleBuildScope(a.Float(18), a.Bool(19));
+             kv::TBoundingbox box;
+             kv::BuildTesk3Funktionselement(m, ArtikelRow(a), Liste(a, 20, zub), box);
+         }},
+        {"BuildTesk3Abschlussregal", KV_TESK3_REGAL(27, 50, 497, 60),
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TBoundingbox box;
+             kv::BuildTesk3Abschlussregal(m, ArtikelRow(a), box);
+         }},
+        {"BuildTesk3Fuehrungskorpus", KV_TESK3_REGAL(36, 100, 1000, 60) " w=1000",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TBoundingbox box;
+             kv::BuildTesk3Fuehrungskorpus(m, ArtikelRow(a), a.Int(18), box);
+         }},
+        {"BuildTesk3Eckschrank", KV_TESK3_REGAL(5, 100, 1000, 60) " open=0 doors=1 zub=22,9,34",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             const SampleTesk3Zub zub(a.Text(20));
+             const auto build = SampleBuildScope(a.Float(18), a.Bool(19));
+             kv::TBoundingbox box;
+             kv::BuildTesk3Eckschrank(m, ArtikelRow(a), {.zub = Liste(a, 20, zub)}, box);
+         }},
     };
 }
 

@@ -11,6 +11,7 @@
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/build_context.h"
 #include "mesh/code_set.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"
 #include "mesh/scratch_mesh.h"
@@ -19,6 +20,7 @@
 #include "seriesmesh/tesk3/tesk3_einbauten.h"
 #include "seriesmesh/tesk3/tesk3_falttueren.h"
 #include "seriesmesh/tesk3/tesk3_schrank_masse.h"
+#include "seriesmesh/tesk3/tesk3_schubkaesten.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
 #include "seriesmesh/tesk3/tesk3_tuerfronten.h"
 
@@ -29,8 +31,6 @@ namespace {
 std::int32_t Sum(std::int64_t v) {
     return Tesk3Sum(v);
 }
-
-constexpr std::uint8_t kFachbodenTeil = 9;  // the accessory name code of a shelf
 
 // The series whose angled leaves turn by 21.5 degrees; the others turn by 23.5.
 constexpr CodeSet kFlacherWinkel{{13, 15}, 17, 58, 59};
@@ -85,22 +85,6 @@ void SchraegFluegel(TMeshData2& mesh, const TTesk3DataEntry& row, bool rechts, s
         return;
     MeshTransform(leaf, x, p, z, gier, 0.0f, 0.0f);
     MeshAppend(mesh, leaf);
-}
-
-// The shelves of the list (at most `max`) whose name code is a shelf, in list order with their count i.
-template <typename F>
-void JederFachboden(const CZubehoerTesk3* zub, int max, F&& f) {
-    if (!zub) return;
-    int i = 0;
-    for (std::int32_t n = 1; n <= zub->GetBoedenCount() && i < max; ++n) {
-        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub->GetBoden(n)];
-        if (z.Zubehoername() != kFachbodenTeil) continue;
-        f(z, ++i);
-    }
-}
-
-std::int32_t Staerke(const TTesk3Zubehoer& z) {
-    return CZubehoerTesk3::ConvertStaerke(static_cast<TTesk3ZubehoerBeschreibung>(z.Beschreibung()));
 }
 
 }  // namespace
@@ -175,14 +159,14 @@ void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row,
 
     // The list's shelves (at most six) a half raster step below the fixed ones, widening or narrowing by
     // 150 toward the slant by their own depth.
-    JederFachboden(a.zub, 6, [&](const TTesk3Zubehoer& z, int i) {
+    Tesk3JederFachboden(a.zub, 6, [&](const TTesk3Zubehoer& z, int i) {
         const std::int64_t y = std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - h11 - 22 + h10 / 2 -
                                std::int64_t{h10} * (i - 1);
         if (y >= std::int64_t{oben} - 30) return;
         const std::int64_t d = std::int64_t{GetDepthDimension(z.TiefeN(), 30)} - dc - 4;
         const std::int64_t d2 = z.TiefeN() < 51 ? d + 150 : d - 150;
         MeshMakeTrapezoidBox(teil, Sum(d), Sum(d2),
-                             Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16), Staerke(z),
+                             Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16), Tesk3Staerke(z),
                              Tesk3Farbe(row, 9));
         Tesk3Anhaengen(mesh, teil, 16, Sum(y), 4);
     });
@@ -260,7 +244,7 @@ void BuildTesk3AusgleichsEckschrank(TMeshData2& mesh, const TTesk3DataEntry& row
     // The list's shelves (at most ten): half raster steps down from the top, a full step further from the
     // second (third on a tall body) on.
     const bool hoch = row.HoeheN() >= 203;
-    JederFachboden(a.zub, 10, [&](const TTesk3Zubehoer& z, int i) {
+    Tesk3JederFachboden(a.zub, 10, [&](const TTesk3Zubehoer& z, int i) {
         std::int64_t yb = std::int64_t{H0} - h11 - 22 + h10 / 2 - (std::int64_t{h10} * (i - 1)) / 2;
         int limit = 2;
         if (hoch) {
@@ -269,9 +253,9 @@ void BuildTesk3AusgleichsEckschrank(TMeshData2& mesh, const TTesk3DataEntry& row
         }
         if (i >= limit) yb -= h10;
         if (!(yb < std::int64_t{m.H0} - 22 - 30 && m.P + 30 < yb)) return;
-        const TextureId tex = z.Farbe() != 0 ? ColourTexture(z.Farbe()) : Tesk3Farbe(row, 9);
+        const TextureId tex = Tesk3BodenTextur(row, z);
         MeshMakeBox(teil, Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16),
-                    Sum(std::int64_t{z.Mass2()} * 10 - 4), Staerke(z), tex);
+                    Sum(std::int64_t{z.Mass2()} * 10 - 4), Tesk3Staerke(z), tex);
         Tesk3Anhaengen(mesh, teil, 16, Sum(yb), 4);
     });
 
@@ -314,6 +298,10 @@ constexpr std::int32_t kEck45Stange = 150;  // the clothes rail hangs this far b
 // The inner board at the right leg stands on the bottom board (P) and stops under the top board: H(0) - hc
 // less P and the 22-mm top (a length of H(0) - hc - 44 from P would pierce the top by 30).
 constexpr std::int32_t kEck45Innen = 74 + 22;
+// The rotating fitting: its height and the place of its pole.
+constexpr std::int32_t kEck45Drehkorb = 1482;
+constexpr std::int32_t kEck45DrehkorbX = 492;
+constexpr std::int32_t kEck45DrehkorbZ = 476;
 
 }  // namespace
 
@@ -409,6 +397,13 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
     }
 
     MeshGetBoundingbox(bbox, mesh);
+
+    // On function rails the rotating fitting of the list's crosses and baskets stands in the corner,
+    // when its height fits under the top.
+    if (a.zub && a.zub->GetFunktionsStangenCount() > 0 && P + kEck45Drehkorb < std::int64_t{h0} - 30) {
+        MakeTesk3Drehkorb(teil, kEck45Drehkorb, a.zub->GetDrehkreuzCount(), a.zub->GetDrehkorbCount());
+        Tesk3Anhaengen(mesh, teil, kEck45DrehkorbX, P, kEck45DrehkorbZ);
+    }
     if (dc > 0) MeshTranslateWithBox(mesh, 0, 0, a.depthCut, bbox);
 
     // The leaves stand in the 45-degree front and open at most to 45 degrees.
@@ -444,6 +439,199 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
         MeshTransform(teil, lx, h0, Sum(d27 - dc + 200), -45.0f, 0.0f, 0.0f);
         MeshAppend(mesh, teil);
     }
+}
+
+namespace {
+
+// The fitted pieces of the L-shaped corner unit (type 5). Leg 1 runs along x over D(35) at the body's depth
+// D(27) and closes with the left side; leg 2 runs along z up to D(36) against the right back panel (at x =
+// D(35)), its boards D(27) - 16 wide from x = D(35) - D(27) + 16, which is its front plane.
+constexpr std::int32_t kEckSeite = 16;        // the left side's and the plinth boards' thickness
+constexpr std::int32_t kEckHinten = 4;        // the back panels' thickness: interior pieces stand in front
+constexpr std::int32_t kEckBoden = 20;        // a fixed shelf is its leg less the side and the back panel
+constexpr std::int32_t kEckStange = 1000;     // the clothes rails' length
+constexpr std::int32_t kEckStangeTief = 122;  // a rail hangs this far below the lower shelf
+constexpr std::int32_t kEckEcke = 1032;       // x of the corner shelves and of leg 2's rail (less D(27) / 2)
+constexpr std::int32_t kEckLeg2Z = 583;       // z where leg 2's rail and drawers start
+constexpr std::int32_t kEckKranzVor = 55;     // a cornice board reaches this far in front of its body
+constexpr std::int32_t kEckKranzTief = 75;    // and is this deep: leg 1's board runs to leg 2's back edge
+constexpr std::int32_t kEckFluegel = 8;       // the leaf is leg 1's front (0 to leg 2's plane) less this
+constexpr std::int32_t kEckAbstand = 30;      // margin of accessories to the piece above or below
+constexpr std::uint8_t kEckfachbodenTeil = 44;
+constexpr std::int16_t kEckfachbodenBreite = 56;   // cm
+constexpr std::int16_t kLegFachbodenBreite = 100;  // cm
+constexpr int kEckZubehoerMax = 10;                // accessory shelves per leg
+
+}  // namespace
+
+void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                          TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    const std::int32_t H = GetHeightDimension(row.HoeheN(), 0);
+    const std::int32_t h10 = GetHeightDimension(row.HoeheN(), 10);
+    const std::int32_t h11 = GetHeightDimension(row.HoeheN(), 11);
+    const std::int64_t d27 = GetDepthDimension(row.TiefeN(), 27);
+    const std::int64_t d30 = GetDepthDimension(row.TiefeN(), 30);
+    const std::int64_t d35 = GetDepthDimension(row.TiefeN(), 35);
+    const std::int64_t d36 = GetDepthDimension(row.TiefeN(), 36);
+    constexpr std::int32_t P = 74;
+    if (H <= P + 22 || d27 <= kEckSeite) return;
+    const std::int64_t x2 = d35 - d27 + kEckSeite;  // leg 2's front plane
+    const std::int64_t tief2 = d27 - kEckSeite;     // leg 2's depth
+    const std::int32_t oben = H - 22;
+
+    // Back panels, left side, the boards of both legs, plinth and cornice boards; a piece a short leg leaves
+    // no room for is left out.
+    ScratchMesh teil;
+    const auto rueckwand = [&](std::int64_t breite) {
+        if (breite <= 0) return false;
+        MakeTesk3Rueckwand(teil, Sum(breite), oben, P, Tesk3Farbcode(row, 0));
+        return true;
+    };
+    if (rueckwand(d35 - kEckSeite)) Tesk3Anhaengen(mesh, teil, kEckSeite, 0, 0);
+    if (rueckwand(d36 - kEckHinten)) {
+        MeshTransform(teil, Sum(d35), 0, kEckHinten, -90.0f, 0.0f, 0.0f);
+        MeshAppend(mesh, teil);
+    }
+    AppendUpright(mesh, H, Sum(d27 - kEckSeite), kEckSeite, Tesk3Farbe(row, 1), {},
+                  {{row.Ausfuehrung() == 1 ? 3 : 5, Tesk3Farbe(row, 2)}});
+    for (const std::int32_t y : {oben, P - 22}) {
+        const bool deckel = y == oben;
+        const auto brett = [&](std::int64_t b, std::int64_t t, std::int64_t x, std::int64_t z) {
+            if (b <= 0 || t <= 0) return;
+            MeshMakeBox(teil, Sum(b), Sum(t), 22, Tesk3Farbe(row, deckel ? 3 : 5));
+            MeshSetPolygonTexture(teil, deckel ? 1 : 2, Tesk3Farbe(row, deckel ? 4 : 6));
+            Tesk3Anhaengen(mesh, teil, Sum(x), y, Sum(z));
+        };
+        brett(d35 - kEckSeite, d27, kEckSeite, 0);
+        brett(tief2, d36 - d27, x2, d27);
+    }
+    if (x2 > 0) {
+        MakeTesk3Blende52(teil, Sum(x2 + kEckSeite), Sum(d27), Tesk3Farbe(row, 7));
+        MeshAppend(mesh, teil);
+    }
+    if (d36 > d27) {
+        MakeTesk3Blende52(teil, Sum(d36 - d27), Sum(tief2), Tesk3Farbe(row, 7));
+        MeshTransform(teil, Sum(d35), 0, Sum(d27), -90.0f, 0.0f, 0.0f);
+        MeshAppend(mesh, teil);
+    }
+    const std::uint8_t kranz = row.Hoehenstufe();
+    if (kranz == 1 || kranz == 4) {
+        const std::int64_t breite1 = x2 + kEckKranzTief - kEckKranzVor - kEckSeite;
+        if (breite1 > 0) {
+            MakeTesk3KranzBlende(teil, Sum(breite1), Sum(d27), row.HoeheN(), H, Tesk3Farbe(row, 8));
+            MeshAppend(mesh, teil);
+        }
+        const std::int64_t breite2 = d36 - d27 - kEckKranzVor;
+        if (breite2 > 0) {
+            MakeTesk3KranzBlende(teil, Sum(breite2), Sum(tief2), row.HoeheN(), H, Tesk3Farbe(row, 8));
+            MeshTransform(teil, Sum(d35), 0, Sum(d27 + kEckKranzVor - kEckSeite), -90.0f, 0.0f, 0.0f);
+            MeshAppend(mesh, teil);
+        }
+        MakeTesk3KranzSeite(teil, Sum(d27), row.HoeheN(), H, Tesk3Farbe(row, 8),
+                            row.Ausfuehrung() == 2 && kranz == 1);
+        MeshAppend(mesh, teil);
+    }
+
+    // Fixed shelves over both legs (leg 1's reaches the right back panel, leg 2's joins it at its front),
+    // with a hanger holder under each, and a clothes rail in each leg below the lower one.
+    const bool halter = a.zub && a.zub->GetKleiderbuegelhalterCount() > 0;
+    const std::int64_t tiefe = d30 - kEckHinten;
+    std::int64_t y = std::int64_t{H} - h11 - 44;
+    const int boeden = row.HoeheN() > 202 ? 2 : 1;
+    for (int i = 0; i < boeden; ++i) {
+        if (i > 0) y -= std::int64_t{h10} + 22;
+        if (y >= std::int64_t{H} - kEckAbstand) continue;
+        AppendBox(mesh, Sum(d35 - kEckBoden), Sum(tiefe), 22, Tesk3Farbe(row, 9),
+                  Place(kEckSeite, Sum(y), kEckHinten));
+        AppendBox(mesh, Sum(tiefe), Sum(d36 - d30), 22, Tesk3Farbe(row, 9),
+                  Place(Sum(d35 - d30), Sum(y), Sum(d30)));
+        if (!halter) continue;
+        MeshClear(teil);
+        PlaceTesk3Kleiderbuegelhalter(teil, 1, Sum(d35 - kEckBoden), Sum(tiefe));
+        Tesk3Anhaengen(mesh, teil, kEckSeite, Sum(y), kEckHinten);
+        MeshClear(teil);
+        PlaceTesk3Kleiderbuegelhalter(teil, 1, Sum(d36 - d30), Sum(tiefe));
+        MeshTransform(teil, Sum(d35 - kEckHinten), Sum(y), Sum(d30), -90.0f, 0.0f, 0.0f);
+        MeshAppend(mesh, teil);
+    }
+    const std::int64_t stangeY = y - kEckStangeTief;
+    if (stangeY > P + kEckAbstand) {
+        if (x2 >= kEckSeite + kEckStange)
+            AppendRail(mesh, kEckStange, Place(kEckSeite, Sum(stangeY), Sum(d27 / 2)));
+        if (d36 >= kEckLeg2Z + kEckStange)
+            AppendRail(mesh, kEckStange, Place(Sum(d27 / 2 + kEckEcke), Sum(stangeY), kEckLeg2Z, -90.0f));
+    }
+
+    // Accessories: drawers stacked along leg 2, shelves of 100 cm in each leg (in turn) down the raster
+    // below the rails, square corner shelves in the corner.
+    if (a.zub) {
+        std::int64_t p2 = P;
+        for (std::int32_t n = 1; n <= a.zub->GetSchubkaestenCount(); ++n) {
+            const TTesk3Zubehoer& z = Tesk3ZubehoerArray[a.zub->GetSchubkaesten(n)];
+            const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
+            if (h <= 32 || p2 + h > stangeY - kEckAbstand) break;
+            MakeTesk3Schubkasten(
+                teil, kEckStange, Sum(tiefe), Sum(h), Tesk3Farbcode(row, 10),
+                Tesk3SchubkastenFrontTextur(z.Farbe(), z.Farbe2(), z.Beschreibung(), z.BreiteN()));
+            MeshTransform(teil, Sum(d35 - kEckHinten), Sum(p2), kEckLeg2Z, -90.0f, 0.0f, 0.0f);
+            MeshAppend(mesh, teil);
+            p2 += h;
+        }
+        const auto rasterY = [&](int k) { return stangeY - (std::int64_t{h10} + 22) * k + kEckStangeTief; };
+        int k1 = 0, k2 = 0, leg = 0;
+        Tesk3JederFachboden(a.zub, 2 * kEckZubehoerMax, [&](const TTesk3Zubehoer& z, int) {
+            if (z.BreiteN() != kLegFachbodenBreite) return;
+            const bool zwei = leg++ % 2 == 1;
+            const std::int64_t yb = rasterY(zwei ? ++k2 : ++k1);
+            if (yb <= (zwei ? p2 : P) + kEckAbstand) return;
+            const TextureId tex = Tesk3BodenTextur(row, z);
+            if (zwei)
+                AppendBox(mesh, Sum(tiefe), Sum(d36 - d27), Tesk3Staerke(z), tex,
+                          Place(Sum(d35 - d30), Sum(yb), Sum(d27)));
+            else
+                AppendBox(mesh, Sum(x2 - kEckSeite), Sum(tiefe), Tesk3Staerke(z), tex,
+                          Place(kEckSeite, Sum(yb), kEckHinten));
+        });
+        int kEcke = 0;
+        for (std::int32_t n = 1; n <= a.zub->GetEckfachboedenCount() && kEcke < kEckZubehoerMax; ++n) {
+            const TTesk3Zubehoer& z = Tesk3ZubehoerArray[a.zub->GetEckBoden(n)];
+            if (z.Zubehoername() != kEckfachbodenTeil || z.BreiteN() != kEckfachbodenBreite) continue;
+            const std::int64_t yb = rasterY(++kEcke);
+            if (yb <= P + kEckAbstand) break;
+            const std::int32_t seite = Sum(std::int64_t{z.BreiteN()} * 10);
+            MakeTesk3Fachboden(teil, seite, seite, 22, 4, Tesk3BodenTextur(row, z));
+            Tesk3Anhaengen(mesh, teil, kEckEcke, Sum(yb), kEckHinten);
+        }
+    }
+    MeshGetBoundingbox(bbox, mesh);
+
+    // One leaf without hinge fittings in leg 1's front: hinged left for layout 2, right for 3.
+    if (CurrentBuild().doorsShown && (row.TuerenAnzahl() == 2 || row.TuerenAnzahl() == 3)) {
+        const bool rechts = row.TuerenAnzahl() == 3;
+        ScratchMesh leaf;
+        const Tesk3TuerParams tp{.H = GetHeightDimension(row.HoeheN(), 7),
+                                 .W = Sum(x2 - kEckFluegel),
+                                 .series = row.Modellreihe(),
+                                 .innerColour = Tesk3TeilFarbe(row, 12),
+                                 .frontColour = Tesk3TeilFarbe(row, 13),
+                                 .frontCode = row.Front(),
+                                 .handleCode = row.Griff(),
+                                 .ref = 789 - P,
+                                 .P = static_cast<std::uint8_t>(row.Spiegel() == 2 ? 1 : 0),
+                                 .type = row.Artikelname(),
+                                 .offenheit = CurrentBuild().doorOpening};
+        if (rechts)
+            MakeTesk3TuerRechts(leaf, tp);
+        else
+            MakeTesk3TuerLinks(leaf, tp);
+        Tesk3Anhaengen(mesh, leaf, rechts ? Sum(x2 - 3) : 19, P,
+                       Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24));
+    }
+    if (a.zub && CurrentBuild().doorOpening == 0.0f && a.zub->HasBeleuchtung())
+        Tesk3Lampen(mesh, *a.zub, Sum(x2), Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} + 16), H,
+                    Sum(d27));
 }
 
 }  // namespace kv

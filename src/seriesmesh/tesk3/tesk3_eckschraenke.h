@@ -30,4 +30,11 @@ void BuildTesk3AusgleichsEckschrank(TMeshData2& mesh, const TTesk3DataEntry& row
 void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& args,
                             TBoundingbox& bbox);
 
+// Element type 5: an L-shaped corner unit with straight legs, leg 1 along x over D(35) and leg 2 along z up
+// to D(36), both D(27) deep: boards, plinth and cornice of both legs, shelves with hanger holders, a rail
+// in each leg, the accessories' drawers along leg 2, shelves in both legs and corner shelves, one leaf
+// without hinge fittings for layouts 2 and 3 in leg 1's front, and the accessories' lamps. No cuts.
+void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& args,
+                          TBoundingbox& bbox);
+
 }  // namespace kv

@@ -11,7 +11,9 @@
 #include "seriesmesh/tesk3/tesk3_abschluss.h"
 #include "seriesmesh/tesk3/tesk3_eckschraenke.h"
 #include "seriesmesh/tesk3/tesk3_komplett.h"
+#include "seriesmesh/tesk3/tesk3_regale.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
+#include "seriesmesh/tesk3/tesk3_schrank_masse.h"
 
 namespace kv {
 
@@ -181,6 +183,27 @@ void BuildTesk3ArticleMesh(TMeshData2& mesh, const TTesk3DataEntry& row, const T
             break;
         case TTesk3Bauer::AusgleichsEckschrank:
             BuildTesk3AusgleichsEckschrank(mesh, row, a, typ.seite, bbox);
+            break;
+        case TTesk3Bauer::Eckschrank:
+            BuildTesk3Eckschrank(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::Regalteil:
+            BuildTesk3Regalteil(mesh, row, a, bbox);
+            break;
+        case TTesk3Bauer::Vitrine:
+            BuildTesk3Vitrine(mesh, row, a.zub, bbox);
+            break;
+        case TTesk3Bauer::FunktionsRegal:
+            BuildTesk3FunktionsRegal(mesh, row, a.zub, bbox);
+            break;
+        case TTesk3Bauer::Funktionselement:
+            BuildTesk3Funktionselement(mesh, row, a.zub, bbox);
+            break;
+        case TTesk3Bauer::Abschlussregal:
+            BuildTesk3Abschlussregal(mesh, row, bbox);
+            break;
+        case TTesk3Bauer::Fuehrungskorpus:
+            BuildTesk3Fuehrungskorpus(mesh, row, Tesk3Sum(std::int64_t{row.BreiteN()} * 10), bbox);
             break;
         case TTesk3Bauer::Komplettschrank:
             BuildTesk3Komplettschrank(mesh, row, a, bbox);

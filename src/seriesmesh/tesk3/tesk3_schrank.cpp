@@ -425,12 +425,14 @@ void Tueren(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& 
     }
 }
 
-// The accessories' lamps at the top front edge: one, two or three copies of the fitting.
-void Lampen(TMeshData2& mesh, const CZubehoerTesk3& zub, const Masse& m) {
+}  // namespace
+
+void Tesk3Lampen(TMeshData2& mesh, const CZubehoerTesk3& zub, std::int32_t width, std::int32_t drop,
+                 std::int32_t y, std::int32_t z) {
     ScratchMesh lampe;
-    const std::int32_t n = MakeTesk3Beleuchtung(lampe, zub, 700, Sum(std::int64_t{m.DH} + 16));
+    const std::int32_t n = MakeTesk3Beleuchtung(lampe, zub, 700, drop);
     if (n <= 0) return;
-    const std::int64_t w = m.W;
+    const std::int64_t w = width;
     std::array<std::int64_t, 3> xs{};
     std::size_t zahl = 0;
     if (n == 1) {
@@ -447,11 +449,13 @@ void Lampen(TMeshData2& mesh, const CZubehoerTesk3& zub, const Masse& m) {
     for (std::size_t i = 0; i < zahl; ++i) {
         MeshClear(kopie);
         MeshAppend(kopie, lampe);
-        Anhaengen(mesh, kopie, Sum(xs[i]), m.H0, m.D27);
+        Anhaengen(mesh, kopie, Sum(xs[i]), y, z);
     }
 }
 
-}  // namespace
+TextureId Tesk3BodenTextur(const TTesk3DataEntry& row, const TTesk3Zubehoer& z) {
+    return z.Farbe() != 0 ? ColourTexture(z.Farbe()) : Farbe(row, 9);
+}
 
 void Tesk3Korpus(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3Masse& m) {
     Korpus(mesh, row, m);
@@ -580,7 +584,8 @@ void BuildTesk3Schrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3
     if (CurrentBuild().doorsShown) Tueren(mesh, row, a, m);
     // Lamps and cones only while the doors are exactly closed.
     if (CurrentBuild().doorOpening != 0.0f) return;
-    if (a.zub && a.zub->HasBeleuchtung()) Lampen(mesh, *a.zub, m);
+    if (a.zub && a.zub->HasBeleuchtung())
+        Tesk3Lampen(mesh, *a.zub, m.W, Sum(std::int64_t{m.DH} + 16), m.H0, m.D27);
     Tesk3KranzKegel(mesh, a.lamps, Sum(std::int64_t{m.DH} + 16), m.H0, m.D27);
 }
 

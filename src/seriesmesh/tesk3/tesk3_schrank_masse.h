@@ -7,6 +7,8 @@
 
 #include "base/checked.h"
 #include "catalogue/catalogue_rows.h"
+#include "catalogue/catalogue_tables.h"
+#include "elements/tesk3/zub_tesk3.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
@@ -57,6 +59,33 @@ void Tesk3Kranz(TMeshData2& mesh, const TTesk3DataEntry& row, std::int32_t innen
 // One light cone per cornice lamp at (its position, y, z), dropping `drop`.
 void Tesk3KranzKegel(TMeshData2& mesh, const TLampenPos& lamps, std::int32_t drop, std::int32_t y,
                      std::int32_t z);
+
+// The accessories' lamps at (x, y, z) along a front `width` wide: one in the middle, two at the thirds,
+// three or more at the quarters (one copy of the fitting each), their cones `drop` deep.
+void Tesk3Lampen(TMeshData2& mesh, const CZubehoerTesk3& zub, std::int32_t width, std::int32_t drop,
+                 std::int32_t y, std::int32_t z);
+
+// The board thickness of an accessory shelf row, and its decor: its own colour, else the row's part 9.
+inline std::int32_t Tesk3Staerke(const TTesk3Zubehoer& z) {
+    return CZubehoerTesk3::ConvertStaerke(static_cast<TTesk3ZubehoerBeschreibung>(z.Beschreibung()));
+}
+TextureId Tesk3BodenTextur(const TTesk3DataEntry& row, const TTesk3Zubehoer& z);
+
+// The name code of a plain shelf among the accessories.
+inline constexpr std::uint8_t kTesk3FachbodenTeil = 9;
+
+// Calls f(row, i) for the list's shelves (at most `max`) whose name code is a plain shelf, in list order
+// with their count i from 1.
+template <typename F>
+void Tesk3JederFachboden(const CZubehoerTesk3* zub, int max, F&& f) {
+    if (!zub) return;
+    int i = 0;
+    for (std::int32_t n = 1; n <= zub->GetBoedenCount() && i < max; ++n) {
+        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub->GetBoden(n)];
+        if (z.Zubehoername() != kTesk3FachbodenTeil) continue;
+        f(z, ++i);
+    }
+}
 
 // The handle position of a leaf without hinge fittings of two side by side (left or right) by +116.
 std::uint8_t Tesk3Paar12Position(bool links, std::uint8_t spiegel);

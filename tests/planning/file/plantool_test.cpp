@@ -84,8 +84,9 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
     EXPECT_GT(tesk3, 0) << out;
 }
 
-// The series sample plan: every element has polygons: the TESK5 run and the split wardrobe of room 1, the
-// complete wardrobe its three compartments beside its end panel (3 x 996 + 16 wide); the Tolva2 bedroom's
+// The series sample plan: every element has polygons: the TESK5 run, the split wardrobe and the shelf run
+// with the glass cabinet of room 1, the complete wardrobe its three compartments beside its end panel
+// (3 x 996 + 16 wide), the glass cabinet 50 right of and 120 in front of its place; the Tolva2 bedroom's
 // chest its TV board on top (80 + 40 cm high); and the Palvo room's sliding-door line (rail, two doors, two
 // end panels) and shelf run (two units and the closing panel), and the Olvena corner beside them.
 TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
@@ -103,10 +104,14 @@ TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
         EXPECT_GT(std::stoi(line.substr(p + 9)), 0) << line;
         if (line.find("T700-300-6D-WS") != std::string::npos)
             EXPECT_NE(line.find("..3004 x"), std::string::npos) << line;
+        if (line.find("T525-VI-WS") != std::string::npos) {
+            EXPECT_NE(line.find("..510 x"), std::string::npos) << line;
+            EXPECT_NE(line.find(" x 120.."), std::string::npos) << line;
+        }
         if (line.find("TV310-TK-SO") != std::string::npos)
             EXPECT_NE(line.find("x 0..1200 x"), std::string::npos) << line;
     }
-    EXPECT_EQ(meshes, 5) << out;
+    EXPECT_EQ(meshes, 8) << out;
     EXPECT_EQ(palvo, 8) << out;
 }
 
