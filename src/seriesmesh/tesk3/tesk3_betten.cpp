@@ -2,8 +2,6 @@
 // bridge's covers and the towers' pieces fitted to the measures of the rows.
 #include "seriesmesh/tesk3/tesk3_betten.h"
 
-#include <array>
-
 #include "catalogue/dimension_tables.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_primitives.h"
@@ -24,11 +22,15 @@ std::int32_t Sum(std::int64_t v) {
 }
 
 // The lift of the bed frame by article type; any type not listed 0.
-constexpr std::array<std::int32_t, 22> kAufbauHoehe = {0, 0, 0, 0,   0,   0,  0,  0,   0,   0, 0,
-                                                       0, 0, 0, 150, 230, 74, 74, 154, 154, 0, 0};
+struct Aufbau {
+    std::uint8_t typ;
+    std::int32_t hoehe;
+};
+constexpr Aufbau kAufbauHoehen[] = {{14, 150}, {15, 230}, {16, 74}, {17, 74}, {18, 154}, {19, 154}};
 
 // ---- Bed --------------------------------------------------------------------------------------------------
-// The frame spans the bed's width plus 84 (its 16-mm sides and 26 mm beside the mattress on each side).
+// The frame spans the bed's width plus 84: between its 16-mm sides the mattress plate, 26 wider than the bed
+// on either side.
 constexpr std::int32_t kBettZugabe = 84;
 constexpr std::int32_t kKopfteilHoehe = 720;
 constexpr std::int32_t kKopfteilNiedrig = 480;  // for +111 = 6
@@ -95,7 +97,9 @@ void Fuesse(TMeshData2& mesh, const TTesk3DataEntry& row, const BettMasse& m) {
 }  // namespace
 
 std::int32_t Tesk3BettAufbauHoehe(std::uint8_t type) {
-    return type < kAufbauHoehe.size() ? kAufbauHoehe[type] : 0;
+    for (const Aufbau& a : kAufbauHoehen)
+        if (a.typ == type) return a.hoehe;
+    return 0;
 }
 
 void BuildTesk3Bett(TMeshData2& mesh, const TTesk3DataEntry& row, TBoundingbox& bbox) {

@@ -85,7 +85,8 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
 }
 
 // The series sample plan: every element has polygons: the TESK5 run and the split wardrobe of room 1, the
-// complete wardrobe its three compartments beside its end panel (3 x 996 + 16 wide); the Tolva2 bedroom's
+// complete wardrobe its three compartments beside its end panel (3 x 996 + 16 wide), the overbed bridge its
+// towers and end panel (2600 + 16 wide, its bed a part of it); the Tolva2 bedroom's
 // chest its TV board on top (80 + 40 cm high); and the Palvo room's sliding-door line (rail, two doors, two
 // end panels) and shelf run (two units and the closing panel), and the Olvena corner beside them.
 TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
@@ -103,10 +104,12 @@ TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
         EXPECT_GT(std::stoi(line.substr(p + 9)), 0) << line;
         if (line.find("T700-300-6D-WS") != std::string::npos)
             EXPECT_NE(line.find("..3004 x"), std::string::npos) << line;
+        if (line.find("T125-BR-260-WS") != std::string::npos)
+            EXPECT_NE(line.find("..2616 x"), std::string::npos) << line;
         if (line.find("TV310-TK-SO") != std::string::npos)
             EXPECT_NE(line.find("x 0..1200 x"), std::string::npos) << line;
     }
-    EXPECT_EQ(meshes, 5) << out;
+    EXPECT_EQ(meshes, 6) << out;
     EXPECT_EQ(palvo, 8) << out;
 }
 
