@@ -3,9 +3,9 @@
 // chest with a top unit, and the design bed.
 //
 // Target: a family's typical article under 2 ms (release build), and so the 300-cm complete wardrobe with a
-// full interior in each of its three compartments, and the 45-degree corner wardrobe with shelves and
-// lamps. Tolva2: the comfort bed with its roll-out box and the two-door cupboard with its TV board, each
-// under 2 ms.
+// full interior in each of its three compartments, the 45-degree corner wardrobe with shelves and lamps,
+// and the overbed bridge with towers. Tolva2: the comfort bed with its roll-out box and the two-door
+// cupboard with its TV board, each under 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -164,8 +164,33 @@ void BM_Tesk3Eckschrank45(benchmark::State& state) {
         kv::BuildTesk3ArticleMesh(*mesh, row, args, box);
         benchmark::DoNotOptimize(mesh->polygonCount);
     }
+    state.counters["polygons"] = mesh->polygonCount;
 }
 BENCHMARK(BM_Tesk3Eckschrank45)->Unit(benchmark::kMicrosecond);
+
+// The 250-cm overbed bridge between two towers, with its cornice, the towers' drawer fronts, the end panel,
+// the bridge's leaves and two cornice lamps.
+void BM_Tesk3BettenbrueckeMitTuermen(benchmark::State& state) {
+    auto mesh = std::make_unique<kv::TMeshData2>();
+    kv::TTesk3DataEntry row = Schrank();
+    row.SetArtikelname(12);
+    row.SetBreiteN(250);
+    row.SetBreite(2500);
+    row.SetSchubkasten(1);
+    row.SetAusfuehrung(3);
+    kv::Tesk3ArticleArgs args;
+    args.lamps.Anzahl = 2;
+    args.lamps.Eintrag[1].Position = 800.0;
+    args.lamps.Eintrag[2].Position = 1700.0;
+    kv::ResetBuildContext();
+    kv::TBoundingbox box;
+    for (auto _ : state) {
+        kv::BuildTesk3ArticleMesh(*mesh, row, args, box);
+        benchmark::DoNotOptimize(mesh->polygonCount);
+    }
+    state.counters["polygons"] = mesh->polygonCount;
+}
+BENCHMARK(BM_Tesk3BettenbrueckeMitTuermen)->Unit(benchmark::kMicrosecond);
 
 // ---- Tolva2 --------------------------------------------------------------------------------------------
 

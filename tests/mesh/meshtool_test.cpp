@@ -341,6 +341,19 @@ TEST_F(MeshtoolTest, ATesk3ArticleBuildsThroughItsFamilysDispatcher) {
     EXPECT_NE(err.find("no accessory row 13000"), std::string::npos) << err;
 }
 
+// The sample's TESK5 beds, headboard, luggage compartment and overbed bridges draw as placed.
+TEST_F(MeshtoolTest, TheTesk3BedsAndBridgesOfTheSampleDraw) {
+    std::string out, err;
+    for (const char* artikel : {"T141-FB-140-WS", "T160-BG-180-WS", "T170-BG-160-WS", "T190-BG-180-WS",
+                                "T200-KF-180-WS", "T130-BR-100-WS", "T125-BR-260-WS"}) {
+        ASSERT_EQ(Run(std::string("--article ") + artikel, out, err), 0) << artikel << err;
+        EXPECT_GT(std::stoi(Lines(out).at(1).substr(9)), 0) << artikel;
+    }
+    // The headboard alone: 180 cm and 84 wide, 720 high, 16 deep.
+    ASSERT_EQ(Run("--article T210-KT-180-WS", out, err), 0) << err;
+    EXPECT_NE(out.find("box 0 1884 0 720 0 16"), std::string::npos) << out.substr(0, 200);
+}
+
 TEST_F(MeshtoolTest, ATolva2ArticleBuildsThroughItsFamilysDispatcher) {
     std::string out, mitKasten, preview, err;
     ASSERT_EQ(Run("--article TV300-160-SO", out, err), 0) << err;

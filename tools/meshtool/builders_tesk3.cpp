@@ -1,5 +1,5 @@
 // meshtool rows of the Tesk3 article builders: the dispatcher and its preview, the wardrobe compartment,
-// the drawer block, drawer body and accessory, and the lamp fittings; one row a builder.
+// the drawer block, drawer body and accessory, the lamp fittings and the overbed tower; one row a builder.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +10,7 @@
 #include "elements/tesk3/zub_tesk3.h"
 #include "seriesmesh/tesk3/tesk3_beleuchtung.h"
 #include "seriesmesh/tesk3/tesk3_eckschraenke.h"
+#include "seriesmesh/tesk3/tesk3_betten.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "seriesmesh/tesk3/tesk3_regale.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
@@ -202,6 +203,11 @@ std::vector<MeshBuilder> Tesk3Builders() {
          [](TMeshData2& m, const BuilderArgs& a) {
              const SampleTesk3Zub zub(a.Text(0));
              kv::MakeTesk3Beleuchtung(m, zub.list, a.Int(1), a.Int(2));
+         }},
+        {"MakeTesk3Turm", KV_TESK3_ARTIKEL " left=1",
+         [](TMeshData2& m, const BuilderArgs& a) {
+             kv::TBoundingbox box;
+             kv::MakeTesk3Turm(m, ArtikelRow(a), box, a.Bool(18));
          }},
         {"MakeTesk3Lichtkegel", "width=700 drop=1500",
          [](TMeshData2& m, const BuilderArgs& a) { kv::MakeTesk3Lichtkegel(m, a.Int(0), a.Int(1)); }},

@@ -9,6 +9,7 @@
 #include "mesh/code_set.h"
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/tesk3/tesk3_abschluss.h"
+#include "seriesmesh/tesk3/tesk3_betten.h"
 #include "seriesmesh/tesk3/tesk3_eckschraenke.h"
 #include "seriesmesh/tesk3/tesk3_komplett.h"
 #include "seriesmesh/tesk3/tesk3_regale.h"
@@ -225,6 +226,18 @@ void BuildTesk3ArticleMesh(TMeshData2& mesh, const TTesk3DataEntry& row, const T
             break;
         case TTesk3Bauer::Platzhalter:
             BuildTesk3Platzhalter(mesh, row, bbox);
+            break;
+        case TTesk3Bauer::BettenbrueckeMitTuermen:
+            BuildTesk3BettenbrueckeMitTuermen(mesh, row, a.lamps, bbox);
+            break;
+        case TTesk3Bauer::Bettenbruecke:
+            BuildTesk3Bettenbruecke(mesh, row, a.lamps, bbox);
+            break;
+        case TTesk3Bauer::Bett:
+            BuildTesk3Bett(mesh, row, bbox);
+            break;
+        case TTesk3Bauer::Kofferfach:
+            BuildTesk3Kofferfach(mesh, row, bbox);
             break;
         default:
             StandIn(mesh, row, a, bbox);
