@@ -262,8 +262,10 @@ std::vector<TGalerieKandidat> Tolva2LikeGalleryWalk(const TDataElementArrayEntry
             Tolva2LikeGalleryTexts, out);
     };
     walk(key);
-    // Carcasses and plinth drawers stored without colours follow the coloured ones.
-    if (key.Artikelname() == Kind::Korpus || key.Artikelname() == Kind::Sockelschubkasten) {
+    // Carcasses and plinth drawers stored without colours follow the coloured ones (once: a key without
+    // colours has listed them already).
+    const bool farbig = key.Aussenfarbe() != 0 || key.Farbe() != 0;
+    if (farbig && (key.Artikelname() == Kind::Korpus || key.Artikelname() == Kind::Sockelschubkasten)) {
         TDataElementArrayEntry farblos = key;
         farblos.SetAussenfarbe(0);
         farblos.SetFarbe(0);

@@ -178,6 +178,10 @@ TEST_F(Tolva2PanelTest, CarcassesWithoutColoursFollowTheColouredOnesAndAMarkedFr
                   Tolva2LikeGalleryWalk(key, MarkedViewOfRow(test::GeneralRowOf("FREMD"))))
                   .size(),
               4u);
+    // A key without colours lists the colourless rows once.
+    EXPECT_EQ(Nummern<TDataElementArrayEntry>(
+                  Tolva2LikeGalleryWalk(DataRow({{"Aussenfarbe", 0}, {"Farbe", 0}}), TMarkedView{})),
+              (Names{"K31-ROH", "K32-ROH"}));
     // Other kinds walk once.
     EXPECT_EQ(Nummern<TDataElementArrayEntry>(
                   Tolva2LikeGalleryWalk(DataRow({{"Artikelname", 72}, {"Beschreibung", 10}}), TMarkedView{})),
