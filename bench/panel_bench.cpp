@@ -1,7 +1,8 @@
 // The series panels on full-size tables (70,000 general rows, 60,000 Tesk3 rows): a colour menu of a
 // series that offers 65 colours, the Quenta and Tesk3 cascades from the front list to the key record, and
 // the data-driven panel from its article menu to a gallery of 120 candidates, without previews and with
-// the real preview builders; the same for the Tesk3 panel and its colour menu. Targets (release build): the
+// the real preview builders; the same for the Tesk3 panel and its colour menu, and the Tolva2 and Ambrix
+// panels' cascades and galleries. Targets (release build): the
 // colour menus under 10 ms, each cascade under 2 ms, each panel from its article menu to its gallery
 // without previews under 5 ms (with previews: reported).
 #include <benchmark/benchmark.h>
@@ -16,9 +17,11 @@
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "ui/model/article_gallery.h"
+#include "ui/model/panels/ambrix_cascade.h"
 #include "ui/model/panels/colour_menus.h"
 #include "ui/model/panels/quenta_cascade.h"
 #include "ui/model/panels/tesk3_cascade.h"
+#include "ui/model/panels/tolva2_cascade.h"
 #include "ui/model/panels/type_menus.h"
 #include "ui/model/series_panels.h"
 #include "ui/model/ui_hooks.h"
@@ -34,6 +37,46 @@ constexpr std::uint8_t kTesk3ColourType = 20;
 // Series 68, type 29: one key of 120 wardrobes (widths 41..160 cm).
 constexpr std::uint8_t kGallerySeries = 68, kGalleryType = 29;
 constexpr int kGalleryRows = 120;
+
+// The Tolva2-like series 34: 120 carcasses (kind 83) of one key in colours 2/2 and, stored without
+// colours, 120 more; beside them plinths, depths and handles to choose from. Ambrix (71): 120 carcasses of
+// sub-kind 2 (kind 68) in colour 2 at each of 223 and 236 cm, and add-ons of another colour.
+constexpr std::uint8_t kTolva2Like = 34, kTolva2LikeKind = 83;
+constexpr std::uint8_t kAmbrix = 71, kAmbrixKind = 68;
+void AddTolva2LikeAndAmbrix(std::vector<kv::TDataElementArrayEntry>& rows) {
+    for (int i = 0; i < 2 * kGalleryRows + 360; ++i) {
+        kv::TDataElementArrayEntry row;
+        row.SetModellreihe(kTolva2Like);
+        row.SetArtikelname(kTolva2LikeKind);
+        const bool farbig = i < kGalleryRows || i >= 2 * kGalleryRows;
+        row.SetAussenfarbe(farbig ? 2 : 0);
+        row.SetFarbe(farbig ? 2 : 0);
+        row.SetFront(2);
+        // The first 240 rows share the key; the rest other plinths, depths and handles.
+        const int variante = i < 2 * kGalleryRows ? 0 : 1 + i % 30;
+        row.SetSockel(static_cast<std::uint8_t>(variante % 3));
+        row.SetTiefeN(static_cast<std::int16_t>(200 + variante / 3 % 5));
+        row.SetGriff(static_cast<std::uint8_t>(variante / 15));
+        row.SetAusfuehrung(static_cast<std::uint8_t>(31 + i % 7));
+        row.SetBreiteN(static_cast<std::int16_t>(41 + i % kGalleryRows));
+        row.SetBreite2(static_cast<std::int16_t>(410 + 10 * (i % kGalleryRows)));
+        row.SetHoeheN(100);
+        rows.push_back(row);
+    }
+    for (int i = 0; i < 4 * kGalleryRows; ++i) {
+        kv::TDataElementArrayEntry row;
+        row.SetModellreihe(kAmbrix);
+        row.SetArtikelname(kAmbrixKind);
+        row.SetAussenfarbe(static_cast<std::uint8_t>(i < 2 * kGalleryRows ? 2 : 16));
+        row.SetFarbe(2);
+        row.SetHoeheN(static_cast<std::int16_t>(i % 2 == 0 ? 236 : 223));
+        row.SetAusfuehrung(static_cast<std::uint8_t>(i < 2 * kGalleryRows ? 2 : 1));
+        row.SetBeschreibung(265);
+        row.SetBreiteN(static_cast<std::int16_t>(41 + i / 4));
+        row.SetTiefeN(58);
+        rows.push_back(row);
+    }
+}
 
 // Series 63, type 28: every second colour 0..64 with two first colours, each pair with fronts, heights,
 // depths, widths and handles to choose from; the rest of the table other series.
@@ -73,6 +116,7 @@ void FillGeneral() {
         row.SetTiefe(560);
         rows.push_back(row);
     }
+    AddTolva2LikeAndAmbrix(rows);
     for (int i = 0; static_cast<int>(rows.size()) < kGeneralRows; ++i) {
         kv::TDataElementArrayEntry row;
         row.SetModellreihe(static_cast<std::uint8_t>(29 + i % 30));
@@ -275,5 +319,60 @@ void BM_Tesk3MenuToGallery120WithPreviews(benchmark::State& state) {
     Tesk3ToGallery(state, true);
 }
 BENCHMARK(BM_Tesk3MenuToGallery120WithPreviews)->Unit(benchmark::kMillisecond);
+
+// The Tolva2 panel's cascade of a Tolva2-like series: front, plinth, depth and handle lists to the key.
+void BM_Tolva2Cascade(benchmark::State& state) {
+    Tables();
+    kv::TKatPickerState picker;
+    kv::KatPickerStateReset(picker);
+    picker.Tolva2.DataArtikel = kTolva2LikeKind;
+    picker.Tolva2.Farbe1 = picker.Tolva2.Farbe2 = 2;
+    kv::ChoiceList fronts, plinths, depths, handles;
+    kv::TDataElementArrayEntry key;
+    for (auto _ : state) {
+        kv::FillTolva2PanelFrontList(picker, kTolva2Like, fronts);
+        kv::FillTolva2PanelPlinthList(picker, kTolva2Like, plinths, fronts.SelectedIndex());
+        kv::FillTolva2PanelDepthList(picker, kTolva2Like, depths, plinths.SelectedIndex());
+        kv::FillTolva2PanelHandleList(picker, kTolva2Like, handles, depths.SelectedCode());
+        benchmark::DoNotOptimize(
+            kv::MakeTolva2PanelKeyRecord(picker, kTolva2Like, handles.SelectedIndex(), key));
+    }
+    state.SetLabel("target < 2 ms; " + std::to_string(handles.Count()) + " handles");
+}
+BENCHMARK(BM_Tolva2Cascade)->Unit(benchmark::kMillisecond);
+
+// The Ambrix panel's cascade: colour and height lists to the key.
+void BM_AmbrixCascade(benchmark::State& state) {
+    Tables();
+    kv::TKatPickerState picker;
+    kv::KatPickerStateReset(picker);
+    kv::ChoiceList colours, heights;
+    kv::TDataElementArrayEntry key;
+    for (auto _ : state) {
+        kv::FillAmbrixColourList(picker, kAmbrix, colours, kAmbrixKind);
+        kv::FillAmbrixHeightList(picker, kAmbrix, heights, colours.SelectedIndex());
+        benchmark::DoNotOptimize(kv::MakeAmbrixKeyRecord(picker, kAmbrix, heights.SelectedIndex(), key));
+    }
+    state.SetLabel("target < 2 ms; " + std::to_string(heights.Count()) + " heights");
+}
+BENCHMARK(BM_AmbrixCascade)->Unit(benchmark::kMillisecond);
+
+// The Tolva2 panel of a Tolva2-like series: the kind chosen, the colours and lists, and the carcasses of
+// the key, the coloured 120 and then the 120 stored without colours (the gallery keeps 120).
+void BM_Tolva2MenuToGallery240(benchmark::State& state) {
+    MenuToGallery(state, false, kTolva2Like, [](kv::TSeriesPanels& panels) {
+        kv::KatPickerState.Tolva2.Farbe1 = kv::KatPickerState.Tolva2.Farbe2 = 2;
+        panels.Tolva2MenuChange(kTolva2LikeKind);
+    });
+}
+BENCHMARK(BM_Tolva2MenuToGallery240)->Unit(benchmark::kMillisecond);
+
+// The Ambrix panel: the carcass kind chosen, colour and height lists, and the walk over the key's rows
+// with the sub-kind rule (120 of them pass).
+void BM_AmbrixMenuToGallery120(benchmark::State& state) {
+    MenuToGallery(state, false, kAmbrix,
+                  [](kv::TSeriesPanels& panels) { panels.AmbrixMenuChange(kAmbrixKind); });
+}
+BENCHMARK(BM_AmbrixMenuToGallery120)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -268,6 +268,27 @@ void SeriesController::BuildPanels() {
     follow(
         "CB_Spezial_Griffe", [](M& m) -> ChoiceList& { return m.spezial.handles; },
         [](M& m) { m.CB_Spezial_GriffeChange(); });
+    follow(
+        "CB_Tolva2Kat_4", [](M& m) -> ChoiceList& { return m.tolva2.fronts; },
+        [](M& m) { m.CB_Tolva2Kat_4Change(); });
+    follow(
+        "CB_Tolva2Kat_5", [](M& m) -> ChoiceList& { return m.tolva2.plinths; },
+        [](M& m) { m.CB_Tolva2Kat_5Change(); });
+    follow(
+        "CB_Tolva2Kat_6", [](M& m) -> ChoiceList& { return m.tolva2.depths; },
+        [](M& m) { m.CB_Tolva2Kat_6Change(); });
+    follow(
+        "CB_Tolva2Kat_7", [](M& m) -> ChoiceList& { return m.tolva2.handles; },
+        [](M& m) { m.CB_Tolva2Kat_7Change(); });
+    follow(
+        "CB_Ambrix_Farbe", [](M& m) -> ChoiceList& { return m.ambrix.colours; },
+        [](M& m) { m.CB_Ambrix_FarbeChange(); });
+    follow(
+        "CB_Ambrix_Hoehe", [](M& m) -> ChoiceList& { return m.ambrix.heights; },
+        [](M& m) { m.CB_Ambrix_LastChange(); });
+    follow(
+        "CB_Ambrix_Front", [](M& m) -> ChoiceList& { return m.ambrix.fronts; },
+        [](M& m) { m.CB_Ambrix_LastChange(); });
 }
 
 void SeriesController::BuildSeriesBox() {
@@ -317,6 +338,8 @@ void SeriesController::ArticleChosen(const MenuItem& item) {
         TSeriesPanels& m = SeriesPanels();
         if (m.shown == TSeriesPanel::Quenta || m.shown == TSeriesPanel::Spezial) m.QuentaMenuChange(tag);
         if (m.shown == TSeriesPanel::Tesk3) m.Tesk3MenuChange(tag);
+        if (m.shown == TSeriesPanel::Tolva2) m.Tolva2MenuChange(tag);
+        if (m.shown == TSeriesPanel::Ambrix) m.AmbrixMenuChange(tag);
     });
 }
 
@@ -326,6 +349,7 @@ void SeriesController::ColourChosen(const MenuItem& item) {
         TSeriesPanels& m = SeriesPanels();
         if (m.shown == TSeriesPanel::Quenta) m.QuentaFarbenChange(&chosen);
         if (m.shown == TSeriesPanel::Tesk3) m.Tesk3FarbenChange(&chosen);
+        if (m.shown == TSeriesPanel::Tolva2) m.Tolva2FarbenChange(&chosen);
     });
 }
 
@@ -342,6 +366,8 @@ void SeriesController::Refresh() {
     if (route.panel == TSeriesPanel::Tolva2) ApplyTolva2Layout();
     RefreshQuenta();
     RefreshTesk3();
+    RefreshTolva2();
+    RefreshAmbrix();
 }
 
 void SeriesController::RefreshSeriesBox() {
@@ -481,11 +507,49 @@ void SeriesController::ApplyTolva2Layout() {
     };
     if (in({4, 6, 19, 54, 60})) place(202, 440, 129, 576, 97);
     if (in({31, 32, 33, 35, 36, 61, 73})) place(192, 430, 100, 537, 136);
-    if (in({34, 37, 66, 67, 74, 75, 76})) {
-        place(192, 430, 129, 566, 107);
-        Combo("CB_Tolva2Kat_7")->move(680, kComboTop);
-        mainwin_.findChild<QLabel*>(LabelName("CB_Tolva2Kat_7"))->move(680, kLabelTop);
+    // The handles go to 680 for the series that hide the depth for them, else back to the form's place.
+    if (in({4, 6, 19, 54, 60, 31, 32, 33, 35, 36, 61, 73, 34, 37, 66, 67, 74, 75, 76})) {
+        const int griffe = Tolva2HandlesAt680(s) ? 680 : 737;
+        Combo("CB_Tolva2Kat_7")->move(griffe, kComboTop);
+        mainwin_.findChild<QLabel*>(LabelName("CB_Tolva2Kat_7"))->move(griffe, kLabelTop);
     }
+    if (in({34, 37, 66, 67, 74, 75, 76})) place(192, 430, 129, 566, 107);
+}
+
+void SeriesController::ShowWithLabel(const char* combo, bool visible) {
+    Combo(combo)->setVisible(visible);
+    mainwin_.findChild<QLabel*>(LabelName(combo))->setVisible(visible);
+}
+
+void SeriesController::RefreshTolva2() {
+    const TTolva2Panel& t = SeriesPanels().tolva2;
+    ShowSingleItem(*Combo("CB_Tolva2Kat_1"), t.artikelCaption);
+    ShowSingleItem(*Combo("CB_Tolva2Kat_2"), t.farbeCaption);
+    ShowChoiceList(*Combo("CB_Tolva2Kat_4"), t.fronts);
+    ShowChoiceList(*Combo("CB_Tolva2Kat_5"), t.plinths);
+    ShowChoiceList(*Combo("CB_Tolva2Kat_6"), t.depths);
+    ShowChoiceList(*Combo("CB_Tolva2Kat_7"), t.handles);
+    ShowWithLabel("CB_Tolva2Kat_5", t.controls.sockel);
+    ShowWithLabel("CB_Tolva2Kat_6", t.controls.laenge);
+    ShowWithLabel("CB_Tolva2Kat_7", t.controls.griffe);
+}
+
+void SeriesController::RefreshAmbrix() {
+    const TAmbrixPanel& a = SeriesPanels().ambrix;
+    QComboBox* artikel = Combo("CB_Ambrix_Artikelname");
+    ShowSingleItem(*artikel, a.artikelCaption);
+    // Placing reads the kind from the article box's Tag.
+    artikel->setProperty("Tag", a.artikelTag);
+    ShowChoiceList(*Combo("CB_Ambrix_Farbe"), a.colours);
+    ShowChoiceList(*Combo("CB_Ambrix_Hoehe"), a.heights);
+    ShowChoiceList(*Combo("CB_Ambrix_Front"), a.fronts);
+    ShowWithLabel("CB_Ambrix_Farbe", a.listen == TAmbrixListen::FarbeHoehe);
+    ShowWithLabel("CB_Ambrix_Hoehe", a.listen == TAmbrixListen::FarbeHoehe);
+    ShowWithLabel("CB_Ambrix_Front", a.listen == TAmbrixListen::Front);
+    // The fronts take the colour list's place.
+    const int left = Combo("CB_Ambrix_Farbe")->x();
+    Combo("CB_Ambrix_Front")->move(left, kComboTop);
+    mainwin_.findChild<QLabel*>(LabelName("CB_Ambrix_Front"))->move(left, kLabelTop);
 }
 
 }  // namespace kv

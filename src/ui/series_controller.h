@@ -43,6 +43,10 @@ private:
     void RefreshSeriesBox();
     void RefreshQuenta();
     void RefreshTesk3();
+    void RefreshTolva2();
+    void RefreshAmbrix();
+    // Shows or hides a combo box and its label.
+    void ShowWithLabel(const char* combo, bool visible);
     void ApplyTesk3Layout();
     void ApplyTolva2Layout();
     void Popup(const char* combo, PickerMenu* menu, int which);

@@ -61,6 +61,34 @@ TEST_F(CattoolPanelTest, Refusals) {
     EXPECT_EQ(Run("79", out), 2) << out;
 }
 
+// The Tolva2-like and Ambrix galleries of the sample, against the article named by --marked.
+TEST_F(CattoolPanelTest, Tolva2LikeAndAmbrixGalleriesFollowTheMarkedArticle) {
+    std::string out;
+    ASSERT_EQ(Run("37 kind=83 colour=2/2 --marked D620-180-WS", out), 0) << out;
+    // The bed frame of model code 10 takes the carcasses of sub-kind 31, the colourless one last.
+    const std::size_t ws = out.find(" D631-180-WS | "), ro = out.find(" D631-180-RO | ");
+    EXPECT_NE(ws, std::string::npos) << out;
+    EXPECT_GT(ro, ws) << out;
+    EXPECT_EQ(out.find("D632-200-WS"), std::string::npos) << out;
+    EXPECT_NE(out.find("| 196x100x9 cm\n"), std::string::npos) << out;
+    ASSERT_EQ(Run("67 kind=125 --marked SB-190-GR", out), 0) << out;
+    EXPECT_NE(out.find(" SB-292-GR | "), std::string::npos) << out;
+    EXPECT_EQ(out.find("SB-291-GR"), std::string::npos) << out;
+
+    ASSERT_EQ(Run("71 kind=68", out), 0) << out;
+    EXPECT_NE(out.find(" A-K100-236-G | "), std::string::npos) << out;
+    EXPECT_NE(out.find(" A-ECK-236 | "), std::string::npos) << out;
+    EXPECT_EQ(out.find("-236-A | "), std::string::npos) << out;
+    ASSERT_EQ(Run("71 kind=68 --marked A-ECK-236", out), 0) << out;
+    EXPECT_NE(out.find(" A-K100-236-G | "), std::string::npos) << out;
+    EXPECT_EQ(out.find(" A-ECK-236 | "), std::string::npos) << out;
+    ASSERT_EQ(Run("71 kind=118 --marked A-K100-236-G", out), 0) << out;
+    EXPECT_NE(out.find(" A-GL-250-WS | Griffleiste Schwebetür | chrom | FarbeKorpus; Alpinweiß\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("A-GL-250-0"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace kv
 

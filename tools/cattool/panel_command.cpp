@@ -12,6 +12,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "cattool_shared.h"
+#include "ui/model/ambrix_gallery.h"
 #include "ui/model/panels/ambrix_cascade.h"
 #include "ui/model/panels/colour_menus.h"
 #include "ui/model/panels/colour_resolvers.h"
@@ -26,6 +27,7 @@
 #include "ui/model/quenta_rules.h"
 #include "ui/model/spezial_panel.h"
 #include "ui/model/tesk3_panel.h"
+#include "ui/model/tolva2_gallery.h"
 
 namespace {
 
@@ -141,6 +143,15 @@ void PrintKey(std::initializer_list<std::pair<const char*, std::int32_t>> fields
 
 void PrintGallery(const std::vector<kv::TGalerieKandidat>& kandidaten, bool tesk3);
 
+// A gallery of the Olvena or Tolva2 table: row, article number and the three lines of each candidate.
+template <typename Table>
+void PrintTableGallery(const std::vector<kv::TGalerieKandidat>& kandidaten, const Table& table) {
+    std::cout << "gallery:" << (kandidaten.empty() ? " (empty)" : "") << '\n';
+    for (const kv::TGalerieKandidat& k : kandidaten)
+        std::cout << "  " << k.index << ' ' << table[k.index].Artikelnummer() << " | " << k.line1 << " | "
+                  << k.line2 << " | " << k.line3 << '\n';
+}
+
 // The rest of each panel's cascade after the type and colours; false when a choice is not offered.
 bool Tesk3Cascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c,
                   const kv::TMarkedView& marked, std::uint8_t insertion) {
@@ -190,6 +201,7 @@ bool OlvenaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c
               {"plinth", key.Sockel()},
               {"depthcode", key.TiefeCode()},
               {"handle", key.Griff()}});
+    PrintTableGallery(kv::OlvenaGalleryCandidates(key), kv::OlvenaDataArray);
     return true;
 }
 
@@ -207,7 +219,8 @@ void PrintGeneralKey(const kv::TDataElementArrayEntry& key, const char* route = 
              route);
 }
 
-bool Tolva2Cascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c) {
+bool Tolva2Cascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c,
+                   const kv::TMarkedView& marked) {
     kv::ChoiceList fronts, plinths, depths, handles;
     kv::FillTolva2PanelFrontList(s, series, fronts);
     if (!Show("front", fronts, c)) return false;
@@ -230,10 +243,12 @@ bool Tolva2Cascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c
                   {"plinth", key.Sockel()},
                   {"depthcode", key.TiefeCode()},
                   {"handle", key.Griff()}});
+        PrintTableGallery(kv::Tolva2GalleryCandidates(key, marked), kv::Tolva2DataArray);
     } else {
         kv::TDataElementArrayEntry key;
         kv::MakeTolva2PanelKeyRecord(s, series, handles.SelectedIndex(), key);
         PrintGeneralKey(key);
+        PrintGallery(kv::Tolva2LikeGalleryWalk(key, marked), false);
     }
     return true;
 }
@@ -290,19 +305,38 @@ bool QuentaCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c
     return true;
 }
 
-bool AmbrixCascade(kv::TKatPickerState& s, std::uint8_t series, std::uint8_t type, const Choices& c) {
+// The lists of the kind, then the gallery. A marked carcass of the series carries its own sliding doors
+// here (the handle strips' carcass); in the planner the chain gives it.
+bool AmbrixCascade(kv::TKatPickerState& s, std::uint8_t series, std::uint8_t type, const Choices& c,
+                   kv::TMarkedView marked) {
     kv::ChoiceList colours, heights, fronts;
-    kv::FillAmbrixColourList(s, series, colours, type);
-    if (!Show("colour1", colours, c)) return false;
-    kv::FillAmbrixHeightList(s, series, heights, colours.SelectedIndex());
-    if (!Show("height", heights, c)) return false;
-    kv::TDataElementArrayEntry key;
-    kv::MakeAmbrixKeyRecord(s, series, heights.SelectedIndex(), key);
-    PrintGeneralKey(key, " (height)");
-    kv::FillAmbrixFrontList(s, series, fronts, type);
-    if (!Show("front", fronts, c)) return false;
-    kv::MakeAmbrixFrontKeyRecord(s, series, fronts.SelectedIndex(), key);
-    PrintGeneralKey(key, " (front)");
+    kv::TAmbrixSchluessel key;
+    key.series = series;
+    key.kind = type;
+    switch (kv::AmbrixListenFor(type)) {
+        case kv::TAmbrixListen::FarbeHoehe:
+            kv::FillAmbrixColourList(s, series, colours, type);
+            if (!Show("colour1", colours, c)) return false;
+            kv::FillAmbrixHeightList(s, series, heights, colours.SelectedIndex());
+            if (!Show("height", heights, c)) return false;
+            kv::MakeAmbrixKeyRecord(s, series, heights.SelectedIndex(), key.hoehe);
+            PrintGeneralKey(key.hoehe, " (height)");
+            break;
+        case kv::TAmbrixListen::Front:
+            kv::FillAmbrixFrontList(s, series, fronts, type);
+            if (!Show("front", fronts, c)) return false;
+            kv::MakeAmbrixFrontKeyRecord(s, series, fronts.SelectedIndex(), key.front);
+            PrintGeneralKey(key.front, " (front)");
+            break;
+        case kv::TAmbrixListen::Keine:
+            std::cout << "lists: none\n";
+            break;
+    }
+    if (marked.present && marked.row.Artikelname() == 68 && marked.row.Beschreibung() != 267) {
+        marked.korpusPresent = true;
+        marked.korpus = marked.row;
+    }
+    PrintGallery(kv::AmbrixGalleryCandidates(key, marked), false);
     return true;
 }
 
@@ -479,12 +513,17 @@ int PanelCommand(const std::vector<std::string>& given) {
             if (kv::DataElementArray[i].Artikelnummer() == markedArticle) marked = kv::MarkedViewOfRow(i);
         for (std::int32_t i = 1; i <= kv::Tesk3DataArray.Count() && !marked.present; ++i)
             if (kv::Tesk3DataArray[i].Artikelnummer() == markedArticle) marked = kv::MarkedViewOfTesk3Row(i);
+        for (std::int32_t i = 1; i <= kv::Tolva2DataArray.Count() && !marked.present; ++i)
+            if (kv::Tolva2DataArray[i].Artikelnummer() == markedArticle)
+                marked = kv::MarkedViewOfTolva2Row(i);
         if (!marked.present) {
             std::cerr << "cattool: no article " << markedArticle << '\n';
             return kFailed;
         }
         std::cout << "marked: " << markedArticle << " (series " << int{marked.series} << ", kind "
-                  << int{marked.tesk3.tesk3 ? marked.tesk3.row.Artikelname() : marked.row.Artikelname()}
+                  << int{marked.tesk3.tesk3                 ? marked.tesk3.row.Artikelname()
+                         : marked.tolva2.Modellreihe() != 0 ? marked.tolva2.Artikelname()
+                                                            : marked.row.Artikelname()}
                   << "), insertion " << (before ? "before" : "after") << '\n';
     }
     Panel panel = PanelOf(series);
@@ -537,7 +576,7 @@ int PanelCommand(const std::vector<std::string>& given) {
             shown = OlvenaCascade(state, reihe, choices);
             break;
         case Panel::Tolva2:
-            shown = Tolva2Cascade(state, reihe, choices);
+            shown = Tolva2Cascade(state, reihe, choices, marked);
             break;
         case Panel::Palvo:
             shown = PalvoCascade(state, reihe, choices);
@@ -546,7 +585,7 @@ int PanelCommand(const std::vector<std::string>& given) {
             shown = QuentaCascade(state, reihe, choices, marked);
             break;
         case Panel::Ambrix:
-            shown = AmbrixCascade(state, reihe, code, choices);
+            shown = AmbrixCascade(state, reihe, code, choices, marked);
             break;
     }
     return shown ? kOk : kFailed;

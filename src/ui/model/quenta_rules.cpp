@@ -15,8 +15,10 @@
 #include "catalogue_texts.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
+#include "ui/model/ambrix_gallery.h"
 #include "ui/model/article_gallery.h"
 #include "ui/model/tesk3_panel.h"
+#include "ui/model/tolva2_gallery.h"
 
 namespace kv {
 namespace {
@@ -213,6 +215,8 @@ TMarkedView MarkedViewOfPlan() {
                          table == TGalerieTabelle::Fennor;
     if (general && DataElementArray.HasRow(first->indexID)) view.row = DataElementArray[first->indexID];
     FillTesk3MarkedView(view);
+    FillTolva2MarkedView(view);
+    FillAmbrixMarkedView(view);
     return view;
 }
 

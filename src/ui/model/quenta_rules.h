@@ -36,6 +36,11 @@ struct TMarkedView {
     std::int32_t hoehenkuerzung = 0, tiefenkuerzung = 0, sockelkuerzung = 0;  // its cuts, mm
     bool subElement = false;           // it answers FindNextSubElement with a sub-element
     std::vector<TTesk3Nachbar> links;  // the elements to its left in its chain, nearest first
+
+    // ---- Read by the Tolva2 panel and the Ambrix handle strips ----------------------------------------
+    TTolva2DataEntry tolva2{};        // its own Tolva2 row; zero unless its series keeps its rows there
+    bool korpusPresent = false;       // an Ambrix carcass carries the sliding doors on its side
+    TDataElementArrayEntry korpus{};  // that carcass's article (GetAmbrixKorpusInfo)
 };
 // The view of the plan's marked list.
 TMarkedView MarkedViewOfPlan();

@@ -127,6 +127,10 @@ bool TSeriesPanels::ShowSeries() {
             if (route.storeDepth)
                 RememberTesk3Depth(KatPickerState, AktModellReihe, tesk3.depths.SelectedIndex());
             return true;
+        case TSeriesPanel::Tolva2:
+            return Tolva2MenuChange(std::nullopt);
+        case TSeriesPanel::Ambrix:
+            return AmbrixMenuChange(std::nullopt);
         default:
             StandInPanel(route.panel);
             return true;
@@ -167,6 +171,10 @@ void TSeriesPanels::UpdateList() {
         }
         case TUpdateListAction::Tesk3DoorType:
             return CB_Tesk3Kat_7Change();
+        case TUpdateListAction::Tolva2Last:
+            return CB_Tolva2Kat_7Change();
+        case TUpdateListAction::AmbrixLast:
+            return CB_Ambrix_LastChange();
         case TUpdateListAction::QuentaPassepartout:
             if (quenta.artikelTag == 133 || quenta.artikelTag == 138) QuentaMenuChange(quenta.artikelTag);
             return;

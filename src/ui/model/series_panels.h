@@ -10,10 +10,12 @@
 #include <optional>
 #include <string>
 
+#include "ui/model/ambrix_gallery.h"
 #include "ui/model/panels/choice_list.h"
 #include "ui/model/panels/menu_model.h"
 #include "ui/model/quenta_rules.h"
 #include "ui/model/series_selection.h"
+#include "ui/model/tolva2_gallery.h"
 
 namespace kv {
 
@@ -44,6 +46,23 @@ struct TSpezialPanel {
     ChoiceList korpus;            // CB_Spezial_Korpus
     ChoiceList fronts1, fronts2;  // CB_Spezial_Front1, CB_Spezial_Front2
     ChoiceList handles;           // CB_Spezial_Griffe
+};
+
+// PanelTolva2 as its widgets show it (Olvena, the Tolva2 family and the Tolva2-like series).
+struct TTolva2Panel {
+    std::int32_t artikelTag = 0;                  // the code or kind chosen
+    std::string artikelCaption;                   // CB_Tolva2Kat_1's only item
+    std::string farbeCaption;                     // CB_Tolva2Kat_2's only item
+    ChoiceList fronts, plinths, depths, handles;  // CB_Tolva2Kat_4 .. CB_Tolva2Kat_7
+    TTolva2Controls controls;                     // the plinth, depth and handle boxes shown
+};
+
+// PanelAmbrix as its widgets show it.
+struct TAmbrixPanel {
+    std::int32_t artikelTag = 0;  // CB_Ambrix_Artikelname.Tag: the kind (placing reads it)
+    std::string artikelCaption;   // its only item
+    TAmbrixListen listen = TAmbrixListen::Keine;
+    ChoiceList colours, heights, fronts;  // CB_Ambrix_Farbe, CB_Ambrix_Hoehe, CB_Ambrix_Front
 };
 
 class TSeriesPanels {
@@ -96,6 +115,22 @@ public:
     void CB_Spezial_Front2Change();
     void CB_Spezial_GriffeChange();
 
+    // ---- PanelTolva2 ----
+    // The code or kind of a menu item's Tag, or the series' default; false when the series has none.
+    bool Tolva2MenuChange(std::optional<std::int32_t> tag);
+    void Tolva2FarbenChange(const MenuItem* item);
+    void CB_Tolva2Kat_4Change();
+    void CB_Tolva2Kat_5Change();
+    void CB_Tolva2Kat_6Change();
+    void CB_Tolva2Kat_7Change();
+    void CB_OlvenaKat_7Change();
+
+    // ---- PanelAmbrix ----
+    // The kind of a menu item's Tag, or the series' default kind; false when the series has none.
+    bool AmbrixMenuChange(std::optional<std::int32_t> tag);
+    void CB_Ambrix_FarbeChange();
+    void CB_Ambrix_LastChange();
+
     TSeriesCombo combo;
     std::int32_t item = -1;  // CB_Reihe's selected item
     TVorAuswahl buttons;
@@ -107,6 +142,8 @@ public:
     TQuentaPanel quenta;
     TTesk3Panel tesk3;
     TSpezialPanel spezial;
+    TTolva2Panel tolva2;
+    TAmbrixPanel ambrix;
 
     // The marked elements as the rules read them (the plan's by default).
     std::function<TMarkedView()> marked = MarkedViewOfPlan;
