@@ -12,6 +12,7 @@
 
 #include "ui/model/panels/choice_list.h"
 #include "ui/model/panels/menu_model.h"
+#include "ui/model/palvo_panel.h"
 #include "ui/model/quenta_rules.h"
 #include "ui/model/series_selection.h"
 
@@ -107,6 +108,7 @@ public:
     TQuentaPanel quenta;
     TTesk3Panel tesk3;
     TSpezialPanel spezial;
+    TPalvoPanel palvo;
 
     // The marked elements as the rules read them (the plan's by default).
     std::function<TMarkedView()> marked = MarkedViewOfPlan;
