@@ -12,6 +12,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "cattool_shared.h"
+#include "ui/model/palvo_panel.h"
 #include "ui/model/panels/ambrix_cascade.h"
 #include "ui/model/panels/colour_menus.h"
 #include "ui/model/panels/colour_resolvers.h"
@@ -247,6 +248,7 @@ bool PalvoCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c)
     kv::TDataElementArrayEntry key;
     kv::MakePalvoKeyRecord(s, series, plinths.SelectedIndex(), key);
     PrintGeneralKey(key);
+    PrintGallery(kv::PalvoGalleryCandidates(key), false);
     return true;
 }
 
