@@ -56,6 +56,14 @@ Panel PanelOf(int series) {
     return Panel::Quenta;
 }
 
+// The Palvo family lies outside the catalogue's current range; its panel is shown for the rows it holds.
+bool PalvoRowsHeld(int series) {
+    if (PanelOf(series) != Panel::Palvo) return false;
+    for (const kv::TDataElementArrayEntry& row : kv::DataElementArray.Rows())
+        if (row.Modellreihe() == series) return true;
+    return false;
+}
+
 const char* PanelName(Panel panel) {
     switch (panel) {
         case Panel::Tesk3:
@@ -470,7 +478,7 @@ int PanelCommand(const std::vector<std::string>& given) {
         return kUsage;
     }
     if (!kv::cattool::LoadCatalogueFile(args[1])) return kFailed;
-    if (!kv::SeriesAvailability.available[series]) {
+    if (!kv::SeriesAvailability.available[series] && !PalvoRowsHeld(series)) {
         std::cerr << "cattool: series " << kv::cattool::SeriesText(series)
                   << " is not offered by the catalogue\n";
         return kFailed;

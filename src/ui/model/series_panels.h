@@ -10,9 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "ui/model/palvo_panel.h"
 #include "ui/model/panels/choice_list.h"
 #include "ui/model/panels/menu_model.h"
-#include "ui/model/palvo_panel.h"
 #include "ui/model/quenta_rules.h"
 #include "ui/model/series_selection.h"
 
