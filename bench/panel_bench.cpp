@@ -4,7 +4,8 @@
 // the real preview builders; the same for the Tesk3 panel and its colour menu, and the Tolva2 and Ambrix
 // panels' cascades and galleries. Targets (release build): the
 // colour menus under 10 ms, each cascade under 2 ms, each panel from its article menu to its gallery
-// without previews under 5 ms (with previews: reported).
+// without previews under 5 ms (with previews: reported). The Palvo panel's cascade and gallery (shelves and
+// their corner rows of Zenta3) have the same targets.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,10 +16,13 @@
 #include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
 #include "meshbuild/element_mesh.h"
+#include "seriesmesh/palvo/palvo_linie.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "ui/model/article_gallery.h"
+#include "ui/model/palvo_panel.h"
 #include "ui/model/panels/ambrix_cascade.h"
 #include "ui/model/panels/colour_menus.h"
+#include "ui/model/panels/palvo_cascade.h"
 #include "ui/model/panels/quenta_cascade.h"
 #include "ui/model/panels/tesk3_cascade.h"
 #include "ui/model/panels/tolva2_cascade.h"
@@ -376,3 +380,109 @@ void BM_AmbrixMenuToGallery120(benchmark::State& state) {
 BENCHMARK(BM_AmbrixMenuToGallery120)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// ---- The Palvo panel: Zenta3 (16) shelves of kind 51 in colours 2/2 (100 widths) and 20 corner rows (54),
+// the rest of a full table other series. It replaces the shared general table while it runs and puts it
+// back afterwards.
+namespace palvo {
+
+constexpr std::uint8_t kSeries = 16, kShelf = 51, kCorner = 54;
+
+void FillGeneral() {
+    std::vector<kv::TDataElementArrayEntry> rows;
+    rows.reserve(kGeneralRows);
+    for (int i = 0; i < kGalleryRows; ++i) {
+        kv::TDataElementArrayEntry row;
+        row.SetModellreihe(kSeries);
+        row.SetArtikelname(i < 100 ? kShelf : kCorner);
+        row.SetSortfeld(5);
+        row.SetAussenfarbe(2);
+        row.SetFarbe(2);
+        row.SetBeschreibung(192);
+        row.SetBreiteN(static_cast<std::int16_t>(i < 100 ? 41 + i : 56));
+        row.SetHoeheN(static_cast<std::int16_t>(i < 100 ? 230 : 130 + i));
+        row.SetTiefeN(40);
+        row.SetBreite(static_cast<std::int16_t>(i < 100 ? 410 + 10 * i : 560));
+        row.SetHoehe(2300);
+        row.SetTiefe(400);
+        rows.push_back(row);
+    }
+    for (int i = 0; static_cast<int>(rows.size()) < kGeneralRows; ++i) {
+        kv::TDataElementArrayEntry row;
+        row.SetModellreihe(static_cast<std::uint8_t>(29 + i % 30));
+        row.SetArtikelname(static_cast<std::uint8_t>(i % 142));
+        row.SetFront(static_cast<std::uint16_t>(i % 259));
+        row.SetBreiteN(static_cast<std::int16_t>(40 + i % 200));
+        rows.push_back(row);
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return kv::CompareDataElementFull(a, b) == kv::kCompareLess;
+    });
+    kv::DataElementArray.Assign(std::move(rows));
+    kv::VerfuegbarkeitsMatrix.SetAvailable(kSeries, 5, kShelf, true);
+    kv::VerfuegbarkeitsMatrix.SetAvailable(kSeries, 5, kCorner, true);
+}
+
+// Runs the body on the Palvo table, then the shared tables again.
+template <typename Body>
+void OnPalvoTable(Body body) {
+    Tables();
+    FillGeneral();
+    body();
+    ::FillGeneral();
+}
+
+}  // namespace palvo
+
+void BM_PalvoCascade(benchmark::State& state) {
+    palvo::OnPalvoTable([&] {
+        kv::TKatPickerState picker;
+        kv::KatPickerStateReset(picker);
+        picker.Palvo.Artikel = palvo::kShelf;
+        picker.Palvo.Farbe1 = picker.Palvo.Farbe2 = 2;
+        kv::ChoiceList heights, plinths;
+        kv::TDataElementArrayEntry key;
+        for (auto _ : state) {
+            kv::FillPalvoHeightList(picker, palvo::kSeries, heights);
+            kv::FillPalvoPlinthList(picker, palvo::kSeries, plinths, heights.SelectedIndex());
+            benchmark::DoNotOptimize(
+                kv::MakePalvoKeyRecord(picker, palvo::kSeries, plinths.SelectedIndex(), key));
+        }
+        state.SetLabel("target < 2 ms; " + std::to_string(plinths.Count()) + " plinths");
+    });
+}
+BENCHMARK(BM_PalvoCascade)->Unit(benchmark::kMillisecond);
+
+// The Palvo panel: the kind chosen, its colour menu and pair, the height and plinth lists, and the two
+// walks of a shelf gallery (the shelves, then the corner rows) with their texts.
+void PalvoToGallery(benchmark::State& state, bool previews) {
+    palvo::OnPalvoTable([&] {
+        kv::KatPickerStateReset(kv::KatPickerState);
+        kv::UiHooks() = kv::UiHookTable{};
+        kv::UiHooks().BuildPalvoPreviewMesh =
+            previews ? kv::BuildPalvoPreviewMesh : [](kv::TMeshData2&, const kv::TDataElementArrayEntry&) {};
+        kv::TSeriesPanels panels;
+        const auto choose = [&] {
+            kv::AktModellReihe = palvo::kSeries;
+            kv::PalvoMenuChange(panels, palvo::kShelf);
+        };
+        choose();  // the gallery's preview buffers, made once
+        for (auto _ : state) {
+            choose();
+            benchmark::DoNotOptimize(kv::ArticleAuswahl.Count);
+        }
+        state.SetLabel(std::string(previews ? "previews built; " : "target < 5 ms; ") +
+                       std::to_string(kv::ArticleAuswahl.Count) + " candidates");
+        kv::UiHooks() = kv::UiHookTable{};
+    });
+}
+
+void BM_PalvoMenuToGallery120(benchmark::State& state) {
+    PalvoToGallery(state, false);
+}
+BENCHMARK(BM_PalvoMenuToGallery120)->Unit(benchmark::kMillisecond);
+
+void BM_PalvoMenuToGallery120WithPreviews(benchmark::State& state) {
+    PalvoToGallery(state, true);
+}
+BENCHMARK(BM_PalvoMenuToGallery120WithPreviews)->Unit(benchmark::kMillisecond);

@@ -19,6 +19,7 @@
 #include "elements/core/element_classes.h"
 #include "elements/elements_hooks.h"
 #include "meshbuild/element_mesh.h"
+#include "output/output_hooks.h"
 #include "output/plan2d/plan_pictures.h"
 #include "output/symbols/article_symbols.h"
 #include "output/windows/article_list_window.h"
@@ -62,11 +63,15 @@
 #include "ui/lampen_pos_window.h"
 #include "ui/main_window.h"
 #include "ui/model/article_gallery.h"
+#include "ui/model/schiebetueren_assistent.h"
 #include "ui/model/toolbar_commands.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/zubehoer_validation.h"
 #include "ui/option_window.h"
 #include "ui/planner_style.h"
+#include "ui/schiebetueren_abmessungen_window.h"
+#include "ui/schiebetueren_assistent_window.h"
+#include "ui/schiebetueren_wandwahl_window.h"
 #include "ui/toolbar_controller.h"
 #include "ui/zubehoer_miniwin.h"
 #include "ui/zubehoer_window.h"
@@ -106,6 +111,9 @@ struct OwnedWindows {
     std::unique_ptr<TCustomerwin> customer;
     std::unique_ptr<TForm2D> form2d;  // a child of the main window: gone before it
     std::unique_ptr<TForm_Textfeld> textfeld;
+    std::unique_ptr<TFormSchiebetuerenAssistent> schiebetuerenAssistent;
+    std::unique_ptr<TFormSchiebetuerenWandwahl> schiebetuerenWandwahl;
+    std::unique_ptr<TFormSchiebetuerenAbmessungen> schiebetuerenAbmessungen;
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -145,10 +153,10 @@ constexpr WindowMaker kWindows[] = {
     {"TParsewin", nullptr},
     {"TVerschiebefrage", nullptr},
     {"TFormWandobjekt", Make<&OwnedWindows::wandobjekt>},
-    {"TFormSchiebetuerenAssistent", nullptr},
-    {"TFormSchiebetuerenWandwahl", nullptr},
+    {"TFormSchiebetuerenAssistent", Make<&OwnedWindows::schiebetuerenAssistent>},
+    {"TFormSchiebetuerenWandwahl", Make<&OwnedWindows::schiebetuerenWandwahl>},
     {"TDoppelElementFrage", nullptr},
-    {"TFormSchiebetuerenAbmessungen", nullptr},
+    {"TFormSchiebetuerenAbmessungen", Make<&OwnedWindows::schiebetuerenAbmessungen>},
     {"TForm_Textfeld", Make<&OwnedWindows::textfeld>},
     {"TForm_FB_Schienenfrage", nullptr},
     {"TLampenPosDialog", Make<&OwnedWindows::lampenPos>},
@@ -183,6 +191,18 @@ void CreateWindows(OwnedWindows& owned) {
     InstallPrintedPages(*owned.articleList, *owned.customer);
     owned.form2d->SetTextfeld(*owned.textfeld);
     InstallForm2D(*owned.form2d);
+    // The sliding-door assistant's three steps, and what its dimensions step confirmed for the floor plan.
+    UiHookTable& ui = UiHooks();
+    ui.ShowSchiebetuerenWandwahl = [w = owned.schiebetuerenWandwahl.get()] { w->Zeigen(); };
+    ui.ShowSchiebetuerenAbmessungen = [w = owned.schiebetuerenAbmessungen.get()] { w->Zeigen(); };
+    ui.CloseSchiebetuerenAbmessungen = [w = owned.schiebetuerenAbmessungen.get()] { w->Schliessen(); };
+    ui.ShowSchiebetuerenAssistent = [w = owned.schiebetuerenAssistent.get()] { w->Zeigen(); };
+    ui.CloseSchiebetuerenAssistent = [w = owned.schiebetuerenAssistent.get()] { w->Schliessen(); };
+    OutputHooks().SchiebetuerenRaummasse = [] {
+        const TAbmessungenBestaetigt& b = SchiebetuerenAssistent().bestaetigt;
+        return TSchiebetuerenRaummasse{b.ST,       b.masse[0], b.masse[1], b.masse[2],
+                                       b.masse[3], b.masse[4], b.masse[5]};
+    };
 }
 
 }  // namespace
@@ -216,6 +236,13 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             UiHooks().ShowLampenPosDialog = UiHookTable{}.ShowLampenPosDialog;
             ElementsHooks().UpdateSpins = ElementsHookTable{}.UpdateSpins;
             SceneHooks().DachschraegeTransparent = SceneHookTable{}.DachschraegeTransparent;
+            const UiHookTable standIn;
+            UiHooks().ShowSchiebetuerenWandwahl = standIn.ShowSchiebetuerenWandwahl;
+            UiHooks().ShowSchiebetuerenAbmessungen = standIn.ShowSchiebetuerenAbmessungen;
+            UiHooks().CloseSchiebetuerenAbmessungen = standIn.CloseSchiebetuerenAbmessungen;
+            UiHooks().ShowSchiebetuerenAssistent = standIn.ShowSchiebetuerenAssistent;
+            UiHooks().CloseSchiebetuerenAssistent = standIn.CloseSchiebetuerenAssistent;
+            OutputHooks().SchiebetuerenRaummasse = OutputHookTable{}.SchiebetuerenRaummasse;
             RemovePrintedPages();
             RemoveForm2D();
             platform::RemoveQtServices();

@@ -19,7 +19,7 @@
 
 namespace kv {
 
-std::int32_t SchiebetuerenAbmessungenPos = 1;
+std::int32_t SchiebetuerenAbmessungenPos = 0;
 
 std::string MeterText(std::int32_t mm) {
     return FloatToText(static_cast<float>(mm) / 1000.0f, 2);

@@ -118,7 +118,7 @@ private:
 TRaum& AktuellerRaum();
 
 // The wall whose dimensions the sliding-door assistant asks for (its `pos`); the room form's sloped-
-// ceiling boxes set it. 1 at start.
+// ceiling boxes set it. 0 until the first click.
 extern std::int32_t SchiebetuerenAbmessungenPos;
 
 // ---- The sloped-ceiling dialog ----------------------------------------------------------------------------

@@ -124,6 +124,18 @@ constexpr const char* kTesk3Combos[] = {"CB_Tesk3Kat_1", "CB_Tesk3Kat_2", "CB_Te
                                         "CB_Tesk3Kat_6", "CB_Tesk3Kat_7", "CB_Tesk3Kat_8"};
 constexpr int kTesk3CorniceWidths[] = {140, 140, 204, 46, 40, 74, 82};
 
+void RefreshPalvo(const SeriesController& c) {
+    const TPalvoPanel& p = SeriesPanels().palvo;
+    ShowSingleItem(*c.Combo("CB_PalvoKat_1"), p.artikelCaption);
+    ShowSingleItem(*c.Combo("CB_PalvoKat_2"), p.farbeCaption);
+    ShowChoiceList(*c.Combo("CB_PalvoKat_4"), p.heights);
+    QComboBox* sockel = c.Combo("CB_PalvoKat_5");
+    ShowChoiceList(*sockel, p.plinths);
+    sockel->setVisible(p.sockelVisible);
+    if (auto* label = sockel->parentWidget()->findChild<QLabel*>(LabelName("CB_PalvoKat_5")))
+        label->setVisible(p.sockelVisible);
+}
+
 }  // namespace
 
 struct SeriesController::Saved {
@@ -251,6 +263,12 @@ void SeriesController::BuildPanels() {
         "CB_Tesk3Kat_8", [](M& m) -> ChoiceList& { return m.tesk3.handles; },
         [](M& m) { m.CB_Tesk3Kat_8Change(); });
     follow(
+        "CB_PalvoKat_4", [](M& m) -> ChoiceList& { return m.palvo.heights; },
+        [](M& m) { CB_PalvoKat_4Change(m); });
+    follow(
+        "CB_PalvoKat_5", [](M& m) -> ChoiceList& { return m.palvo.plinths; },
+        [](M& m) { CB_PalvoKat_5Change(m); });
+    follow(
         "CB_Spezial_Hoehe", [](M& m) -> ChoiceList& { return m.spezial.heights; },
         [](M& m) { m.CB_Spezial_HoeheChange(); });
     follow(
@@ -336,6 +354,11 @@ void SeriesController::ArticleChosen(const MenuItem& item) {
     const std::int32_t tag = item.Tag;
     Forward([tag] {
         TSeriesPanels& m = SeriesPanels();
+        // The Palvo type menu stays the article menu of the Tesk3 panel it handed over to.
+        if (m.shown == TSeriesPanel::Palvo || PalvoPanelSeries(AktModellReihe) != AktModellReihe) {
+            PalvoMenuChange(m, tag);
+            return;
+        }
         if (m.shown == TSeriesPanel::Quenta || m.shown == TSeriesPanel::Spezial) m.QuentaMenuChange(tag);
         if (m.shown == TSeriesPanel::Tesk3) m.Tesk3MenuChange(tag);
         if (m.shown == TSeriesPanel::Tolva2) m.Tolva2MenuChange(tag);
@@ -347,6 +370,7 @@ void SeriesController::ColourChosen(const MenuItem& item) {
     const MenuItem chosen = item;
     Forward([&chosen] {
         TSeriesPanels& m = SeriesPanels();
+        if (m.shown == TSeriesPanel::Palvo) PalvoFarbenChange(m, &chosen);
         if (m.shown == TSeriesPanel::Quenta) m.QuentaFarbenChange(&chosen);
         if (m.shown == TSeriesPanel::Tesk3) m.Tesk3FarbenChange(&chosen);
         if (m.shown == TSeriesPanel::Tolva2) m.Tolva2FarbenChange(&chosen);
@@ -368,6 +392,7 @@ void SeriesController::Refresh() {
     RefreshTesk3();
     RefreshTolva2();
     RefreshAmbrix();
+    RefreshPalvo(*this);
 }
 
 void SeriesController::RefreshSeriesBox() {

@@ -89,6 +89,20 @@ TEST_F(CattoolPanelTest, Tolva2LikeAndAmbrixGalleriesFollowTheMarkedArticle) {
     EXPECT_EQ(out.find("A-GL-250-0"), std::string::npos) << out;
 }
 
+// The Palvo family lies outside the sample's range; its panel is shown for the rows the catalogue holds.
+TEST_F(CattoolPanelTest, Zenta3ShelfGalleryListsItsCornerAfterTheShelves) {
+    std::string out;
+    ASSERT_EQ(Run("16 kind=51", out), 0) << out;
+    const std::size_t shelf = out.find(" Z3W-51-97-WS | ");
+    const std::size_t corner = out.find(" Z3W-54-WS | 56x230x56 cm | ");
+    EXPECT_NE(shelf, std::string::npos) << out;
+    EXPECT_NE(corner, std::string::npos) << out;
+    EXPECT_LT(shelf, corner) << out;
+    ASSERT_EQ(Run("16 kind=10", out), 0) << out;
+    EXPECT_NE(out.find(" Z3T-20-WS | 100x230x4 cm"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Z3T-19-WS"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace kv
 

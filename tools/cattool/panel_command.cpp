@@ -13,6 +13,7 @@
 #include "catalogue/modellreihe.h"
 #include "cattool_shared.h"
 #include "ui/model/ambrix_gallery.h"
+#include "ui/model/palvo_panel.h"
 #include "ui/model/panels/ambrix_cascade.h"
 #include "ui/model/panels/colour_menus.h"
 #include "ui/model/panels/colour_resolvers.h"
@@ -55,6 +56,14 @@ Panel PanelOf(int series) {
     if (Among(series, {{5, 5}, {16, 16}, {18, 18}, {55, 55}, {57, 57}})) return Panel::Palvo;
     if (Among(series, {{65, 65}, {71, 72}})) return Panel::Ambrix;
     return Panel::Quenta;
+}
+
+// The Palvo family lies outside the catalogue's current range; its panel is shown for the rows it holds.
+bool PalvoRowsHeld(int series) {
+    if (PanelOf(series) != Panel::Palvo) return false;
+    for (const kv::TDataElementArrayEntry& row : kv::DataElementArray.Rows())
+        if (row.Modellreihe() == series) return true;
+    return false;
 }
 
 const char* PanelName(Panel panel) {
@@ -262,6 +271,7 @@ bool PalvoCascade(kv::TKatPickerState& s, std::uint8_t series, const Choices& c)
     kv::TDataElementArrayEntry key;
     kv::MakePalvoKeyRecord(s, series, plinths.SelectedIndex(), key);
     PrintGeneralKey(key);
+    PrintGallery(kv::PalvoGalleryCandidates(key), false);
     return true;
 }
 
@@ -502,7 +512,7 @@ int PanelCommand(const std::vector<std::string>& given) {
         return kUsage;
     }
     if (!kv::cattool::LoadCatalogueFile(args[1])) return kFailed;
-    if (!kv::SeriesAvailability.available[series]) {
+    if (!kv::SeriesAvailability.available[series] && !PalvoRowsHeld(series)) {
         std::cerr << "cattool: series " << kv::cattool::SeriesText(series)
                   << " is not offered by the catalogue\n";
         return kFailed;

@@ -16,6 +16,7 @@
 #include "ui/model/panels/quenta_cascade.h"
 #include "ui/model/panels/tesk3_cascade.h"
 #include "ui/model/panels/type_menus.h"
+#include "ui/model/schiebetueren_assistent.h"
 #include "ui/model/spezial_panel.h"
 #include "ui/model/tesk3_panel.h"
 #include "ui/model/ui_hooks.h"
@@ -82,6 +83,8 @@ void TSeriesPanels::Button_VorAuswahlClick(std::uint8_t tag, TVorAuswahl pressed
 }
 
 void TSeriesPanels::CB_ReiheChange(std::int32_t neu) {
+    if (SchiebetuerenAssistent().schritt == TAssistentSchritt::Abmessungen)
+        SchiebetuerenAssistent().Abmessungen_BnCancelClick();
     const std::uint8_t vorher = AktModellReihe;
     item = neu;
     AktModellReihe = SeriesOfItem(combo, neu);
@@ -119,6 +122,8 @@ bool TSeriesPanels::ShowSeries() {
             return true;
         case TSeriesPanel::Quenta:
             return QuentaMenuChange(std::nullopt);
+        case TSeriesPanel::Palvo:
+            return PalvoMenuChange(*this, std::nullopt);
         case TSeriesPanel::Tesk3:
             shown = TSeriesPanel::Tesk3;
             // The cornice box shows the marked chain's own setting: a series switch must not change it.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/model/ambrix_gallery.h"
+#include "ui/model/palvo_panel.h"
 #include "ui/model/panels/choice_list.h"
 #include "ui/model/panels/menu_model.h"
 #include "ui/model/quenta_rules.h"
@@ -144,6 +145,7 @@ public:
     TSpezialPanel spezial;
     TTolva2Panel tolva2;
     TAmbrixPanel ambrix;
+    TPalvoPanel palvo;
 
     // The marked elements as the rules read them (the plan's by default).
     std::function<TMarkedView()> marked = MarkedViewOfPlan;

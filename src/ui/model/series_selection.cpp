@@ -43,6 +43,9 @@ const RouteRow kRoutes[] = {
     {{{47, 53}, {62, 62}, {64, 64}, {70, 70}},
      {TArticleMenu::Tesk3, TPanelLayout::Tesk3WithHandles, TSeriesPanel::Tesk3, false, false, true}},
     {{{7, 7}}, {TArticleMenu::Tesk3, TPanelLayout::Tesk3Plain, TSeriesPanel::Tesk3, false, false, false}},
+    // The Tesk3-style cabinets of Zenta3 and Wennsby, reached from the Palvo panel only.
+    {{{17, 17}, {58, 58}},
+     {TArticleMenu::Tesk3, TPanelLayout::Tesk3WithHandles, TSeriesPanel::Tesk3, false, false, false}},
     {{{13, 15}, {20, 20}, {59, 59}},
      {TArticleMenu::Tesk3, TPanelLayout::Tesk3WithCornice, TSeriesPanel::Tesk3, false, true, true}},
     {{{4, 4}}, {TArticleMenu::Olvena, TPanelLayout::Tolva2Panel, TSeriesPanel::Tolva2}},

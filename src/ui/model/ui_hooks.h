@@ -77,6 +77,14 @@ struct UiHookTable {
     std::function<void()> ShowZubehoerWindow = [] {};
     // Shows the lamp positions dialog of the current plan slot modally. Stand-in: returns at once.
     std::function<void()> ShowLampenPosDialog = [] {};
+    // The sliding-door assistant's windows: the wall choice shown modally; the dimensions step shown
+    // without waiting, and closed; the placement step shown modally, and closed (from inside its own
+    // handlers). Stand-ins: no windows, each returns at once.
+    std::function<void()> ShowSchiebetuerenWandwahl = [] {};
+    std::function<void()> ShowSchiebetuerenAbmessungen = [] {};
+    std::function<void()> CloseSchiebetuerenAbmessungen = [] {};
+    std::function<void()> ShowSchiebetuerenAssistent = [] {};
+    std::function<void()> CloseSchiebetuerenAssistent = [] {};
     // Saves width x height pixels of the picture as JPEG (quality 50) under the stem and the first number
     // from `firstNumber` whose file does not exist, + ".jpg". Stand-in: a log line, no file.
     std::function<void(const platform::RgbPicture& picture, const std::string& nameStem, std::int32_t width,
