@@ -31,7 +31,7 @@ constexpr CodeSet kZubehoerUeberStammzeile{{13, 15}, 17, 20, {47, 53}, 58, 59, 6
 
 // ---- The type table ---------------------------------------------------------------------------------------
 
-// The builders of the Tesk3 types. Those still to come build the element layer's stand-in box.
+// The builders of the Tesk3 types.
 enum class TTesk3Bauer : std::uint8_t {
     Keiner,
     Schrank,
@@ -112,16 +112,6 @@ constexpr std::array<Tesk3Typ, 256> TypTafel() {
     return tafel;
 }
 constexpr std::array<Tesk3Typ, 256> kTypTafel = TypTafel();
-
-// A builder still to come: the element layer's stand-in box, without the plinth cut (the dispatcher
-// lowers the result itself).
-void StandIn(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, TBoundingbox& bbox) {
-    static const auto standIn = ElementsHookTable{}.BuildTesk3ArticleMesh;
-    const ElementMeshArgs args{a.zub, CurrentBuild().doorOpening, CurrentBuild().doorsShown, 0};
-    const MeshCuts cuts{
-        .tiefenkuerzung = a.depthCut, .breitenkuerzung = a.widthCut, .hoehenkuerzung = a.heightCut};
-    standIn(mesh, row, a.lamps, args, cuts, bbox);
-}
 
 // The working copy: entries whose row does not exist (before or after the mapping) are left out.
 void Arbeitskopie(CZubehoerTesk3& kopie, const CZubehoerTesk3& zub, bool ueberStammzeile) {
@@ -238,9 +228,6 @@ void BuildTesk3ArticleMesh(TMeshData2& mesh, const TTesk3DataEntry& row, const T
             break;
         case TTesk3Bauer::Kofferfach:
             BuildTesk3Kofferfach(mesh, row, bbox);
-            break;
-        default:
-            StandIn(mesh, row, a, bbox);
             break;
     }
     if (args.cuts.sockelkuerzung > 0) MeshTranslateWithBox(mesh, 0, -args.cuts.sockelkuerzung, 0, bbox);
