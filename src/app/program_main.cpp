@@ -20,6 +20,8 @@
 #include "elements/core/element_classes.h"
 #include "elements/elements_hooks.h"
 #include "meshbuild/element_mesh.h"
+#include "output/article_export.h"
+#include "output/article_list_build.h"
 #include "output/plan2d/plan_pictures.h"
 #include "output/symbols/article_symbols.h"
 #include "output/windows/article_list_window.h"
@@ -63,6 +65,7 @@
 #include "ui/model/ui_hooks.h"
 #include "ui/model/zubehoer_validation.h"
 #include "ui/option_window.h"
+#include "ui/parse_window.h"
 #include "ui/zubehoer_miniwin.h"
 #include "ui/zubehoer_window.h"
 
@@ -99,6 +102,7 @@ struct OwnedWindows {
     std::unique_ptr<TLampenPosDialog> lampenPos;
     std::unique_ptr<TForm_articlelist> articleList;
     std::unique_ptr<TCustomerwin> customer;
+    std::unique_ptr<TParsewin> parse;  // last: it watches the main window until it goes
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -130,7 +134,7 @@ constexpr WindowMaker kWindows[] = {
     {"TForm_Hint", nullptr},
     {"TForm_Credits", Make<&OwnedWindows::credits>},
     {"TForm_Eigenschaften", Make<&OwnedWindows::eigenschaften>},
-    {"TParsewin", nullptr},
+    {"TParsewin", Make<&OwnedWindows::parse>},
     {"TVerschiebefrage", nullptr},
     {"TFormWandobjekt", Make<&OwnedWindows::wandobjekt>},
     {"TFormSchiebetuerenAssistent", nullptr},
@@ -169,6 +173,7 @@ void CreateWindows(OwnedWindows& owned) {
         ValidateElementZubehoer(element);
     };
     InstallPrintedPages(*owned.articleList, *owned.customer);
+    UiHooks().ShowTextPlanWindow = [parse = owned.parse.get()] { parse->Zeigen(); };
 }
 
 }  // namespace
@@ -200,6 +205,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             UiHooks().ShowRoomForm = UiHookTable{}.ShowRoomForm;
             UiHooks().ShowZubehoerWindow = UiHookTable{}.ShowZubehoerWindow;
             UiHooks().ShowLampenPosDialog = UiHookTable{}.ShowLampenPosDialog;
+            UiHooks().ShowTextPlanWindow = UiHookTable{}.ShowTextPlanWindow;
             RemovePrintedPages();
             platform::RemoveQtServices();
         }
@@ -213,6 +219,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     UiHooks().BuildOlvenaPreviewMesh = BuildOlvenaPreviewMesh;
     UiHooks().ExportGrundriss = [](const std::string& file) { ExportGrundriss(file); };
     UiHooks().ExportKranz = [](const std::string& file) { ExportKranz(file); };
+    UiHooks().KojeFillArticleList = KojeFillArticleList;
+    UiHooks().ArticleListExportText = ArticleListExportText;
     UiHooks().BuildPreviewElementMesh = BuildPreviewElementMesh;
     UiHooks().BuildPreviewFennorMesh = BuildPreviewFennorMesh;
     // New plans, loads and view changes build the rooms; new chains face the camera.

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,6 +25,7 @@
 #include "ui/model/mainwin_layout.h"
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/mainwin_texts.h"
+#include "ui/model/ui_hooks.h"
 
 namespace kv {
 namespace {
@@ -53,6 +55,18 @@ QToolButton* SmallButton(QWidget* parent, const char* name, QStyle::StandardPixm
     return button;
 }
 
+// A click on the logo (Bn_ParseClick) shows the text plan window.
+class LogoKlick final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            UiHooks().ShowTextPlanWindow();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 constexpr const char* kSeriesPanelNames[] = {"PanelTesk3",  "PanelPalvo",   "PanelTolva2",
                                              "PanelQuenta", "PanelSpezial", "PanelAmbrix"};
 
@@ -76,6 +90,8 @@ void FrameController::BuildUIPanel() {
     logo->setGeometry(4, 4, w, 36);
     logo->setAlignment(Qt::AlignCenter);
     logo->setStyleSheet("font: bold 18px; color: #203060; background: #e8ecf4;");
+    logo->setCursor(Qt::PointingHandCursor);
+    logo->installEventFilter(new LogoKlick(logo));
     QComboBox* reihe = Make<QComboBox>(p, "CB_Reihe");
     reihe->setGeometry(4, 44, w, 24);
     for (auto [name, tag, x] :

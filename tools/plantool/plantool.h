@@ -51,5 +51,8 @@ int Place(const std::vector<std::string>& args);
 // print FILE OUT.pdf --order|--parts [--pictures] [--slot N] [--factor P]: one slot's order or parts list
 // as the article list window prints it, into a PDF.
 int Print(const std::vector<std::string>& args);
+// text TEXT OUT [--no]: the text plan window's check and building passes on a typed plan, headless; every
+// line's recognition and message printed, the plan saved.
+int Text(const std::vector<std::string>& args);
 
 }  // namespace kv::plantool
