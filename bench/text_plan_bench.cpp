@@ -71,7 +71,7 @@ void Vorbereiten() {
 std::vector<std::string> Text() {
     std::vector<std::string> lines;
     for (int i = 0; static_cast<int>(lines.size()) < kLines; ++i) {
-        const int t = kTesk3Rows - 1 - i * 37;
+        const int t = kTesk3Rows - 1 - i * 38;  // odd rows: series 2, which takes Tesk3 accessories
         lines.push_back("2 T" + std::to_string(t / 20) + " TA" + std::to_string(t));
         const int z = kAccessories - 1 - i * 13;
         lines.push_back("TZ" + std::to_string(z / 10) + " TZA" + std::to_string(z));

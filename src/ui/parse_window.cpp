@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -40,6 +41,10 @@ QString Meldungstext(std::string text) {
     return Q(text);
 }
 
+// The size the window is made with; docking takes the Tesk3 panel's width.
+constexpr int kBreite = 260;
+constexpr int kHoehe = 240;
+
 constexpr const char* kLabelNames[6] = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6"};
 
 }  // namespace
@@ -48,6 +53,8 @@ TParsewin::TParsewin() : QWidget(Mainwin, Qt::Tool | Qt::FramelessWindowHint | Q
     setObjectName("Parsewin");
     setAutoFillBackground(true);
     auto* frame = new QVBoxLayout(this);
+    // The window docks into the room the Tesk3 panel leaves, which may be less than its contents want.
+    frame->setSizeConstraint(QLayout::SetNoConstraint);
     frame->setContentsMargins(4, 4, 4, 4);
     frame->setSpacing(4);
 
@@ -60,25 +67,35 @@ TParsewin::TParsewin() : QWidget(Mainwin, Qt::Tool | Qt::FramelessWindowHint | Q
     RTF->setAcceptRichText(false);  // pasted text comes as plain lines
     RTF->setLineWrapMode(QTextEdit::NoWrap);
     RTF->installEventFilter(this);
+    RTF->setMinimumHeight(60);
     frame->addWidget(RTF, 1);
 
-    GroupBox1 = Make<QGroupBox>(this, "GroupBox1");
+    // Below the text, what does not fit over the Tesk3 panel scrolls.
+    auto* rollen = Make<QScrollArea>(this, "ScrollUnten");
+    rollen->setWidgetResizable(true);
+    rollen->setFrameShape(QFrame::NoFrame);
+    rollen->setMinimumHeight(100);
+    auto* unten = new QWidget;
+    auto* spalte = new QVBoxLayout(unten);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(4);
+    GroupBox1 = Make<QGroupBox>(unten, "GroupBox1");
     auto* meldungen = new QVBoxLayout(GroupBox1);
     L_Error = Make<QLabel>(GroupBox1, "L_Error");
     L_Error->setWordWrap(true);
     L_Error->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    L_Error->setMinimumHeight(80);
+    L_Error->setMinimumHeight(48);
     meldungen->addWidget(L_Error);
-    frame->addWidget(GroupBox1);
+    spalte->addWidget(GroupBox1);
 
     auto* knoepfe = new QHBoxLayout;
-    Bn_Execute = Make<QPushButton>(this, "Bn_Execute");
-    Bn_Close = Make<QPushButton>(this, "Bn_Close");
+    Bn_Execute = Make<QPushButton>(unten, "Bn_Execute");
+    Bn_Close = Make<QPushButton>(unten, "Bn_Close");
     knoepfe->addWidget(Bn_Execute);
     knoepfe->addWidget(Bn_Close);
-    frame->addLayout(knoepfe);
+    spalte->addLayout(knoepfe);
 
-    GroupKommission = Make<QGroupBox>(this, "GroupKommission");
+    GroupKommission = Make<QGroupBox>(unten, "GroupKommission");
     auto* kommission = new QVBoxLayout(GroupKommission);
     kommission->setSpacing(1);
     for (int i = 0; i < 6; ++i) {
@@ -89,9 +106,9 @@ TParsewin::TParsewin() : QWidget(Mainwin, Qt::Tool | Qt::FramelessWindowHint | Q
     kommission->addWidget(Label_Kundennummer);
     Bn_Kommission = Make<QPushButton>(GroupKommission, "Bn_Kommission");
     kommission->addWidget(Bn_Kommission);
-    frame->addWidget(GroupKommission);
+    spalte->addWidget(GroupKommission);
 
-    PanelExport = Make<QFrame>(this, "PanelExport");
+    PanelExport = Make<QFrame>(unten, "PanelExport");
     PanelExport->setFrameShape(QFrame::StyledPanel);
     auto* export_ = new QVBoxLayout(PanelExport);
     CheckBox1 = Make<QCheckBox>(PanelExport, "CheckBox1");
@@ -104,7 +121,10 @@ TParsewin::TParsewin() : QWidget(Mainwin, Qt::Tool | Qt::FramelessWindowHint | Q
     export_->addWidget(CB_MitGrundrissBild);
     export_->addWidget(CB_mitOberkranzBild);
     export_->addWidget(Bn_Export);
-    frame->addWidget(PanelExport);
+    spalte->addWidget(PanelExport);
+
+    rollen->setWidget(unten);
+    frame->addWidget(rollen, 1);
 
     connect(Bn_Execute, &QPushButton::clicked, this, [this] { Bn_ExecuteClick(); });
     connect(Bn_Export, &QPushButton::clicked, this, [this] { Bn_ExportClick(); });
@@ -124,9 +144,8 @@ TParsewin::TParsewin() : QWidget(Mainwin, Qt::Tool | Qt::FramelessWindowHint | Q
 
     // FormCreate: the height the window was made with is the least it docks with.
     FormShow();
-    adjustSize();
-    formMinHeight = sizeHint().height();
-    resize(width(), formMinHeight);
+    resize(kBreite, kHoehe);
+    formMinHeight = height();
     // The main window's moves and resizes move this window along.
     if (Mainwin != nullptr) Mainwin->installEventFilter(this);
 }

@@ -1,5 +1,8 @@
 // plantool text: a plan typed as article lines, run through the text plan window's check and building
 // passes headless: every line's recognition, every message and question, the final message, the plan saved.
+#include <unistd.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -11,6 +14,7 @@
 #include "planning/file/plan_file.h"
 #include "plantool.h"
 #include "platform/message_box.h"
+#include "platform/platform.h"
 #include "ui/model/text_plan.h"
 
 namespace kv::plantool {
@@ -36,6 +40,29 @@ public:
 
 private:
     bool ja_;
+};
+
+// A new plan reads the options again: they come from a fresh per-user folder, so that the run does not
+// depend on the options of whoever runs it (the defaults, German texts).
+class FrischeOrdner final : public platform::ShellFolders {
+public:
+    FrischeOrdner()
+        : ordner_(std::filesystem::temp_directory_path() / ("plantool-text-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(ordner_);
+        platform::SetShellFolders(this);
+    }
+    ~FrischeOrdner() override {
+        platform::SetShellFolders(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(ordner_, ec);
+    }
+    FrischeOrdner(const FrischeOrdner&) = delete;
+    FrischeOrdner& operator=(const FrischeOrdner&) = delete;
+    std::string AppDataPath() override { return ordner_.string() + "/"; }
+    std::string DocumentsPath() override { return ordner_.string() + "/"; }
+
+private:
+    std::filesystem::path ordner_;
 };
 
 // What the finder makes of each line, read from the top with the context as the passes read them.
@@ -75,6 +102,7 @@ int Text(const std::vector<std::string>& args) {
     const std::vector<std::string> lines = TextPlanZeilen(text.str());
     Erkennung(lines);
 
+    FrischeOrdner ordner;
     Antworten antworten(!nein);
     platform::SetMessageBoxes(&antworten);
     const TTextPlanErgebnis e = ProcessTextPlan(lines, true);
