@@ -110,12 +110,7 @@ TEST_F(ParseWindowTest, TheLogoShowsItDockedAndItBuildsMarksAndShowsTheCommissio
                   EXPECT_EQ(raum.HEIGHT, 3500);
                   EXPECT_GE(Elemente(), 5);
                   QTest::qWait(300);  // a few render ticks
-                  const QImage view = Mainwin->View()->grabFramebuffer();
-                  int dunkel = 0;
-                  for (int y = 0; y < view.height(); y += 4)
-                      for (int x = 0; x < view.width(); x += 4)
-                          dunkel += qGray(view.pixel(x, y)) < 120 ? 1 : 0;
-                  EXPECT_GT(dunkel, 0) << "the built wardrobes are drawn";
+                  const QImage gebaut = Mainwin->View()->grabFramebuffer();
 
                   // A bad line turns bold and red; a released key clears it.
                   w->RTF->setPlainText("K100 K100-2D-WS\nNIX DA");
@@ -136,6 +131,19 @@ TEST_F(ParseWindowTest, TheLogoShowsItDockedAndItBuildsMarksAndShowsTheCommissio
                   if (!plain.isNull()) EXPECT_EQ(RotePixel(plain, text), 0);
                   EXPECT_NE(w->L_Error->text().toStdString(), "Unbekannter Artikel")
                       << "the caret line's information follows the key";
+                  // The same room from the same camera without the text's elements: the wardrobes were drawn.
+                  boxes.answer = platform::MsgResult::No;  // the built plan need not be saved
+                  w->RTF->clear();
+                  QTest::mouseClick(w->Bn_Execute, Qt::LeftButton);
+                  EXPECT_EQ(Elemente(), 0);
+                  QTest::qWait(300);
+                  const QImage leer = Mainwin->View()->grabFramebuffer();
+                  ASSERT_EQ(gebaut.size(), leer.size());
+                  int anders = 0;
+                  for (int y = 0; y < leer.height(); y += 2)
+                      for (int x = 0; x < leer.width(); x += 2)
+                          anders += gebaut.pixel(x, y) != leer.pixel(x, y) ? 1 : 0;
+                  EXPECT_GT(anders, 2000) << "the built elements change the picture of the room";
                   w->close();
               }),
               0);

@@ -169,10 +169,13 @@ std::int32_t MasterZeile(std::string_view model, std::string_view artikel) {
     return 0;
 }
 
-// The element a line stands after: its series and its article row in its table.
+// The element a line stands after: its series, its article row and the table the row lies in (a series'
+// rules read the row only where it lies in that series' own table).
 struct Aktuell {
     int reihe = 0;
     std::int32_t artikel = 0;
+    TArticelFinderTabelle tabelle = TArticelFinderTabelle::None;
+    bool In(TArticelFinderTabelle t) const { return tabelle == t; }
 };
 
 // "Weiter?" after an accessory that does not fit: true to go on.
@@ -186,15 +189,17 @@ bool TrotzdemWeiter(const TArticelFinderResult& r) {
 
 // A master-row line after the current element: true when it may stay.
 bool MasterZeilePasst(const Aktuell& a, const TArticelFinderResult& r) {
+    using T = TArticelFinderTabelle;
     if (kMasterNie.Contains(a.reihe)) return false;
-    if (a.reihe == 4) return OlvenaZubehoerPasstZuArtikel(a.artikel, r.Index);
-    if (kMasterTolva2.Contains(a.reihe)) return ZubehoerPasstZuArtikel(a.artikel, r.Index);
+    if (a.reihe == 4) return a.In(T::Olvena) && OlvenaZubehoerPasstZuArtikel(a.artikel, r.Index);
+    if (kMasterTolva2.Contains(a.reihe)) return a.In(T::Tolva2) && ZubehoerPasstZuArtikel(a.artikel, r.Index);
     const std::string model = ArticelFinderModellnummer(r);
     const std::string artikel = ArticelFinderArtikelnummer(r);
-    const std::int32_t gefunden =
-        kMasterTesk3Liste.Contains(a.reihe)
-            ? MasterZeileInListe(model, artikel, ListeOf(Tesk3DataArray[a.artikel]), false)
-            : MasterZeileInListe(model, artikel, ListeOf(DataElementArray[a.artikel]), true);
+    std::int32_t gefunden = 0;
+    if (kMasterTesk3Liste.Contains(a.reihe) && a.In(T::Tesk3Artikel))
+        gefunden = MasterZeileInListe(model, artikel, ListeOf(Tesk3DataArray[a.artikel]), false);
+    else if (!kMasterTesk3Liste.Contains(a.reihe) && a.In(T::DataElement))
+        gefunden = MasterZeileInListe(model, artikel, ListeOf(DataElementArray[a.artikel]), true);
     return gefunden != 0 || TrotzdemWeiter(r);
 }
 
@@ -202,7 +207,9 @@ bool MasterZeilePasst(const Aktuell& a, const TArticelFinderResult& r) {
 bool ZubehoerPasst(const Aktuell& a, const TArticelFinderResult& r) {
     if (r.Kind == kArticelKindZubehoer) return MasterZeilePasst(a, r);
     if (kTesk3ZubRegel.Contains(a.reihe))
-        return Tesk3ZubehoerPasstZuArtikel(a.artikel, r.Index) || TrotzdemWeiter(r);
+        return (a.In(TArticelFinderTabelle::Tesk3Artikel) &&
+                Tesk3ZubehoerPasstZuArtikel(a.artikel, r.Index)) ||
+               TrotzdemWeiter(r);
     if (kTesk3ZubNie.Contains(a.reihe)) return false;
     // Any other series takes the Tesk3 accessory as the master row of the same numbers.
     TArticelFinderResult master = r;
@@ -215,7 +222,7 @@ bool ZubehoerPasst(const Aktuell& a, const TArticelFinderResult& r) {
 // A special-manufacture line after the current element: empty when it may stay, else the message.
 std::optional<std::string> SonderFehler(const Aktuell& a, const TArticelFinderResult& r) {
     const auto nichtVorgesehen = ParsewinText(TParsewinText::SonderNichtVorgesehen);
-    if (!kSonderReihen.Contains(a.reihe) || a.artikel < 1 || a.artikel > Tesk3DataArray.Count())
+    if (!kSonderReihen.Contains(a.reihe) || !a.In(TArticelFinderTabelle::Tesk3Artikel))
         return nichtVorgesehen;
     const TTesk3DataEntry& row = Tesk3DataArray[a.artikel];
     if (!Tesk3SonderErlaubt(row).test(static_cast<std::size_t>(r.Index))) return nichtVorgesehen;
@@ -267,7 +274,7 @@ TTextPlanErgebnis Pruefen(const std::vector<std::string>& lines) {
         if (z.Element()) {
             // The planner's own walls stay outside; every other element (the Palvo family too, as the
             // building pass attaches the accessories below to it) is the one the next lines follow.
-            if (Reihe(z.r) != 78) a = {Reihe(z.r), z.r.Index};
+            if (Reihe(z.r) != 78) a = {Reihe(z.r), z.r.Index, z.r.Tabelle};
         } else if (z.Zubehoer()) {
             if (!ZubehoerPasst(a, z.r)) return Fehlschlag(n, ParsewinText(TParsewinText::ZubehoerPasstNicht));
         } else if (z.Sonder()) {
@@ -351,14 +358,11 @@ void SonderAnwenden(TMorvelElement& e, const TArticelFinderResult& r) {
     }
 }
 
-// The building pass; false when a placement gave nothing.
-bool Bauen(const std::vector<std::string>& lines) {
-    StartTextPlan();
+// The lines placed and attached, inside the pass's frame; false when a placement gave nothing.
+bool Platzieren(TKoje& koje, const std::vector<std::string>& lines) {
     BauRahmen rahmen;
-    TKoje& koje = Kojen.Koje[Kojen.Aktuell];
     ArticelFinderReset(ArticelFinder);
     TElement zuletzt;
-    bool gestoppt = false;
     for (const std::string& line : lines) {
         const Zeile z = MitKontext(line);
         if (z.status == kArticelStatusEmpty) {
@@ -378,14 +382,10 @@ bool Bauen(const std::vector<std::string>& lines) {
                                 .waZulassen = WAZulassen,
                                 .zahl = z.r.Value},
                                neu);
-                if (ElementIsEmpty(neu)) {
-                    gestoppt = true;
-                    break;
-                }
+                if (ElementIsEmpty(neu)) return false;
                 MarkedListSet(neu);
                 zuletzt = neu;
             }
-            if (gestoppt) break;
             continue;
         }
         TMorvelElement* e = ElementIsEmpty(zuletzt) ? nullptr : GetElementObject(zuletzt);
@@ -393,10 +393,19 @@ bool Bauen(const std::vector<std::string>& lines) {
         if (z.Zubehoer()) ZubehoerAnhaengen(*e, z.r);
         if (z.Sonder()) SonderAnwenden(*e, z.r);
     }
+    return true;
+}
+
+// The building pass: a fresh plan, the lines placed, then the slot rebuilt and recalculated with the
+// user's insertion choice back in force. False when it stopped.
+bool Bauen(const std::vector<std::string>& lines) {
+    StartTextPlan();
+    TKoje& koje = Kojen.Koje[Kojen.Aktuell];
+    const bool fertig = Platzieren(koje, lines);
     KojeBuildMeshes(koje);
     KojeRecalcPositions(koje);
     DoRenderNextFrame();
-    return !gestoppt;
+    return fertig;
 }
 
 }  // namespace

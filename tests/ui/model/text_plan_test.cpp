@@ -175,6 +175,27 @@ TEST_F(TextPlanTest, TheBuildAttachesAccessoriesAndAppliesSpecialSizes) {
     EXPECT_EQ(Element(2, 1).sockelkuerzung, 20) << "the plinth's value is in mm";
 }
 
+TEST_F(TextPlanTest, AConfirmedAccessoryWithoutARowInTheElementsListIsLeftOutWithALogLine) {
+    // A master row with the numbers of a Tesk3 accessory that the Mirek wardrobe's list does not hold.
+    plan.catalogue.Load(test::SampleCatalogueLines() + "zub Modellnummer=T7Z Artikelnummer=7Z-HL\n");
+    // Yes to the accessory, No to saving the plan before the second build.
+    boxes.whenShown = [this] {
+        boxes.answer =
+            boxes.shown.back().caption.empty() ? platform::MsgResult::No : platform::MsgResult::Yes;
+    };
+    ASSERT_TRUE(ProcessTextPlan({"M100 M100-2D-LE"}, true).ok);
+    const std::int32_t ohne = Element(1, 1).theZubehoer->zubCount;
+    const TTextPlanErgebnis e = ProcessTextPlan({"M100 M100-2D-LE", "T7Z 7Z-HL"}, true);
+    ASSERT_TRUE(e.ok) << e.meldung.value_or("");
+    ASSERT_GE(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[boxes.shown.size() - 2].caption, "T7Z 7Z-HL") << "the check asked, then the save";
+    EXPECT_EQ(Element(1, 1).theZubehoer->zubCount, ohne) << "no entry that names no row";
+    bool geloggt = false;
+    for (const std::string& line : fakes.output.lines)
+        geloggt |= line.find("kein Zubehoer T7Z 7Z-HL") != std::string::npos;
+    EXPECT_TRUE(geloggt);
+}
+
 TEST_F(TextPlanTest, ACancelledNumberEntryStopsTheBuildAndKeepsWhatWasPlaced) {
     // 1 cm is no width a made-to-measure shelf can have: placing it asks, and the entry is cancelled.
     const TTextPlanErgebnis e =
