@@ -37,7 +37,8 @@ TEST(PlantoolText, AFailedLineIsNamedAndNoAnswersTheQuestion) {
     std::string out;
     EXPECT_EQ(Plantool("text " + text + " " + plan + " --no", out), 1) << out;
     EXPECT_NE(out.find("question: TZ09 TZ09-100: "), std::string::npos) << out;
-    EXPECT_NE(out.find("line 2: Das Zubehör passt nicht zum vorangehenden Schrankelement."), std::string::npos)
+    EXPECT_NE(out.find("line 2: Das Zubehör passt nicht zum vorangehenden Schrankelement."),
+              std::string::npos)
         << out;
     EXPECT_EQ(Plantool("text " + text + " " + plan, out), 1) << out;
     EXPECT_NE(out.find("line 3: Unbekannter Artikel"), std::string::npos) << out;
