@@ -37,6 +37,7 @@
 #include "platform/qt/qt_services.h"
 #include "scene/gl_layer.h"
 #include "scene/gl_lighting.h"
+#include "scene/scene_hooks.h"
 #include "scene/scene_services.h"
 #include "scene/start_textures.h"
 #include "scene/texture_table.h"
@@ -174,6 +175,7 @@ void CreateWindows(OwnedWindows& owned) {
     };
     InstallPrintedPages(*owned.articleList, *owned.customer);
     UiHooks().ShowTextPlanWindow = [parse = owned.parse.get()] { parse->Zeigen(); };
+    UiHooks().rc3Click = [] { SceneHooks().rc3Click(); };
 }
 
 }  // namespace

@@ -28,7 +28,6 @@
 #include "planning/room/room_fit.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
-#include "scene/scene_hooks.h"
 #include "storage/database.h"
 #include "storage/options.h"
 #include "ui/model/mainwin_rules.h"
@@ -306,7 +305,7 @@ void StartTextPlan() {
     raum.DEPTH = kRaumTiefe;
     raum.HEIGHT = kRaumHoehe;
     PlanningHooks().BuildRoomMeshes(Kojen.Aktuell);
-    SceneHooks().rc3Click();
+    UiHooks().rc3Click();
     ElementsHooks().UpdateSpins();
 }
 

@@ -19,7 +19,6 @@
 #include "elements/core/plan_record.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "planning/planning_hooks.h"
-#include "scene/scene_hooks.h"
 #include "storage/options.h"
 #include "support/plan_file_fixture.h"
 #include "support/platform_fakes.h"
@@ -39,7 +38,7 @@ protected:
         fakes.folders.appData = dir.Path().string() + "/data/";
         fakes.folders.documents = dir.Path().string() + "/docs/";
         std::filesystem::create_directories(fakes.folders.appData + "Kavento-22022");
-        SceneHooks().rc3Click = [this] { calls.push_back("rc3Click"); };
+        UiHooks().rc3Click = [this] { calls.push_back("rc3Click"); };
         PlanningHooks().BuildRoomMeshes = [this](std::int32_t koje) {
             calls.push_back("BuildRoomMeshes(" + std::to_string(koje) + ")");
         };
