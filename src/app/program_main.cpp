@@ -19,6 +19,8 @@
 #include "elements/core/element_classes.h"
 #include "elements/elements_hooks.h"
 #include "meshbuild/element_mesh.h"
+#include "output/article_export.h"
+#include "output/article_list_build.h"
 #include "output/output_hooks.h"
 #include "output/plan2d/plan_pictures.h"
 #include "output/symbols/article_symbols.h"
@@ -68,6 +70,7 @@
 #include "ui/model/ui_hooks.h"
 #include "ui/model/zubehoer_validation.h"
 #include "ui/option_window.h"
+#include "ui/parse_window.h"
 #include "ui/planner_style.h"
 #include "ui/schiebetueren_abmessungen_window.h"
 #include "ui/schiebetueren_assistent_window.h"
@@ -114,6 +117,7 @@ struct OwnedWindows {
     std::unique_ptr<TFormSchiebetuerenAssistent> schiebetuerenAssistent;
     std::unique_ptr<TFormSchiebetuerenWandwahl> schiebetuerenWandwahl;
     std::unique_ptr<TFormSchiebetuerenAbmessungen> schiebetuerenAbmessungen;
+    std::unique_ptr<TParsewin> parse;  // last: it watches the main window until it goes
 };
 
 // Creates the window of one place of OwnedWindows.
@@ -150,7 +154,7 @@ constexpr WindowMaker kWindows[] = {
     {"TForm_Hint", nullptr},
     {"TForm_Credits", Make<&OwnedWindows::credits>},
     {"TForm_Eigenschaften", Make<&OwnedWindows::eigenschaften>},
-    {"TParsewin", nullptr},
+    {"TParsewin", Make<&OwnedWindows::parse>},
     {"TVerschiebefrage", nullptr},
     {"TFormWandobjekt", Make<&OwnedWindows::wandobjekt>},
     {"TFormSchiebetuerenAssistent", Make<&OwnedWindows::schiebetuerenAssistent>},
@@ -203,6 +207,8 @@ void CreateWindows(OwnedWindows& owned) {
         return TSchiebetuerenRaummasse{b.ST,       b.masse[0], b.masse[1], b.masse[2],
                                        b.masse[3], b.masse[4], b.masse[5]};
     };
+    UiHooks().ShowTextPlanWindow = [parse = owned.parse.get()] { parse->Zeigen(); };
+    UiHooks().rc3Click = [] { SceneHooks().rc3Click(); };
 }
 
 }  // namespace
@@ -243,6 +249,7 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             UiHooks().ShowSchiebetuerenAssistent = standIn.ShowSchiebetuerenAssistent;
             UiHooks().CloseSchiebetuerenAssistent = standIn.CloseSchiebetuerenAssistent;
             OutputHooks().SchiebetuerenRaummasse = OutputHookTable{}.SchiebetuerenRaummasse;
+            UiHooks().ShowTextPlanWindow = UiHookTable{}.ShowTextPlanWindow;
             RemovePrintedPages();
             RemoveForm2D();
             platform::RemoveQtServices();
@@ -257,6 +264,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     UiHooks().BuildOlvenaPreviewMesh = BuildOlvenaPreviewMesh;
     UiHooks().ExportGrundriss = [](const std::string& file) { ExportGrundriss(file); };
     UiHooks().ExportKranz = [](const std::string& file) { ExportKranz(file); };
+    UiHooks().KojeFillArticleList = KojeFillArticleList;
+    UiHooks().ArticleListExportText = ArticleListExportText;
     UiHooks().BuildPreviewElementMesh = BuildPreviewElementMesh;
     UiHooks().BuildPreviewFennorMesh = BuildPreviewFennorMesh;
     // New plans, loads and view changes build the rooms; new chains face the camera.

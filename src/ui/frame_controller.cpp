@@ -7,6 +7,9 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -22,6 +25,7 @@
 #include "ui/model/mainwin_layout.h"
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/mainwin_texts.h"
+#include "ui/model/ui_hooks.h"
 
 namespace kv {
 namespace {

@@ -87,6 +87,9 @@ int Usage() {
            "           the slot's order or parts list as the article list window prints it, as a PDF\n"
            "       plantool print FILE OUT.pdf --sketch|--kranz [--slot N] [--catalogue FILE.mem]\n"
            "           the slot's floor plan or cornice sketch as the 2D window prints it, as a PDF\n"
+           "       plantool text TEXT OUT [--data FILE.mem] [--no]\n"
+           "           the text plan window's check and build on a typed plan: each line's recognition,\n"
+           "           the messages (questions answered Yes, No with --no), the plan saved\n"
            "\n"
            "The catalogue defaults to the sample catalogue of the build.\n";
     return kUsage;
@@ -571,7 +574,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string catalogue = KV_DEFAULT_CATALOGUE;
     for (std::size_t i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == "--catalogue") {
+        if (args[i] == "--catalogue" || (args[i] == "--data" && !args.empty() && args[0] == "text")) {
             catalogue = args[i + 1];
             args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
             break;
@@ -590,8 +593,9 @@ int main(int argc, char** argv) {
         const bool picture = args.size() >= 3 && args[0] == "picture";
         const bool print = args.size() >= 3 && args[0] == "print";
         const bool place = args.size() >= 5 && args[0] == "place";
+        const bool text = args.size() >= 3 && args[0] == "text";
         if (!dump && !check && !sample && !cornice && !lamps && !list && !symbols && !picture && !place &&
-            !print)
+            !print && !text)
             return Usage();
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
@@ -603,6 +607,7 @@ int main(int argc, char** argv) {
         if (picture) return Picture(args);
         if (place) return Place(args);
         if (print) return Print(args);
+        if (text) return Text(args);
         return Sample(args[1], args[2]);
     } catch (const std::exception& e) {
         std::cerr << "plantool: " << e.what() << '\n';

@@ -52,5 +52,8 @@ int Place(const std::vector<std::string>& args);
 // as the article list window prints it, into a PDF; --sketch|--kranz [--slot N]: its floor plan or cornice
 // sketch as the 2D window prints it.
 int Print(const std::vector<std::string>& args);
+// text TEXT OUT [--no]: the text plan window's check and building passes on a typed plan, headless; every
+// line's recognition and message printed, the plan saved.
+int Text(const std::vector<std::string>& args);
 
 }  // namespace kv::plantool

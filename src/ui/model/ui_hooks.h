@@ -9,6 +9,7 @@
 
 #include "base/sys.h"
 #include "catalogue/catalogue_rows.h"
+#include "elements/articles/article_list.h"
 #include "elements/fennor/fennor_schrank.h"
 #include "mesh/mesh_data.h"
 #include "platform/canvas.h"
@@ -104,6 +105,18 @@ struct UiHookTable {
     std::function<void(bool printEnabled)> Show2DWindow = [](bool) {};
     // Shows the text plan window without waiting. Stand-in: no window.
     std::function<void()> ShowTextPlanWindow = [] {};
+    // The main window's camera preset 3 (rc3Click), for the text plan's fresh room. Stand-in: no camera.
+    std::function<void()> rc3Click = [] {};
+    // The output layer's article list for the text plan window's export: the current plan slot's list
+    // built and priced (true when it holds a line), and the list written as a text file through
+    // ReplaceFile (false when it could not be written). Stand-ins: an empty list, nothing written.
+    std::function<bool(TArticleList& list, TArticleList_FlagSet flag)> KojeFillArticleList =
+        [](TArticleList& list, TArticleList_FlagSet) {
+            list.count = 0;
+            return false;
+        };
+    std::function<bool(const std::string& file, const TArticleList& list)> ArticleListExportText =
+        [](const std::string&, const TArticleList&) { return true; };
 };
 
 // The hooks in force.
