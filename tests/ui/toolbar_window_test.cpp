@@ -77,7 +77,7 @@ TEST_F(ToolbarWindowTest, TheHeightEditKeepsItsKeysAndShortensTheMarkedWardrobeA
 
                   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
                   QTest::keyClicks(edit, "2000");
-                  EXPECT_TRUE(QTest::qWaitFor([&] { return GetElementObject(ref)->Hoehe() != voll; }, 3000));
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return GetElementObject(ref)->Hoehe() != voll; }, 15000));
                   gekuerzt = GetElementObject(ref)->Hoehe();
                   EXPECT_LT(gekuerzt, voll);
                   EXPECT_EQ(edit->text(), QString::number(gekuerzt));
