@@ -1,6 +1,7 @@
 // Reading a full plan slot from the RAM drive: 50 chains of 20 Tesk3 wardrobes with accessories, over a
 // catalogue of 70,000 general rows and full Tesk3 tables, each element found again by its texts. The
-// target: the read under 100 ms; the mesh rebuild after it and the whole load are reported beside it.
+// target: the read under 100 ms, and the whole load with the wardrobes' real meshes under 300 ms; the mesh
+// rebuild after the read is reported beside it.
 // And one undo snapshot of three rooms of 20 chains of 10 wardrobes: the plan file written to the RAM
 // drive under 5 ms, with one undo (the snapshot read back and every mesh rebuilt) beside it.
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/kranz/kranz_record.h"
+#include "seriesmesh/series_mesh.h"
 #include "storage/ram_drive.h"
 
 namespace {
@@ -83,6 +85,7 @@ void Programm() {
     kv::RamDriveModuleInit();
     kv::RegisterElementClasses();
     kv::RegisterElementMeshBuilders();
+    kv::RegisterSeriesMeshBuilders();  // the Tesk3 wardrobes with their real meshes
     Katalog();
 }
 
