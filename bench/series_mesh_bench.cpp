@@ -63,20 +63,26 @@ struct Zubehoer {
     kv::CZubehoerTesk3 list;
 };
 
-void BM_Tesk3Wardrobe(benchmark::State& state) {
-    const Zubehoer zub;
+// Builds the row again and again through the Tesk3 dispatcher; the polygons of the last build reported.
+void RunTesk3(benchmark::State& state, const kv::TTesk3DataEntry& row, const kv::Tesk3ArticleArgs& args) {
     auto mesh = std::make_unique<kv::TMeshData2>();
-    const kv::TTesk3DataEntry row = Schrank();
-    kv::Tesk3ArticleArgs args{.zub = &zub.list};
-    args.lamps.Anzahl = 2;
-    args.lamps.Eintrag[1].Position = 250.0;
-    args.lamps.Eintrag[2].Position = 750.0;
     kv::ResetBuildContext();
     kv::TBoundingbox box;
     for (auto _ : state) {
         kv::BuildTesk3ArticleMesh(*mesh, row, args, box);
         benchmark::DoNotOptimize(mesh->polygonCount);
     }
+    state.counters["polygons"] = mesh->polygonCount;
+}
+
+void BM_Tesk3Wardrobe(benchmark::State& state) {
+    const Zubehoer zub;
+    const kv::TTesk3DataEntry row = Schrank();
+    kv::Tesk3ArticleArgs args{.zub = &zub.list};
+    args.lamps.Anzahl = 2;
+    args.lamps.Eintrag[1].Position = 250.0;
+    args.lamps.Eintrag[2].Position = 750.0;
+    RunTesk3(state, row, args);
 }
 BENCHMARK(BM_Tesk3Wardrobe)->Unit(benchmark::kMicrosecond);
 
@@ -123,7 +129,6 @@ struct Innenausbau {
 
 void BM_Tesk3Komplettschrank(benchmark::State& state) {
     const Innenausbau zub;
-    auto mesh = std::make_unique<kv::TMeshData2>();
     kv::TTesk3DataEntry row = Schrank();
     row.SetModellreihe(1);
     row.SetArtikelname(28);
@@ -132,13 +137,7 @@ void BM_Tesk3Komplettschrank(benchmark::State& state) {
     row.SetTuerenAnzahl(22);
     row.SetSchubkasten(0);
     row.SetTiefeCode(2);
-    kv::ResetBuildContext();
-    kv::TBoundingbox box;
-    for (auto _ : state) {
-        kv::BuildTesk3ArticleMesh(*mesh, row, {.zub = &zub.list}, box);
-        benchmark::DoNotOptimize(mesh->polygonCount);
-    }
-    state.counters["polygons"] = mesh->polygonCount;
+    RunTesk3(state, row, {.zub = &zub.list});
 }
 BENCHMARK(BM_Tesk3Komplettschrank)->Unit(benchmark::kMicrosecond);
 
@@ -146,7 +145,6 @@ BENCHMARK(BM_Tesk3Komplettschrank)->Unit(benchmark::kMicrosecond);
 // cornice lamp over it, the list's shelves and lamp.
 void BM_Tesk3Eckschrank45(benchmark::State& state) {
     const Zubehoer zub;
-    auto mesh = std::make_unique<kv::TMeshData2>();
     kv::TTesk3DataEntry row = Schrank();
     row.SetArtikelname(2);
     row.SetBreite(1000);
@@ -158,20 +156,13 @@ void BM_Tesk3Eckschrank45(benchmark::State& state) {
     kv::Tesk3ArticleArgs args{.zub = &zub.list};
     args.lamps.Anzahl = 1;
     args.lamps.Eintrag[1].Position = 500.0;
-    kv::ResetBuildContext();
-    kv::TBoundingbox box;
-    for (auto _ : state) {
-        kv::BuildTesk3ArticleMesh(*mesh, row, args, box);
-        benchmark::DoNotOptimize(mesh->polygonCount);
-    }
-    state.counters["polygons"] = mesh->polygonCount;
+    RunTesk3(state, row, args);
 }
 BENCHMARK(BM_Tesk3Eckschrank45)->Unit(benchmark::kMicrosecond);
 
 // The 250-cm overbed bridge between two towers, with its cornice, the towers' drawer fronts, the end panel,
 // the bridge's leaves and two cornice lamps.
 void BM_Tesk3BettenbrueckeMitTuermen(benchmark::State& state) {
-    auto mesh = std::make_unique<kv::TMeshData2>();
     kv::TTesk3DataEntry row = Schrank();
     row.SetArtikelname(12);
     row.SetBreiteN(250);
@@ -182,13 +173,7 @@ void BM_Tesk3BettenbrueckeMitTuermen(benchmark::State& state) {
     args.lamps.Anzahl = 2;
     args.lamps.Eintrag[1].Position = 800.0;
     args.lamps.Eintrag[2].Position = 1700.0;
-    kv::ResetBuildContext();
-    kv::TBoundingbox box;
-    for (auto _ : state) {
-        kv::BuildTesk3ArticleMesh(*mesh, row, args, box);
-        benchmark::DoNotOptimize(mesh->polygonCount);
-    }
-    state.counters["polygons"] = mesh->polygonCount;
+    RunTesk3(state, row, args);
 }
 BENCHMARK(BM_Tesk3BettenbrueckeMitTuermen)->Unit(benchmark::kMicrosecond);
 
