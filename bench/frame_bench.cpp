@@ -1,12 +1,12 @@
 // One frame of the 3D view against a plain display-list drawing of the same quads, in one process on
 // Mesa under Xvfb, into a 1024 x 768 framebuffer. A room (15 meshes) and N elements of 2,000 quads
 // (subdivided boxes in 5 of 40 pictures of 256 x 256, 5% glass) along the walls, at N = 150 also in the
-// middle; the free camera in a corner at 1.7 m; shadows off. The reference compiles one display list per
-// element and picture (back faces culled, glass last, blended, without depth writes). Frames of the two
-// alternate in rounds after a warm-up, each ended by glFinish; the medians and their ratio are printed.
-// Targets: N = 30 within 1.25 x the reference (LP_NUM_THREADS 8 and 2), N = 150 within 1.5 x.
-// Reported only: shadows on, the frame after a mesh change, 14 gallery previews.
-// Run: xvfb-run -a env LP_NUM_THREADS=8 build/bench/bench/frame_bench
+// middle; the free camera at 1.7 m in the corner of walls C and D, in front of the furniture; shadows off.
+// The reference compiles one display list per element and picture (back faces culled, glass last, blended,
+// without depth writes). Frames of the two alternate in rounds after a warm-up, each ended by glFinish; the
+// medians and their ratio are printed. Targets: N = 30 within 1.25 x the reference (LP_NUM_THREADS 8 and 2),
+// N = 150 within 1.5 x. Reported only: shadows on, the frame after a mesh change, 14 gallery previews. Run:
+// xvfb-run -a env LP_NUM_THREADS=8 build/bench/bench/frame_bench
 #include <QGuiApplication>
 #include <QOpenGLFramebufferObject>
 
@@ -69,9 +69,9 @@ void MakePictures() {
     GLState.CurrentTexture = 0;
 }
 
-// A face of the box subdivided into nu x nv quads, each with its own four corners.
+// A face subdivided into nu x nv quads, each with its own four corners.
 void Face(TMeshData2& mesh, TVector origin, TVector u, TVector v, int nu, int nv, std::uint16_t picture,
-          int glassQuads) {
+          bool glass = false) {
     for (int j = 0; j < nv; ++j)
         for (int i = 0; i < nu; ++i) {
             auto at = [&](float a, float b) {
@@ -80,25 +80,26 @@ void Face(TMeshData2& mesh, TVector origin, TVector u, TVector v, int nu, int nv
             };
             const float a0 = float(i) / nu, a1 = float(i + 1) / nu, b0 = float(j) / nv,
                         b1 = float(j + 1) / nv;
-            const bool glass = j * nu + i < glassQuads;
             MeshAddQuadTex(mesh, {at(a0, b0), at(a1, b0), at(a1, b1), at(a0, b1)},
                            TextureId(glass ? kPictures : picture));
             if (glass) mesh.polygons[mesh.polygonCount].flags |= kPolygonGlass;
         }
 }
 
-// 2,000 quads: front and back 20 x 25, the sides 20 x 20, top and bottom 10 x 10; the first 100 of the
-// front are glass. Pictures: element k uses 4 of 39 plus the glass picture.
+// 2,000 quads: a closed box of 1,900 (front and back 20 x 25, the sides 20 x 19, top and bottom 10 x 7)
+// and a glass pane of 10 x 10 quads before the lower half of its front, as a glazed door stands before
+// its carcass. Pictures: element k uses 4 of 39 plus the glass picture.
 void Element(TMeshData2& mesh, int k) {
     MeshClear(mesh);
     const float w = kElementWidth, d = kElementDepth, h = kElementHeight;
     const auto pic = [k](int n) { return static_cast<std::uint16_t>((k * 4 + n) % (kPictures - 1) + 1); };
-    Face(mesh, {0, 0, d}, {w, 0, 0}, {0, h, 0}, 20, 25, pic(0), 100);  // front (+z)
-    Face(mesh, {w, 0, 0}, {-w, 0, 0}, {0, h, 0}, 20, 25, pic(1), 0);   // back
-    Face(mesh, {0, 0, 0}, {0, 0, d}, {0, h, 0}, 20, 20, pic(2), 0);    // left (-x)
-    Face(mesh, {w, 0, d}, {0, 0, -d}, {0, h, 0}, 20, 20, pic(2), 0);   // right
-    Face(mesh, {0, h, d}, {w, 0, 0}, {0, 0, -d}, 10, 10, pic(3), 0);   // top
-    Face(mesh, {0, 0, 0}, {w, 0, 0}, {0, 0, d}, 10, 10, pic(3), 0);    // bottom
+    Face(mesh, {0, 0, d}, {w, 0, 0}, {0, h, 0}, 20, 25, pic(0));                           // front (+z)
+    Face(mesh, {w, 0, 0}, {-w, 0, 0}, {0, h, 0}, 20, 25, pic(1));                          // back
+    Face(mesh, {0, 0, 0}, {0, 0, d}, {0, h, 0}, 19, 20, pic(2));                           // left (-x)
+    Face(mesh, {w, 0, d}, {0, 0, -d}, {0, h, 0}, 19, 20, pic(2));                          // right
+    Face(mesh, {0, h, d}, {w, 0, 0}, {0, 0, -d}, 10, 7, pic(3));                           // top
+    Face(mesh, {0, 0, 0}, {w, 0, 0}, {0, 0, d}, 10, 7, pic(3));                            // bottom
+    Face(mesh, {20, 50, d + 20}, {w - 40, 0, 0}, {0, h / 2, 0}, 10, 10, kPictures, true);  // the pane
 }
 
 // The plan: slot 1 with a room of 6 x 5 m, N elements along the walls (their fronts into the room),
@@ -259,8 +260,9 @@ std::pair<double, double> Alternate(const std::function<void()>& ours, const std
 void Run(int n, int rounds) {
     MakePlan(n);
     CameraFree = true;
-    // From the corner of walls C and D toward the far corner of walls A and B.
-    CameraPose = T3DObject{{300.0f, 1700.0f, 4700.0f}, 0, 310.0f, -10.0f};
+    // From the corner of walls C and D, before the elements along wall D, toward the far corner of walls A
+    // and B.
+    CameraPose = T3DObject{{800.0f, 1700.0f, 4800.0f}, 0, 310.0f, -10.0f};
     Option.SHADOWS = false;
     SceneStore().Clear();
     Reference ref;

@@ -60,7 +60,9 @@ void SceneMesh(const TStoredMeshKey& key, const TStoredMeshSource& source) {
 // The transparent part of what was drawn since the last flush, after the batches'.
 void FlushAllBatches() {
     BatchFlushAll(0);
-    if (SceneStoredGeometry) SceneStore().DrawTransparent();
+    if (!SceneStoredGeometry) return;
+    SceneStore().DrawBacks();
+    SceneStore().DrawTransparent();
 }
 
 void DrawMarker(const TMorvelElement& e) {
@@ -285,6 +287,9 @@ void DrawScene() {
         if (!PlanLoadState.busy) DrawElements(koje);
         if (!ShadowPass) DrawRoom(koje);
         DrawMeasuringLine();
+        // Back sides are part of the picture that the shadows fall on and that the depth test of the
+        // shadow volumes reads.
+        if (!ShadowPass && SceneStoredGeometry) SceneStore().DrawBacks();
         if (!Option.SHADOWS) break;
         if (!ShadowPass) {
             ShadowPass = true;

@@ -1,6 +1,7 @@
 // The 3D view's stored geometry in display lists.
 #include "scene/stored_meshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -8,6 +9,8 @@
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
+#include "scene/camera.h"
+#include "scene/closed_solids.h"
 #include "scene/gl_layer.h"
 #include "scene/mesh_batches.h"
 #include "scene/scene_drawing.h"
@@ -54,9 +57,10 @@ void AppendPolygon(std::vector<TBatchVertex>& out, const TBatchVertex* v, int co
     }
 }
 
-// Files one polygon as DrawMesh lights it, for every eye point at once.
-void FilePolygon(Groups& groups, const TMeshData2& mesh, const TMeshPolygon& p, TMeshColour colour,
-                 bool override, const TVector& light) {
+// Files one polygon as DrawMesh lights it, for every eye point at once. The back side of a double-sided
+// face goes to `backs` when given (drawn after every front, where the depth test rejects most of it).
+void FilePolygon(Groups& groups, Groups* backs, const TMeshData2& mesh, const TMeshPolygon& p,
+                 TMeshColour colour, bool override, const TVector& light) {
     TextureGroup& group = groups[p.texture.value];
     TBatchVertex v[6];
     const TPolygonLighting front{light, true};
@@ -82,8 +86,28 @@ void FilePolygon(Groups& groups, const TMeshData2& mesh, const TMeshPolygon& p, 
     }
     AppendPolygon(group.culled, v, PolygonBatchVertices(mesh, p, colour, override, front, v), &normal, false);
     if (twoSided)
-        AppendPolygon(group.culled, v, PolygonBatchVertices(mesh, p, colour, override, {light, false}, v),
-                      &normal, true);
+        AppendPolygon(backs ? (*backs)[p.texture.value].culled : group.culled, v,
+                      PolygonBatchVertices(mesh, p, colour, override, {light, false}, v), &normal, true);
+}
+
+// Whether a polygon covers what lies behind it wherever it is drawn: an opaque face of a solid picture,
+// written to the depth buffer.
+bool Covers(const TMeshData2& mesh, const TMeshPolygon& p, TMeshColour colour, bool override, bool blended) {
+    if (!(p.flags & kPolygonFlat) || (p.flags & kPolygonGlass) || blended) return false;
+    const std::uint16_t id = p.texture.value;
+    if (id <= kMaxTextures && Textur[id].TextureState != tx_solid) return false;
+    TBatchVertex v[6];
+    const int count = PolygonBatchVertices(mesh, p, colour, override, {LightPosition, true}, v);
+    for (int k = 0; k < count; ++k)
+        if (v[k].colour.a != 255) return false;
+    return true;
+}
+
+// How far from the eye the near plane reaches: a solid closer than this may be cut open by it.
+float NearPlaneReach() {
+    const float x = std::max(std::fabs(GLState.FrustumLeft), std::fabs(GLState.FrustumRight));
+    const float y = std::max(std::fabs(GLState.FrustumBottom), std::fabs(GLState.FrustumTop));
+    return std::sqrt(FrustumNear * FrustumNear + x * x + y * y) + 1.0f;
 }
 
 void BindRaw(std::uint16_t id) {
@@ -268,6 +292,7 @@ StoredMeshes& SceneStore() {
 void StoredMeshes::BeginFrame() {
     ++frame_;
     transparent_.clear();
+    backs_.clear();
     shadows_.clear();
 }
 
@@ -287,12 +312,15 @@ void StoredMeshes::Clear() {
     for (auto& [key, entry] : entries_) Free(entry);
     entries_.clear();
     transparent_.clear();
+    backs_.clear();
     shadows_.clear();
 }
 
 void StoredMeshes::Free(TStoredMesh& entry) {
     DeleteList(entry.opaqueList);
     DeleteList(entry.transparentList);
+    DeleteList(entry.backList);
+    DeleteList(entry.insideList);
     DeleteList(entry.shadowList);
     entry.shadowValid = false;
 }
@@ -325,14 +353,24 @@ void StoredMeshes::Compile(TStoredMesh& entry) {
     entry.textures = TexturesOf(world);
     entry.contentHash = MeshContentHash(*entry.source.mesh);
     const bool override = !(entry.source.colour == kWhiteColour);
-    Groups opaque, transparent;
+    Groups opaque, transparent, backs, inside;
     const TMeshData2& mesh = world.get();
     const std::vector<bool> blended = BlendedPolygons(mesh);
+    std::vector<bool> covers(blended.size(), false);
     for (int n = 1; n <= mesh.polygonCount; ++n)
-        FilePolygon(blended[n] ? transparent : opaque, mesh, mesh.polygons[n], entry.source.colour, override,
-                    entry.light);
+        covers[n] = Covers(mesh, mesh.polygons[n], entry.source.colour, override, blended[n]);
+    const TClosedSolids solids = FindClosedSolids(mesh, covers);
+    entry.solids = solids.boxes;
+    for (int n = 1; n <= mesh.polygonCount; ++n)
+        FilePolygon(blended[n] ? transparent : opaque,
+                    blended[n]         ? nullptr
+                    : solids.member[n] ? &inside
+                                       : &backs,
+                    mesh, mesh.polygons[n], entry.source.colour, override, entry.light);
     entry.opaqueList = CompileGroups(opaque, false, entry.opaqueLastTexture);
     entry.transparentList = CompileGroups(transparent, true, entry.transparentLastTexture);
+    entry.backList = CompileGroups(backs, false, entry.backLastTexture);
+    entry.insideList = CompileGroups(inside, false, entry.insideLastTexture);
 }
 
 void StoredMeshes::CompileShadow(TStoredMesh& entry) {
@@ -380,6 +418,11 @@ void StoredMeshes::CompileShadow(TStoredMesh& entry) {
 void StoredMeshes::Draw(const TStoredMeshKey& key, const TStoredMeshSource& source) {
     TStoredMesh& entry = Current(key, source);
     if (entry.transparentList != 0) transparent_.push_back(&entry);
+    if (entry.backList != 0) backs_.push_back({entry.backList, entry.backLastTexture});
+    if (entry.insideList != 0 && EyeNearSolids(entry.solids, CameraPose.Coord, NearPlaneReach())) {
+        ++counts.insidesDrawn;
+        backs_.push_back({entry.insideList, entry.insideLastTexture});
+    }
     if (entry.opaqueList == 0) return;
     SetObjectTransform(NullObject);
     CallList(entry.opaqueList, entry.opaqueLastTexture);
@@ -389,6 +432,14 @@ void StoredMeshes::CollectShadow(const TStoredMeshKey& key, const TStoredMeshSou
     TStoredMesh& entry = Current(key, source);
     if (!entry.shadowValid) CompileShadow(entry);
     if (entry.shadowList != 0) shadows_.push_back(&entry);
+}
+
+void StoredMeshes::DrawBacks() {
+    if (GLState.Loaded && !backs_.empty()) {
+        SetObjectTransform(NullObject);
+        for (const auto& [list, last] : backs_) CallList(list, last);
+    }
+    backs_.clear();
 }
 
 void StoredMeshes::DrawTransparent() {

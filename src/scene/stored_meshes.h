@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/vector.h"
+#include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
 
 namespace kv {
@@ -40,6 +41,7 @@ struct TStoredMeshCounts {
     std::int32_t compiled = 0;
     std::int32_t shadowsCompiled = 0;
     std::int32_t freed = 0;
+    std::int32_t insidesDrawn = 0;  // back sides of closed solids drawn, the eye near one
 };
 
 // One texture a stored mesh uses, as it stood at the compile.
@@ -57,6 +59,12 @@ struct TStoredMesh {
     std::uint64_t contentHash = 0;  // of the mesh at the compile, checked in test builds
     std::uint32_t opaqueList = 0, transparentList = 0, shadowList = 0;
     std::uint16_t opaqueLastTexture = 0, transparentLastTexture = 0;
+    // The back sides of opaque double-sided faces, drawn after every front. Those of faces that close
+    // a solid apart, with the solids' boxes: drawn only while the eye is near one, as from anywhere
+    // else the solid's front covers them.
+    std::uint32_t backList = 0, insideList = 0;
+    std::uint16_t backLastTexture = 0, insideLastTexture = 0;
+    std::vector<TBoundingbox> solids;
     bool shadowValid = false;
     std::uint64_t lastFrame = 0;
 };
@@ -71,6 +79,9 @@ public:
     void Draw(const TStoredMeshKey& key, const TStoredMeshSource& source);
     // Keeps a mesh's shadow quads for DrawShadows (compiling them first when needed).
     void CollectShadow(const TStoredMeshKey& key, const TStoredMeshSource& source);
+    // The back sides of double-sided faces kept since the last call. Drawn after the fronts, most of
+    // them fail the depth test before any texel is read.
+    void DrawBacks();
     // The transparent parts kept since the last call, blended with depth writes off.
     void DrawTransparent();
     // The shadow quads kept since the last call into the stencil buffer, as ShadowVolumesDraw counts.
@@ -90,6 +101,7 @@ private:
 
     std::unordered_map<TStoredMeshKey, TStoredMesh, TStoredMeshKeyHash> entries_;
     std::vector<const TStoredMesh*> transparent_;
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> backs_;  // list and its last texture
     std::vector<const TStoredMesh*> shadows_;
     std::uint64_t frame_ = 0;
 };

@@ -164,6 +164,10 @@ TEST_F(ScenePixels, StoredGeometryDrawsWhatTheBatchesDrawFromBothSidesOfDoubleSi
     const T3DObject views[] = {
         T3DObject{{2000.0f, 1600.0f, 4900.0f}, 0, 0, -15.0f},       // in front of the glass
         T3DObject{{2000.0f, 1800.0f, 1200.0f}, 0, 180.0f, -20.0f},  // behind the wardrobe, looking back
+        // The body is a closed box: from inside it, and from just before its front, where the near plane
+        // cuts the front away, its back sides show.
+        T3DObject{{1800.0f, 500.0f, 2250.0f}, 0, 0, 0},
+        T3DObject{{2000.0f, 500.0f, 2530.0f}, 0, 0, 0},
     };
     for (const T3DObject& view : views) {
         CameraPose = view;
