@@ -45,8 +45,11 @@ void UploadPixels(TPreparedPicture& picture, TTexturestate kind) {
     // An error left by an earlier call must not decide this upload.
     for (int i = 0; i < 16 && gl.glGetError() != GL_NO_ERROR; ++i) {
     }
-    gl.glTexImage2D(GL_TEXTURE_2D, 0, keyed ? 4 : 3, width, height, 0, keyed ? GL_BGRA : GL_RGB,
-                    keyed ? GL_UNSIGNED_SHORT_1_5_5_5_REV : GL_UNSIGNED_SHORT_5_6_5, pixels.packed.data());
+    // The sized 16-bit formats keep the texels at 16 bits in the driver too: given only the component
+    // count, Mesa stores 8 bits a channel, converting every texel and taking twice the memory.
+    gl.glTexImage2D(GL_TEXTURE_2D, 0, keyed ? GL_RGB5_A1 : GL_RGB565, width, height, 0,
+                    keyed ? GL_BGRA : GL_RGB, keyed ? GL_UNSIGNED_SHORT_1_5_5_5_REV : GL_UNSIGNED_SHORT_5_6_5,
+                    pixels.packed.data());
     if (gl.glGetError() == GL_NO_ERROR) return;
     ConvertPixelsInto(kind, picture.reduced.size, picture.reduced.bgr, true, pixels);
     gl.glTexImage2D(GL_TEXTURE_2D, 0, keyed ? 4 : 3, width, height, 0, keyed ? GL_RGBA : GL_RGB,

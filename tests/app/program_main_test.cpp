@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -482,6 +483,23 @@ void LeaveEveryContext() {
     if (QOpenGLContext* current = QOpenGLContext::currentContext()) current->doneCurrent();
 }
 
+// The bits a texture keeps of red, green, blue and alpha in the driver.
+std::array<GLint, 4> StoredBits(std::uint16_t id) {
+    Mainwin->View()->makeCurrent();
+    using Query = void (*)(GLenum, GLint, GLenum, GLint*);
+    const auto query =
+        reinterpret_cast<Query>(QOpenGLContext::currentContext()->getProcAddress("glGetTexLevelParameteriv"));
+    std::array<GLint, 4> bits{};
+    gl.glBindTexture(GL_TEXTURE_2D, TextureGLName(id));
+    const GLenum sizes[] = {GL_TEXTURE_RED_SIZE, GL_TEXTURE_GREEN_SIZE, GL_TEXTURE_BLUE_SIZE,
+                            GL_TEXTURE_ALPHA_SIZE};
+    for (int c = 0; c < 4; ++c) query(GL_TEXTURE_2D, 0, sizes[c], &bits[static_cast<std::size_t>(c)]);
+    gl.glBindTexture(GL_TEXTURE_2D, 0);
+    GLState.CurrentTexture = 0;
+    Mainwin->View()->doneCurrent();
+    return bits;
+}
+
 TEST_F(ProgramTest, PicturesLoadedBetweenFramesDrawAndKeyedTexelsAreCut) {
     const SoftpipeScope driver;
     WriteCatalogue();
@@ -500,6 +518,8 @@ TEST_F(ProgramTest, PicturesLoadedBetweenFramesDrawAndKeyedTexelsAreCut) {
         ASSERT_NE(TextureGLName(solid), 0u);
         const DriverAllocationsUnchecked unchecked;
         EXPECT_EQ(DrawTextured(solid, 3), std::make_pair(QColor(0, 255, 0), QColor(0, 255, 0)));
+        // Kept at 16 bits in the driver, not widened to 8 bits a channel.
+        EXPECT_EQ(StoredBits(solid), (std::array<GLint, 4>{5, 6, 5, 0}));
 
         LeaveEveryContext();
         const auto keyed =
@@ -508,6 +528,7 @@ TEST_F(ProgramTest, PicturesLoadedBetweenFramesDrawAndKeyedTexelsAreCut) {
         for (const std::uint8_t mode : {1, 2})
             EXPECT_EQ(DrawTextured(keyed, mode), std::make_pair(QColor(255, 0, 0), QColor(255, 255, 255)))
                 << "blend mode " << int(mode) << ": the key shows the red behind it";
+        EXPECT_EQ(StoredBits(keyed), (std::array<GLint, 4>{5, 5, 5, 1}));
     };
     EXPECT_EQ(Run(hooks), 0);
 }
