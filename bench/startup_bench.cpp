@@ -173,10 +173,7 @@ double Median(std::vector<double> values) {
 
 // One 512 x 512 picture read from disk, converted and uploaded into a real context.
 void BM_LoadOne512Picture(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "startup_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    // main's application object lives on; a function-local one would outlive Qt's own statics at exit.
     static kv::platform::QtGLPlatform binding;
     kv::platform::SetGLPlatform(&binding);
     kv::GLLayerModuleInit();
@@ -236,6 +233,8 @@ int main(int argc, char** argv) {
         std::printf("  with a loader reading none:    %8.1f ms\n", b);
         std::printf("  ratio:                         %8.2f (at most 1.3)\n", a / b);
     }
+    // Made after the fresh processes: each of them makes its own.
+    QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
