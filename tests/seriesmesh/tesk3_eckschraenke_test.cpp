@@ -399,7 +399,9 @@ protected:
         Tesk3BuildArgs ohne = args;
         ohne.zub = nullptr;
         BuildTesk3Eckschrank45(*leaf, row, ohne, koerperBox);
-        koerper = leaf->polygonCount;
+        // A half division takes the clothes rail away (in the full-height rows built here, without function
+        // rails).
+        koerper = leaf->polygonCount - (zub.Get12EinteilungCount() > 0 ? SchienePolygone() : 0);
         Tesk3BuildArgs mit = args;
         mit.zub = &zub;
         BuildTesk3Eckschrank45(*mesh, row, mit, box);
@@ -407,6 +409,11 @@ protected:
     }
     TBoundingbox Stueck(int first, int last) const {
         return test::BoxOfPolygons(*mesh, test::Range(first, last));
+    }
+    static int SchienePolygone() {
+        ScratchMesh schiene;
+        MakeTesk3Kleiderstange(schiene, 980);
+        return schiene->polygonCount;
     }
     // The polygons of the top shelf board (a trapezoid board with its end).
     static int BrettPolygone() {
@@ -445,9 +452,19 @@ TEST_F(Tesk3Eck45Zubehoer, AHalfDivisionStandsTurnedInTheRightLegAndRaisesTheTop
     ASSERT_FALSE(schiene.empty());
     EXPECT_FLOAT_EQ(test::BoxOfPolygons(*leaf, test::Range(schiene.front() - n, schiene.front() - 1)).minY,
                     1490.0f);
+
+    // On function rails the rotating fitting stands in its place: no division, the rail stays.
+    CZubehoerTesk3 beide;
+    Fuellen(beide, {Funktionsstange, Halbteilung});
+    BuildTesk3Eckschrank45(*mesh, row, {.zub = &beide}, box);
+    EXPECT_FALSE(test::PolygonsWithTexture(*mesh, ChromTexture).empty());
+    ScratchMesh korb;
+    MakeTesk3Drehkorb(korb, 1482, 0, 0);
+    MeshTranslate(korb, 492, 74, 476);
+    EXPECT_EQ(test::MeshDigest(*mesh, mesh->polygonCount - korb->polygonCount + 1), test::MeshDigest(korb));
 }
 
-TEST_F(Tesk3Eck45Zubehoer, ACornerShelfCarriesA200WideCornerBoardBesideTheInnerBoard) {
+TEST_F(Tesk3Eck45Zubehoer, ACornerShelfAddsA200WideCornerBoardAtX232WhereTheLeftLegHasRoom) {
     // With a right leg of 1200 the board stands at x 232; with one of 1000 it moves left to end at the inner
     // board (r - D(27) = 414).
     for (const auto& [r, x] : {std::pair{1200, 232.0f}, std::pair{1000, 214.0f}}) {
@@ -547,7 +564,11 @@ TEST_F(Tesk3Eck45Zubehoer, EveryAccessoryStaysInsideTheBodyAndClearOfItsBoards) 
         ASSERT_GT(mesh->polygonCount, koerper);
         const TBoundingbox alles = Stueck(koerper + 1, mesh->polygonCount);
         EXPECT_TRUE(Innerhalb(alles, koerperBox)) << "inside the body";
-        EXPECT_LT(alles.maxY, 1842.0f) << "nothing above the top shelf";
+        // Nothing above the lower top shelf (raised to P + 1482 over the half division and the fitting).
+        const int ende = koerper - (zub.Get12EinteilungCount() > 0 ? 0 : SchienePolygone());
+        const TBoundingbox oberboden = Stueck(ende - BrettPolygone() + 1, ende);
+        EXPECT_FLOAT_EQ(oberboden.minY, k < 2 ? 1490.0f : 1556.0f);
+        EXPECT_LE(alles.maxY, oberboden.minY + 0.01f);
         // Face by face none runs through the inner board; the rotating fitting is left out of this: its
         // crosses turn over the corner at its given place, which the inner board crosses.
         for (int p = koerper + 1; p <= mesh->polygonCount && k != 3; ++p)
@@ -567,13 +588,17 @@ TEST_F(Tesk3Eck45Zubehoer, EveryAccessoryStaysInsideTheBodyAndClearOfItsBoards) 
 }
 
 TEST_F(Tesk3Eck45Zubehoer, ABodyTooLowForTheFittingsHeightGetsNoAccessories) {
-    // 1482 above P must stay 30 under the top: h0 of 1585 is too low, 1587 is not.
-    CZubehoerTesk3 zub;
-    Fuellen(zub, {Funktionsstange, Fachboden, Eckfachboden, Hosenhalter, Hakenleiste, GarderobeKlein});
-    Bauen(Row(), zub, {.heightCut = 2224 - 1586});
-    EXPECT_EQ(test::MeshDigest(*mesh), test::MeshDigest(*leaf));
-    Bauen(Row(), zub, {.heightCut = 2224 - 1587});
-    EXPECT_GT(mesh->polygonCount, koerper);
+    // 1482 above P must stay 30 under the top: h0 of 1586 is too low, 1587 is not. The body stays as without
+    // a list (its top shelves are not raised, its rail stays).
+    for (const Eck45Zeile unten : {Funktionsstange, Halbteilung}) {
+        SCOPED_TRACE(unten);
+        CZubehoerTesk3 zub;
+        Fuellen(zub, {unten, Fachboden, Eckfachboden, Hosenhalter, Hakenleiste, GarderobeKlein});
+        Bauen(Row(), zub, {.heightCut = 2224 - 1586});
+        EXPECT_EQ(test::MeshDigest(*mesh), test::MeshDigest(*leaf));
+        Bauen(Row(), zub, {.heightCut = 2224 - 1587});
+        EXPECT_NE(test::MeshDigest(*mesh), test::MeshDigest(*leaf));
+    }
 }
 
 TEST_F(Tesk3Eck45Zubehoer, SmallGarmentHoldersHangOutsideTheLeftSideOrTheSecondSide) {

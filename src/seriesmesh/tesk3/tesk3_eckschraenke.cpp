@@ -301,8 +301,8 @@ constexpr std::int32_t kEck45Stange = 150;  // the clothes rail hangs this far b
 constexpr std::int32_t kEck45Innen = 74 + 22;
 // The accessory stage. The right leg (along z, between the inner board and its back panel) is the hanging
 // leg: the rotating fitting or the half division stand in it from P up to this height (and the top shelves
-// never sink below it), the holders hang at its far end. The left leg (between the left side and the
-// inner board) takes the list's shelves.
+// never sink below it, for the fitting as for the division), the holders hang at its far end. The left leg
+// (between the left side and the inner board) takes the list's shelves.
 constexpr std::int32_t kEck45Drehkorb = 1482;
 constexpr std::int32_t kEck45DrehkorbX = 492;  // the rotating fitting's pole
 constexpr std::int32_t kEck45DrehkorbZ = 476;
@@ -512,28 +512,33 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
         MeshAppend(mesh, teil);
     }
 
-    // Top shelves over both legs, a second one on a tall body (with a half division neither lower than the
-    // division's top), the clothes rail along the right leg without a half division.
+    // Top shelves over both legs, a second one on a tall body (over a half division or the rotating fitting
+    // neither lower than their top), the clothes rail along the right leg unless a half division stands.
     Eck45Masse m{.r = r,
                  .s = s,
                  .wc = wc,
                  .dc = dc,
                  .d27 = d27,
                  .d30 = GetDepthDimension(row.TiefeN(), 30),
-                 .oben = oben,
-                 .halb = a.zub && a.zub->Get12EinteilungCount() > 0};
+                 .oben = oben};
+    // The rotating fitting and (without function rails) the half division stand only where their height
+    // fits under the top.
     const std::int64_t halbOben = P + kEck45Drehkorb;
+    const bool passt = a.zub && halbOben < std::int64_t{h0} - kEck45Abstand;
+    const bool drehkorb = passt && a.zub->GetFunktionsStangenCount() > 0;
+    m.halb = passt && !drehkorb && a.zub->Get12EinteilungCount() > 0;
     const auto oberboden = [&](std::int64_t yb) {
         lBrett(std::int64_t{r} - wc - kEck45Boden, beinZ - kEck45Hinten, d27 - wc - kEck45Hinten,
                d27 - dc - kEck45Hinten, Tesk3Farbe(row, 9));
         Tesk3Anhaengen(mesh, teil, kEck45Seite, Sum(yb), kEck45Hinten);
     };
+    const bool hochUnten = m.halb || drehkorb;
     std::int64_t y = std::int64_t{H0} - GetHeightDimension(row.HoeheN(), 11) - 44;
-    if (m.halb) y = std::max(y, halbOben);
+    if (hochUnten) y = std::max(y, halbOben);
     if (y < std::int64_t{h0} - 30) oberboden(y);
     if (row.HoeheN() > 202) {
         std::int64_t y2 = y - GetHeightDimension(row.HoeheN(), 10) - 22;
-        if (m.halb) y2 = std::max(y2, halbOben);
+        if (hochUnten) y2 = std::max(y2, halbOben);
         if (y2 < y && y2 < std::int64_t{h0} - 30) {
             y = y2;
             oberboden(y);
