@@ -3,19 +3,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "catalogue/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/build_context.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
+#include "mesh/mesh_profiles.h"
+#include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
 #include "seriesmesh/tesk3/tesk3_beleuchtung.h"
 #include "seriesmesh/tesk3/tesk3_einbauten.h"
 #include "seriesmesh/tesk3/tesk3_falttueren.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
+#include "seriesmesh/tesk3/tesk3_schrank_masse.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
 #include "support/catalogue_fixture.h"
 #include "support/mesh_kit.h"
@@ -334,6 +341,284 @@ TEST_F(Tesk3Eckschraenke, TheCornerAt45CarriesItsRotatingFittingOnFunctionRails)
     ASSERT_EQ(mesh->polygonCount, ohne + leaf->polygonCount);
     EXPECT_EQ(test::MeshDigest(*mesh, ohne + 1), test::MeshDigest(*leaf));
     EXPECT_TRUE(test::NearBox(box, ohneBox)) << "the box is the body's";
+}
+
+// The accessory stage of the 45-degree corner on depth 60 (D(27) 586, D(30) 503), 223 high: top shelves at
+// 1842 and 1490, the rail 150 below the lower one, legs r = 1000 (along x) and s = 984 (along z), the inner
+// board at x 414..430 from the back to z 574.
+constexpr const char* kEck45Zubehoer =
+    "tesk3zub Zubehoername=1 Artikelnummer=Z-HT\n"
+    "tesk3zub Zubehoername=9 Beschreibung=4 Farbe=2 BreiteN=100 Artikelnummer=Z-FB\n"
+    "tesk3zub Zubehoername=98 Beschreibung=4 Farbe=2 BreiteN=100 Artikelnummer=Z-EFB\n"
+    "tesk3zub Zubehoername=18 Artikelnummer=Z-HH\n"
+    "tesk3zub Zubehoername=25 Artikelnummer=Z-KGH\n"
+    "tesk3zub Zubehoername=17 Artikelnummer=Z-HL\n"
+    "tesk3zub Zubehoername=38 Artikelnummer=Z-UK\n"
+    "tesk3zub Zubehoername=11 Artikelnummer=Z-FS\n"
+    "tesk3zub Zubehoername=14 Artikelnummer=Z-GHK\n";
+enum Eck45Zeile : std::int32_t {
+    Halbteilung = 1,
+    Fachboden,
+    Eckfachboden,
+    Hosenhalter,
+    Krawattenhalter,
+    Hakenleiste,
+    Utensilienkorb,
+    Funktionsstange,
+    GarderobeKlein
+};
+
+// Whether two boxes share a volume (more than a touch).
+bool Durchdringt(const TBoundingbox& a, const TBoundingbox& b) {
+    constexpr float e = 0.5f;
+    return a.minX < b.maxX - e && b.minX < a.maxX - e && a.minY < b.maxY - e && b.minY < a.maxY - e &&
+           a.minZ < b.maxZ - e && b.minZ < a.maxZ - e;
+}
+
+class Tesk3Eck45Zubehoer : public Tesk3Eckschraenke {
+protected:
+    Tesk3Eck45Zubehoer() {
+        catalogue.Publish(kEck45Zubehoer, test::RowOrder::AsGiven);
+        CurrentBuild().doorsShown = false;
+    }
+
+    static TTesk3DataEntry Row(const test::Fields& changes = {}) {
+        test::Fields felder{{"TiefeN", 60}, {"Tiefe", 600}, {"Tiefe2", 600}};
+        felder.insert(felder.end(), changes.begin(), changes.end());
+        return test::CatalogueRow<TTesk3DataEntry>(kEck45, felder);
+    }
+    // The list of these rows (each `anzahl` times), analysed as the dispatcher's copy is.
+    static void Fuellen(CZubehoerTesk3& zub, std::initializer_list<std::int32_t> zeilen,
+                        std::int32_t anzahl = 1) {
+        for (const std::int32_t zeile : zeilen) zub.AddZub(zeile, anzahl, TMRNix);
+        zub.Analyse();
+    }
+    // Builds the row without a list into leaf (the body: `koerper` polygons, its box `koerperBox`), then
+    // with the list into mesh.
+    void Bauen(const TTesk3DataEntry& row, const CZubehoerTesk3& zub, const Tesk3BuildArgs& args = {}) {
+        Tesk3BuildArgs ohne = args;
+        ohne.zub = nullptr;
+        BuildTesk3Eckschrank45(*leaf, row, ohne, koerperBox);
+        // A half division takes the clothes rail away (in the full-height rows built here, without function
+        // rails).
+        koerper = leaf->polygonCount - (zub.Get12EinteilungCount() > 0 ? SchienePolygone() : 0);
+        Tesk3BuildArgs mit = args;
+        mit.zub = &zub;
+        BuildTesk3Eckschrank45(*mesh, row, mit, box);
+        ASSERT_TRUE(test::MeshAudit(*mesh));
+    }
+    TBoundingbox Stueck(int first, int last) const {
+        return test::BoxOfPolygons(*mesh, test::Range(first, last));
+    }
+    static int SchienePolygone() {
+        ScratchMesh schiene;
+        MakeTesk3Kleiderstange(schiene, 980);
+        return schiene->polygonCount;
+    }
+    // The polygons of the top shelf board (a trapezoid board with its end).
+    static int BrettPolygone() {
+        ScratchMesh brett;
+        MeshMakeTrapezoidBoardWithEnd(brett, 980, 980, 582, 582, 22, TextureId{});
+        return brett->polygonCount;
+    }
+
+    int koerper = 0;
+    TBoundingbox koerperBox;
+};
+
+TEST_F(Tesk3Eck45Zubehoer, AHalfDivisionStandsTurnedInTheRightLegAndRaisesTheTopShelves) {
+    CZubehoerTesk3 zub;
+    Fuellen(zub, {Halbteilung});
+    const TTesk3DataEntry row = Row();
+    Bauen(row, zub);
+    // The division from the left leg's back panel (z 4) to the second side (s - 16), its back at the right
+    // leg's back panel, turned by -90.
+    ScratchMesh teilung;
+    MakeTesk3Einteilung12(teilung, 984 - 20, 503 - 4, 1482, Tesk3Farbcode(row, 9));
+    MeshTransform(teilung, 1000 - 4, 74, 4, -90.0f, 0.0f, 0.0f);
+    const int ab = mesh->polygonCount - teilung->polygonCount + 1;
+    EXPECT_EQ(test::MeshDigest(*mesh, ab), test::MeshDigest(teilung));
+    EXPECT_GT(test::BoxOf(teilung).minX, 1000.0f - 586.0f + 16.0f) << "clear of the inner board";
+
+    // The top shelves: the upper at 1842, the lower raised from 1490 to P + 1482; no clothes rail.
+    const int n = BrettPolygone();
+    EXPECT_FLOAT_EQ(Stueck(ab - n, ab - 1).minY, 74.0f + 1482.0f);
+    EXPECT_FLOAT_EQ(Stueck(ab - 2 * n, ab - n - 1).minY, 1842.0f);
+    const std::vector<int> chrom = test::PolygonsWithTexture(*mesh, ChromTexture);
+    EXPECT_TRUE(std::all_of(chrom.begin(), chrom.end(), [&](int p) { return p >= ab; }))
+        << "only the division's";
+    // Without it the lower one stays at 1490 with the rail under it.
+    const std::vector<int> schiene = test::PolygonsWithTexture(*leaf, ChromTexture);
+    ASSERT_FALSE(schiene.empty());
+    EXPECT_FLOAT_EQ(test::BoxOfPolygons(*leaf, test::Range(schiene.front() - n, schiene.front() - 1)).minY,
+                    1490.0f);
+
+    // On function rails the rotating fitting stands in its place: no division, the rail stays.
+    CZubehoerTesk3 beide;
+    Fuellen(beide, {Funktionsstange, Halbteilung});
+    BuildTesk3Eckschrank45(*mesh, row, {.zub = &beide}, box);
+    EXPECT_FALSE(test::PolygonsWithTexture(*mesh, ChromTexture).empty());
+    ScratchMesh korb;
+    MakeTesk3Drehkorb(korb, 1482, 0, 0);
+    MeshTranslate(korb, 492, 74, 476);
+    EXPECT_EQ(test::MeshDigest(*mesh, mesh->polygonCount - korb->polygonCount + 1), test::MeshDigest(korb));
+}
+
+TEST_F(Tesk3Eck45Zubehoer, ACornerShelfAddsA200WideCornerBoardAtX232WhereTheLeftLegHasRoom) {
+    // With a right leg of 1200 the board stands at x 232; with one of 1000 it moves left to end at the inner
+    // board (r - D(27) = 414).
+    for (const auto& [r, x] : {std::pair{1200, 232.0f}, std::pair{1000, 214.0f}}) {
+        SCOPED_TRACE(r);
+        CZubehoerTesk3 zub;
+        Fuellen(zub, {Eckfachboden});
+        Bauen(Row({{"Breite2", r}}), zub);
+        ASSERT_EQ(mesh->polygonCount, koerper + 6 + 6) << "the shelf's board and the corner board";
+        // 300 above its shelf's board (600 below the lower top shelf), against the back.
+        EXPECT_TRUE(test::NearBox(Stueck(koerper + 7, koerper + 12),
+                                  test::MakeBox(x, x + 200.0f, 1190.0f, 1212.0f, 4.0f, 503.0f)));
+        EXPECT_FLOAT_EQ(Stueck(koerper + 1, koerper + 6).minY, 890.0f);
+    }
+    // A plain shelf has no corner board.
+    CZubehoerTesk3 zub;
+    Fuellen(zub, {Fachboden});
+    Bauen(Row(), zub);
+    EXPECT_EQ(mesh->polygonCount, koerper + 6);
+}
+
+TEST_F(Tesk3Eck45Zubehoer, TheFirstShelvesStand600ApartBelowTheTopShelfOverTheLeftLeg) {
+    // Five shelves: the first three take the heights 890, 290 and -310; the third and the rest fit nowhere.
+    CZubehoerTesk3 zub;
+    Fuellen(zub, {Fachboden}, 5);
+    Bauen(Row(), zub);
+    ASSERT_EQ(mesh->polygonCount, koerper + 2 * 6);
+    // From the left side to the inner board, set back from the front like every shelf (D(30) - 4 at the left
+    // side), widening along the slant by s - D(27).
+    EXPECT_TRUE(test::NearBox(Stueck(koerper + 1, koerper + 6),
+                              test::MakeBox(16.0f, 414.0f, 890.0f, 912.0f, 4.0f, 4.0f + 499.0f + 398.0f)));
+    EXPECT_FLOAT_EQ(Stueck(koerper + 7, koerper + 12).minY, 290.0f);
+    const TBoundingbox links = Stueck(koerper + 5, koerper + 5);
+    EXPECT_FLOAT_EQ(links.maxZ - links.minZ, 499.0f) << "the board's depth at the left side";
+}
+
+TEST_F(Tesk3Eck45Zubehoer, EachHolderHangsAtTheSecondSideAndASecondOneOnTheLeftSide) {
+    struct Fall {
+        Eck45Zeile zeile;
+        std::int32_t tiefer;
+        void (*bauen)(TMeshData2&, bool zweiter);
+        std::int32_t z;  // the left side's copy: at (18, L, z), turned so
+        float gier, roll;
+    };
+    const Fall faelle[] = {
+        {Hosenhalter, 180, [](TMeshData2& m, bool) { MakeTesk3Hosenhalter(m); }, 50, 0.0f, 180.0f},
+        {Krawattenhalter, 250, [](TMeshData2& m, bool z) { MakeTesk3KrawattenGuertelHalter(m, z ? 4 : 5); },
+         50, 0.0f, 0.0f},
+        {Hakenleiste, 150, [](TMeshData2& m, bool) { MakeTesk3Hakenleiste(m); }, 50, 0.0f, 0.0f},
+        {Utensilienkorb, 200, [](TMeshData2& m, bool) { MakeTesk3Utensilienkorb(m); }, 400, 180.0f, 0.0f},
+    };
+    int polygone = 0;  // of one of each
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        CZubehoerTesk3 zub;
+        Fuellen(zub, {fall.zeile}, 2);
+        Bauen(Row(), zub);
+        // L: the rail at 1340, lowered by the holder's drop.
+        const std::int32_t L = 1340 - fall.tiefer;
+        ScratchMesh erwartet, teil;
+        fall.bauen(teil, false);
+        polygone += teil->polygonCount;
+        PlaceAndAppend(erwartet, teil, Place(1000 - 50, L, 984 - 18, -90.0f));
+        fall.bauen(teil, true);
+        PlaceAndAppend(erwartet, teil, Place(18, L, fall.z, fall.gier, 0.0f, fall.roll));
+        EXPECT_EQ(test::MeshDigest(*mesh, koerper + 1), test::MeshDigest(erwartet));
+        // The first one hangs in the right leg in front of the second side (inner face at s - 16).
+        const TBoundingbox erster = test::BoxOfPolygons(*mesh, test::Range(koerper + 1, koerper + 1));
+        EXPECT_LE(erster.maxZ, 984.0f - 16.0f);
+        EXPECT_GE(erster.minX, 1000.0f - 586.0f + 16.0f);
+    }
+    // All four stack down in this order; a single one of each hangs at the second side only.
+    CZubehoerTesk3 alle;
+    Fuellen(alle, {Hosenhalter, Krawattenhalter, Hakenleiste, Utensilienkorb});
+    Bauen(Row(), alle);
+    ASSERT_EQ(mesh->polygonCount - koerper, polygone);
+    ScratchMesh korb;
+    MakeTesk3Utensilienkorb(korb);
+    EXPECT_FLOAT_EQ(Stueck(mesh->polygonCount - korb->polygonCount + 1, mesh->polygonCount).maxY,
+                    1340.0f - 180 - 250 - 150 - 200 + 5);
+}
+
+TEST_F(Tesk3Eck45Zubehoer, EveryAccessoryStaysInsideTheBodyAndClearOfItsBoards) {
+    // Shelves and holders twice over, the half division, the rotating fitting: each list alone.
+    const std::vector<std::vector<std::int32_t>> listen{
+        {Fachboden, Eckfachboden, Fachboden, Hosenhalter, Krawattenhalter, Hakenleiste, Utensilienkorb},
+        {Eckfachboden, Hosenhalter, Utensilienkorb},
+        {Halbteilung, Fachboden, Eckfachboden},
+        {Funktionsstange, Fachboden, Hosenhalter}};
+    // The inner board and the two top shelves' heights.
+    const TBoundingbox innen = test::MakeBox(414.0f, 430.0f, 74.0f, 2224.0f - 22, 4.0f, 574.0f);
+    for (std::size_t k = 0; k < listen.size(); ++k) {
+        SCOPED_TRACE(k);
+        CZubehoerTesk3 zub;
+        for (const std::int32_t zeile : listen[k]) zub.AddZub(zeile, 2, TMRNix);
+        zub.Analyse();
+        Bauen(Row(), zub);
+        ASSERT_GT(mesh->polygonCount, koerper);
+        const TBoundingbox alles = Stueck(koerper + 1, mesh->polygonCount);
+        EXPECT_TRUE(Innerhalb(alles, koerperBox)) << "inside the body";
+        // Nothing above the lower top shelf (raised to P + 1482 over the half division and the fitting).
+        const int ende = koerper - (zub.Get12EinteilungCount() > 0 ? 0 : SchienePolygone());
+        const TBoundingbox oberboden = Stueck(ende - BrettPolygone() + 1, ende);
+        EXPECT_FLOAT_EQ(oberboden.minY, k < 2 ? 1490.0f : 1556.0f);
+        EXPECT_LE(alles.maxY, oberboden.minY + 0.01f);
+        // Face by face none runs through the inner board; the rotating fitting is left out of this: its
+        // crosses turn over the corner at its given place, which the inner board crosses.
+        for (int p = koerper + 1; p <= mesh->polygonCount && k != 3; ++p)
+            EXPECT_FALSE(Durchdringt(Stueck(p, p), innen)) << p;
+    }
+    // With both copies of every holder the left side's copies reach down to 460: the shelf at 890 is left
+    // out, the one at 290 stays.
+    CZubehoerTesk3 zub;
+    Fuellen(zub, {Fachboden, Fachboden, Hosenhalter, Krawattenhalter, Hakenleiste, Utensilienkorb}, 2);
+    Bauen(Row(), zub);
+    std::vector<int> boeden = test::PolygonsWithTexture(*mesh, ColourTextureTable[2]);
+    std::erase_if(boeden, [&](int p) { return p <= koerper; });
+    ASSERT_EQ(boeden.size(), 6u) << "one board";
+    const TBoundingbox boden = test::BoxOfPolygons(*mesh, boeden);
+    EXPECT_FLOAT_EQ(boden.minY, 290.0f);
+    EXPECT_FLOAT_EQ(boden.maxY, 312.0f);
+}
+
+TEST_F(Tesk3Eck45Zubehoer, ABodyTooLowForTheFittingsHeightGetsNoAccessories) {
+    // 1482 above P must stay 30 under the top: h0 of 1586 is too low, 1587 is not. The body stays as without
+    // a list (its top shelves are not raised, its rail stays).
+    for (const Eck45Zeile unten : {Funktionsstange, Halbteilung}) {
+        SCOPED_TRACE(unten);
+        CZubehoerTesk3 zub;
+        Fuellen(zub, {unten, Fachboden, Eckfachboden, Hosenhalter, Hakenleiste, GarderobeKlein});
+        Bauen(Row(), zub, {.heightCut = 2224 - 1586});
+        EXPECT_EQ(test::MeshDigest(*mesh), test::MeshDigest(*leaf));
+        Bauen(Row(), zub, {.heightCut = 2224 - 1587});
+        EXPECT_NE(test::MeshDigest(*mesh), test::MeshDigest(*leaf));
+    }
+}
+
+TEST_F(Tesk3Eck45Zubehoer, SmallGarmentHoldersHangOutsideTheLeftSideOrTheSecondSide) {
+    const auto halter = [&](std::int32_t anzahl, std::uint8_t ausfuehrung) {
+        CZubehoerTesk3 zub;
+        Fuellen(zub, {GarderobeKlein}, anzahl);
+        Bauen(Row({{"Ausfuehrung", ausfuehrung}}), zub);
+        return Stueck(koerper + 1, mesh->polygonCount);
+    };
+    // One: at the second side (turned toward it), or at the left side when the corner is last in a run.
+    const TBoundingbox ecke = halter(1, 0);
+    EXPECT_GE(ecke.minZ, 984.0f - 0.01f);
+    EXPECT_NEAR((ecke.minX + ecke.maxX) / 2, 1000.0f - 293.0f + 16.0f, 1.0f);
+    EXPECT_FLOAT_EQ(ecke.maxY, static_cast<float>(GetHeightDimension(223, 1)));
+    const TBoundingbox links = halter(1, 2);
+    EXPECT_LE(links.maxX, 0.01f);
+    // Two: both.
+    const TBoundingbox beide = halter(2, 0);
+    EXPECT_LE(beide.minX, links.minX + 0.01f);
+    EXPECT_GE(beide.maxZ, ecke.maxZ - 0.01f);
 }
 
 }  // namespace

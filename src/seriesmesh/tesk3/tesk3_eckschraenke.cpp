@@ -19,6 +19,7 @@
 #include "seriesmesh/tesk3/tesk3_beleuchtung.h"
 #include "seriesmesh/tesk3/tesk3_einbauten.h"
 #include "seriesmesh/tesk3/tesk3_falttueren.h"
+#include "seriesmesh/tesk3/tesk3_innen.h"
 #include "seriesmesh/tesk3/tesk3_schrank_masse.h"
 #include "seriesmesh/tesk3/tesk3_schubkaesten.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
@@ -298,10 +299,144 @@ constexpr std::int32_t kEck45Stange = 150;  // the clothes rail hangs this far b
 // The inner board at the right leg stands on the bottom board (P) and stops under the top board: H(0) - hc
 // less P and the 22-mm top (a length of H(0) - hc - 44 from P would pierce the top by 30).
 constexpr std::int32_t kEck45Innen = 74 + 22;
-// The rotating fitting: its height and the place of its pole.
+// The accessory stage. The right leg (along z, between the inner board and its back panel) is the hanging
+// leg: the rotating fitting or the half division stand in it from P up to this height (and the top shelves
+// never sink below it, for the fitting as for the division), the holders hang at its far end. The left leg
+// (between the left side and the inner board) takes the list's shelves.
 constexpr std::int32_t kEck45Drehkorb = 1482;
-constexpr std::int32_t kEck45DrehkorbX = 492;
+constexpr std::int32_t kEck45DrehkorbX = 492;  // the rotating fitting's pole
 constexpr std::int32_t kEck45DrehkorbZ = 476;
+constexpr std::int32_t kEck45Abstand = 30;  // margin of an accessory to the piece above or below
+// The half division stands turned into the right leg, its back at the leg's back panel, from the left
+// leg's back panel to the second side; its middle side reaches this far beyond its boards, so the boards
+// are never deeper than the leg's clear depth in front of the inner board less this.
+constexpr std::int32_t kEck45HalbVor = 20;
+// The first three plain (9) or corner (98) shelves of the list: boards over the left leg, parallel to the
+// top shelves' slanted edge and set back from it like every shelf (D(30) in place of D(27)), this far
+// apart down from the lower top shelf.
+constexpr std::int32_t kEck45Fachboden = 600;
+constexpr int kEck45Fachboeden = 3;
+constexpr std::uint8_t kEck45EckbodenTeil = 98;
+// A corner shelf also carries a 200-wide board of the shelf depth at x 232 against the back, midway
+// between its shelf and the one above; where the left leg is shorter it moves left to end at the inner
+// board.
+constexpr std::int32_t kEck45Eckboden = 200;
+constexpr std::int32_t kEck45EckbodenX = 232;
+constexpr std::int32_t kEck45EckbodenHoeher = kEck45Fachboden / 2;
+// The holders hang from the rail down (from the lower top shelf without one), each its drop below the one
+// before: the first turned into the right leg at the second side (x this far in front of the leg's back
+// face r - wc, z 2 in front of the side's inner face), a second one on the left side as in a wardrobe.
+// Their pictures reach at most 100 below their place; that band must stay clear of what fills the bottom,
+// and the left leg's shelves stay below the lowest band of the left side.
+constexpr std::int32_t kEck45HalterX = 50;
+constexpr std::int32_t kEck45HalterZ = kEck45Seite + 2;
+constexpr std::int32_t kEck45HalterUnten = 100;
+constexpr std::int32_t kEck45Hosenhalter = 180;
+constexpr std::int32_t kEck45Krawattenhalter = 250;
+constexpr std::int32_t kEck45Hakenleiste = 150;
+constexpr std::int32_t kEck45Utensilienkorb = 200;
+// The small garment holder at the corner hangs outside the second side, turned toward it, over the right
+// leg's middle as the wardrobe's hangs over its side's (half the depth less 16 from the back).
+constexpr std::int32_t kEck45GarderobeMitte = 16;
+
+// The measures the accessory stage reads (mm; y absolute).
+struct Eck45Masse {
+    std::int64_t P = 74;
+    std::int64_t r = 0, s = 0, wc = 0, dc = 0;
+    std::int64_t d27 = 0, d30 = 0;
+    std::int64_t oben = 0;       // the top board's underside
+    std::int64_t oberboden = 0;  // the lower top shelf
+    std::int64_t haengen = 0;    // where the holders start: the rail, else the lower top shelf
+    bool halb = false;           // a half division in the list
+};
+
+// The accessories of the list, when the fitting's height fits under the top: the rotating fitting on
+// function rails, else the half division, in the right leg; the left leg's shelves; the holders; the small
+// garment holders outside.
+void Eck45Zubehoer(TMeshData2& mesh, const TTesk3DataEntry& row, const CZubehoerTesk3& zub,
+                   std::int32_t heightCut, const Eck45Masse& m) {
+    const std::int64_t P = m.P;
+    if (P + kEck45Drehkorb >= m.oben + 22 - kEck45Abstand) return;
+    ScratchMesh teil;
+    // What fills each leg from the bottom: the rotating fitting reaches over both, the half division
+    // stays in the right leg.
+    std::int64_t links = P, rechts = P;
+    if (zub.GetFunktionsStangenCount() > 0) {
+        MakeTesk3Drehkorb(teil, kEck45Drehkorb, zub.GetDrehkreuzCount(), zub.GetDrehkorbCount());
+        Tesk3Anhaengen(mesh, teil, kEck45DrehkorbX, Sum(P), kEck45DrehkorbZ);
+        links = rechts = P + kEck45Drehkorb;
+    } else if (m.halb) {
+        const std::int64_t tief =
+            std::min(m.d30 - m.wc - kEck45Hinten, m.d27 - m.wc - kEck45Seite - kEck45Hinten - kEck45HalbVor);
+        MakeTesk3Einteilung12(teil, Sum(m.s - m.dc - kEck45Seite - kEck45Hinten), Sum(tief), kEck45Drehkorb,
+                              Tesk3Farbcode(row, 9));
+        MeshTransform(teil, Sum(m.r - m.wc - kEck45Hinten), Sum(P), kEck45Hinten, -90.0f, 0.0f, 0.0f);
+        MeshAppend(mesh, teil);
+        rechts = P + kEck45Drehkorb;
+    }
+
+    // Holders stacked down from the rail.
+    std::int64_t L = m.haengen;
+    std::int64_t linksOben = m.oberboden;  // the left leg's shelves stay below this
+    const std::int32_t eckeX = Sum(m.r - m.wc - kEck45HalterX), eckeZ = Sum(m.s - m.dc - kEck45HalterZ);
+    const auto halter = [&](std::int32_t n, std::int32_t tiefer, const auto& bauen, const auto& zweiter) {
+        if (n <= 0 || L - tiefer - kEck45HalterUnten <= rechts + kEck45Abstand) return;
+        L -= tiefer;
+        bauen(false);
+        PlaceAndAppend(mesh, teil, Place(eckeX, Sum(L), eckeZ, -90.0f));
+        if (n < 2 || L - kEck45HalterUnten <= links + kEck45Abstand) return;
+        bauen(true);
+        PlaceAndAppend(mesh, teil, zweiter(Sum(L)));
+        linksOben = std::min(linksOben, L - kEck45HalterUnten);
+    };
+    halter(
+        zub.GetHosenhalterCount(), kEck45Hosenhalter, [&](bool) { MakeTesk3Hosenhalter(teil); },
+        [](std::int32_t y) { return Place(18, y, 50, 0.0f, 0.0f, 180.0f); });
+    halter(
+        zub.GetKrawattenGuertelHalterCount(), kEck45Krawattenhalter,
+        [&](bool zweiter) { MakeTesk3KrawattenGuertelHalter(teil, zweiter ? 4 : 5); },
+        [](std::int32_t y) { return Place(18, y, 50); });
+    halter(
+        zub.GetHakenleistenCount(), kEck45Hakenleiste, [&](bool) { MakeTesk3Hakenleiste(teil); },
+        [](std::int32_t y) { return Place(18, y, 50); });
+    halter(
+        zub.GetUtensilienKorbCount(), kEck45Utensilienkorb, [&](bool) { MakeTesk3Utensilienkorb(teil); },
+        [](std::int32_t y) { return Place(18, y, 400, 180.0f); });
+
+    // The left leg's shelves: a board over the leg from the left side to the inner board, and a corner
+    // board above each corner shelf.
+    const std::int64_t breite = m.r - m.d27 - kEck45Seite;
+    const std::int64_t tiefe = m.d30 - m.dc - kEck45Hinten;
+    const auto passt = [&](std::int64_t y) {
+        return links + kEck45Abstand < y && y < linksOben - kEck45Abstand;
+    };
+    Tesk3JederBoden(&zub, CodeSet{kTesk3FachbodenTeil, kEck45EckbodenTeil}, kEck45Fachboeden,
+                    [&](const TTesk3Zubehoer& z, int i) {
+                        const std::int64_t y = m.oberboden - std::int64_t{kEck45Fachboden} * i;
+                        const TextureId tex = Tesk3BodenTextur(row, z);
+                        if (breite > 0 && passt(y)) {
+                            MeshMakeTrapezoidBox(teil, Sum(tiefe), Sum(tiefe + m.s - m.d27), Sum(breite),
+                                                 Tesk3Staerke(z), tex);
+                            Tesk3Anhaengen(mesh, teil, kEck45Seite, Sum(y), kEck45Hinten);
+                        }
+                        const std::int64_t x =
+                            std::min<std::int64_t>(kEck45EckbodenX, m.r - m.d27 - kEck45Eckboden);
+                        const std::int64_t yEck = y + kEck45EckbodenHoeher;
+                        if (z.Zubehoername() != kEck45EckbodenTeil || x < kEck45Seite || !passt(yEck)) return;
+                        MeshMakeBox(teil, kEck45Eckboden, Sum(tiefe), Tesk3Staerke(z), tex);
+                        Tesk3Anhaengen(mesh, teil, Sum(x), Sum(yEck), kEck45Hinten);
+                    });
+
+    // Small garment holders outside the left side and the second side.
+    const std::int32_t klein = zub.GetGardrobenKleinCount();
+    if (Tesk3KleinerHalterLinks(row, klein))
+        Tesk3KleinerGarderobenhalter(mesh, row, heightCut, 0, Sum((m.d27 - m.dc) / 2 - kEck45GarderobeMitte),
+                                     0.0f);
+    if (Tesk3KleinerHalterRechts(row, klein))
+        Tesk3KleinerGarderobenhalter(mesh, row, heightCut,
+                                     Sum(m.r - m.wc - (m.d27 - m.wc) / 2 + kEck45GarderobeMitte),
+                                     Sum(m.s - m.dc), 90.0f);
+}
 
 }  // namespace
 
@@ -377,33 +512,50 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
         MeshAppend(mesh, teil);
     }
 
-    // Top shelves over both legs, a second one on a tall body, the clothes rail along the right leg.
-    const std::int32_t h10 = GetHeightDimension(row.HoeheN(), 10);
-    std::int64_t y = std::int64_t{H0} - GetHeightDimension(row.HoeheN(), 11) - 44;
-    const int boeden = row.HoeheN() > 202 ? 2 : 1;
-    for (int i = 0; i < boeden; ++i, y -= std::int64_t{h10} + 22) {
-        if (y >= std::int64_t{h0} - 30) continue;
+    // Top shelves over both legs, a second one on a tall body (over a half division or the rotating fitting
+    // neither lower than their top), the clothes rail along the right leg unless a half division stands.
+    Eck45Masse m{.r = r,
+                 .s = s,
+                 .wc = wc,
+                 .dc = dc,
+                 .d27 = d27,
+                 .d30 = GetDepthDimension(row.TiefeN(), 30),
+                 .oben = oben};
+    // The rotating fitting and (without function rails) the half division stand only where their height
+    // fits under the top.
+    const std::int64_t halbOben = P + kEck45Drehkorb;
+    const bool passt = a.zub && halbOben < std::int64_t{h0} - kEck45Abstand;
+    const bool drehkorb = passt && a.zub->GetFunktionsStangenCount() > 0;
+    m.halb = passt && !drehkorb && a.zub->Get12EinteilungCount() > 0;
+    const auto oberboden = [&](std::int64_t yb) {
         lBrett(std::int64_t{r} - wc - kEck45Boden, beinZ - kEck45Hinten, d27 - wc - kEck45Hinten,
                d27 - dc - kEck45Hinten, Tesk3Farbe(row, 9));
-        Tesk3Anhaengen(mesh, teil, kEck45Seite, Sum(y), kEck45Hinten);
+        Tesk3Anhaengen(mesh, teil, kEck45Seite, Sum(yb), kEck45Hinten);
+    };
+    const bool hochUnten = m.halb || drehkorb;
+    std::int64_t y = std::int64_t{H0} - GetHeightDimension(row.HoeheN(), 11) - 44;
+    if (hochUnten) y = std::max(y, halbOben);
+    if (y < std::int64_t{h0} - 30) oberboden(y);
+    if (row.HoeheN() > 202) {
+        std::int64_t y2 = y - GetHeightDimension(row.HoeheN(), 10) - 22;
+        if (hochUnten) y2 = std::max(y2, halbOben);
+        if (y2 < y && y2 < std::int64_t{h0} - 30) {
+            y = y2;
+            oberboden(y);
+        }
     }
-    y += std::int64_t{h10} + 22;
+    m.oberboden = m.haengen = std::min<std::int64_t>(y, oben);
     const bool ohneStange = (row.Modellreihe() == 17 || row.Modellreihe() == 58) && row.Artikelname() == 40;
-    if (!ohneStange && y - kEck45Stange > P) {
+    if (!m.halb && !ohneStange && y - kEck45Stange > P) {
+        m.haengen = y - kEck45Stange;
         MakeTesk3Kleiderstange(teil, Sum(beinZ - kEck45Hinten));
-        MeshTransform(teil, Sum(std::int64_t{r} - wc - d27 / 2), Sum(y - kEck45Stange), kEck45Hinten, -90.0f,
-                      0.0f, 0.0f);
+        MeshTransform(teil, Sum(std::int64_t{r} - wc - d27 / 2), Sum(m.haengen), kEck45Hinten, -90.0f, 0.0f,
+                      0.0f);
         MeshAppend(mesh, teil);
     }
 
     MeshGetBoundingbox(bbox, mesh);
-
-    // On function rails the rotating fitting of the list's crosses and baskets stands in the corner,
-    // when its height fits under the top.
-    if (a.zub && a.zub->GetFunktionsStangenCount() > 0 && P + kEck45Drehkorb < std::int64_t{h0} - 30) {
-        MakeTesk3Drehkorb(teil, kEck45Drehkorb, a.zub->GetDrehkreuzCount(), a.zub->GetDrehkorbCount());
-        Tesk3Anhaengen(mesh, teil, kEck45DrehkorbX, P, kEck45DrehkorbZ);
-    }
+    if (a.zub) Eck45Zubehoer(mesh, row, *a.zub, a.heightCut, m);
     if (dc > 0) MeshTranslateWithBox(mesh, 0, 0, a.depthCut, bbox);
 
     // The leaves stand in the 45-degree front and open at most to 45 degrees.

@@ -558,15 +558,12 @@ void Innen::Garderobenhalter() {
     const bool letzte = row_.Ausfuehrung() == 2;
     const std::int32_t z = S((std::int64_t{D(27)} - a_.depthCut) / 2 - 16);
     const std::int32_t rechtsX = S(std::int64_t{m_.W} + 16);
-    const std::int32_t y1 = S(std::int64_t{H(1)} - a_.heightCut);
     const auto kleiner = [&](bool rechts) {
-        MakeTesk3GarderobenhalterKlein(teil_);
-        // Under a lowered holder (+129 = 2) it hangs from the body's top, not the cornice's.
-        if (row_.Hoehenstufe() == 2) MeshTranslate(teil_, 0, S(std::int64_t{H(0)} - H(1)), 0);
-        An(Place(rechts ? rechtsX : 0, y1, z, rechts ? 180.0f : 0.0f));
+        Tesk3KleinerGarderobenhalter(mesh_, row_, a_.heightCut, rechts ? rechtsX : 0, z,
+                                     rechts ? 180.0f : 0.0f);
     };
-    if (klein >= 2 || (klein == 1 && letzte)) kleiner(false);
-    if (klein >= 2 || (klein == 1 && !letzte)) kleiner(true);
+    if (Tesk3KleinerHalterLinks(row_, klein)) kleiner(false);
+    if (Tesk3KleinerHalterRechts(row_, klein)) kleiner(true);
     const bool grossLinks = letzte && klein == 0;
     const auto grosser = [&](bool rechts) {
         MakeTesk3GarderobenhalterGross(teil_);
@@ -577,6 +574,24 @@ void Innen::Garderobenhalter() {
 }
 
 }  // namespace
+
+bool Tesk3KleinerHalterLinks(const TTesk3DataEntry& row, std::int32_t count) {
+    return count >= 2 || (count == 1 && row.Ausfuehrung() == 2);
+}
+
+bool Tesk3KleinerHalterRechts(const TTesk3DataEntry& row, std::int32_t count) {
+    return count >= 2 || (count == 1 && row.Ausfuehrung() != 2);
+}
+
+void Tesk3KleinerGarderobenhalter(TMeshData2& mesh, const TTesk3DataEntry& row, std::int32_t heightCut,
+                                  std::int32_t x, std::int32_t z, float gier) {
+    ScratchMesh teil;
+    MakeTesk3GarderobenhalterKlein(teil);
+    // Under a lowered holder (+129 = 2) it hangs from the body's top, not the cornice's.
+    const std::int32_t h0 = GetHeightDimension(row.HoeheN(), 0), h1 = GetHeightDimension(row.HoeheN(), 1);
+    if (row.Hoehenstufe() == 2) MeshTranslate(teil, 0, S(std::int64_t{h0} - h1), 0);
+    PlaceAndAppend(mesh, teil, Place(x, S(std::int64_t{h1} - heightCut), z, gier));
+}
 
 bool Tesk3Geteilt(const TTesk3DataEntry& row) {
     return kGeteilteReihen.Contains(row.Modellreihe()) && row.Artikelname() == 1 && row.BreiteN() == 150;

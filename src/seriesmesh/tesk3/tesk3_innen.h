@@ -14,6 +14,15 @@ namespace kv {
 // Pieces that fit nowhere are left out. Nothing of it enters the box.
 void Tesk3Innenausbau(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, Tesk3Masse& m);
 
+// The small garment holders hang outside the sides: with one, at the left side when the article is the
+// last in a run (+111 = 2), else at the right; with two or more at both.
+bool Tesk3KleinerHalterLinks(const TTesk3DataEntry& row, std::int32_t count);
+bool Tesk3KleinerHalterRechts(const TTesk3DataEntry& row, std::int32_t count);
+// Appends one small garment holder hanging from the top of the article's side (the cornice's, the body's
+// under a lowered holder, +129 = 2) at (x, that height, z), turned by gier.
+void Tesk3KleinerGarderobenhalter(TMeshData2& mesh, const TTesk3DataEntry& row, std::int32_t heightCut,
+                                  std::int32_t x, std::int32_t z, float gier);
+
 // Whether the article is built as a split compartment.
 bool Tesk3Geteilt(const TTesk3DataEntry& row);
 

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "base/checked.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
+#include "mesh/code_set.h"
 #include "mesh/mesh_data.h"
 #include "mesh/mesh_types.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
@@ -74,17 +76,23 @@ TextureId Tesk3BodenTextur(const TTesk3DataEntry& row, const TTesk3Zubehoer& z);
 // The name code of a plain shelf among the accessories.
 inline constexpr std::uint8_t kTesk3FachbodenTeil = 9;
 
-// Calls f(row, i) for the list's shelves (at most `max`) whose name code is a plain shelf, in list order
+// Calls f(row, i) for the list's entries (at most `max`) whose name code is one of `arten`, in list order
 // with their count i from 1.
 template <typename F>
-void Tesk3JederFachboden(const CZubehoerTesk3* zub, int max, F&& f) {
+void Tesk3JederBoden(const CZubehoerTesk3* zub, const CodeSet& arten, int max, F&& f) {
     if (!zub) return;
     int i = 0;
-    for (std::int32_t n = 1; n <= zub->GetBoedenCount() && i < max; ++n) {
-        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub->GetBoden(n)];
-        if (z.Zubehoername() != kTesk3FachbodenTeil) continue;
+    for (std::int32_t n = 1; n <= zub->zubCount && i < max; ++n) {
+        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub->Entry(n).zIndex];
+        if (!arten.Contains(z.Zubehoername())) continue;
         f(z, ++i);
     }
+}
+
+// The same for the plain shelves.
+template <typename F>
+void Tesk3JederFachboden(const CZubehoerTesk3* zub, int max, F&& f) {
+    Tesk3JederBoden(zub, CodeSet{kTesk3FachbodenTeil}, max, std::forward<F>(f));
 }
 
 // The handle position of a leaf without hinge fittings of two side by side (left or right) by +116.
