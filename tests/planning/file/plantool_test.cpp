@@ -84,8 +84,8 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
     EXPECT_GT(tesk3, 0) << out;
 }
 
-// The series sample plan: every element has polygons: the TESK5 run, the split wardrobe and the shelf run
-// with the glass cabinet of room 1, the complete wardrobe its three compartments beside its end panel
+// The series sample plan: every element has polygons: the TESK5 run, the split wardrobe, the shelf run
+// with the glass cabinet and the 45-degree corner wardrobe (legs of 1000) of room 1, the complete wardrobe its three compartments beside its end panel
 // (3 x 996 + 16 wide), the glass cabinet 50 right of and 120 in front of its place, the overbed bridge its
 // towers and end panel (2600 + 16 wide, its bed a part of it); the Tolva2 bedroom's
 // chest its TV board on top (80 + 40 cm high); and the Palvo room's sliding-door line (rail, two doors, two
@@ -111,10 +111,12 @@ TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
         }
         if (line.find("T125-BR-260-WS") != std::string::npos)
             EXPECT_NE(line.find("..2616 x"), std::string::npos) << line;
+        if (line.find("T545-EK45-WS") != std::string::npos)
+            EXPECT_NE(line.find("..1000 x"), std::string::npos) << line;
         if (line.find("TV310-TK-SO") != std::string::npos)
             EXPECT_NE(line.find("x 0..1200 x"), std::string::npos) << line;
     }
-    EXPECT_EQ(meshes, 9) << out;
+    EXPECT_EQ(meshes, 10) << out;
     EXPECT_EQ(palvo, 8) << out;
 }
 
