@@ -85,11 +85,12 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
 }
 
 // The series sample plan: every element has polygons: the TESK5 run, the split wardrobe, the shelf run
-// with the glass cabinet and the 45-degree corner wardrobe (legs of 1000) of room 1, the complete wardrobe its three compartments beside its end panel
-// (3 x 996 + 16 wide), the glass cabinet 50 right of and 120 in front of its place, the overbed bridge its
-// towers and end panel (2600 + 16 wide, its bed a part of it); the Tolva2 bedroom's
-// chest its TV board on top (80 + 40 cm high); and the Palvo room's sliding-door line (rail, two doors, two
-// end panels) and shelf run (two units and the closing panel), and the Olvena corner beside them.
+// with the glass cabinet and the 45-degree corner wardrobe (legs of 1000) of room 1, the complete wardrobe
+// its three compartments beside its end panel (3 x 996 + 16 wide), the glass cabinet 50 right of and 120 in
+// front of its place, the overbed bridge its towers and end panel (2600 + 16 wide, its bed a part of it); the
+// Tolva2 bedroom's chest its TV board on top (80 + 40 cm high); and the Palvo room's sliding-door line (rail,
+// two doors, two end panels) and shelf run (two units and the closing panel), and the Olvena corner beside
+// them.
 TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
     std::string out;
     ASSERT_EQ(Plantool(std::string("check ") + KV_SERIES_PLAN + " --meshes", out), 0) << out;
