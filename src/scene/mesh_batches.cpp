@@ -13,12 +13,11 @@ namespace kv {
 CheckedArray<TDrawBatch, 1, kBatchCount> DrawBatches;
 std::uint32_t BatchSequence = 0;
 
-namespace {
-
-// The kind of a texture id; an id beyond the table counts as solid.
 TTexturestate TextureKindOf(TextureId id) {
     return id.value <= kMaxTextures ? Textur[id.value].TextureState : tx_solid;
 }
+
+namespace {
 
 std::uint8_t ScaleChannel(std::uint8_t channel, float s) {
     return static_cast<std::uint8_t>(std::nearbyint(static_cast<float>(channel) * s));

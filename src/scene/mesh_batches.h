@@ -9,6 +9,7 @@
 #include "base/checked.h"
 #include "base/vector.h"
 #include "mesh/mesh_data.h"
+#include "storage/database.h"
 
 namespace kv {
 
@@ -65,6 +66,8 @@ bool PolygonVisible(const TMeshData2& mesh, const TMeshPolygon& p, const TVector
 // as DrawMesh files them; corners stay where the mesh has them. The count.
 int PolygonBatchVertices(const TMeshData2& mesh, const TMeshPolygon& p, TMeshColour colour, bool override,
                          const TPolygonLighting& lighting, TBatchVertex out[6]);
+// The kind of a texture id; an id beyond the table counts as solid.
+TTexturestate TextureKindOf(TextureId id);
 // The alpha of a polygon's base colour by its flags and its texture's kind (35, 192 or its own).
 TMeshColour PolygonBaseColour(const TMeshPolygon& p, TMeshColour colour, bool override);
 

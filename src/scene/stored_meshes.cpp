@@ -93,13 +93,14 @@ void FilePolygon(Groups& groups, Groups* backs, const TMeshData2& mesh, const TM
 // Whether a polygon covers what lies behind it wherever it is drawn: an opaque face of a solid picture,
 // written to the depth buffer.
 bool Covers(const TMeshData2& mesh, const TMeshPolygon& p, TMeshColour colour, bool override, bool blended) {
-    if (!(p.flags & kPolygonFlat) || (p.flags & kPolygonGlass) || blended) return false;
-    const std::uint16_t id = p.texture.value;
-    if (id <= kMaxTextures && Textur[id].TextureState != tx_solid) return false;
-    TBatchVertex v[6];
-    const int count = PolygonBatchVertices(mesh, p, colour, override, {LightPosition, true}, v);
-    for (int k = 0; k < count; ++k)
-        if (v[k].colour.a != 255) return false;
+    if (!(p.flags & kPolygonFlat) || (p.flags & kPolygonGlass) || blended ||
+        TextureKindOf(p.texture) != tx_solid)
+        return false;
+    // Shading keeps the alpha: the corners' colours (their own, or the base) decide.
+    if (!(p.flags & kPolygonVertexColours)) return PolygonBaseColour(p, colour, override).a == 255;
+    const int corners = p.cornerMarker == kCornerMarkerQuad ? 4 : 3;
+    for (int k = 1; k <= corners; ++k)
+        if (mesh.vertices[p.corners[k]].colour.a != 255) return false;
     return true;
 }
 
@@ -173,17 +174,14 @@ std::vector<TStoredTexture> TexturesOf(const TMeshData2& mesh) {
         bool seen = false;
         for (const TStoredTexture& t : out) seen |= t.id == id;
         if (seen) continue;
-        const bool inTable = id <= kMaxTextures;
-        out.push_back(
-            {id, static_cast<std::uint8_t>(inTable ? Textur[id].TextureState : tx_solid), TextureGLName(id)});
+        out.push_back({id, static_cast<std::uint8_t>(TextureKindOf(TextureId(id))), TextureGLName(id)});
     }
     return out;
 }
 
 bool TexturesUnchanged(const std::vector<TStoredTexture>& textures) {
     for (const TStoredTexture& t : textures) {
-        const bool inTable = t.id <= kMaxTextures;
-        const auto kind = static_cast<std::uint8_t>(inTable ? Textur[t.id].TextureState : tx_solid);
+        const auto kind = static_cast<std::uint8_t>(TextureKindOf(TextureId(t.id)));
         if (kind != t.kind || TextureGLName(t.id) != t.glName) return false;
     }
     return true;

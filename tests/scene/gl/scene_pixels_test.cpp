@@ -180,5 +180,27 @@ TEST_F(ScenePixels, StoredGeometryDrawsWhatTheBatchesDrawFromBothSidesOfDoubleSi
     }
 }
 
+// A closed opaque box hides its own back sides from an eye outside it: they are left out there, and
+// drawn again from inside the box or where the near plane cuts its front away.
+TEST_F(ScenePixels, AClosedBoxsBackSidesAreDrawnOnlyWithTheEyeInOrAtIt) {
+    ASSERT_TRUE(context.Ready());
+    plan.Chain(1, 1, TMRTesk3Classic, 1);
+    Box(Ref(1, 1, 1), 1500, 2000);  // x 1500..2500, z 2000..2500, 1000 high
+    const struct {
+        T3DObject view;
+        bool inside;
+    } cases[] = {
+        {T3DObject{{2000.0f, 1600.0f, 4900.0f}, 0, 0, -15.0f}, false},  // across the room
+        {T3DObject{{1800.0f, 500.0f, 2250.0f}, 0, 0, 0}, true},         // in the box
+        {T3DObject{{2000.0f, 500.0f, 2530.0f}, 0, 0, 0}, true},         // 30 before its front
+    };
+    for (const auto& c : cases) {
+        CameraPose = c.view;
+        SceneStore().counts = {};
+        Frame();
+        EXPECT_EQ(SceneStore().counts.insidesDrawn > 0, c.inside) << "camera at z " << c.view.Coord.z;
+    }
+}
+
 }  // namespace
 }  // namespace kv
