@@ -4,6 +4,7 @@
 
 #include "catalogue/dimension_tables.h"
 #include "mesh/build_context.h"
+#include "mesh/mesh_parts.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/mesh_profiles.h"
 #include "mesh/scratch_mesh.h"
@@ -55,13 +56,6 @@ struct BettMasse {
     std::int32_t A = 0;       // the frame's lift
 };
 
-void Box(TMeshData2& mesh, std::int32_t w, std::int32_t d, std::int32_t h, TextureId tex, std::int32_t x,
-         std::int32_t y, std::int32_t z) {
-    ScratchMesh teil;
-    MeshMakeBox(teil, w, d, h, tex);
-    Tesk3Anhaengen(mesh, teil, x, y, z);
-}
-
 // The bed-box frame: the two sides from the headboard to the foot board's front, colour 1; the outer
 // faces of types 14 and 15 in colour 13.
 void Rahmen(TMeshData2& mesh, const TTesk3DataEntry& row, const BettMasse& m, std::int32_t fussVorn) {
@@ -84,14 +78,15 @@ void Fuesse(TMeshData2& mesh, const TTesk3DataEntry& row, const BettMasse& m) {
     const std::int64_t L = m.L, aussen = m.aussen;
     if (typ == 14 || typ == 15) {
         for (const std::int64_t x : {std::int64_t{100}, aussen - 150})
-            Box(mesh, 50, 50, Sum(std::int64_t{m.A} + 20), ColourTexture(3), Sum(x), 0, Sum(L - 65));
+            AppendBox(mesh, 50, 50, Sum(std::int64_t{m.A} + 20), ColourTexture(3),
+                      Place(Sum(x), 0, Sum(L - 65)));
         return;
     }
     const bool nurPfosten = row.Beschreibung() == 23;
     const std::int32_t hoch = Sum(std::int64_t{m.A} + (nurPfosten ? 150 : 300));
     for (const std::int64_t x : {std::int64_t{0}, aussen - 50})
-        Box(mesh, 50, 50, hoch, farbe1, Sum(x), 0, Sum(L + 35));
-    if (!nurPfosten) Box(mesh, m.aussen, 50, 16, farbe1, 0, hoch, Sum(L + 35));
+        AppendBox(mesh, 50, 50, hoch, farbe1, Place(Sum(x), 0, Sum(L + 35)));
+    if (!nurPfosten) AppendBox(mesh, m.aussen, 50, 16, farbe1, Place(0, hoch, Sum(L + 35)));
 }
 
 }  // namespace
@@ -113,7 +108,7 @@ void BuildTesk3Bett(TMeshData2& mesh, const TTesk3DataEntry& row, TBoundingbox& 
     m.A = Tesk3BettAufbauHoehe(typ);
     const TextureId farbe1 = Tesk3Farbe(row, 1);
     const bool kopfNiedrig = typ != 21 && row.Ausfuehrung() == 6;
-    Box(mesh, m.aussen, 16, kopfNiedrig ? kKopfteilNiedrig : kKopfteilHoehe, farbe1, 0, 0, 0);
+    AppendBox(mesh, m.aussen, 16, kopfNiedrig ? kKopfteilNiedrig : kKopfteilHoehe, farbe1, Place(0, 0, 0));
     if (typ == 21) {
         MeshGetBoundingbox(bbox, mesh);
         return;
@@ -131,19 +126,20 @@ void BuildTesk3Bett(TMeshData2& mesh, const TTesk3DataEntry& row, TBoundingbox& 
     if (hoheFuesse) {
         const std::int32_t hoehe = typ == 15 ? 230 : 150;
         const std::int32_t y = typ == 15 ? m.A - 80 : m.A;
-        Box(mesh, fussBreite, 16, hoehe, farbe1, kFussRand, y, fussZ);
+        AppendBox(mesh, fussBreite, 16, hoehe, farbe1, Place(kFussRand, y, fussZ));
         ScratchMesh rund;
         for (const std::int64_t x : {std::int64_t{40}, std::int64_t{m.aussen} - 40}) {
             MeshMakeCylinder(rund, static_cast<float>(hoehe - 2), 50.0f, SegmentCount{16}, ColourTexture(3));
             Tesk3Anhaengen(mesh, rund, Sum(x), m.A + 1, Sum(L + 45));
         }
     } else if (row.Beschreibung() == 23) {
-        Box(mesh, fussBreite, 16, 150, farbe1, kFussRand, m.A, fussZ);
+        AppendBox(mesh, fussBreite, 16, 150, farbe1, Place(kFussRand, m.A, fussZ));
     } else {
-        Box(mesh, fussBreite, 16, 250, farbe1, kFussRand, m.A + 50, fussZ);
+        AppendBox(mesh, fussBreite, 16, 250, farbe1, Place(kFussRand, m.A + 50, fussZ));
     }
 
-    Box(mesh, Sum(std::int64_t{m.B} + 52), platte, kPlatte, ColourTexture(2), 16, m.A + kPlatte, 16);
+    AppendBox(mesh, Sum(std::int64_t{m.B} + 52), platte, kPlatte, ColourTexture(2),
+              Place(16, m.A + kPlatte, 16));
 
     const std::int32_t kissen = Sum(std::int64_t{row.BreiteN()} * 5 - 56);
     if (kissen > 0) {
@@ -163,8 +159,8 @@ void BuildTesk3Bett(TMeshData2& mesh, const TTesk3DataEntry& row, TBoundingbox& 
     // Panels that close the space under the frame at the foot and along the left side.
     const std::uint8_t griff = row.Beschreibung();
     if ((griff == 23 || griff == 25) && m.A > 0) {
-        Box(mesh, Sum(std::int64_t{m.B} - 16), 16, m.A, farbe1, kFussRand, 0, Sum(L + 36));
-        Box(mesh, 16, Sum(L + 19), m.A, farbe1, 20, 0, 16);
+        AppendBox(mesh, Sum(std::int64_t{m.B} - 16), 16, m.A, farbe1, Place(kFussRand, 0, Sum(L + 36)));
+        AppendBox(mesh, 16, Sum(L + 19), m.A, farbe1, Place(20, 0, 16));
     }
     Fuesse(mesh, row, m);
     MeshGetBoundingbox(bbox, mesh);
@@ -178,7 +174,7 @@ void BuildTesk3Kofferfach(TMeshData2& mesh, const TTesk3DataEntry& row, TBoundin
     ScratchMesh teil;
     MakeTesk3Rueckwand(teil, breite, 400, 16, Tesk3Farbcode(row, 1));
     Tesk3Anhaengen(mesh, teil, 0, 0, 96);
-    Box(mesh, breite, klein ? 279 + 4 : 471 + 4, 16, Tesk3Farbe(row, 1), 0, 0, 96);
+    AppendBox(mesh, breite, klein ? 279 + 4 : 471 + 4, 16, Tesk3Farbe(row, 1), Place(0, 0, 96));
     // The lid leans from its upper edge (y 720) toward the room, turned about that edge.
     MeshMakeBox(teil, breite, klein ? 270 : 265, 16, Tesk3Farbe(row, 1));
     MeshTransform(teil, 0, 720, klein ? 262 : 454, 0.0f, 65.0f, 0.0f);
@@ -234,16 +230,17 @@ void Bruecke(TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos& lam
     MeshSetPolygonTexture(teil, 2, Tesk3Farbe(row, 6));
     Tesk3Anhaengen(mesh, teil, 16, Sum(unten), 0);
 
-    Box(mesh, innen, 16, Sum(unten - kBlendeUnten), Tesk3Farbe(row, 1), 16, kBlendeUnten, kBlendeVorn - 16);
-    Box(mesh, innen, typ == 13 ? kAblageTief13 : kAblageTief, 22, Tesk3Farbe(row, 1), 16, kAblageY,
-        kBlendeVorn);
+    AppendBox(mesh, innen, 16, Sum(unten - kBlendeUnten), Tesk3Farbe(row, 1),
+              Place(16, kBlendeUnten, kBlendeVorn - 16));
+    AppendBox(mesh, innen, typ == 13 ? kAblageTief13 : kAblageTief, 22, Tesk3Farbe(row, 1),
+              Place(16, kAblageY, kBlendeVorn));
     if (row.Hoehenstufe() == 1) {
         MakeTesk3KranzBlende(teil, innen, d27, row.HoeheN(), Sum(H0), Tesk3Farbe(row, 8));
         MeshAppend(mesh, teil);
     }
     const std::int32_t boden = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 30)} - 4);
     for (const std::int64_t y : {H0 - X / 3, H0 - 2 * (X / 3)})
-        Box(mesh, innen, boden, 22, Tesk3Farbe(row, 9), 16, Sum(y), 4);
+        AppendBox(mesh, innen, boden, 22, Tesk3Farbe(row, 9), Place(16, Sum(y), 4));
     MeshMakeBoxUpright(teil, Sum(X), Sum(std::int64_t{d27} - 20), 16, Tesk3Farbe(row, 9));
     Tesk3Anhaengen(mesh, teil, innen / 2 + 8, Sum(unten + 22), kTeilerZ);
     MeshGetBoundingbox(bbox, mesh);
