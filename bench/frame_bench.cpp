@@ -69,9 +69,9 @@ void MakePictures() {
     GLState.CurrentTexture = 0;
 }
 
-// A face subdivided into nu x nv quads, each with its own four corners.
-void Face(TMeshData2& mesh, TVector origin, TVector u, TVector v, int nu, int nv, std::uint16_t picture,
-          bool glass = false) {
+// A face subdivided into nu x nv quads, each with its own four corners; glass in the last picture.
+void Face(TMeshData2& mesh, TVector origin, TVector u, TVector v, int nu, int nv, std::uint16_t picture) {
+    const bool glass = picture == kPictures;
     for (int j = 0; j < nv; ++j)
         for (int i = 0; i < nu; ++i) {
             auto at = [&](float a, float b) {
@@ -80,8 +80,7 @@ void Face(TMeshData2& mesh, TVector origin, TVector u, TVector v, int nu, int nv
             };
             const float a0 = float(i) / nu, a1 = float(i + 1) / nu, b0 = float(j) / nv,
                         b1 = float(j + 1) / nv;
-            MeshAddQuadTex(mesh, {at(a0, b0), at(a1, b0), at(a1, b1), at(a0, b1)},
-                           TextureId(glass ? kPictures : picture));
+            MeshAddQuadTex(mesh, {at(a0, b0), at(a1, b0), at(a1, b1), at(a0, b1)}, TextureId(picture));
             if (glass) mesh.polygons[mesh.polygonCount].flags |= kPolygonGlass;
         }
 }
@@ -93,13 +92,13 @@ void Element(TMeshData2& mesh, int k) {
     MeshClear(mesh);
     const float w = kElementWidth, d = kElementDepth, h = kElementHeight;
     const auto pic = [k](int n) { return static_cast<std::uint16_t>((k * 4 + n) % (kPictures - 1) + 1); };
-    Face(mesh, {0, 0, d}, {w, 0, 0}, {0, h, 0}, 20, 25, pic(0));                           // front (+z)
-    Face(mesh, {w, 0, 0}, {-w, 0, 0}, {0, h, 0}, 20, 25, pic(1));                          // back
-    Face(mesh, {0, 0, 0}, {0, 0, d}, {0, h, 0}, 19, 20, pic(2));                           // left (-x)
-    Face(mesh, {w, 0, d}, {0, 0, -d}, {0, h, 0}, 19, 20, pic(2));                          // right
-    Face(mesh, {0, h, d}, {w, 0, 0}, {0, 0, -d}, 10, 7, pic(3));                           // top
-    Face(mesh, {0, 0, 0}, {w, 0, 0}, {0, 0, d}, 10, 7, pic(3));                            // bottom
-    Face(mesh, {20, 50, d + 20}, {w - 40, 0, 0}, {0, h / 2, 0}, 10, 10, kPictures, true);  // the pane
+    Face(mesh, {0, 0, d}, {w, 0, 0}, {0, h, 0}, 20, 25, pic(0));                     // front (+z)
+    Face(mesh, {w, 0, 0}, {-w, 0, 0}, {0, h, 0}, 20, 25, pic(1));                    // back
+    Face(mesh, {0, 0, 0}, {0, 0, d}, {0, h, 0}, 19, 20, pic(2));                     // left (-x)
+    Face(mesh, {w, 0, d}, {0, 0, -d}, {0, h, 0}, 19, 20, pic(2));                    // right
+    Face(mesh, {0, h, d}, {w, 0, 0}, {0, 0, -d}, 10, 7, pic(3));                     // top
+    Face(mesh, {0, 0, 0}, {w, 0, 0}, {0, 0, d}, 10, 7, pic(3));                      // bottom
+    Face(mesh, {20, 50, d + 20}, {w - 40, 0, 0}, {0, h / 2, 0}, 10, 10, kPictures);  // the pane
 }
 
 // The plan: slot 1 with a room of 6 x 5 m, N elements along the walls (their fronts into the room),

@@ -54,10 +54,10 @@ std::string KundenLabel(int row) {
 }
 
 void Form2DPInit(TForm2DP& c, platform::Canvas& canvas, TIntPoint2D origin, float scale, std::int32_t width,
-                 std::int32_t height) {
+                 std::int32_t height, bool clear) {
     c.Canvas = &canvas;
     canvas.SetBrushColor(kPlanHintergrund);
-    canvas.FillClipRect();
+    if (clear) canvas.FillClipRect();
     c.Origin = origin;
     c.Scale = scale;
     c.Width = width;

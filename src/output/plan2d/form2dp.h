@@ -28,10 +28,10 @@ struct TForm2DP {
 // The paint box colour of the 2D window, which every drawing starts from.
 inline constexpr platform::Rgb kPlanHintergrund = platform::kWhite;
 
-// Clears the canvas (brush white, solid, the clipping rectangle filled), takes origin, scale and size,
-// and makes the turned copy of the canvas's current font.
+// Clears the canvas unless told not to (brush white, solid, the clipping rectangle filled), takes origin,
+// scale and size, and makes the turned copy of the canvas's current font.
 void Form2DPInit(TForm2DP& c, platform::Canvas& canvas, TIntPoint2D origin, float scale, std::int32_t width,
-                 std::int32_t height);
+                 std::int32_t height, bool clear = true);
 // Selects the displaced font again when the turned one was ever selected.
 void Form2DPDone(TForm2DP& c);
 // Selects the turned font (true) or the canvas font (false); nothing when it is selected already.

@@ -238,7 +238,7 @@ void DrawGrundriss(TForm2DP& context, platform::Canvas& canvas, const TPlanAnsic
                    const TMessLinie& messLinie) {
     TKoje& koje = Kojen.Koje[Kojen.Aktuell];
     const TRaum& raum = koje.Raum;
-    Form2DPInit(context, canvas, ansicht.origin, ansicht.scale, ansicht.width, ansicht.height);
+    Form2DPInit(context, canvas, ansicht.origin, ansicht.scale, ansicht.width, ansicht.height, ansicht.clear);
 
     T3DObject p;
     if (header) {

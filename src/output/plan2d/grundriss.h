@@ -18,6 +18,9 @@ struct TPlanAnsicht {
     float scale = 1.0f;
     std::int32_t width = 0;
     std::int32_t height = 0;
+    // The drawing first clears its canvas; a printed page starts white, and clearing it would wipe the
+    // head printed on it before.
+    bool clear = true;
 };
 
 // The 2D window's measuring line: drawn in blue while the mode is MM_Mess, between two plan points

@@ -31,7 +31,7 @@ bool IstKranzSerie(TModellReihe serie) {
 std::int32_t DrawOberkranz(TForm2DP& context, platform::Canvas& canvas, const TPlanAnsicht& ansicht,
                            const TOberkranzInhalt& inhalt) {
     TKoje& koje = Kojen.Koje[Kojen.Aktuell];
-    Form2DPInit(context, canvas, ansicht.origin, ansicht.scale, ansicht.width, ansicht.height);
+    Form2DPInit(context, canvas, ansicht.origin, ansicht.scale, ansicht.width, ansicht.height, ansicht.clear);
     T3DObject cursor;
     std::int32_t n = 0;
     TMesh2DKranz teil;

@@ -23,41 +23,6 @@ constexpr std::int32_t kRandVorne = 830;
 constexpr std::int32_t kRandHinten = 710;
 constexpr std::int32_t kRaender = kRandVorne + kRandHinten;
 
-// The printer canvas as the plans draw on it, but without their clearing: a printed page starts white,
-// and clearing it would wipe the head already printed on it.
-class SeitenLeinwand final : public platform::Canvas {
-public:
-    explicit SeitenLeinwand(platform::Canvas& seite) : seite_(seite) {}
-    void SetPenColor(platform::Rgb color) override { seite_.SetPenColor(color); }
-    void SetBrushColor(platform::Rgb color) override { seite_.SetBrushColor(color); }
-    platform::Rgb BrushColor() const override { return seite_.BrushColor(); }
-    void SetFont(const platform::CanvasFont& font) override { seite_.SetFont(font); }
-    platform::CanvasFont Font() const override { return seite_.Font(); }
-    std::int32_t TextWidth(std::string_view text) override { return seite_.TextWidth(text); }
-    std::int32_t TextHeight(std::string_view text) override { return seite_.TextHeight(text); }
-    void TextOut(std::int32_t x, std::int32_t y, std::string_view text) override {
-        seite_.TextOut(x, y, text);
-    }
-    void Polygon(std::span<const platform::CanvasPoint> points) override { seite_.Polygon(points); }
-    void Arc(platform::CanvasPoint c1, platform::CanvasPoint c2, platform::CanvasPoint start,
-             platform::CanvasPoint end) override {
-        seite_.Arc(c1, c2, start, end);
-    }
-    void MoveTo(platform::CanvasPoint point) override { seite_.MoveTo(point); }
-    void LineTo(platform::CanvasPoint point) override { seite_.LineTo(point); }
-    void Rectangle(platform::CanvasPoint topLeft, platform::CanvasPoint bottomRight) override {
-        seite_.Rectangle(topLeft, bottomRight);
-    }
-    void FillClipRect() override {}
-    void StretchPicture(platform::CanvasPoint topLeft, std::int32_t width, std::int32_t height,
-                        const platform::RgbPicture& picture) override {
-        seite_.StretchPicture(topLeft, width, height, picture);
-    }
-
-private:
-    platform::Canvas& seite_;
-};
-
 // A print font of `points` points for the character cell, internal leading included, in device pixels.
 void DruckSchrift(platform::Canvas& canvas, std::int32_t points, std::int32_t resolution) {
     platform::CanvasFont font;
@@ -93,23 +58,23 @@ bool PrintPlanSkizze(bool kranz, const std::string& title) {
         platform::PrintJob& job;
         ~JobEnd() { job.End(); }
     } jobEnd{*job};
-    SeitenLeinwand canvas(job->GetCanvas());
+    platform::Canvas& canvas = job->GetCanvas();
     std::int32_t pw = job->PageWidth();
     std::int32_t ph = job->PageHeight();
     std::int32_t hdr = 0;
-    PrintPageFrame(job->GetCanvas(), pw, ph, !kranz, true, kranz ? "Kranzblendenskizze" : "Skizze", hdr);
+    PrintPageFrame(canvas, pw, ph, !kranz, true, kranz ? "Kranzblendenskizze" : "Skizze", hdr);
     TIntPoint2D origin;
     TForm2DP context;
     if (!kranz) {
         const float s = SkizzenMassstab(FitPlanToPage(pw, ph, origin));
         DruckSchrift(canvas, CheckedRound(15.0 * s) + 2, job->Resolution());
         origin.y = CheckedSub(origin.y, CheckedRound((hdr + 200) * double(s)));
-        DrawGrundriss(context, canvas, {origin, s, 0, 0}, false);
+        DrawGrundriss(context, canvas, {origin, s, 0, 0, false}, false);
     } else {
         const float s = SkizzenMassstab(FitPlanToPage(CheckedRound(pw / 1.5), ph, origin));
         DruckSchrift(canvas, CheckedRound(15.0 * s) + 1, job->Resolution());
         origin.y = CheckedSub(origin.y, CheckedRound((hdr + 2000) * double(s)));
-        DrawOberkranz(context, canvas, {origin, s, 0, 0}, {false, false, 0});
+        DrawOberkranz(context, canvas, {origin, s, 0, 0, false}, {false, false, 0});
     }
     return true;
 }
