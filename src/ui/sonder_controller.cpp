@@ -86,9 +86,10 @@ void SonderController::Show() {
         const QString text = QString::fromStdString(zeile.text);
         // Unchanged text keeps the caret where the user types.
         if (edits_[i]->text() != text) edits_[i]->setText(text);
-        const char* stil = zeile.korrigiert ? kKorrigiert : "";
-        edits_[i]->setStyleSheet(stil);
-        captions_[i]->setStyleSheet(stil);
+        // A new style sheet restyles the widget: set it only when the red changes (Show runs per key).
+        const QString stil = zeile.korrigiert ? kKorrigiert : "";
+        if (edits_[i]->styleSheet() != stil) edits_[i]->setStyleSheet(stil);
+        if (captions_[i]->styleSheet() != stil) captions_[i]->setStyleSheet(stil);
         edits_[i]->setEnabled(zeile.enabled);
         captions_[i]->setEnabled(zeile.enabled);
     }

@@ -73,50 +73,6 @@ constexpr Reihen kBauAllgemeineListe = {8,  9,  10, 11, 12, 21, 22, 23, 24, 25, 
                                         32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 56,
                                         61, 63, 65, 66, 67, 68, 69, 71, 72, 73, 74, 75, 76, 77};
 
-// The hint classes by series (the window's own table; placement's differs for 64 and 66).
-struct HintBereich {
-    std::uint8_t first, last;
-    TElementKlasse klasse;
-};
-constexpr HintBereich kHintBereiche[] = {
-    {1, 3, TElementKlasse::Tesk3},
-    {4, 4, TElementKlasse::Olvena},
-    {6, 6, TElementKlasse::Tolva2},
-    {7, 7, TElementKlasse::Mirek},
-    {8, 9, TElementKlasse::Quenta},
-    {10, 12, TElementKlasse::Selvan},
-    {13, 13, TElementKlasse::Zenta1},
-    {14, 15, TElementKlasse::Zenta2},
-    {17, 17, TElementKlasse::Zenta3AZ},
-    {58, 58, TElementKlasse::Zenta3AZ},
-    {19, 19, TElementKlasse::Brisal},
-    {60, 60, TElementKlasse::Brisal},
-    {20, 20, TElementKlasse::Holmby},
-    {21, 23, TElementKlasse::Vantro},
-    {24, 28, TElementKlasse::Tuvik},
-    {29, 30, TElementKlasse::Fennor},
-    {31, 37, TElementKlasse::JastelTelvaDonsa},
-    {61, 61, TElementKlasse::JastelTelvaDonsa},
-    {67, 67, TElementKlasse::JastelTelvaDonsa},
-    {73, 76, TElementKlasse::JastelTelvaDonsa},
-    {38, 39, TElementKlasse::Skarno},
-    {66, 66, TElementKlasse::Skarno},
-    {68, 69, TElementKlasse::Skarno},
-    {77, 77, TElementKlasse::Skarno},
-    {40, 45, TElementKlasse::Ivetta},
-    {47, 53, TElementKlasse::Tesk4},
-    {62, 62, TElementKlasse::Tesk4},
-    {64, 64, TElementKlasse::Tesk4},
-    {70, 70, TElementKlasse::Tesk4},
-    {54, 54, TElementKlasse::Hamor},
-    {56, 56, TElementKlasse::Crella},
-    {59, 59, TElementKlasse::Zenta5},
-    {63, 63, TElementKlasse::Olvast},
-    {65, 65, TElementKlasse::Ambrix},
-    {71, 71, TElementKlasse::Ambrix},
-    {72, 72, TElementKlasse::AmbrixKommoden},
-};
-
 // A line as the finder reads it.
 struct Zeile {
     std::uint8_t status = kArticelStatusEmpty;
@@ -431,9 +387,22 @@ std::string StatusText(std::uint8_t status) {
 }
 
 TElementKlasse HintKlasseOfSeries(std::uint8_t series) {
-    for (const HintBereich& b : kHintBereiche)
-        if (series >= b.first && series <= b.last) return b.klasse;
-    return TElementKlasse::Keine;
+    // The window's own table is placement's with these differences.
+    switch (series) {
+        case 64:
+            return TElementKlasse::Tesk4;
+        case 66:
+            return TElementKlasse::Skarno;
+        case 5:
+        case 16:
+        case 18:
+        case 55:
+        case 57:
+        case 78:
+            return TElementKlasse::Keine;
+        default:
+            return ElementKlasseOfSeries(series);
+    }
 }
 
 std::optional<std::string> ShowCaretLineInfo(const std::vector<std::string>& lines, std::int32_t n) {
