@@ -283,6 +283,51 @@ TEST_F(Tesk3Eckschraenke, TheStraightCornersLegsMeetAndSpanTheirMeasures) {
     EXPECT_NEAR(test::BoxOfPolygons(*mesh, chrom).maxZ, 583.0f + 1000.0f, 12.0f);
 }
 
+// The L-shaped unit's accessories: drawers along leg 2 from z 583, shelves of 100 cm only (in each leg in
+// turn), square corner shelves of 56 cm in the corner at x 1032.
+TEST_F(Tesk3Eckschraenke, TheStraightCornersAccessoriesStandInTheirLegs) {
+    // Accessory rows 1: a 20-cm drawer, 2: a 100-cm shelf, 3: a 50-cm shelf, 4: a 56-cm corner shelf.
+    catalogue.Publish(
+        "tesk3zub Zubehoername=34 HoeheN=20 BreiteN=100 Artikelnummer=Z-SK\n"
+        "tesk3zub Zubehoername=9 Beschreibung=4 Farbe=2 BreiteN=100 Artikelnummer=Z-FB100\n"
+        "tesk3zub Zubehoername=9 Beschreibung=4 Farbe=2 BreiteN=50 Artikelnummer=Z-FB50\n"
+        "tesk3zub Zubehoername=44 Beschreibung=4 Farbe=2 BreiteN=56 Artikelnummer=Z-EB56\n",
+        test::RowOrder::AsGiven);
+    CurrentBuild().doorsShown = false;
+    const TTesk3DataEntry row = test::CatalogueRow<TTesk3DataEntry>(kEck, {});
+    BuildTesk3Eckschrank(*mesh, row, {}, box);
+    const int koerper = mesh->polygonCount;
+    // Builds with one row of the list (`anzahl` times) and gives the box of what the list added.
+    const auto zusatz = [&](std::int32_t zeile, std::int32_t anzahl) {
+        CZubehoerTesk3 zub;
+        zub.AddZub(zeile, anzahl, TMRNix);
+        zub.Analyse();
+        BuildTesk3Eckschrank(*mesh, row, {.zub = &zub}, box);
+        EXPECT_TRUE(test::MeshAudit(*mesh));
+        return mesh->polygonCount > koerper
+                   ? test::BoxOfPolygons(*mesh, test::Range(koerper + 1, mesh->polygonCount))
+                   : TBoundingbox{};
+    };
+    const TBoundingbox schubkaesten = zusatz(1, 2);
+    EXPECT_NEAR(schubkaesten.minZ, 583.0f, 1.0f) << "along leg 2";
+    EXPECT_NEAR(schubkaesten.maxZ, 583.0f + 1000.0f, 1.0f);
+    EXPECT_NEAR(schubkaesten.minY, 74.0f, 1.0f);
+    EXPECT_NEAR(schubkaesten.maxY, 74.0f + 2 * 200.0f, 30.0f) << "two drawers stacked";
+
+    zusatz(3, 1);
+    EXPECT_EQ(mesh->polygonCount, koerper) << "a 50-cm shelf has no place";
+    const TBoundingbox boeden = zusatz(2, 2);
+    EXPECT_LT(boeden.minZ, 10.0f) << "the first in leg 1, from its back";
+    EXPECT_NEAR(boeden.maxZ, static_cast<float>(GetDepthDimension(60, 36)), 1.0f) << "the second in leg 2";
+    EXPECT_NEAR(boeden.minX, 16.0f, 1.0f) << "leg 1's from its side";
+
+    const TBoundingbox ecke = zusatz(4, 1);
+    EXPECT_NEAR(ecke.minX, 1032.0f, 1.0f);
+    EXPECT_NEAR(ecke.maxX - ecke.minX, 560.0f, 1.0f);
+    EXPECT_NEAR(ecke.minZ, 4.0f, 1.0f);
+    for (const TBoundingbox& b : {schubkaesten, boeden, ecke}) EXPECT_TRUE(Innerhalb(b, box));
+}
+
 TEST_F(Tesk3Eckschraenke, TheStraightCornerHasOneLeafForLayouts2And3Only) {
     const TTesk3DataEntry row = test::CatalogueRow<TTesk3DataEntry>(kEck, {});
     BuildTesk3Eckschrank(*mesh, row, {}, box);
