@@ -781,9 +781,8 @@ void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Te
         Tesk3Anhaengen(mesh, leaf, rechts ? Sum(x2 - 3) : 19, P,
                        Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24));
     }
-    if (a.zub && CurrentBuild().doorOpening == 0.0f && a.zub->HasBeleuchtung())
-        Tesk3Lampen(mesh, *a.zub, Sum(x2), Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} + 16), H,
-                    Sum(d27));
+    Tesk3Lampen(mesh, a.zub, Sum(x2), Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} + 16), H,
+                Sum(d27));
 }
 
 }  // namespace kv

@@ -76,11 +76,6 @@ void Fluegelpaar(TMeshData2& mesh, const Tesk3DrehtuerParams& p, std::int32_t xL
     Tesk3Anhaengen(mesh, leaf, xRechts, y, z);
 }
 
-// The accessories' lamps, only while the doors are exactly closed.
-bool LampenErlaubt(const CZubehoerTesk3* zub) {
-    return zub && CurrentBuild().doorOpening == 0.0f && zub->HasBeleuchtung();
-}
-
 // A piece appended and taken into the box.
 void MitBox(TMeshData2& mesh, TMeshData2& teil, TBoundingbox& bbox) {
     MeshAppend(mesh, teil);
@@ -182,7 +177,7 @@ void BuildTesk3Regalteil(TMeshData2& mesh, const TTesk3DataEntry& row, const Tes
                       Tesk3BodenTextur(row, z), Place(16, Sum(y), 4));
         });
     }
-    if (LampenErlaubt(a.zub)) Tesk3Lampen(mesh, *a.zub, W, Sum(std::int64_t{h0} + 16), h0, d27);
+    Tesk3Lampen(mesh, a.zub, W, Sum(std::int64_t{h0} + 16), h0, d27);
 
     // Type 62's leaves stand whether doors are shown or not. They are placed at the cut front, so that the
     // depth shift below brings them to the full-depth front like the body.
@@ -227,9 +222,8 @@ void BuildTesk3Vitrine(TMeshData2& mesh, const TTesk3DataEntry& row, const CZube
         KranzAufPfosten(mesh, row, 559,
                         Sum(2 * (std::int64_t{GetDepthDimension(row.TiefeN(), 22)} - d27) + 32), 509,
                         Sum(std::int64_t{d27} - 16), bbox);
-    if (LampenErlaubt(zub))
-        Tesk3Lampen(mesh, *zub, GetWidthDimension(row.BreiteN(), 14), Sum(std::int64_t{H} - kP), H,
-                    Sum(std::int64_t{d27} + 75));
+    Tesk3Lampen(mesh, zub, GetWidthDimension(row.BreiteN(), 14), Sum(std::int64_t{H} - kP), H,
+                Sum(std::int64_t{d27} + 75));
     MeshTranslateWithBox(mesh, 0, 0, 120, bbox);
 }
 
@@ -305,11 +299,11 @@ void BuildTesk3FunktionsRegal(TMeshData2& mesh, const TTesk3DataEntry& row, cons
                     Sum(std::int64_t{d27_45} - 16), bbox);
     MeshTranslateWithBox(mesh, 0, 0, 105, bbox);
 
-    if (!LampenErlaubt(zub)) return;
+    if (!Tesk3LampenAn(zub)) return;
     const std::int32_t w14 = GetWidthDimension(row.BreiteN(), 14);
     const std::int32_t drop = Sum(std::int64_t{H} - kBogenHoehe - 40);
     if (zub->GetLampeOberkranz() < 1) {
-        Tesk3Lampen(mesh, *zub, w14, drop, H - 35,
+        Tesk3Lampen(mesh, zub, w14, drop, H - 35,
                     Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 27)} + 50));
         return;
     }
@@ -443,7 +437,7 @@ void BuildTesk3Funktionselement(TMeshData2& mesh, const TTesk3DataEntry& row, co
             paar(600, kP, 300);
         paar(Sum(std::int64_t{H} - 1636), kOberfach, 70);
     }
-    if (LampenErlaubt(zub)) Tesk3Lampen(mesh, *zub, W, Sum(std::int64_t{H} + 16), H, d27);
+    Tesk3Lampen(mesh, zub, W, Sum(std::int64_t{H} + 16), H, d27);
 }
 
 void BuildTesk3Abschlussregal(TMeshData2& mesh, const TTesk3DataEntry& row, TBoundingbox& bbox) {

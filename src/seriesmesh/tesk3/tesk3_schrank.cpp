@@ -427,10 +427,15 @@ void Tueren(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& 
 
 }  // namespace
 
-void Tesk3Lampen(TMeshData2& mesh, const CZubehoerTesk3& zub, std::int32_t width, std::int32_t drop,
+bool Tesk3LampenAn(const CZubehoerTesk3* zub) {
+    return zub && CurrentBuild().doorOpening == 0.0f && zub->HasBeleuchtung();
+}
+
+void Tesk3Lampen(TMeshData2& mesh, const CZubehoerTesk3* zub, std::int32_t width, std::int32_t drop,
                  std::int32_t y, std::int32_t z) {
+    if (!Tesk3LampenAn(zub)) return;
     ScratchMesh lampe;
-    const std::int32_t n = MakeTesk3Beleuchtung(lampe, zub, 700, drop);
+    const std::int32_t n = MakeTesk3Beleuchtung(lampe, *zub, 700, drop);
     if (n <= 0) return;
     const std::int64_t w = width;
     std::array<std::int64_t, 3> xs{};
@@ -584,8 +589,7 @@ void BuildTesk3Schrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3
     if (CurrentBuild().doorsShown) Tueren(mesh, row, a, m);
     // Lamps and cones only while the doors are exactly closed.
     if (CurrentBuild().doorOpening != 0.0f) return;
-    if (a.zub && a.zub->HasBeleuchtung())
-        Tesk3Lampen(mesh, *a.zub, m.W, Sum(std::int64_t{m.DH} + 16), m.H0, m.D27);
+    Tesk3Lampen(mesh, a.zub, m.W, Sum(std::int64_t{m.DH} + 16), m.H0, m.D27);
     Tesk3KranzKegel(mesh, a.lamps, Sum(std::int64_t{m.DH} + 16), m.H0, m.D27);
 }
 

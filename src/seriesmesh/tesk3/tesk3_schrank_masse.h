@@ -62,9 +62,12 @@ void Tesk3Kranz(TMeshData2& mesh, const TTesk3DataEntry& row, std::int32_t innen
 void Tesk3KranzKegel(TMeshData2& mesh, const TLampenPos& lamps, std::int32_t drop, std::int32_t y,
                      std::int32_t z);
 
+// Whether the accessories' lamps show: a list with lighting, the doors exactly closed.
+bool Tesk3LampenAn(const CZubehoerTesk3* zub);
 // The accessories' lamps at (x, y, z) along a front `width` wide: one in the middle, two at the thirds,
-// three or more at the quarters (one copy of the fitting each), their cones `drop` deep.
-void Tesk3Lampen(TMeshData2& mesh, const CZubehoerTesk3& zub, std::int32_t width, std::int32_t drop,
+// three or more at the quarters (one copy of the fitting each), their cones `drop` deep; nothing unless
+// they show.
+void Tesk3Lampen(TMeshData2& mesh, const CZubehoerTesk3* zub, std::int32_t width, std::int32_t drop,
                  std::int32_t y, std::int32_t z);
 
 // The board thickness of an accessory shelf row, and its decor: its own colour, else the row's part 9.
