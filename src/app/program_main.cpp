@@ -240,8 +240,6 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             UiHooks().ShowRoomForm = UiHookTable{}.ShowRoomForm;
             UiHooks().ShowZubehoerWindow = UiHookTable{}.ShowZubehoerWindow;
             UiHooks().ShowLampenPosDialog = UiHookTable{}.ShowLampenPosDialog;
-            ElementsHooks().UpdateSpins = ElementsHookTable{}.UpdateSpins;
-            SceneHooks().DachschraegeTransparent = SceneHookTable{}.DachschraegeTransparent;
             const UiHookTable standIn;
             UiHooks().ShowSchiebetuerenWandwahl = standIn.ShowSchiebetuerenWandwahl;
             UiHooks().ShowSchiebetuerenAbmessungen = standIn.ShowSchiebetuerenAbmessungen;
@@ -286,13 +284,8 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     CreateWindows(owned);  // 4.
     // The toolbar's Room command shows the room form.
     UiHooks().ShowRoomForm = [room = owned.room.get()] { room->exec(); };
-    // The toolbar's options, splash and properties dialog; every change of the marked elements shows
-    // their special sizes; the room drawing asks for the see-through sloped ceiling.
+    // The toolbar's options, splash and properties dialog.
     Mainwin->Toolbar().SetFenster({owned.options.get(), owned.eigenschaften.get(), owned.splash.get()});
-    ElementsHooks().UpdateSpins = [] {
-        if (Mainwin != nullptr) Mainwin->UpdateSpins();
-    };
-    SceneHooks().DachschraegeTransparent = [] { return DachschraegeTransparent; };
     // Every read of the options (start-up, each new plan) may bring another language.
     StorageHooks().UpdateAfterOptionsLoad = [applyToMainwin = StorageHooks().UpdateAfterOptionsLoad] {
         applyToMainwin();

@@ -124,7 +124,9 @@ TMainwin::~TMainwin() {
         p.UpdateRestMassAnzeige = saved->planning.UpdateRestMassAnzeige;
         ElementsHooks().UpdateRestMassAnzeige = saved->elements.UpdateRestMassAnzeige;
         ElementsHooks().DoRenderNextFrame = saved->elements.DoRenderNextFrame;
+        ElementsHooks().UpdateSpins = saved->elements.UpdateSpins;
         SceneHooks().DoRenderNextFrame = saved->scene.DoRenderNextFrame;
+        SceneHooks().DachschraegeTransparent = saved->scene.DachschraegeTransparent;
         SceneHooks().r_160Click = saved->scene.r_160Click;
         SceneHooks().rc3Click = saved->scene.rc3Click;
         SceneHooks().KamerasaveButtonClick = saved->scene.KamerasaveButtonClick;
@@ -155,8 +157,12 @@ void TMainwin::InstallHooks() {
     p.UpdateRestMassAnzeige = [this] { layout_->UpdateRestMassAnzeige(); };
     ElementsHooks().UpdateRestMassAnzeige = [this] { layout_->UpdateRestMassAnzeige(); };
     ElementsHooks().DoRenderNextFrame = [] { DoRenderNextFrame(); };
+    // Every change of the marked elements shows their special sizes.
+    ElementsHooks().UpdateSpins = [this] { UpdateSpins(); };
     SceneHookTable& s = SceneHooks();
     s.DoRenderNextFrame = [] { DoRenderNextFrame(); };
+    // The room drawing asks for the see-through sloped ceiling the toolbar switches.
+    s.DachschraegeTransparent = [] { return DachschraegeTransparent; };
     s.r_160Click = [this] { cameras_->Click(TCameraControl::r_160); };
     s.rc3Click = [this] { cameras_->Click(TCameraControl::rc3); };
     s.KamerasaveButtonClick = [this](std::int32_t n) { cameras_->KamerasaveButtonClick(n); };
@@ -179,7 +185,8 @@ void TMainwin::FormShow() {
 }
 
 void TMainwin::UpdateSpins() {
-    sonder_->UpdateSpins();
+    // The hook is in place before the special-size rows are made.
+    if (sonder_) sonder_->UpdateSpins();
 }
 
 void TMainwin::UpdateAfterOptionsLoad() {
