@@ -2,7 +2,6 @@
 #include "output/article_list_rules.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <system_error>
 #include <utility>
 
@@ -11,8 +10,8 @@
 #include "elements/core/plan_record.h"
 #include "output/article_export.h"
 #include "output/article_list_draw.h"
+#include "output/export_file.h"
 #include "planning/file/plan_texts.h"
-#include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "storage/options.h"
 
@@ -34,10 +33,7 @@ std::string ArticleExportFilter() {
 }
 
 std::string ArticleExportTarget(const std::string& chosen, const std::string& folder) {
-    std::string name = chosen;
-    if (name.find(".txt") == std::string::npos) name += ".txt";
-    const std::filesystem::path path(name);
-    return path.is_absolute() || folder.empty() ? name : (std::filesystem::path(folder) / path).string();
+    return ExportTarget(chosen, folder, ".txt");
 }
 
 bool TArticleListRules::FormShow() {
@@ -101,17 +97,11 @@ bool TArticleListRules::PrintList() {
 }
 
 void TArticleListRules::Export() {
-    const std::string folder = Option.EXPORTPATH;
-    std::error_code fehler;
-    std::filesystem::create_directories(folder, fehler);  // a failure shows when the file is written
-    const std::optional<std::string> chosen =
-        platform::GetFileDialogs().Save({.folder = folder,
-                                         .filter = ArticleExportFilter(),
-                                         .proposedName = MakeExportFilename(Sys, ".txt", Option.CODE1)});
-    if (!chosen) return;
-    const std::string file = ArticleExportTarget(*chosen, folder);
-    if (!ArticleListExportText(file, ArticleList))
-        platform::ShowMessage("", ArtikellisteText(ALT_ExportFailed) + " " + file, platform::MsgButtons::Ok);
+    const std::optional<std::string> file =
+        AskExportFile(ArticleExportFilter(), MakeExportFilename(Sys, ".txt", Option.CODE1), ".txt");
+    if (!file) return;
+    if (!ArticleListExportText(*file, ArticleList))
+        platform::ShowMessage("", ArtikellisteText(ALT_ExportFailed) + " " + *file, platform::MsgButtons::Ok);
 }
 
 }  // namespace kv

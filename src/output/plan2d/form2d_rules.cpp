@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <system_error>
 
 #include "base/checked.h"
@@ -11,12 +10,12 @@
 #include "base/sys.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
+#include "output/export_file.h"
 #include "output/plan2d/form2dp.h"
 #include "output/plan2d/grundriss.h"
 #include "output/plan2d/oberkranz.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_texts.h"
-#include "platform/file_dialogs.h"
 #include "platform/view_services.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
@@ -318,20 +317,11 @@ std::string PlanBildVorschlag(bool kranz) {
 }
 
 std::string PlanBildZiel(const std::string& chosen, const std::string& folder) {
-    std::string name = chosen;
-    if (name.find(".jpg") == std::string::npos) name += ".jpg";
-    const std::filesystem::path path(name);
-    return path.is_absolute() || folder.empty() ? name : (std::filesystem::path(folder) / path).string();
+    return ExportTarget(chosen, folder, ".jpg");
 }
 
 std::optional<std::string> PlanBildName(bool kranz) {
-    const std::string folder = Option.EXPORTPATH;
-    std::error_code fehler;
-    std::filesystem::create_directories(folder, fehler);  // a failure shows when the picture is written
-    const std::optional<std::string> chosen = platform::GetFileDialogs().Save(
-        {.folder = folder, .filter = PlanBildFilter(), .proposedName = PlanBildVorschlag(kranz)});
-    if (!chosen) return std::nullopt;
-    return PlanBildZiel(*chosen, folder);
+    return AskExportFile(PlanBildFilter(), PlanBildVorschlag(kranz), ".jpg");
 }
 
 }  // namespace kv
