@@ -2,7 +2,6 @@
 #include "output/article_list_rules.h"
 
 #include <algorithm>
-#include <system_error>
 #include <utility>
 
 #include "base/runtime_error.h"

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cmath>
-#include <system_error>
 
 #include "base/checked.h"
 #include "base/startup_state.h"

@@ -21,6 +21,7 @@
 #include "elements/tesk3/tesk3_sonder.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "elements/zubehoer/zub_basis.h"
+#include "mesh/code_set.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
@@ -46,14 +47,8 @@ constexpr std::int32_t kRaumBreite = 9000;
 constexpr std::int32_t kRaumTiefe = 6500;
 constexpr std::int32_t kRaumHoehe = 3500;
 
-// Series sets of the rules below, one bit per series code.
-struct Reihen {
-    std::uint64_t bits[2] = {0, 0};
-    constexpr Reihen(std::initializer_list<int> codes) {
-        for (const int c : codes) bits[c / 64] |= std::uint64_t{1} << (c % 64);
-    }
-    constexpr bool Contains(int c) const { return c >= 0 && c < 128 && (bits[c / 64] >> (c % 64) & 1) != 0; }
-};
+// Series sets of the rules below.
+using Reihen = CodeSet;
 
 // The Tesk3-family series whose special manufactures the text may name.
 constexpr Reihen kSonderReihen = {1, 2, 3, 13, 14, 15, 17, 20, 47, 48, 49, 50, 51, 52, 53, 58, 59, 62, 70};
