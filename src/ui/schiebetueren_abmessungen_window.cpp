@@ -18,20 +18,10 @@
 namespace kv {
 namespace {
 
-enum Text : int {
-    kCaption = 0,
-    kAbbrechen = 2,
-    kZurueck = 3,
-    kBitte = 4,
-    kMehr1 = 5,
-    kMehr2 = 6,
-    kErstesLabel = 7,
-    kErsteSchiene = 13,
-};
 constexpr const char* kEditNamen[] = {"edit_rh1", "edit_rh2", "edit_rh3", "edit_rb1", "edit_rb2", "edit_rb3"};
 
-QString T(int row) {
-    return QString::fromStdString(CodeText(kSchiebetuerenTexte, row));
+QString T(TSchiebetuerenText row) {
+    return QString::fromStdString(SchiebetuerenText(row));
 }
 
 // The wall to measure at the top: B1..B3 as widths at three heights, H1..H3 as heights at three places
@@ -110,18 +100,18 @@ TFormSchiebetuerenAbmessungen::TFormSchiebetuerenAbmessungen() {
 
 void TFormSchiebetuerenAbmessungen::Zeigen() {
     const TSchiebetuerenAssistent& a = SchiebetuerenAssistent();
-    setWindowTitle(T(kCaption));
-    bittetragensie->setText(T(kBitte));
-    moretext1->setText(T(kMehr1));
-    moretext2->setText(T(kMehr2));
-    bnCANCEL->setText(T(kAbbrechen));
-    bnBACK->setText(T(kZurueck));
+    setWindowTitle(T(ST_Caption));
+    bittetragensie->setText(T(ST_Bitte));
+    moretext1->setText(T(ST_Mehr1));
+    moretext2->setText(T(ST_Mehr2));
+    bnCANCEL->setText(T(ST_Abbrechen));
+    bnBACK->setText(T(ST_Zurueck));
     for (std::size_t i = 0; i < edits.size(); ++i) {
-        labels[i]->setText(T(kErstesLabel + static_cast<int>(i)));
+        labels[i]->setText(T(static_cast<TSchiebetuerenText>(ST_ErstesLabel + static_cast<int>(i))));
         edits[i]->setText(QString::fromStdString(a.felder[i]));
     }
     for (std::size_t i = 0; i < RB_Schiene.size(); ++i) {
-        RB_Schiene[i]->setText(T(kErsteSchiene + static_cast<int>(i)));
+        RB_Schiene[i]->setText(T(static_cast<TSchiebetuerenText>(ST_ErsteSchiene + static_cast<int>(i))));
         RB_Schiene[i]->setChecked(a.spuren == static_cast<int>(i) + 1);
     }
     Image1->update();

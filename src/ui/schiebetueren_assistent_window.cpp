@@ -20,20 +20,8 @@
 namespace kv {
 namespace {
 
-enum Text : int {
-    kCaption = 0,
-    kAbbrechen = 2,
-    kZurueck = 3,
-    kFertig = 16,
-    kLinks = 17,
-    kRechts = 18,
-    kWand = 19,
-    kWangeL = 20,
-    kWangeR = 21,
-};
-
-QString T(int row) {
-    return QString::fromStdString(CodeText(kSchiebetuerenTexte, row));
+QString T(TSchiebetuerenText row) {
+    return QString::fromStdString(SchiebetuerenText(row));
 }
 
 // The picture's rectangle in the window; the fields sit at its measure lines.
@@ -118,15 +106,15 @@ TFormSchiebetuerenAssistent::TFormSchiebetuerenAssistent() {
 
 void TFormSchiebetuerenAssistent::Zeigen() {
     const TSchiebetuerenAssistent& a = SchiebetuerenAssistent();
-    setWindowTitle(T(kCaption));
-    L_LX->setText(T(kLinks));
-    L_RX->setText(T(kRechts));
-    L_HZ->setText(T(kWand));
-    CB_abschlusswange_L->setText(T(kWangeL));
-    CB_abschlusswange_R->setText(T(kWangeR));
-    BnOK->setText(T(kFertig));
-    BnCancel->setText(T(kAbbrechen));
-    Bn_Back->setText(T(kZurueck));
+    setWindowTitle(T(ST_Caption));
+    L_LX->setText(T(ST_Links));
+    L_RX->setText(T(ST_Rechts));
+    L_HZ->setText(T(ST_Wand));
+    CB_abschlusswange_L->setText(T(ST_WangeL));
+    CB_abschlusswange_R->setText(T(ST_WangeR));
+    BnOK->setText(T(ST_Fertig));
+    BnCancel->setText(T(ST_Abbrechen));
+    Bn_Back->setText(T(ST_Zurueck));
     {
         // The model's values as they stand: no field may read the others back half set.
         const QSignalBlocker b1(Edit1), b2(Edit2), b3(Edit3);

@@ -18,7 +18,6 @@ namespace kv {
 namespace {
 
 constexpr const char* kBuchstaben[] = {"A", "B", "C", "D"};
-constexpr int kCaption = 0, kText = 1, kAbbrechen = 2;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -116,9 +115,9 @@ TFormSchiebetuerenWandwahl::TFormSchiebetuerenWandwahl() {
 
 void TFormSchiebetuerenWandwahl::Zeigen() {
     SchiebetuerenAssistent().Wandwahl_FormShow();
-    setWindowTitle(Q(CodeText(kSchiebetuerenTexte, kCaption)));
-    Label17->setText(Q(CodeText(kSchiebetuerenTexte, kText)));
-    BnCancel->setText(Q(CodeText(kSchiebetuerenTexte, kAbbrechen)));
+    setWindowTitle(Q(SchiebetuerenText(ST_Caption)));
+    Label17->setText(Q(SchiebetuerenText(ST_Erklaerung)));
+    BnCancel->setText(Q(SchiebetuerenText(ST_Abbrechen)));
     exec();
 }
 

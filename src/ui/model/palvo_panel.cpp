@@ -23,6 +23,7 @@
 #include "ui/model/panels/kat_picker_state.h"
 #include "ui/model/panels/palvo_cascade.h"
 #include "ui/model/panels/type_menus.h"
+#include "ui/model/schiebetueren_assistent.h"
 #include "ui/model/series_panels.h"
 #include "ui/model/series_selection.h"
 #include "ui/model/ui_hooks.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr std::string_view kStopText = "TMainwin.PalvoMenuChange: Reihe hat nicht Defaultartikel!";
 constexpr std::uint8_t kErsatzArt = 114;
-constexpr std::int32_t kFrageText = 24;  // the one-rail question of the assistant's texts
 
 // Kinds whose gallery walks by series, kind and colours only, then lists the corner rows.
 constexpr std::array<std::uint8_t, 9> kRegalArten = {4, 12, 51, 108, 109, 110, 111, 112, 114};
@@ -188,8 +188,8 @@ bool PalvoAssistentStarten() {
     TElement schiene;
     FindPalvoSchwebetuerElement(schiene);
     if (!ElementIsEmpty(schiene)) {
-        if (platform::ShowMessage("", CodeText(kSchiebetuerenTexte, kFrageText),
-                                  platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
+        if (platform::ShowMessage("", SchiebetuerenText(ST_NurEineSchiene), platform::MsgButtons::YesNo) !=
+            platform::MsgResult::Yes)
             return false;
         // Looked for again: the question's answer may have come after the plan changed.
         FindPalvoSchwebetuerElement(schiene);

@@ -27,16 +27,6 @@
 namespace kv {
 namespace {
 
-// Rows of the assistant's text table.
-enum Text : int {
-    kWarnung = 22,
-    kZuHoch = 23,
-    kKeinPlatz = 25,
-    kZuLang = 26,
-    kKeineSchiene = 27,
-    kKeineWand = 28,
-};
-
 constexpr std::int32_t kMaxRaumhoehe = 2600;
 constexpr float kStartAbstand = 16.0f;  // the rays start this far beyond the rail's end
 constexpr float kStartHoehe = 1000.0f;  // ... and this high
@@ -44,8 +34,8 @@ constexpr float kOhneWange = 17.0f;     // a side wall this near needs no panel
 constexpr std::int32_t kMaxWangenlaenge = 740;
 constexpr std::uint8_t kArtSchiene = 55;
 
-void Melden(int text) {
-    platform::ShowMessage("", CodeText(kSchiebetuerenTexte, text), platform::MsgButtons::Ok);
+void Melden(TSchiebetuerenText text) {
+    platform::ShowMessage("", SchiebetuerenText(text), platform::MsgButtons::Ok);
 }
 
 std::string MeterText(std::int32_t mm) {
@@ -93,6 +83,10 @@ const WandPose& PoseOf(std::int32_t wand) {
 
 }  // namespace
 
+std::string SchiebetuerenText(TSchiebetuerenText row) {
+    return CodeText(kSchiebetuerenTexte, row);
+}
+
 TSchieneAnWand SchieneAnWand(std::int32_t wand, std::int32_t W, std::int32_t D, std::int32_t lx,
                              std::int32_t rx, std::int32_t hz) {
     const WandPose& p = PoseOf(wand);
@@ -133,7 +127,7 @@ void TSchiebetuerenAssistent::Wandwahl_FormShow() {
     schritt = TAssistentSchritt::Wandwahl;
     WandwahlResult = 0;
     if (AktuelleKoje().Raum.HEIGHT > kMaxRaumhoehe)
-        platform::ShowMessage(CodeText(kSchiebetuerenTexte, kWarnung), CodeText(kSchiebetuerenTexte, kZuHoch),
+        platform::ShowMessage(SchiebetuerenText(ST_Warnung), SchiebetuerenText(ST_ZuHoch),
                               platform::MsgButtons::Ok);
 }
 
@@ -219,7 +213,7 @@ bool TSchiebetuerenAssistent::BnOKClick(const TAssistentPicker& picker) {
     const std::uint8_t reihe = AktModellReihe;
     const std::int32_t artikel = ErsteZeile(reihe, kArtSchiene, kArtSchiene, nullptr);
     if (artikel == 0) {
-        Melden(kKeineSchiene);
+        Melden(ST_KeineSchiene);
         return false;
     }
     // One snapshot for the rail and its end panels: a failed check takes them all back together.
@@ -231,7 +225,7 @@ bool TSchiebetuerenAssistent::BnOKClick(const TAssistentPicker& picker) {
     if (schiene == nullptr) {
         PlanerUndo.TakeBackLastAction();
         ElementClear(Schienenteil);
-        Melden(kKeineSchiene);
+        Melden(ST_KeineSchiene);
         return false;
     }
     MarkedListSet(Schienenteil);
@@ -285,17 +279,17 @@ void TSchiebetuerenAssistent::WangeAnlegen(bool rechts, const TVector& A, const 
     const TAssistentTreffer seite = picker(start, d);
     if (!seite.hit) {
         // A door opening in the side wall, or a start behind it: nothing to measure against.
-        Melden(kKeineWand);
+        Melden(ST_KeineWand);
         return;
     }
     if (VectorDistance(start, seite.point) <= kOhneWange) return;
 
     const TVector quer = rechts ? MakeVector(d.z, 0.0f, -d.x) : MakeVector(-d.z, 0.0f, d.x);
     const TAssistentTreffer wand = picker(start, quer);
-    if (wand.hit && !ElementIsEmpty(wand.element)) Melden(kKeinPlatz);
+    if (wand.hit && !ElementIsEmpty(wand.element)) Melden(ST_KeinPlatz);
     std::int32_t laenge = TruncToInt(VectorDistance(start, wand.hit ? wand.point : seite.point));
     if (laenge > kMaxWangenlaenge) {
-        Melden(kZuLang);
+        Melden(ST_ZuLang);
         laenge = kMaxWangenlaenge;
     }
 

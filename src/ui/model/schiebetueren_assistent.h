@@ -17,6 +17,34 @@ namespace kv {
 // Which window of the assistant is open.
 enum class TAssistentSchritt : std::uint8_t { Aus, Wandwahl, Abmessungen, Platzierung };
 
+// The rows of the assistant's text table (its three windows, its messages and the Palvo panel's question).
+enum TSchiebetuerenText : std::int32_t {
+    ST_Caption = 0,
+    ST_Erklaerung = 1,
+    ST_Abbrechen = 2,
+    ST_Zurueck = 3,
+    ST_Bitte = 4,
+    ST_Mehr1 = 5,
+    ST_Mehr2 = 6,
+    ST_ErstesLabel = 7,    // H1 .. B3 in rows 7 .. 12
+    ST_ErsteSchiene = 13,  // the rail lengths in rows 13 .. 15
+    ST_Fertig = 16,
+    ST_Links = 17,
+    ST_Rechts = 18,
+    ST_Wand = 19,
+    ST_WangeL = 20,
+    ST_WangeR = 21,
+    ST_Warnung = 22,
+    ST_ZuHoch = 23,
+    ST_NurEineSchiene = 24,
+    ST_KeinPlatz = 25,
+    ST_ZuLang = 26,
+    ST_KeineSchiene = 27,
+    ST_KeineWand = 28,
+};
+// One row in the program's language.
+std::string SchiebetuerenText(TSchiebetuerenText row);
+
 // The answer of one measuring ray: what it hit first (an element, or a wall with the element empty).
 struct TAssistentTreffer {
     bool hit = false;
