@@ -67,7 +67,7 @@ std::int64_t Tesk3Breite(const TTesk3DataEntry& t, std::uint8_t artikelname) {
         case 22:
             return 440;
         case 27:
-            return IsOneOf(series, {13, 14, 15, 17, 58, 59}) ? breite : breite * 10;
+            return Tesk3SchrankBreite(t);
         default:
             return breite != 0 ? breite : std::int64_t{t.BreiteN()} * 10;
     }
@@ -81,6 +81,12 @@ std::uint8_t Tesk3TuerenAnzahl(const TTesk3DataEntry& t) {
 }
 
 }  // namespace
+
+std::int64_t Tesk3SchrankBreite(const TTesk3DataEntry& tesk3) {
+    const std::int64_t breite = tesk3.Breite();
+    if (breite == 0) return std::int64_t{tesk3.BreiteN()} * 10;
+    return IsOneOf(tesk3.Modellreihe(), {13, 14, 15, 17, 58, 59}) ? breite : breite * 10;
+}
 
 // ---- Special-manufacture options ------------------------------------------------------------------
 

@@ -35,6 +35,11 @@ std::string GetPictureFilename(const TDataElementArrayEntry& row);
 // clear the row first. A width, height or depth beyond the 16-bit field is held at its limit and
 // logged once per field (a damaged row must not stop what is being drawn or listed).
 void Tesk3EntryToDataElementEntry(TDataElementArrayEntry& general, const TTesk3DataEntry& tesk3);
+// The width in mm that the conversion gives a Tesk3 wardrobe row (Tesk3 types 1 and 56, general type
+// 27): +121 as it stands for series 13, 14, 15, 17, 58 and 59, +121 x 10 for the others, whose rows
+// hold it in cm; BreiteN x 10 when +121 is 0, as for every Tesk3 row. The plan symbol of a wardrobe
+// that the general builders build reads the same width, so that symbol and body agree.
+std::int64_t Tesk3SchrankBreite(const TTesk3DataEntry& tesk3);
 
 // ---- Palvo accessories (block 6) --------------------------------------------------------------------
 

@@ -4,7 +4,9 @@
 #include "base/checked.h"
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
+#include "catalogue/catalogue_services.h"
 #include "catalogue/dimension_tables.h"
+#include "output/symbols/tesk3/tesk3_symbol_tables.h"
 #include "storage/options.h"
 
 namespace kv::symbols::tesk3 {
@@ -18,6 +20,11 @@ std::int32_t GD(std::int32_t code, std::int32_t part) {
 }
 
 std::int32_t WidthValue(const TTesk3DataEntry& row) {
+    // The wardrobes of series 7 and 64 are built by the general builders: their symbol takes the width
+    // the conversion gives their body.
+    const std::uint8_t typ = row.Artikelname();
+    if (IsMirekZenta6(row.Modellreihe()) && (typ == 1 || typ == 56))
+        return CheckedNarrow<std::int16_t>(Tesk3SchrankBreite(row));
     if (row.Breite() != 0) return row.Breite();
     return CheckedNarrow<std::int16_t>(CheckedMul<std::int32_t>(row.BreiteN(), 10));
 }

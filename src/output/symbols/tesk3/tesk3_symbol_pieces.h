@@ -18,8 +18,9 @@ inline constexpr std::int32_t T = 16;
 std::int32_t GW(std::int32_t code, std::int32_t part);
 std::int32_t GD(std::int32_t code, std::int32_t part);
 
-// The width value (+121) and the depth in mm (+125); 0 reads as BreiteN x 10 and TiefeN x 10. A result
-// outside the 16-bit range raises ERangeError.
+// The width value (+121) and the depth in mm (+125); 0 reads as BreiteN x 10 and TiefeN x 10. The
+// wardrobes of series 7 and 64 read the width of their body (Tesk3SchrankBreite). A result outside the
+// 16-bit range raises ERangeError.
 std::int32_t WidthValue(const TTesk3DataEntry& row);
 std::int32_t DepthValue(const TTesk3DataEntry& row);
 

@@ -222,16 +222,19 @@ TEST_F(Tesk3SymbolTest, ACarcassHasBackFrontLeftSideAndItsDoorsButNoRightSide) {
 }
 
 TEST_F(Tesk3SymbolTest, CarcassesOfTheSeriesPairAndOfTheirOwnWidthCloseTheirRightSide) {
-    // Series 7: labelled by the width code, its right leaf hinged inside the right side.
-    Mesh2DTesk3Korpus(mesh, Row(kCarcass, {{"Modellreihe", 7}, {"Artikelname", 1}, {"TuerenAnzahl", 3}}), 0,
-                      0);
+    // Series 7: labelled by the width code, its right leaf hinged inside the right side. The pair's
+    // wardrobes hold their width value in cm, as the general builders that build their body read it.
+    Mesh2DTesk3Korpus(
+        mesh, Row(kCarcass, {{"Modellreihe", 7}, {"Artikelname", 1}, {"TuerenAnzahl", 3}, {"Breite", 100}}),
+        0, 0);
     ASSERT_EQ(mesh.QuadCount, 5);
     EXPECT_EQ(QuadBox(mesh.Quads[4]), (Box2D{980, 0, 996, 586}));
     EXPECT_TRUE(HasQuadsAt(mesh, 5, PlacedQuads(DrehG(978), 980, 586)));
     EXPECT_EQ(mesh.Texts[TTTBreite1].Text, "100");
-    // Series 64 hangs that leaf at the outer face.
-    Mesh2DTesk3Korpus(mesh, Row(kCarcass, {{"Modellreihe", 64}, {"Artikelname", 1}, {"TuerenAnzahl", 3}}), 0,
-                      0);
+    // Series 64 hangs that leaf at the outer face; a width value 0 reads the width code.
+    Mesh2DTesk3Korpus(
+        mesh, Row(kCarcass, {{"Modellreihe", 64}, {"Artikelname", 1}, {"TuerenAnzahl", 3}, {"Breite", 0}}), 0,
+        0);
     EXPECT_TRUE(HasQuadsAt(mesh, 5, PlacedQuads(DrehG(978), 996, 586)));
     // Type 8 is as wide as its width value and closed on both sides.
     Mesh2DTesk3Korpus(mesh, Row(kCarcass, {{"Artikelname", 8}, {"Breite", 930}, {"TuerenAnzahl", 0}}), 30, 0);

@@ -1,0 +1,74 @@
+// The Tesk3 wardrobes of the sample catalogue as a placed element builds them, doors shown and closed:
+// each as wide as its nominal width.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "cabinet/schrank_element.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/modellreihe.h"
+#include "mesh/build_context.h"
+#include "meshbuild/element_mesh.h"
+#include "seriesmesh/tesk3/tesk3_mesh.h"
+#include "support/catalogue_fixture.h"
+#include "support/hooks_scope.h"
+#include "support/mesh_kit.h"
+#include "support/plan_file_fixture.h"
+#include "support/texture_fixture.h"
+
+namespace kv {
+namespace {
+
+class Tesk3SampleRows : public ::testing::Test {
+protected:
+    Tesk3SampleRows() {
+        ResetBuildContext();
+        catalogue.Load(test::SampleCatalogueLines());
+        RegisterElementMeshBuilders();
+        RegisterCabinetBodyBuilder();
+    }
+    ~Tesk3SampleRows() override { ResetBuildContext(); }
+
+    // The row built as a placed element builds it: no lamps, cuts or accessories, doors closed.
+    void Build(TMeshData2& into, const TTesk3DataEntry& row, bool doors) {
+        const BuildContextScope scope;
+        CurrentBuild() = {.doorOpening = 0.0f, .doorsShown = doors};
+        TBoundingbox box;
+        BuildTesk3ArticleMesh(into, row, {}, box);
+    }
+    static bool IsWardrobe(const TTesk3DataEntry& row) {
+        return row.Artikelname() == 1 || row.Artikelname() == 56;
+    }
+
+    test::HooksScope hooks;
+    test::TextureTablesScope textures;
+    test::CatalogueScope catalogue;
+    std::unique_ptr<TMeshData2> body = std::make_unique<TMeshData2>();
+    std::unique_ptr<TMeshData2> full = std::make_unique<TMeshData2>();
+};
+
+TEST_F(Tesk3SampleRows, WardrobesAreAsWideAsTheirNominalWidth) {
+    int paar = 0;
+    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
+        const TTesk3DataEntry& row = Tesk3DataArray[i];
+        if (!IsWardrobe(row)) continue;
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        Build(*full, row, true);
+        ASSERT_TRUE(test::MeshAudit(*full));
+        const TBoundingbox box = test::BoxOf(*full);
+        const float nominal = static_cast<float>(row.BreiteN()) * 10.0f;
+        // The wardrobes of series 7 and 64 are built by the general builders at exactly their width;
+        // the Tesk3 builder's leaves may stand out a few millimetres.
+        const bool mirekUlmora = row.Modellreihe() == TMRMirek || row.Modellreihe() == TMRZenta6;
+        paar += mirekUlmora;
+        EXPECT_NEAR(box.minX, 0.0f, mirekUlmora ? 0.01f : 5.0f);
+        EXPECT_NEAR(box.maxX, nominal, mirekUlmora ? 0.01f : 20.0f);
+    }
+    EXPECT_GE(paar, 7) << "the sample's wardrobes of series 7 and 64";
+}
+
+}  // namespace
+}  // namespace kv
