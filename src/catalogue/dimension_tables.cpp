@@ -121,6 +121,11 @@ std::int32_t GetDepthDimension(std::int32_t depthCode, std::int32_t partType) {
     return Times10(depthCode);
 }
 
+bool DepthDimensionKnown(std::int32_t depthCode) {
+    return std::any_of(std::begin(kDepths), std::end(kDepths),
+                       [depthCode](const DepthRow& row) { return row.codes.Has(depthCode); });
+}
+
 std::int32_t GetOverriddenSize(const TTesk3DataEntry& row) {
     return row.TiefeOverride() != 0 ? row.TiefeOverride() : row.TiefeN();
 }

@@ -15,6 +15,8 @@ std::int32_t Tesk3Tiefe(int index);
 std::int32_t GetHeightDimension(std::int32_t heightCode, std::int32_t measure);  // measure 0..12
 std::int32_t GetWidthDimension(std::int32_t widthCode, std::int32_t partType);   // part type 14..20
 std::int32_t GetDepthDimension(std::int32_t depthCode, std::int32_t partType);   // part type 21..37
+// Whether the depth measures hold the depth code (else GetDepthDimension gives ten times the code).
+bool DepthDimensionKnown(std::int32_t depthCode);
 
 // TiefeOverride when not 0, else TiefeN (cm).
 std::int32_t GetOverriddenSize(const TTesk3DataEntry& row);

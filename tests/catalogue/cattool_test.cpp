@@ -33,7 +33,7 @@ const char* const kSource =
     "BreiteN=100 "
     "ZubListe=1\n"
     "general Modellreihe=29 Modellnummer=F1 Artikelnummer=NACHTTISCH Sortfeld=2 Artikelname=4\n"
-    "tesk3 Modellreihe=70 Tesk3Gruppe=1 Artikelname=1 Modellnummer=T5 Artikelnummer=TESK-200\n"
+    "tesk3 Modellreihe=70 Tesk3Gruppe=1 Artikelname=1 Modellnummer=T5 Artikelnummer=TESK-200 TiefeN=60\n"
     "tesk3 Modellreihe=64 Tesk3Gruppe=1 Artikelname=1 Modellnummer=U1 Artikelnummer=ULM-100 ZubListe=1\n"
     "olvena Artikelname=2 Artikelnummer=OLV-1\n"
     "tolva2 Modellreihe=6 Artikelname=3 Artikelnummer=TOL-1\n"
@@ -124,6 +124,31 @@ TEST_F(CattoolTest, CheckReportsDirectoryMismatches) {
     EXPECT_NE(out.find("the planner's loader refuses the file"), std::string::npos) << out;
     // The loader's log line counts the time from the tool's start, not from some earlier moment.
     EXPECT_NE(out.find(" (mSek) : DataMemReadTables: "), std::string::npos) << out;
+}
+
+// A row built from the depth tables needs a depth they hold; the beds and the rows the general builders
+// build take no depth from them. The sample catalogue passes.
+TEST_F(CattoolTest, CheckRefusesTesk3RowsOfADepthTheDepthTablesDoNotHold) {
+    const std::string source = dir.File("tiefen.txt"), mem = dir.File("Data.mem");
+    test::WriteFileText(
+        source,
+        "tesk3 Modellreihe=1 Artikelname=1 Artikelnummer=K54 BreiteN=100 HoeheN=236 TiefeN=54\n"
+        "tesk3 Modellreihe=13 Artikelname=29 Artikelnummer=Z58 BreiteN=2 HoeheN=236 TiefeN=58\n"
+        "tesk3 Modellreihe=1 Artikelname=1 Artikelnummer=K59 BreiteN=100 HoeheN=236 TiefeN=59\n"
+        "tesk3 Modellreihe=70 Artikelname=7 Artikelnummer=T40 BreiteN=50 HoeheN=236 TiefeN=40\n"
+        "tesk3 Modellreihe=1 Artikelname=14 Artikelnummer=B54 BreiteN=180 HoeheN=236 TiefeN=54\n"
+        "tesk3 Modellreihe=64 Artikelname=1 Artikelnummer=U54 BreiteN=100 HoeheN=236 TiefeN=54\n");
+    std::string out;
+    ASSERT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
+    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_NE(out.find("(K54): the depth tables hold no depth 54"), std::string::npos) << out;
+    EXPECT_NE(out.find("(Z58): the depth tables hold no depth 58"), std::string::npos) << out;
+    EXPECT_EQ(CountLines(out, mem + ": tesk3 row "), 2) << out;
+
+    const std::string sample = dir.File("Sample.mem");
+    ASSERT_EQ(RunTool("build '" + std::string(KV_SAMPLE_DIR) + "/catalogue.txt' '" + sample + "'", out), 0)
+        << out;
+    EXPECT_EQ(RunTool("check '" + sample + "'", out), 0) << out;
 }
 
 TEST_F(CattoolTest, FailuresAndUsage) {
@@ -353,7 +378,7 @@ TEST_F(CattoolTest, ElementShowsItsPlanSymbol) {
     EXPECT_NE(out.find("\ntexts 2\n"), std::string::npos) << "numbers are off without --numbers";
     ASSERT_EQ(RunTool("element '" + mem + "' 1 K100 K100-2D-WS", out), 0) << out;
     EXPECT_NE(out.find("\nplan symbol:\nquads 5\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("\ntexts 1\n  Breite1 (498,270) \"1000\"\nrecord: "), std::string::npos) << out;
+    EXPECT_NE(out.find("\ntexts 1\n  Breite1 (498,293) \"1000\"\nrecord: "), std::string::npos) << out;
     EXPECT_EQ(RunTool("element '" + mem + "' 37 D150 D150-3T-WS --svg", out), 2) << out;
 }
 
@@ -378,7 +403,7 @@ TEST_F(CattoolTest, ElementOfASampleTesk3RowShowsTheTesk3Element) {
     ASSERT_EQ(RunTool("element '" + mem + "' 1 K100 K100-2D-WS", out), 0) << out;
     EXPECT_NE(out.find(", class TTesk3Element\nrow "), std::string::npos) << out;
     EXPECT_NE(
-        out.find("sizes: Breite 996, Hoehe 2360, Tiefe1 540 mm; BreiteN 100, HoeheN 236, TiefeN 54 cm\n"),
+        out.find("sizes: Breite 996, Hoehe 2360, Tiefe1 590 mm; BreiteN 100, HoeheN 236, TiefeN 59 cm\n"),
         std::string::npos)
         << out;
     EXPECT_NE(out.find("next element at: x 996, y 0, z 0, gier 0, nick 0, roll 0\n"), std::string::npos)

@@ -321,7 +321,7 @@ TEST_F(MeshtoolTest, ATesk3ArticleBuildsThroughItsFamilysDispatcher) {
     ASSERT_EQ(Run("--article K100-2D-WS", out, err), 0) << err;
     ASSERT_EQ(Run("--article K100-2D-WS --doors 0", hidden, err), 0) << err;
     // The carcass is 996 wide and 2352 high; the right leaf's hinge stands 5 beyond the side.
-    EXPECT_NE(hidden.find("box -0.0001 996 0 2352 0 540"), std::string::npos) << hidden.substr(0, 200);
+    EXPECT_NE(hidden.find("box -0.0001 996 0 2352 0 586"), std::string::npos) << hidden.substr(0, 200);
     EXPECT_NE(out.find("box -0.0001 1001 0 2352"), std::string::npos) << out.substr(0, 200);
     ASSERT_EQ(Run("--article K100-2D-WS --open 60", open, err), 0) << err;
     EXPECT_NE(Lines(open).at(2), Lines(out).at(2));

@@ -1,5 +1,5 @@
 // The Tesk3 wardrobes of the sample catalogue as a placed element builds them, doors shown and closed:
-// each as wide as its nominal width.
+// each as wide as its nominal width, and no shelf standing in front of its closed leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "cabinet/schrank_element.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/dimension_tables.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/build_context.h"
 #include "meshbuild/element_mesh.h"
@@ -68,6 +69,39 @@ TEST_F(Tesk3SampleRows, WardrobesAreAsWideAsTheirNominalWidth) {
         EXPECT_NEAR(box.maxX, nominal, mirekUlmora ? 0.01f : 20.0f);
     }
     EXPECT_GE(paar, 7) << "the sample's wardrobes of series 7 and 64";
+}
+
+// The leaves are what the build with doors adds to the build without. Inside the carcass (between the
+// bottom and the top board, over the leaves' width and from their lower edge up) nothing of the body may
+// reach past the leaves' back face.
+TEST_F(Tesk3SampleRows, NoShelfStandsInFrontOfTheClosedLeaves) {
+    int checked = 0;
+    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
+        const TTesk3DataEntry& row = Tesk3DataArray[i];
+        if (!IsWardrobe(row)) continue;
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        Build(*body, row, false);
+        Build(*full, row, true);
+        if (full->polygonCount <= body->polygonCount) continue;  // a wardrobe without leaves
+        float links = 1e9f, rechts = -1e9f, unten = 1e9f, hinten = 1e9f;
+        for (std::int32_t p = body->polygonCount + 1; p <= full->polygonCount; ++p)
+            for (int k = 1; k <= 4; ++k) {
+                const TMeshVertex& c = full->vertices[full->polygons[p].corners[k]];
+                links = std::min(links, c.x);
+                rechts = std::max(rechts, c.x);
+                unten = std::min(unten, c.y);
+                hinten = std::min(hinten, c.z);
+            }
+        const float oben = static_cast<float>(GetHeightDimension(row.HoeheN(), 0) - 22);
+        unten = std::max(unten, 74.0f);
+        ++checked;
+        for (std::int32_t v = 1; v <= body->vertexCount; ++v) {
+            const TMeshVertex& c = body->vertices[v];
+            if (c.x <= links || c.x >= rechts || c.y <= unten || c.y >= oben) continue;
+            ASSERT_LE(c.z, hinten + 0.01f) << "a body vertex at x " << c.x << ", y " << c.y;
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/data_mem.h"
 #include "catalogue/data_mem_writer.h"
+#include "catalogue/dimension_tables.h"
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
 #include "cattool_shared.h"
@@ -44,6 +45,7 @@
 #include "meshbuild/element_mesh.h"
 #include "output/symbols/article_symbols.h"
 #include "panel_command.h"
+#include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "storage/options.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
@@ -59,7 +61,8 @@ int Usage() {
     std::cerr
         << "usage: cattool build SOURCE OUT.mem   parse the source, sort, derive blocks 9 to 11, write\n"
            "       cattool dump FILE.mem           load the file and show its rows and derived sets\n"
-           "       cattool check FILE.mem          report unsorted tables and directory faults\n"
+           "       cattool check FILE.mem          report unsorted tables, directory faults and Tesk3\n"
+           "                                       rows of a depth the depth tables do not hold\n"
            "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER [KENNUNG] [--numbers]\n"
            "                       [--svg OUT]    the element the planner makes of that row (KENNUNG: the\n"
            "                                       third key of Tesk3 rows): its class, sizes, mesh box,\n"
@@ -362,6 +365,17 @@ void CheckLists(const char* name, const Table& table, std::vector<std::string>& 
     }
 }
 
+// A Tesk3 row whose builder takes its measures from the depth tables needs a depth they hold: any other
+// builds every part ten times the code deep, and the shelves stand in the closed leaves.
+void CheckTesk3Tiefen(std::vector<std::string>& faults) {
+    for (std::int32_t i = 1; i <= kv::Tesk3DataArray.Count(); ++i) {
+        const kv::TTesk3DataEntry& row = kv::Tesk3DataArray[i];
+        if (!kv::Tesk3TiefeAusTabelle(row) || kv::DepthDimensionKnown(row.TiefeN())) continue;
+        faults.push_back("tesk3 row " + std::to_string(i) + " (" + std::string(row.Artikelnummer()) +
+                         "): the depth tables hold no depth " + std::to_string(row.TiefeN()));
+    }
+}
+
 void CheckLoaded(std::vector<std::string>& faults) {
     CheckOrder(
         "tesk3", kv::Tesk3DataArray,
@@ -382,6 +396,7 @@ void CheckLoaded(std::vector<std::string>& faults) {
         faults);
     CheckLists("tesk3", kv::Tesk3DataArray, faults);
     CheckLists("general", kv::DataElementArray, faults);
+    CheckTesk3Tiefen(faults);
     for (int s = 0; s < kv::kSeriesCount; ++s) {
         const std::int32_t row = kv::SerienStartartikel.Startartikel(s);
         if (row != 0 && !kv::DataElementArray.HasRow(row))

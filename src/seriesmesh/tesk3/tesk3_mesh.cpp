@@ -133,6 +133,21 @@ bool Tesk3GehtAnElementMesh(const TTesk3DataEntry& row) {
            (kUebergabeReihen.Contains(row.Modellreihe()) && kUebergabeTypenDerReihen.Contains(typ));
 }
 
+bool Tesk3TiefeAusTabelle(const TTesk3DataEntry& row) {
+    if (Tesk3GehtAnElementMesh(row)) return false;
+    switch (kTypTafel[row.Artikelname()].bauer) {
+        case TTesk3Bauer::Keiner:
+        case TTesk3Bauer::Bett:
+        case TTesk3Bauer::Kofferfach:
+        case TTesk3Bauer::Ausgleichsblende:
+        case TTesk3Bauer::Distanzleiste:
+        case TTesk3Bauer::Platzhalter:
+            return false;
+        default:
+            return true;
+    }
+}
+
 bool Tesk3ZubehoerUeberStammzeile(std::uint8_t series) {
     return kZubehoerUeberStammzeile.Contains(series);
 }

@@ -31,6 +31,12 @@ using Tesk3BuildContextScope = BuildContextScope;
 // types 1, 2, 4, 8, 47, 48, 56 and 63 to 68).
 bool Tesk3GehtAnElementMesh(const TTesk3DataEntry& row);
 
+// Whether the row's builder takes its measures from the depth tables by the row's depth (+100): every type
+// the dispatcher builds itself but the beds, the luggage compartment, the adjustment shield, the spacer
+// bar and the placeholder. A depth the tables do not hold gives ten times the code for every part, so
+// that shelves reach through the closed leaves.
+bool Tesk3TiefeAusTabelle(const TTesk3DataEntry& row);
+
 // Whether the accessory entries of the series are master rows (+128 naming their Tesk3 row): series 13 to
 // 15, 17, 20, 47 to 53, 58, 59, 62 and 70.
 bool Tesk3ZubehoerUeberStammzeile(std::uint8_t series);

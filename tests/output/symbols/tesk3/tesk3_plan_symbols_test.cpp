@@ -37,12 +37,12 @@ TEST(Tesk3PlanSymbols, TheBedroomWardrobesShowLeavesAndLabelsAndTheEndPanelsOneB
         const char* label;
     };
     const Case cases[] = {
-        {1, 1, "Tesk3Classic", 5, "Breite1 (498,270) \"1000\""},   // two leaves, labelled by the width value
-        {1, 2, "Tesk3Classic", 4, "Breite1 (248.5,270) \"500\""},  // one leaf
+        {1, 1, "Tesk3Classic", 5, "Breite1 (498,293) \"1000\""},   // two leaves, labelled by the width value
+        {1, 2, "Tesk3Classic", 4, "Breite1 (248.5,293) \"500\""},  // one leaf
         {1, 3, "Tesk3Classic", 1, nullptr},                        // end panels: one board, no label
         {1, 5, "Tesk3Classic", 1, nullptr},
         {2, 1, "Mirek", 6, "Breite1 (498,293) \"100\""},  // both sides, labelled by the width code
-        {3, 1, "Zenta 1", 5, "Breite1 (498,290) \"1000\""},
+        {3, 1, "Zenta 1", 5, "Breite1 (498,293) \"1000\""},
     };
     std::size_t quads = 0;
     for (const Case& c : cases) {
