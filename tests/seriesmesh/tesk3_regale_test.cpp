@@ -227,7 +227,7 @@ TEST_F(Tesk3Regale, TheFunctionShelfIs910WideOnItsPostsAndType11CarriesAMirror) 
 
 TEST_F(Tesk3Regale, TheFunctionUnitsBoardsStayUnderItsTop) {
     CurrentBuild().doorsShown = false;
-    // A drawer block under a 2352-high body: the board the raster puts at 2752 is left out.
+    // A drawer block under a 2352-high body: nothing stands above the top.
     const TTesk3DataEntry row =
         Row({{"Artikelname", 24}, {"BreiteN", 100}, {"HoeheN", 236}, {"TiefeN", 60}, {"Schubkasten", 3}});
     BuildTesk3Funktionselement(*mesh, row, nullptr, box);
@@ -251,6 +251,38 @@ TEST_F(Tesk3Regale, TheFunctionUnitsBoardsStayUnderItsTop) {
     CurrentBuild().doorsShown = true;
     BuildTesk3Funktionselement(*mesh, Row({{"Artikelname", 25}, {"TiefeN", 60}}), nullptr, box);
     EXPECT_GT(mesh->polygonCount, typ24 + 4 * 6);
+}
+
+// With a drawer block, the glass pair 968 high on the block's board and the board above it stand as a
+// group: under a top high enough both, under a lower top neither. The pair at 1614 stands either way.
+TEST_F(Tesk3Regale, TheFunctionUnitsUpperGroupStandsWholeOrNotAtAll) {
+    CurrentBuild().doorsShown = true;
+    const auto leaves = [&](std::int16_t hoeheN, std::uint8_t schubkasten) {
+        const TTesk3DataEntry row = Row({{"Artikelname", 25},
+                                         {"BreiteN", 100},
+                                         {"HoeheN", hoeheN},
+                                         {"TiefeN", 60},
+                                         {"Griff", 9},
+                                         {"Schubkasten", schubkasten}});
+        CurrentBuild().doorsShown = false;
+        BuildTesk3Funktionselement(*mesh, row, nullptr, box);
+        const int ohne = mesh->polygonCount;
+        CurrentBuild().doorsShown = true;
+        BuildTesk3Funktionselement(*mesh, row, nullptr, box);
+        EXPECT_TRUE(test::MeshAudit(*mesh));
+        return mesh->polygonCount - ohne;
+    };
+    const auto bretter = [&](float y) {
+        int n = 0;
+        for (std::int32_t p = 1; p <= mesh->polygonCount; ++p)
+            n += mesh->polygons[p].ny > 0.99f && mesh->vertices[mesh->polygons[p].corners[1]].y == y;
+        return n;
+    };
+    const int zweiPaare = leaves(236, 0);
+    EXPECT_EQ(leaves(236, 3) * 2, zweiPaare) << "a 2352 top: the upper pair only";
+    EXPECT_EQ(bretter(2752.0f + 22.0f), 0);
+    EXPECT_EQ(leaves(280, 3), zweiPaare) << "a 2800 top: both pairs";
+    EXPECT_EQ(bretter(2752.0f + 22.0f), 1);
 }
 
 TEST_F(Tesk3Regale, TheTurnedEndShelfIsThePlainOneTurnedAbout) {

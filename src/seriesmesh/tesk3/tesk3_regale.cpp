@@ -313,9 +313,14 @@ void BuildTesk3FunktionsRegal(TMeshData2& mesh, const TTesk3DataEntry& row, cons
 
 namespace {
 
-// The function unit's boards above its drawer block: two full-depth boards and one shelf-deep board.
-constexpr std::int32_t kBlockBretter[] = {1784, 2752};
+// The function unit's pieces above its drawer block: a full-depth board on the block and a shelf-deep
+// board above it; the upper group, a pair of glass leaves 968 high standing on the block's board under a
+// second full-depth board. That group fits only under a top above 2774: lower bodies leave it out whole,
+// board and leaves, rather than let it stand above the top.
+constexpr std::int32_t kBlockBrett = 1784;
 constexpr std::int32_t kBlockBoden = 1934;
+constexpr std::int32_t kBlockFluegel = 968;
+constexpr std::int32_t kBlockOberbrett = kBlockBrett + kBlockFluegel;
 // Its work compartment without a drawer block: the grey aluminium frame, its pull-out boards 600 apart.
 constexpr std::int32_t kArbeitUnten = 674;
 constexpr std::int32_t kArbeitOben = 1564;
@@ -352,15 +357,18 @@ void BuildTesk3Funktionselement(TMeshData2& mesh, const TTesk3DataEntry& row, co
     MeshAppend(mesh, teil);
     Tesk3Kranz(mesh, row, innen, d27, H);
     const bool block = row.Schubkasten() != 0;
+    const bool oberGruppe = block && kBlockOberbrett + 22 <= H - 22;
     const TextureId alu = ColourTexture(3);
     if (block) {
         Schubkaesten(mesh, row, W, Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 20), 3,
                      Tesk3Farbe(row, 10), kP);
         // Boards that would stand above the top board are left out.
-        for (const std::int32_t y : kBlockBretter)
-            if (y + 22 <= H - 22) AppendBox(mesh, innen, d27 - 20, 22, Tesk3Farbe(row, 9), Place(16, y, 4));
-        if (kBlockBoden + 22 <= H - 22)
-            AppendBox(mesh, innen, d30 - 20, 22, Tesk3Farbe(row, 9), Place(16, kBlockBoden, 4));
+        for (const std::int32_t y : {kBlockBrett, kBlockBoden})
+            if (y + 22 <= H - 22)
+                AppendBox(mesh, innen, (y == kBlockBoden ? d30 : d27) - 20, 22, Tesk3Farbe(row, 9),
+                          Place(16, y, 4));
+        if (oberGruppe)
+            AppendBox(mesh, innen, d27 - 20, 22, Tesk3Farbe(row, 9), Place(16, kBlockOberbrett, 4));
     } else {
         MakeTesk3Rueckwand(teil, Sum(std::int64_t{W} - 44), 940, 0, 3);
         MeshSetPolygonGrey(teil, 1, 230);
@@ -401,7 +409,7 @@ void BuildTesk3Funktionselement(TMeshData2& mesh, const TTesk3DataEntry& row, co
                     teil, Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16),
                     Sum(std::int64_t{GetDepthDimension(z.TiefeN(), 30)} - 4), hoehe, Tesk3Farbcode(row, 10),
                     Tesk3SchubkastenFrontTextur(z.Farbe(), z.Farbe2(), z.Beschreibung(), z.BreiteN()));
-                Tesk3Anhaengen(mesh, teil, 16, block ? kBlockBretter[0] : kP, 4);
+                Tesk3Anhaengen(mesh, teil, 16, block ? kBlockBrett : kP, 4);
             }
         }
         bool fachboden = false;
@@ -431,9 +439,9 @@ void BuildTesk3Funktionselement(TMeshData2& mesh, const TTesk3DataEntry& row, co
             p.stripLeaf = true;
             Fluegelpaar(mesh, p, 19, Sum(std::int64_t{W} - 3), y, z);
         };
-        if (block)
-            paar(968, kBlockBretter[0], 300);
-        else
+        if (oberGruppe)
+            paar(kBlockFluegel, kBlockBrett, 300);
+        else if (!block)
             paar(600, kP, 300);
         paar(Sum(std::int64_t{H} - 1636), kOberfach, 70);
     }
