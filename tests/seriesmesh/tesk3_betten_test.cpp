@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <tuple>
 #include <utility>
@@ -96,8 +97,8 @@ TEST_F(Tesk3Betten, TheFrameStandsAtItsTypesLift) {
         EXPECT_FLOAT_EQ(matratze.minZ, 16.0f);
         EXPECT_FLOAT_EQ(matratze.maxZ, 2000.0f + (typ <= 15 ? 69.0f : 56.0f));
         // The frame spans the bed's width plus 84 from x 0; only types 14 and 15 show colour 13 outside.
-        EXPECT_FLOAT_EQ(box.minX, typ <= 15 ? -10.0f : 0.0f) << "the round feet stand out at the corners";
-        EXPECT_FLOAT_EQ(box.maxX, typ <= 15 ? 1894.0f : 1884.0f);
+        EXPECT_FLOAT_EQ(box.minX, typ <= 15 ? -10.0f : 0.0f) << "the round foot stands out at the left";
+        EXPECT_FLOAT_EQ(box.maxX, 1884.0f);
         const TBoundingbox aussen = BoxOfTexture(Tesk3Farbe(row, 13));
         EXPECT_EQ(aussen.maxX > 0.0f, typ <= 15);
     }
@@ -112,6 +113,40 @@ TEST_F(Tesk3Betten, TheLyingLengthSetsTheFootEnd) {
         EXPECT_TRUE(test::NearBox(box, BoxOf(*mesh), 0.01f)) << "the box is the whole bed's";
         EXPECT_NEAR(BoxOfTexture(ColourTexture(2)).maxY, 74.0f + 200.0f + 357.0f, 0.01f)
             << "the cushions, bowed 7 at the top, stand on the plate";
+    }
+}
+
+// The feet at the foot end (bed width 1800, frame 1884): types 14 and 15 stand on two square posts, the
+// second moved by the width less 116, and one round foot at x 40; the other beds on two corner posts, the
+// second 300 lower than the first under the cross board, or both A + 150 high without it (+112 = 23).
+TEST_F(Tesk3Betten, TheFeetStandWhereTheirNumbersPutThem) {
+    // The square posts by their left x, each with the height of its top: their 50 x 50 end faces.
+    const auto pfosten = [&](TextureId tex) {
+        std::map<float, float> oben;
+        for (const TBoundingbox& f : Faces([&](int p, const TBoundingbox&b) {
+                 return mesh->polygons[p].texture == tex && b.minY == b.maxY && b.maxX - b.minX == 50.0f &&
+                        b.maxZ - b.minZ == 50.0f;
+             }))
+            oben[f.minX] = std::max(oben[f.minX], f.maxY);
+        return oben;
+    };
+    for (const int typ : {14, 15}) {
+        SCOPED_TRACE(typ);
+        Build(Bett({{"Artikelname", typ}}));
+        const float A = static_cast<float>(Tesk3BettAufbauHoehe(static_cast<std::uint8_t>(typ)));
+        EXPECT_EQ(pfosten(ColourTexture(3)),
+                  (std::map<float, float>{{100.0f, A + 20.0f}, {100.0f + 1800.0f - 116.0f, A + 20.0f}}));
+        // One round foot, 50 round x 40: nothing in its texture beyond the second post.
+        const TBoundingbox alu = BoxOfTexture(ColourTexture(3));
+        EXPECT_FLOAT_EQ(alu.minX, -10.0f);
+        EXPECT_FLOAT_EQ(alu.maxX, 1834.0f);
+    }
+    for (const auto& [griff, rechts] : {std::pair{0, 74.0f}, std::pair{23, 74.0f + 150.0f}}) {
+        SCOPED_TRACE(griff);
+        const TTesk3DataEntry row = Bett({{"Beschreibung", griff}});
+        Build(row);
+        const float links = griff == 23 ? 74.0f + 150.0f : 74.0f + 300.0f;
+        EXPECT_EQ(pfosten(Tesk3Farbe(row, 1)), (std::map<float, float>{{0.0f, links}, {1834.0f, rechts}}));
     }
 }
 
@@ -189,14 +224,14 @@ TEST_F(Tesk3Betten, TheBridgeHangsItsClearHeightBelowTheTop) {
         }));
         // Bottom board underside and top face, top board underside and top face.
         EXPECT_EQ(boeden, (std::vector<float>{H0 - X - 44, H0 - X - 22, H0 - 22, H0}));
-        // The cover behind the bed reaches the bottom board's underside from y 400.
+        // The cover behind the bed: from y 400, H(0) - X - 430 high.
         const auto blende =
             Faces([&](int, const TBoundingbox& f) { return f.minZ == 84.0f && f.maxZ == 100.0f; });
         ASSERT_FALSE(blende.empty());
         TBoundingbox bl = blende.front();
         for (const TBoundingbox& f : blende) BoundingboxUnion(bl, f);
         EXPECT_FLOAT_EQ(bl.minY, 400.0f);
-        EXPECT_FLOAT_EQ(bl.maxY, H0 - X - 44);
+        EXPECT_FLOAT_EQ(bl.maxY, 400.0f + H0 - X - 430);
 
         // The leaves fill the clear height from the bottom board.
         CurrentBuild().doorsShown = true;

@@ -45,9 +45,13 @@ constexpr std::int32_t kKissenAbstand = 80;
 // - the foot board stands 50 in from either side (between the corner posts), so it is the bed's width
 //   less 16 wide;
 constexpr std::int32_t kFussRand = 50;
-// - types 14 and 15 carry the round foot at both foot corners, the second mirrored about the middle;
-// - the second corner post of the cross board stands as high as the first, so that the board lies on both
-//   (a post 300 lower would leave the board's right end hanging).
+// - types 14 and 15 carry one round foot, at x 40, and two square posts, the second moved by the bed's
+//   width less 116;
+// - the second corner post under the cross board is 300 lower than the first.
+constexpr std::int32_t kRundFussX = 40;
+constexpr std::int32_t kPfostenX = 100;
+constexpr std::int32_t kPfostenVersatz = 116;
+constexpr std::int32_t kEckpfostenTiefer = 300;
 
 struct BettMasse {
     std::int32_t B = 0;       // the bed's width
@@ -77,15 +81,17 @@ void Fuesse(TMeshData2& mesh, const TTesk3DataEntry& row, const BettMasse& m) {
     const TextureId farbe1 = Tesk3Farbe(row, 1);
     const std::int64_t L = m.L, aussen = m.aussen;
     if (typ == 14 || typ == 15) {
-        for (const std::int64_t x : {std::int64_t{100}, aussen - 150})
+        for (const std::int64_t x :
+             {std::int64_t{kPfostenX}, std::int64_t{kPfostenX} + m.B - kPfostenVersatz})
             AppendBox(mesh, 50, 50, Sum(std::int64_t{m.A} + 20), ColourTexture(3),
                       Place(Sum(x), 0, Sum(L - 65)));
         return;
     }
     const bool nurPfosten = row.Beschreibung() == 23;
     const std::int32_t hoch = Sum(std::int64_t{m.A} + (nurPfosten ? 150 : 300));
-    for (const std::int64_t x : {std::int64_t{0}, aussen - 50})
-        AppendBox(mesh, 50, 50, hoch, farbe1, Place(Sum(x), 0, Sum(L + 35)));
+    AppendBox(mesh, 50, 50, hoch, farbe1, Place(0, 0, Sum(L + 35)));
+    AppendBox(mesh, 50, 50, nurPfosten ? hoch : Sum(std::int64_t{hoch} - kEckpfostenTiefer), farbe1,
+              Place(Sum(aussen - 50), 0, Sum(L + 35)));
     if (!nurPfosten) AppendBox(mesh, m.aussen, 50, 16, farbe1, Place(0, hoch, Sum(L + 35)));
 }
 
@@ -128,10 +134,8 @@ void BuildTesk3Bett(TMeshData2& mesh, const TTesk3DataEntry& row, TBoundingbox& 
         const std::int32_t y = typ == 15 ? m.A - 80 : m.A;
         AppendBox(mesh, fussBreite, 16, hoehe, farbe1, Place(kFussRand, y, fussZ));
         ScratchMesh rund;
-        for (const std::int64_t x : {std::int64_t{40}, std::int64_t{m.aussen} - 40}) {
-            MeshMakeCylinder(rund, static_cast<float>(hoehe - 2), 50.0f, SegmentCount{16}, ColourTexture(3));
-            Tesk3Anhaengen(mesh, rund, Sum(x), m.A + 1, Sum(L + 45));
-        }
+        MeshMakeCylinder(rund, static_cast<float>(hoehe - 2), 50.0f, SegmentCount{16}, ColourTexture(3));
+        Tesk3Anhaengen(mesh, rund, kRundFussX, m.A + 1, Sum(L + 45));
     } else if (row.Beschreibung() == 23) {
         AppendBox(mesh, fussBreite, 16, 150, farbe1, Place(kFussRand, m.A, fussZ));
     } else {
@@ -186,11 +190,11 @@ namespace {
 
 // ---- Overbed bridge ---------------------------------------------------------------------------------------
 // The fitted pieces of the bridge:
-// - the cover behind the bed stands from y 400 up to the bottom board's underside (its front at z 100), so
-//   it is H(0) - X - 444 high (H(0) - X - 430 from 400 would pierce the bottom board by 14);
+// - the cover behind the bed stands from y 400 (its front at z 100), H(0) - X - 430 high;
 // - the ledge over the headboard lies at y 720 from the cover's front, 370 deep under type 13, else 178;
 // - the middle divider stands on the bottom board, in front of the back panel.
 constexpr std::int32_t kBlendeUnten = 400;
+constexpr std::int32_t kBlendeAbzug = 430;
 constexpr std::int32_t kBlendeVorn = 100;
 constexpr std::int32_t kAblageY = 720;
 constexpr std::int32_t kAblageTief13 = 370;
@@ -230,7 +234,7 @@ void Bruecke(TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos& lam
     MeshSetPolygonTexture(teil, 2, Tesk3Farbe(row, 6));
     Tesk3Anhaengen(mesh, teil, 16, Sum(unten), 0);
 
-    AppendBox(mesh, innen, 16, Sum(unten - kBlendeUnten), Tesk3Farbe(row, 1),
+    AppendBox(mesh, innen, 16, Sum(H0 - X - kBlendeAbzug), Tesk3Farbe(row, 1),
               Place(16, kBlendeUnten, kBlendeVorn - 16));
     AppendBox(mesh, innen, typ == 13 ? kAblageTief13 : kAblageTief, 22, Tesk3Farbe(row, 1),
               Place(16, kAblageY, kBlendeVorn));
