@@ -104,5 +104,25 @@ TEST_F(Tesk3SampleRows, NoShelfStandsInFrontOfTheClosedLeaves) {
     EXPECT_GT(checked, 20);
 }
 
+// The chests the general builders build for the Tesk3 table show fronts: each builds more than its bare
+// body, the same row without drawers and doors (a drawer and door code the chest layouts do not hold for
+// the series builds that body alone).
+TEST_F(Tesk3SampleRows, ChestsShowTheirFronts) {
+    int chests = 0;
+    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
+        const TTesk3DataEntry& row = Tesk3DataArray[i];
+        if (row.Artikelname() != 53) continue;
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        ++chests;
+        TTesk3DataEntry bare = row;
+        bare.SetSchubkasten(0);
+        bare.SetTuerenAnzahl(0);
+        Build(*body, bare, true);
+        Build(*full, row, true);
+        EXPECT_GT(full->polygonCount, body->polygonCount);
+    }
+    EXPECT_GE(chests, 4);
+}
+
 }  // namespace
 }  // namespace kv
