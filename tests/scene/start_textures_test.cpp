@@ -9,9 +9,14 @@
 #include <utility>
 
 #include "catalogue/catalogue_enums.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/modellreihe.h"
+#include "mesh/builder_lookups.h"
 #include "mesh/texture_tables.h"
 #include "scene/texture_manifest.h"
 #include "scene/texture_table.h"
+#include "support/catalogue_fixture.h"
+#include "support/plan_file_fixture.h"
 #include "support/program_folder_scope.h"
 
 namespace kv {
@@ -113,6 +118,24 @@ TEST_F(StartTexturesTest, OnTheSampleFolderEveryPictureIsReadAndTheSplashStepsFo
         EXPECT_NE(record.origin, TTextureOrigin::Missing) << record.filename;
         EXPECT_GT(record.breite, 0) << record.filename;
     }
+}
+
+// The doors of the sample's Olvast wardrobes find their front picture among those the preloader loads: a
+// front code without one draws them untextured, grey in the room and white in the gallery.
+TEST_F(StartTexturesTest, TheSampleOlvastDoorsFindTheirFrontPictures) {
+    LoadStartTextures([] {});
+    const test::CatalogueScope catalogue(test::SampleCatalogueLines());
+    int doors = 0;
+    for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i) {
+        const TDataElementArrayEntry& row = DataElementArray[i];
+        // A colour with a smooth front picture has its front pictures loaded.
+        if (row.Modellreihe() != TMROlvast || row.TuerenAnzahl() == 0 ||
+            FrontTextureTable[row.Farbe()][FGlatt] == kNoTexture)
+            continue;
+        ++doors;
+        EXPECT_NE(GetFrontTextur(row, 1), kNoTexture) << row.Artikelnummer();
+    }
+    EXPECT_GT(doors, 10);
 }
 
 TEST_F(StartTexturesTest, TheIdsLandWhereTheReadersLook) {
