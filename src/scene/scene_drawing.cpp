@@ -236,6 +236,7 @@ void DarkenShadows() {
     if (SceneStoredGeometry) SceneStore().DrawShadows();
     ShadowVolumesDraw();
     Begin2D();
+    ShadowsOffTheBackground();
     DisableDepthTest(2);
     EnableStencilTest();
     BindTexture(0);
@@ -293,7 +294,7 @@ void DrawScene() {
         if (!Option.SHADOWS) break;
         if (!ShadowPass) {
             ShadowPass = true;
-            ClearStencil(4);
+            ClearStencil(kShadowStencilStart);
             continue;
         }
         DarkenShadows();

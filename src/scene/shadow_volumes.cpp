@@ -135,10 +135,27 @@ void ShadowVolumesDraw() {
     ShadowQuadsClear();
 }
 
+void ShadowsOffTheBackground() {
+    if (!GLState.Loaded) return;
+    ShadowStencilBegin();
+    // A rectangle on the far plane of the 2D projection passes the depth test (less or equal) only where
+    // the depth buffer still holds its cleared far value; there the count goes back to its start.
+    gl.glStencilFunc(GL_ALWAYS, kShadowStencilStart, 255);
+    gl.glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    const auto w = static_cast<float>(GLState.Viewport[2]), h = static_cast<float>(GLState.Viewport[3]);
+    gl.glBegin(GL_TRIANGLE_FAN);
+    gl.glVertex3f(0, 0, -1);
+    gl.glVertex3f(w, 0, -1);
+    gl.glVertex3f(w, h, -1);
+    gl.glVertex3f(0, h, -1);
+    gl.glEnd();
+    ShadowStencilEnd();
+}
+
 void StencilShadowTest() {
     if (!GLState.Loaded) return;
     gl.glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-    gl.glStencilFunc(GL_LESS, 4, 255);
+    gl.glStencilFunc(GL_LESS, kShadowStencilStart, 255);
 }
 
 }  // namespace kv

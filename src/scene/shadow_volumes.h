@@ -14,6 +14,8 @@ namespace kv {
 inline constexpr float kShadowExtrusion = 14250.0f;
 // After a mesh, lists fuller than this are drawn and emptied.
 inline constexpr std::int32_t kShadowListDrawAt = 18980;
+// The stencil count a shadow pass starts from; a pixel counted above it lies in shadow.
+inline constexpr std::int32_t kShadowStencilStart = 4;
 
 // The quad of edge a-b away from LightPosition (A, B, B', A'), and whether it goes to the increment
 // list (else the decrement list) for this eye and the polygon's facing toward the light.
@@ -38,6 +40,10 @@ void ShadowStencilBegin();
 void ShadowStencilEnd();
 // Draws both lists into the stencil buffer (increments first) and empties them.
 void ShadowVolumesDraw();
+// Takes the shadow off every pixel of the 2D projection (Begin2D) that shows the background: the volumes
+// are open at their far end, so a view ray that passes into one over the empty background never comes
+// out and would leave a grey patch outside the room. Only the room and its pieces take shadows.
+void ShadowsOffTheBackground();
 // Stencil test passing only where the stored value is above 4, nothing written.
 void StencilShadowTest();
 

@@ -90,6 +90,34 @@ TEST_F(ScenePixels, AShadowDarkensTheFloorBy20Of255) {
     }
 }
 
+// Seen from far above, where the shadow volumes reach past the walls over the empty background, no
+// pixel outside the room darkens: only the room and its pieces take shadows.
+TEST_F(ScenePixels, NoShadowFallsOutsideTheRoom) {
+    ASSERT_TRUE(context.Ready());
+    plan.Chain(1, 1, TMRTesk3Classic, 2);
+    Box(Ref(1, 1, 1), 1500, 2000);
+    Box(Ref(1, 1, 2), 300, 300);
+    for (const T3DObject& pose : {T3DObject{{2000.0f, 12000.0f, 2250.0f}, 0, 0, -90.0f},
+                                  T3DObject{{2000.0f, 3500.0f, 9000.0f}, 0, 0, -20.0f}}) {
+        CameraPose = pose;
+        for (bool stored : {true, false}) {
+            SceneStoredGeometry = stored;
+            Option.SHADOWS = false;
+            const QImage lit = Frame();
+            Option.SHADOWS = true;
+            const QImage shadowed = Frame();
+            // The background keeps the clear colour of the frame without shadows wherever that frame
+            // shows it.
+            const QColor clear = lit.pixelColor(0, 0);
+            int darkened = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    darkened += lit.pixelColor(x, y) == clear && shadowed.pixelColor(x, y) != clear;
+            EXPECT_EQ(darkened, 0) << "stored " << stored << " camera y " << pose.Coord.y;
+        }
+    }
+}
+
 TEST_F(ScenePixels, TheMarkerIsRed) {
     ASSERT_TRUE(context.Ready());
     plan.Chain(1, 1, TMRTesk3Classic, 1);
