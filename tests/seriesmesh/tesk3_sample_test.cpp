@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cabinet/schrank_element.h"
 #include "catalogue/catalogue_tables.h"
@@ -40,8 +42,13 @@ protected:
         TBoundingbox box;
         BuildTesk3ArticleMesh(into, row, {}, box);
     }
-    static bool IsWardrobe(const TTesk3DataEntry& row) {
-        return row.Artikelname() == 1 || row.Artikelname() == 56;
+    // The sample's Tesk3 rows of these types.
+    static std::vector<const TTesk3DataEntry*> RowsOfTypes(std::initializer_list<int> types) {
+        std::vector<const TTesk3DataEntry*> rows;
+        for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i)
+            if (std::find(types.begin(), types.end(), Tesk3DataArray[i].Artikelname()) != types.end())
+                rows.push_back(&Tesk3DataArray[i]);
+        return rows;
     }
 
     test::HooksScope hooks;
@@ -53,9 +60,8 @@ protected:
 
 TEST_F(Tesk3SampleRows, WardrobesAreAsWideAsTheirNominalWidth) {
     int paar = 0;
-    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
-        const TTesk3DataEntry& row = Tesk3DataArray[i];
-        if (!IsWardrobe(row)) continue;
+    for (const TTesk3DataEntry* wardrobe : RowsOfTypes({1, 56})) {
+        const TTesk3DataEntry& row = *wardrobe;
         SCOPED_TRACE(std::string(row.Artikelnummer()));
         Build(*full, row, true);
         ASSERT_TRUE(test::MeshAudit(*full));
@@ -76,9 +82,8 @@ TEST_F(Tesk3SampleRows, WardrobesAreAsWideAsTheirNominalWidth) {
 // reach past the leaves' back face.
 TEST_F(Tesk3SampleRows, NoShelfStandsInFrontOfTheClosedLeaves) {
     int checked = 0;
-    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
-        const TTesk3DataEntry& row = Tesk3DataArray[i];
-        if (!IsWardrobe(row)) continue;
+    for (const TTesk3DataEntry* wardrobe : RowsOfTypes({1, 56})) {
+        const TTesk3DataEntry& row = *wardrobe;
         SCOPED_TRACE(std::string(row.Artikelnummer()));
         Build(*body, row, false);
         Build(*full, row, true);
@@ -108,12 +113,10 @@ TEST_F(Tesk3SampleRows, NoShelfStandsInFrontOfTheClosedLeaves) {
 // body, the same row without drawers and doors (a drawer and door code the chest layouts do not hold for
 // the series builds that body alone).
 TEST_F(Tesk3SampleRows, ChestsShowTheirFronts) {
-    int chests = 0;
-    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
-        const TTesk3DataEntry& row = Tesk3DataArray[i];
-        if (row.Artikelname() != 53) continue;
+    const auto chests = RowsOfTypes({53});
+    for (const TTesk3DataEntry* chest : chests) {
+        const TTesk3DataEntry& row = *chest;
         SCOPED_TRACE(std::string(row.Artikelnummer()));
-        ++chests;
         TTesk3DataEntry bare = row;
         bare.SetSchubkasten(0);
         bare.SetTuerenAnzahl(0);
@@ -121,7 +124,7 @@ TEST_F(Tesk3SampleRows, ChestsShowTheirFronts) {
         Build(*full, row, true);
         EXPECT_GT(full->polygonCount, body->polygonCount);
     }
-    EXPECT_GE(chests, 4);
+    EXPECT_GE(chests.size(), 4u);
 }
 
 }  // namespace
