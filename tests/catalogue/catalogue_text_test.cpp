@@ -22,8 +22,8 @@ protected:
 };
 
 TEST_F(CatalogueTextTest, TellingRowsStandAsGivenInEveryLanguage) {
-    const char* row0[] = {"Sockelkürzung",      "Cut base",     "Plintinkorting",
-                          "Réduction du socle", "Skraćivanje postolja", "Lábazatrövidítés"};
+    const char* row0[] = {"Sockelkürzung",        "Cut base",        "Plintinkorting", "Réduction du socle",
+                          "Skraćivanje postolja", "Lábazatrövidítés"};
     const char* row11[] = {"Höhenkürzung Deckel korpusfarben",
                            "Cut height",
                            "Hoogte-inkorting",

@@ -199,7 +199,8 @@ TEST_F(Form2DPTest, CustomerLabelsSpeakTheLanguageOfTheOptions) {
           Fall{TLanguage::English, 2, "Street"}, Fall{TLanguage::English, 6, "Cust.No."},
           Fall{TLanguage::Nederlands, 3, "Plaats/postcode"}, Fall{TLanguage::France, 6, "N° client"},
           Fall{TLanguage::Kroatisch, 0, "Morvel broj mušterije"},
-          Fall{TLanguage::Ungarisch, 5, "Fax /mobiltelefon"}, Fall{TLanguage::Ungarisch, 3, "Irányító szám/Helyiség"}}) {
+          Fall{TLanguage::Ungarisch, 5, "Fax /mobiltelefon"},
+          Fall{TLanguage::Ungarisch, 3, "Irányító szám/Helyiség"}}) {
         Option.LANGUAGE = f.sprache;
         EXPECT_EQ(KundenLabel(f.zeile), f.label);
     }
