@@ -1,6 +1,9 @@
 // The texture id tables and single picture ids of the mesh builders; all start at 0 (no texture).
 #include "mesh/texture_tables.h"
 
+#include "storage/database.h"
+#include "storage/storage_hooks.h"
+
 #include <initializer_list>
 
 namespace kv {
@@ -252,6 +255,35 @@ std::string_view DrawerPictureFamilyName(TDrawerPictureFamily family) {
 
 std::span<const SingleTexture> SingleTextures() {
     return kSingleTextures;
+}
+
+namespace {
+
+// Asks the texture table for a picture of "MATERIAL\" that start-up did not request; a picture already
+// loaded under that name keeps its id, a missing one still gets an id (drawn untextured).
+TextureId OnFirstUse(TextureId& slot, std::string_view fileName) {
+    if (slot == kNoTexture)
+        slot = TextureId(static_cast<std::uint16_t>(
+            StorageHooks().TextureIdByName("MATERIAL\\", fileName, tx_solid, 1, 0)));
+    return slot;
+}
+
+}  // namespace
+
+TextureId SingleOnFirstUse(TextureId& id) {
+    for (const SingleTexture& single : std::span(kSingleTextures).subspan(kStartSingleTextureCount))
+        if (single.id == &id) return OnFirstUse(id, single.fileName);
+    return id;
+}
+
+TextureId DrawerPicture(TDrawerPictureFamily family, int colour) {
+    if (colour < 0 || static_cast<std::size_t>(colour) >= kColourCodeCount) return kNoTexture;
+    TextureId& entry =
+        DrawerPictureTables[static_cast<std::size_t>(family)][static_cast<std::size_t>(colour)];
+    if (entry != kNoTexture || !IsTesk3DrawerFamily(family)) return entry;
+    for (const DrawerPictureFile& file : kTesk3DrawerPictures)
+        if (file.family == family && file.colour == colour) return OnFirstUse(entry, file.fileName);
+    return kNoTexture;
 }
 
 TextureId SingleTextureId(std::string_view fileName) {

@@ -272,6 +272,12 @@ struct SingleTexture {
     TextureId* id;
 };
 std::span<const SingleTexture> SingleTextures();
+// The first kStartSingleTextureCount of them are requested at start-up. The others (the Tolva2 glass,
+// seat and head-panel pictures) are requested by name the first time a builder reads them, through
+// SingleOnFirstUse.
+inline constexpr std::size_t kStartSingleTextureCount = 96;
+// The single id, requested by its file name first when it is still 0 and is one of the later ones.
+TextureId SingleOnFirstUse(TextureId& id);
 // The id of the single picture of that file name (compared exactly); 0 for a name not in the list.
 TextureId SingleTextureId(std::string_view fileName);
 
@@ -311,8 +317,8 @@ inline TextureId FrontEntry(const FrontTextures& table, int front) {
                ? table[static_cast<std::size_t>(front)]
                : kNoTexture;
 }
-inline TextureId DrawerPicture(TDrawerPictureFamily family, int colour) {
-    return ColourEntry(DrawerPictureTables[static_cast<std::size_t>(family)], colour);
-}
+// Entry colour of a family's table. A Tesk3 family's entry that start-up left empty but the one list
+// names is requested by its picture name the first time a builder asks for it.
+TextureId DrawerPicture(TDrawerPictureFamily family, int colour);
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-// The start-up textures as data: the 961 requests of the preloader.
+// The start-up textures as data: the 948 requests of the preloader.
 #include "scene/texture_manifest.h"
 
 #include "mesh/texture_tables.h"
@@ -22,7 +22,7 @@ constexpr bool L = true;
 constexpr bool N = false;
 
 // Columns: block, folder, file, kind, filter, target, row, index (see TTextureTarget).
-constexpr TTextureRequest kVorSchubladen[] = {
+constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     // Block 1: the room, the mirror, the keyed metal and colour pictures, ceilings, markers, wall objects.
     {1, kWall, "Wand.bmp", S, L, T::RoomTextureWall, 0, 0},
     {1, kFloor, "Boden.bmp", S, L, T::RoomTextureFloor, 0, 0},
@@ -811,24 +811,6 @@ constexpr TTextureRequest kVorSchubladen[] = {
     {4, kMaterial, "camel.bmp", S, L, T::Single, 0, 0},
     {4, kMaterial, "charcoal_textil.bmp", S, L, T::Single, 0, 0},
     {4, kMaterial, "silver_textil.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "sitzauflage_top_schwarz.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "sitzauflage_top_beige.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "glasplatte_cremeweiss.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "glasplatte_sahara.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "glas_creme_sk.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "glas_sahara_sk.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT80FA.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT80FD.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT80FK.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT80FH.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT90FA.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT90FD.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT90FK.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT90FH.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT607W_beige.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT607Z_schwarz.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT602Z_sahara.bmp", S, L, T::Single, 0, 0},
-    {4, kMaterial, "KT60F0_weiss.bmp", S, L, T::Single, 0, 0},
     {4, kMaterial, "glas_kristallweiss_sk.bmp", S, L, T::GlassDoorTextures, 0, 0},
     {4, kMaterial, "glas_lightbrown_sk.bmp", S, L, T::GlassDoorTextures, 0, 1},
     {4, kMaterial, "glas_schwarz_sk.bmp", S, L, T::GlassDoorTextures, 0, 2},
@@ -905,10 +887,40 @@ constexpr TTextureRequest kVorSchubladen[] = {
     {4, kMaterial, "weiss.bmp", S, L, T::GlattTextur, 0, 27},
     {4, kMaterial, "weiss_matt.bmp", S, L, T::GlattTextur, 0, 28},
     {4, kMaterial, "Chrom.bmp", S, L, T::GlattTextur, 0, 29},
-};
-
-// The lock, grid and box pictures of the general accessories, after the Tesk3 drawer fronts.
-constexpr TTextureRequest kSchubladenSonstige[] = {
+    {4, kMaterial, "sk1s_tex.bmp", S, L, T::DrawerPictureTables, 0, 26},
+    {4, kMaterial, "sk1s_graustruktur.bmp", S, L, T::Unused, 0, 17},
+    {4, kMaterial, "sk1s_glas_tex.bmp", S, L, T::DrawerPictureTables, 1, 26},
+    {4, kMaterial, "sk1s_glas_graustruktur.bmp", S, L, T::Unused, 1, 17},
+    {4, kMaterial, "sk2s_tex.bmp", S, L, T::DrawerPictureTables, 2, 26},
+    {4, kMaterial, "sk2s_graustruktur.bmp", S, L, T::DrawerPictureTables, 2, 17},
+    {4, kMaterial, "sk2s_alu.bmp", S, L, T::Unused, 2, 3},
+    {4, kMaterial, "sk2s_glas_tex.bmp", S, L, T::DrawerPictureTables, 3, 26},
+    {4, kMaterial, "sk2s_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 3, 17},
+    {4, kMaterial, "sk2s_glas_alu.bmp", S, L, T::Unused, 3, 3},
+    {4, kMaterial, "sk3s_tex.bmp", S, L, T::DrawerPictureTables, 4, 26},
+    {4, kMaterial, "sk3s_graustruktur.bmp", S, L, T::DrawerPictureTables, 4, 17},
+    {4, kMaterial, "sk3s_alu.bmp", S, L, T::Unused, 4, 3},
+    {4, kMaterial, "sk3s_glas_tex.bmp", S, L, T::DrawerPictureTables, 5, 26},
+    {4, kMaterial, "sk3s_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 5, 17},
+    {4, kMaterial, "sk3s_glas_alu.bmp", S, L, T::Unused, 5, 3},
+    {4, kMaterial, "sk1b_tex.bmp", S, L, T::DrawerPictureTables, 6, 26},
+    {4, kMaterial, "sk1b_alu.bmp", S, L, T::Unused, 6, 3},
+    {4, kMaterial, "sk1b_graustruktur.bmp", S, L, T::Unused, 6, 17},
+    {4, kMaterial, "sk1b_glas_tex.bmp", S, L, T::DrawerPictureTables, 7, 26},
+    {4, kMaterial, "sk1b_glas_alu.bmp", S, L, T::Unused, 7, 3},
+    {4, kMaterial, "sk1b_glas_graustruktur.bmp", S, L, T::Unused, 7, 17},
+    {4, kMaterial, "sk2b_tex.bmp", S, L, T::DrawerPictureTables, 8, 26},
+    {4, kMaterial, "sk2b_alu.bmp", S, L, T::Unused, 8, 3},
+    {4, kMaterial, "sk2b_graustruktur.bmp", S, L, T::DrawerPictureTables, 8, 17},
+    {4, kMaterial, "sk2b_glas_tex.bmp", S, L, T::DrawerPictureTables, 9, 26},
+    {4, kMaterial, "sk2b_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 9, 17},
+    {4, kMaterial, "sk2b_glas_alu.bmp", S, L, T::Unused, 9, 3},
+    {4, kMaterial, "sk3b_tex.bmp", S, L, T::DrawerPictureTables, 10, 26},
+    {4, kMaterial, "sk3b_alu.bmp", S, L, T::DrawerPictureTables, 10, 3},
+    {4, kMaterial, "sk3b_graustruktur.bmp", S, L, T::DrawerPictureTables, 10, 17},
+    {4, kMaterial, "sk3b_glas_tex.bmp", S, L, T::DrawerPictureTables, 11, 26},
+    {4, kMaterial, "sk3b_glas_alu.bmp", S, L, T::Unused, 11, 3},
+    {4, kMaterial, "sk3b_glas_graustruktur.bmp", S, L, T::DrawerPictureTables, 11, 17},
     {4, kMaterial, "sk1b_schloss_tex.bmp", S, L, T::DrawerPictureTables, 12, 26},
     {4, kMaterial, "sk1b_schloss_chrom.bmp", S, L, T::DrawerPictureTables, 12, 29},
     {4, kMaterial, "sk1b_schloss_alu.bmp", S, L, T::DrawerPictureTables, 12, 3},
@@ -923,9 +935,9 @@ constexpr TTextureRequest kSchubladenSonstige[] = {
     {4, kMaterial, "sk3b_gitter_tex.bmp", K, L, T::DrawerPictureTables, 16, 26},
     {4, kMaterial, "sk3b_gitter_alu.bmp", K, L, T::DrawerPictureTables, 16, 3},
     {4, kMaterial, "box.bmp", S, L, T::DrawerPictureTables, 17, 26},
-};
-
-constexpr TTextureRequest kNachSchubladen[] = {
+    {4, kMaterial, "sk5s_tex.bmp", S, L, T::DrawerPictureTables, 18, 26},
+    {4, kMaterial, "sk5s_graustruktur.bmp", S, L, T::Unused, 18, 17},
+    {4, kMaterial, "sk5s_alu.bmp", S, L, T::Unused, 18, 3},
     {4, kMaterial, "sk2neben_alpin.bmp", S, L, T::PalvoSk2NebenTextur, 0, 2},
     {4, kMaterial, "sk2neben_graphit.bmp", S, L, T::PalvoSk2NebenTextur, 0, 16},
     {4, kMaterial, "sk2neben_schwarz.bmp", S, L, T::PalvoSk2NebenTextur, 0, 23},
@@ -966,53 +978,36 @@ constexpr TTextureRequest kNachSchubladen[] = {
     {4, kMaterial, "SE_Milchglas_ahorn.bmp", S, L, T::PalvoMilchglasTextur, 0, 16},
     {4, kMaterial, "SE_Milchglas_ahorn.bmp", S, L, T::PalvoMilchglasTextur, 0, 23},
     {4, kMaterial, "SE_Milchglas_ahorn.bmp", S, L, T::PalvoMilchglasTextur, 0, 26},
-};
+}};
 
-// The Tesk3 drawer fronts come from their one list.
-constexpr TTextureRequest Schubladenbild(const DrawerPictureFile& file) {
-    return {4,
-            kMaterial,
-            file.fileName,
-            S,
-            L,
-            T::DrawerPictureTables,
-            static_cast<std::uint8_t>(file.family),
-            file.colour};
+// The Tesk3 drawer families hold only the pictures of their one list: a start-up request into such a
+// family names the list's picture for that place, or it keeps its id nowhere (T::Unused). The list's
+// other pictures are requested by the drawer look-up when a builder first asks for them.
+constexpr bool InTesk3DrawerList(const TTextureRequest& request) {
+    for (const DrawerPictureFile& file : kTesk3DrawerPictures)
+        if (static_cast<std::uint8_t>(file.family) == request.row && file.colour == request.index &&
+            file.fileName == request.file)
+            return true;
+    return false;
 }
-
-constexpr std::array<TTextureRequest, kStartTextureRequestCount> Manifest() {
-    std::array<TTextureRequest, kStartTextureRequestCount> all{};
-    std::size_t n = 0;
-    for (const TTextureRequest& request : kVorSchubladen) all[n++] = request;
-    for (const DrawerPictureFile& file : kTesk3DrawerPictures) all[n++] = Schubladenbild(file);
-    for (const TTextureRequest& request : kSchubladenSonstige) all[n++] = request;
-    for (const TTextureRequest& request : kNachSchubladen) all[n++] = request;
-    return all;
-}
-static_assert(std::size(kVorSchubladen) + std::size(kTesk3DrawerPictures) + std::size(kSchubladenSonstige) +
-                  std::size(kNachSchubladen) ==
-              kStartTextureRequestCount);
-constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest = Manifest();
-// The general accessories' families keep their own pictures; the Tesk3 families take only the list's.
-constexpr bool SchubladenAusDerListe() {
-    for (const TTextureRequest& request : kVorSchubladen)
-        if (request.target == T::DrawerPictureTables) return false;
-    for (const TTextureRequest& request : kSchubladenSonstige)
-        if (IsTesk3DrawerFamily(static_cast<TDrawerPictureFamily>(request.row))) return false;
-    for (const TTextureRequest& request : kNachSchubladen)
-        if (request.target == T::DrawerPictureTables) return false;
+constexpr bool Tesk3DrawersFromTheList() {
+    for (const TTextureRequest& request : kManifest)
+        if (request.target == T::DrawerPictureTables &&
+            IsTesk3DrawerFamily(static_cast<TDrawerPictureFamily>(request.row)) &&
+            !InTesk3DrawerList(request))
+            return false;
     return true;
 }
-static_assert(SchubladenAusDerListe());
+static_assert(Tesk3DrawersFromTheList());
 
 constexpr std::size_t RequestsOfBlock(std::uint8_t block) {
     std::size_t n = 0;
     for (const TTextureRequest& request : kManifest) n += request.block == block;
     return n;
 }
-// The splash steps after 17, 10, 675 and 259 requests, and the blocks follow one another.
+// The splash steps after 17, 10, 675 and 246 requests, and the blocks follow one another.
 static_assert(RequestsOfBlock(1) == 17 && RequestsOfBlock(2) == 10 && RequestsOfBlock(3) == 675 &&
-              RequestsOfBlock(4) == 259);
+              RequestsOfBlock(4) == 246);
 constexpr bool BlocksInOrder() {
     for (std::size_t i = 1; i < kManifest.size(); ++i)
         if (kManifest[i].block < kManifest[i - 1].block) return false;
@@ -1051,8 +1046,9 @@ constexpr std::string_view kTargetNames[] = {
     "FrontTextureTableBb",
     "PanelTextureTable",
     "GlassDoorTextures",
+    "Unused",
 };
-static_assert(std::size(kTargetNames) == static_cast<std::size_t>(T::GlassDoorTextures) + 1);
+static_assert(std::size(kTargetNames) == static_cast<std::size_t>(T::Unused) + 1);
 
 }  // namespace
 
@@ -1070,6 +1066,8 @@ std::string TextureTargetText(const TTextureRequest& request) {
         case T::RoomTextureFloor:
         case T::CeilingTexture:
         case T::SlopedCeilingTexture:
+            return name;
+        case T::Unused:
             return name;
         case T::KopfteilDekorTextur:
         case T::DrawerPictureTables:

@@ -45,6 +45,9 @@ enum class TTextureTarget : std::uint8_t {
     FrontTextureTableBb,
     PanelTextureTable,
     GlassDoorTextures,  // index 0..4
+    // Loaded at start-up, but no table keeps the id: no builder reads that picture at that place
+    // (row and index say where the request once pointed).
+    Unused,
 };
 
 // One request of the preloader.
@@ -59,7 +62,7 @@ struct TTextureRequest {
     std::uint16_t index;
 };
 
-inline constexpr std::size_t kStartTextureRequestCount = 961;
+inline constexpr std::size_t kStartTextureRequestCount = 948;
 inline constexpr std::size_t kStartTextureBlockCount = 4;
 
 // The requests in the order the preloader makes them.

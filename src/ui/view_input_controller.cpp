@@ -308,7 +308,11 @@ void ViewInputController::Screenshot() {
     const bool sichtbar = menu->isVisible();
     menu->hide();
     const platform::RgbPicture picture = GrabScenePicture(*mainwin_.View());
-    UiHooks().SaveScreenJpeg(picture, Option.EXPORTPATH + "/screenshot_", picture.width, 1, picture.height);
+    // The picture has the main window's client size: the 3D view at its top left, black beyond it.
+    const qreal ratio = mainwin_.devicePixelRatioF();
+    UiHooks().SaveScreenJpeg(picture, Option.EXPORTPATH + "/screenshot_",
+                             static_cast<std::int32_t>(std::lround(mainwin_.width() * ratio)), 1,
+                             static_cast<std::int32_t>(std::lround(mainwin_.height() * ratio)));
     menu->setVisible(sichtbar);
 }
 

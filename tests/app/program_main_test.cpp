@@ -568,10 +568,13 @@ TEST_F(ProgramTest, TextureNamesNeverCollideWithQtsOwn) {
 TEST_F(ProgramTest, SampleArticlesNameNoMissingPicture) {
     for (const char* file : {"/REPS/Data.mem", "/REPS/TEXTUREN.rep"})
         std::filesystem::copy_file(std::string(KV_SAMPLE_PROGRAM_FOLDER) + file, program + file);
+    // The pictures on disk too: the builders find those that start-up does not load there.
+    std::filesystem::copy(std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/MATERIAL", program + "/MATERIAL",
+                          std::filesystem::copy_options::recursive);
     ProgramHooks hooks;
     hooks.messageBoxes = &boxes;
     hooks.messageLoop = [&] {
-        EXPECT_EQ(TextureCount, 300);
+        EXPECT_EQ(TextureCount, 309) << "the start-up pictures";
         int built = 0;
         std::set<std::string> faults;
         const auto sweep = [&](auto& table) {

@@ -22,10 +22,10 @@ protected:
 };
 
 TEST_F(CatalogueTextTest, TellingRowsStandAsGivenInEveryLanguage) {
-    const char* row0[] = {"Sockelkürzung",      "Plinth reduction",     "Plintinkorting",
-                          "Réduction du socle", "Skraćivanje postolja", "Lábazatrövidítés"};
+    const char* row0[] = {"Sockelkürzung",        "Cut base",        "Plintinkorting", "Réduction du socle",
+                          "Skraćivanje postolja", "Lábazatrövidítés"};
     const char* row11[] = {"Höhenkürzung Deckel korpusfarben",
-                           "Height reduction, top panel in carcass colour",
+                           "Cut height",
                            "Hoogte-inkorting",
                            "Réduction de hauteur",
                            "#####",
@@ -52,7 +52,7 @@ TEST_F(CatalogueTextTest, TablesKeepTheirConventions) {
     EXPECT_EQ(kBeschreibungen.RowCount(), 304);
     EXPECT_EQ(CodeText(kFarbNamen, 65), "") << "a code beyond the table has no text";
     Option.LANGUAGE = TLanguage::English;
-    EXPECT_EQ(CodeText(kSonderZubehoerNamen, 12), "Width reduction, hinged door wardrobe, 1-door");
+    EXPECT_EQ(CodeText(kSonderZubehoerNamen, 12), "Cut width of Turning door cabinet 1 door");
 }
 
 TEST_F(CatalogueTextTest, PalvoDescriptions) {

@@ -164,7 +164,7 @@ TEST_F(SetManagerTest, TheSetLineTakesTheRowsFields) {
     row.SetTiefeN(54);
     catalogue.Publish(std::vector<TSetDataEntry>{row}, test::RowOrder::AsGiven);
     for (const auto& [language, text] : {std::pair{TLanguage::Deutsch, "Set: 3 Fachböden"},
-                                         std::pair{TLanguage::English, "Set: Pack of 3 shelves"}}) {
+                                         std::pair{TLanguage::English, "Set: pack of 3 shelves"}}) {
         Option.LANGUAGE = language;
         list = TArticleList{};
         ArticleListLine(list, ArticleListAdd(list)) = ArticleLine("T", "T-1", 3, 2490, CF_ZubMontiert);

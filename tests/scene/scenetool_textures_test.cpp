@@ -33,8 +33,8 @@ TEST(ScenetoolTest, TexturesOnTheBuildsFolderFindsEveryPicture) {
     std::string out;
     EXPECT_EQ(test::RunCommand(std::string(KV_SCENETOOL_PATH) + " textures 2>/dev/null", out), 0);
     const std::vector<std::string> lines = Lines(out);
-    ASSERT_EQ(lines.size(), 962u);
-    EXPECT_EQ(lines.back(), "961 requests, 300 names, 0 missing, 0 unreadable, 300 textures");
+    ASSERT_EQ(lines.size(), 949u);
+    EXPECT_EQ(lines.back(), "948 requests, 309 names, 0 missing, 0 unreadable, 309 textures");
     EXPECT_EQ(lines.front().rfind("1 MATERIAL\\TEXTUREN\\RAUM\\WAND\\ Wand.bmp solid linear ", 0), 0u)
         << lines.front();
 }
@@ -61,7 +61,7 @@ TEST(ScenetoolTest, TexturesNamesAMissingPictureAndShowsTheReduction) {
               1);
     const std::vector<std::string> lines = Lines(out);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "961 requests, 300 names, 1 missing, 0 unreadable, 300 textures");
+    EXPECT_EQ(lines.back(), "948 requests, 309 names, 1 missing, 0 unreadable, 309 textures");
     EXPECT_NE(LineOf(lines, "decke3.bmp solid linear missing"), "");
     EXPECT_NE(LineOf(lines, "Wand.bmp solid linear disk 4096x128 -> 2048x64"), "");
 }

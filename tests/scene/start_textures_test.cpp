@@ -16,13 +16,14 @@
 #include "scene/texture_manifest.h"
 #include "scene/texture_table.h"
 #include "support/catalogue_fixture.h"
+#include "support/hooks_scope.h"
 #include "support/plan_file_fixture.h"
 #include "support/program_folder_scope.h"
 
 namespace kv {
 namespace {
 
-TEST(TextureManifestTest, FourBlocksOf961RequestsNaming300Pictures) {
+TEST(TextureManifestTest, FourBlocksOf948RequestsNaming309Pictures) {
     std::map<int, int> perBlock;
     std::set<std::string_view> names;
     std::map<std::pair<TTexturestate, bool>, int> perKind;
@@ -31,9 +32,9 @@ TEST(TextureManifestTest, FourBlocksOf961RequestsNaming300Pictures) {
         names.insert(request.file);
         ++perKind[{request.kind, request.bilinear}];
     }
-    EXPECT_EQ(perBlock, (std::map<int, int>{{1, 17}, {2, 10}, {3, 675}, {4, 259}}));
-    EXPECT_EQ(names.size(), 300u);
-    EXPECT_EQ(perKind, (std::map<std::pair<TTexturestate, bool>, int>{{{tx_solid, true}, 908},
+    EXPECT_EQ(perBlock, (std::map<int, int>{{1, 17}, {2, 10}, {3, 675}, {4, 246}}));
+    EXPECT_EQ(names.size(), 309u);
+    EXPECT_EQ(perKind, (std::map<std::pair<TTexturestate, bool>, int>{{{tx_solid, true}, 895},
                                                                       {{tx_colorkeyed, true}, 41},
                                                                       {{tx_colorkeyed, false}, 10},
                                                                       {{tx_solid, false}, 1},
@@ -80,19 +81,23 @@ TEST(TextureManifestTest, HoldsEveryTellingRow) {
     }
 }
 
-TEST(TextureManifestTest, RequestsEverySinglePictureOfTheBuildersOnce) {
+TEST(TextureManifestTest, RequestsTheStartSinglesOnceAndLeavesTheLaterOnesToTheirBuilders) {
     std::multiset<std::string_view> singles;
     for (const TTextureRequest& request : StartTextureManifest())
         if (request.target == TTextureTarget::Single) singles.insert(request.file);
-    for (const SingleTexture& single : SingleTextures())
+    const auto all = SingleTextures();
+    for (const SingleTexture& single : all.first(kStartSingleTextureCount))
         EXPECT_EQ(singles.count(single.fileName), 1u) << single.fileName;
-    EXPECT_EQ(singles.size(), SingleTextures().size());
+    for (const SingleTexture& single : all.subspan(kStartSingleTextureCount))
+        EXPECT_EQ(singles.count(single.fileName), 0u) << single.fileName;
+    EXPECT_EQ(singles.size(), kStartSingleTextureCount);
 }
 
 // The preloader against the folder the build assembles; nothing is uploaded without a GL layer.
 class StartTexturesTest : public ::testing::Test {
 protected:
     StartTexturesTest() {
+        InstallTextureHooks();
         TextureTableClear();
         TextureTablesClear();
         StartTexturesClear();
@@ -104,6 +109,8 @@ protected:
     }
     static const TTextur& Record(TextureId id) { return Textur.at(id.value); }
 
+    // The builders' requests on first use go through the texture table, as in the program.
+    test::HooksScope hooks;
     test::ProgramFolderScope folder{KV_SAMPLE_PROGRAM_FOLDER};
 };
 
@@ -112,7 +119,7 @@ TEST_F(StartTexturesTest, OnTheSampleFolderEveryPictureIsReadAndTheSplashStepsFo
     int steps = 0;
     LoadStartTextures([&] { ++steps; });
     EXPECT_EQ(steps, 4);
-    EXPECT_EQ(TextureCount, 300);
+    EXPECT_EQ(TextureCount, 309);
     for (std::int32_t id = 1; id <= TextureCount; ++id) {
         const TTextur& record = Textur.at(static_cast<std::size_t>(id));
         EXPECT_NE(record.origin, TTextureOrigin::Missing) << record.filename;
@@ -165,6 +172,31 @@ TEST_F(StartTexturesTest, TheIdsLandWhereTheReadersLook) {
     EXPECT_EQ(Record(DrawerPicture(TDrawerPictureFamily::blockH, 9)).filename, "sanremo_sk.bmp");
     EXPECT_EQ(DrawerPicture(TDrawerPictureFamily::blockE, 9), kNoTexture);
     EXPECT_EQ(Record(LichtkegelTexture).TextureState, tx_coloredalpha);
+}
+
+TEST_F(StartTexturesTest, PicturesOfLaterBuildersAreRequestedWhenFirstRead) {
+    LoadStartTextures([] {});
+    const std::int32_t afterStart = TextureCount;
+    // Start-up loads "sk2b_alu.bmp" but keeps it at no place; the first read of its place finds it by name.
+    auto& sk2b = DrawerPictureTables[static_cast<std::size_t>(TDrawerPictureFamily::sk2b)];
+    EXPECT_EQ(sk2b[8], kNoTexture);
+    const TextureId alu = DrawerPicture(TDrawerPictureFamily::sk2b, 8);
+    EXPECT_EQ(Record(alu).filename, "sk2b_alu.bmp");
+    EXPECT_EQ(sk2b[8], alu);
+    EXPECT_EQ(TextureCount, afterStart);
+
+    // No start-up request names the cream glass of the Tolva2 drawer fronts: its first read loads it, and
+    // once start-up has closed the archive it is found on disk.
+    CloseRepFiles();
+    EXPECT_EQ(GlasCremeSkTexture, kNoTexture);
+    const TextureId creme = SingleOnFirstUse(GlasCremeSkTexture);
+    EXPECT_EQ(Record(creme).filename, "glas_creme_sk.bmp");
+    EXPECT_EQ(Record(creme).origin, TTextureOrigin::Disk);
+    EXPECT_EQ(SingleOnFirstUse(GlasCremeSkTexture), creme);
+    EXPECT_EQ(Record(SingleOnFirstUse(GlasplatteSaharaTexture)).origin, TTextureOrigin::Disk);
+    EXPECT_EQ(TextureCount, afterStart + 2);
+    // A start-up single is what start-up stored, whatever its value.
+    EXPECT_EQ(SingleOnFirstUse(ChromTexture), ChromTexture);
 }
 
 }  // namespace

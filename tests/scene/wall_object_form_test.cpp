@@ -224,6 +224,9 @@ TEST(WallObjectTexts, TheMessageAndTheHingeSidesInAllSixLanguages) {
         EXPECT_EQ(kWandobjektTexte.Text(5, static_cast<TLanguage>(l)), message[l]);
         EXPECT_EQ(kWandobjektTexte.Text(15, static_cast<TLanguage>(l)), linksInnen[l]);
     }
+    // The outer hinge sides are "outside" (izvana) in Croatian, as in the side-name table.
+    EXPECT_STREQ(kWandobjektTexte.Text(16, TLanguage::Kroatisch), "lijevo izvana");
+    EXPECT_STREQ(kWandobjektTexte.Text(18, TLanguage::Kroatisch), "desni izvana");
 }
 
 }  // namespace

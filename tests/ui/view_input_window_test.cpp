@@ -21,6 +21,7 @@
 #include "ui/main_window.h"
 #include "ui/model/article_gallery.h"
 #include "ui/model/series_panels.h"
+#include "ui/model/ui_hooks.h"
 #include "ui/model/view_input.h"
 
 namespace kv {
@@ -158,6 +159,37 @@ TEST_F(ViewInputWindowTest, PlaceDragTurnOpenSaveDeleteAndUndo) {
                   EXPECT_NE(EinzigeKette(), nullptr);
                   Click("Button_Redo");
                   EXPECT_EQ(EinzigeKette(), nullptr);
+              }),
+              0);
+}
+
+TEST_F(ViewInputWindowTest, F12WritesThePictureOfTheMainWindowsClient) {
+    EXPECT_EQ(RunPlanner([&] {
+                  struct Aufnahme {
+                      std::int32_t width, height, sceneWidth, sceneHeight;
+                      std::string stem;
+                  };
+                  std::vector<Aufnahme> aufnahmen;
+                  const auto gespeichert = UiHooks().SaveScreenJpeg;
+                  UiHooks().SaveScreenJpeg = [&](const platform::RgbPicture& scene, const std::string& stem,
+                                                 std::int32_t width, std::int32_t start,
+                                                 std::int32_t height) {
+                      EXPECT_EQ(start, 1);
+                      aufnahmen.push_back({width, height, scene.width, scene.height, stem});
+                  };
+                  Mainwin->Frame();
+                  Mainwin->FormKeyDown(Qt::Key_F12, Qt::NoModifier);
+                  UiHooks().SaveScreenJpeg = gespeichert;
+
+                  ASSERT_EQ(aufnahmen.size(), 1u);
+                  const Aufnahme& a = aufnahmen[0];
+                  EXPECT_EQ(a.width, Mainwin->width());
+                  EXPECT_EQ(a.height, Mainwin->height());
+                  // The scene picture is the smaller 3D view; the rest of the client is written black.
+                  EXPECT_EQ(a.sceneWidth, Mainwin->View()->width());
+                  EXPECT_EQ(a.sceneHeight, Mainwin->View()->height());
+                  EXPECT_LT(a.sceneWidth, a.width);
+                  EXPECT_EQ(a.stem, Option.EXPORTPATH + "/screenshot_");
               }),
               0);
 }

@@ -147,15 +147,15 @@ TextureId Tolva2DekorBild(const Tolva2Dekor& dekor, std::uint8_t farbeB) {
         case Q::Farbe:
             break;
         case Q::Einlage:
-            return KopfteilEinlageTextur.at(dekor.index);
+            return SingleOnFirstUse(KopfteilEinlageTextur.at(dekor.index));
         case Q::Flaeche:
-            return KopfteilFlaecheTextur.at(dekor.index);
+            return SingleOnFirstUse(KopfteilFlaecheTextur.at(dekor.index));
         case Q::DekorTabelle:
             return ColourEntry(KopfteilDekorTextur.at(dekor.index), farbeB);
         case Q::Front:
             return FrontTexture(farbeB, dekor.index);
         case Q::GlasCreme:
-            return GlasplatteCremeweissTexture;
+            return SingleOnFirstUse(GlasplatteCremeweissTexture);
         case Q::GlasKristall:
             return GlasauflageKristallweissTexture;
         case Q::GlasSchwarz:
@@ -169,9 +169,9 @@ TextureId Tolva2DekorBild(const Tolva2Dekor& dekor, std::uint8_t farbeB) {
 TextureId Tolva2SitzauflageBild(std::uint8_t zubArt) {
     switch (zubArt) {
         case 167:
-            return SitzauflageSchwarzTexture;
+            return SingleOnFirstUse(SitzauflageSchwarzTexture);
         case 168:
-            return SitzauflageBeigeTexture;
+            return SingleOnFirstUse(SitzauflageBeigeTexture);
         case 169:
             return SitzauflageSaharaTexture;
         default:

@@ -40,10 +40,11 @@ constexpr std::array<Tolva2Art, 256> kArtTafel = ArtTafel();
 
 // ---- Part materials ---------------------------------------------------------------------------------------
 
-// A single picture chosen by a code of the row (style code or kind).
+// A single picture chosen by a code of the row (style code or kind); some of them are requested when a
+// builder first reads them (SingleOnFirstUse).
 struct CodeBild {
     std::uint8_t code;
-    const TextureId* bild;
+    TextureId* bild;
 };
 
 // Part 1: the glass tops by style code.
@@ -78,7 +79,7 @@ constexpr int kWeiss = 27;
 
 // The picture of the code, or null when the table has none.
 template <std::size_t N>
-const TextureId* Bild(const CodeBild (&tafel)[N], int code) {
+TextureId* Bild(const CodeBild (&tafel)[N], int code) {
     for (const CodeBild& zeile : tafel)
         if (zeile.code == code) return zeile.bild;
     return nullptr;
@@ -97,12 +98,12 @@ TextureId Tolva2TeilMaterial(const TTolva2DataEntry& row, int part) {
         case static_cast<int>(T::Innen):
             return ColourTexture(row.Farbe3());
         case static_cast<int>(T::Deckplatte):
-            if (const TextureId* glas = Bild(kDeckplattenGlas, stil)) return *glas;
+            if (TextureId* glas = Bild(kDeckplattenGlas, stil)) return SingleOnFirstUse(*glas);
             return ColourTexture(row.Aussenfarbe());
         case static_cast<int>(T::Korpus):
             return ColourTexture(row.Aussenfarbe());
         case static_cast<int>(T::TuerAussen):
-            if (const TextureId* glas = Bild(kTuerGlas, stil)) return *glas;
+            if (TextureId* glas = Bild(kTuerGlas, stil)) return SingleOnFirstUse(*glas);
             return FrontTexture(row.Farbe(), row.Front());
         case static_cast<int>(T::TuerInnen):
             return ColourTexture(row.Aussenfarbe() == row.Farbe() ? row.Aussenfarbe() : row.Farbe3());
@@ -110,13 +111,13 @@ TextureId Tolva2TeilMaterial(const TTolva2DataEntry& row, int part) {
             return kFarbloseFronten.Contains(row.Front()) ? FrontTexture(0, row.Front())
                                                           : ColourTexture(row.Farbe());
         case static_cast<int>(T::FrontOben):
-            if (const TextureId* glas = Bild(kFrontGlas, stil)) return *glas;
+            if (TextureId* glas = Bild(kFrontGlas, stil)) return SingleOnFirstUse(*glas);
             return Tolva2TeilMaterial(row, T::Front);
         case static_cast<int>(T::Front):
             return kFrontkantenFronten.Contains(row.Front()) ? FrontEntry(FrontTextureTableSk, row.Front())
                                                              : ColourTextureSk(row.Farbe());
         case static_cast<int>(T::Sitzauflage):
-            if (const TextureId* pad = Bild(kSitzauflagen, row.Artikelname())) return *pad;
+            if (TextureId* pad = Bild(kSitzauflagen, row.Artikelname())) return SingleOnFirstUse(*pad);
             return ColourTexture(kWeiss);
         default:
             return part > static_cast<int>(T::Sitzauflage) ? WandTexture : kNoTexture;

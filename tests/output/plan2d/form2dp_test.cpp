@@ -183,7 +183,7 @@ TEST_F(Form2DPTest, TheCustomerBlockWritesOnlyFilledRows) {
     EXPECT_EQ(canvas.Starting("text "),
               (std::vector<std::string>{"text 0 0 \"Morvel customer number:\"", "text 1400 0 \"12345\"",
                                         "text 0 200 \"Name:\"", "text 1400 200 \"Familie Müller\"",
-                                        "text 0 400 \"Order ref.:\"", "text 1400 400 \"K-17\""}));
+                                        "text 0 400 \"Cust.No.:\"", "text 1400 400 \"K-17\""}));
     EXPECT_EQ(cursor.Coord.z, 600.0f);
     PlanTexteReset();
 }
@@ -196,10 +196,11 @@ TEST_F(Form2DPTest, CustomerLabelsSpeakTheLanguageOfTheOptions) {
     };
     for (const Fall& f :
          {Fall{TLanguage::Deutsch, 0, "Morvel KundenNr"}, Fall{TLanguage::Deutsch, 2, "Straße/Postfach"},
-          Fall{TLanguage::English, 2, "Street/P.O. box"}, Fall{TLanguage::English, 6, "Order ref."},
-          Fall{TLanguage::Nederlands, 3, "Plaats/postcode"}, Fall{TLanguage::France, 6, "Réf. commande"},
+          Fall{TLanguage::English, 2, "Street"}, Fall{TLanguage::English, 6, "Cust.No."},
+          Fall{TLanguage::Nederlands, 3, "Plaats/postcode"}, Fall{TLanguage::France, 6, "N° client"},
           Fall{TLanguage::Kroatisch, 0, "Morvel broj mušterije"},
-          Fall{TLanguage::Ungarisch, 5, "Fax/mobiltelefon"}}) {
+          Fall{TLanguage::Ungarisch, 5, "Fax /mobiltelefon"},
+          Fall{TLanguage::Ungarisch, 3, "Irányító szám/Helyiség"}}) {
         Option.LANGUAGE = f.sprache;
         EXPECT_EQ(KundenLabel(f.zeile), f.label);
     }

@@ -19,6 +19,7 @@
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "planning/file/planer_undo.h"
+#include "storage/options.h"
 #include "support/plan_file_fixture.h"
 #include "ui/model/zubehoer_validation.h"
 
@@ -123,6 +124,15 @@ TEST_F(EigenschaftenTest, ResultTextsNoneAllAndNothingChosen) {
     dialog.ListBox1Click(0);
     EXPECT_EQ(dialog.ListBox2Index(), 0) << "the first carcass colour is selected";
     EXPECT_EQ(dialog.LB_Error(), "Diese Änderung ist für alle ausgewählten Elemente durchführbar.");
+}
+
+TEST_F(EigenschaftenTest, EnglishCaptionsAreTheDialogsOwn) {
+    Option.LANGUAGE = TLanguage::English;
+    EXPECT_EQ(EigenschaftenText(TEigenschaftenText::FarbeFront), "Front colour");
+    EXPECT_EQ(EigenschaftenText(TEigenschaftenText::FarbeKorpus), "Colour base");
+    EXPECT_EQ(EigenschaftenText(TEigenschaftenText::RB_Tuerenart), "Doortype");
+    EXPECT_EQ(EigenschaftenText(TEigenschaftenText::RB_Sockel), "Base Type");
+    Option.LANGUAGE = TLanguage::Deutsch;
 }
 
 TEST_F(EigenschaftenTest, ShowingWithMirrorCheckedSwitchesToColours) {

@@ -121,6 +121,11 @@ TEST_F(OptionWinTest, TheMasterCodeRestoresTheDefaultCodeAndUnlocks) {
     EXPECT_EQ(model.code, "qemo7");
 }
 
+TEST_F(OptionWinTest, TheNumbersCheckBoxSaysSketchInEnglish) {
+    Option.LANGUAGE = TLanguage::English;
+    EXPECT_EQ(OptionenText(TOptionenText::ArtikelnummernImGrundriss), "Article numbers in sketch");
+}
+
 TEST(CalcFactorGrid, EachFactorOnceAtThePlaceOfTheFirstSeriesThatAddsIt) {
     const TOption option;
     TAllCalcEntry rows;

@@ -14,6 +14,7 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
+#include "storage/options.h"
 #include "support/assistant_picker.h"
 #include "support/element_classes_scope.h"
 #include "support/palvo_fixture.h"
@@ -86,6 +87,28 @@ protected:
     test::SyntheticRoom raum{5000.0f, 4000.0f};
     std::vector<std::string> fenster;
 };
+
+TEST(SchiebetuerenRegeln, TheEnglishTextsAreTheAssistantsOwn) {
+    Option.LANGUAGE = TLanguage::English;
+    const struct {
+        TSchiebetuerenText row;
+        const char* text;
+    } rows[] = {
+        {ST_Caption, "Sliding Doors Wizard"},
+        {ST_Bitte, "Please enter the special needed dimensions here."},
+        {ST_ErstesLabel, "H1 = Room Height ="},
+        {ST_ErsteSchiene, "Sliding rail single lane"},
+        {ST_Wand, "Distance to the back"},
+        // Only the misspellings are mended.
+        {ST_ZuHoch,
+         "Your room is too high. Sliding doors can only be planned with a maximum room height of 2.60 m."},
+        {ST_KeinPlatz,
+         "An end panel is needed here, but there is no space between the end of the sliding wall and the "
+         "wall."},
+    };
+    for (const auto& r : rows) EXPECT_EQ(SchiebetuerenText(r.row), r.text) << r.row;
+    Option.LANGUAGE = TLanguage::Deutsch;
+}
 
 TEST(SchiebetuerenRegeln, TheRailLiesAlongTheWallByTheTable) {
     const struct {
