@@ -22,13 +22,9 @@ void LogTexture(const std::string& text) {
 
 // One load's buffers, kept from load to load: a fresh allocation for every picture costs more than
 // reading and converting it.
-struct LoadScratch {
-    std::vector<std::uint8_t> file;
-    TPreparedPicture picture;
-};
-LoadScratch& Scratch() {
-    static LoadScratch scratch;
-    return scratch;
+TPreparedPicture& Scratch() {
+    static TPreparedPicture picture;
+    return picture;
 }
 
 // Uploads 16-bit texels first and falls back to 8 bits a channel when the driver refuses them.
@@ -134,11 +130,12 @@ void LoadTexture(std::uint16_t id, const std::string& repository, const std::str
         path = file;
     }
     record.origin = inArchive ? TTextureOrigin::Archive : TTextureOrigin::Disk;
-    LoadScratch& scratch = Scratch();
-    TPreparedPicture& picture = scratch.picture;
+    TPreparedPicture& picture = Scratch();
     std::string fault = "nicht lesbar";
-    if (!ReadPictureFile(repo, path, scratch.file) ||
-        !PrepareTexturePicture(scratch.file, kind, level, picture, fault)) {
+    // The header first: a file that does not hold the picture it names is refused before its pixels,
+    // and of one that holds more only the picture's own bytes are read.
+    TServedPicture pictureFile(repo, path);
+    if (!pictureFile.ok() || !PrepareTexturePicture(pictureFile, kind, level, picture, fault)) {
         LogTexture("Bild nicht lesbar (" + fault + "): " + path);
         return;
     }

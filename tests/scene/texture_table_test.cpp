@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "storage/storage_hooks.h"
 #include "support/bitmap_fixture.h"
@@ -92,13 +93,45 @@ TEST_F(TextureTableTest, AMissingPictureKeepsItsNameAndItsIdWithALogLine) {
     EXPECT_EQ(log.LinesWith("Fehlt.bmp"), 1);
 }
 
-TEST_F(TextureTableTest, AnUnreadablePictureKeepsItsNameButNoTexture) {
-    Picture("MATERIAL/Palette.bmp", test::MakeBitmap(8, 8, nullptr, {.coloursUsed = 4}));
-    const std::int32_t id = TextureIdByName("MATERIAL\\", "Palette.bmp", tx_solid, true, 0);
-    EXPECT_EQ(TextureIdByName("MATERIAL\\", "Palette.bmp", tx_solid, true, 0), id);
-    EXPECT_EQ(Record(id).origin, TTextureOrigin::Disk);
-    EXPECT_EQ(Record(id).breite, 0);
-    EXPECT_EQ(log.LinesWith("MATERIAL\\Palette.bmp"), 1);
+TEST_F(TextureTableTest, AnUnreadablePictureKeepsItsNameButNoTextureAndIsReadNoFurtherThanItsHeader) {
+    std::vector<std::uint8_t> cut = PlainBitmap(256, 256);
+    cut.pop_back();  // the header names one byte more than the file holds
+    const struct {
+        const char* file;
+        std::vector<std::uint8_t> bytes;
+        const char* fault;
+    } cases[] = {
+        {"Palette.bmp", test::MakeBitmap(256, 256, nullptr, {.coloursUsed = 4}), "mit Palette"},
+        {"Kurz.bmp", cut, "Bildpunkte abgeschnitten"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Picture(std::string("MATERIAL/") + c.file, c.bytes);
+        const std::uint64_t before = test::BytesReadSoFar();
+        const std::int32_t id = TextureIdByName("MATERIAL\\", c.file, tx_solid, true, 0);
+        EXPECT_LT(test::BytesReadSoFar() - before, 4096u);
+        EXPECT_EQ(TextureIdByName("MATERIAL\\", c.file, tx_solid, true, 0), id);
+        EXPECT_EQ(Record(id).origin, TTextureOrigin::Disk);
+        EXPECT_EQ(Record(id).breite, 0);
+        EXPECT_EQ(log.LinesWith(std::string("Bild nicht lesbar (") + c.fault + "): MATERIAL\\" + c.file), 1);
+    }
+}
+
+TEST_F(TextureTableTest, APictureWithAHugeTailIsReadOnlyAsFarAsItsPixels) {
+    // 64 x 64 with 256 MiB appended; the file is sparse, so the tail takes no disk space.
+    const std::vector<std::uint8_t> bitmap = PlainBitmap(64, 64);
+    Picture("MATERIAL/Schweif.bmp", bitmap);
+    std::filesystem::resize_file(log.tmp.Path() / "MATERIAL/Schweif.bmp",
+                                 bitmap.size() + (std::uint64_t{256} << 20));
+    std::uint64_t before = test::BytesReadSoFar();
+    const std::int32_t id = TextureIdByName("MATERIAL\\", "Schweif.bmp", tx_solid, true, 0);
+    EXPECT_LT(test::BytesReadSoFar() - before, bitmap.size() + 4096);
+    EXPECT_EQ(Record(id).breite, 64);
+    before = test::BytesReadSoFar();
+    std::vector<std::uint8_t> pixels;
+    ASSERT_TRUE(ReadBitmapPixels({64, 64}, "", "MATERIAL\\Schweif.bmp", pixels));
+    EXPECT_EQ(pixels.size(), 64u * 64u * 3u);
+    EXPECT_LT(test::BytesReadSoFar() - before, bitmap.size() + 4096);
 }
 
 TEST_F(TextureTableTest, AnAlphaMapRequestLoadsSolid) {
