@@ -1,7 +1,7 @@
 // The start-up of the real program on a full-size program folder, from ProgramMain to the first frame
 // of the 3D view: fresh processes alternate the real texture preloader with a stand-in that reads no
 // picture, and the medians show what the pictures cost in time and in peak memory at the drawn view.
-// Beside it: one 512 x 512 picture read, converted and uploaded. Needs a display (run it under xvfb-run).
+// Beside it: single pictures read, converted and uploaded. Needs a display (run it under xvfb-run).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -209,8 +209,13 @@ std::string Spread(const std::vector<double>& values, int decimals) {
     return text;
 }
 
-// One 512 x 512 picture read from disk, converted and uploaded into a real context.
-void BM_LoadOne512Picture(benchmark::State& state) {
+// One picture read from disk, converted and uploaded into a real context: a 512 x 512 one, a
+// 64 x 64 one followed by 3 GiB that are no part of it, and the largest one taken (16384 x 16384).
+// The big files are sparse: their pixels and tails take no disk space. peak_MiB is the largest
+// resident size while the benchmark ran.
+void BM_LoadOnePicture(benchmark::State& state) {
+    const auto side = static_cast<int>(state.range(0));
+    const auto tail = static_cast<std::uint64_t>(state.range(1)) << 20;
     // main's application object lives on; a function-local one would outlive Qt's own statics at exit.
     static kv::platform::QtGLPlatform binding;
     kv::platform::SetGLPlatform(&binding);
@@ -218,23 +223,33 @@ void BM_LoadOne512Picture(benchmark::State& state) {
     if (!kv::InitGLContext(nullptr, 64, 64, 32)) return state.SkipWithError("no OpenGL context");
     const fs::path folder = fs::temp_directory_path() / ("kv-startup-bench-one-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    const std::vector<std::uint8_t> bytes = Picture(512, 1);
+    std::vector<std::uint8_t> bytes = Picture(std::min(side, 512), 1);
+    if (side > 512) {
+        bytes.resize(54);
+        kv::le::Put<std::int32_t>(bytes, 18, side);
+        kv::le::Put<std::int32_t>(bytes, 22, side);
+    }
     std::ofstream(folder / "bild.bmp", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    fs::resize_file(folder / "bild.bmp", 54 + std::uint64_t(side) * std::uint64_t(side) * 3 + tail);
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
+    std::ofstream("/proc/self/clear_refs") << "5";
     for (auto _ : state) {
         kv::TextureTableClear();
         if (kv::TextureGLName(
                 static_cast<std::uint16_t>(kv::TextureIdByName("", "bild.bmp", kv::tx_solid, true, 0))) == 0)
             return state.SkipWithError("not uploaded");
     }
+    state.counters["peak_MiB"] = double(StatusKiB("VmHWM")) / 1024;
     fs::current_path(previous);
     fs::remove_all(folder);
     kv::ShutdownGL();
     kv::platform::SetGLPlatform(nullptr);
 }
-BENCHMARK(BM_LoadOne512Picture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOnePicture)->Args({512, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOnePicture)->Args({64, 3072})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LoadOnePicture)->Args({16384, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same picture read from memory and converted, without the file and the upload.
 void BM_PrepareOne512Picture(benchmark::State& state) {
