@@ -1,8 +1,9 @@
 // The start-up of the real program on a full-size program folder, from ProgramMain to the first frame
 // of the 3D view: fresh processes alternate the real texture preloader with a stand-in that reads no
-// picture, and the medians show what the pictures cost. Beside it: one 512 x 512 picture read,
-// converted and uploaded. Needs a display (run it under xvfb-run).
+// picture, and the medians show what the pictures cost in time and in peak memory at the drawn view.
+// Beside it: single pictures read, converted and uploaded. Needs a display (run it under xvfb-run).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +43,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPairs = 5;  // runs with and without the pictures, alternating
+constexpr int kPairs = 9;  // runs with and without the pictures, alternating
+// The targets: the pictures may cost this much of the start-up's time, and the drawn view this much memory.
+constexpr double kTimeRatioTarget = 1.15;
+constexpr double kPeakTargetMiB = 200;
 
 // A 24-bit bitmap of side x side with a little pattern, bottom-up rows.
 std::vector<std::uint8_t> Picture(int side, int seed) {
@@ -121,20 +125,37 @@ private:
     bool ok_ = false;
 };
 
-// One run in a fresh process: milliseconds from ProgramMain to the first frame of the 3D view, or -1.
-double RunOnce(const BenchFolder& folder, bool withPictures) {
+// A line of /proc/self/status in KiB ("VmHWM"), or -1.
+long StatusKiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key + ":", 0) == 0) return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
+    return -1;
+}
+
+// What one run measured.
+struct Run {
+    double ms = -1;       // from ProgramMain to the first frame of the 3D view
+    double cpuMs = -1;    // processor time of the run to the first frame (steadier on a busy machine)
+    double peakMiB = -1;  // the largest resident size up to the first frame
+};
+
+// One run in a fresh process, or ms -1.
+Run RunOnce(const BenchFolder& folder, bool withPictures) {
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1;
+    if (pipe(pipeEnds) != 0) return {};
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
+        // The peak starts from what the fork brought along, not from the bench's own past.
+        std::ofstream("/proc/self/clear_refs") << "5";
         // The run keeps its options out of the user's own folders.
         setenv("XDG_DATA_HOME", folder.Home().c_str(), 1);
         setenv("XDG_CONFIG_HOME", folder.Home().c_str(), 1);
         kv::RegisterProgramModules();
         kv::Modules().InitializeAll();
         kv::SetProgramFolder((folder.Program() / "kavento").string());
-        double ms = -1;
+        Run run;
         const auto start = std::chrono::steady_clock::now();
         kv::ProgramHooks hooks;
         if (!withPictures)
@@ -146,23 +167,31 @@ double RunOnce(const BenchFolder& folder, bool withPictures) {
             limit.start();
             while (kv::Mainwin->View()->FramesDrawn() == 0 && limit.elapsed() < 60000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            if (kv::Mainwin->View()->FramesDrawn() > 0)
-                ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                         .count();
+            if (kv::Mainwin->View()->FramesDrawn() > 0) {
+                run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                             .count();
+                run.peakMiB = double(StatusKiB("VmHWM")) / 1024;
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                const auto ms = [](const timeval& t) {
+                    return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000;
+                };
+                run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+            }
         };
         char name[] = "kavento";
         char* argv[] = {name, nullptr};
         kv::ProgramMain(1, argv, hooks);
-        const ssize_t written = write(pipeEnds[1], &ms, sizeof ms);
-        _exit(written == sizeof ms ? 0 : 1);
+        const ssize_t written = write(pipeEnds[1], &run, sizeof run);
+        _exit(written == sizeof run ? 0 : 1);
     }
     close(pipeEnds[1]);
-    double ms = -1;
-    if (child < 0 || read(pipeEnds[0], &ms, sizeof ms) != sizeof ms) ms = -1;
+    Run run;
+    if (child < 0 || read(pipeEnds[0], &run, sizeof run) != sizeof run) run = {};
     close(pipeEnds[0]);
     int status = 0;
     if (child > 0) waitpid(child, &status, 0);
-    return ms;
+    return run;
 }
 
 double Median(std::vector<double> values) {
@@ -171,8 +200,22 @@ double Median(std::vector<double> values) {
     return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// One 512 x 512 picture read from disk, converted and uploaded into a real context.
-void BM_LoadOne512Picture(benchmark::State& state) {
+// "median (min .. max)" of the values.
+std::string Spread(const std::vector<double>& values, int decimals) {
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    char text[96];
+    std::snprintf(text, sizeof text, "%.*f (%.*f .. %.*f)", decimals, Median(values), decimals, *low,
+                  decimals, *high);
+    return text;
+}
+
+// One picture read from disk, converted and uploaded into a real context: a 512 x 512 one, a
+// 64 x 64 one followed by 3 GiB that are no part of it, and the largest one taken (16384 x 16384).
+// The big files are sparse: their pixels and tails take no disk space. peak_MiB is the largest
+// resident size while the benchmark ran.
+void BM_LoadOnePicture(benchmark::State& state) {
+    const auto side = static_cast<int>(state.range(0));
+    const auto tail = static_cast<std::uint64_t>(state.range(1)) << 20;
     // main's application object lives on; a function-local one would outlive Qt's own statics at exit.
     static kv::platform::QtGLPlatform binding;
     kv::platform::SetGLPlatform(&binding);
@@ -180,23 +223,33 @@ void BM_LoadOne512Picture(benchmark::State& state) {
     if (!kv::InitGLContext(nullptr, 64, 64, 32)) return state.SkipWithError("no OpenGL context");
     const fs::path folder = fs::temp_directory_path() / ("kv-startup-bench-one-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    const std::vector<std::uint8_t> bytes = Picture(512, 1);
+    std::vector<std::uint8_t> bytes = Picture(std::min(side, 512), 1);
+    if (side > 512) {
+        bytes.resize(54);
+        kv::le::Put<std::int32_t>(bytes, 18, side);
+        kv::le::Put<std::int32_t>(bytes, 22, side);
+    }
     std::ofstream(folder / "bild.bmp", std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    fs::resize_file(folder / "bild.bmp", 54 + std::uint64_t(side) * std::uint64_t(side) * 3 + tail);
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
+    std::ofstream("/proc/self/clear_refs") << "5";
     for (auto _ : state) {
         kv::TextureTableClear();
         if (kv::TextureGLName(
                 static_cast<std::uint16_t>(kv::TextureIdByName("", "bild.bmp", kv::tx_solid, true, 0))) == 0)
             return state.SkipWithError("not uploaded");
     }
+    state.counters["peak_MiB"] = double(StatusKiB("VmHWM")) / 1024;
     fs::current_path(previous);
     fs::remove_all(folder);
     kv::ShutdownGL();
     kv::platform::SetGLPlatform(nullptr);
 }
-BENCHMARK(BM_LoadOne512Picture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOnePicture)->Args({512, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOnePicture)->Args({64, 3072})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LoadOnePicture)->Args({16384, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The same picture read from memory and converted, without the file and the upload.
 void BM_PrepareOne512Picture(benchmark::State& state) {
@@ -217,21 +270,31 @@ int main(int argc, char** argv) {
     {
         const BenchFolder folder;
         if (!folder.ok()) return 1;
-        std::vector<double> with, without;
+        std::vector<double> with, without, ratio, cpuRatio, peakWith, peakWithout;
         for (int i = 0; i < kPairs; ++i) {
-            without.push_back(RunOnce(folder, false));
-            with.push_back(RunOnce(folder, true));
+            const Run b = RunOnce(folder, false);
+            const Run a = RunOnce(folder, true);
+            if (a.ms < 0 || b.ms < 0) {
+                std::cerr << "startup_bench: a run did not reach its first frame (is there a display?)\n";
+                return 1;
+            }
+            with.push_back(a.ms);
+            without.push_back(b.ms);
+            ratio.push_back(a.ms / b.ms);
+            cpuRatio.push_back(a.cpuMs / b.cpuMs);
+            peakWith.push_back(a.peakMiB);
+            peakWithout.push_back(b.peakMiB);
         }
-        if (std::count(with.begin(), with.end(), -1.0) + std::count(without.begin(), without.end(), -1.0) >
-            0) {
-            std::cerr << "startup_bench: a run did not reach its first frame (is there a display?)\n";
-            return 1;
-        }
-        const double a = Median(with), b = Median(without);
-        std::printf("start-up to the first frame, median of %d fresh processes:\n", kPairs);
-        std::printf("  with the start-up pictures:    %8.1f ms\n", a);
-        std::printf("  with a loader reading none:    %8.1f ms\n", b);
-        std::printf("  ratio:                         %8.2f (at most 1.3)\n", a / b);
+        std::printf("start-up to the first frame, %d fresh processes each, median (min .. max):\n", kPairs);
+        std::printf("  with the start-up pictures:  %s ms\n", Spread(with, 1).c_str());
+        std::printf("  with a loader reading none:  %s ms\n", Spread(without, 1).c_str());
+        std::printf("  ratio, pair by pair:         %s (under %.2f)\n", Spread(ratio, 3).c_str(),
+                    kTimeRatioTarget);
+        std::printf("  processor time ratio:        %s\n", Spread(cpuRatio, 3).c_str());
+        std::printf("peak resident memory at the drawn view:\n");
+        std::printf("  with the start-up pictures:  %s MiB (under %.0f)\n", Spread(peakWith, 1).c_str(),
+                    kPeakTargetMiB);
+        std::printf("  with a loader reading none:  %s MiB\n", Spread(peakWithout, 1).c_str());
     }
     // Made after the fresh processes: each of them makes its own.
     QGuiApplication app(argc, argv);

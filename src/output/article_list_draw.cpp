@@ -15,6 +15,7 @@
 #include "output/page_frame.h"
 #include "output/plan2d/textfeld.h"
 #include "planning/file/plan_file.h"
+#include "storage/picture_bytes.h"
 #include "storage/rep_file.h"
 
 namespace kv {
@@ -48,10 +49,7 @@ std::optional<platform::RgbPicture> LinePicture(const TArticleListItem& line) {
     std::erase(name, '/');
     if (name.empty() || !RepFileAvailable("TEXTUREN", name)) return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    {
-        RepFileReader reader = OpenRepFile("TEXTUREN", name);
-        if (!reader.ok() || !reader->GetFileAsMemoryStream(bytes)) return std::nullopt;
-    }
+    if (!ReadPictureBytes("TEXTUREN", name, bytes)) return std::nullopt;
     return platform::GetPictures().Decode(bytes);
 }
 

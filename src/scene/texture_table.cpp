@@ -22,13 +22,9 @@ void LogTexture(const std::string& text) {
 
 // One load's buffers, kept from load to load: a fresh allocation for every picture costs more than
 // reading and converting it.
-struct LoadScratch {
-    std::vector<std::uint8_t> file;
-    TPreparedPicture picture;
-};
-LoadScratch& Scratch() {
-    static LoadScratch scratch;
-    return scratch;
+TPreparedPicture& Scratch() {
+    static TPreparedPicture picture;
+    return picture;
 }
 
 // Uploads 16-bit texels first and falls back to 8 bits a channel when the driver refuses them.
@@ -59,7 +55,6 @@ void UploadPixels(TPreparedPicture& picture, TTexturestate kind) {
 // Creates the GL texture of record id. Names come from OpenGL: Qt's textures live in the same
 // namespace, so names counted by us would collide with theirs.
 void UploadTexture(std::uint16_t id, TPreparedPicture& picture) {
-    if (!GLState.Loaded) return;
     platform::GLPlatform* binding = platform::GetGLPlatform();
     if (binding == nullptr || !binding->MakeSharingContextCurrent()) {
         LogTexture("kein OpenGL-Kontext für " + Textur[id].filename);
@@ -134,22 +129,64 @@ void LoadTexture(std::uint16_t id, const std::string& repository, const std::str
         path = file;
     }
     record.origin = inArchive ? TTextureOrigin::Archive : TTextureOrigin::Disk;
-    LoadScratch& scratch = Scratch();
-    TPreparedPicture& picture = scratch.picture;
+    record.repository = repo;
+    record.path = path;
+    record.level = level;
+    // The header alone now: it fixes the texture's size and refuses a file that does not hold the
+    // picture it names. The texels wait for the first drawing that needs them.
+    TServedPicture picture(repo, path);
+    TBitmapLayout layout;
     std::string fault = "nicht lesbar";
-    if (!ReadPictureFile(repo, path, scratch.file) ||
-        !PrepareTexturePicture(scratch.file, kind, level, picture, fault)) {
+    if (!picture.ok() || !ReadBitmapLayout(picture, layout, fault)) {
         LogTexture("Bild nicht lesbar (" + fault + "): " + path);
         return;
     }
-    record.fileSize = picture.fileSize;
-    record.breite = picture.pixels.size.width;
-    record.hoehe = picture.pixels.size.height;
-    UploadTexture(id, picture);
+    const std::uint8_t halvings = TextureHalvings(layout.size, level);
+    record.fileSize = layout.size;
+    record.breite = layout.size.width >> halvings;
+    record.hoehe = layout.size.height >> halvings;
+    record.uploadWaiting = true;
 }
 
+namespace {
+
+// Reads, reduces, converts and uploads the texels of a record that waits for them, from where the
+// start found its picture. A picture gone or changed since counts as unreadable.
+void UploadWaitingTexture(std::uint16_t id) {
+    TTextur& record = Textur[id];
+    record.uploadWaiting = false;
+    TPreparedPicture& prepared = Scratch();
+    std::string fault = "nicht lesbar";
+    bool found = false;
+    bool read = false;
+    {
+        TServedPicture picture(record.repository, record.path);
+        TBitmapLayout layout;
+        found = picture.ok();
+        if (found && ReadBitmapLayout(picture, layout, fault)) {
+            // Another picture under the same name now is none the start checked.
+            if (layout.size == record.fileSize)
+                read = PrepareTexturePicture(picture, record.TextureState, record.level, prepared, fault);
+            else
+                fault = "Größe geändert";
+        }
+    }
+    if (!read) {
+        LogTexture(found ? "Bild nicht lesbar (" + fault + "): " + record.path
+                         : "Bild nicht gefunden: " + record.path);
+        record.breite = 0;
+        record.hoehe = 0;
+        return;
+    }
+    UploadTexture(id, prepared);
+}
+
+}  // namespace
+
 std::uint32_t TextureGLName(std::uint16_t id) {
-    return id < Textur.size() ? Textur[id].pixels : 0;
+    if (id >= Textur.size()) return 0;
+    if (Textur[id].uploadWaiting && GLState.Loaded) UploadWaitingTexture(id);
+    return Textur[id].pixels;
 }
 
 std::string TextureFileName(std::int32_t id) {

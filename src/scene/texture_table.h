@@ -35,6 +35,12 @@ struct TTextur {
     // Ours: where the picture came from and its size in the file, for the tools and the log.
     TTextureOrigin origin = TTextureOrigin::Missing;
     TBitmapSize fileSize;
+    // Ours: a picture found and checked, whose texels are read and handed to the driver only when a
+    // drawing first asks for its GL name; where it was found and the level it was asked for.
+    bool uploadWaiting = false;
+    std::string repository;
+    std::string path;
+    std::uint8_t level = 0;
 };
 
 // The table (record 0 is "no texture": 2 x 2, solid, linear, never loaded) and the highest id handed
@@ -49,11 +55,14 @@ void InitTextureTable();
 // empty name, and for a name beyond the 1600 the table holds (with a log line).
 std::int32_t TextureIdByName(std::string_view folder, std::string_view file, TTexturestate kind,
                              bool bilinear, std::uint8_t level);
-// Loads folder + file (else the bare file) into record id and uploads it when the GL layer is loaded.
+// Finds folder + file (else the bare file), checks its header and fills record id with its size;
+// its texels follow at the first TextureGLName while the GL layer is loaded.
 void LoadTexture(std::uint16_t id, const std::string& repository, const std::string& folder,
                  const std::string& file, TTexturestate kind, bool bilinear, std::uint8_t level);
 
-// The GL name of a texture id; 0 for an id not uploaded or beyond the table.
+// The GL name of a texture id for drawing with it; 0 for an id without a picture or beyond the
+// table. The first call for a picture reads its texels, as the start found them, and uploads them; a
+// picture unreadable by then stays without a texture (with a log line), as a missing one.
 std::uint32_t TextureGLName(std::uint16_t id);
 // The file name of a texture id; empty for an id not in use or beyond the table.
 std::string TextureFileName(std::int32_t id);

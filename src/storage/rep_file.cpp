@@ -2,7 +2,9 @@
 #include "storage/rep_file.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -179,6 +181,30 @@ bool CRepFile::GetFileAsMemoryStream(std::vector<std::uint8_t>& stream) {
     if (ReadDiskBlock(stream.data(), stream.size()) && !GetByte(more)) return true;
     stream.clear();
     return false;
+}
+
+std::int64_t CRepFile::ServedSize() {
+    if (itsFileWasInRep) return itsEntryFound ? itsLastDirEntry.Size : -1;
+    struct stat st {};
+    if (theFileHandle < 0 || ::fstat(theFileHandle, &st) != 0) return -1;
+    return st.st_size;
+}
+
+bool CRepFile::ReadServedBytes(std::int64_t offset, std::uint8_t* out, std::size_t count) {
+    const std::int64_t size = ServedSize();
+    if (offset < 0 || size < 0 || offset > size || count > static_cast<std::uint64_t>(size - offset))
+        return false;
+    // pread leaves the position and the buffer of the getters as they are.
+    std::int64_t at = offset + (itsFileWasInRep ? itsLastDirEntry.Offset : 0);
+    while (count > 0) {
+        const ssize_t n = ::pread(theFileHandle, out, count, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        out += n;
+        at += n;
+        count -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 double CRepFile::GetTimeStamp() {

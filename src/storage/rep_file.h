@@ -65,6 +65,13 @@ public:
     // The bytes of the entry found last, or for a disk file the whole file. False (and an
     // empty stream) when there is nothing to copy or a read fails.
     bool GetFileAsMemoryStream(std::vector<std::uint8_t>& stream);
+    // The size of the served file: the entry found last, or for a disk file the whole file; -1 when
+    // nothing is served.
+    std::int64_t ServedSize();
+    // Reads count bytes from offset of the served file into out, and nothing else: a reader that
+    // needs a file's head and a part of its body takes only those bytes. False when they do not lie
+    // wholly in the served file or a read fails.
+    bool ReadServedBytes(std::int64_t offset, std::uint8_t* out, std::size_t count);
     // Reads the header again; the time stamp, 0 when it cannot be read.
     double GetTimeStamp();
     // For an archive entry: its size has been read since the seek to it.

@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the texture picture reader as a bitmap file: header checks, pixel rows,
-// reduction and the conversion of every kind. Whatever the header claims, nothing reads past a buffer.
+// reduction and the conversion of every kind. Whatever the header claims, nothing reads past a buffer,
+// and the picture reduced as it is read equals the whole picture reduced at once.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,6 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (out.width < 1 || out.height < 1 || out.width > bitmap.size.width ||
             out.height > bitmap.size.height)
             __builtin_trap();
+        // Reduced as it is read, the picture equals the whole picture reduced at once.
+        kv::TBitmap whole = bitmap;
+        const auto level = kv::FittingLevel(whole.size, static_cast<std::uint8_t>(size % 4));
+        if (kind == kv::tx_colorkeyed) kv::KeyBlackToMagenta(whole.size, whole.bgr);
+        kv::ReduceBitmap(whole.size, whole.bgr, level, kind == kv::tx_colorkeyed);
+        if (whole.size != picture.reduced.size || whole.bgr != picture.reduced.bgr) __builtin_trap();
     }
     return 0;
 }

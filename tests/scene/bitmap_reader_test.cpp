@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "support/bitmap_fixture.h"
 
 namespace kv {
@@ -106,6 +107,77 @@ TEST(BitmapReaderTest, PreparedPictureOfA4096By128FileIs2048By64) {
     EXPECT_EQ(picture.reduced.bgr.size(), 2048u * 64u * 3u);
     EXPECT_EQ(picture.pixels.packed.size(), 2048u * 64u);
     EXPECT_TRUE(picture.pixels.bytes.empty()) << "8-bit texels only when the driver refuses 16 bits";
+}
+
+// A picture with every kind of pixel the key and the averages treat apart: black, magenta, colours.
+Bgr Mixed(int x, int y) {
+    const int k = (x * 7 + y * 13) % 11;
+    if (k == 0) return {};
+    if (k == 1) return {255, 0, 255};
+    return {static_cast<std::uint8_t>(x * 3 + y), static_cast<std::uint8_t>(x ^ y),
+            static_cast<std::uint8_t>(y * 5)};
+}
+
+TEST(BitmapReaderTest, PicturesReducedAsTheyAreReadEqualTheWholePictureReduced) {
+    const struct {
+        std::int32_t width, height;
+        bool topDown;
+        TTexturestate kind;
+    } cases[] = {
+        {5, 3, false, tx_solid},            // padded rows, no reduction
+        {4096, 7, false, tx_solid},         // halved once, the odd last row dropped
+        {4100, 257, true, tx_colorkeyed},   // top-down, padded, more rows than one read takes
+        {8200, 13, false, tx_colorkeyed},   // halved twice: blocks of four rows, one row left over
+        {12, 2049, true, tx_coloredalpha},  // the height decides
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const std::vector<std::uint8_t> file = MakeBitmap(c.width, c.height, Mixed, {.topDown = c.topDown});
+        TBitmap whole;
+        std::string fault;
+        ASSERT_TRUE(ParseBitmap(file, whole, fault)) << fault;
+        if (c.kind == tx_colorkeyed) KeyBlackToMagenta(whole.size, whole.bgr);
+        ReduceBitmap(whole.size, whole.bgr, FittingLevel(whole.size, 0), c.kind == tx_colorkeyed);
+        const TTexturePixels expected = ConvertPixels(c.kind, whole.size, whole.bgr);
+
+        TPreparedPicture picture;
+        ASSERT_TRUE(PrepareTexturePicture(file, c.kind, 0, picture, fault)) << fault;
+        EXPECT_EQ(picture.reduced.size, whole.size);
+        EXPECT_TRUE(picture.reduced.bgr == whole.bgr);
+        if (c.kind == tx_coloredalpha)
+            EXPECT_TRUE(picture.pixels.bytes == expected.bytes);
+        else
+            EXPECT_TRUE(picture.pixels.packed == expected.packed);
+    }
+}
+
+TEST(BitmapReaderTest, AFileIsReadOnlyAsFarAsItsPictureAndNeverHeldWhole) {
+    // 4096 x 300: 3.5 MiB of pixels, followed by 3 GiB that are no part of the picture.
+    const std::vector<std::uint8_t> bitmap = MakeBitmap(4096, 300, Mixed);
+    test::CountingPictureBytes file(bitmap, bitmap.size() + (std::uint64_t{3} << 30));
+    TPreparedPicture picture;
+    std::string fault;
+    ASSERT_TRUE(PrepareTexturePicture(file, tx_solid, 0, picture, fault)) << fault;
+    EXPECT_EQ(picture.pixels.size, (TBitmapSize{2048, 150}));
+    EXPECT_LE(file.farthest, bitmap.size());
+    EXPECT_LE(file.bytesRead, bitmap.size());
+    EXPECT_LT(picture.rows.capacity() + picture.stage.capacity(), (bitmap.size() - 54) / 2)
+        << "the rows on their way are a few at a time";
+}
+
+TEST(BitmapReaderTest, AHeaderThatClaimsMoreThanTheFileHoldsIsRefusedAfterTheHeader) {
+    // The largest picture the reader takes, in a file one byte short of it.
+    std::vector<std::uint8_t> header = MakeBitmap(4, 4, nullptr);
+    header.resize(54);
+    le::Put<std::int32_t>(header, 18, kMaxBitmapSide);
+    le::Put<std::int32_t>(header, 22, kMaxBitmapSide);
+    const std::uint64_t pixels = std::uint64_t{kMaxBitmapSide} * kMaxBitmapSide * 3;
+    test::CountingPictureBytes file(header, 54 + pixels - 1);
+    TPreparedPicture picture;
+    std::string fault;
+    EXPECT_FALSE(PrepareTexturePicture(file, tx_solid, 0, picture, fault));
+    EXPECT_EQ(fault, "Bildpunkte abgeschnitten");
+    EXPECT_LE(file.bytesRead, 54u);
 }
 
 // One halving of a 2 x 2 block; bytes blue, green, red.

@@ -194,6 +194,34 @@ TEST_F(RepFileTest, IsEOFEndsWithTheEntryNotWithTheArchive) {
     EXPECT_TRUE(rep.IsEOF());
 }
 
+TEST_F(RepFileTest, APartOfAServedFileIsReadWithoutTheRestAndNeverPastItsEnd) {
+    const fs::path archive = dir.Path() / "part.rep";
+    Pack({{"ten.bin", "0123456789"}, {"a.bin", "after the entry"}}, archive);
+    test::WriteFileText((dir.Path() / "disk.bin").string(), "abcdef");
+    const struct {
+        std::string repository, path;
+        std::int64_t size;
+        std::string middle;  // bytes 2..5
+    } cases[] = {
+        {"", (dir.Path() / "disk.bin").string(), 6, "cdef"},
+        {archive.stem().string(), "TEN.BIN", 10, "2345"},
+    };
+    RepositoryFolder = dir.Path().string() + "/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        RepFileReader reader = OpenRepFile(c.repository, c.path);
+        ASSERT_TRUE(reader.ok());
+        EXPECT_EQ(reader->ServedSize(), c.size);
+        std::string part(4, '?');
+        ASSERT_TRUE(reader->ReadServedBytes(2, reinterpret_cast<std::uint8_t*>(part.data()), 4));
+        EXPECT_EQ(part, c.middle);
+        // The archive holds more bytes after the entry; they are no part of it.
+        EXPECT_FALSE(reader->ReadServedBytes(c.size - 2, reinterpret_cast<std::uint8_t*>(part.data()), 3));
+        EXPECT_FALSE(reader->ReadServedBytes(-1, reinterpret_cast<std::uint8_t*>(part.data()), 1));
+        EXPECT_TRUE(reader->ReadServedBytes(c.size, reinterpret_cast<std::uint8_t*>(part.data()), 0));
+    }
+}
+
 TEST_F(RepFileTest, TheTimeStampIsTheLocalDateTimeOfPacking) {
     test::PlatformFakes fakes;  // local time 2022-08-03 14:05:09
     const fs::path archive = dir.Path() / "stamp.rep";

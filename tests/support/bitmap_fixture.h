@@ -2,6 +2,7 @@
 // reader must refuse (palette, compression, other bit counts, bad offsets), field for field.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "base/little_endian.h"
+#include "scene/bitmap_reader.h"
 #include "support/file_bytes.h"
 
 namespace kv::test {
@@ -69,6 +71,33 @@ inline std::vector<std::uint8_t> PlainBitmap(std::int32_t width, std::int32_t he
                                              Bgr colour = {90, 120, 150}) {
     return MakeBitmap(width, height, [colour](int, int) { return colour; });
 }
+
+// A picture file through the file layer that claims size bytes, of which the first are those given
+// and the rest zeros that are never stored (a huge tail, or fewer bytes than the header names), and
+// counts what a reader takes of it.
+class CountingPictureBytes final : public TPictureBytes {
+public:
+    CountingPictureBytes(std::vector<std::uint8_t> head, std::uint64_t size)
+        : head_(std::move(head)), size_(size) {}
+    std::uint64_t Size() override { return size_; }
+    bool Read(std::uint64_t offset, std::uint8_t* out, std::size_t count) override {
+        if (offset > size_ || count > size_ - offset) return false;
+        bytesRead += count;
+        farthest = std::max<std::uint64_t>(farthest, offset + count);
+        const std::uint64_t stored =
+            offset < head_.size() ? std::min<std::uint64_t>(count, head_.size() - offset) : 0;
+        std::copy_n(head_.data() + offset, stored, out);
+        std::fill(out + stored, out + count, std::uint8_t{0});
+        return true;
+    }
+
+    std::uint64_t bytesRead = 0;  // all bytes read
+    std::uint64_t farthest = 0;   // the end of the farthest read
+
+private:
+    std::vector<std::uint8_t> head_;
+    std::uint64_t size_;
+};
 
 // Writes a picture file under a folder, making the folders of its path.
 inline void WritePicture(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {

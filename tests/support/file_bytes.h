@@ -24,6 +24,17 @@ inline void WriteFileBytes(const std::string& name, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The bytes this process has read from files so far (rchar of /proc/self/io: every read and pread), so
+// a test can tell how much of a file a reader took.
+inline std::uint64_t BytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    std::uint64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return 0;
+}
+
 // A stored enumeration block: its version byte, then the value as an Integer.
 inline Bytes VersionedBlock(std::uint8_t version, std::int32_t value) {
     Bytes bytes{version};

@@ -43,6 +43,7 @@ struct FakeGLState {
     GLenum matrixMode = GL_MODELVIEW;
     int modelViewDepth = 1;
     bool stackUnderflow = false;
+    GLuint lastTextureName = 0;
 };
 inline FakeGLState fake;
 
@@ -118,6 +119,12 @@ inline void APIENTRY FakePopMatrix() {
         --fake.modelViewDepth;
 }
 
+// Texture names as a driver hands them out: never 0, never twice.
+inline void APIENTRY FakeGenTextures(GLsizei n, GLuint* names) {
+    Record("glGenTextures", n, names);
+    for (GLsizei i = 0; i < n; ++i) names[i] = ++fake.lastTextureName;
+}
+
 inline void APIENTRY FakeVertexPointer(GLint size, GLenum type, GLsizei stride, const GLvoid* ptr) {
     Record("glVertexPointer", size, type, stride, ptr);
     fake.vertexPointer = ptr;
@@ -145,6 +152,7 @@ inline std::map<std::string, void*> FakeEntryPoints() {
     entries["glMatrixMode"] = reinterpret_cast<void*>(&FakeMatrixMode);
     entries["glPushMatrix"] = reinterpret_cast<void*>(&FakePushMatrix);
     entries["glPopMatrix"] = reinterpret_cast<void*>(&FakePopMatrix);
+    entries["glGenTextures"] = reinterpret_cast<void*>(&FakeGenTextures);
     entries["glVertexPointer"] = reinterpret_cast<void*>(&FakeVertexPointer);
     entries["glDrawArrays"] = reinterpret_cast<void*>(&FakeDrawArrays);
     return entries;

@@ -23,6 +23,7 @@
 #include "planning/room/room_fit.h"
 #include "platform/message_box.h"
 #include "storage/options.h"
+#include "storage/picture_bytes.h"
 #include "storage/rep_file.h"
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/zubehoer_validation.h"
@@ -358,8 +359,7 @@ TZubVorschauAenderung TZubehoerAuswahl::CBMouseMove(std::int32_t r) {
         vorschau_.sichtbar = false;
         return TZubVorschauAenderung::Bild;
     }
-    RepFileReader reader = OpenRepFile("TEXTUREN", *pfad);
-    if (reader.ok()) reader->GetFileAsMemoryStream(bild);
+    ReadPictureBytes("TEXTUREN", *pfad, bild);
     vorschau_.bild = std::move(bild);
     vorschau_.sichtbar = true;
     return TZubVorschauAenderung::Bild;
