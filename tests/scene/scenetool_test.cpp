@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "base/vector.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 
@@ -49,6 +52,45 @@ TEST(Scenetool, PickNamesTheFurnitureBeforeTheFrontCameraAndTheWallAboveIt) {
     EXPECT_TRUE(Has(out, "\nnothing\n")) << out;
     EXPECT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --preset rc9 --at 1,1", out), 2);
     EXPECT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --at 1,1", out), 2) << "a camera is needed";
+}
+
+// The point of a pick's answer line ("... point X Y Z distance D").
+TVector PickPoint(const std::string& out) {
+    TVector p{-1, -1, -1};
+    const std::string::size_type at = out.find(" point ");
+    if (at != std::string::npos) std::istringstream(out.substr(at + 7)) >> p.x >> p.y >> p.z;
+    return p;
+}
+
+TEST(Scenetool, ALevelCameraPicksTheMiddleRowLikeTheRowsAroundIt) {
+    // An empty room 4000 x 3000; the front camera stands level at (2000, 1600, 2990) and looks along -z,
+    // so the middle row of a 626-high view casts level rays.
+    test::TempDir dir;
+    const std::string rezept = dir.File("leer.txt"), plan = dir.File("leer.tesk3");
+    std::ofstream(rezept) << "room 4000 3000 2500\n";
+    std::string out;
+    ASSERT_EQ(
+        test::RunCommand(std::string(KV_PLANTOOL_PATH) + " sample " + rezept + " " + plan + " 2>&1", out), 0)
+        << out;
+    const auto pick = [&](const std::string& at) {
+        EXPECT_EQ(Scenetool("pick " + plan + " --preset rc3 --at " + at, out), 0) << out;
+        EXPECT_TRUE(Has(out, "camera 2000 1600 2990 gier 0 nick 0 free view 0\nwall polygon")) << out;
+        return PickPoint(out);
+    };
+    // Column 100 meets the left wall (x = 0) at one depth on rows 312 to 314, the middle row at eye height.
+    const TVector oben = pick("100,312"), mitte = pick("100,313"), unten = pick("100,314");
+    for (const TVector& p : {oben, mitte, unten}) {
+        EXPECT_EQ(p.x, 0.0f);
+        EXPECT_NEAR(p.z, oben.z, 0.01f);
+    }
+    EXPECT_EQ(mitte.y, 1600.0f);
+    EXPECT_NEAR(oben.y - 1600.0f, 1600.0f - unten.y, 0.01f);
+    // Column 0 turns further left: the same wall, nearer the camera, never a wall behind it.
+    const TVector rand = pick("0,313");
+    EXPECT_EQ(rand.x, 0.0f);
+    EXPECT_EQ(rand.y, 1600.0f);
+    EXPECT_GT(rand.z, mitte.z);
+    EXPECT_LT(rand.z, 2990.0f);
 }
 
 TEST(Scenetool, RenderWritesTheFrameOfTheViewAsAPicture) {
