@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/vector.h"
+#include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 
@@ -91,6 +92,34 @@ TEST(Scenetool, ALevelCameraPicksTheMiddleRowLikeTheRowsAroundIt) {
     EXPECT_EQ(rand.y, 1600.0f);
     EXPECT_GT(rand.z, mitte.z);
     EXPECT_LT(rand.z, 2990.0f);
+}
+
+TEST(Scenetool, AGeneralWardrobeIsItsCabinetBodyAndShadowsDraw) {
+    // The guest room's Donsa wardrobe on the right wall, seen level from inside the room: the ray meets a
+    // polygon of its body's doors, not one of the six faces of the stand-in box of its sizes.
+    std::string out;
+    ASSERT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --slot 2 --camera 4300,1000,1400,270,0 --at 650,313", out),
+              0)
+        << out;
+    const std::string kopf = "element (2,2,1,0,0) series 37 article \"D100-2T-WS\" polygon ";
+    const std::string::size_type at = out.find(kopf);
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_GT(std::stoi(out.substr(at + kopf.size())), 6) << out;
+
+    // The same frame with and without shadows: the stencil shadow darkens the shelves and sides.
+    test::TempDir dir;
+    std::string bilder[2];
+    for (const int schatten : {0, 1}) {
+        const std::string png = dir.File("schatten" + std::to_string(schatten) + ".png");
+        ASSERT_EQ(Scenetool("render " KV_SAMPLE_PLAN " --preset rc3 --size 320,154 --shadows " +
+                                std::to_string(schatten) + " --png " + png,
+                            out),
+                  0)
+            << out;
+        bilder[schatten] = test::ReadFileText(png);
+    }
+    EXPECT_FALSE(bilder[0].empty());
+    EXPECT_NE(bilder[0], bilder[1]) << "the shadow drew nothing";
 }
 
 TEST(Scenetool, RenderWritesTheFrameOfTheViewAsAPicture) {
