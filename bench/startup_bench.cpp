@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "app/program_main.h"
+#include "app/subsystems.h"
 #include "base/little_endian.h"
-#include "base/module_registry.h"
 #include "base/sys.h"
 #include "bench_catalogue.h"
 #include "platform/qt/qt_services.h"
@@ -152,8 +152,7 @@ Run RunOnce(const BenchFolder& folder, bool withPictures) {
         // The run keeps its options out of the user's own folders.
         setenv("XDG_DATA_HOME", folder.Home().c_str(), 1);
         setenv("XDG_CONFIG_HOME", folder.Home().c_str(), 1);
-        kv::RegisterProgramModules();
-        kv::Modules().InitializeAll();
+        kv::StartSubsystems(kv::SzenenArt::GL);
         kv::SetProgramFolder((folder.Program() / "kavento").string());
         Run run;
         const auto start = std::chrono::steady_clock::now();

@@ -1,11 +1,10 @@
-// Entry of the planner: the module initialisations, the program, the module finalisations.
+// Entry of the planner: the subsystems' start-up, the program, their end.
 #include "app/program_main.h"
-#include "base/module_registry.h"
+#include "app/subsystems.h"
 
 int main(int argc, char** argv) {
-    kv::RegisterProgramModules();
-    kv::Modules().InitializeAll();
+    kv::StartSubsystems(kv::SzenenArt::GL);
     const int status = kv::ProgramMain(argc, argv);
-    kv::Modules().FinalizeAll();
+    kv::EndSubsystems();
     return status;
 }

@@ -10,20 +10,11 @@
 #include <type_traits>
 
 #include "app/application.h"
-#include "base/module_registry.h"
 #include "base/startup_state.h"
 #include "base/sys.h"
-#include "cabinet/schrank_element.h"
-#include "catalogue/catalogue_modules.h"
 #include "catalogue/data_mem.h"
-#include "elements/core/element_classes.h"
 #include "elements/elements_hooks.h"
-#include "meshbuild/element_mesh.h"
-#include "output/article_export.h"
-#include "output/article_list_build.h"
 #include "output/output_hooks.h"
-#include "output/plan2d/plan_pictures.h"
-#include "output/symbols/article_symbols.h"
 #include "output/windows/article_list_window.h"
 #include "output/windows/customer_window.h"
 #include "output/windows/form2d_window.h"
@@ -33,14 +24,12 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/planning_hooks.h"
-#include "planning/planning_modules.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_services.h"
 #include "scene/gl_layer.h"
 #include "scene/gl_lighting.h"
 #include "scene/scene_hooks.h"
-#include "scene/scene_services.h"
 #include "scene/start_textures.h"
 #include "scene/texture_table.h"
 #include "scene/windows/dach_window.h"
@@ -48,16 +37,10 @@
 #include "scene/windows/room_window.h"
 #include "scene/windows/splash_window.h"
 #include "scene/windows/wall_object_window.h"
-#include "seriesmesh/olvena/olvena_mesh.h"
-#include "seriesmesh/palvo/palvo_linie.h"
-#include "seriesmesh/series_mesh.h"
-#include "seriesmesh/tesk3/tesk3_mesh.h"
-#include "seriesmesh/tolva2/tolva2_mesh.h"
 #include "storage/database.h"
 #include "storage/options.h"
 #include "storage/rep_file.h"
 #include "storage/storage_hooks.h"
-#include "storage/storage_modules.h"
 #include "ui/ed_number_window.h"
 #include "ui/eigenschaften_window.h"
 #include "ui/entscheidungs_dialog.h"
@@ -68,7 +51,6 @@
 #include "ui/model/schiebetueren_assistent.h"
 #include "ui/model/toolbar_commands.h"
 #include "ui/model/ui_hooks.h"
-#include "ui/model/zubehoer_validation.h"
 #include "ui/option_window.h"
 #include "ui/parse_window.h"
 #include "ui/planner_style.h"
@@ -177,21 +159,17 @@ void CreateWindows(OwnedWindows& owned) {
     Windows.eigenschaften = owned.eigenschaften.get();
     Windows.edNumber = owned.edNumber.get();
     Windows.entscheidung = owned.entscheidung.get();
-    // Placing asks its numbers and decisions through them; changes and loads check the accessories.
+    // Placing asks its numbers and decisions through them.
     PlanningHooks().TForm_EdNumber = [edNumber = owned.edNumber.get()](const EdNumberFrage& frage) {
         return edNumber->Frage(frage);
     };
     PlanningHooks().TEntscheidungsDialog = [entscheidung = owned.entscheidung.get()](TEntscheidungsTyp typ) {
         return entscheidung->Frage(typ);
     };
-    PlanningHooks().ValidateAllZubehoer = [] { ValidateAllZubehoer(); };
     // The accessory window of a double-clicked element and the lamp positions dialog.
     owned.zubehoer->SetPreview(*owned.zmini);
     UiHooks().ShowZubehoerWindow = [zubehoer = owned.zubehoer.get()] { zubehoer->Zeigen(); };
     UiHooks().ShowLampenPosDialog = [lampenPos = owned.lampenPos.get()] { lampenPos->Zeigen(); };
-    ElementsHooks().ValidateElementZubehoer = [](const TElement& element) {
-        ValidateElementZubehoer(element);
-    };
     InstallPrintedPages(*owned.articleList, *owned.customer);
     owned.form2d->SetTextfeld(*owned.textfeld);
     InstallForm2D(*owned.form2d);
@@ -213,15 +191,6 @@ void CreateWindows(OwnedWindows& owned) {
 
 }  // namespace
 
-void RegisterProgramModules() {
-    RegisterElementClasses();
-    RegisterBaseModules(Modules());
-    RegisterStorageModules(Modules());
-    RegisterCatalogueModules(Modules());
-    RegisterPlanningModules(Modules());
-    Modules().Add({21, "OpenGL layer", GLLayerModuleInit, GLLayerModuleDone});
-}
-
 int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     // 1. Nothing is drawn until the catalogue is loaded.
     PlannerStarted = false;
@@ -234,9 +203,6 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
     struct Cleanup {
         ~Cleanup() {
             Windows = {};
-            const StorageHookTable standIns;
-            StorageHooks().TextureIdByName = standIns.TextureIdByName;
-            StorageHooks().TextureFileName = standIns.TextureFileName;
             UiHooks().ShowRoomForm = UiHookTable{}.ShowRoomForm;
             UiHooks().ShowZubehoerWindow = UiHookTable{}.ShowZubehoerWindow;
             UiHooks().ShowLampenPosDialog = UiHookTable{}.ShowLampenPosDialog;
@@ -253,27 +219,9 @@ int ProgramMain(int argc, char** argv, const ProgramHooks& hooks) {
             platform::RemoveQtServices();
         }
     } cleanup;
-    // Every element builds its meshes through the element mesh builders, from its first build on.
-    RegisterElementMeshBuilders();
-    RegisterSeriesMeshBuilders();
-    UiHooks().BuildTesk3ArticlePreviewMesh = BuildTesk3ArticlePreviewMesh;
-    UiHooks().BuildTolva2PreviewMesh = BuildTolva2PreviewMesh;
-    UiHooks().BuildPalvoPreviewMesh = BuildPalvoPreviewMesh;
-    UiHooks().BuildOlvenaPreviewMesh = BuildOlvenaPreviewMesh;
-    UiHooks().ExportGrundriss = [](const std::string& file) { ExportGrundriss(file); };
-    UiHooks().ExportKranz = [](const std::string& file) { ExportKranz(file); };
-    UiHooks().KojeFillArticleList = KojeFillArticleList;
-    UiHooks().ArticleListExportText = ArticleListExportText;
-    UiHooks().BuildPreviewElementMesh = BuildPreviewElementMesh;
-    UiHooks().BuildPreviewFennorMesh = BuildPreviewFennorMesh;
-    // New plans, loads and view changes build the rooms; new chains face the camera.
-    InstallSceneServices();
-    // Options, room records and the preloader share the one texture table.
-    InstallTextureHooks();
-    RegisterCabinetBodyBuilder();
-    // ... and its plan symbol through the symbol builders.
-    RegisterSymbolBuilders();
-    // A program started from elsewhere still finds its folders beside the executable.
+    // The builders, the scene's services and the GL texture table come with the subsystems' start-up
+    // (StartSubsystems), before this. A program started from elsewhere still finds its folders beside the
+    // executable.
     SysForceDir(Sys, ProgramFolder);
 
     ApplyLightStyle(app);  // 2.

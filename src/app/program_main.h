@@ -40,11 +40,8 @@ struct ProgramWindows {
 };
 extern ProgramWindows Windows;
 
-// Registers the modules of every layer in their start-up order.
-void RegisterProgramModules();
-
 // Start-up, message loop and end; the process's exit status (0, or 1 when start-up failed).
-// The module initialisations run before and the finalisations after it (see main).
+// The subsystems are started before it (StartSubsystems with the GL scene) and ended after it (see main).
 int ProgramMain(int argc, char** argv, const ProgramHooks& hooks = {});
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 // Vectors and poses: arithmetic, rotations, intersection tests and stored forms.
 #include "base/vector.h"
 
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -237,36 +238,39 @@ int LineIntersectXZ(const TVector& p1, const TVector& p2, const TVector& q1, con
 
 bool RayHitsPolygon(const TVector& a, const TVector& b, const TVector& c, float& distance, TVector& hit,
                     bool triangle, const TVector& q, const TVector& origin) {
-    TVector d;
-    VectorSub(origin, q, d);
-    if (d.y == 0.0f) d.y = 0.00001f;
+    // Solve a + qq e1 + rr e2 = origin + l d for (qq, rr, l) as one 3 x 3 system in double precision:
+    // eliminating l through one component would fail for a ray level in that component (the camera's
+    // usual one) and lose digits for a nearly level one. A zero determinant is a ray parallel to the
+    // polygon's plane (or no ray at all).
+    using V = std::array<double, 3>;
+    const auto sub = [](const TVector& u, const TVector& v) -> V {
+        return {double(u.x) - double(v.x), double(u.y) - double(v.y), double(u.z) - double(v.z)};
+    };
+    const auto cross = [](const V& u, const V& v) -> V {
+        return {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    };
+    const auto dot = [](const V& u, const V& v) { return u[0] * v[0] + u[1] * v[1] + u[2] * v[2]; };
 
-    TVector e1, e2;
-    VectorSub(b, a, e1);
-    VectorSub(c, a, e2);
+    const V d = sub(q, origin);  // along the ray, toward q
+    const V e1 = sub(b, a), e2 = sub(c, a), w = sub(origin, a);
+    // Columns e1, e2, -d: Cramer's rule with the triple products.
+    const V e2xd = cross(e2, d);
+    const double det = -dot(e1, e2xd);
+    if (det == 0.0) return false;
+    const double qq = -dot(w, e2xd) / det;
+    const double rr = -dot(e1, cross(w, d)) / det;
+    const double l = dot(e1, cross(e2, w)) / det;  // origin + l (q - origin) is the hit
 
-    // The line is origin + l d; its parameter is eliminated through y, leaving one equation in
-    // the x-y plane and one in the z-y plane for the polygon coordinates (qq, rr).
-    const float kx = d.x / d.y;
-    const float kz = d.z / d.y;
-    const float dy = origin.y - a.y;
-    const float a11 = e1.x - kx * e1.y, a12 = e2.x - kx * e2.y, b1 = origin.x - a.x - kx * dy;
-    const float a21 = e1.z - kz * e1.y, a22 = e2.z - kz * e2.y, b2 = origin.z - a.z - kz * dy;
-    const float det = a11 * a22 - a12 * a21;
-    if (det == 0.0f) return false;
-    const float qq = (b1 * a22 - a12 * b2) / det;
-    const float rr = (a11 * b2 - b1 * a21) / det;
+    if (!(qq >= 0.0 && rr >= 0.0)) return false;
+    if (triangle ? !(qq + rr <= 1.0) : !(qq <= 1.0 && rr <= 1.0)) return false;
+    // The hit must lie on q's side of the origin, the origin itself included.
+    if (!(l >= 0.0)) return false;
 
-    if (!(qq >= 0.0f && rr >= 0.0f)) return false;
-    if (triangle ? !(qq + rr <= 1.0f) : !(qq <= 1.0f && rr <= 1.0f)) return false;
-
-    const TVector s{a.x + qq * e1.x + rr * e2.x, a.y + qq * e1.y + rr * e2.y, a.z + qq * e1.z + rr * e2.z};
-    TVector toOrigin;
-    VectorSub(origin, s, toOrigin);
-    if (VectorDot(d, toOrigin) < 0.0f) return false;
-
-    hit = s;
-    distance = VectorLength(toOrigin);
+    const V s{double(a.x) + qq * e1[0] + rr * e2[0], double(a.y) + qq * e1[1] + rr * e2[1],
+              double(a.z) + qq * e1[2] + rr * e2[2]};
+    hit = TVector{static_cast<float>(s[0]), static_cast<float>(s[1]), static_cast<float>(s[2])};
+    const V toOrigin{double(origin.x) - s[0], double(origin.y) - s[1], double(origin.z) - s[2]};
+    distance = static_cast<float>(std::sqrt(dot(toOrigin, toOrigin)));
     return true;
 }
 

@@ -93,8 +93,9 @@ int LineIntersectXZ(const TVector& p1, const TVector& p2, const TVector& q1, con
 
 // Whether the ray from origin through q hits the triangle a, b, c (triangle true) or the
 // parallelogram a, b, c, b + c - a (triangle false). A hit behind the origin or a ray parallel to
-// the polygon's plane is no hit; a hit at the origin itself counts. On a hit, hit point and
-// distance |origin - hit| are written; otherwise both are left untouched.
+// the polygon's plane is no hit; a hit at the origin itself counts. Solved in double precision, a ray
+// level in any direction like every other. On a hit, hit point and distance |origin - hit| are
+// written; otherwise both are left untouched.
 bool RayHitsPolygon(const TVector& a, const TVector& b, const TVector& c, float& distance, TVector& hit,
                     bool triangle, const TVector& q, const TVector& origin);
 

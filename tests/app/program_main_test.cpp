@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-#include "base/module_registry.h"
+#include "app/subsystems.h"
 #include "base/runtime_error.h"
 #include "base/startup_state.h"
 #include "catalogue/catalogue_tables.h"
@@ -94,16 +94,13 @@ protected:
         if (const char* given = std::getenv("XDG_RUNTIME_DIR")) savedRuntime = given;
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         platform::SetShellFolders(&folders);
-        static bool registered = false;
-        if (!registered) RegisterProgramModules();
-        registered = true;
-        Modules().InitializeAll();
+        StartSubsystems(SzenenArt::GL);
         program = dir.File("program");
         std::filesystem::create_directories(program + "/REPS");
         SetProgramFolder(program + "/kavento");
     }
     void TearDown() override {
-        Modules().FinalizeAll();
+        EndSubsystems();
         platform::SetShellFolders(nullptr);
         if (savedRuntime)
             ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);

@@ -354,6 +354,54 @@ TEST(Intersection, RayHitsPolygon) {
     }
 }
 
+TEST(Intersection, LevelAndObliqueRaysMeetAWallExactly) {
+    // Wall D of a 4000 x 3000 room: the plane x = 0, z 0..3000, y 0..2500; the eye as the room's front
+    // camera leaves it. A level ray is the camera's usual one and must be solved, not nudged.
+    const TVector a = MakeVector(0, 0, 3000), b = MakeVector(0, 0, 0), c = MakeVector(0, 2500, 3000);
+    const TVector eye = MakeVector(2000, 1600, 2990);
+    struct Fall {
+        const char* what;
+        TVector richtung;
+        bool hits;
+        TVector hit;
+        float distance;
+    };
+    const Fall faelle[] = {
+        {"level, toward the wall", {-1900, 0, -1240}, true, {0, 1600, 1684.7368f}, 2388.2445f},
+        {"level, a cursor ray's length", {-47.5f, 0, -31}, true, {0, 1600, 1684.7368f}, 2388.2445f},
+        {"level, away from the wall: behind the eye", {1900, 0, 10}, false, {}, 0},
+        {"level, along the wall", {0, 0, -1}, false, {}, 0},
+        {"level, past the wall's end", {-2000, 0, 100}, false, {}, 0},
+        {"nearly level", {-2000, -1e-3f, -1000}, true, {0, 1599.999f, 1990}, 2236.068f},
+        {"oblique", {-2000, -800, -500}, true, {0, 800, 2490}, 2211.3344f},
+        {"oblique, below the floor", {-2000, -1700, -500}, false, {}, 0},
+    };
+    for (const Fall& f : faelle) {
+        for (const bool triangle : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << f.what << (triangle ? ", triangle" : ""));
+            // The triangle a, b, c leaves out the half above the diagonal from (0, 0, 0) to (0, 2500, 3000).
+            const bool imDreieck = f.hit.y / 2500.0f + (3000.0f - f.hit.z) / 3000.0f <= 1.0f;
+            const bool soll = f.hits && (!triangle || imDreieck);
+            float distance = -1.0f;
+            TVector hit = MakeVector(-1, -1, -1);
+            TVector q;
+            VectorSum(eye, f.richtung, q);
+            ASSERT_EQ(RayHitsPolygon(a, b, c, distance, hit, triangle, q, eye), soll);
+            if (!soll) continue;
+            ExpectNear(hit, f.hit, 1e-3f);
+            EXPECT_NEAR(distance, f.distance, 1e-3f);
+        }
+    }
+    // An eye on the wall meets it at distance 0, level or not.
+    float distance = -1.0f;
+    TVector hit;
+    for (const float dy : {0.0f, -5.0f}) {
+        ASSERT_TRUE(RayHitsPolygon(a, b, c, distance, hit, false, MakeVector(-1, 1600 + dy, 1500),
+                                   MakeVector(0, 1600, 1500)));
+        EXPECT_EQ(distance, 0.0f);
+    }
+}
+
 TEST(Intersection, RayParallelToAWallIsNoHit) {
     // A wall in the plane x = 0; the ray runs along z in front of it, level and slanted.
     const TVector a = MakeVector(0, 0, 0), b = MakeVector(0, 100, 0), c = MakeVector(0, 0, 100);

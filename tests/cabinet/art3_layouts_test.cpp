@@ -200,13 +200,16 @@ TEST_F(Art3LayoutsTest, HalvesPlaceRailsHoldersAndDrawersByTheirLists) {
     struct Fall {
         int serie, breiteN, modell;
         std::vector<int> stangen;   // five rails
-        std::vector<int> schub66;   // a drawer of 66
-        std::vector<int> schub112;  // a drawer of 112
+        std::vector<int> schub66;   // a drawer set of 66
+        std::vector<int> schub112;  // a drawer set of 112
+        std::vector<int> kombi66;   // a combination drawer of 66
+        std::vector<int> kombi112;  // a combination drawer of 112
     };
+    // A 66 is a drawer set only in H136, never a combination drawer.
     const Fall faelle[] = {
-        {21, 136, 0, {1, 1, 1}, {1}, {}},
-        {29, 181, 0, {2, 2, 2, 1, 1}, {}, {}},
-        {29, 225, 303, {2, 2, 2, 1, 1}, {}, {1}},
+        {21, 136, 0, {1, 1, 1}, {1}, {}, {}, {}},
+        {29, 181, 0, {2, 2, 2, 1, 1}, {}, {}, {}, {}},
+        {29, 225, 303, {2, 2, 2, 1, 1}, {}, {1}, {}, {1}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.breiteN);
@@ -219,6 +222,12 @@ TEST_F(Art3LayoutsTest, HalvesPlaceRailsHoldersAndDrawersByTheirLists) {
         EXPECT_EQ(FachOf(Build(row, s66.get(), false).record.Of("Fach 4")), f.schub66);
         const auto s112 = Set({Zub(38, 112, 20)});
         EXPECT_EQ(FachOf(Build(row, s112.get(), false).record.Of("Fach 4")), f.schub112);
+        const auto k66 = Set({Zub(118, 66, 20)});
+        const SchrankBuild b66 = Build(row, k66.get(), false);
+        EXPECT_EQ(FachOf(b66.record.Of("Fach 5")), f.kombi66);
+        EXPECT_EQ(LeftOutOf(b66.record, "Fach 5"), 1 - f.kombi66.size());
+        const auto k112 = Set({Zub(118, 112, 20)});
+        EXPECT_EQ(FachOf(Build(row, k112.get(), false).record.Of("Fach 5")), f.kombi112);
         // Four tie holders: a call of 4 in compartment 2, one of 2 in 1; six leave the last two out.
         for (const int anzahl : {4, 6}) {
             const auto halter = Set(std::vector<ZubZeile>(static_cast<std::size_t>(anzahl), Zub(15)));

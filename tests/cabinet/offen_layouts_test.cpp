@@ -152,6 +152,26 @@ TDataElementArrayEntry Offen150(const Fields& changes = {}) {
     return SchrankZeile(f);
 }
 
+TEST_F(OffenLayoutsTest, SidePullOutsRunOnceRightOfTheCompartment) {
+    // A pair of side pull-outs: one piece, at 400 in the 100-cm cabinet and at 200 in the 150-cm one, and
+    // no item left out.
+    struct Fall {
+        TDataElementArrayEntry row;
+        float x, y;
+    };
+    const Fall faelle[] = {{Offen100(), 16.0f + 968, 400}, {Offen150(), 16.0f + 1000, 200}};
+    const auto zub = Set({Zub(154, 45), Zub(154, 45)});
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.row.BreiteN());
+        const SchrankBuild b = Build(f.row, zub.get());
+        const auto auszug = b.record.Of("Fach 9");
+        ASSERT_EQ(auszug.size(), 1u);
+        EXPECT_EQ(auszug[0].x, f.x);
+        EXPECT_EQ(auszug[0].y, f.y);
+        EXPECT_EQ(LeftOutOf(b.record, "Fach 9"), 0u);
+    }
+}
+
 TEST_F(OffenLayoutsTest, Width150IsAWideAndANarrowCompartment) {
     const auto zub = Set({Zub(38, 50, 20), Zub(38, 90, 20)});
     const SchrankBuild b = Build(Offen150(), zub.get());

@@ -395,15 +395,16 @@ TEST_F(CattoolTest, ElementOfAWrappedSampleRowShowsTheVersionByteOfItsClass) {
     EXPECT_NE(out.find("\nrecord read back: identical\n"), std::string::npos) << out;
 }
 
-// A Tesk3 row of the sample catalogue: the Tesk3 element, its sizes read from the built box, and its
-// record with the option block.
+// A Tesk3 row of the sample catalogue: the Tesk3 element, its sizes read from the box the Tesk3 builder
+// builds (a carcass of 2352, not the stand-in box of the row's 2360), and its record with the option block.
 TEST_F(CattoolTest, ElementOfASampleTesk3RowShowsTheTesk3Element) {
     const std::string mem = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
     std::string out;
     ASSERT_EQ(RunTool("element '" + mem + "' 1 K100 K100-2D-WS", out), 0) << out;
     EXPECT_NE(out.find(", class TTesk3Element\nrow "), std::string::npos) << out;
     EXPECT_NE(
-        out.find("sizes: Breite 996, Hoehe 2360, Tiefe1 590 mm; BreiteN 100, HoeheN 236, TiefeN 59 cm\n"),
+        out.find("sizes: Breite 996, Hoehe 2352, Tiefe1 590 mm; BreiteN 100, HoeheN 236, TiefeN 59 cm
+"),
         std::string::npos)
         << out;
     EXPECT_NE(out.find("next element at: x 996, y 0, z 0, gier 0, nick 0, roll 0\n"), std::string::npos)

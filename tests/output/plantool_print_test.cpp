@@ -46,6 +46,21 @@ TEST(PlantoolPrint, AnOrderOfTheSamplePlanIsAPdfWithTheHeadOnPageOne) {
         EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
 }
 
+TEST(PlantoolPrint, ListAndPrintStartWithTheOptionsDefaults) {
+    // The tools start the options as the program does: the unit of lengths is set, so neither command
+    // logs the fallback for an unset one.
+    test::TempDir dir;
+    std::string out;
+    ASSERT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " " + dir.File("o.pdf") + " --order", out), 0)
+        << out;
+    EXPECT_EQ(out.find("Metric-Parameter"), std::string::npos) << out;
+    ASSERT_EQ(test::RunCommand(
+                  test::WithTimeGuard(std::string(KV_PLANTOOL_PATH) + " list " KV_SAMPLE_PLAN " 2>&1"), out),
+              0)
+        << out;
+    EXPECT_EQ(out.find("Metric-Parameter"), std::string::npos) << out;
+}
+
 TEST(PlantoolPrint, APartsListHasNoPrices) {
     test::TempDir dir;
     const std::string pdf = dir.File("parts.pdf");

@@ -207,5 +207,30 @@ TEST_F(Picking, TheAssistantsPickLeavesPoseAndRayBitIdentical) {
     EXPECT_EQ(std::memcmp(&pose, &CameraPose, sizeof pose), 0);
 }
 
+TEST_F(Picking, TheAssistantsLevelRaysMeetSidesAndWallsExactly) {
+    // The sliding-door assistant measures with level rays at a fixed height, slanting in the floor plane.
+    plan.Chain(1, 1, TMRTesk3Classic, 1);
+    Box(Ref(1, 1, 1), 0, 1000);
+    struct Fall {
+        TVector richtung;
+        TElement element;
+        TVector point;
+    };
+    const Fall faelle[] = {
+        {{-1000, 0, -1200}, Ref(1, 1, 1), {1000, 1000, 1300}},  // the box's right side
+        {{-2000, 0, 500}, TElement{}, {0, 1000, 3000}},         // the left wall
+        {{1000, 0, -1000}, TElement{}, {4000, 1000, 500}},      // the right wall
+    };
+    for (const Fall& f : faelle) {
+        TElement element;
+        TVector point;
+        ASSERT_TRUE(PickForAssistant({2000, 1000, 2500}, f.richtung, false, element, point));
+        EXPECT_EQ(element, f.element);
+        EXPECT_NEAR(point.x, f.point.x, 1e-3f);
+        EXPECT_NEAR(point.y, f.point.y, 1e-3f);
+        EXPECT_NEAR(point.z, f.point.z, 1e-3f);
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "base/vector.h"
+#include "support/file_bytes.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 
@@ -49,6 +53,73 @@ TEST(Scenetool, PickNamesTheFurnitureBeforeTheFrontCameraAndTheWallAboveIt) {
     EXPECT_TRUE(Has(out, "\nnothing\n")) << out;
     EXPECT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --preset rc9 --at 1,1", out), 2);
     EXPECT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --at 1,1", out), 2) << "a camera is needed";
+}
+
+// The point of a pick's answer line ("... point X Y Z distance D").
+TVector PickPoint(const std::string& out) {
+    TVector p{-1, -1, -1};
+    const std::string::size_type at = out.find(" point ");
+    if (at != std::string::npos) std::istringstream(out.substr(at + 7)) >> p.x >> p.y >> p.z;
+    return p;
+}
+
+TEST(Scenetool, ALevelCameraPicksTheMiddleRowLikeTheRowsAroundIt) {
+    // An empty room 4000 x 3000; the front camera stands level at (2000, 1600, 2990) and looks along -z,
+    // so the middle row of a 626-high view casts level rays.
+    test::TempDir dir;
+    const std::string rezept = dir.File("leer.txt"), plan = dir.File("leer.tesk3");
+    std::ofstream(rezept) << "room 4000 3000 2500\n";
+    std::string out;
+    ASSERT_EQ(
+        test::RunCommand(std::string(KV_PLANTOOL_PATH) + " sample " + rezept + " " + plan + " 2>&1", out), 0)
+        << out;
+    const auto pick = [&](const std::string& at) {
+        EXPECT_EQ(Scenetool("pick " + plan + " --preset rc3 --at " + at, out), 0) << out;
+        EXPECT_TRUE(Has(out, "camera 2000 1600 2990 gier 0 nick 0 free view 0\nwall polygon")) << out;
+        return PickPoint(out);
+    };
+    // Column 100 meets the left wall (x = 0) at one depth on rows 312 to 314, the middle row at eye height.
+    const TVector oben = pick("100,312"), mitte = pick("100,313"), unten = pick("100,314");
+    for (const TVector& p : {oben, mitte, unten}) {
+        EXPECT_EQ(p.x, 0.0f);
+        EXPECT_NEAR(p.z, oben.z, 0.01f);
+    }
+    EXPECT_EQ(mitte.y, 1600.0f);
+    EXPECT_NEAR(oben.y - 1600.0f, 1600.0f - unten.y, 0.01f);
+    // Column 0 turns further left: the same wall, nearer the camera, never a wall behind it.
+    const TVector rand = pick("0,313");
+    EXPECT_EQ(rand.x, 0.0f);
+    EXPECT_EQ(rand.y, 1600.0f);
+    EXPECT_GT(rand.z, mitte.z);
+    EXPECT_LT(rand.z, 2990.0f);
+}
+
+TEST(Scenetool, AGeneralWardrobeIsItsCabinetBodyAndShadowsDraw) {
+    // The guest room's Donsa wardrobe on the right wall, seen level from inside the room: the ray meets a
+    // polygon of its body's doors, not one of the six faces of the stand-in box of its sizes.
+    std::string out;
+    ASSERT_EQ(Scenetool("pick " KV_SAMPLE_PLAN " --slot 2 --camera 4300,1000,1400,270,0 --at 650,313", out),
+              0)
+        << out;
+    const std::string kopf = "element (2,2,1,0,0) series 37 article \"D100-2T-WS\" polygon ";
+    const std::string::size_type at = out.find(kopf);
+    ASSERT_NE(at, std::string::npos) << out;
+    EXPECT_GT(std::stoi(out.substr(at + kopf.size())), 6) << out;
+
+    // The same frame with and without shadows: the stencil shadow darkens the shelves and sides.
+    test::TempDir dir;
+    std::string bilder[2];
+    for (const int schatten : {0, 1}) {
+        const std::string png = dir.File("schatten" + std::to_string(schatten) + ".png");
+        ASSERT_EQ(Scenetool("render " KV_SAMPLE_PLAN " --preset rc3 --size 320,154 --shadows " +
+                                std::to_string(schatten) + " --png " + png,
+                            out),
+                  0)
+            << out;
+        bilder[schatten] = test::ReadFileText(png);
+    }
+    EXPECT_FALSE(bilder[0].empty());
+    EXPECT_NE(bilder[0], bilder[1]) << "the shadow drew nothing";
 }
 
 TEST(Scenetool, RenderWritesTheFrameOfTheViewAsAPicture) {

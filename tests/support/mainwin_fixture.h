@@ -20,7 +20,7 @@
 #include <string>
 
 #include "app/program_main.h"
-#include "base/module_registry.h"
+#include "app/subsystems.h"
 #include "planning/file/new_plan.h"
 #include "platform/platform.h"
 #include "storage/database.h"
@@ -49,10 +49,7 @@ protected:
         // leak options) then deadlocks inside the unwinder.
         ::setenv("GALLIUM_DRIVER", "softpipe", 1);
         platform::SetShellFolders(&folders);
-        static bool registered = false;
-        if (!registered) RegisterProgramModules();
-        registered = true;
-        Modules().InitializeAll();
+        StartSubsystems(SzenenArt::GL);
         program = dir.File("program");
         std::filesystem::create_directories(program + "/REPS");
         for (const char* file : {"/REPS/Data.mem", "/REPS/TEXTUREN.rep"})
@@ -62,7 +59,7 @@ protected:
         NewPlanCounter = 1;
     }
     void TearDown() override {
-        Modules().FinalizeAll();
+        EndSubsystems();
         platform::SetShellFolders(nullptr);
         if (savedRuntime)
             ::setenv("XDG_RUNTIME_DIR", savedRuntime->c_str(), 1);

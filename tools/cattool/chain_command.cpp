@@ -202,7 +202,6 @@ int ChainCommand(const std::vector<std::string>& args) {
     }
     if (!kv::cattool::LoadCatalogueFile(args[1])) return kFailed;
 
-    kv::RegisterElementClasses();
     kv::Option.LANGUAGE = kv::TLanguage::Deutsch;
     PrintedBoxes boxes;
     kv::platform::SetMessageBoxes(&boxes);

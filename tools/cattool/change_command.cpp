@@ -51,8 +51,6 @@ std::string CodeMitName(TEigenschaft modus, TModellReihe series, int code) {
 }  // namespace
 
 PlacedElement::PlacedElement(TModellReihe series, std::int32_t index) {
-    RegisterElementClasses();
-    Tesk3ZubehoerFinderModuleInit();
     std::unique_ptr<TMorvelElement> element =
         NewElementOfKlasse(ElementKlasseOfSeries(series), kRef, index, 0, 0);
     if (!element && ArticleTableOfSeries(series) == TArticleTable::General)

@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/subsystems.h"
 #include "base/little_endian.h"
 #include "base/sys.h"
 #include "base/text_encoding.h"
@@ -640,11 +641,8 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
                   << (symbol.kennung.empty() ? "" : " " + symbol.kennung) << '\n';
         return kFailed;
     }
-    // The classes and the mesh builders the planner installs: the mesh, and the box the record keeps,
-    // are the real ones, not the stand-in box of the row's sizes.
-    kv::RegisterElementClasses();
-    kv::RegisterElementMeshBuilders();
-    kv::RegisterSymbolBuilders();
+    // The classes and builders come with the start-up: the mesh, and the box the record keeps, are the
+    // real ones, not the stand-in box of the row's sizes.
     const kv::TElementKlasse klasse = kv::ElementKlasseOfSeries(static_cast<std::uint8_t>(series));
     const char* klassenName = kKlassenNamen[static_cast<std::size_t>(klasse)];
     ElementMaker maker{klasse, found.index, false};
@@ -693,7 +691,6 @@ int Element(const std::string& file, const std::string& seriesText, const std::s
     if (lines.overflow) out << "  further lines did not fit the list\n";
     if (!PrintSymbol(out, *element, symbol)) return kFailed;
 
-    kv::RamDriveModuleInit();
     Bytes record, again;
     if (!Written([&](kv::TFile& f) { return element->save(f); }, record)) {
         std::cerr << "cattool: the element's record cannot be written\n";
@@ -744,6 +741,8 @@ int main(int argc, char** argv) {
     kv::SysStartClock(kv::Sys);
     const std::vector<std::string> args(argv + 1, argv + argc);
     try {
+        // The subsystems as the planner starts them, without its GL view.
+        const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne);
         if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
         if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
         if (args.size() == 2 && args[0] == "check") return Check(args[1]);

@@ -11,6 +11,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/subsystems.h"
 #include "base/sys.h"
 #include "builders.h"
 #include "mesh/mesh_data.h"
@@ -214,7 +215,9 @@ int main(int argc, char** argv) {
     Options options;
     bool list = false;
     if (!ParseOptions(argc, argv, options, list)) return Usage();
-    // Wardrobe bodies build as in the planner; --pieces records what they append.
+    // The subsystems as the planner starts them, without its GL view; then the wardrobe bodies build as in
+    // the planner through the one builder that also records what they append for --pieces.
+    const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne);
     kv::PieceRecord pieces;
     if (options.pieces) meshtool::CabinetPieces() = &pieces;
     meshtool::InstallCabinetBodyBuilder();

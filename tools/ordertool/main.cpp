@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/subsystems.h"
 #include "output/order_client.h"
 #include "output/windows/order_envelope.h"
 
@@ -54,6 +55,8 @@ int Judge(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The subsystems as the planner starts them, without its GL view: the options' language and texts.
+    const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "envelope") {
         std::cout << kv::OrderLogOffEnvelope();

@@ -14,18 +14,15 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/subsystems.h"
 #include "base/sys.h"
 #include "base/text_encoding.h"
 #include "base/tfile_buffer.h"
-#include "cabinet/schrank_element.h"
 #include "catalogue/data_mem.h"
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
-#include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "meshbuild/element_mesh.h"
-#include "output/symbols/article_symbols.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/chains/raum_abstand.h"
@@ -39,7 +36,6 @@
 #include "plantool.h"
 #include "platform/message_box.h"
 #include "platform/replace_file.h"
-#include "seriesmesh/series_mesh.h"
 #include "storage/database.h"
 #include "storage/ram_drive.h"
 #include "storage/rep_file.h"
@@ -553,16 +549,6 @@ bool PlanUmgebung(const std::string& catalogue) {
         std::cerr << "plantool: cannot load the catalogue " << catalogue << '\n';
         return false;
     }
-    RamDriveModuleInit();
-    RegisterElementClasses();
-    RegisterElementMeshBuilders();
-    RegisterSeriesMeshBuilders();
-    RegisterCabinetBodyBuilder();
-    RegisterSymbolBuilders();
-    KettenDiensteInstallieren();
-    // The lamps a cabinet under a cornice draws in its mesh come through the element hooks.
-    KranzModuleInit();
-    KojenInit();
     return true;
 }
 
@@ -597,6 +583,8 @@ int main(int argc, char** argv) {
         if (!dump && !check && !sample && !cornice && !lamps && !list && !symbols && !picture && !place &&
             !print && !text)
             return Usage();
+        // The subsystems as the planner starts them, without its GL view.
+        const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne);
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1], args.size() == 3);

@@ -14,8 +14,7 @@ inline constexpr int kOk = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kUsage = 2;
 
-// Loads the catalogue file and registers the element classes and mesh builders; on false the message is
-// out.
+// Loads the catalogue file into the started subsystems; on false the message is out.
 bool PlanUmgebung(const std::string& catalogue);
 // An input must be a regular file of a sane size; on false the message says why.
 bool InputFileFits(const std::string& name);

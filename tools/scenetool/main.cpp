@@ -7,19 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "app/subsystems.h"
 #include "base/sys.h"
 #include "catalogue/data_mem.h"
-#include "elements/core/element_classes.h"
-#include "meshbuild/element_mesh.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_load_state.h"
-#include "planning/kranz/kranz_lampen.h"
 #include "platform/message_box.h"
-#include "scene/scene_services.h"
 #include "scenetool.h"
-#include "seriesmesh/series_mesh.h"
-#include "storage/ram_drive.h"
 #include "storage/rep_file.h"
 
 namespace kv::scenetool {
@@ -29,6 +24,7 @@ struct Command {
     const char* name;
     int (*run)(Args args, const std::string& catalogue);
     const char* usage;
+    SzenenArt szene = SzenenArt::Ohne;  // render draws in a GL context, with the planner's texture table
 };
 
 constexpr Command kCommands[] = {
@@ -52,7 +48,8 @@ constexpr Command kCommands[] = {
      "                 [--shadows 0|1] [--mark CHAIN,POS]\n"
      "           one frame of the 3D view (W x H, default 1300 x 626) as the planner draws it, written\n"
      "           as a PNG picture; the camera the room form leaves unless a preset or pose is given;\n"
-     "           needs a display (xvfb-run)\n"},
+     "           needs a display (xvfb-run)\n",
+     SzenenArt::GL},
 };
 
 int Usage() {
@@ -81,14 +78,6 @@ bool SceneUmgebung(const std::string& catalogue) {
         std::cerr << "scenetool: cannot load the catalogue " << catalogue << '\n';
         return false;
     }
-    RamDriveModuleInit();
-    RegisterElementClasses();
-    RegisterElementMeshBuilders();
-    RegisterSeriesMeshBuilders();
-    KettenDiensteInstallieren();
-    KranzModuleInit();
-    InstallSceneServices();
-    KojenInit();
     return true;
 }
 
@@ -162,6 +151,8 @@ int main(int argc, char** argv) {
     try {
         for (const Command& c : kCommands)
             if (args[0] == c.name) {
+                // The subsystems as the planner starts them; render with its GL texture table.
+                const kv::SubsystemsScope subsystems(c.szene);
                 const int status = c.run(Args(args.begin() + 1, args.end()), catalogue);
                 return status == kUsage ? Usage() : status;
             }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/subsystems.h"
 #include "elements/core/marked_elements.h"
 #include "platform/qt/qt_services.h"
 #include "scene/camera.h"
@@ -56,8 +57,9 @@ bool LoadPictures(const std::filesystem::path& folder) {
         std::cerr << "scenetool: cannot open the archives in " << folder.string() << '\n';
         return false;
     }
-    InstallTextureHooks();
     LoadStartTextures([] {});
+    // The options after the pictures, as the program reads them: the default room's pictures are loaded.
+    StartOptionsDefaults();
     return true;
 }
 
@@ -90,8 +92,11 @@ int Render(Args args, const std::string& catalogue) {
     // Mesa keeps a few bytes until it is unloaded and leaves the leak check no stack to name them by.
     __lsan_disable();
 #endif
-    // The program folder becomes current below: the plan is named as given here.
+    // The program folder becomes current below: the plan, the catalogue and the picture are named as given
+    // here.
     const std::string plan = std::filesystem::absolute(args[0]).string();
+    const std::string data = std::filesystem::absolute(catalogue).string();
+    const std::string png = std::filesystem::absolute(*pngText).string();
     platform::SetDefaultGLFormat();
     int argc = 1;
     char name[] = "scenetool";
@@ -105,7 +110,6 @@ int Render(Args args, const std::string& catalogue) {
             platform::SetGLPlatform(nullptr);
         }
     } unbind;
-    GLLayerModuleInit();
     if (!InitGLContext(nullptr, width, height, 32)) {
         std::cerr << "scenetool: no OpenGL context (run under xvfb-run)\n";
         return kFailed;
@@ -115,7 +119,8 @@ int Render(Args args, const std::string& catalogue) {
     gl.glClearColor(kGrey, kGrey, kGrey, 1.0f);
     GLSetLighting(false);
 
-    if (!SceneUmgebung(catalogue) || !LoadPictures(ProgramFolderOf(catalogue)) || !PlanLaden(plan, slot))
+    // Pictures and options before the catalogue, as the program loads them.
+    if (!LoadPictures(ProgramFolderOf(data)) || !SceneUmgebung(data) || !PlanLaden(plan, slot))
         return kFailed;
     Option.SHADOWS = *shadows == 1;
     ViewLayout[1] = {0, 0, width, height};
@@ -132,7 +137,7 @@ int Render(Args args, const std::string& catalogue) {
 
     RenderFrame();
     const QImage picture = frame.toImage();
-    if (!picture.save(QString::fromStdString(*pngText), "PNG")) {
+    if (!picture.save(QString::fromStdString(png), "PNG")) {
         std::cerr << "scenetool: cannot write " << *pngText << '\n';
         return kFailed;
     }

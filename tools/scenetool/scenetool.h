@@ -16,8 +16,7 @@ inline constexpr int kUsage = 2;
 // The arguments after the command's name.
 using Args = std::vector<std::string>;
 
-// Loads the catalogue file, registers the element classes and mesh builders and installs the scene's
-// services, as start-up does; on false the message is out.
+// Loads the catalogue file into the started subsystems, as start-up does; on false the message is out.
 bool SceneUmgebung(const std::string& catalogue);
 // Loads the plan as the planner does (messages printed), then makes plan slot `slot` current when given;
 // false with a message when the load or the slot fails.

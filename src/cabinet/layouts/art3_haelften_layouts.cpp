@@ -19,10 +19,12 @@ constexpr MittelSeiten HalbSeite(std::int32_t w) {
     return {.schritte = {static_cast<float>(w - 32) / 2.0f + 9.0f}, .anzahl = 1, .tiefeMinus = 48};
 }
 
-// Where the three part: the drawer widths, whether compartment 2's half division brings a rail, and the
-// steps H181 alone runs; H136 hangs every rail in compartment 1.
+// Where the three part: the widths of the drawer sets and of the combination drawers (H136 takes a 66 as a
+// drawer set only), whether compartment 2's half division brings a rail, and the steps H181 alone runs;
+// H136 hangs every rail in compartment 1.
 struct HalbArt {
     BreitenSet schub;
+    BreitenSet kombi;
     bool stangeRechts;
     bool mehr;
     bool auszugsboden;
@@ -34,7 +36,7 @@ constexpr PlanBau HalbPlan(HalbArt art) {
     const std::uint8_t rechts = art.stangeRechts ? 0 : KeineStange;
     p << MarkenSchritt(Halbteilung, {{.fach = 2, .marken = rechts}, {.fach = 1}})
       << Schritt(Kleiderlift, {2, 1}) << Schritt(Schubkaesten, {Klasse(art.schub, {1, 2})})
-      << Schritt(KombiSchubkaesten, {Klasse(art.schub, {1, 2})});
+      << Schritt(KombiSchubkaesten, {Klasse(art.kombi, {1, 2})});
     if (art.mehr) p << Schritt(SchrankEinteilung, {Klasse({90, 91, 100}, {1})});
     p << Schritt(RasterReset) << Schritt(Hosenauszug, {2, 1});
     if (art.mehr) p << Schritt(HosenauszugMitFB, {2, 1});
@@ -52,16 +54,19 @@ constexpr PlanBau HalbPlan(HalbArt art) {
 }
 
 constexpr PlanBau kPlan136 = HalbPlan({.schub = {66, 90, 91, 100},
+                                       .kombi = {90, 91, 100},
                                        .stangeRechts = true,
                                        .mehr = false,
                                        .auszugsboden = true,
                                        .stangenNurLinks = true});
 constexpr PlanBau kPlan181 = HalbPlan({.schub = {90, 91, 100},
+                                       .kombi = {90, 91, 100},
                                        .stangeRechts = false,
                                        .mehr = true,
                                        .auszugsboden = true,
                                        .stangenNurLinks = false});
 constexpr PlanBau kPlan225 = HalbPlan({.schub = {90, 91, 100, 112},
+                                       .kombi = {90, 91, 100, 112},
                                        .stangeRechts = true,
                                        .mehr = false,
                                        .auszugsboden = false,

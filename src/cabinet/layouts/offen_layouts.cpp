@@ -363,19 +363,19 @@ void Bodenpass(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::initialize
         FachNr(bau, f));
 }
 
-// The holders and baskets of the open cabinets of 100 and 150, in compartment f (the one of the
-// standard steps' first candidate).
-void Halter(SchrankBau& bau, const Layout& layout, TSchrankFach& f,
-            std::initializer_list<std::uint8_t> fach) {
-    Standard(bau, layout, Schritt(FillSchritt::SeitlAuszug, fach));
-    Standard(bau, layout, Schritt(FillSchritt::KoerbeAuszug, fach));
-    Standard(bau, layout, Schritt(FillSchritt::Schuhablage, fach));
-    Standard(bau, layout, Schritt(FillSchritt::Krawattenhalter, fach));
+// The pull-outs and holders of the open cabinets of 100 and 150, all in compartment 1 (f), each step once;
+// the side pull-outs stand at `seitlY` (0: the standard 200).
+void Halter(SchrankBau& bau, const Layout& layout, TSchrankFach& f, std::int16_t seitlY) {
+    Standard(bau, layout,
+             {.schritt = SeitlAuszug, .klassen = {Klasse({}, {1})}, .klassenAnzahl = 1, .bodenY = seitlY});
+    Standard(bau, layout, Schritt(KoerbeAuszug, {1}));
+    Standard(bau, layout, Schritt(Schuhablage, {1}));
+    Standard(bau, layout, Schritt(Krawattenhalter, {1}));
     KrawattenSchwenk(bau, f, 0);
     Utensilien(bau, f);
-    Standard(bau, layout, Schritt(FillSchritt::Hakenleiste, fach));
+    Standard(bau, layout, Schritt(Hakenleiste, {1}));
     Schalhalter(bau, f);
-    Standard(bau, layout, Schritt(FillSchritt::Hosenhalter, fach));
+    Standard(bau, layout, Schritt(Hosenhalter, {1}));
 }
 
 // The 100-cm cabinet: TL divisions with high and low drawers beside them, half divisions and lifts at
@@ -417,8 +417,7 @@ void Offen100(SchrankBau& bau, const Layout& layout) {
     HosenauszuegeMitFB(bau, f, t);
     Gitterboeden(bau, f, t);
     Standard(bau, layout, {.schritt = Auszugsboden, .rasterPlus = -300, .yPlus = -200});
-    Standard(bau, layout, {.schritt = SeitlAuszug, .bodenY = 400});
-    Halter(bau, layout, f, {1});
+    Halter(bau, layout, f, 400);
     // Two passes over the shelves: the narrow ones 450 wide, then the wide ones 200 above their position.
     Bodenpass(bau, f, t, {45, 48, 50}, 450, 0);
     Bodenpass(bau, f, t, {90, 98, 100}, f.Breite - 32, 200);
@@ -478,7 +477,7 @@ void Offen150(SchrankBau& bau, const Layout& layout) {
     Gitterboeden(bau, c1, t);
     Standard(bau, layout,
              {.schritt = Auszugsboden, .klassen = {Klasse({}, {2})}, .klassenAnzahl = 1, .rasterPlus = -300});
-    Halter(bau, layout, c1, {1});
+    Halter(bau, layout, c1, 0);
     Bodenpass(bau, c2, t, {45, 48, 50}, c2.Breite, 0);
     Bodenpass(bau, c1, t, {90, 98, 100}, c1.Breite - 32, 0);
     kv::RasterReset(bau);

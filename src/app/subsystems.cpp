@@ -1,0 +1,97 @@
+// The one start-up of the subsystems that the planner and every tool share.
+#include "app/subsystems.h"
+
+#include "base/module_registry.h"
+#include "cabinet/schrank_element.h"
+#include "catalogue/catalogue_modules.h"
+#include "elements/core/element_classes.h"
+#include "elements/elements_hooks.h"
+#include "meshbuild/element_mesh.h"
+#include "output/article_export.h"
+#include "output/article_list_build.h"
+#include "output/plan2d/plan_pictures.h"
+#include "output/symbols/article_symbols.h"
+#include "planning/planning_hooks.h"
+#include "planning/planning_modules.h"
+#include "scene/gl_layer.h"
+#include "scene/scene_services.h"
+#include "scene/texture_table.h"
+#include "seriesmesh/olvena/olvena_mesh.h"
+#include "seriesmesh/palvo/palvo_linie.h"
+#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/tesk3/tesk3_mesh.h"
+#include "seriesmesh/tolva2/tolva2_mesh.h"
+#include "storage/options.h"
+#include "storage/storage_hooks.h"
+#include "storage/storage_modules.h"
+#include "ui/model/ui_hooks.h"
+#include "ui/model/zubehoer_validation.h"
+
+namespace kv {
+
+namespace {
+
+// Every element builds its meshes, symbol and article lines through these from its first build on.
+void InstallBuilders() {
+    RegisterElementClasses();
+    RegisterElementMeshBuilders();
+    RegisterSeriesMeshBuilders();
+    RegisterCabinetBodyBuilder();
+    RegisterSymbolBuilders();
+    UiHookTable& ui = UiHooks();
+    ui.BuildTesk3ArticlePreviewMesh = BuildTesk3ArticlePreviewMesh;
+    ui.BuildTolva2PreviewMesh = BuildTolva2PreviewMesh;
+    ui.BuildPalvoPreviewMesh = BuildPalvoPreviewMesh;
+    ui.BuildOlvenaPreviewMesh = BuildOlvenaPreviewMesh;
+    ui.BuildPreviewElementMesh = BuildPreviewElementMesh;
+    ui.BuildPreviewFennorMesh = BuildPreviewFennorMesh;
+    ui.ExportGrundriss = [](const std::string& file) { ExportGrundriss(file); };
+    ui.ExportKranz = [](const std::string& file) { ExportKranz(file); };
+    ui.KojeFillArticleList = KojeFillArticleList;
+    ui.ArticleListExportText = ArticleListExportText;
+    // Loads and changes check the accessories.
+    PlanningHooks().ValidateAllZubehoer = [] { ValidateAllZubehoer(); };
+    ElementsHooks().ValidateElementZubehoer = [](const TElement& element) {
+        ValidateElementZubehoer(element);
+    };
+}
+
+}  // namespace
+
+void RegisterProgramModules() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterBaseModules(Modules());
+    RegisterStorageModules(Modules());
+    RegisterCatalogueModules(Modules());
+    RegisterPlanningModules(Modules());
+    Modules().Add({21, "OpenGL layer", GLLayerModuleInit, GLLayerModuleDone});
+}
+
+void StartSubsystems(SzenenArt art) {
+    RegisterProgramModules();
+    Modules().InitializeAll();
+    InstallBuilders();
+    // New plans, loads and view changes build the rooms; new chains face the camera.
+    InstallSceneServices();
+    if (art == SzenenArt::GL) {
+        // Options, room records and the preloader share the one texture table.
+        InstallTextureHooks();
+    } else {
+        StartOptionsDefaults();
+    }
+}
+
+void StartOptionsDefaults() {
+    OptionsLoad("", Option);
+}
+
+void EndSubsystems() {
+    Modules().FinalizeAll();
+    const StorageHookTable standIns;
+    StorageHooks().TextureIdByName = standIns.TextureIdByName;
+    StorageHooks().TextureFileName = standIns.TextureFileName;
+}
+
+}  // namespace kv
