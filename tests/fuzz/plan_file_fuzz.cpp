@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to the plan loader as an undo snapshot on the RAM drive, over the sample catalogue
 // and the real element classes. A file that loads must save, load back what it saved, and save the same
 // bytes again; one that fails must leave the plan that was there byte for byte.
+// The catalogue, the classes and the RAM drive are set up once per process; every input starts from
+// the same plan, and only an input that loaded puts it back (through the loader, which sets all that a
+// load touches), so no input pays for the one before it.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -35,6 +38,12 @@ kv::fuzz::Bytes PlanBytes() {
     return f.bytes;
 }
 
+// The plan every input starts from: the new plan of a fresh start.
+kv::fuzz::Bytes& Ausgangsplan() {
+    static kv::fuzz::Bytes plan;
+    return plan;
+}
+
 bool Setup() {
     static StilleBoxen boxen;
     kv::platform::SetMessageBoxes(&boxen);
@@ -48,6 +57,10 @@ bool Setup() {
     kv::DataMemPublish(std::move(contents));
     kv::RegisterElementClasses();
     kv::KojenInit();
+    Ausgangsplan() = PlanBytes();
+    kv::fuzz::Put("ausgang.undo", Ausgangsplan());
+    kv::fuzz::Put("fuzz.undo", {});
+    kv::fuzz::Put("fuzz2.undo", {});
     return true;
 }
 
@@ -59,13 +72,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// The input's files on the RAM drive are emptied again at the end, so that an input frees what it took
+// (libFuzzer runs an input a second time to look for leaks whenever it did not).
+struct Aufraeumen {
+    ~Aufraeumen() {
+        kv::fuzz::Put("fuzz.undo", {});
+        kv::fuzz::Put("fuzz2.undo", {});
+    }
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = Setup();
     (void)ready;
-    const kv::fuzz::Bytes vorher = PlanBytes();
-    kv::fuzz::Put("fuzz.undo", kv::fuzz::Bytes(data, data + size));
+    const Aufraeumen aufraeumen;
+    kv::fuzz::Put("fuzz.undo", {data, size});
     if (kv::LoadPlan(kv::PlanLoadState, "fuzz.undo", true) != kv::TPlanLadeErgebnis::Geladen) {
-        if (PlanBytes() != vorher) __builtin_trap();
+        if (PlanBytes() != Ausgangsplan()) __builtin_trap();
         return 0;
     }
     const kv::fuzz::Bytes einmal = PlanBytes();
@@ -73,5 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kv::LoadPlan(kv::PlanLoadState, "fuzz2.undo", true) != kv::TPlanLadeErgebnis::Geladen)
         __builtin_trap();
     if (PlanBytes() != einmal) __builtin_trap();
+    // Back to the plan the next input starts from.
+    if (kv::LoadPlan(kv::PlanLoadState, "ausgang.undo", true) != kv::TPlanLadeErgebnis::Geladen ||
+        PlanBytes() != Ausgangsplan())
+        __builtin_trap();
     return 0;
 }
