@@ -2,8 +2,8 @@
 // and the real element classes. A file that loads must save, load back what it saved, and save the same
 // bytes again; one that fails must leave the plan that was there byte for byte.
 // The catalogue, the classes and the RAM drive are set up once per process; every input starts from
-// the same plan, and only an input that loaded puts it back (through the loader, which sets all that a
-// load touches), so no input pays for the one before it.
+// the same plan (a failed load restores it itself; after one that loaded, only what a load sets is put
+// back), so no input pays for the one before it.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -14,10 +14,13 @@
 #include "catalogue/catalogue_source.h"
 #include "catalogue/data_mem.h"
 #include "elements/core/element_classes.h"
+#include "elements/core/marked_elements.h"
 #include "fuzz/block_fuzz.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
+#include "planning/file/plan_texts.h"
 #include "platform/message_box.h"
+#include "storage/database.h"
 #include "storage/ram_drive.h"
 #include "support/log_nowhere.h"
 
@@ -38,10 +41,32 @@ kv::fuzz::Bytes PlanBytes() {
     return f.bytes;
 }
 
-// The plan every input starts from: the new plan of a fresh start.
-kv::fuzz::Bytes& Ausgangsplan() {
-    static kv::fuzz::Bytes plan;
-    return plan;
+// The plan every input starts from: the new plan of a fresh start, as a file and as the records a load
+// sets besides the plan slots.
+struct Ausgang {
+    kv::fuzz::Bytes plan;
+    kv::TKomission komission;
+    std::int32_t rabatt = 0;
+    kv::TKameraSlots kameras;
+    std::string memo;
+    decltype(kv::TextObjekt) texte;
+};
+Ausgang& Ausgangsplan() {
+    static Ausgang ausgang;
+    return ausgang;
+}
+
+// Back to the plan every input starts from: only what a load sets.
+void Zuruecksetzen() {
+    const Ausgang& a = Ausgangsplan();
+    kv::MarkedListClear();
+    kv::KojenClearAll();
+    kv::KojenInit();
+    kv::Komission = a.komission;
+    kv::SpecialDiscount = a.rabatt;
+    kv::KameraSlots = a.kameras;
+    kv::MemoArtikelliste = a.memo;
+    kv::TextObjekt = a.texte;
 }
 
 bool Setup() {
@@ -57,8 +82,8 @@ bool Setup() {
     kv::DataMemPublish(std::move(contents));
     kv::RegisterElementClasses();
     kv::KojenInit();
-    Ausgangsplan() = PlanBytes();
-    kv::fuzz::Put("ausgang.undo", Ausgangsplan());
+    Ausgangsplan() = {PlanBytes(),     kv::Komission,        kv::SpecialDiscount,
+                      kv::KameraSlots, kv::MemoArtikelliste, kv::TextObjekt};
     kv::fuzz::Put("fuzz.undo", {});
     kv::fuzz::Put("fuzz2.undo", {});
     return true;
@@ -87,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Aufraeumen aufraeumen;
     kv::fuzz::Put("fuzz.undo", {data, size});
     if (kv::LoadPlan(kv::PlanLoadState, "fuzz.undo", true) != kv::TPlanLadeErgebnis::Geladen) {
-        if (PlanBytes() != Ausgangsplan()) __builtin_trap();
+        if (PlanBytes() != Ausgangsplan().plan) __builtin_trap();
         return 0;
     }
     const kv::fuzz::Bytes einmal = PlanBytes();
@@ -95,9 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kv::LoadPlan(kv::PlanLoadState, "fuzz2.undo", true) != kv::TPlanLadeErgebnis::Geladen)
         __builtin_trap();
     if (PlanBytes() != einmal) __builtin_trap();
-    // Back to the plan the next input starts from.
-    if (kv::LoadPlan(kv::PlanLoadState, "ausgang.undo", true) != kv::TPlanLadeErgebnis::Geladen ||
-        PlanBytes() != Ausgangsplan())
-        __builtin_trap();
+    Zuruecksetzen();
+    if (PlanBytes() != Ausgangsplan().plan) __builtin_trap();
     return 0;
 }
