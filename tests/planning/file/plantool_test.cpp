@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/catalogue_damage.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/plan_file_fixture.h"
@@ -200,6 +201,24 @@ TEST(Plantool, AnElementOfAnotherSeriesThanItsChainIsNamedWhereTheReadStops) {
     EXPECT_NE(out.find("read: fails at element record: Range check error (offset "), std::string::npos)
         << out;
     EXPECT_EQ(out.find("plantool: "), std::string::npos) << out;
+}
+
+// A damaged catalogue that the loader takes still opens the plans the build writes.
+TEST(Plantool, ThePlansLoadWithEveryDamagedCatalogueTheLoaderTakes) {
+    const std::string plan(KV_SAMPLE_PLAN);
+    const test::Bytes sample = test::ReadFileBytes(plan.substr(0, plan.rfind('/')) + "/REPS/Data.mem");
+    test::TempDir dir;
+    for (const test::CatalogueEdit& edit : test::kAcceptedEdits) {
+        const std::string mem = dir.File("Data.mem");
+        test::WriteFileBytes(mem, test::WithEdit(sample, edit));
+        for (const char* file : {KV_SAMPLE_PLAN, KV_SERIES_PLAN}) {
+            std::string out;
+            Plantool(std::string("check ") + file + " --catalogue " + mem, out);
+            EXPECT_NE(out.find("result: loaded"), std::string::npos)
+                << "block " << edit.block << " +" << edit.offset << " " << file << "\n"
+                << out;
+        }
+    }
 }
 
 // sample: a recipe or plan file it cannot use, and a bad number in a recipe, named in English with the
