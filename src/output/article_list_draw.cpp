@@ -239,15 +239,12 @@ bool PrintArticleList(TArticleList& list, bool isOrder, bool pictures, const std
     platform::Printer& printer = platform::GetPrinter();
     if (!printer.Dialog()) return false;
     std::unique_ptr<platform::PrintJob> job =
-        printer.Begin(isOrder ? "Tesk3 Bestellung" : "Tesk3 Stückliste");
+        BeginPrintJob(printer, isOrder ? "Tesk3 Bestellung" : "Tesk3 Stückliste");
     if (!job) return false;
-    struct JobEnd {
-        platform::PrintJob& job;
-        ~JobEnd() { job.End(); }
-    } jobEnd{*job};
     const TArticleListDrawArt art{
         .Printing = true, .IsOrder = isOrder, .Pictures = pictures, .Prices = isOrder};
     DrawArticleList(list, job->GetCanvas(), job->PageWidth(), job->PageHeight(), art, {job.get()}, memo);
+    EndPrintJob(*job);
     return true;
 }
 

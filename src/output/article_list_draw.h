@@ -71,7 +71,7 @@ std::int32_t DrawArticleList(TArticleList& list, platform::Canvas& canvas, std::
 
 // Prints the list as an order or a parts list on the printer in force after its dialog was confirmed:
 // job title "Tesk3 Bestellung" or "Tesk3 Stückliste", the page heads, the memo. False when the dialog
-// was cancelled or no job could be started; the job is ended however drawing ends.
+// was cancelled or no job could be started; a failed print raises its reason (EndPrintJob).
 bool PrintArticleList(TArticleList& list, bool isOrder, bool pictures, const std::string& memo);
 
 }  // namespace kv

@@ -97,11 +97,12 @@ TEST_F(CattoolTest, CheckReportsAnUnsortedTable) {
                              "tesk3 Modellreihe=64\n",
                              test::RowOrder::AsGiven);
     std::string out;
+    // The planner's loader refuses it at the first table out of order, naming the row, as at start-up.
     EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
-    EXPECT_NE(out.find("general is not sorted: row 3 sorts before row 2: general Modellreihe=30"),
+    EXPECT_NE(out.find("the planner's loader refuses the file: Block 0 Zeile 2: steht vor Zeile 1 in der "
+                       "Suchreihenfolge"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("tesk3 is not sorted: row 2 sorts before row 1"), std::string::npos) << out;
 }
 
 TEST_F(CattoolTest, CheckReportsDirectoryMismatches) {
@@ -403,8 +404,7 @@ TEST_F(CattoolTest, ElementOfASampleTesk3RowShowsTheTesk3Element) {
     ASSERT_EQ(RunTool("element '" + mem + "' 1 K100 K100-2D-WS", out), 0) << out;
     EXPECT_NE(out.find(", class TTesk3Element\nrow "), std::string::npos) << out;
     EXPECT_NE(
-        out.find("sizes: Breite 996, Hoehe 2352, Tiefe1 590 mm; BreiteN 100, HoeheN 236, TiefeN 59 cm
-"),
+        out.find("sizes: Breite 996, Hoehe 2352, Tiefe1 590 mm; BreiteN 100, HoeheN 236, TiefeN 59 cm\n"),
         std::string::npos)
         << out;
     EXPECT_NE(out.find("next element at: x 996, y 0, z 0, gier 0, nick 0, roll 0\n"), std::string::npos)

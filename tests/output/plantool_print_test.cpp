@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -97,6 +98,31 @@ TEST(PlantoolPrint, TheSketchesAreOnePageEachUnderTheirTitles) {
         EXPECT_NE(out.find("Morvel Möbel Zentrale"), std::string::npos) << out;  // the maker's block
         EXPECT_EQ(out.find("Raumgröße") != std::string::npos, f.raumgroesse) << out;
     }
+}
+
+// A print onto a full disk (writes beyond a few kilobytes fail) or onto something that is no file
+// fails with its reason alone, and the old file keeps its bytes.
+TEST(PlantoolPrint, AFailedPrintSaysWhyAndKeepsTheOldFile) {
+    test::TempDir dir;
+    const std::string pdf = dir.File("order.pdf");
+    test::WriteFileText(pdf, "the old order");
+    std::string out;
+    EXPECT_EQ(test::RunCommand(test::WithSmallFileSizeLimit(test::WithTimeGuard(
+                                   std::string(KV_PLANTOOL_PATH) + " print " + KV_SAMPLE_PLAN + " " + pdf +
+                                   " --order --pictures 2>&1")),
+                               out),
+              1);
+    EXPECT_NE(out.find("plantool: Cannot create file \"" + pdf +
+                       "\". The PDF file was not written whole; the disk may be full.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("printed"), std::string::npos) << out;
+    EXPECT_EQ(test::ReadFileText(pdf), "the old order");
+    EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"order.pdf"});
+
+    EXPECT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " /dev/full --sketch", out), 1);
+    EXPECT_NE(out.find("plantool: Cannot create file \"/dev/full\". "), std::string::npos) << out;
+    EXPECT_EQ(out.find("QPainter"), std::string::npos) << out;
 }
 
 TEST(PlantoolPrint, WrongArgumentsShowTheUsage) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/subsystems.h"
+#include "base/runtime_error.h"
 #include "base/sys.h"
 #include "base/text_encoding.h"
 #include "base/tfile_buffer.h"
@@ -155,7 +156,9 @@ public:
 
 private:
     void At() { out_ << '@' << f_.Position() << ' '; }
-    bool Fehler(const char* was) {
+    // The innermost failure is the one named; the blocks around it only pass it on.
+    bool Fehler(const std::string& was) {
+        if (!fehlerBlock.empty()) return false;
         fehlerBlock = was;
         fehlerOffset = f_.Position();
         out_ << "\n!! the file ends or fails at " << was << " (offset " << f_.Position() << ")\n";
@@ -266,16 +269,20 @@ private:
             return e.nummer <= 0 || Fehler("old element series");
         }
         out_ << " found " << int(fund.status) << " row " << fund.index;
-        auto element = NewElementOfKlasse(fund.klasse, TElement{}, fund.index, 0, 0);
-        if (!element || e.nummer < 1 || e.nummer > 100) {
-            out_ << " no class\n";
-            return Fehler("old element");
+        try {
+            auto element = NewElementOfKlasse(fund.klasse, TElement{}, fund.index, 0, 0);
+            if (!element || e.nummer < 1 || e.nummer > 100) {
+                out_ << " no class\n";
+                return Fehler("old element");
+            }
+            out_ << ' ' << KlassenName(*element) << (fund.status == kArticleFoundDefault ? " replaced" : "")
+                 << '\n';
+            if (!AltEintragMitBlock(version)) return true;
+            if (!element->load(f_)) return Fehler("element record");
+            out_ << "         sub-elements " << element->SubElementCount << '\n';
+        } catch (const ERunTimeError& x) {
+            return Fehler(std::string("element record: ") + x.what());
         }
-        out_ << ' ' << KlassenName(*element) << (fund.status == kArticleFoundDefault ? " replaced" : "")
-             << '\n';
-        if (!AltEintragMitBlock(version)) return true;
-        if (!element->load(f_)) return Fehler("element record");
-        out_ << "         sub-elements " << element->SubElementCount << '\n';
         return true;
     }
 
@@ -313,14 +320,20 @@ private:
             out_ << " (no element)\n";
             return true;
         }
-        auto element = NewElementOfKlasse(e.klasse, TElement{}, found.index, 0, 0);
-        if (!element) {
-            out_ << " no class\n";
-            return Fehler("element class");
+        // An element of the chain's class on a row of another series' table fails here, as the
+        // planner's load does: the block is named with the error.
+        try {
+            auto element = NewElementOfKlasse(e.klasse, TElement{}, found.index, 0, 0);
+            if (!element) {
+                out_ << " no class\n";
+                return Fehler("element class");
+            }
+            out_ << ' ' << KlassenName(*element) << '\n';
+            if (!element->load(f_)) return Fehler("element record");
+            out_ << "         sub-elements " << element->SubElementCount << '\n';
+        } catch (const ERunTimeError& x) {
+            return Fehler(std::string("element record: ") + x.what());
         }
-        out_ << ' ' << KlassenName(*element) << '\n';
-        if (!element->load(f_)) return Fehler("element record");
-        out_ << "         sub-elements " << element->SubElementCount << '\n';
         return true;
     }
 
