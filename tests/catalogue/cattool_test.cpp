@@ -321,7 +321,7 @@ TEST_F(CattoolTest, PanelListsTheTesk3AndSpezialGalleries) {
     ASSERT_EQ(RunTool("panel '" + mem + "' 70 kind=14 --marked T120-BR-180-WS", out), 0) << out;
     gallery = out.substr(out.find("gallery:\n"));
     EXPECT_EQ(CountLines(gallery, "  "), 1) << out;
-    EXPECT_NE(gallery.find(" T140-FB-180-WS | 180x60x236 cm | "), std::string::npos) << out;
+    EXPECT_NE(gallery.find(" T140-FB-180-WS | 180x210x72 cm | "), std::string::npos) << out;
 
     ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=10 width=316", out), 0) << out;
     gallery = out.substr(out.find("gallery:\n"));
