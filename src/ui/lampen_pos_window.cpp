@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "ui/planner_style.h"
+
 namespace kv {
 namespace {
 
@@ -24,9 +26,7 @@ constexpr int kButtonLeft[] = {8, 143, 278};  // ButtonOK, ButtonAutomatisch, Bu
 
 TLampenPosDialog::TLampenPosDialog() {
     setObjectName("LampenPosDialog");
-    QFont tahoma("Tahoma");
-    tahoma.setPixelSize(11);
-    setFont(tahoma);
+    setFont(PlannerDialogFont());
     TreeView = new QTreeWidget(this);
     TreeView->setObjectName("TreeView");
     TreeView->setHeaderHidden(true);
