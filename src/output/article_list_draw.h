@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "elements/articles/article_list.h"
 #include "platform/canvas.h"
@@ -55,6 +57,13 @@ struct TArticleListColumns {
 // "############" (the picture column, put before the names when pictures are drawn).
 TArticleListColumns ArticleListColumns(platform::Canvas& canvas, std::int32_t L, std::int32_t W,
                                        bool pictures);
+
+// The rows a text takes in a column `maxWidth` pixels wide on the canvas in its current font: broken
+// after a blank, "-", "/", ";" or "," where the row still fits, else cut between two characters; every
+// row holds at least one character, and an empty text takes one empty row. Blanks at a break are
+// dropped. A text that fits is one row of itself.
+std::vector<std::string> ArticleListColumnRows(platform::Canvas& canvas, std::string_view text,
+                                               std::int32_t maxWidth);
 
 // The page a printed list draws on; null on screen.
 struct TArticleListTarget {

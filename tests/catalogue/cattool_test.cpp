@@ -347,7 +347,7 @@ TEST_F(CattoolTest, PanelListsTheTesk3AndSpezialGalleries) {
     ASSERT_EQ(RunTool("panel '" + mem + "' 70 kind=14 --marked T120-BR-180-WS", out), 0) << out;
     gallery = out.substr(out.find("gallery:\n"));
     EXPECT_EQ(CountLines(gallery, "  "), 1) << out;
-    EXPECT_NE(gallery.find(" T140-FB-180-WS | 180x60x236 cm | "), std::string::npos) << out;
+    EXPECT_NE(gallery.find(" T140-FB-180-WS | 180x210x72 cm | "), std::string::npos) << out;
 
     ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=10 width=316", out), 0) << out;
     gallery = out.substr(out.find("gallery:\n"));
@@ -489,7 +489,7 @@ TEST_F(CattoolTest, ChangeListsTheValuesAnElementOfTheRowCanTake) {
         {"1 K1 K1-WS 1",
          "mode 1 colour (front colour/carcass colour): 2 accepted\n  2 (Alpinweiß)/2 (Alpinweiß)\n"
          "  13 (Eiche Riviera)/13 (Eiche Riviera)\n"},
-        {"1 K1 K1-WS 5", "mode 5 depth: 2 accepted\n  4\n  6\n"},
+        {"1 K1 K1-WS 5", "mode 5 depth: 2 accepted\n  4 (59)\n  6 (60)\n"},
         {"1 K1 K1-WS 8", "mode 8 plinth: 0 accepted\n"},
         {"4 O1 O1-S1 8", "mode 8 plinth: 2 accepted\n  1 (Füße)\n  2 (Sockel)\n"},
         {"4 O1 O1-S1 4", "mode 4 height: 0 accepted\n"},

@@ -279,7 +279,12 @@ std::int32_t TTesk3Element::Hoehe() {
 // ---- Hints and texts ---------------------------------------------------------------------------------
 
 std::string TTesk3Element::Hintstring1() {
-    return SArtikelname() + " (" + Tesk3TypKuerzel(Row().Ausfuehrung(), false) + ")";
+    // The short type text in brackets; one that has no text adds nothing, one that is bracketed ("(X)")
+    // keeps its own brackets.
+    const std::string kuerzel = Tesk3TypKuerzel(Row().Ausfuehrung(), false);
+    if (kuerzel.empty()) return SArtikelname();
+    if (kuerzel.front() == '(') return SArtikelname() + " " + kuerzel;
+    return SArtikelname() + " (" + kuerzel + ")";
 }
 std::string TTesk3Element::Hintstring2() {
     const TTesk3DataEntry& row = Row();

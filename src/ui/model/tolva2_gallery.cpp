@@ -160,8 +160,8 @@ TTolva2Controls Tolva2ControlsFor(std::uint8_t series, std::uint8_t kind, TTolva
     }
 }
 
-bool Tolva2HandlesAt680(std::uint8_t series) {
-    return In(kKindSwitched, series);
+int Tolva2HandlesLeft(std::uint8_t series, const TTolva2Controls& controls) {
+    return In(kKindSwitched, series) && !controls.laenge ? 680 : 737;
 }
 
 // ---- Tolva2 family -----------------------------------------------------------------------------------
@@ -232,7 +232,9 @@ bool Tolva2LikeRowPasses(const TDataElementArrayEntry& row, const TDataElementAr
 
 std::array<std::string, 3> Tolva2LikeGalleryTexts(const TDataElementArrayEntry& r) {
     // +90 and +96 are millimetres: the text shows whole centimetres.
-    std::string masse = D({r.Breite2() / 10, r.HoeheN(), r.Tiefe2() / 10});
+    // A row without sizes (a surcharge) shows none rather than "0x0x0 cm".
+    const bool ohneMasse = r.Breite2() / 10 == 0 && r.HoeheN() == 0 && r.Tiefe2() / 10 == 0;
+    std::string masse = ohneMasse ? std::string() : D({r.Breite2() / 10, r.HoeheN(), r.Tiefe2() / 10});
     std::string front = CodeText(kFrontNamen, r.Front());
     const std::uint8_t kind = r.Artikelname();
     if (kind == Kind::Bettrahmen || kind == Kind::Korpus)
