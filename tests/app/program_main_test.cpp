@@ -513,7 +513,7 @@ TEST_F(ProgramTest, PicturesLoadedBetweenFramesDrawAndKeyedTexelsAreCut) {
         const auto solid =
             static_cast<std::uint16_t>(TextureIdByName("MATERIAL\\", "gruen.bmp", tx_solid, true, 0));
         ASSERT_NE(TextureGLName(solid), 0u);
-        const DriverAllocationsUnchecked unchecked;
+        [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
         EXPECT_EQ(DrawTextured(solid, 3), std::make_pair(QColor(0, 255, 0), QColor(0, 255, 0)));
         // Kept at 16 bits in the driver, not widened to 8 bits a channel.
         EXPECT_EQ(StoredBits(solid), (std::array<GLint, 4>{5, 6, 5, 0}));
