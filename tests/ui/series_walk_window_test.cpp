@@ -1,12 +1,15 @@
 // Every series of the series box on a fresh profile, in the real window under Xvfb: each item is chosen
 // in turn, shows its series' own panel with a filled gallery and no error, and the first candidate of
-// the gallery is placed by double click and deleted again.
+// the gallery is placed by double click and deleted again; a placed piece takes typed special sizes, and
+// placing takes the panel's cornice choice.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -111,6 +114,57 @@ TEST_F(SeriesWalkWindowTest, EverySeriesOpensItsOwnPanelAndPlacesItsFirstCandida
                       QTest::keyClick(view, Qt::Key_Delete);
                       EXPECT_EQ(ElementeDerKoje(), 0);
                   }
+              }),
+              0);
+}
+
+// Types into an edit of the special sizes as a user does: a click into it first (the main window keeps
+// the keys until then), then the text over the old one and Enter.
+void Tippen(QLineEdit* edit, const char* text) {
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// The piece the series box starts with, placed from its gallery, takes a typed height and a distance from
+// the wall at Enter.
+TEST_F(SeriesWalkWindowTest, AGalleryPieceTakesATypedHeightAndDistance) {
+    EXPECT_EQ(RunPlanner([&] {
+                  test::ViewServiceFakes fakes;
+                  fakes.cursor.refuse = true;
+                  GLView* view = Mainwin->View();
+                  ASSERT_GT(ArticleAuswahl.Count, 0);
+                  Mainwin->Frame();
+                  const TAuswahlRect& platz = TArticleAuswahlRect[1];
+                  const QPoint kandidat(platz.x + platz.width / 2,
+                                        view->height() - (platz.y + platz.height / 2));
+                  QTest::mouseClick(view, Qt::LeftButton, {}, kandidat);
+                  QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
+                  const TElement neu = MarkedListFirst();
+                  ASSERT_FALSE(ElementIsEmpty(neu));
+                  TMorvelElement* e = GetElementObject(neu);
+                  ASSERT_NE(e, nullptr);
+
+                  auto* hoehe = Component<QLineEdit>("Edit_H");
+                  const std::int32_t voll = e->Hoehe();
+                  EXPECT_EQ(hoehe->text(), QString::number(voll));
+                  ASSERT_TRUE(hoehe->isEnabled()) << "the piece can be shortened: " << e->SArtikelnummer();
+                  Tippen(hoehe, std::to_string(voll - 200).c_str());
+                  e = GetElementObject(neu);
+                  EXPECT_EQ(e->Hoehe(), voll - 200);
+                  EXPECT_EQ(hoehe->text(), QString::number(voll - 200));
+                  EXPECT_EQ(hoehe->styleSheet(), "") << "accepted as typed";
+
+                  auto* abstand = Component<QLineEdit>("Edit_Z");
+                  ASSERT_TRUE(abstand->isEnabled());
+                  const float z = e->pos3D.Coord.z;
+                  Tippen(abstand, "100");
+                  e = GetElementObject(neu);
+                  EXPECT_EQ(e->posModyUser.Coord.z, 100.0f);
+                  EXPECT_FLOAT_EQ(std::fabs(e->pos3D.Coord.z - z), 100.0f) << "the piece moved off the wall";
+                  EXPECT_EQ(abstand->text(), "100");
+                  for (const auto& b : boxes.shown) ADD_FAILURE() << b.text;
               }),
               0);
 }
