@@ -190,6 +190,10 @@ TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
     EXPECT_TRUE(looped);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(std::filesystem::exists(folders.appData + "Kavento-22022/options.ini"));
+    // A first start found no options.ini: it takes the defaults and keeps nothing.
+    EXPECT_FALSE(std::filesystem::exists(folders.appData + "Kavento-22022/options.ini.bak"));
+    const std::string log = test::ReadFileText(folders.appData + "Kavento-22022/Debugfile.log");
+    EXPECT_EQ(log.find("options.ini"), std::string::npos) << log;
 }
 
 TEST_F(ProgramTest, ClosingAsksWhetherToSaveAndCancelKeepsThePlannerOpen) {

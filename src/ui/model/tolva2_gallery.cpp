@@ -126,8 +126,11 @@ std::optional<std::uint8_t> Tolva2DefaultArticle(std::uint8_t series) {
         case TTolva2Gruppe::Data:
             break;
     }
-    const auto kinds = In(kKindSwitched, series) ? std::initializer_list<std::uint8_t>{114, 72, 73}
-                                                 : std::initializer_list<std::uint8_t>{33, 29, 114, 72, 73};
+    // Arrays of static storage: a list chosen between two temporaries would not outlive its declaration.
+    static constexpr std::uint8_t kKindSwitchedDefaults[] = {114, 72, 73};
+    static constexpr std::uint8_t kOtherDefaults[] = {33, 29, 114, 72, 73};
+    const std::span<const std::uint8_t> kinds =
+        In(kKindSwitched, series) ? std::span<const std::uint8_t>(kKindSwitchedDefaults) : kOtherDefaults;
     for (const std::uint8_t kind : kinds)
         if (IsAvailableInAnyGroup(series, kind)) return kind;
     return std::uint8_t{1};
