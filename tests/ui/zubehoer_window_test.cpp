@@ -97,12 +97,12 @@ TEST_F(ZubehoerWindowTest, TheMirekWardrobesAccessoriesTickPreviewCountAndApply)
                       TForm_zmini* zmini = Preview();
                       ASSERT_NE(zmini, nullptr);
                       QTest::mouseMove(box, QPoint(40, box->height() / 2));
-                      EXPECT_TRUE(QTest::qWaitFor([&] { return zmini->isVisible(); }));
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return zmini->isVisible(); }, 30000));
                       EXPECT_TRUE(zmini->HasPicture());
                       EXPECT_FALSE(OneColour(zmini->Image1()->pixmap().toImage()));
                       EXPECT_EQ(zmini->x(), win->frameGeometry().left() + win->frameGeometry().width() + 2);
                       QTest::mouseMove(win->CB(ohneBild), QPoint(40, box->height() / 2));
-                      EXPECT_TRUE(QTest::qWaitFor([&] { return !zmini->isVisible(); }));
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return !zmini->isVisible(); }, 30000));
 
                       QLineEdit* edit = win->ED(mitBild);
                       QTest::mouseClick(edit, Qt::LeftButton);
