@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "catalogue/catalogue_source.h"
@@ -83,6 +84,11 @@ void Plan(std::int32_t ketten, std::int32_t proKette) {
 struct Dateien {
     fs::path ordner;
     std::string katalog, vollerPlan, einPlan;
+    // The folder goes when the benchmark ends.
+    ~Dateien() {
+        std::error_code ec;
+        if (!ordner.empty()) fs::remove_all(ordner, ec);
+    }
 };
 
 // The catalogue published and the classes and builders in place, once.
@@ -105,8 +111,8 @@ void Programm() {
 // The catalogue file and the two plans, written once into a folder of their own by a child process: a
 // spawned tool's peak memory counts the peak of the process that spawned it, which must stay small.
 const Dateien& Vorbereiten() {
-    static Dateien d = [] {
-        Dateien out;
+    static Dateien out;
+    static const bool fertig = [] {
         out.ordner = fs::temp_directory_path() / ("kv-plan-open-" + std::to_string(::getpid()));
         fs::create_directories(out.ordner);
         out.katalog = (out.ordner / "Data.mem").string();
@@ -132,9 +138,10 @@ const Dateien& Vorbereiten() {
         int status = 0;
         if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             throw std::runtime_error("the catalogue and the plans cannot be written");
-        return out;
+        return true;
     }();
-    return d;
+    (void)fertig;
+    return out;
 }
 
 struct Lauf {
