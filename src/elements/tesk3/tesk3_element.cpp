@@ -16,6 +16,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
+#include "mesh/scratch_mesh.h"
 #include "storage/length_format.h"
 
 namespace kv {
@@ -429,6 +430,7 @@ void TTesk3Element::SetHoehenstufe(TTesk3DataEntry& row) {
 }
 
 void TTesk3Element::BuildMeshes() {
+    const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
     MeshClear(*ElementMesh);
     TLampenPos lampen;

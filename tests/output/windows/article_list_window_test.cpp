@@ -210,5 +210,20 @@ TEST_F(ArticleListWindowTest, TheLongestNumbersAndTextsKeepToTheirColumnsOnScree
     window.close();
 }
 
+// A repaint shows the lines laid out before while nothing changed, and the list anew once it changed.
+TEST_F(ArticleListWindowTest, ARepaintShowsAChangedListAnew) {
+    scope.ManyLines(3, 12345);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+    const QImage vorher = window.PaintBox1->grab().toImage();
+    EXPECT_EQ(window.PaintBox1->grab().toImage(), vorher);
+    scope.Lister().lines[0].text = "Kleiderschrank mit sehr langem Namen";
+    const QImage nachher = window.PaintBox1->grab().toImage();
+    EXPECT_NE(nachher, vorher);
+    EXPECT_NE(window.Rules().ArticleList.lines[1].text.find("Kleiderschrank"), std::string::npos);
+    window.close();
+}
+
 }  // namespace
 }  // namespace kv

@@ -83,6 +83,9 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
     }
     EXPECT_EQ(meshes, 34) << out;
     EXPECT_GT(tesk3, 0) << out;
+    // The memory figure; every mesh is kept at its used size once built.
+    EXPECT_NE(out.find(" KiB for 34 elements, "), std::string::npos) << out;
+    EXPECT_NE(out.find(" KiB per element, 0 meshes with spare room\n"), std::string::npos) << out;
 }
 
 // The series sample plan: every element has polygons: the TESK5 run, the split wardrobe, the shelf run
@@ -120,6 +123,7 @@ TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
     }
     EXPECT_EQ(meshes, 10) << out;
     EXPECT_EQ(palvo, 8) << out;
+    EXPECT_NE(out.find(" KiB per element, 0 meshes with spare room\n"), std::string::npos) << out;
 }
 
 // The sample plan shows well: every room names the pictures the room form gives a new room, and no chain
