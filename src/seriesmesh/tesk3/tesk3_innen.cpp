@@ -27,6 +27,8 @@ namespace {
 constexpr CodeSet kGeteilteReihen{14, 15, 59};
 constexpr CodeSet kOhneKante{{13, 15}, 59};
 constexpr CodeSet kMitStange{2, 4, 6};  // clothes-rail codes (+118)
+// The widths of the split compartment's left and right parts.
+constexpr std::int32_t kLinks = 984, kRechts = 475;
 
 // Accessory name codes (+108) the layout reads.
 enum TInnenTeil : std::uint8_t {
@@ -103,6 +105,15 @@ private:
     void StandardKoerbe(const Standardcursor& c);
     // The height the shelves of the list count down from.
     std::int64_t BodenStart() const;
+    // The steps of the split compartment.
+    struct Geteiltcursor;
+    void GeteiltHaengeteile(Geteiltcursor& c);
+    void GeteiltSchubkaesten(Geteiltcursor& c);
+    void GeteiltOberboeden(Geteiltcursor& c);
+    void GeteiltKleiderstangen(Geteiltcursor& c);
+    void GeteiltBoeden(Geteiltcursor& c);
+    void GeteiltHosenauszuege(const Geteiltcursor& c);
+    void GeteiltBeschlaege(const Geteiltcursor& c);
 
     TMeshData2& mesh_;
     const TTesk3DataEntry& row_;
@@ -484,92 +495,127 @@ void Innen::StandardKoerbe(const Standardcursor& c) {
     }
 }
 
+// The cursors of the split compartment: the left part fills from below up to M and from above down to N,
+// the right part likewise with Q and O; the inner fittings hang from L, the outer ones from R0.
+struct Innen::Geteiltcursor {
+    std::int64_t L = 0;
+    std::int64_t R0 = 0;
+    std::int64_t M = 0, Q = 0;
+    std::int64_t N = 0, O = 0;
+};
+
 void Innen::Geteilt() {
-    const std::int32_t H10 = H(10);
-    std::int64_t L = std::int64_t{H(0)} - H(11) - 22 - H10 - 100;
-    const std::int64_t R0 = L;
+    Geteiltcursor c;
+    c.L = std::int64_t{H(0)} - H(11) - 22 - H(10) - 100;
+    c.R0 = c.L;
     Tesk3Schubkastenblock(mesh_, row_, a_, m_, 2);
-    // Left part x 16..1000 with cursors M (from below) and N (from above), right part x 1016..1491 with Q
-    // and O.
-    std::int64_t M = m_.P, Q = m_.P;
-    std::int64_t N = std::int64_t{H(0)} - 22, O = N;
+    // Left part x 16..1000, right part x 1016..1491, parted by the middle side.
+    c.M = m_.P;
+    c.Q = m_.P;
+    c.N = std::int64_t{H(0)} - 22;
+    c.O = c.N;
     AppendUpright(mesh_, S(std::int64_t{m_.H0} - m_.P - 22), S(std::int64_t{D(27)} - a_.depthCut - 16), 16,
                   Tesk3Farbe(row_, 2), Place(1000, m_.P, 4));
-    constexpr std::int32_t kLinks = 984, kRechts = 475;
     if (zub_) {
-        // Lift, TV shelf set and TV bracket hang in the left part, each where it still fits.
-        const std::array<std::int32_t, 3> ids{zub_->GetKleiderliftID(), zub_->GetRegalSetTvID(),
-                                              zub_->GetTVHalterungID()};
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            if (ids[i] == 0) continue;
-            const std::int64_t hoehe = N - (i == 2 ? 1250 : 1050);
-            if (!(M + 50 < hoehe)) continue;
-            if (i == 0)
-                MakeTesk3Kleiderlift(teil_, kLinks, 1000);
-            else if (i == 1)
-                MakeTesk3RegalSetTv(teil_, kLinks);
-            else
-                MakeTesk3TVHalterung(teil_, kLinks);
-            An(16, S(hoehe), Mitte30());
-            N = std::int64_t{H(11)} + hoehe - 50;
-            L = std::min(L, hoehe);
-        }
-        // Drawers: 50-wide ones in the right part, 90- and 100-wide ones in the left.
-        for (std::int32_t n = 1; n <= zub_->GetSchubkaestenCount(); ++n) {
-            const TTesk3Zubehoer& z = Zub(zub_->GetSchubkaesten(n));
-            const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
-            const std::int32_t d = S(std::int64_t{GetDepthDimension(z.TiefeN(), 30)} - a_.depthCut - 4);
-            if (z.BreiteN() == 50 && Q + h < O - 16) {
-                Schubkasten(z, kRechts, d, true);
-                An(1016, S(Q), 4);
-                Q += h;
-            } else if ((z.BreiteN() == 90 || z.BreiteN() == 100) && M + h < N - 16) {
-                Schubkasten(z, kLinks, d, false);
-                An(16, S(M), 4);
-                M += h;
-            }
+        GeteiltHaengeteile(c);
+        GeteiltSchubkaesten(c);
+    }
+    GeteiltOberboeden(c);
+    GeteiltKleiderstangen(c);
+    if (!zub_) return;
+    GeteiltBoeden(c);
+    GeteiltHosenauszuege(c);
+    GeteiltBeschlaege(c);
+}
+
+void Innen::GeteiltHaengeteile(Geteiltcursor& c) {
+    // Lift, TV shelf set and TV bracket hang in the left part, each where it still fits.
+    const std::array<std::int32_t, 3> ids{zub_->GetKleiderliftID(), zub_->GetRegalSetTvID(),
+                                          zub_->GetTVHalterungID()};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] == 0) continue;
+        const std::int64_t hoehe = c.N - (i == 2 ? 1250 : 1050);
+        if (!(c.M + 50 < hoehe)) continue;
+        if (i == 0)
+            MakeTesk3Kleiderlift(teil_, kLinks, 1000);
+        else if (i == 1)
+            MakeTesk3RegalSetTv(teil_, kLinks);
+        else
+            MakeTesk3TVHalterung(teil_, kLinks);
+        An(16, S(hoehe), Mitte30());
+        c.N = std::int64_t{H(11)} + hoehe - 50;
+        c.L = std::min(c.L, hoehe);
+    }
+}
+
+void Innen::GeteiltSchubkaesten(Geteiltcursor& c) {
+    // Drawers: 50-wide ones in the right part, 90- and 100-wide ones in the left.
+    for (std::int32_t n = 1; n <= zub_->GetSchubkaestenCount(); ++n) {
+        const TTesk3Zubehoer& z = Zub(zub_->GetSchubkaesten(n));
+        const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
+        const std::int32_t d = S(std::int64_t{GetDepthDimension(z.TiefeN(), 30)} - a_.depthCut - 4);
+        if (z.BreiteN() == 50 && c.Q + h < c.O - 16) {
+            Schubkasten(z, kRechts, d, true);
+            An(1016, S(c.Q), 4);
+            c.Q += h;
+        } else if ((z.BreiteN() == 90 || z.BreiteN() == 100) && c.M + h < c.N - 16) {
+            Schubkasten(z, kLinks, d, false);
+            An(16, S(c.M), 4);
+            c.M += h;
         }
     }
+}
+
+void Innen::GeteiltOberboeden(Geteiltcursor& c) {
     // Top shelves of both parts, with hanger holders.
+    const std::int32_t H10 = H(10);
     const std::int32_t buegel = zub_ ? zub_->GetKleiderbuegelhalterCount() : 0;
     const std::int32_t T30 = S(std::int64_t{D(30)} - 4);
     const TextureId farbe9 = Tesk3Farbe(row_, 9);
-    if (const std::int64_t y = N - H10; M + 30 < y) {
+    if (const std::int64_t y = c.N - H10; c.M + 30 < y) {
         Brett(kLinks, T30, 22, farbe9);
         if (buegel > 0)
             PlaceTesk3Kleiderbuegelhalter(teil_, buegel <= 2 ? 1 : buegel == 3 ? 2 : 3, kLinks, T30);
         An(16, S(y), 4);
-        N = y;
+        c.N = y;
     }
-    if (const std::int64_t y = O - H10; Q + 30 < y) {
+    if (const std::int64_t y = c.O - H10; c.Q + 30 < y) {
         Brett(kRechts, T30, 22, farbe9);
         if (buegel > 1) PlaceTesk3Kleiderbuegelhalter(teil_, 1, kRechts, T30);
         An(1016, S(y), 4);
-        O = y;
+        c.O = y;
     }
-    if (kMitStange.Contains(row_.TiefeCode())) {
-        if (M + 100 < N) {
-            MakeTesk3Kleiderstange(teil_, kLinks);
-            An(16, S(N - 100), Mitte27());
-            N -= 100;
-        }
-        if (Q + 100 < O) {
-            MakeTesk3Kleiderstange(teil_, kRechts);
-            An(1016, S(O - 100), Mitte27());
-            O -= 100;
-        }
+}
+
+void Innen::GeteiltKleiderstangen(Geteiltcursor& c) {
+    // A clothes rail under each top shelf.
+    if (!kMitStange.Contains(row_.TiefeCode())) return;
+    if (c.M + 100 < c.N) {
+        MakeTesk3Kleiderstange(teil_, kLinks);
+        An(16, S(c.N - 100), Mitte27());
+        c.N -= 100;
     }
-    if (!zub_) return;
-    const CZubehoerTesk3& zub = *zub_;
-    for (std::int32_t n = 1; n <= zub.GetBoedenCount(); ++n) {
-        const TTesk3Zubehoer& z = Zub(zub.GetBoden(n));
+    if (c.Q + 100 < c.O) {
+        MakeTesk3Kleiderstange(teil_, kRechts);
+        An(1016, S(c.O - 100), Mitte27());
+        c.O -= 100;
+    }
+}
+
+void Innen::GeteiltBoeden(Geteiltcursor& c) {
+    // Shelves: 50-wide ones in the right part, 100-wide ones in the left; pull-out shelves from below,
+    // plain shelves from above.
+    const std::int32_t H10 = H(10);
+    const std::int32_t T30 = S(std::int64_t{D(30)} - 4);
+    for (std::int32_t n = 1; n <= zub_->GetBoedenCount(); ++n) {
+        const TTesk3Zubehoer& z = Zub(zub_->GetBoden(n));
         const bool schmal = z.BreiteN() == 50;
         if (!schmal && z.BreiteN() != 100) continue;
         const TextureId tex = BodenTextur(z);
         const std::int32_t x = schmal ? 1016 : 16;
         const std::int32_t w = schmal ? kRechts : kLinks;
-        std::int64_t& unten = schmal ? Q : M;
-        std::int64_t& oben = schmal ? O : N;
+        std::int64_t& unten = schmal ? c.Q : c.M;
+        std::int64_t& oben = schmal ? c.O : c.N;
         if (z.Zubehoername() == AuszugsbodenTeil) {
             const std::int64_t y = H10 + unten - 350;
             if (y < oben - 61) {
@@ -586,21 +632,30 @@ void Innen::Geteilt() {
             }
         }
     }
+}
+
+void Innen::GeteiltHosenauszuege(const Geteiltcursor& c) {
+    // Trouser pull-outs, without and with a shelf, in the left part.
+    const std::int32_t T30 = S(std::int64_t{D(30)} - 4);
     for (const bool mitBoden : {false, true}) {
-        if ((mitBoden ? zub.GetHosenAuszugMitFBCount() : zub.GetHosenAuszugCount()) <= 0) continue;
-        const std::int64_t y = N - 200;
-        if (!(M + 30 < y)) continue;
+        if ((mitBoden ? zub_->GetHosenAuszugMitFBCount() : zub_->GetHosenAuszugCount()) <= 0) continue;
+        const std::int64_t y = c.N - 200;
+        if (!(c.M + 30 < y)) continue;
         if (mitBoden)
             MakeTesk3HosenauszugMitFachboden(teil_, kLinks, T30);
         else
             MakeTesk3Hosenauszug(teil_, kLinks, T30);
         An(16, S(y), 4);
     }
+}
+
+void Innen::GeteiltBeschlaege(const Geteiltcursor& c) {
     // Up to four of each fitting: right and left of the left part, then left and right of the right part;
     // the outer ones hang from R0, the inner ones from L.
+    const CZubehoerTesk3& zub = *zub_;
     const std::array<std::int32_t, 4> xs{S(std::int64_t{m_.W} - 2), 18, 998, 1018};
     const auto hoehe = [&](std::size_t i, std::int32_t tiefer) {
-        return S((i == 0 || i == 3 ? R0 : L) - tiefer);
+        return S((i == 0 || i == 3 ? c.R0 : c.L) - tiefer);
     };
     const auto zahl = [](std::int32_t n) { return static_cast<std::size_t>(std::clamp(n, 0, 4)); };
     for (std::size_t i = 0; i < zahl(zub.GetHakenleistenCount()); ++i) {
@@ -622,15 +677,15 @@ void Innen::Geteilt() {
     }
     if (const std::int32_t n = zub.GetWaescheKorbCount(); n > 0) {
         MakeTesk3Waeschekorb(teil_);
-        An(Place(18, S(L - 500), 400, 180.0f));
+        An(Place(18, S(c.L - 500), 400, 180.0f));
         if (n > 2) {
             MakeTesk3Waeschekorb(teil_);
-            An(998, S(L - 500), 0);
+            An(998, S(c.L - 500), 0);
         }
     }
     if (zub.GetInnenspiegelausziehbarCount() > 0) {
         MakeTesk3InnenspiegelAusziehbar(teil_);
-        An(xs[0], S(R0 - 500), 0);
+        An(xs[0], S(c.R0 - 500), 0);
     }
 }
 
