@@ -88,65 +88,79 @@ void SchraegFluegel(TMeshData2& mesh, const TTesk3DataEntry& row, bool rechts, s
     MeshAppend(mesh, leaf);
 }
 
-}  // namespace
+// The angled wardrobe's sizes: the depths at the straight side (d..) and at the slant (d..b), the inner
+// width and the top board's height; P is the top of its bottom board.
+struct SchraegMasse {
+    static constexpr std::int32_t P = 74;
+    std::int32_t w = 0, h0 = 0, dh = 0;
+    std::int32_t d27 = 0, d27b = 0, d21 = 0, d21b = 0, d30 = 0, d30b = 0;
+    std::int64_t dc = 0;
+    std::int32_t innen = 0, oben = 0;
+};
 
-void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
-                                   TBoundingbox& bbox) {
-    MeshClear(mesh);
-    BoundingboxClear(bbox);
+SchraegMasse SchraegMasseVon(const TTesk3DataEntry& row, const Tesk3BuildArgs& a) {
     const std::int32_t tiefe = row.TiefeN();
     const std::int32_t tiefe2 = GetOverriddenSize(row);
-    const std::int32_t w = GetWidthDimension(row.BreiteN(), 14);
-    const std::int32_t h0 = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - a.heightCut);
-    const std::int32_t dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
-    const std::int32_t d27 = GetDepthDimension(tiefe, 27), d27b = GetDepthDimension(tiefe2, 27);
-    const std::int32_t d21 = GetDepthDimension(tiefe, 21), d21b = GetDepthDimension(tiefe2, 21);
-    const std::int32_t d30 = GetDepthDimension(tiefe, 30), d30b = GetDepthDimension(tiefe2, 30);
-    const std::int64_t dc = a.depthCut;
-    constexpr std::int32_t P = 74;
-    // Cuts that leave no carcass build nothing.
-    if (w <= 16 || h0 <= P + 22 || d27 - dc <= 16) return;
+    SchraegMasse m;
+    m.w = GetWidthDimension(row.BreiteN(), 14);
+    m.h0 = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - a.heightCut);
+    m.dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
+    m.d27 = GetDepthDimension(tiefe, 27);
+    m.d27b = GetDepthDimension(tiefe2, 27);
+    m.d21 = GetDepthDimension(tiefe, 21);
+    m.d21b = GetDepthDimension(tiefe2, 21);
+    m.d30 = GetDepthDimension(tiefe, 30);
+    m.d30b = GetDepthDimension(tiefe2, 30);
+    m.dc = a.depthCut;
+    return m;
+}
 
-    // The front's length along the slant.
-    const double dd = std::abs(std::int64_t{d27} - d27b);
-    const double breit = std::int64_t{w} - 16;
-    const auto S = static_cast<std::int32_t>(std::nearbyint(std::sqrt(dd * dd + breit * breit)));
-
+// The angled wardrobe's carcass: back panel, straight side, slanted top and bottom boards, the plinth
+// boards and the cornice of +129.
+void SchraegKorpus(TMeshData2& mesh, const TTesk3DataEntry& row, const SchraegMasse& m) {
+    constexpr std::int32_t P = SchraegMasse::P;
+    const std::int64_t dc = m.dc;
     ScratchMesh teil;
-    const std::int32_t innen = Sum(std::int64_t{w} - 16);
-    const std::int32_t oben = Sum(std::int64_t{h0} - 22);
-    MakeTesk3Rueckwand(teil, innen, oben, P, Tesk3Farbcode(row, 0));
+    MakeTesk3Rueckwand(teil, m.innen, m.oben, P, Tesk3Farbcode(row, 0));
     Tesk3Anhaengen(mesh, teil, 16, 0, 0);
 
-    MeshMakeBoxUpright(teil, h0, Sum(d27 - dc - 16), 16, Tesk3Farbe(row, 1));
+    MeshMakeBoxUpright(teil, m.h0, Sum(m.d27 - dc - 16), 16, Tesk3Farbe(row, 1));
     MeshSetGroupTextureId(teil, row.Ausfuehrung() == 1 ? 3 : 2, Tesk3Farbe(row, 2));
     MeshAppend(mesh, teil);
 
-    const std::int32_t t1 = Sum(d21 - dc - 16), t2 = Sum(d21b - dc - 16);
-    MeshMakeTrapezoidBox(teil, t1, t2, innen, 22, Tesk3Farbe(row, 3));
+    const std::int32_t t1 = Sum(m.d21 - dc - 16), t2 = Sum(m.d21b - dc - 16);
+    MeshMakeTrapezoidBox(teil, t1, t2, m.innen, 22, Tesk3Farbe(row, 3));
     MeshSetPolygonTexture(teil, 1, Tesk3Farbe(row, 4));
-    Tesk3Anhaengen(mesh, teil, 16, oben, 0);
-    MeshMakeTrapezoidBox(teil, t1, t2, innen, 22, Tesk3Farbe(row, 5));
+    Tesk3Anhaengen(mesh, teil, 16, m.oben, 0);
+    MeshMakeTrapezoidBox(teil, t1, t2, m.innen, 22, Tesk3Farbe(row, 5));
     MeshSetPolygonTexture(teil, 2, Tesk3Farbe(row, 6));
     Tesk3Anhaengen(mesh, teil, 16, 52, 0);
 
     MakeTesk3Blende52(teil, 16, t1, Tesk3Farbe(row, 7));
     MeshAppend(mesh, teil);
-    MakeTesk3Blende52Schraeg(teil, innen, Sum(d21 - dc - 32), Sum(std::int64_t{d21b} - d21),
+    MakeTesk3Blende52Schraeg(teil, m.innen, Sum(m.d21 - dc - 32), Sum(std::int64_t{m.d21b} - m.d21),
                              Tesk3Farbe(row, 7));
     Tesk3Anhaengen(mesh, teil, 16, 0, 0);
 
     const std::uint8_t kranz = row.Hoehenstufe();
     if (kranz == 1 || kranz == 4) {
-        MakeTesk3KranzBlendeSchraeg(teil, Sum(d27 - dc), Sum(d27b - dc), innen, row.HoeheN(), h0,
+        MakeTesk3KranzBlendeSchraeg(teil, Sum(m.d27 - dc), Sum(m.d27b - dc), m.innen, row.HoeheN(), m.h0,
                                     Tesk3Farbe(row, 8));
         MeshAppend(mesh, teil);
-        MakeTesk3KranzSeite(teil, Sum(d27 - dc), row.HoeheN(), h0, Tesk3Farbe(row, 8),
+        MakeTesk3KranzSeite(teil, Sum(m.d27 - dc), row.HoeheN(), m.h0, Tesk3Farbe(row, 8),
                             row.Ausfuehrung() == 2 && kranz == 1);
         MeshAppend(mesh, teil);
     }
+}
 
-    // Fixed shelves down the raster from the top, each only while it clears the top board by 30.
+// The angled wardrobe's slanted shelves: the fixed ones down the raster from the top, each only while it
+// clears the top board by 30, then the list's (at most six) a half raster step below them, widening or
+// narrowing by 150 toward the slant by their own depth.
+void SchraegBoeden(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                   const SchraegMasse& m) {
+    const std::int64_t dc = m.dc;
+    const std::int32_t oben = m.oben;
+    ScratchMesh teil;
     const std::int32_t h11 = GetHeightDimension(row.HoeheN(), 11);
     const std::int32_t h10 = GetHeightDimension(row.HoeheN(), 10);
     const int boeden = row.HoeheN() >= 203 ? 5 : 4;
@@ -154,12 +168,9 @@ void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row,
         const std::int64_t y =
             std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - h11 - 22 - std::int64_t{h10} * (i - 1);
         if (y >= std::int64_t{oben} - 30) continue;
-        MeshMakeTrapezoidBox(teil, Sum(d30 - dc - 4), Sum(d30b - dc), innen, 22, Tesk3Farbe(row, 9));
+        MeshMakeTrapezoidBox(teil, Sum(m.d30 - dc - 4), Sum(m.d30b - dc), m.innen, 22, Tesk3Farbe(row, 9));
         Tesk3Anhaengen(mesh, teil, 16, Sum(y), 4);
     }
-
-    // The list's shelves (at most six) a half raster step below the fixed ones, widening or narrowing by
-    // 150 toward the slant by their own depth.
     Tesk3JederFachboden(a.zub, 6, [&](const TTesk3Zubehoer& z, int i) {
         const std::int64_t y = std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - h11 - 22 + h10 / 2 -
                                std::int64_t{h10} * (i - 1);
@@ -171,37 +182,64 @@ void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row,
                              Tesk3Farbe(row, 9));
         Tesk3Anhaengen(mesh, teil, 16, Sum(y), 4);
     });
+}
 
-    if (dc > 0) MeshTranslate(mesh, 0, 0, a.depthCut);
-    MeshGetBoundingbox(bbox, mesh);
-
-    // The leaves open at most to the slant; the build context keeps the element's value.
+// The angled wardrobe's leaf of +114 (2 left, 3 right), as long as the slant, turned toward it; it opens at
+// most to the slant, and the build context keeps the element's value.
+void SchraegTuer(TMeshData2& mesh, const TTesk3DataEntry& row, const SchraegMasse& m) {
     const float offen = std::min(CurrentBuild().doorOpening, kTesk3SchraegOffenMax);
-    if (CurrentBuild().doorsShown) {
-        const float g = kFlacherWinkel.Contains(row.Modellreihe()) ? 21.5f : 23.5f;
-        const std::int32_t breite = Sum(std::int64_t{S} + 10);
-        if (row.TuerenAnzahl() == 2) SchraegFluegel(mesh, row, false, dh, breite, P, offen, -g, 19, d21 - 22);
-        if (row.TuerenAnzahl() == 3)
-            SchraegFluegel(mesh, row, true, dh, breite, P, offen, g, Sum(std::int64_t{w} - 5), d21b - 25);
-    }
+    if (!CurrentBuild().doorsShown) return;
+    // The front's length along the slant.
+    const double dd = std::abs(std::int64_t{m.d27} - m.d27b);
+    const double breit = std::int64_t{m.w} - 16;
+    const auto S = static_cast<std::int32_t>(std::nearbyint(std::sqrt(dd * dd + breit * breit)));
+    const float g = kFlacherWinkel.Contains(row.Modellreihe()) ? 21.5f : 23.5f;
+    const std::int32_t breite = Sum(std::int64_t{S} + 10);
+    constexpr std::int32_t P = SchraegMasse::P;
+    if (row.TuerenAnzahl() == 2) SchraegFluegel(mesh, row, false, m.dh, breite, P, offen, -g, 19, m.d21 - 22);
+    if (row.TuerenAnzahl() == 3)
+        SchraegFluegel(mesh, row, true, m.dh, breite, P, offen, g, Sum(std::int64_t{m.w} - 5), m.d21b - 25);
+}
 
+// The angled wardrobe's lamps over the middle of the slant, turned toward it; only with closed leaves.
+void SchraegBeleuchtung(TMeshData2& mesh, const Tesk3BuildArgs& a, const SchraegMasse& m) {
     if (CurrentBuild().doorOpening != 0.0f) return;
-    const float lampenGier = d27 < d27b ? -23.5f : 23.5f;
-    const std::int32_t lx = w / 2;
-    const std::int32_t lz = Sum(d27 - dc - (std::int64_t{d27} - d27b) / 2 + 20);
+    const float lampenGier = m.d27 < m.d27b ? -23.5f : 23.5f;
+    const std::int32_t lx = m.w / 2;
+    const std::int32_t lz = Sum(m.d27 - m.dc - (std::int64_t{m.d27} - m.d27b) / 2 + 20);
     if (a.zub && a.zub->HasBeleuchtung()) {
         ScratchMesh lampe;
-        const std::int32_t n = MakeTesk3Beleuchtung(lampe, *a.zub, 700, h0);
+        const std::int32_t n = MakeTesk3Beleuchtung(lampe, *a.zub, 700, m.h0);
         if (n >= 1 && n <= 3) {
-            MeshTransform(lampe, lx, h0, lz, lampenGier, 0.0f, 0.0f);
+            MeshTransform(lampe, lx, m.h0, lz, lampenGier, 0.0f, 0.0f);
             MeshAppend(mesh, lampe);
         }
     }
     if (a.lamps.Anzahl > 0) {
-        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{dh} + 16));
-        MeshTransform(teil, lx, h0, lz, lampenGier, 0.0f, 0.0f);
+        ScratchMesh teil;
+        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{m.dh} + 16));
+        MeshTransform(teil, lx, m.h0, lz, lampenGier, 0.0f, 0.0f);
         MeshAppend(mesh, teil);
     }
+}
+
+}  // namespace
+
+void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                                   TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    SchraegMasse m = SchraegMasseVon(row, a);
+    // Cuts that leave no carcass build nothing.
+    if (m.w <= 16 || m.h0 <= SchraegMasse::P + 22 || m.d27 - m.dc <= 16) return;
+    m.innen = Sum(std::int64_t{m.w} - 16);
+    m.oben = Sum(std::int64_t{m.h0} - 22);
+    SchraegKorpus(mesh, row, m);
+    SchraegBoeden(mesh, row, a, m);
+    if (m.dc > 0) MeshTranslate(mesh, 0, 0, a.depthCut);
+    MeshGetBoundingbox(bbox, mesh);
+    SchraegTuer(mesh, row, m);
+    SchraegBeleuchtung(mesh, a, m);
 }
 
 void BuildTesk3AusgleichsEckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
