@@ -476,37 +476,34 @@ void Eck45Zubehoer(TMeshData2& mesh, const TTesk3DataEntry& row, const CZubehoer
                                      Sum(m.s - m.dc), 90.0f);
 }
 
-}  // namespace
+// The 45-degree corner's body: its heights, its depth, the legs s (along z) and r (along x) and what the
+// cuts leave of them, and the top board's underside.
+struct Eck45Koerper {
+    static constexpr std::int32_t P = 74;
+    std::int64_t dc = 0, wc = 0;
+    std::int32_t H0 = 0, h0 = 0, dh = 0;
+    std::int32_t d27 = 0;
+    std::int32_t s = 0, r = 0;
+    std::int64_t beinX = 0, beinZ = 0;
+    std::int32_t oben = 0;
+};
 
-void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
-                            TBoundingbox& bbox) {
-    MeshClear(mesh);
-    BoundingboxClear(bbox);
-    const std::int64_t dc = a.depthCut, wc = a.widthCut;
-    const std::int32_t H0 = GetHeightDimension(row.HoeheN(), 0);
-    const std::int32_t h0 = Sum(std::int64_t{H0} - a.heightCut);
-    const std::int32_t dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
-    const std::int32_t d27 = GetDepthDimension(row.TiefeN(), 27);
-    const std::int32_t d22 = GetDepthDimension(row.TiefeN(), 22);
-    // The legs in mm; a row without them (0) takes its nominal width for both, as +121 does.
-    const std::int32_t bein1 = row.Breite() != 0 ? row.Breite() : Sum(std::int64_t{row.BreiteN()} * 10);
-    const std::int32_t s = Sum(std::int64_t{bein1} - 16);               // the leg along z
-    const std::int32_t r = row.Breite2() != 0 ? row.Breite2() : bein1;  // the leg along x
-    constexpr std::int32_t P = 74;
-    // The outline's two further corners, for the floor plan.
-    const auto h1 = static_cast<float>(GetHeightDimension(row.HoeheN(), 1));
-    bbox.extraCount = 2;
-    bbox.extraPoints[1] = TVector{0.0f, h1, static_cast<float>(d22)};
-    bbox.extraPoints[2] = TVector{static_cast<float>(std::int64_t{r} - d22), h1, static_cast<float>(s)};
-    // Legs or cuts that leave no body build nothing; an L-leg shorter than the body depth has no board.
-    const std::int64_t beinX = std::int64_t{r} - wc - kEck45Seite, beinZ = std::int64_t{s} - dc;
-    if (h0 <= P + 22 || beinX <= 0 || beinZ < d27 - wc || d27 - dc <= kEck45Seite || d27 - wc <= 0) return;
+// An L-shaped board: the leg along x, the leg along z with its end, and its depth at the start.
+void Eck45LBrett(TMeshData2& teil, std::int64_t laenge, std::int64_t ende, std::int64_t endLaenge,
+                 std::int64_t start, TextureId tex) {
+    MeshMakeTrapezoidBoardWithEnd(teil, Sum(laenge), Sum(ende), Sum(endLaenge), Sum(start), 22, tex);
+}
 
+// Back panels of both legs, the left and the second side, the L-shaped top and bottom boards, the plinth
+// boards, the inner side and the cornice of +129.
+void Eck45Korpus(TMeshData2& mesh, const TTesk3DataEntry& row, const Eck45Koerper& k) {
+    constexpr std::int32_t P = Eck45Koerper::P;
+    const std::int64_t dc = k.dc, wc = k.wc;
+    const std::int32_t h0 = k.h0, d27 = k.d27, r = k.r, s = k.s, oben = k.oben;
     ScratchMesh teil;
-    const std::int32_t oben = Sum(std::int64_t{h0} - 22);
-    MakeTesk3Rueckwand(teil, Sum(beinX), oben, 0, Tesk3Farbcode(row, 0));
+    MakeTesk3Rueckwand(teil, Sum(k.beinX), oben, 0, Tesk3Farbcode(row, 0));
     Tesk3Anhaengen(mesh, teil, kEck45Seite, 0, 0);
-    MakeTesk3Rueckwand(teil, Sum(beinZ - kEck45Hinten), oben, 0, Tesk3Farbcode(row, 0));
+    MakeTesk3Rueckwand(teil, Sum(k.beinZ - kEck45Hinten), oben, 0, Tesk3Farbcode(row, 0));
     MeshTransform(teil, Sum(std::int64_t{r} - wc), 0, kEck45Hinten, -90.0f, 0.0f, 0.0f);
     MeshAppend(mesh, teil);
 
@@ -518,15 +515,11 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
     MeshTransform(teil, Sum(std::int64_t{r} - row.Tiefe()), 0, s, 90.0f, 0.0f, 0.0f);
     MeshAppend(mesh, teil);
 
-    const auto lBrett = [&](std::int64_t laenge, std::int64_t ende, std::int64_t endLaenge,
-                            std::int64_t start, TextureId tex) {
-        MeshMakeTrapezoidBoardWithEnd(teil, Sum(laenge), Sum(ende), Sum(endLaenge), Sum(start), 22, tex);
-    };
-    lBrett(beinX, beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 3));
+    Eck45LBrett(teil, k.beinX, k.beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 3));
     MeshSetPolygonTexture(teil, 1, Tesk3Farbe(row, 4));
     MeshSetPolygonTexture(teil, 7, Tesk3Farbe(row, 4));
     Tesk3Anhaengen(mesh, teil, kEck45Seite, oben, 0);
-    lBrett(beinX, beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 5));
+    Eck45LBrett(teil, k.beinX, k.beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 5));
     MeshSetPolygonTexture(teil, 2, Tesk3Farbe(row, 6));
     MeshSetPolygonTexture(teil, 8, Tesk3Farbe(row, 6));
     Tesk3Anhaengen(mesh, teil, kEck45Seite, P - 22, 0);
@@ -542,36 +535,44 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
     Tesk3Anhaengen(mesh, teil, Sum(std::int64_t{r} - d27), P, 4);
     const std::uint8_t kranz = row.Hoehenstufe();
     if (kranz == 1 || kranz == 4) {
-        MakeTesk3KranzBlendeEck(teil, Sum(d27 - dc), Sum(beinZ), Sum(std::int64_t{r} - d27 - kEck45Seite),
+        MakeTesk3KranzBlendeEck(teil, Sum(d27 - dc), Sum(k.beinZ), Sum(std::int64_t{r} - d27 - kEck45Seite),
                                 row.HoeheN(), h0, Tesk3Farbe(row, 8));
         MeshAppend(mesh, teil);
         MakeTesk3KranzSeite(teil, Sum(d27 - dc), row.HoeheN(), h0, Tesk3Farbe(row, 8),
                             row.Ausfuehrung() == 2 && kranz == 1);
         MeshAppend(mesh, teil);
     }
+}
 
-    // Top shelves over both legs, a second one on a tall body (over a half division or the rotating fitting
-    // neither lower than their top), the clothes rail along the right leg unless a half division stands.
+// Top shelves over both legs, a second one on a tall body (over a half division or the rotating fitting
+// neither lower than their top), the clothes rail along the right leg unless a half division stands; the
+// measures the accessory stage reads.
+Eck45Masse Eck45Oberboeden(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                           const Eck45Koerper& k) {
+    constexpr std::int32_t P = Eck45Koerper::P;
+    const std::int64_t dc = k.dc, wc = k.wc;
+    const std::int32_t h0 = k.h0, d27 = k.d27, r = k.r;
     Eck45Masse m{.r = r,
-                 .s = s,
+                 .s = k.s,
                  .wc = wc,
                  .dc = dc,
                  .d27 = d27,
                  .d30 = GetDepthDimension(row.TiefeN(), 30),
-                 .oben = oben};
+                 .oben = k.oben};
     // The rotating fitting and (without function rails) the half division stand only where their height
     // fits under the top.
     const std::int64_t halbOben = P + kEck45Drehkorb;
     const bool passt = a.zub && halbOben < std::int64_t{h0} - kEck45Abstand;
     const bool drehkorb = passt && a.zub->GetFunktionsStangenCount() > 0;
     m.halb = passt && !drehkorb && a.zub->Get12EinteilungCount() > 0;
+    ScratchMesh teil;
     const auto oberboden = [&](std::int64_t yb) {
-        lBrett(std::int64_t{r} - wc - kEck45Boden, beinZ - kEck45Hinten, d27 - wc - kEck45Hinten,
-               d27 - dc - kEck45Hinten, Tesk3Farbe(row, 9));
+        Eck45LBrett(teil, std::int64_t{r} - wc - kEck45Boden, k.beinZ - kEck45Hinten, d27 - wc - kEck45Hinten,
+                    d27 - dc - kEck45Hinten, Tesk3Farbe(row, 9));
         Tesk3Anhaengen(mesh, teil, kEck45Seite, Sum(yb), kEck45Hinten);
     };
     const bool hochUnten = m.halb || drehkorb;
-    std::int64_t y = std::int64_t{H0} - GetHeightDimension(row.HoeheN(), 11) - 44;
+    std::int64_t y = std::int64_t{k.H0} - GetHeightDimension(row.HoeheN(), 11) - 44;
     if (hochUnten) y = std::max(y, halbOben);
     if (y < std::int64_t{h0} - 30) oberboden(y);
     if (row.HoeheN() > 202) {
@@ -582,53 +583,97 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
             oberboden(y);
         }
     }
-    m.oberboden = m.haengen = std::min<std::int64_t>(y, oben);
+    m.oberboden = m.haengen = std::min<std::int64_t>(y, k.oben);
     const bool ohneStange = (row.Modellreihe() == 17 || row.Modellreihe() == 58) && row.Artikelname() == 40;
     if (!m.halb && !ohneStange && y - kEck45Stange > P) {
         m.haengen = y - kEck45Stange;
-        MakeTesk3Kleiderstange(teil, Sum(beinZ - kEck45Hinten));
+        MakeTesk3Kleiderstange(teil, Sum(k.beinZ - kEck45Hinten));
         MeshTransform(teil, Sum(std::int64_t{r} - wc - d27 / 2), Sum(m.haengen), kEck45Hinten, -90.0f, 0.0f,
                       0.0f);
         MeshAppend(mesh, teil);
     }
+    return m;
+}
 
-    MeshGetBoundingbox(bbox, mesh);
-    if (a.zub) Eck45Zubehoer(mesh, row, *a.zub, a.heightCut, m);
-    if (dc > 0) MeshTranslateWithBox(mesh, 0, 0, a.depthCut, bbox);
-
-    // The leaves stand in the 45-degree front and open at most to 45 degrees.
+// The leaf of +114 (2 left, 3 right) stands in the 45-degree front and opens at most to 45 degrees.
+void Eck45Tuer(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, const Eck45Koerper& k) {
+    constexpr std::int32_t P = Eck45Koerper::P;
+    const std::int32_t s = k.s, d27 = k.d27;
     const float offen = std::min(CurrentBuild().doorOpening, 45.0f);
     const auto f = static_cast<std::int32_t>(std::nearbyint((std::int64_t{s} - d27) * 1.4));
     const std::int32_t d21 = GetDepthDimension(row.TiefeN(), 21);
-    if (CurrentBuild().doorsShown && (row.TuerenAnzahl() == 2 || row.TuerenAnzahl() == 3)) {
-        const bool rechts = row.TuerenAnzahl() == 3;
-        ScratchMesh leaf;
-        if (Fluegel(leaf, row, rechts, dh, Sum(std::int64_t{f} + (rechts ? 30 : 28)), P, offen, false, 0,
-                    true, a.zub)) {
-            if (rechts)
-                MeshTransform(leaf, Sum(std::int64_t{s} - d27 + 26), P, Sum(std::int64_t{s} - 2), -45.0f,
-                              0.0f, 0.0f);
-            else
-                MeshTransform(leaf, 18, P, Sum(std::int64_t{d21} - 24), -45.0f, 0.0f, 0.0f);
-            MeshAppend(mesh, leaf);
-        }
-    }
+    if (!CurrentBuild().doorsShown || (row.TuerenAnzahl() != 2 && row.TuerenAnzahl() != 3)) return;
+    const bool rechts = row.TuerenAnzahl() == 3;
+    ScratchMesh leaf;
+    if (!Fluegel(leaf, row, rechts, k.dh, Sum(std::int64_t{f} + (rechts ? 30 : 28)), P, offen, false, 0, true,
+                 a.zub))
+        return;
+    if (rechts)
+        MeshTransform(leaf, Sum(std::int64_t{s} - d27 + 26), P, Sum(std::int64_t{s} - 2), -45.0f, 0.0f, 0.0f);
+    else
+        MeshTransform(leaf, 18, P, Sum(std::int64_t{d21} - 24), -45.0f, 0.0f, 0.0f);
+    MeshAppend(mesh, leaf);
+}
 
+// The 45-degree corner's lamps in its front; only with closed leaves.
+void Eck45Beleuchtung(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                      const Eck45Koerper& k) {
     if (CurrentBuild().doorOpening != 0.0f) return;
-    const std::int32_t lx = Sum((std::int64_t{GetWidthDimension(row.BreiteN(), 14)} - wc) / 2 - 50);
+    const std::int32_t lx = Sum((std::int64_t{GetWidthDimension(row.BreiteN(), 14)} - k.wc) / 2 - 50);
     if (a.zub && a.zub->HasBeleuchtung()) {
         ScratchMesh lampe;
-        if (MakeTesk3Beleuchtung(lampe, *a.zub, 700, Sum(std::int64_t{dh} + 16)) == 1) {
-            MeshTransform(lampe, lx, h0, Sum(d27 - dc + 2), -45.0f, 0.0f, 0.0f);
+        if (MakeTesk3Beleuchtung(lampe, *a.zub, 700, Sum(std::int64_t{k.dh} + 16)) == 1) {
+            MeshTransform(lampe, lx, k.h0, Sum(k.d27 - k.dc + 2), -45.0f, 0.0f, 0.0f);
             MeshTranslate(lampe, -250, -50, 250);
             MeshAppend(mesh, lampe);
         }
     }
     if (a.lamps.Anzahl > 0) {
-        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{dh} + 16));
-        MeshTransform(teil, lx, h0, Sum(d27 - dc + 200), -45.0f, 0.0f, 0.0f);
+        ScratchMesh teil;
+        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{k.dh} + 16));
+        MeshTransform(teil, lx, k.h0, Sum(k.d27 - k.dc + 200), -45.0f, 0.0f, 0.0f);
         MeshAppend(mesh, teil);
     }
+}
+
+}  // namespace
+
+void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                            TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    Eck45Koerper k;
+    k.dc = a.depthCut;
+    k.wc = a.widthCut;
+    k.H0 = GetHeightDimension(row.HoeheN(), 0);
+    k.h0 = Sum(std::int64_t{k.H0} - a.heightCut);
+    k.dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
+    k.d27 = GetDepthDimension(row.TiefeN(), 27);
+    const std::int32_t d22 = GetDepthDimension(row.TiefeN(), 22);
+    // The legs in mm; a row without them (0) takes its nominal width for both, as +121 does.
+    const std::int32_t bein1 = row.Breite() != 0 ? row.Breite() : Sum(std::int64_t{row.BreiteN()} * 10);
+    k.s = Sum(std::int64_t{bein1} - 16);               // the leg along z
+    k.r = row.Breite2() != 0 ? row.Breite2() : bein1;  // the leg along x
+    // The outline's two further corners, for the floor plan.
+    const auto h1 = static_cast<float>(GetHeightDimension(row.HoeheN(), 1));
+    bbox.extraCount = 2;
+    bbox.extraPoints[1] = TVector{0.0f, h1, static_cast<float>(d22)};
+    bbox.extraPoints[2] = TVector{static_cast<float>(std::int64_t{k.r} - d22), h1, static_cast<float>(k.s)};
+    // Legs or cuts that leave no body build nothing; an L-leg shorter than the body depth has no board.
+    k.beinX = std::int64_t{k.r} - k.wc - kEck45Seite;
+    k.beinZ = std::int64_t{k.s} - k.dc;
+    if (k.h0 <= Eck45Koerper::P + 22 || k.beinX <= 0 || k.beinZ < k.d27 - k.wc ||
+        k.d27 - k.dc <= kEck45Seite || k.d27 - k.wc <= 0)
+        return;
+    k.oben = Sum(std::int64_t{k.h0} - 22);
+
+    Eck45Korpus(mesh, row, k);
+    const Eck45Masse m = Eck45Oberboeden(mesh, row, a, k);
+    MeshGetBoundingbox(bbox, mesh);
+    if (a.zub) Eck45Zubehoer(mesh, row, *a.zub, a.heightCut, m);
+    if (k.dc > 0) MeshTranslateWithBox(mesh, 0, 0, a.depthCut, bbox);
+    Eck45Tuer(mesh, row, a, k);
+    Eck45Beleuchtung(mesh, row, a, k);
 }
 
 namespace {
