@@ -697,27 +697,23 @@ constexpr std::int16_t kEckfachbodenBreite = 56;   // cm
 constexpr std::int16_t kLegFachbodenBreite = 100;  // cm
 constexpr int kEckZubehoerMax = 10;                // accessory shelves per leg
 
-}  // namespace
+// The L-shaped corner unit's sizes: the raster heights, the depths D(27) and D(30), the legs' lengths D(35)
+// and D(36), leg 2's front plane and depth, the top board's underside and the shelves' depth.
+struct EckKoerper {
+    static constexpr std::int32_t P = 74;
+    std::int32_t H = 0, h10 = 0, h11 = 0;
+    std::int64_t d27 = 0, d30 = 0, d35 = 0, d36 = 0;
+    std::int64_t x2 = 0, tief2 = 0;
+    std::int32_t oben = 0;
+    std::int64_t tiefe = 0;
+};
 
-void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
-                          TBoundingbox& bbox) {
-    MeshClear(mesh);
-    BoundingboxClear(bbox);
-    const std::int32_t H = GetHeightDimension(row.HoeheN(), 0);
-    const std::int32_t h10 = GetHeightDimension(row.HoeheN(), 10);
-    const std::int32_t h11 = GetHeightDimension(row.HoeheN(), 11);
-    const std::int64_t d27 = GetDepthDimension(row.TiefeN(), 27);
-    const std::int64_t d30 = GetDepthDimension(row.TiefeN(), 30);
-    const std::int64_t d35 = GetDepthDimension(row.TiefeN(), 35);
-    const std::int64_t d36 = GetDepthDimension(row.TiefeN(), 36);
-    constexpr std::int32_t P = 74;
-    if (H <= P + 22 || d27 <= kEckSeite) return;
-    const std::int64_t x2 = d35 - d27 + kEckSeite;  // leg 2's front plane
-    const std::int64_t tief2 = d27 - kEckSeite;     // leg 2's depth
-    const std::int32_t oben = H - 22;
-
-    // Back panels, left side, the boards of both legs, plinth and cornice boards; a piece a short leg leaves
-    // no room for is left out.
+// Back panels, left side, the boards of both legs, plinth and cornice boards; a piece a short leg leaves no
+// room for is left out.
+void EckKorpus(TMeshData2& mesh, const TTesk3DataEntry& row, const EckKoerper& k) {
+    constexpr std::int32_t P = EckKoerper::P;
+    const std::int32_t H = k.H, oben = k.oben;
+    const std::int64_t d27 = k.d27, d35 = k.d35, d36 = k.d36, x2 = k.x2, tief2 = k.tief2;
     ScratchMesh teil;
     const auto rueckwand = [&](std::int64_t breite) {
         if (breite <= 0) return false;
@@ -768,16 +764,21 @@ void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Te
                             row.Ausfuehrung() == 2 && kranz == 1);
         MeshAppend(mesh, teil);
     }
+}
 
-    // Fixed shelves over both legs (leg 1's reaches the right back panel, leg 2's joins it at its front),
-    // with a hanger holder under each, and a clothes rail in each leg below the lower one.
+// Fixed shelves over both legs (leg 1's reaches the right back panel, leg 2's joins it at its front), with
+// a hanger holder under each, and a clothes rail in each leg below the lower one; gives the rails' height.
+std::int64_t EckOberboeden(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                           const EckKoerper& k) {
+    constexpr std::int32_t P = EckKoerper::P;
+    const std::int64_t d27 = k.d27, d30 = k.d30, d35 = k.d35, d36 = k.d36, tiefe = k.tiefe;
+    ScratchMesh teil;
     const bool halter = a.zub && a.zub->GetKleiderbuegelhalterCount() > 0;
-    const std::int64_t tiefe = d30 - kEckHinten;
-    std::int64_t y = std::int64_t{H} - h11 - 44;
+    std::int64_t y = std::int64_t{k.H} - k.h11 - 44;
     const int boeden = row.HoeheN() > 202 ? 2 : 1;
     for (int i = 0; i < boeden; ++i) {
-        if (i > 0) y -= std::int64_t{h10} + 22;
-        if (y >= std::int64_t{H} - kEckAbstand) continue;
+        if (i > 0) y -= std::int64_t{k.h10} + 22;
+        if (y >= std::int64_t{k.H} - kEckAbstand) continue;
         AppendBox(mesh, Sum(d35 - kEckBoden), Sum(tiefe), 22, Tesk3Farbe(row, 9),
                   Place(kEckSeite, Sum(y), kEckHinten));
         AppendBox(mesh, Sum(tiefe), Sum(d36 - d30), 22, Tesk3Farbe(row, 9),
@@ -793,79 +794,112 @@ void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Te
     }
     const std::int64_t stangeY = y - kEckStangeTief;
     if (stangeY > P + kEckAbstand) {
-        if (x2 >= kEckSeite + kEckStange)
+        if (k.x2 >= kEckSeite + kEckStange)
             AppendRail(mesh, kEckStange, Place(kEckSeite, Sum(stangeY), Sum(d27 / 2)));
         if (d36 >= kEckLeg2Z + kEckStange)
             AppendRail(mesh, kEckStange, Place(Sum(d27 / 2 + kEckEcke), Sum(stangeY), kEckLeg2Z, -90.0f));
     }
+    return stangeY;
+}
 
-    // Accessories: drawers stacked along leg 2, shelves of 100 cm in each leg (in turn) down the raster
-    // below the rails, square corner shelves in the corner.
-    if (a.zub) {
-        std::int64_t p2 = P;
-        for (std::int32_t n = 1; n <= a.zub->GetSchubkaestenCount(); ++n) {
-            const TTesk3Zubehoer& z = Tesk3ZubehoerArray[a.zub->GetSchubkaesten(n)];
-            const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
-            if (h <= 32 || p2 + h > stangeY - kEckAbstand) break;
-            MakeTesk3Schubkasten(
-                teil, kEckStange, Sum(tiefe), Sum(h), Tesk3Farbcode(row, 10),
-                Tesk3SchubkastenFrontTextur(z.Farbe(), z.Farbe2(), z.Beschreibung(), z.BreiteN()));
-            MeshTransform(teil, Sum(d35 - kEckHinten), Sum(p2), kEckLeg2Z, -90.0f, 0.0f, 0.0f);
-            MeshAppend(mesh, teil);
-            p2 += h;
-        }
-        const auto rasterY = [&](int k) { return stangeY - (std::int64_t{h10} + 22) * k + kEckStangeTief; };
-        int k1 = 0, k2 = 0, leg = 0;
-        Tesk3JederFachboden(a.zub, 2 * kEckZubehoerMax, [&](const TTesk3Zubehoer& z, int) {
-            if (z.BreiteN() != kLegFachbodenBreite) return;
-            const bool zwei = leg++ % 2 == 1;
-            const std::int64_t yb = rasterY(zwei ? ++k2 : ++k1);
-            if (yb <= (zwei ? p2 : P) + kEckAbstand) return;
-            const TextureId tex = Tesk3BodenTextur(row, z);
-            if (zwei)
-                AppendBox(mesh, Sum(tiefe), Sum(d36 - d27), Tesk3Staerke(z), tex,
-                          Place(Sum(d35 - d30), Sum(yb), Sum(d27)));
-            else
-                AppendBox(mesh, Sum(x2 - kEckSeite), Sum(tiefe), Tesk3Staerke(z), tex,
-                          Place(kEckSeite, Sum(yb), kEckHinten));
-        });
-        int kEcke = 0;
-        for (std::int32_t n = 1; n <= a.zub->GetEckfachboedenCount() && kEcke < kEckZubehoerMax; ++n) {
-            const TTesk3Zubehoer& z = Tesk3ZubehoerArray[a.zub->GetEckBoden(n)];
-            if (z.Zubehoername() != kEckfachbodenTeil || z.BreiteN() != kEckfachbodenBreite) continue;
-            const std::int64_t yb = rasterY(++kEcke);
-            if (yb <= P + kEckAbstand) break;
-            const std::int32_t seite = Sum(std::int64_t{z.BreiteN()} * 10);
-            MakeTesk3Fachboden(teil, seite, seite, 22, 4, Tesk3BodenTextur(row, z));
-            Tesk3Anhaengen(mesh, teil, kEckEcke, Sum(yb), kEckHinten);
-        }
+// The list's accessories: drawers stacked along leg 2, shelves of 100 cm in each leg (in turn) down the
+// raster below the rails, square corner shelves in the corner.
+void EckZubehoer(TMeshData2& mesh, const TTesk3DataEntry& row, const CZubehoerTesk3& zub, const EckKoerper& k,
+                 std::int64_t stangeY) {
+    constexpr std::int32_t P = EckKoerper::P;
+    const std::int64_t d27 = k.d27, d30 = k.d30, d35 = k.d35, d36 = k.d36, tiefe = k.tiefe;
+    ScratchMesh teil;
+    std::int64_t p2 = P;
+    for (std::int32_t n = 1; n <= zub.GetSchubkaestenCount(); ++n) {
+        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub.GetSchubkaesten(n)];
+        const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
+        if (h <= 32 || p2 + h > stangeY - kEckAbstand) break;
+        MakeTesk3Schubkasten(
+            teil, kEckStange, Sum(tiefe), Sum(h), Tesk3Farbcode(row, 10),
+            Tesk3SchubkastenFrontTextur(z.Farbe(), z.Farbe2(), z.Beschreibung(), z.BreiteN()));
+        MeshTransform(teil, Sum(d35 - kEckHinten), Sum(p2), kEckLeg2Z, -90.0f, 0.0f, 0.0f);
+        MeshAppend(mesh, teil);
+        p2 += h;
     }
-    MeshGetBoundingbox(bbox, mesh);
-
-    // One leaf without hinge fittings in leg 1's front: hinged left for layout 2, right for 3.
-    if (CurrentBuild().doorsShown && (row.TuerenAnzahl() == 2 || row.TuerenAnzahl() == 3)) {
-        const bool rechts = row.TuerenAnzahl() == 3;
-        ScratchMesh leaf;
-        const Tesk3TuerParams tp{.H = GetHeightDimension(row.HoeheN(), 7),
-                                 .W = Sum(x2 - kEckFluegel),
-                                 .series = row.Modellreihe(),
-                                 .innerColour = Tesk3TeilFarbe(row, 12),
-                                 .frontColour = Tesk3TeilFarbe(row, 13),
-                                 .frontCode = row.Front(),
-                                 .handleCode = row.Griff(),
-                                 .ref = 789 - P,
-                                 .P = static_cast<std::uint8_t>(row.Spiegel() == 2 ? 1 : 0),
-                                 .type = row.Artikelname(),
-                                 .offenheit = CurrentBuild().doorOpening};
-        if (rechts)
-            MakeTesk3TuerRechts(leaf, tp);
+    const auto rasterY = [&](int n) { return stangeY - (std::int64_t{k.h10} + 22) * n + kEckStangeTief; };
+    int k1 = 0, k2 = 0, leg = 0;
+    Tesk3JederFachboden(&zub, 2 * kEckZubehoerMax, [&](const TTesk3Zubehoer& z, int) {
+        if (z.BreiteN() != kLegFachbodenBreite) return;
+        const bool zwei = leg++ % 2 == 1;
+        const std::int64_t yb = rasterY(zwei ? ++k2 : ++k1);
+        if (yb <= (zwei ? p2 : P) + kEckAbstand) return;
+        const TextureId tex = Tesk3BodenTextur(row, z);
+        if (zwei)
+            AppendBox(mesh, Sum(tiefe), Sum(d36 - d27), Tesk3Staerke(z), tex,
+                      Place(Sum(d35 - d30), Sum(yb), Sum(d27)));
         else
-            MakeTesk3TuerLinks(leaf, tp);
-        Tesk3Anhaengen(mesh, leaf, rechts ? Sum(x2 - 3) : 19, P,
-                       Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24));
+            AppendBox(mesh, Sum(k.x2 - kEckSeite), Sum(tiefe), Tesk3Staerke(z), tex,
+                      Place(kEckSeite, Sum(yb), kEckHinten));
+    });
+    int kEcke = 0;
+    for (std::int32_t n = 1; n <= zub.GetEckfachboedenCount() && kEcke < kEckZubehoerMax; ++n) {
+        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub.GetEckBoden(n)];
+        if (z.Zubehoername() != kEckfachbodenTeil || z.BreiteN() != kEckfachbodenBreite) continue;
+        const std::int64_t yb = rasterY(++kEcke);
+        if (yb <= P + kEckAbstand) break;
+        const std::int32_t seite = Sum(std::int64_t{z.BreiteN()} * 10);
+        MakeTesk3Fachboden(teil, seite, seite, 22, 4, Tesk3BodenTextur(row, z));
+        Tesk3Anhaengen(mesh, teil, kEckEcke, Sum(yb), kEckHinten);
     }
-    Tesk3Lampen(mesh, a.zub, Sum(x2), Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} + 16), H,
-                Sum(d27));
+}
+
+// One leaf without hinge fittings in leg 1's front: hinged left for layout 2, right for 3.
+void EckTuer(TMeshData2& mesh, const TTesk3DataEntry& row, const EckKoerper& k) {
+    constexpr std::int32_t P = EckKoerper::P;
+    if (!CurrentBuild().doorsShown || (row.TuerenAnzahl() != 2 && row.TuerenAnzahl() != 3)) return;
+    const bool rechts = row.TuerenAnzahl() == 3;
+    ScratchMesh leaf;
+    const Tesk3TuerParams tp{.H = GetHeightDimension(row.HoeheN(), 7),
+                             .W = Sum(k.x2 - kEckFluegel),
+                             .series = row.Modellreihe(),
+                             .innerColour = Tesk3TeilFarbe(row, 12),
+                             .frontColour = Tesk3TeilFarbe(row, 13),
+                             .frontCode = row.Front(),
+                             .handleCode = row.Griff(),
+                             .ref = 789 - P,
+                             .P = static_cast<std::uint8_t>(row.Spiegel() == 2 ? 1 : 0),
+                             .type = row.Artikelname(),
+                             .offenheit = CurrentBuild().doorOpening};
+    if (rechts)
+        MakeTesk3TuerRechts(leaf, tp);
+    else
+        MakeTesk3TuerLinks(leaf, tp);
+    Tesk3Anhaengen(mesh, leaf, rechts ? Sum(k.x2 - 3) : 19, P,
+                   Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24));
+}
+
+}  // namespace
+
+void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                          TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    EckKoerper k;
+    k.H = GetHeightDimension(row.HoeheN(), 0);
+    k.h10 = GetHeightDimension(row.HoeheN(), 10);
+    k.h11 = GetHeightDimension(row.HoeheN(), 11);
+    k.d27 = GetDepthDimension(row.TiefeN(), 27);
+    k.d30 = GetDepthDimension(row.TiefeN(), 30);
+    k.d35 = GetDepthDimension(row.TiefeN(), 35);
+    k.d36 = GetDepthDimension(row.TiefeN(), 36);
+    if (k.H <= EckKoerper::P + 22 || k.d27 <= kEckSeite) return;
+    k.x2 = k.d35 - k.d27 + kEckSeite;  // leg 2's front plane
+    k.tief2 = k.d27 - kEckSeite;       // leg 2's depth
+    k.oben = k.H - 22;
+    k.tiefe = k.d30 - kEckHinten;
+
+    EckKorpus(mesh, row, k);
+    const std::int64_t stangeY = EckOberboeden(mesh, row, a, k);
+    if (a.zub) EckZubehoer(mesh, row, *a.zub, k, stangeY);
+    MeshGetBoundingbox(bbox, mesh);
+    EckTuer(mesh, row, k);
+    Tesk3Lampen(mesh, a.zub, Sum(k.x2), Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} + 16), k.H,
+                Sum(k.d27));
 }
 
 }  // namespace kv
