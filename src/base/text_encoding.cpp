@@ -30,8 +30,8 @@ int CodePointToCp1252(long cp) {
 
 long DecodeUtf8(std::string_view text, std::size_t& pos) {
     if (pos >= text.size()) return -1;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char b0 = byte(pos);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char b0 = bytes[pos];
     if (b0 < 0x80) {
         ++pos;
         return b0;
@@ -54,7 +54,7 @@ long DecodeUtf8(std::string_view text, std::size_t& pos) {
         return -1;
     }
     for (int i = 1; i <= extra; ++i) {
-        const unsigned char b = byte(pos + i);
+        const unsigned char b = bytes[pos + static_cast<std::size_t>(i)];
         if ((b & 0xC0) != 0x80) {
             ++pos;
             return -1;
@@ -65,48 +65,67 @@ long DecodeUtf8(std::string_view text, std::size_t& pos) {
         ++pos;
         return -1;
     }
-    pos += extra + 1;
+    pos += static_cast<std::size_t>(extra) + 1;
     return cp;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
+namespace {
+
+// The texts below are built in place, through a pointer: each is sized for its longest form first and cut
+// to what was written, which costs far less than appending character by character.
+std::size_t EncodeUtf8(char* out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        out[0] = static_cast<char>(cp);
+        return 1;
     }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+}  // namespace
+
+void AppendUtf8(std::string& out, char32_t cp) {
+    char bytes[4];
+    out.append(bytes, EncodeUtf8(bytes, cp));
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    std::string out(3 * bytes.size(), '\0');  // every character of the code page is in the BMP
+    char* at = out.data();
+    for (const char c : bytes) at += EncodeUtf8(at, Cp1252ToCodePoint(static_cast<unsigned char>(c)));
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+    std::string out(utf8.size(), '\0');  // one byte for each character or malformed byte
+    char* at = out.data();
     for (std::size_t pos = 0; pos < utf8.size();) {
         const int b = CodePointToCp1252(DecodeUtf8(utf8, pos));
-        out += b < 0 ? '?' : static_cast<char>(b);
+        *at++ = b < 0 ? '?' : static_cast<char>(b);
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 
 bool Utf8ToUtf16(std::string_view utf8, std::u16string& out) {
-    out.clear();
+    out.assign(utf8.size(), u'\0');  // a unit takes at least one byte, a pair four
+    char16_t* at = out.data();
     for (std::size_t pos = 0; pos < utf8.size();) {
         const long cp = DecodeUtf8(utf8, pos);
         if (cp < 0) {
@@ -114,30 +133,31 @@ bool Utf8ToUtf16(std::string_view utf8, std::u16string& out) {
             return false;
         }
         if (cp < 0x10000) {
-            out += static_cast<char16_t>(cp);
+            *at++ = static_cast<char16_t>(cp);
         } else {
-            out += static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            *at++ = static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10));
+            *at++ = static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
         }
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return true;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
-    std::string out;
-    out.reserve(utf16.size());
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        const char16_t u = utf16[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
-            utf16[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (utf16[i + 1] - 0xDC00));
+    std::string out(3 * utf16.size(), '\0');  // three bytes a unit at most, four for a pair
+    char* at = out.data();
+    const char16_t* units = utf16.data();
+    const std::size_t n = utf16.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t u = units[i];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            at += EncodeUtf8(at, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (units[i + 1] - 0xDC00));
             ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            AppendUtf8(out, 0xFFFD);
         } else {
-            AppendUtf8(out, u);
+            at += EncodeUtf8(at, u);  // an unpaired surrogate becomes U+FFFD there
         }
     }
+    out.resize(static_cast<std::size_t>(at - out.data()));
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "base/little_endian.h"
 #include "base/runtime_error.h"
@@ -43,6 +44,9 @@ long WriteFully(int fd, const std::uint8_t* buffer, long count) {
     }
     return done;
 }
+
+// Strings are read in pieces of this many bytes.
+constexpr std::size_t kStringPiece = 4096;
 
 // Counters that the format keeps as 32-bit values; they wrap instead of overflowing.
 void Increment(std::int32_t& counter) {
@@ -196,16 +200,28 @@ bool TFile::IsEOF() {
     return at >= st.st_size;
 }
 
+std::size_t TFile::ReadNextBytes(std::uint8_t* out, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count && ReadNextByte(out[done])) ++done;
+    return done;
+}
+
+std::size_t TFile::WriteNextBytes(const std::uint8_t* in, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count && WriteNextByte(in[done])) ++done;
+    return done;
+}
+
 bool TFile::GetBytes(std::uint8_t* out, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!ReadNextByte(out[i])) return false;
-    return true;
+    if (count <= 0) return true;
+    const auto wanted = static_cast<std::size_t>(count);
+    return ReadNextBytes(out, wanted) == wanted;
 }
 
 bool TFile::PutBytes(const std::uint8_t* in, int count) {
-    for (int i = 0; i < count; ++i)
-        if (!WriteNextByte(in[i])) return false;
-    return true;
+    if (count <= 0) return true;
+    const auto wanted = static_cast<std::size_t>(count);
+    return WriteNextBytes(in, wanted) == wanted;
 }
 
 std::uint8_t TFile::GetVersionsNummer() {
@@ -323,11 +339,14 @@ bool TFile::ReadAnsiRaw(std::string& bytes) {
     bytes.clear();
     std::int32_t count = 0;
     if (!GetInteger(count)) return false;
-    // Byte by byte: a damaged count ends at the end of the data, never in a huge allocation.
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::uint8_t b = 0;
-        if (!ReadNextByte(b)) return false;
-        bytes += static_cast<char>(b);
+    // In pieces: a damaged count ends at the end of the data, never in a huge allocation.
+    std::uint8_t piece[kStringPiece];
+    for (std::int32_t left = count; left > 0;) {
+        const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(left), sizeof piece);
+        const std::size_t got = ReadNextBytes(piece, wanted);
+        bytes.append(reinterpret_cast<const char*>(piece), got);
+        if (got < wanted) return false;
+        left -= static_cast<std::int32_t>(got);
     }
     return true;
 }
@@ -356,12 +375,20 @@ bool TFile::GetUnicodeString(std::string& text) {
     text.clear();
     std::int32_t count = 0;
     if (!GetInteger(count)) return false;
+    // In pieces, as the ANSI form; a unit cut off by the end of the data is not part of the text.
     std::u16string units;
+    std::uint8_t piece[kStringPiece];
     bool ok = true;
-    for (std::int32_t i = 0; i < count && ok; ++i) {
-        std::uint16_t unit = 0;
-        ok = GetWord(unit);
-        if (ok) units += static_cast<char16_t>(unit);
+    for (std::int32_t left = count; left > 0 && ok;) {
+        const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(left), sizeof piece / 2);
+        const std::size_t got = ReadNextBytes(piece, 2 * wanted) / 2;
+        const std::size_t at = units.size();
+        units.resize(at + got);
+        char16_t* out = units.data() + at;
+        for (std::size_t i = 0; i < got; ++i)
+            out[i] = static_cast<char16_t>(le::Get<std::uint16_t>(piece + 2 * i));
+        ok = got == wanted;
+        left -= static_cast<std::int32_t>(got);
     }
     text = Utf16ToUtf8(units);
     return ok;
@@ -373,9 +400,9 @@ bool TFile::PutUnicodeString(std::string_view text) {
         SYS_BREAKPROGRAM(Sys, "TFile.PutUnicodeString: Der Unicode String " + std::string(text) +
                                   " kann nicht gespeichert werden");
     if (!PutInteger(static_cast<std::int32_t>(units.size()))) return false;
-    for (char16_t unit : units)
-        if (!PutWord(unit)) return false;
-    return true;
+    std::vector<std::uint8_t> stored(2 * units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) le::Put<std::uint16_t>(stored.data() + 2 * i, units[i]);
+    return WriteNextBytes(stored.data(), stored.size()) == stored.size();
 }
 
 bool TFile::GetCSVValue(std::string& value) {

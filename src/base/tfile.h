@@ -2,6 +2,7 @@
 // Little-endian fixed-width fields, one-byte versions, three string forms and a semicolon reader.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ public:
     // The two byte slots every typed access is built on; subclasses put other storage behind them.
     virtual bool ReadNextByte(std::uint8_t& value);
     virtual bool WriteNextByte(std::uint8_t value);
+    // The block slots every field and string goes through: up to `count` bytes at once, the number done
+    // as the result; fewer exactly where the byte slots would have stopped, with the same bytes read or
+    // written before. By default byte for byte through the byte slots. A subclass serves blocks from its
+    // own storage at once; one that overrides a byte slot overrides the block slot of that direction too.
+    virtual std::size_t ReadNextBytes(std::uint8_t* out, std::size_t count);
+    virtual std::size_t WriteNextBytes(const std::uint8_t* in, std::size_t count);
 
     // Typed access: each returns false at the first byte that fails.
     bool GetByte(std::uint8_t& value) { return ReadNextByte(value); }

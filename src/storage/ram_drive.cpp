@@ -1,6 +1,9 @@
 // The in-memory drive with ten named files, and the file class that writes either to it or to disk.
 #include "storage/ram_drive.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace kv {
 
 TRamDrive* RamDrive = nullptr;
@@ -108,6 +111,55 @@ bool TFile_RAM::WriteNextByte(std::uint8_t value) {
     }
     actSector->itsSector[actBufferPosition - 1] = value;
     return true;
+}
+
+// A block runs through the sectors as the byte slots do: a sector is left only for a byte beyond it, and a
+// new one is added only for a byte that the full one cannot take.
+std::size_t TFile_RAM::ReadNextBytes(std::uint8_t* out, std::size_t count) {
+    if (!insRam) return TFile::ReadNextBytes(out, count);
+    if (count == 0) return 0;
+    CheckOpenForRead();
+    if (!actSector) return 0;
+    std::size_t done = 0;
+    while (done < count) {
+        if (actBufferPosition >= actSector->itsSectorSize) {
+            if (!actSector->itsNextSector) {
+                actBufferPosition = actSector->itsSectorSize;  // stay at the end
+                break;
+            }
+            actSector = actSector->itsNextSector.get();
+            actBufferPosition = 0;
+            continue;
+        }
+        const std::size_t n =
+            std::min(count - done, static_cast<std::size_t>(actSector->itsSectorSize - actBufferPosition));
+        std::memcpy(out + done, actSector->itsSector + actBufferPosition, n);
+        actBufferPosition += static_cast<std::int32_t>(n);
+        done += n;
+    }
+    return done;
+}
+
+std::size_t TFile_RAM::WriteNextBytes(const std::uint8_t* in, std::size_t count) {
+    if (!insRam) return TFile::WriteNextBytes(in, count);
+    if (count == 0) return 0;
+    CheckOpenForWrite();
+    if (!actSector) return 0;
+    std::size_t done = 0;
+    while (done < count) {
+        if (actBufferPosition >= kRamSectorSize) {
+            actSector->itsSectorSize = kRamSectorSize;
+            actSector->itsNextSector = std::make_unique<TRFSector>();
+            actSector = actSector->itsNextSector.get();
+            actBufferPosition = 0;
+        }
+        const std::size_t n =
+            std::min(count - done, static_cast<std::size_t>(kRamSectorSize - actBufferPosition));
+        std::memcpy(actSector->itsSector + actBufferPosition, in + done, n);
+        actBufferPosition += static_cast<std::int32_t>(n);
+        done += n;
+    }
+    return done;
 }
 
 }  // namespace kv

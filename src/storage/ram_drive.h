@@ -67,6 +67,8 @@ public:
 
     bool ReadNextByte(std::uint8_t& value) override;
     bool WriteNextByte(std::uint8_t value) override;
+    std::size_t ReadNextBytes(std::uint8_t* out, std::size_t count) override;
+    std::size_t WriteNextBytes(const std::uint8_t* in, std::size_t count) override;
 
     bool IsInRam() const { return insRam; }
 

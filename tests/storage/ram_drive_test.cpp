@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "base/tfile_buffer.h"
 
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
@@ -56,6 +59,84 @@ TEST_F(RamDriveTest, FilesAreChainsOf1024ByteSectors) {
         EXPECT_FALSE(f.GetByte(b)) << "end of data after " << c.bytes;
         EXPECT_FALSE(f.GetByte(b)) << "and it stays at the end";
         EXPECT_TRUE(f.CloseFile());
+    }
+}
+
+// Blocks of any size leave the chain that byte by byte leaves, and read back across the sectors in step
+// with the byte slot, stopping at the end exactly where it stops.
+TEST_F(RamDriveTest, BlocksRunThroughTheSectorsAsBytesDo) {
+    for (const int size : {0, 1, 1023, 1024, 1025, 2048, 2049, 5000}) {
+        std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
+        for (int i = 0; i < size; ++i) data[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i % 251);
+        ASSERT_TRUE(WriteRam("bytes", size));
+        for (const std::size_t piece :
+             {std::size_t{1}, std::size_t{7}, std::size_t{1024}, std::size_t{3000}}) {
+            const std::string what = std::to_string(size) + " bytes in pieces of " + std::to_string(piece);
+            TFile_RAM w;
+            ASSERT_TRUE(w.OpenFileForWrite("blocks", true));
+            for (std::size_t at = 0; at < data.size(); at += piece) {
+                const std::size_t n = std::min(piece, data.size() - at);
+                ASSERT_EQ(w.WriteNextBytes(data.data() + at, n), n) << what;
+            }
+            ASSERT_TRUE(w.CloseFile());
+            EXPECT_EQ(SectorSizes("blocks"), SectorSizes("bytes")) << what;
+
+            // A block, then a byte, in turn: each takes up where the other stopped.
+            TFile_RAM r;
+            ASSERT_TRUE(r.OpenFileForRead("blocks", true));
+            std::vector<std::uint8_t> read;
+            std::vector<std::uint8_t> buffer(piece);
+            for (;;) {
+                const std::size_t n = r.ReadNextBytes(buffer.data(), piece);
+                read.insert(read.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(n));
+                std::uint8_t b = 0;
+                if (n < piece || !r.GetByte(b)) break;
+                read.push_back(b);
+            }
+            EXPECT_EQ(read, data) << what;
+            std::uint8_t b = 0;
+            EXPECT_EQ(r.ReadNextBytes(buffer.data(), piece), 0u) << what << ": it stays at the end";
+            EXPECT_FALSE(r.GetByte(b)) << what;
+        }
+    }
+}
+
+// Texts longer than the piece the readers take at a time, with a character of two UTF-16 units across
+// the pieces' border, on the disk, the RAM drive and a buffer alike; cut short, they fail.
+TEST_F(RamDriveTest, LongTextsReadBackWholeAndFailWhenCutShort) {
+    std::string unicode;
+    for (int i = 0; i < 2047; ++i) unicode += i % 3 == 0 ? "€" : "a";
+    unicode += "\xF0\x9D\x84\x9E";  // one character, two units: the 2048th and the 2049th
+    unicode += std::string(3000, 'z');
+    const std::string ansi(9000, 'q');
+    const auto write = [&](TFile& f) { return f.PutUnicodeString(unicode) && f.PutAnsiString(ansi); };
+    const auto read = [&](TFile& f) {
+        std::string u, a;
+        return f.GetUnicodeString(u) && f.GetAnsiString(a) && u == unicode && a == ansi;
+    };
+    test::TempDir dir;
+    TFile_RAM disk, ram;
+    ASSERT_TRUE(disk.OpenFileForWrite(dir.File("texts"), false) && write(disk) && disk.CloseFile());
+    ASSERT_TRUE(ram.OpenFileForWrite("texts", true) && write(ram) && ram.CloseFile());
+    TFile_Buffer buffer;
+    buffer.OpenForWrite();
+    ASSERT_TRUE(write(buffer) && buffer.CloseFile());
+    EXPECT_EQ(buffer.bytes, test::ReadFileBytes(dir.File("texts")));
+
+    ASSERT_TRUE(disk.OpenFileForRead(dir.File("texts"), false));
+    EXPECT_TRUE(read(disk));
+    ASSERT_TRUE(ram.OpenFileForRead("texts", true));
+    EXPECT_TRUE(read(ram));
+    buffer.OpenForRead();
+    EXPECT_TRUE(read(buffer));
+
+    const std::vector<std::uint8_t> whole = buffer.bytes;
+    const std::size_t unicodeEnd = 4 + 2 * (2047 + 2 + 3000);
+    for (const std::size_t cut : {std::size_t{4 + 4095}, std::size_t{4 + 4097}, unicodeEnd - 1,
+                                  unicodeEnd + 4 + 4096, whole.size() - 1}) {
+        buffer.bytes.assign(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        buffer.OpenForRead();
+        EXPECT_FALSE(read(buffer)) << "cut after " << cut << " bytes";
     }
 }
 

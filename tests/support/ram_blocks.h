@@ -2,6 +2,7 @@
 // truncation sweep that every block reader passes.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -34,6 +35,11 @@ public:
         if (left_ == 0) return false;
         --left_;
         return TFile_RAM::WriteNextByte(value);
+    }
+    std::size_t WriteNextBytes(const std::uint8_t* in, std::size_t count) override {
+        const std::size_t done = TFile_RAM::WriteNextBytes(in, std::min(count, left_));
+        left_ -= done;
+        return done;
     }
 
 private:

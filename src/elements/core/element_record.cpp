@@ -193,7 +193,12 @@ bool TMorvelElement::load(TFile& f) {
             FindArticleIndex(series, Utf8ToCp1252(model), Utf8ToCp1252(article), Utf8ToCp1252(third));
         if (found.status == kArticleFoundNone) continue;
         ElementsChangedOnLoadNote(found.status);
-        const TElementKlasse klasse = SubElementKlasse(version, found.series, HatMirekUnterelemente());
+        TElementKlasse klasse = SubElementKlasse(version, found.series, HatMirekUnterelemente());
+        // A default row stands in only so that the record is read, and may be of any series: the record
+        // is the one the class of the stored series wrote.
+        const TElementKlasse gespeichert = SubElementKlasse(version, series, HatMirekUnterelemente());
+        if (found.status == kArticleFoundDefault && gespeichert != TElementKlasse::Keine)
+            klasse = gespeichert;
         std::unique_ptr<TMorvelElement> sub = NewElementOfKlasse(klasse, TElement{}, found.index, 0, 0);
         if (!sub) return false;
         const std::int32_t n = SubElementCount + 1;

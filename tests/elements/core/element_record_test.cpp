@@ -335,6 +335,27 @@ TEST_F(ElementRecordTest, AReplacedSubElementIsReadThenRemovedAndAWeakMatchIsKep
     EXPECT_EQ(copy.SubElements[2]->ownPosition, test::Ref(1, 1, 1, 2));
 }
 
+// The table's default row may be of a series whose class reads another record: the stand-in reads the
+// record with the class of the series it was stored with, and goes.
+TEST_F(ElementRecordTest, AStandInReadsTheRecordWithTheClassOfItsStoredSeries) {
+    plan.catalogue.Publish(kCatalogue, test::RowOrder::AsGiven);
+    SubElementCreators creators;
+    const Bytes bytes = Saved(*Parent({2}));  // J310-WS of series 31
+
+    // J310 renamed; the one default row left is of series 38, a Skarno series.
+    plan.catalogue.Publish(
+        "general Modellreihe=31 Artikelname=20 Modellnummer=J310 Artikelnummer=J310-NEU\n"
+        "general Modellreihe=38 Artikelname=29 Modellnummer=S290 Artikelnummer=S290-WS\n",
+        test::RowOrder::AsGiven);
+    ElementsChangedOnLoadReset();
+    test::TestElement copy;
+    copy.ownPosition = test::Ref(1, 1, 1);
+    ASSERT_TRUE(LoadInto(copy, bytes));
+    EXPECT_EQ(creators.made, (std::vector<K>{K::JastelTelvaDonsa}));
+    EXPECT_EQ(copy.SubElementCount, 0);
+    EXPECT_TRUE(ElementsChangedOnLoad);
+}
+
 TEST_F(ElementRecordTest, ATesk3TableSubElementIsFoundAgainByItsKennungToo) {
     // Two rows that differ only in their Kennung: without it the second could not be told from the first.
     plan.catalogue.Publish(

@@ -2,6 +2,7 @@
 // plan file.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "support/catalogue_damage.h"
@@ -63,6 +64,46 @@ TEST(Plantool, CheckNamesAnAccessoryThatNoLongerFits) {
     Plantool(std::string("check ") + KV_SAMPLE_PLAN + " --catalogue " + dir.File("Data.mem"), out);
     EXPECT_NE(out.find("hook: ValidateAllZubehoer\naccessory gone: D150-3T-WS row 42\n"), std::string::npos)
         << out;
+}
+
+// The series and article of every element the check's mesh lines name.
+std::multiset<std::string> MeshArticles(const std::string& out) {
+    std::multiset<std::string> articles;
+    for (std::size_t at = out.find("mesh: slot "); at != std::string::npos;
+         at = out.find("mesh: slot ", at + 1)) {
+        const std::size_t from = out.find(", series ", at);
+        articles.insert(out.substr(from + 2, out.find(", polygons", from) - from - 2));
+    }
+    return articles;
+}
+
+// A catalogue in which every article of the general table got a new number: each element of that table
+// is rebuilt from a default row (of whichever series it is), read past and dropped with the warning, and
+// the plan keeps the elements of the other tables.
+TEST(Plantool, ElementsWhoseArticlesAreGoneAreDroppedAndThePlanLoads) {
+    std::string before;
+    ASSERT_EQ(Plantool(std::string("check ") + KV_SAMPLE_PLAN + " --meshes", before), 0) << before;
+    std::multiset<std::string> kept;
+    // The sample plan's series of the Tesk3, Olvena and Tolva2 tables.
+    for (const std::string& article : MeshArticles(before))
+        for (const char* series : {"series 1,", "series 4,", "series 6,", "series 13,", "series 64,"})
+            if (article.rfind(series, 0) == 0) kept.insert(article);
+    ASSERT_FALSE(kept.empty());
+    ASSERT_LT(kept.size(), MeshArticles(before).size());
+
+    test::TempDir dir;
+    test::WriteCatalogueFile(dir.File("Data.mem"), test::SampleCatalogueLines());
+    // The first character of every general row's article number.
+    const test::CatalogueEdit renamed{kBlockDataElement, 12, '#', ""};
+    test::WriteFileBytes(dir.File("Data.mem"),
+                         test::WithEdit(test::ReadFileBytes(dir.File("Data.mem")), renamed));
+    std::string out;
+    // The check passes only a clean load: the warning makes it answer 1.
+    Plantool(std::string("check ") + KV_SAMPLE_PLAN + " --meshes --catalogue " + dir.File("Data.mem"), out);
+    EXPECT_NE(out.find("result: loaded"), std::string::npos) << out;
+    EXPECT_NE(out.find("message: Ein oder mehrere Elemente konnten nicht"), std::string::npos) << out;
+    EXPECT_NE(out.find("invariants: hold"), std::string::npos) << out;
+    EXPECT_EQ(MeshArticles(out), kept) << out;
 }
 
 // --meshes: every chain element's mesh as the load built it; the Tesk3 wardrobes of the sample plan come
