@@ -40,6 +40,16 @@ int ElementeDerKoje() {
     return n;
 }
 
+// A click and a double click on gallery place 1: its candidate is chosen and placed.
+void PlaceFirstCandidate(GLView* view) {
+    Mainwin->Frame();
+    const TAuswahlRect& platz = TArticleAuswahlRect[1];
+    ASSERT_EQ(platz.entry, 1);
+    const QPoint kandidat(platz.x + platz.width / 2, view->height() - (platz.y + platz.height / 2));
+    QTest::mouseClick(view, Qt::LeftButton, {}, kandidat);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
+}
+
 TEST_F(SeriesWalkWindowTest, EverySeriesOpensItsOwnPanelAndPlacesItsFirstCandidate) {
     EXPECT_EQ(RunPlanner([&] {
                   test::ViewServiceFakes fakes;
@@ -69,8 +79,7 @@ TEST_F(SeriesWalkWindowTest, EverySeriesOpensItsOwnPanelAndPlacesItsFirstCandida
                       for (const auto& b : boxes.shown) ADD_FAILURE() << b.text;
 
                       // Its own panel, and no other: the data-driven panel hands Fennor's default kinds to
-                      // the
-                      // Spezial panel.
+                      // the Spezial panel.
                       const TSeriesPanel route = SeriesRoute(series).panel;
                       int shown = 0;
                       for (int p = 0; p < 6; ++p) {
@@ -87,17 +96,10 @@ TEST_F(SeriesWalkWindowTest, EverySeriesOpensItsOwnPanelAndPlacesItsFirstCandida
                       for (int i = 1; i <= ArticleAuswahl.Count; ++i)
                           EXPECT_EQ(ArticleAuswahl.Entry(i).series, series) << i;
 
-                      // A click and a double click on gallery place 1 place its candidate into the empty
-                      // room.
+                      // The first candidate goes into the empty room.
                       MarkedListClear();
                       ASSERT_EQ(ElementeDerKoje(), 0);
-                      Mainwin->Frame();
-                      const TAuswahlRect& platz = TArticleAuswahlRect[1];
-                      ASSERT_EQ(platz.entry, 1);
-                      const QPoint kandidat(platz.x + platz.width / 2,
-                                            view->height() - (platz.y + platz.height / 2));
-                      QTest::mouseClick(view, Qt::LeftButton, {}, kandidat);
-                      QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
+                      PlaceFirstCandidate(view);
                       // A collision only warns, and the piece stays placed; any other box is a fault.
                       for (const auto& b : boxes.shown)
                           EXPECT_TRUE(
@@ -135,12 +137,7 @@ TEST_F(SeriesWalkWindowTest, AGalleryPieceTakesATypedHeightAndDistance) {
                   fakes.cursor.refuse = true;
                   GLView* view = Mainwin->View();
                   ASSERT_GT(ArticleAuswahl.Count, 0);
-                  Mainwin->Frame();
-                  const TAuswahlRect& platz = TArticleAuswahlRect[1];
-                  const QPoint kandidat(platz.x + platz.width / 2,
-                                        view->height() - (platz.y + platz.height / 2));
-                  QTest::mouseClick(view, Qt::LeftButton, {}, kandidat);
-                  QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
+                  PlaceFirstCandidate(view);
                   const TElement neu = MarkedListFirst();
                   ASSERT_FALSE(ElementIsEmpty(neu));
                   TMorvelElement* e = GetElementObject(neu);
@@ -181,12 +178,7 @@ TEST_F(SeriesWalkWindowTest, PlacingTakesTheCorniceChoiceOfThePanel) {
                       MarkedListClear();
                       SeriesPanels().Tesk3KranzChange(wahl);
                       ASSERT_GT(ArticleAuswahl.Count, 0);
-                      Mainwin->Frame();
-                      const TAuswahlRect& platz = TArticleAuswahlRect[1];
-                      const QPoint kandidat(platz.x + platz.width / 2,
-                                            view->height() - (platz.y + platz.height / 2));
-                      QTest::mouseClick(view, Qt::LeftButton, {}, kandidat);
-                      QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
+                      PlaceFirstCandidate(view);
                       const TElement neu = MarkedListFirst();
                       ASSERT_FALSE(ElementIsEmpty(neu));
                       EXPECT_EQ(KetteGetKranz(Kojen.Koje[neu.Koje].Ketten[neu.Kette]), wahl);
