@@ -15,8 +15,8 @@
 #include "elements/core/selected_element.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/kranz/lampen_pos.h"
-#include "ui/model/lampen_pos_dialog.h"
-#include "ui/model/zubehoer_auswahl.h"
+#include "ui/model/dialogs/lampen_pos_dialog.h"
+#include "ui/model/dialogs/zubehoer_auswahl.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "planning/file/planer_undo.h"
 #include "storage/options.h"
 #include "storage/ram_drive.h"
-#include "ui/model/article_gallery.h"
-#include "ui/model/series_selection.h"
-#include "ui/model/view_doors.h"
-#include "ui/model/view_input.h"
-#include "ui/model/view_placing.h"
+#include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/series_selection.h"
+#include "ui/model/view/view_doors.h"
+#include "ui/model/view/view_input.h"
+#include "ui/model/view/view_placing.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "elements/core/marked_elements.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "planning/chains/plan_slots.h"
-#include "ui/model/eigenschaften_dialog.h"
-#include "ui/model/zubehoer_validation.h"
+#include "ui/model/dialogs/eigenschaften_dialog.h"
+#include "ui/model/dialogs/zubehoer_validation.h"
 
 namespace {
 

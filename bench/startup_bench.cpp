@@ -36,8 +36,8 @@
 #include "scene/texture_table.h"
 #include "storage/database.h"
 #include "storage/rep_writer.h"
-#include "ui/gl_view.h"
-#include "ui/main_window.h"
+#include "ui/mainwin/main_window.h"
+#include "ui/view/gl_view.h"
 
 namespace {
 

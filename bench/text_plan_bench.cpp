@@ -10,7 +10,7 @@
 #include "elements/articles/article_finder.h"
 #include "elements/core/element_classes.h"
 #include "platform/message_box.h"
-#include "ui/model/text_plan.h"
+#include "ui/model/plan/text_plan.h"
 
 namespace {
 

@@ -24,8 +24,8 @@
 #include "storage/options.h"
 #include "storage/storage_hooks.h"
 #include "storage/storage_modules.h"
+#include "ui/model/dialogs/zubehoer_validation.h"
 #include "ui/model/ui_hooks.h"
-#include "ui/model/zubehoer_validation.h"
 
 namespace kv {
 

@@ -65,9 +65,9 @@
 #include "support/platform_fakes.h"
 #include "support/scene_kit.h"
 #include "support/temp_dir.h"
-#include "ui/gl_view.h"
-#include "ui/main_window.h"
-#include "ui/model/mainwin_rules.h"
+#include "ui/mainwin/main_window.h"
+#include "ui/model/mainwin/mainwin_rules.h"
+#include "ui/view/gl_view.h"
 
 namespace kv {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/message_box.h"
 #include "storage/ram_drive.h"
 #include "support/log_nowhere.h"
-#include "ui/model/text_plan.h"
+#include "ui/model/plan/text_plan.h"
 
 namespace {
 

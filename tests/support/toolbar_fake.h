@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/model/toolbar_commands.h"
+#include "ui/model/plan/toolbar_commands.h"
 
 namespace kv::test {
 

@@ -12,9 +12,9 @@
 #include "support/placing_fixture.h"
 #include "support/platform_fakes.h"
 #include "support/ram_blocks.h"
-#include "ui/model/article_gallery.h"
-#include "ui/model/series_selection.h"
-#include "ui/model/view_input.h"
+#include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/series_selection.h"
+#include "ui/model/view/view_input.h"
 
 namespace kv::test {
 

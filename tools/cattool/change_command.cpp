@@ -26,7 +26,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/general/data_element.h"
 #include "storage/rep_file.h"
-#include "ui/model/eigenschaften_dialog.h"
+#include "ui/model/dialogs/eigenschaften_dialog.h"
 
 namespace kv::cattool {
 

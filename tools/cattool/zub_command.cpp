@@ -7,7 +7,7 @@
 #include "cattool_shared.h"
 #include "elements/core/selected_element.h"
 #include "storage/options.h"
-#include "ui/model/zubehoer_auswahl.h"
+#include "ui/model/dialogs/zubehoer_auswahl.h"
 
 namespace kv::cattool {
 

@@ -5,7 +5,7 @@
 
 #include "elements/core/plan_record.h"
 #include "plantool.h"
-#include "ui/model/lampen_pos_dialog.h"
+#include "ui/model/dialogs/lampen_pos_dialog.h"
 
 namespace kv::plantool {
 

@@ -46,7 +46,7 @@
 #include "storage/rep_file.h"
 #include "storage/room_record.h"
 #include "storage/storage_hooks.h"
-#include "ui/model/zubehoer_validation.h"
+#include "ui/model/dialogs/zubehoer_validation.h"
 
 namespace kv::plantool {
 namespace {

@@ -20,11 +20,11 @@
 #include "plantool.h"
 #include "platform/message_box.h"
 #include "storage/options.h"
-#include "ui/model/article_gallery.h"
-#include "ui/model/series_panels.h"
-#include "ui/model/series_selection.h"
-#include "ui/model/view_input.h"
-#include "ui/model/view_placing.h"
+#include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/series_selection.h"
+#include "ui/model/view/view_input.h"
+#include "ui/model/view/view_placing.h"
 
 namespace kv::plantool {
 namespace {

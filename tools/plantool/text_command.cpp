@@ -15,7 +15,7 @@
 #include "plantool.h"
 #include "platform/message_box.h"
 #include "platform/platform.h"
-#include "ui/model/text_plan.h"
+#include "ui/model/plan/text_plan.h"
 
 namespace kv::plantool {
 namespace {

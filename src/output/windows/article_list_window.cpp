@@ -17,7 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "storage/options.h"
-#include "ui/model/mainwin_rules.h"
+#include "ui/model/mainwin/mainwin_rules.h"
 
 namespace kv {
 namespace {

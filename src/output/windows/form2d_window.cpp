@@ -27,7 +27,7 @@
 #include "planning/file/plan_texts.h"
 #include "platform/message_box.h"
 #include "platform/qt/qt_canvas.h"
-#include "ui/model/mainwin_rules.h"
+#include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {

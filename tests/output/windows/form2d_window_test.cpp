@@ -23,7 +23,7 @@
 #include "support/qt_pictures.h"
 #include "support/recording_printer.h"
 #include "support/started_scope.h"
-#include "ui/model/mainwin_rules.h"
+#include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {

@@ -27,7 +27,7 @@
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"
 #include "support/run_command.h"
-#include "ui/gl_view.h"
+#include "ui/view/gl_view.h"
 
 namespace kv {
 namespace {

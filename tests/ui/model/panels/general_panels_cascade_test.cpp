@@ -10,9 +10,9 @@
 #include "catalogue_texts.h"
 #include "support/catalogue_fixture.h"
 #include "support/row_bytes.h"
-#include "ui/model/panels/ambrix_cascade.h"
-#include "ui/model/panels/palvo_cascade.h"
-#include "ui/model/panels/quenta_cascade.h"
+#include "ui/model/panels/ambrix/ambrix_cascade.h"
+#include "ui/model/panels/palvo/palvo_cascade.h"
+#include "ui/model/panels/quenta/quenta_cascade.h"
 
 namespace kv {
 namespace {

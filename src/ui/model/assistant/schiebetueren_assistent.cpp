@@ -1,0 +1,310 @@
+// The sliding-door assistant's rules: its steps, the rail along a wall, the end panels and the check.
+#include "ui/model/assistant/schiebetueren_assistent.h"
+
+#include <cmath>
+
+#include "base/checked.h"
+#include "base/text_helpers.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/catalogue_text.h"
+#include "catalogue/modellreihe.h"
+#include "catalogue_texts.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/plan_record.h"
+#include "elements/palvo/palvo_element.h"
+#include "elements/palvo/palvo_line.h"
+#include "mesh/bounding_box.h"
+#include "planning/chains/kette_logik.h"
+#include "planning/chains/koje_platzieren.h"
+#include "planning/file/planer_undo.h"
+#include "planning/room/room_fit.h"
+#include "platform/message_box.h"
+#include "ui/model/panels/pickers/kat_picker_state.h"
+#include "ui/model/panels/series_selection.h"
+#include "ui/model/ui_hooks.h"
+
+namespace kv {
+namespace {
+
+constexpr std::int32_t kMaxRaumhoehe = 2600;
+constexpr float kStartAbstand = 16.0f;  // the rays start this far beyond the rail's end
+constexpr float kStartHoehe = 1000.0f;  // ... and this high
+constexpr float kOhneWange = 17.0f;     // a side wall this near needs no panel
+constexpr std::int32_t kMaxWangenlaenge = 740;
+constexpr std::uint8_t kArtSchiene = 55;
+
+void Melden(TSchiebetuerenText text) {
+    platform::ShowMessage("", SchiebetuerenText(text), platform::MsgButtons::Ok);
+}
+
+std::string MeterText(std::int32_t mm) {
+    return FloatToText(static_cast<float>(mm) / 1000.0f, 2);
+}
+std::int32_t Millimeter(const std::string& meter) {
+    return CheckedRound(TextToFloat(meter) * 1000.0);
+}
+
+TKoje& AktuelleKoje() {
+    return Kojen.Koje[Kojen.Aktuell];
+}
+
+// The first row of the general table with the series and one of the types (and the front colour when
+// given); 0 when none.
+std::int32_t ErsteZeile(std::uint8_t series, std::uint8_t typ1, std::uint8_t typ2,
+                        const std::uint8_t* farbe) {
+    for (std::int32_t i = 1; DataElementArray.HasRow(i); ++i) {
+        const TDataElementArrayEntry& r = DataElementArray[i];
+        if (r.Modellreihe() != series || (r.Artikelname() != typ1 && r.Artikelname() != typ2)) continue;
+        if (farbe != nullptr && r.Farbe() != *farbe) continue;
+        return i;
+    }
+    return 0;
+}
+
+// The rail's pose by wall: x, z and yaw from W, D, lx, rx, hz; the length runs along the wall.
+struct WandPose {
+    float xW, xD, xL, xH;  // x = xW W + xD D + xL lx + xH hz
+    float zW, zD, zL, zH;
+    float gier;
+    bool entlangX;       // the length is taken off W (else D)
+    TWangenEcken links;  // A, B of the left end; the right end swaps them
+};
+constexpr WandPose kWandPosen[] = {
+    {0, 0, 1, 0, /**/ 0, 0, 0, 1, 0.0f, true, {4, 3}},      // 1, wall A: x lx, z hz
+    {1, 0, 0, -1, /**/ 0, 0, 1, 0, -90.0f, false, {1, 4}},  // 2, wall B: x W - hz, z lx
+    {1, 0, -1, 0, /**/ 0, 1, 0, -1, 180.0f, true, {2, 1}},  // 3, wall C: x W - lx, z D - hz
+    {0, 0, 0, 1, /**/ 0, 1, -1, 0, 90.0f, false, {3, 2}},   // 4, wall D: x hz, z D - lx
+};
+const WandPose& PoseOf(std::int32_t wand) {
+    if (wand < 1 || wand > 4) throw ERangeError();
+    return kWandPosen[wand - 1];
+}
+
+}  // namespace
+
+std::string SchiebetuerenText(TSchiebetuerenText row) {
+    return CodeText(kSchiebetuerenTexte, row);
+}
+
+TSchieneAnWand SchieneAnWand(std::int32_t wand, std::int32_t W, std::int32_t D, std::int32_t lx,
+                             std::int32_t rx, std::int32_t hz) {
+    const WandPose& p = PoseOf(wand);
+    const auto f = [](std::int32_t v) { return static_cast<float>(v); };
+    TSchieneAnWand s;
+    s.x = p.xW * f(W) + p.xD * f(D) + p.xL * f(lx) + p.xH * f(hz);
+    s.z = p.zW * f(W) + p.zD * f(D) + p.zL * f(lx) + p.zH * f(hz);
+    s.gier = p.gier;
+    s.laenge = CheckedSub(CheckedSub(p.entlangX ? W : D, lx), rx);
+    return s;
+}
+
+TWangenEcken WangenEcken(std::int32_t wand, bool rechts) {
+    const TWangenEcken l = PoseOf(wand).links;
+    return rechts ? TWangenEcken{l.b, l.a} : l;
+}
+
+std::int32_t SchienenCode(std::int32_t spuren) {
+    return spuren >= 1 && spuren <= 3 ? 106 + spuren : 0;
+}
+
+std::int32_t AbmessungenBild(std::int32_t wand, std::int32_t pos) {
+    if (pos == 0 || pos == wand) return 1;
+    if (pos == NextWall(wand)) return 2;
+    if (pos == LastWall(wand)) return 3;
+    return 1;
+}
+
+TSchiebetuerenAssistent& SchiebetuerenAssistent() {
+    static TSchiebetuerenAssistent assistent;
+    return assistent;
+}
+
+// ---- Wall choice
+// ---------------------------------------------------------------------------------------------
+
+void TSchiebetuerenAssistent::Wandwahl_FormShow() {
+    schritt = TAssistentSchritt::Wandwahl;
+    WandwahlResult = 0;
+    if (AktuelleKoje().Raum.HEIGHT > kMaxRaumhoehe)
+        platform::ShowMessage(SchiebetuerenText(ST_Warnung), SchiebetuerenText(ST_ZuHoch),
+                              platform::MsgButtons::Ok);
+}
+
+void TSchiebetuerenAssistent::WandwahlErgebnis(std::int32_t wand, std::int32_t pos) {
+    WandwahlResult = wand;
+    schritt = TAssistentSchritt::Aus;
+    if (wand != 0) showme(wand, pos);
+}
+
+// ---- Dimensions step -------------------------------------------------------------------------------------
+
+void TSchiebetuerenAssistent::showme(std::int32_t wand, std::int32_t pos) {
+    nextwall = NextWall(wand);
+    lastwall = LastWall(wand);
+    bild = AbmessungenBild(wand, pos);
+    FormResult = wand;
+    schritt = TAssistentSchritt::Abmessungen;
+    UiHooks().ShowSchiebetuerenAbmessungen();
+}
+
+void TSchiebetuerenAssistent::Abmessungen_BnOKClick() {
+    bestaetigt.ST = true;
+    bestaetigt.masse = felder;
+    UiHooks().CloseSchiebetuerenAbmessungen();
+    ShowExt(FormResult);
+}
+
+void TSchiebetuerenAssistent::Abmessungen_BnCancelClick() {
+    schritt = TAssistentSchritt::Aus;
+    UiHooks().CloseSchiebetuerenAbmessungen();
+}
+
+void TSchiebetuerenAssistent::Abmessungen_BnBackClick() {
+    Abmessungen_BnCancelClick();
+    UiHooks().ShowSchiebetuerenWandwahl();
+}
+
+// ---- Placement step --------------------------------------------------------------------------------------
+
+void TSchiebetuerenAssistent::ShowExt(std::int32_t wand) {
+    Wandnr = wand;
+    Platzierung_FormShow();
+    UiHooks().ShowSchiebetuerenAssistent();
+}
+
+void TSchiebetuerenAssistent::Platzierung_FormShow() {
+    schritt = TAssistentSchritt::Platzierung;
+    ElementClear(Schienenteil);
+    Edit1 = MeterText(lx);
+    Edit2 = MeterText(rx);
+    Edit3 = MeterText(hz);
+    SchieneFelderAktualisieren();
+}
+
+void TSchiebetuerenAssistent::SchieneFelderAktualisieren() {
+    wangeLinksEnabled = TextToFloat(Edit1) != 0.0;
+    wangeRechtsEnabled = TextToFloat(Edit2) != 0.0;
+}
+
+void TSchiebetuerenAssistent::Bn_BackClick() {
+    schritt = TAssistentSchritt::Abmessungen;
+    UiHooks().ShowSchiebetuerenAbmessungen();
+    UiHooks().CloseSchiebetuerenAssistent();
+}
+
+void TSchiebetuerenAssistent::BnCancelClick() {
+    schritt = TAssistentSchritt::Aus;
+    UiHooks().CloseSchiebetuerenAssistent();
+}
+
+void TSchiebetuerenAssistent::ResizeObject() {
+    TMorvelElement* schiene = GetElementObjectOrNull(Schienenteil);
+    if (schiene == nullptr) return;
+    schiene->BuildMeshes();
+    KetteRecalcPositions(Kojen.Koje[Schienenteil.Koje].Ketten[Schienenteil.Kette]);
+}
+
+bool TSchiebetuerenAssistent::BnOKClick(const TAssistentPicker& picker) {
+    lx = Millimeter(Edit1);
+    rx = Millimeter(Edit2);
+    hz = Millimeter(Edit3);
+    const std::int32_t code = SchienenCode(spuren);
+    const std::uint8_t reihe = AktModellReihe;
+    const std::int32_t artikel = ErsteZeile(reihe, kArtSchiene, kArtSchiene, nullptr);
+    if (artikel == 0) {
+        Melden(ST_KeineSchiene);
+        return false;
+    }
+    // One snapshot for the rail and its end panels: a failed check takes them all back together.
+    PlanerUndo.AddElement();
+    MarkedListClear();
+    TKoje& koje = AktuelleKoje();
+    KojeNewElement(koje, {static_cast<TModellReihe>(reihe), artikel, 1, 0, WAZulassen, code}, Schienenteil);
+    TMorvelElement* schiene = GetElementObjectOrNull(Schienenteil);
+    if (schiene == nullptr) {
+        PlanerUndo.TakeBackLastAction();
+        ElementClear(Schienenteil);
+        Melden(ST_KeineSchiene);
+        return false;
+    }
+    MarkedListSet(Schienenteil);
+
+    const TRaum& raum = koje.Raum;
+    const TSchieneAnWand pose = SchieneAnWand(Wandnr, raum.WIDTH, raum.DEPTH, lx, rx, hz);
+    schiene->pos3D.Coord.x = pose.x;
+    schiene->pos3D.Coord.z = pose.z;
+    schiene->pos3D.gier = pose.gier;
+    TKette& kette = koje.Ketten[Schienenteil.Kette];
+    if (Schienenteil.Pos == 1) kette.position = schiene->pos3D;
+    schiene->custombreite = pose.laenge;
+    ResizeObject();
+
+    for (const bool rechts : {false, true}) {
+        if (!(rechts ? wangeRechts : wangeLinks)) continue;
+        TFootprint fuss;
+        BoundingboxToFootprint(GetElementObject(Schienenteil)->BBox3D, fuss);
+        const TWangenEcken ecken = WangenEcken(Wandnr, rechts);
+        WangeAnlegen(rechts, fuss.points[ecken.a], fuss.points[ecken.b], picker);
+        ResizeObject();
+    }
+
+    PalvoLineCheckResult linie;
+    TPalvoLineObjectErrorSet fehler = PalvoLineObjectCheck(Schienenteil, linie);
+    fehler.bits &=
+        static_cast<std::uint8_t>(~(1u << static_cast<unsigned>(TPalvoLineObjectError::SOE_Zuwenigtueren)));
+    if (!fehler.Empty()) {
+        platform::ShowMessage("", PalvoLineObjectErrorText(fehler), platform::MsgButtons::Ok);
+        PlanerUndo.TakeBackLastAction();
+        ElementClear(Schienenteil);
+        return false;
+    }
+    schritt = TAssistentSchritt::Aus;
+    UiHooks().CloseSchiebetuerenAssistent();
+    return true;
+}
+
+void TSchiebetuerenAssistent::WangeAnlegen(bool rechts, const TVector& A, const TVector& B,
+                                           const TAssistentPicker& picker) {
+    TVector d;
+    VectorSub(A, B, d);
+    d.y = 0.0f;
+    TVector schritt16;
+    VectorNormalize(d, schritt16);
+    VectorScale(schritt16, schritt16, kStartAbstand);
+    TVector start;
+    VectorSum(A, schritt16, start);
+    start.y = kStartHoehe;
+
+    const TAssistentTreffer seite = picker(start, d);
+    if (!seite.hit) {
+        // A door opening in the side wall, or a start behind it: nothing to measure against.
+        Melden(ST_KeineWand);
+        return;
+    }
+    if (VectorDistance(start, seite.point) <= kOhneWange) return;
+
+    const TVector quer = rechts ? MakeVector(d.z, 0.0f, -d.x) : MakeVector(-d.z, 0.0f, d.x);
+    const TAssistentTreffer wand = picker(start, quer);
+    if (wand.hit && !ElementIsEmpty(wand.element)) Melden(ST_KeinPlatz);
+    std::int32_t laenge = TruncToInt(VectorDistance(start, wand.hit ? wand.point : seite.point));
+    if (laenge > kMaxWangenlaenge) {
+        Melden(ST_ZuLang);
+        laenge = kMaxWangenlaenge;
+    }
+
+    MarkedListSet(Schienenteil);
+    const std::uint8_t farbe = KatPickerState.Palvo.Farbe2;
+    const std::int32_t artikel =
+        ErsteZeile(AktModellReihe, PalvoArt::kAbschlusswangeSchraege, PalvoArt::kAbschlusswange, &farbe);
+    if (artikel == 0) return;
+    TElement wange;
+    KojeNewElement(AktuelleKoje(),
+                   {static_cast<TModellReihe>(DataElementArray[artikel].Modellreihe()), artikel, 1, 0,
+                    WAZulassen, laenge},
+                   wange);
+    if (auto* panel = dynamic_cast<TPalvoElement*>(GetElementObjectOrNull(wange)))
+        panel->Seite = rechts ? LRRechts : LRLinks;
+}
+
+}  // namespace kv

@@ -1,0 +1,119 @@
+// The toolbar's plan commands without their buttons.
+#include "ui/model/plan/plan_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "catalogue/catalogue_text.h"
+#include "catalogue_texts.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/plan_record.h"
+#include "elements/elements_hooks.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/new_plan.h"
+#include "planning/file/plan_load_state.h"
+#include "planning/file/plan_texts.h"
+#include "planning/file/planer_undo.h"
+#include "planning/planning_hooks.h"
+#include "platform/file_paths.h"
+#include "platform/message_box.h"
+#include "storage/options.h"
+#include "ui/model/mainwin/mainwin_rules.h"
+#include "ui/model/mainwin/mainwin_texts.h"
+#include "ui/model/ui_hooks.h"
+
+namespace kv {
+namespace {
+
+// PLANPATH := the folder of the file chosen.
+void PlanPfadMerken(const std::string& datei) {
+    Option.PLANPATH = std::filesystem::path(datei).parent_path().string();
+}
+
+}  // namespace
+
+std::string PlanDateiName(const std::string& name) {
+    if (name.find(kPlanExtension) != std::string::npos) return name;
+    return name + std::string(kPlanExtension);
+}
+
+platform::FileDialogRequest PlanDialogRequest() {
+    if (!Option.PLANPATH.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(platform::ResolvePath(Option.PLANPATH), ec);
+    }
+    return {Option.PLANPATH, PlanFilterText(), ""};
+}
+
+std::optional<TPlanLadeErgebnis> Button_LoadClick() {
+    const std::optional<std::string> gewaehlt = platform::GetFileDialogs().Open(PlanDialogRequest());
+    if (!gewaehlt) return std::nullopt;
+    const std::string datei = PlanDateiName(*gewaehlt);
+    const TPlanLadeErgebnis e = LoadPlan(PlanLoadState, datei, false);
+    PlanPfadMerken(datei);
+    MarkedListClear();
+    return e;
+}
+
+bool Button_saveClick() {
+    const std::optional<std::string> gewaehlt = platform::GetFileDialogs().Save(PlanDialogRequest());
+    if (!gewaehlt) return false;
+    const std::string datei = PlanDateiName(*gewaehlt);
+    const bool ok = SavePlan(datei, false);
+    PlanPfadMerken(datei);
+    return ok;
+}
+
+bool SpeichernVorVerlassen() {
+    switch (platform::ShowMessage("", CodeText(kMsgVorSchliessenSpeichern, 0),
+                                  platform::MsgButtons::YesNoCancel)) {
+        case platform::MsgResult::Yes:
+            return Button_saveClick();
+        case platform::MsgResult::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool Button_NewClick() {
+    if (!SpeichernVorVerlassen()) return false;
+    Kojen.Aktuell = 1;
+    Kojen.Anzahl = 1;
+    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
+    DeleteAllTextObjects();
+    NewPlan(false);
+    ElementsHooks().UpdateSpins();
+    DoRenderNextFrame();
+    return true;
+}
+
+void Button_RoomClick() {
+    PlanerUndo.RoomChanged();
+    UiHooks().ShowRoomForm();
+    MarkedListClear();
+}
+
+void Button_KojeClick(std::int32_t n) {
+    KojenSetCurrent(n);
+    DoRenderNextFrame();
+}
+
+void AnsichtenAktualisieren() {
+    ElementsHooks().UpdateList();
+    ElementsHooks().UpdateSpins();
+    PlanningHooks().UpdateRestMassAnzeige();
+    DoRenderNextFrame();
+}
+
+void Button_UndoClick() {
+    PlanerUndo.UndoLastAction();
+    AnsichtenAktualisieren();
+}
+
+void Button_RedoClick() {
+    PlanerUndo.RedoLastUndo();
+    AnsichtenAktualisieren();
+}
+
+}  // namespace kv

@@ -1,0 +1,252 @@
+// The special sizes of the marked element without their widgets.
+#include "ui/model/view/special_sizes.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/find_article_index.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/morvel_element.h"
+#include "elements/core/plan_record.h"
+#include "elements/tesk3/tesk3_zub_fit.h"
+#include "mesh/code_set.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/planer_undo.h"
+#include "platform/message_box.h"
+#include "platform/platform.h"
+#include "ui/model/mainwin/mainwin_texts.h"
+#include "ui/model/plan/toolbar_commands.h"
+#include "ui/model/view/view_input.h"
+
+namespace kv {
+namespace {
+
+// "Abstand" toggles 0 and 36 mm for these pieces: Mirek articles of the Tesk3 kinds 2, 3 and 40, and the
+// general table's element types 20 and 21 of the listed series.
+constexpr std::int32_t kAbstandVorgesetzt = 36;
+constexpr CodeSet kMirekSerien{7};
+constexpr CodeSet kMirekAbstandArten{2, 3, 40};
+constexpr CodeSet kAbstandTypSerien{8, 9, {24, 28}, {40, 45}, 56, 63, 65, 71};
+constexpr CodeSet kAbstandTypen{20, 21};
+// A right neighbour of these series and Tesk3 kinds is passed over once when aligning.
+constexpr CodeSet kUeberspringenSerien{{1, 3}, {13, 15}, 17, {47, 53}, 58, 59, 62, 70};
+constexpr CodeSet kUeberspringenArten{{29, 34}};
+// The shelf units of these series remind of the top cornice when one fits (Tesk3 accessory kind 29).
+constexpr CodeSet kKranzHinweisSerien{{1, 3}, 7, {13, 15}, 17, {47, 53}, 58, 59, 62, 64, 70};
+constexpr std::uint8_t kOberkranzZubehoer = 29;
+
+std::int32_t Gerundet(float v) {
+    return static_cast<std::int32_t>(std::nearbyint(v));
+}
+
+// The Tesk3 kind of an element's row; -1 for an element of another table or a row not loaded.
+std::int32_t Tesk3Art(const TMorvelElement& e) {
+    if (ArticleTableOfSeries(e.Modellreihe) != TArticleTable::Tesk3 || !Tesk3DataArray.HasRow(e.indexID))
+        return -1;
+    return Tesk3DataArray[e.indexID].Artikelname();
+}
+
+// What a change of the row alters in the element: compared before and after the request.
+struct TFeld {
+    std::int32_t a = 0, b = 0;
+    friend bool operator==(const TFeld&, const TFeld&) = default;
+};
+
+// How each row reads and asks its element, in row order.
+struct TZeilenRegel {
+    bool (TMorvelElement::*kann)();                               // the row is enabled
+    std::int32_t (*wert)(TMorvelElement& e);                      // the value the row shows
+    TFeld (*feld)(TMorvelElement& e);                             // what a change alters
+    std::int32_t (*anfragen)(TMorvelElement& e, std::int32_t v);  // the value the element took
+};
+
+constexpr TZeilenRegel kZeilenRegeln[kSonderZeilen] = {
+    {&TMorvelElement::CanHoehenkuerzung, [](TMorvelElement& e) { return e.Hoehe(); },
+     [](TMorvelElement& e) { return TFeld{e.hoehenkuerzung()}; },
+     [](TMorvelElement& e, std::int32_t v) {
+         TKettenFehlerSet fehler;
+         return e.HoehekuerzenAuf(v, fehler);
+     }},
+    {&TMorvelElement::CanTiefenkuerzung, [](TMorvelElement& e) { return e.Tiefe1(); },
+     [](TMorvelElement& e) { return TFeld{e.tiefenkuerzung}; },
+     [](TMorvelElement& e, std::int32_t v) {
+         std::string text;
+         return e.TiefekuerzenAuf(v, text);
+     }},
+    {&TMorvelElement::CanBreitenkuerzung, [](TMorvelElement& e) { return e.Breite(); },
+     [](TMorvelElement& e) {
+         return TFeld{e.breitenkuerzung, e.custombreite};
+     },
+     [](TMorvelElement& e, std::int32_t v) {
+         std::string text;
+         return e.BreitekuerzenAuf(v, text);
+     }},
+    {&TMorvelElement::CanSockelkuerzung, [](TMorvelElement& e) { return e.sockelkuerzung; },
+     [](TMorvelElement& e) { return TFeld{e.sockelkuerzung}; },
+     [](TMorvelElement& e, std::int32_t v) {
+         std::string text;
+         return e.Sockelkuerzen(v, text);
+     }},
+    // The distance from the wall has no limit.
+    {&TMorvelElement::CanZPosChange, [](TMorvelElement& e) { return Gerundet(e.posModyUser.Coord.z); },
+     [](TMorvelElement& e) { return TFeld{Gerundet(e.posModyUser.Coord.z)}; },
+     [](TMorvelElement& e, std::int32_t v) {
+         e.posModyUser.Coord.z = static_cast<float>(v);
+         return v;
+     }},
+};
+
+const TZeilenRegel& Regel(TSonderZeile z) {
+    return kZeilenRegeln[static_cast<std::size_t>(z)];
+}
+
+TKette& KetteVon(const TElement& r) {
+    return Kojen.Koje[r.Koje].Ketten[r.Kette];
+}
+
+// The element at a place of the chain; null beyond its end.
+TMorvelElement* ElementAn(const TKette& kette, std::int32_t pos) {
+    if (pos < 1 || pos > kette.ElementCount) return nullptr;
+    return kette.Elements[pos].get();
+}
+
+}  // namespace
+
+std::optional<std::int32_t> SpinTextWert(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789-") != std::string_view::npos) return std::nullopt;
+    std::int32_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc{} || ende != text.data() + text.size()) return std::nullopt;
+    return wert;
+}
+
+void TSonderMasse::UpdateSpins() {
+    TMorvelElement* e = MarkedListFirstObject();
+    for (const TSonderZeile z : kSonderZeilenFolge) {
+        TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
+        zeile.enabled = e != nullptr && (e->*Regel(z).kann)();
+        zeile.wert = e != nullptr ? Regel(z).wert(*e) : 0;
+        zeile.text = std::to_string(zeile.wert);
+        if (zeile.enabled) MarkSpinValue(z, true);
+    }
+}
+
+void TSonderMasse::SpinEditChange(TSonderZeile z, std::string text) {
+    zeilen_[Index(z)].text = std::move(text);
+    TimerRestart();
+}
+
+void TSonderMasse::SpinEditKeyPress(TSonderZeile, char key) {
+    if (key == '\r') TimerSpineditTimer();
+}
+
+void TSonderMasse::TimerTick() {
+    if (timerAktiv_ && !anwenden_ && platform::GetClock().MilliSeconds() >= faelligAb_) TimerSpineditTimer();
+}
+
+void TSonderMasse::TimerSpineditTimer() {
+    if (anwenden_) return;
+    for (TSonderZeileAnzeige& zeile : zeilen_) {
+        if (const std::optional<std::int32_t> wert = SpinTextWert(zeile.text))
+            zeile.wert = *wert;
+        else
+            zeile.text = std::to_string(zeile.wert);
+    }
+    TimerStop();
+    struct Anwenden {
+        bool& flag;
+        explicit Anwenden(bool& f) : flag(f) { flag = true; }
+        ~Anwenden() { flag = false; }
+    } anwenden(anwenden_);
+    for (const TSonderZeile z : kSonderZeilenFolge) UpDownChangingEx(z);
+}
+
+void TSonderMasse::UpDownChangingEx(TSonderZeile z) {
+    if (MarkedListIsEmpty()) return;
+    const TElement ref = MarkedListFirst();
+    TMorvelElement* e = MarkedListFirstObject();
+    if (e == nullptr) return;
+    TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
+    const std::int32_t v = zeile.wert;
+    const TZeilenRegel& regel = Regel(z);
+    const TFeld vorher = regel.feld(*e);
+    // Recorded before the change, so that undo goes back to the element as it was.
+    if (v != regel.wert(*e)) PlanerUndo.SonderChangeElement(ref);
+    const std::int32_t a = regel.anfragen(*e, v);
+    zeile.text = std::to_string(a);
+    if (zeile.enabled) MarkSpinValue(z, a == v);
+    if (zeile.wert != a) {
+        zeile.wert = a;
+        TimerRestart();
+    }
+    if (regel.feld(*e) == vorher) return;
+    // A width change shows the chain's errors unless a wall distance is red already.
+    const bool still = z == TSonderZeile::Breite ? RestMassAnzeige().RestMassNegative : true;
+    KojenUpdateElement(ref, still);
+    if (z != TSonderZeile::Breite) return;
+    TKette& kette = KetteVon(ref);
+    if (kette.RaumAbstand.AbstandLinks < 0) {
+        kette.position.Coord.x =
+            std::min(kette.position.Coord.x + static_cast<float>(kette.RaumAbstand.AbstandRechts), 0.0f);
+        KojenUpdateElement(ref, still);
+    }
+}
+
+void TSonderMasse::Bn_ZClick() {
+    if (MarkedListIsEmpty()) return;
+    const TElement ref = MarkedListFirst();
+    TMorvelElement* e = MarkedListFirstObject();
+    if (e == nullptr) return;
+    const int s = static_cast<int>(e->Modellreihe);
+    const std::int32_t z = Gerundet(e->posModyUser.Coord.z);
+    TSonderZeileAnzeige& abstand = zeilen_[Index(TSonderZeile::Abstand)];
+    if ((kMirekSerien.Contains(s) && kMirekAbstandArten.Contains(Tesk3Art(*e))) ||
+        (kAbstandTypSerien.Contains(s) && kAbstandTypen.Contains(GeneralElementTyp(*e)))) {
+        abstand.wert = z == 0 ? kAbstandVorgesetzt : 0;
+        UpDownChangingEx(TSonderZeile::Abstand);
+        return;
+    }
+    const TKette& kette = KetteVon(ref);
+    const std::int32_t p = ref.Pos;
+    std::int32_t l = 0;
+    if (TMorvelElement* links = ElementAn(kette, p - 1))
+        l = Gerundet(links->posModyUser.Coord.z) + links->Tiefe2() - e->Tiefe1();
+    std::int32_t q = p + 1;
+    if (TMorvelElement* n = ElementAn(kette, q);
+        n != nullptr && kUeberspringenSerien.Contains(static_cast<int>(n->Modellreihe)) &&
+        kUeberspringenArten.Contains(Tesk3Art(*n)))
+        q = p + 2;
+    std::int32_t r = 0;
+    if (TMorvelElement* rechts = ElementAn(kette, q))
+        r = Gerundet(rechts->posModyUser.Coord.z) + rechts->Tiefe1() - e->Tiefe2();
+    std::int32_t neu = 0;
+    if (z == 0)
+        neu = l >= 1 ? l : r;
+    else if (z == l)
+        neu = z != r ? r : 0;
+    else if (z != r)
+        neu = l;
+    if (neu == z) return;
+    abstand.wert = neu;
+    UpDownChangingEx(TSonderZeile::Abstand);
+    // The applier may have rebuilt the chain: the element is looked up again.
+    e = GetElementObjectOrNull(ref);
+    if (e != nullptr && kKranzHinweisSerien.Contains(s) &&
+        ArticleTableOfSeries(e->Modellreihe) == TArticleTable::Tesk3 && Tesk3DataArray.HasRow(e->indexID) &&
+        HasPassendesTesk3Zubehoer(e->indexID, kOberkranzZubehoer))
+        platform::ShowMessage("", ToolbarText(TToolbarText::KranzHinweis), platform::MsgButtons::Ok);
+}
+
+void TSonderMasse::MarkSpinValue(TSonderZeile z, bool accepted) {
+    zeilen_[Index(z)].korrigiert = !accepted;
+}
+
+void TSonderMasse::TimerRestart() {
+    timerAktiv_ = true;
+    faelligAb_ = platform::GetClock().MilliSeconds() + kSpinEditMs;
+}
+
+}  // namespace kv

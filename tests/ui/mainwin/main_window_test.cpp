@@ -1,0 +1,277 @@
+// The main window in a real window under Xvfb, started by ProgramMain: caption, resize clamp, the frame
+// gate, the keyboard hand-over, the camera buttons, undo and redo, the event guard, closing and new plans,
+// and a plan opened, switched through its slots and saved again.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <filesystem>
+#include <string>
+
+#include "base/runtime_error.h"
+#include "elements/core/plan_record.h"
+#include "planning/file/new_plan.h"
+#include "planning/file/planer_undo.h"
+#include "planning/planning_hooks.h"
+#include "scene/camera.h"
+#include "scene/scene_hooks.h"
+#include "storage/database.h"
+#include "support/file_bytes.h"
+#include "support/mainwin_fixture.h"
+#include "support/run_command.h"
+#include "ui/mainwin/main_window.h"
+#include "ui/model/mainwin/mainwin_rules.h"
+#include "ui/view/gl_view.h"
+
+namespace kv {
+namespace {
+
+using MainWindowTest = test::MainwinTest;
+
+QString Winkelausschnitt() {
+    return Mainwin->findChild<QGroupBox*>("GroupBoxWinkelAusSchnitt")->title();
+}
+
+bool Checked(const char* name) {
+    return Mainwin->findChild<QAbstractButton*>(name)->isChecked();
+}
+
+TEST_F(MainWindowTest, CaptionResizeFramesCamerasAndUndo) {
+    EXPECT_EQ(RunPlanner([&] {
+                  EXPECT_EQ(Mainwin->windowTitle().toStdString(),
+                            "Morvel KAVENTO Version 22.0.2.2 - FULL - Neuer Plan 2");
+
+                  // The window never gets smaller than 1024 x 786.
+                  Mainwin->resize(1200, 900);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return Mainwin->size() == QSize(1200, 900); }))
+                      << "size never became QSize(1200, 900)";
+                  Mainwin->resize(900, 700);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return Mainwin->size() == QSize(1024, 786); }))
+                      << "size never became QSize(1024, 786)";
+                  EXPECT_EQ(ViewLayout[2].height, Mainwin->frameGeometry().height() / 3 + 30);
+                  EXPECT_EQ(ViewLayout[1].y, ViewLayout[2].height + 70);
+                  EXPECT_EQ(Mainwin->GetTesk3PanelPos(),
+                            Component<QWidget>("PanelTesk3")->mapToGlobal(QPoint(0, 0)));
+
+                  // Hidden panels give the whole client area to the 3D picture; the buttons on the view
+                  // bring them back.
+                  Click("Bn_HideUI");
+                  EXPECT_TRUE(Component<QWidget>("MenuPanel")->isHidden());
+                  EXPECT_TRUE(Component<QWidget>("UIPanel")->isHidden());
+                  EXPECT_FALSE(Component<QWidget>("Panel_1_Button")->isHidden());
+                  EXPECT_EQ(ViewLayout[1].x, 0);
+                  EXPECT_EQ(ViewLayout[1].y, 0);
+                  EXPECT_EQ(ViewLayout[1].width, Mainwin->Client()->width() * Mainwin->devicePixelRatio());
+                  Click("Bn_ShowUI");
+                  EXPECT_FALSE(Component<QWidget>("MenuPanel")->isHidden());
+                  EXPECT_FALSE(Component<QWidget>("PanelTesk3")->isHidden());
+                  EXPECT_TRUE(Component<QWidget>("PanelPalvo")->isHidden());
+                  EXPECT_EQ(ViewLayout[1].y, ViewLayout[2].height + 70);
+
+                  // Idle ticks draw nothing; five requests in one interval draw one frame.
+                  Mainwin->Frame();
+                  const int before = Mainwin->View()->FramesDrawn();
+                  QTest::qWait(200);
+                  Mainwin->Frame();
+                  EXPECT_EQ(Mainwin->View()->FramesDrawn(), before);
+                  EXPECT_EQ(Winkelausschnitt(), "Winkelausschnitt");
+                  for (int i = 0; i < 5; ++i) DoRenderNextFrame();
+                  Mainwin->Frame();
+                  EXPECT_EQ(Mainwin->View()->FramesDrawn(), before + 1);
+                  EXPECT_EQ(Winkelausschnitt(), "Winkelausschnitt !");
+                  Mainwin->Frame();
+                  EXPECT_EQ(Mainwin->View()->FramesDrawn(), before + 1);
+                  EXPECT_EQ(Winkelausschnitt(), "Winkelausschnitt");
+
+                  // The room form's close at start-up chose the camera.
+                  EXPECT_TRUE(Checked("r_160"));
+                  EXPECT_TRUE(Checked("rc3"));
+                  EXPECT_TRUE(Checked("KamerasaveButton1"));
+                  Kojen.Koje[1].Raum.WIDTH = 4000;
+                  Kojen.Koje[1].Raum.DEPTH = 3000;
+                  Click("rc1");
+                  EXPECT_FLOAT_EQ(CameraPose.Coord.x, 10.0f);
+                  EXPECT_FLOAT_EQ(CameraPose.Coord.z, 1500.0f);
+                  EXPECT_FLOAT_EQ(CameraPose.gier, 270.0f);
+                  Click("rc4");
+                  EXPECT_FLOAT_EQ(CameraPose.Coord.x, 3990.0f);
+                  EXPECT_FLOAT_EQ(CameraPose.Coord.z, 2990.0f);
+                  const auto positionsEnabled = [](bool enabled) {
+                      for (const char* name : {"rc1", "rc2", "rc3", "rc4", "rc5", "rc6", "rc7", "rc8"})
+                          EXPECT_EQ(Mainwin->findChild<QRadioButton*>(name)->isEnabled(), enabled) << name;
+                  };
+                  for (const char* view : {"rc_2dside", "r_160", "r_250"}) {
+                      Click("rc2D");
+                      positionsEnabled(false);
+                      Click(view);
+                      positionsEnabled(true);
+                  }
+
+                  // Undo and Redo are enabled just when the ring allows.
+                  QToolButton* undo = Component<QToolButton>("Button_Undo");
+                  QToolButton* redo = Component<QToolButton>("Button_Redo");
+                  EXPECT_FALSE(undo->isEnabled());
+                  EXPECT_FALSE(redo->isEnabled());
+                  PlanerUndo.AddElement();
+                  EXPECT_TRUE(undo->isEnabled());
+                  EXPECT_FALSE(redo->isEnabled());
+                  Click("Button_Undo");
+                  EXPECT_EQ(undo->isEnabled(), PlanerUndo.UndoMoeglich());
+                  EXPECT_TRUE(redo->isEnabled());
+                  Click("Button_Redo");
+                  EXPECT_TRUE(undo->isEnabled());
+                  EXPECT_FALSE(redo->isEnabled());
+
+                  // A run-time error in a toolbar handler shows its box once; the next click works.
+                  const std::size_t shown = boxes.shown.size();
+                  dialogs.whenShown = [&] {
+                      dialogs.whenShown = nullptr;
+                      throw ERangeError();
+                  };
+                  Click("Button_Load");
+                  EXPECT_EQ(boxes.shown.size(), shown + 1);
+                  Click("Button_Load");
+                  EXPECT_EQ(dialogs.asked.size(), 2u);
+                  EXPECT_EQ(boxes.shown.size(), shown + 1);
+              }),
+              0);
+}
+
+// Presses and releases a key at the widget, as the window system delivers it.
+void Key(QWidget* widget, int key, bool repeat = false) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeat);
+    QApplication::sendEvent(widget, &release);
+}
+
+TEST_F(MainWindowTest, KeysReachTheViewAfterAPressInItOnly) {
+    EXPECT_EQ(RunPlanner([&] {
+                  GLView* view = Mainwin->View();
+                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(30, 40));
+                  EXPECT_TRUE(MainwinHasKeyboard);
+                  // The view's own last mouse position, not the system cursor's.
+                  const qreal scale = view->devicePixelRatioF();
+                  const TCursorPos cursor = SceneHooks().CalcCursorPos();
+                  EXPECT_EQ(cursor.x, static_cast<int>(30 * scale));
+                  EXPECT_EQ(cursor.y, static_cast<int>(40 * scale));
+                  const int down = Mainwin->KeysDown(), up = Mainwin->KeysUp();
+                  QTest::keyClick(view, Qt::Key_Left);
+                  QTest::keyClick(view, Qt::Key_Delete);
+                  EXPECT_EQ(Mainwin->KeysDown(), down + 2) << "each key once";
+                  EXPECT_EQ(Mainwin->KeysUp(), up + 2);
+                  // A held key: its repeats come as key downs, the releases between them as nothing.
+                  QKeyEvent press(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+                  QApplication::sendEvent(view, &press);
+                  Key(view, Qt::Key_Up, true);
+                  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Up, Qt::NoModifier);
+                  QApplication::sendEvent(view, &release);
+                  EXPECT_EQ(Mainwin->KeysDown(), down + 4);
+                  EXPECT_EQ(Mainwin->KeysUp(), up + 3);
+
+                  // Typing into a control of the right-hand panel stays there (the size edits: the
+                  // toolbar window test).
+                  auto* combo = Component<QComboBox>("CB_Reihe");
+                  QTest::mouseClick(combo, Qt::LeftButton);
+                  combo->hidePopup();
+                  QTest::keyClick(combo, Qt::Key_Delete);
+                  EXPECT_EQ(Mainwin->KeysDown(), down + 4) << "nothing reached the view";
+
+                  // A press into a series panel gives the keyboard back.
+                  QTest::mouseClick(Component<QWidget>("PanelTesk3"), Qt::LeftButton);
+                  QTest::keyClick(view, Qt::Key_Right);
+                  EXPECT_EQ(Mainwin->KeysDown(), down + 5);
+              }),
+              0);
+}
+
+TEST_F(MainWindowTest, ClosingAndNewPlansKeepThePlanUnlessItWasSavedOrGivenUp) {
+    const std::string plans = dir.File("plans");
+    std::filesystem::create_directories(plans);
+    test::WriteFileText(dir.File("plainfile"), "x");
+    EXPECT_EQ(RunPlanner([&] {
+                  const QString caption = Mainwin->windowTitle();
+                  // Yes with a cancelled dialog, a save that fails, and Cancel keep window and plan.
+                  boxes.answer = platform::MsgResult::Yes;
+                  dialogs.script = {std::nullopt, dir.File("plainfile") + "/plan"};
+                  Mainwin->close();
+                  Mainwin->close();
+                  boxes.answer = platform::MsgResult::Cancel;
+                  Mainwin->close();
+                  EXPECT_TRUE(Mainwin->isVisible());
+                  EXPECT_EQ(dialogs.asked.size(), 2u);
+                  EXPECT_EQ(NewPlanCounter, 2);
+
+                  // New answered No: one slot, no slot buttons, the next plan number.
+                  Kojen.Anzahl = 3;
+                  Kojen.Aktuell = 2;
+                  PlanningHooks().UpdateKojenButtons(3);
+                  EXPECT_FALSE(Component<QToolButton>("Button_Koje3")->isHidden());
+                  boxes.answer = platform::MsgResult::No;
+                  Click("Button_New");
+                  EXPECT_EQ(Kojen.Anzahl, 1);
+                  EXPECT_EQ(Kojen.Aktuell, 1);
+                  for (const char* name : {"Button_Koje1", "Button_Koje2", "Button_Koje3"})
+                      EXPECT_TRUE(Component<QToolButton>(name)->isHidden()) << name;
+                  EXPECT_EQ(Mainwin->windowTitle().toStdString(),
+                            "Morvel KAVENTO Version 22.0.2.2 - FULL - Neuer Plan 3");
+                  EXPECT_NE(Mainwin->windowTitle(), caption);
+
+                  // Yes with a save closes.
+                  boxes.answer = platform::MsgResult::Yes;
+                  dialogs.script = {plans + "/ende"};
+                  Mainwin->close();
+                  EXPECT_FALSE(Mainwin->isVisible());
+              }),
+              0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(plans + "/ende.tesk3"));
+}
+
+// True when every pixel has the colour of the first.
+bool OneColour(const QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != picture.pixel(0, 0)) return false;
+    return true;
+}
+
+TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
+    const std::string copy = dir.File("kopie");
+    bool sceneDrawn = true;
+    EXPECT_EQ(RunPlanner([&] {
+                  dialogs.script = {std::string(KV_SAMPLE_PLAN)};
+                  Click("Button_Load");
+                  EXPECT_EQ(Kojen.Anzahl, 3);
+                  for (const char* name : {"Button_Koje1", "Button_Koje2", "Button_Koje3"})
+                      EXPECT_FALSE(Component<QToolButton>(name)->isHidden()) << name;
+                  EXPECT_NE(Mainwin->windowTitle().indexOf("sample-plan"), -1);
+                  const QImage slot1 = Mainwin->View()->grabFramebuffer();
+                  Click("Button_Koje3");
+                  EXPECT_EQ(Kojen.Aktuell, 3);
+                  EXPECT_TRUE(Checked("Button_Koje3"));
+                  const QImage slot3 = Mainwin->View()->grabFramebuffer();
+                  sceneDrawn = !OneColour(slot1);
+                  if (sceneDrawn) EXPECT_NE(slot1, slot3);
+
+                  dialogs.script = {copy};
+                  Click("Button_Save");
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+    ASSERT_TRUE(std::filesystem::is_regular_file(copy + ".tesk3"));
+    std::string out;
+    EXPECT_EQ(test::RunCommand(std::string(KV_PLANTOOL_PATH) + " check " + copy + ".tesk3 --catalogue " +
+                                   program + "/REPS/Data.mem 2>&1",
+                               out),
+              0)
+        << out;
+    if (!sceneDrawn) GTEST_SKIP() << "the 3D view draws no scene yet: the slots' pictures were not compared";
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,169 @@
+// The toolbar's plan commands headless: the file-name rule, open and save through scripted dialogs, the
+// question before a plan goes, and the new plan.
+#include "ui/model/plan/plan_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "elements/core/marked_elements.h"
+#include "elements/core/plan_record.h"
+#include "planning/file/new_plan.h"
+#include "planning/file/plan_texts.h"
+#include "planning/file/planer_undo.h"
+#include "planning/planning_hooks.h"
+#include "storage/options.h"
+#include "support/file_bytes.h"
+#include "support/plan_file_fixture.h"
+#include "support/platform_fakes.h"
+#include "support/temp_dir.h"
+#include "ui/model/ui_hooks.h"
+
+namespace kv {
+namespace {
+
+TEST(PlanDateiName, AppendsTheExtensionUnlessTheNameHoldsItAnywhere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"plan", "plan.tesk3"},
+        {"/a/b/plan.tesk3", "/a/b/plan.tesk3"},
+        {"a.tesk3.alt", "a.tesk3.alt"},
+        {"a.tesk", "a.tesk.tesk3"},
+    };
+    for (const auto& [name, expected] : cases) EXPECT_EQ(PlanDateiName(name), expected) << name;
+}
+
+class PlanCommandsTest : public test::PlanFileTest {
+protected:
+    PlanCommandsTest() {
+        fakes.folders.appData = dir.Path().string() + "/data/";
+        fakes.folders.documents = dir.Path().string() + "/docs/";
+        std::filesystem::create_directories(fakes.folders.appData + "Kavento-22022");
+        Option.PLANPATH = dir.Path().string() + "/plans/neu";
+        PlanningHooks().UpdateKojenButtons = [this](std::int32_t anzahl) { kojenButtons.push_back(anzahl); };
+        BuildRichPlan();
+    }
+    ~PlanCommandsTest() override { MarkedListClear(); }
+
+    std::string InPlans(const std::string& name) const { return Option.PLANPATH + "/" + name; }
+
+    test::TempDir dir;
+    test::PlatformFakes fakes;
+    test::ScriptedFileDialogs dialogs;
+    std::vector<std::int32_t> kojenButtons;
+};
+
+TEST_F(PlanCommandsTest, SaveCreatesThePlanFolderAndAppendsTheExtension) {
+    const std::string folder = Option.PLANPATH;
+    const std::filesystem::path current = std::filesystem::current_path();
+    dialogs.script = {InPlans("kunde")};
+    MarkedListSet({1, 1, 1, 0, 0});
+    EXPECT_TRUE(Button_saveClick());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_TRUE(dialogs.asked[0].save);
+    EXPECT_EQ(dialogs.asked[0].request.folder, folder);
+    EXPECT_EQ(dialogs.asked[0].request.filter, "KAVENTO Planungen (*.tesk3)|*.tesk3");
+    EXPECT_EQ(dialogs.asked[0].request.proposedName, "");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/kunde.tesk3"));
+    EXPECT_EQ(Option.PLANPATH, folder);
+    EXPECT_EQ(std::filesystem::current_path(), current) << "the current folder never changes";
+    EXPECT_FALSE(MarkedListIsEmpty()) << "the marked elements stay marked";
+}
+
+TEST_F(PlanCommandsTest, OpenLoadsTheNameWithTheExtensionAndClearsTheMarks) {
+    std::filesystem::create_directories(dir.Path() / "other");
+    const std::string file = dir.Path().string() + "/other/kunde.tesk3";
+    ASSERT_TRUE(SavePlan(file, false));
+    const auto before = test::PlanAbbild();
+    dialogs.script = {dir.Path().string() + "/other/kunde"};
+    MarkedListSet({1, 1, 1, 0, 0});
+    const std::optional<TPlanLadeErgebnis> e = Button_LoadClick();
+    ASSERT_TRUE(e.has_value());
+    EXPECT_EQ(*e, TPlanLadeErgebnis::Geladen);
+    EXPECT_EQ(test::PlanAbbild(), before);
+    EXPECT_EQ(PlanFileName, file);
+    EXPECT_EQ(Option.PLANPATH, dir.Path().string() + "/other");
+    EXPECT_TRUE(MarkedListIsEmpty());
+    EXPECT_FALSE(dialogs.asked[0].save);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "plans/neu")) << "made before the dialog opened";
+}
+
+TEST_F(PlanCommandsTest, RoomRecordsASnapshotShowsTheFormAndClearsTheMarks) {
+    PlanerUndo.ResetUndo();
+    MarkedListSet({1, 1, 1, 0, 0});
+    int shown = 0;
+    UiHooks().ShowRoomForm = [&] {
+        ++shown;
+        EXPECT_EQ(PlanerUndo.itsUndoCount, 1) << "the snapshot comes before the form";
+        EXPECT_FALSE(MarkedListIsEmpty());
+    };
+    Button_RoomClick();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(MarkedListIsEmpty());
+}
+
+TEST_F(PlanCommandsTest, ACancelledDialogChangesNothing) {
+    const std::string folder = Option.PLANPATH;
+    EXPECT_FALSE(Button_LoadClick().has_value());
+    EXPECT_FALSE(Button_saveClick());
+    EXPECT_EQ(Option.PLANPATH, folder);
+    EXPECT_TRUE(PlanFileName.empty());
+}
+
+TEST_F(PlanCommandsTest, OnlyNoOrASaveThatWorkedLetThePlanGo) {
+    // A file where the save wants a folder: the save fails for every user.
+    test::WriteFileText(dir.File("plainfile"), "x");
+    struct Case {
+        const char* name;
+        platform::MsgResult answer;
+        std::optional<std::string> dialog;
+        bool goes;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"Cancel", platform::MsgResult::Cancel, std::nullopt, false, false},
+        {"No", platform::MsgResult::No, std::nullopt, true, false},
+        {"Yes, dialog cancelled", platform::MsgResult::Yes, std::nullopt, false, false},
+        {"Yes, save failed", platform::MsgResult::Yes, dir.File("plainfile") + "/plan", false, false},
+        {"Yes, saved", platform::MsgResult::Yes, InPlans("plan"), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.answer = c.answer;
+        dialogs.script = {c.dialog};
+        dialogs.asked.clear();
+        EXPECT_EQ(SpeichernVorVerlassen(), c.goes);
+        EXPECT_EQ(dialogs.asked.size(), c.answer == platform::MsgResult::Yes ? 1u : 0u);
+        EXPECT_EQ(std::filesystem::exists(InPlans("plan.tesk3")), c.saved);
+        const std::vector<std::string> shown = TakeShown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0], "Vor dem Schließen speichern?");
+    }
+}
+
+TEST_F(PlanCommandsTest, NewPlanAnsweredNoLeavesOneSlotAndEmptyTexts) {
+    TextObjekt[2] = {"Fenster", 100, 200, 1000, 300};
+    const std::int32_t counter = NewPlanCounter;
+    boxes.answer = platform::MsgResult::No;
+    EXPECT_TRUE(Button_NewClick());
+    EXPECT_EQ(Kojen.Anzahl, 1);
+    EXPECT_EQ(Kojen.Aktuell, 1);
+    EXPECT_EQ(kojenButtons, std::vector<std::int32_t>{1});
+    EXPECT_EQ(TextObjekt[2], (TTextfeld{"", 100, 200, 1000, 300})) << "positions and sizes stay";
+    EXPECT_EQ(NewPlanCounter, counter + 1);
+    EXPECT_EQ(test::PlanAbbild().size(), 0u);
+}
+
+TEST_F(PlanCommandsTest, NewPlanAnsweredCancelKeepsEverything) {
+    TextObjekt[1].Text = "Fenster";
+    const auto before = test::PlanAbbild();
+    boxes.answer = platform::MsgResult::Cancel;
+    EXPECT_FALSE(Button_NewClick());
+    EXPECT_EQ(Kojen.Anzahl, 3);
+    EXPECT_EQ(TextObjekt[1].Text, "Fenster");
+    EXPECT_EQ(test::PlanAbbild(), before);
+    EXPECT_TRUE(kojenButtons.empty());
+}
+
+}  // namespace
+}  // namespace kv

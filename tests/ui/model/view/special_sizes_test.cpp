@@ -1,0 +1,256 @@
+// The special sizes of the marked element headless, the apply timer stepped through the clock: typed
+// values wait 1.5 s, the element corrects them (red and bold), text that is no number comes back, Enter
+// applies at once, "Abstand" cycles through the neighbours' fronts, and undo goes back to the size before.
+#include "ui/model/view/special_sizes.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/catalogue_tables.h"
+#include "elements/core/element_factory.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/planer_undo.h"
+#include "planning/planning_seams.h"
+#include "support/placing_fixture.h"
+#include "support/plan_file_fixture.h"
+#include "support/platform_fakes.h"
+#include "support/sized_element.h"
+#include "ui/model/plan/toolbar_commands.h"
+
+namespace kv {
+namespace {
+
+using enum TSonderZeile;
+using test::SizedElement;
+
+TEST(SpinTextWert, OnlyWholeNumbersThatFitAnIntegerCount) {
+    EXPECT_EQ(SpinTextWert("2000"), 2000);
+    EXPECT_EQ(SpinTextWert("-120"), -120);
+    EXPECT_EQ(SpinTextWert("0"), 0);
+    for (const char* text : {"", "-", "12a", "2 000", "5-", "--5", "1,5", "99999999999"})
+        EXPECT_FALSE(SpinTextWert(text).has_value()) << '"' << text << '"';
+}
+
+class SonderMasseTest : public test::PlacingTest {
+protected:
+    SonderMasseTest() {
+        // The chain logic of a special size is the series' business; here it finds nothing.
+        const auto keine = [](std::int32_t, std::int32_t, TElement&) { return TKettenFehlerSet{}; };
+        PlanningSeams().Tesk3KettenLogik = keine;
+    }
+    ~SonderMasseTest() override { MarkedListClear(); }
+
+    // Sized elements in chain 1 of slot 1 of the series; the element at `marked` is marked and shown.
+    std::vector<SizedElement*> Chain(int count, int marked, TModellReihe series = TMRNix) {
+        std::vector<std::unique_ptr<TMorvelElement>> elements;
+        std::vector<SizedElement*> raw;
+        for (int i = 0; i < count; ++i) {
+            auto e = std::make_unique<SizedElement>();
+            e->Modellreihe = series;
+            raw.push_back(e.get());
+            elements.push_back(std::move(e));
+        }
+        plan.Chain(1, 1, series, std::move(elements));
+        MarkedListSet(test::Ref(1, 1, marked));
+        rows.UpdateSpins();
+        return raw;
+    }
+    void Type(TSonderZeile z, const std::string& text) { rows.SpinEditChange(z, text); }
+    // The clock moves on and the window's timer ticks.
+    void Wait(std::int64_t ms) {
+        fakes.clock.Advance(ms);
+        rows.TimerTick();
+    }
+
+    test::PlatformFakes fakes;
+    TSonderMasse rows;
+};
+
+TEST_F(SonderMasseTest, ATypedHeightWaitsForThePauseAndACorrectionShowsRedUntilTheNextApply) {
+    SizedElement& e = *Chain(1, 1)[0];
+    ASSERT_EQ(rows.Zeile(Hoehe).text, "2400");
+    ASSERT_TRUE(rows.Zeile(Hoehe).enabled);
+    Type(Hoehe, "20");
+    Wait(1000);
+    Type(Hoehe, "2000");
+    Wait(kSpinEditMs - 1);
+    EXPECT_EQ(e.Hoehe(), 2400) << "every key stroke restarts the 1.5 s";
+    Wait(1);
+    EXPECT_EQ(e.Hoehe(), 2000);
+    EXPECT_EQ(rows.Zeile(Hoehe).text, "2000");
+    EXPECT_FALSE(rows.Zeile(Hoehe).korrigiert);
+    EXPECT_FALSE(rows.TimerAktiv()) << "one-shot: an accepted value leaves it stopped";
+
+    Type(Hoehe, "3000");
+    Wait(kSpinEditMs);
+    EXPECT_EQ(e.Hoehe(), 2400);
+    EXPECT_EQ(rows.Zeile(Hoehe).text, "2400");
+    EXPECT_EQ(rows.Zeile(Hoehe).wert, 2400);
+    EXPECT_TRUE(rows.Zeile(Hoehe).korrigiert) << "red and bold";
+    ASSERT_TRUE(rows.TimerAktiv()) << "a correction applies once more";
+    Wait(kSpinEditMs);
+    EXPECT_FALSE(rows.Zeile(Hoehe).korrigiert);
+    EXPECT_FALSE(rows.TimerAktiv());
+}
+
+TEST_F(SonderMasseTest, LettersBringTheValueBackAndEnterAppliesAtOnce) {
+    SizedElement& e = *Chain(1, 1)[0];
+    Type(Tiefe, "5x0");
+    Type(Breite, "");
+    Wait(kSpinEditMs);
+    EXPECT_EQ(rows.Zeile(Tiefe).text, "600");
+    EXPECT_EQ(rows.Zeile(Breite).text, "1000");
+    EXPECT_EQ(e.tiefenkuerzung, 0);
+    EXPECT_EQ(e.breitenkuerzung, 0);
+    EXPECT_EQ(PlanerUndo.itsUndoCount, 0) << "nothing requested, nothing recorded";
+
+    Type(Sockel, "30");
+    rows.SpinEditKeyPress(Sockel, 'a');
+    EXPECT_EQ(e.sockelkuerzung, 0) << "only Enter applies";
+    rows.SpinEditKeyPress(Sockel, '\r');
+    EXPECT_EQ(e.sockelkuerzung, 30);
+    EXPECT_FALSE(rows.TimerAktiv());
+}
+
+TEST_F(SonderMasseTest, NothingMarkedDisablesEveryRowAndShowsZero) {
+    Chain(1, 1);
+    MarkedListClear();
+    rows.UpdateSpins();
+    for (const TSonderZeile z : kSonderZeilenFolge) {
+        EXPECT_FALSE(rows.Zeile(z).enabled);
+        EXPECT_EQ(rows.Zeile(z).text, "0");
+        EXPECT_EQ(rows.Zeile(z).wert, 0);
+    }
+    Type(Hoehe, "2000");
+    Wait(kSpinEditMs);
+    EXPECT_EQ(rows.Zeile(Hoehe).text, "2000") << "no element answers: the text stays";
+}
+
+TEST_F(SonderMasseTest, ARowTheElementCannotChangeIsDisabledButItsApplierStillAsks) {
+    SizedElement& e = *Chain(1, 1)[0];
+    e.canSockel = false;
+    e.canHoehe = false;
+    rows.UpdateSpins();
+    EXPECT_FALSE(rows.Zeile(Sockel).enabled);
+    EXPECT_FALSE(rows.Zeile(Hoehe).enabled);
+    EXPECT_TRUE(rows.Zeile(Breite).enabled);
+    Type(Sockel, "500");
+    Wait(kSpinEditMs);
+    EXPECT_EQ(e.sockelkuerzung, 80) << "the element decides";
+    EXPECT_FALSE(rows.Zeile(Sockel).korrigiert) << "a disabled row is not coloured";
+}
+
+TEST_F(SonderMasseTest, AbstandCyclesLeftFlushRightFlushAndZero) {
+    const std::vector<SizedElement*> chain = Chain(4, 3);
+    chain[1]->tiefe1 = 600;
+    chain[2]->tiefe1 = 500;
+    chain[3]->tiefe1 = 400;
+    rows.UpdateSpins();
+    for (const std::int32_t expected : {100, -100, 0, 100}) {
+        rows.Bn_ZClick();
+        EXPECT_EQ(rows.Zeile(Abstand).text, std::to_string(expected));
+        EXPECT_EQ(chain[2]->posModyUser.Coord.z, static_cast<float>(expected));
+    }
+    EXPECT_TRUE(boxes.shown.empty()) << "no cornice reminder outside the Tesk3 family";
+}
+
+TEST_F(SonderMasseTest, AbstandPassesOverAShelfPieceOnTheRight) {
+    plan.catalogue.Load("tesk3 Modellreihe=1 Artikelname=7\ntesk3 Modellreihe=1 Artikelname=30\n",
+                        test::RowOrder::AsGiven);
+    const std::vector<SizedElement*> chain = Chain(3, 1, TMRTesk3Classic);
+    chain[0]->indexID = 1;
+    chain[1]->indexID = 2;  // kind 30 is passed over
+    chain[1]->tiefe1 = 300;
+    chain[2]->indexID = 1;
+    chain[2]->tiefe1 = 700;
+    rows.UpdateSpins();
+    rows.Bn_ZClick();
+    EXPECT_EQ(rows.Zeile(Abstand).wert, 100) << "flush with the third element, not the second";
+}
+
+TEST_F(SonderMasseTest, AMirekMirrorTogglesBetweenTheWallAnd36) {
+    plan.catalogue.Load("tesk3 Modellreihe=7 Artikelname=2\n", test::RowOrder::AsGiven);
+    const std::vector<SizedElement*> chain = Chain(2, 2, TMRMirek);
+    chain[0]->tiefe1 = 900;  // a neighbour to align with is not asked
+    chain[1]->indexID = 1;
+    rows.UpdateSpins();
+    for (const std::int32_t expected : {36, 0, 36}) {
+        rows.Bn_ZClick();
+        EXPECT_EQ(chain[1]->posModyUser.Coord.z, static_cast<float>(expected));
+    }
+}
+
+TEST_F(SonderMasseTest, TheCorniceReminderShowsForAShelfUnitWithAFittingTopCornice) {
+    for (const bool passt : {true, false}) {
+        SCOPED_TRACE(passt);
+        plan.catalogue.Load(
+            std::string("tesk3 Modellreihe=1 Artikelname=7\n") +
+                (passt ? "tesk3zub Zubehoername=29 Art=0\n" : "tesk3zub Zubehoername=30 Art=0\n"),
+            test::RowOrder::AsGiven);
+        const std::vector<SizedElement*> chain = Chain(2, 2, TMRTesk3Classic);
+        chain[0]->indexID = 1;
+        chain[0]->tiefe1 = 700;
+        chain[1]->indexID = 1;
+        rows.UpdateSpins();
+        boxes.shown.clear();
+        rows.Bn_ZClick();
+        EXPECT_EQ(rows.Zeile(Abstand).wert, 100);
+        if (passt) {
+            ASSERT_EQ(Shown().size(), 1u);
+            EXPECT_EQ(Shown()[0], ToolbarText(TToolbarText::KranzHinweis));
+            EXPECT_EQ(boxes.shown[0].caption, "");
+        } else {
+            EXPECT_TRUE(Shown().empty());
+        }
+    }
+}
+
+TEST_F(SonderMasseTest, AWidthChangeThatLeavesTheChainInWallDMovesIt) {
+    SizedElement& e = *Chain(1, 1)[0];
+    TKette& kette = Kojen.Koje[1].Ketten[1];
+    kette.position.Coord.x = -300.0f;
+    Type(Breite, "800");
+    Wait(kSpinEditMs);
+    EXPECT_EQ(e.Breite(), 800);
+    EXPECT_EQ(kette.position.Coord.x, 0.0f) << "min(x + distance to wall B, 0)";
+    EXPECT_GE(kette.RaumAbstand.AbstandLinks, 0);
+}
+
+// Real Tesk3 wardrobes of the sample catalogue, with their own limits and the undo ring.
+class SonderMasseUndoTest : public test::PlanFileTest {
+protected:
+    ~SonderMasseUndoTest() override { MarkedListClear(); }
+    test::PlatformFakes fakes;
+};
+
+TEST_F(SonderMasseUndoTest, UndoAfterAHeightChangeGivesTheHeightBefore) {
+    plan.Room(1, {.height = 2500, .width = 4000, .depth = 5000});
+    std::vector<std::unique_ptr<TMorvelElement>> elements;
+    elements.push_back(NewElementOfKlasse(ElementKlasseOfSeries(TMRTesk3Classic), TElement{},
+                                          test::RowOf<TTesk3DataEntry>("K100-2D-WS"), 0, 0));
+    plan.Chain(1, 1, TMRTesk3Classic, std::move(elements));
+    const TElement ref = test::Ref(1, 1, 1);
+    KojenUpdateElement(ref, true);
+    MarkedListSet(ref);
+    PlanerUndo.ResetUndo();
+    TSonderMasse rows;
+    rows.UpdateSpins();
+    const std::int32_t vorher = GetElementObject(ref)->Hoehe();
+    ASSERT_EQ(GetElementObject(ref)->HK_HK, 0);
+    ASSERT_TRUE(rows.Zeile(Hoehe).enabled);
+    rows.SpinEditChange(Hoehe, std::to_string(vorher - 20));
+    rows.SpinEditKeyPress(Hoehe, '\r');
+    ASSERT_GT(GetElementObject(ref)->HK_HK, 0) << "the wardrobe was shortened";
+    EXPECT_EQ(PlanerUndo.itsLastAction, TPlanerUndoTypes::TPUTSonder);
+    ASSERT_TRUE(PlanerUndo.UndoLastAction());
+    EXPECT_EQ(GetElementObject(ref)->HK_HK, 0);
+    EXPECT_EQ(GetElementObject(ref)->Hoehe(), vorher);
+}
+
+}  // namespace
+}  // namespace kv

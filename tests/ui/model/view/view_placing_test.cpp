@@ -1,0 +1,192 @@
+// Placing by double click and deleting with Delete: the candidate placed and marked, the collision
+// warning, the illegal element taken back, the door field and the accessory window's road; deleting the
+// marked elements, the guide-rail question and the accessory deletion with its own undo step.
+#include "ui/model/view/view_placing.h"
+
+#include <gtest/gtest.h>
+
+#include "catalogue/catalogue_tables.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/selected_element.h"
+#include "elements/zubehoer/zub_basis.h"
+#include "planning/chains/kette_logik.h"
+#include "planning/file/planer_undo.h"
+#include "support/plan_file_fixture.h"
+#include "support/view_fixture.h"
+#include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/series_selection.h"
+#include "ui/model/ui_hooks.h"
+
+namespace kv {
+namespace {
+
+using test::FakeElement;
+using test::kLinks;
+using test::Ref;
+
+// Rows: a wardrobe of series 24 (1), a door field (2), a frame (3) and a guide rail (4) of series 16.
+constexpr std::string_view kArtikel =
+    "general Modellreihe=24 Modellnummer=T Artikelnummer=T-1 Artikelname=1 Breite=1000 Hoehe=2000 "
+    "Tiefe=600\n"
+    "general Modellreihe=16 Modellnummer=F Artikelnummer=F-32 Artikelname=32 Beschreibung=55 ZubIndex=4\n"
+    "general Modellreihe=16 Modellnummer=R Artikelnummer=R-10 Artikelname=10\n"
+    "general Modellreihe=16 Modellnummer=S Artikelnummer=S-55 Artikelname=55\n";
+
+class PlacingDeletingTest : public test::ViewTest {
+protected:
+    PlacingDeletingTest() {
+        plan.catalogue.Publish(kArtikel, test::RowOrder::AsGiven);
+        creators.setUp = [this](FakeElement& e, const test::FakeCreators::Call& call) {
+            e.indexID = call.katalogIndex;
+            e.BBoxMesh = e.box = TBoundingbox{0.0f, 1000.0f, 0.0f, 2000.0f, 0.0f, 600.0f};
+            e.breite = 1000;
+            e.tiefe1 = 600;
+            e.nextPosElement.Coord.x = 1000.0f;
+            e.illegal = illegal;
+        };
+        AktModellReihe = TMRTuvikA;
+        PlanerUndo.ResetUndo();
+    }
+    std::int32_t Chains() const {
+        std::int32_t n = 0;
+        for (std::int32_t c = 1; c <= 50; ++c) n += Kojen.Koje[1].Ketten[c].used ? 1 : 0;
+        return n;
+    }
+    // Chain `nr` of `count` fake elements of the series, all of catalogue row `row`.
+    TKette& Wardrobes(std::uint8_t nr, TModellReihe series, std::int32_t count, std::int32_t row) {
+        TKette& kette = plan.FakeChain(1, nr, series, count);
+        for (std::int32_t i = 1; i <= count; ++i) plan.Fake(Ref(1, nr, i)).indexID = row;
+        return kette;
+    }
+    void Candidate(std::int32_t row) {
+        ArticleAuswahl.SelectedArticle = row;
+        ArticleAuswahl.SelectedEntry = 1;
+    }
+    std::string illegal;
+};
+
+TEST_F(PlacingDeletingTest, ADoubleClickPlacesTheCandidateInANewChainAndMarksIt) {
+    Candidate(1);
+    OglViewPanelDblClick(view);
+    ASSERT_EQ(Chains(), 1);
+    EXPECT_EQ(MarkedListFirst(), Ref(1, 1, 1));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(PlanerUndo.itsUndoCount, 1);
+}
+
+TEST_F(PlacingDeletingTest, ADoubleClickInTheRoomAfterChoosingACandidatePlacesNothing) {
+    Candidate(1);
+    view.pick = {};
+    Press(TMausKnopf::Links, kLinks);  // the first press of the double click, in the room
+    OglViewPanelDblClick(view);
+    EXPECT_EQ(Chains(), 0);
+    EXPECT_EQ(PlanerUndo.itsUndoCount, 0) << "no undo record either";
+}
+
+TEST_F(PlacingDeletingTest, ACollidingPlacementWarnsAndStaysPlacedAndMarked) {
+    plan.Room(1, {.height = 2500, .width = 800, .depth = 5000});  // narrower than the wardrobe
+    Candidate(1);
+    OglViewPanelDblClick(view);
+    ASSERT_EQ(Chains(), 1);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown()[0].rfind("Das Einfügen dieses Elementes an dieser Stelle ist nicht möglich", 0), 0u);
+    EXPECT_EQ(MarkedListFirst(), Ref(1, 1, 1));
+}
+
+TEST_F(PlacingDeletingTest, AnIllegalPlacementShowsItsTextAndGoesBackWithNothingToRedo) {
+    Candidate(1);
+    OglViewPanelDblClick(view);
+    illegal = "Hier nicht erlaubt";
+    MarkedListClear();
+    OglViewPanelDblClick(view);
+    EXPECT_EQ(Shown().back(), "Hier nicht erlaubt");
+    // Taken back through the ring (whose loads the plan file tests check), not undone: nothing can be
+    // redone.
+    EXPECT_EQ(fake.Count("TakeBackLastAction"), 1);
+    EXPECT_EQ(fake.Count("Button_UndoClick"), 0);
+    EXPECT_FALSE(PlanerUndo.RedoMoeglich());
+}
+
+TEST_F(PlacingDeletingTest, ADoorFieldNeedsAMarkedFrame) {
+    AktModellReihe = 16;
+    Candidate(2);
+    OglViewPanelDblClick(view);
+    EXPECT_EQ(Shown(),
+              std::vector<std::string>{"Ein Tuerfeld kann nur bei makiertem Rahmen eingefügt werden."});
+    EXPECT_EQ(Chains(), 0);
+}
+
+TEST_F(PlacingDeletingTest, WithoutACandidateTheAccessoryWindowOpensForTheElementUnderTheMouse) {
+    Wardrobes(1, TMRTuvikA, 1, 1);
+    std::vector<TElement> shown;
+    UiHooks().ShowZubehoerWindow = [&] {
+        shown.push_back(SelectedElement);
+        EXPECT_FALSE(HandleKeys);
+    };
+    view.pick = {};
+    OglViewPanelDblClick(view);
+    EXPECT_TRUE(shown.empty());
+    view.pick = {Ref(1, 1, 1), 0};
+    plan.Fake(Ref(1, 1, 1)).zubehoerAvailable = false;
+    OglViewPanelDblClick(view);
+    EXPECT_TRUE(shown.empty()) << "an element without accessories: nothing";
+    EXPECT_EQ(PlanerUndo.itsUndoCount, 0);
+    plan.Fake(Ref(1, 1, 1)).zubehoerAvailable = true;
+    OglViewPanelDblClick(view);
+    EXPECT_EQ(shown, std::vector<TElement>{Ref(1, 1, 1)});
+    EXPECT_TRUE(HandleKeys);
+    EXPECT_TRUE(DoubleClickLockActive()) << "presses of the next 100 ms are ignored";
+}
+
+TEST_F(PlacingDeletingTest, DeleteRemovesTheMarkedSubElementBeforeItsElement) {
+    TKette& kette = Wardrobes(1, TMRTuvikA, 3, 1);
+    auto sub = std::make_unique<FakeElement>(TMRTuvikA);
+    sub->indexID = 1;
+    plan.Sub(Ref(1, 1, 2, 1), std::move(sub));
+    MarkedListAdd(Ref(1, 1, 2));
+    MarkedListAdd(Ref(1, 1, 2, 1));
+    Entf();
+    EXPECT_EQ(kette.ElementCount, 2);
+    EXPECT_TRUE(MarkedListIsEmpty());
+    EXPECT_EQ(PlanerUndo.itsUndoCount, 1);
+}
+
+TEST_F(PlacingDeletingTest, NoToTheGuideRailQuestionKeepsThePlanAndClearsTheSelection) {
+    TKette& kette = Wardrobes(1, static_cast<TModellReihe>(16), 2, 3);
+    plan.Fake(Ref(1, 1, 2)).indexID = 4;
+    MarkedListSet(Ref(1, 1, 2));
+    boxes.answer = platform::MsgResult::No;
+    boxes.whenShown = [&] { EXPECT_EQ(kette.ElementCount, 2) << "asked before anything goes"; };
+    Entf();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text,
+              "Damit wird die Führungsschiene samt Schiebetüren gelöscht. Möchten Sie fortfahren?");
+    EXPECT_TRUE(MarkedListIsEmpty());
+    // Nothing went: the snapshot of the deletion is taken back at once.
+    EXPECT_EQ(fake.Count("TakeBackLastAction"), 1);
+    EXPECT_EQ(PlanerUndo.itsUndoCount, 0);
+    EXPECT_FALSE(PlanerUndo.RedoMoeglich());
+}
+
+// On the sample catalogue with real element classes, so that the undo ring restores accessories.
+class AccessoryDeletingTest : public test::PlanFileTest {};
+
+TEST_F(AccessoryDeletingTest, DeletingAMarkedAccessoryIsUndoneAlone) {
+    BuildRichPlan();
+    PlanerUndo.ResetUndo();
+    PlanerUndo.RoomChanged();  // an action before the deletion
+    const std::vector<test::ElementAbbild> vorher = test::PlanAbbild();
+    TMorvelElement* e = GetElementObject(Ref(1, 1, 1));
+    const std::int32_t zubs = e->theZubehoer->zubCount;
+    MarkedListSetWithZub(Ref(1, 1, 1), 2);
+    Entf();
+    EXPECT_EQ(GetElementObject(Ref(1, 1, 1))->theZubehoer->zubCount, zubs - 1);
+    EXPECT_TRUE(MarkedListIsEmpty());
+    ASSERT_TRUE(PlanerUndo.UndoLastAction());
+    EXPECT_EQ(test::PlanAbbild(), vorher) << "the accessory is back, and only it";
+    EXPECT_EQ(GetElementObject(Ref(1, 1, 1))->theZubehoer->zubCount, zubs);
+}
+
+}  // namespace
+}  // namespace kv

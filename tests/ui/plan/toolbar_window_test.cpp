@@ -1,0 +1,205 @@
+// The toolbar's window commands and the special sizes on the real main window under Xvfb: the size edits
+// keep their keys, a typed height shortens the marked sample wardrobe after the pause and is saved with
+// the plan, and the options window's language change shows the splash once and every text anew.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program_main.h"
+#include "catalogue/catalogue_tables.h"
+#include "elements/core/element_factory.h"
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/morvel_element.h"
+#include "elements/core/plan_record.h"
+#include "planning/chains/plan_slots.h"
+#include "planning/file/new_plan.h"
+#include "platform/qt/qt_services.h"
+#include "scene/windows/splash_window.h"
+#include "storage/database.h"
+#include "storage/options.h"
+#include "support/catalogue_fixture.h"
+#include "support/mainwin_fixture.h"
+#include "support/modal_window.h"
+#include "ui/mainwin/main_window.h"
+#include "ui/model/mainwin/mainwin_texts.h"
+#include "ui/model/view/special_sizes.h"
+#include "ui/view/gl_view.h"
+#include "ui/view/sonder_controller.h"
+
+namespace kv {
+namespace {
+
+using ToolbarWindowTest = test::MainwinTest;
+
+// The sample wardrobe K100-2D-WS alone in chain 1 of slot 1, built and placed; its reference.
+TElement PlaceWardrobe() {
+    TKette& kette = Kojen.Koje[1].Ketten[1];
+    kette = TKette{};
+    kette.used = true;
+    kette.Modellreihe = TMRTesk3Classic;
+    kette.KettenNr = 1;
+    kette.KojeNr = 1;
+    kette.ElementCount = 1;
+    const TElement ref{1, 1, 1, 0, 0};
+    kette.Elements[1] = NewElementOfKlasse(ElementKlasseOfSeries(TMRTesk3Classic), ref,
+                                           test::RowOf<TTesk3DataEntry>("K100-2D-WS"), 0, 0);
+    kette.Elements[1]->ownPosition = ref;
+    KojenUpdateElement(ref, true);
+    return ref;
+}
+
+TEST_F(ToolbarWindowTest, TheHeightEditKeepsItsKeysAndShortensTheMarkedWardrobeAfterThePause) {
+    const std::string file = dir.File("kurz.tesk3");
+    std::int32_t gekuerzt = 0;
+    EXPECT_EQ(RunPlanner([&] {
+                  const TElement ref = PlaceWardrobe();
+                  MarkedListSet(ref);
+                  auto* edit = Component<QLineEdit>("Edit_H");
+                  const std::int32_t voll = GetElementObject(ref)->Hoehe();
+                  ASSERT_EQ(edit->text(), QString::number(voll)) << "marking shows the sizes";
+                  ASSERT_TRUE(edit->isEnabled());
+                  EXPECT_TRUE(Component<QLabel>("Label12")->isEnabled());
+
+                  QTest::mouseClick(Mainwin->View(), Qt::LeftButton, {}, QPoint(5, 5));
+                  MarkedListSet(ref);
+                  QTest::mouseClick(edit, Qt::LeftButton);
+                  EXPECT_FALSE(MainwinHasKeyboard);
+                  QTest::keyClick(edit, Qt::Key_Home);
+                  QTest::keyClick(edit, Qt::Key_Delete);
+                  EXPECT_EQ(edit->text(), QString::number(voll).mid(1)) << "Delete took a digit";
+                  EXPECT_EQ(Kojen.Koje[1].Ketten[1].ElementCount, 1) << "and no element";
+
+                  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                  QTest::keyClicks(edit, "2000");
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return GetElementObject(ref)->Hoehe() != voll; }, 15000));
+                  gekuerzt = GetElementObject(ref)->Hoehe();
+                  EXPECT_LT(gekuerzt, voll);
+                  EXPECT_EQ(edit->text(), QString::number(gekuerzt));
+                  Mainwin->grab().save(QString::fromStdString(dir.File("sizes.png")));
+
+                  dialogs.script = {file};
+                  Click("Button_Save");
+                  MarkedListClear();
+                  EXPECT_EQ(edit->text(), "0");
+                  EXPECT_FALSE(edit->isEnabled());
+                  dialogs.script = {file};
+                  Click("Button_Load");
+                  const TMorvelElement* geladen = GetElementObjectOrNull(ref);
+                  ASSERT_NE(geladen, nullptr);
+                  EXPECT_EQ(const_cast<TMorvelElement*>(geladen)->Hoehe(), gekuerzt)
+                      << "the saved plan holds it";
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+}
+
+TEST_F(ToolbarWindowTest, OptionsWithALanguageChangeShowTheSplashOnceAndEveryTextAnew) {
+    EXPECT_EQ(RunPlanner([&] {
+                  // Counts the splash's showings from here on.
+                  struct Zaehler : QObject {
+                      int shows = 0;
+                      bool eventFilter(QObject*, QEvent* event) override {
+                          if (event->type() == QEvent::Show) ++shows;
+                          return false;
+                      }
+                  } splash;
+                  Windows.splash->installEventFilter(&splash);
+                  ASSERT_EQ(Component<QAbstractButton>("Button_Help")->toolTip(), "Hilfe");
+                  test::WhenModalShown([&](QWidget* dialog) {
+                      dialog->findChild<QRadioButton*>("Radio_language_2")->click();
+                      QTest::mouseClick(dialog->findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
+                  });
+                  Click("Button_OptionsNew");
+                  EXPECT_EQ(splash.shows, 1);
+                  EXPECT_FALSE(Windows.splash->isVisible());
+                  ASSERT_EQ(Option.LANGUAGE, TLanguage::English);
+                  int geprueft = 0;
+                  for (const FormShowText& t : FormShowTexte()) {
+                      const QString name =
+                          QString::fromUtf8(t.component.data(), static_cast<int>(t.component.size()));
+                      QWidget* widget = Mainwin->findChild<QWidget*>(name);
+                      if (widget == nullptr) continue;
+                      const QString expected = QString::fromStdString(MainwinText(t.text));
+                      QString shown = widget->toolTip();
+                      if (t.ziel == TTextZiel::Caption) {
+                          if (auto* group = qobject_cast<QGroupBox*>(widget))
+                              shown = group->title();
+                          else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                              shown = button->text();
+                          else if (auto* label = qobject_cast<QLabel*>(widget))
+                              shown = label->text();
+                      }
+                      EXPECT_EQ(shown, expected) << name.toStdString();
+                      ++geprueft;
+                  }
+                  EXPECT_GE(geprueft, 40);
+                  EXPECT_EQ(Component<QAbstractButton>("Bn_Z")->text(),
+                            QString::fromStdString(MainwinText(TMainwinText::Abstand)));
+
+                  // Back to German: the mode changes again.
+                  test::WhenModalShown([&](QWidget* dialog) {
+                      dialog->findChild<QRadioButton*>("Radio_language_0")->click();
+                      QTest::mouseClick(dialog->findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
+                  });
+                  Click("Button_OptionsNew");
+                  EXPECT_EQ(splash.shows, 2);
+                  EXPECT_EQ(Component<QAbstractButton>("Button_Help")->toolTip(), "Hilfe");
+                  Windows.splash->removeEventFilter(&splash);
+              }),
+              0);
+}
+
+TEST_F(ToolbarWindowTest, OpenTakesANameTypedWithoutItsExtension) {
+    const std::string file = dir.File("kunde.tesk3");
+    EXPECT_EQ(RunPlanner([&] {
+                  PlaceWardrobe();
+                  dialogs.script = {file};
+                  Click("Button_Save");
+                  NewPlan(false);
+                  ASSERT_FALSE(Kojen.Koje[1].Ketten[1].used);
+                  Option.PLANPATH = dir.Path().string();
+
+                  // The real dialog: the name is typed without its extension and Enter pressed.
+                  platform::QtFileDialogs real;
+                  platform::SetFileDialogs(&real);
+                  QString refused;
+                  test::WhenModalShown([&](QWidget* dialog) {
+                      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                      ASSERT_NE(name, nullptr);
+                      QTest::keyClicks(name, "kunde");
+                      dialog->grab().save(QString::fromStdString(dir.File("open.png")));
+                      QTimer::singleShot(500, [&, dialog] {
+                          // A dialog that checks the name itself answers with a box of its own.
+                          if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                              refused = box->text();
+                              box->close();
+                              dialog->close();
+                          }
+                      });
+                      QTest::keyClick(name, Qt::Key_Return);
+                  });
+                  Click("Button_Load");
+                  platform::SetFileDialogs(&dialogs);
+                  EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+                  EXPECT_TRUE(Kojen.Koje[1].Ketten[1].used) << "the plan kunde.tesk3 is loaded";
+                  EXPECT_EQ(Option.PLANPATH, dir.Path().string());
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+}
+
+}  // namespace
+}  // namespace kv
