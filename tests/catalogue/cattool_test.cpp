@@ -403,8 +403,7 @@ TEST_F(CattoolTest, ElementOfASampleTesk3RowShowsTheTesk3Element) {
     ASSERT_EQ(RunTool("element '" + mem + "' 1 K100 K100-2D-WS", out), 0) << out;
     EXPECT_NE(out.find(", class TTesk3Element\nrow "), std::string::npos) << out;
     EXPECT_NE(
-        out.find("sizes: Breite 996, Hoehe 2352, Tiefe1 590 mm; BreiteN 100, HoeheN 236, TiefeN 59 cm
-"),
+        out.find("sizes: Breite 996, Hoehe 2352, Tiefe1 590 mm; BreiteN 100, HoeheN 236, TiefeN 59 cm\n"),
         std::string::npos)
         << out;
     EXPECT_NE(out.find("next element at: x 996, y 0, z 0, gier 0, nick 0, roll 0\n"), std::string::npos)
