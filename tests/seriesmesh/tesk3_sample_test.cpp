@@ -109,6 +109,36 @@ TEST_F(Tesk3SampleRows, NoShelfStandsInFrontOfTheClosedLeaves) {
     EXPECT_GT(checked, 20);
 }
 
+// A handle stands on its leaf: every small part (at most 300 across) in front of a closed leaf (a board 16
+// thick, more than 150 wide and high) that reaches past the leaf's face strips and overlaps it lies within
+// the leaf's height. Drawer fronts are such boards too, with their handles.
+TEST_F(Tesk3SampleRows, HandlesStayOnTheirLeaves) {
+    int leaves = 0;
+    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
+        const TTesk3DataEntry& row = Tesk3DataArray[i];
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        Build(*full, row, true);
+        const std::vector<TBoundingbox> parts = test::PartBoxes(*full);
+        for (const TBoundingbox& leaf : parts) {
+            const bool board = std::abs(leaf.maxZ - leaf.minZ - 16.0f) < 0.5f &&
+                               leaf.maxX - leaf.minX > 150.0f && leaf.maxY - leaf.minY > 150.0f;
+            if (!board) continue;
+            ++leaves;
+            for (const TBoundingbox& part : parts) {
+                const bool davor = part.minZ >= leaf.maxZ - 1.0f && part.minZ <= leaf.maxZ + 45.0f &&
+                                   part.maxZ > leaf.maxZ + 4.5f;
+                const bool ueber = part.maxX > leaf.minX && part.minX < leaf.maxX && part.maxY > leaf.minY &&
+                                   part.minY < leaf.maxY;
+                if (!davor || !ueber || part.maxX - part.minX > 300.0f) continue;
+                EXPECT_TRUE(part.minY >= leaf.minY - 1.0f && part.maxY <= leaf.maxY + 1.0f)
+                    << "a handle at y " << part.minY << ".." << part.maxY << " on a leaf at y " << leaf.minY
+                    << ".." << leaf.maxY << ", x " << leaf.minX << ".." << leaf.maxX;
+            }
+        }
+    }
+    EXPECT_GT(leaves, 100);
+}
+
 // The chests the general builders build for the Tesk3 table show fronts: each builds more than its bare
 // body, the same row without drawers and doors (a drawer and door code the chest layouts do not hold for
 // the series builds that body alone).
