@@ -77,6 +77,22 @@ TEST_F(Tesk3SampleRows, WardrobesAreAsWideAsTheirNominalWidth) {
     EXPECT_GE(paar, 7) << "the sample's wardrobes of series 7 and 64";
 }
 
+// A wardrobe with a door count has leaves: the count is one of the compartment's door layouts, or of the
+// complete wardrobe's (20 to 22: compartments of two leaves).
+TEST_F(Tesk3SampleRows, WardrobesWithADoorCountBuildTheirLeaves) {
+    int checked = 0;
+    for (const TTesk3DataEntry* wardrobe : RowsOfTypes({1, 6, 28, 42})) {
+        const TTesk3DataEntry& row = *wardrobe;
+        if (row.TuerenAnzahl() == 0) continue;
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        Build(*body, row, false);
+        Build(*full, row, true);
+        EXPECT_GT(full->polygonCount, body->polygonCount);
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
 // The leaves are what the build with doors adds to the build without. Inside the carcass (between the
 // bottom and the top board, over the leaves' width and from their lower edge up) nothing of the body may
 // reach past the leaves' back face.
