@@ -93,6 +93,20 @@ TEST_F(Tesk3SampleRows, WardrobesWithADoorCountBuildTheirLeaves) {
     EXPECT_GT(checked, 20);
 }
 
+// The leaves stand within the carcass's height: nothing the doors add reaches above what the row builds
+// without them (a nominal height the height measures do not hold builds every measure ten times the
+// code, so that the leaves of H(7) stand over the body of H(0)).
+TEST_F(Tesk3SampleRows, LeavesStayUnderTheTopOfTheirBody) {
+    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
+        const TTesk3DataEntry& row = Tesk3DataArray[i];
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        Build(*body, row, false);
+        Build(*full, row, true);
+        if (body->polygonCount == 0) continue;
+        EXPECT_LE(test::BoxOf(*full).maxY, test::BoxOf(*body).maxY + 0.01f);
+    }
+}
+
 // The leaves are what the build with doors adds to the build without. Inside the carcass (between the
 // bottom and the top board, over the leaves' width and from their lower edge up) nothing of the body may
 // reach past the leaves' back face.
