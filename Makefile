@@ -10,17 +10,21 @@ PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev l
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps-run deps-test build-release build-test
+.PHONY: run test deps-run deps-test build-release build-test build-gcc
 
 run: deps-run build-release
 	./build/release/src/app/kavento
 
-test: deps-test build-test
-	@cd build/test && if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then \
-	  xvfb-run -a ctest --output-on-failure -j $(JOBS); \
-	else \
-	  ctest --output-on-failure -j $(JOBS); \
-	fi
+# The sanitizer build runs every test but the window and drawing tests (label gl). Those draw full-size
+# windows through Mesa's software rasteriser, which the sanitizers slow many times over, so they run in
+# the optimised g++ build, which make test builds anyway to keep the tree compiling with Debian's own
+# compiler. Both runs report before the command fails.
+test: deps-test build-test build-gcc
+	@if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then run="xvfb-run -a"; else run=""; fi; \
+	status=0; \
+	( cd build/test && $$run ctest --output-on-failure -j $(JOBS) -LE '^gl$$' ) || status=1; \
+	( cd build/gcc && $$run ctest --output-on-failure -j $(JOBS) -L '^gl$$' ) || status=1; \
+	exit $$status
 
 build-release:
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF
@@ -31,6 +35,11 @@ build-test:
 	CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DKV_BUILD_TESTS=ON -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_WERROR=ON -DKV_BUILD_BENCH=ON
 	cmake --build build/test -j $(JOBS)
+
+# g++ (Debian's default compiler), optimised, tests included.
+build-gcc:
+	CXX=g++ cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=ON
+	cmake --build build/gcc -j $(JOBS)
 
 # Installs what is missing (apt-get as root, sudo otherwise); does nothing when all is there.
 define install_missing

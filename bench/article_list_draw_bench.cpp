@@ -1,7 +1,14 @@
 // The article list window's paint: a list of 200 lines built and drawn onto a QPainter picture as
-// tall as the list (the paint box grows to it). Target: under 15 ms a paint. The same drawing on the
-// recording canvas shows the layout's own share.
+// tall as the list (the paint box grows to it), under 15 ms. The window's own paint of that list, as a
+// repaint of the scrolled box asks for it (its 449 visible lines of pixels; the list and the box
+// unchanged), under 8 ms. The same drawing
+// on the recording canvas shows the layout's own share.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
 
 #include <cstdint>
 #include <memory>
@@ -9,6 +16,7 @@
 
 #include "elements/core/plan_record.h"
 #include "output/article_list_draw.h"
+#include "output/windows/article_list_window.h"
 #include "platform/qt/qt_canvas.h"
 #include "storage/options.h"
 #include "support/listing_element.h"
@@ -45,9 +53,21 @@ public:
     ~Plan() { kv::Kojen.Koje[1].Ketten[1] = kv::TKette{}; }
 };
 
+// Widgets on the offscreen platform (before anything else makes a QGuiApplication).
+void OffscreenWidgets() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 3;
+    static char name[] = "article-list-bench";
+    static char platformOption[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* argv[] = {name, platformOption, offscreen, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    (void)app;
+}
+
 void BM_PaintTwoHundredLines(benchmark::State& state) {
     Plan plan;
-    kv::platform::EnsureOffscreenApplication();
+    OffscreenWidgets();
     kv::TArticleList list;
     kv::test::RecordingCanvas messen;
     const std::int32_t height = kv::DrawArticleList(list, messen, 809, 449, {}) + 20 * 200;
@@ -61,6 +81,23 @@ void BM_PaintTwoHundredLines(benchmark::State& state) {
     state.counters["lines"] = list.count;
 }
 BENCHMARK(BM_PaintTwoHundredLines)->Unit(benchmark::kMillisecond);
+
+void BM_WindowPaintTwoHundredLines(benchmark::State& state) {
+    Plan plan;
+    OffscreenWidgets();
+    kv::TForm_articlelist window;
+    if (!window.Rules().FormShow()) return state.SkipWithError("nothing to list");
+    kv::TArticleList list;
+    kv::test::RecordingCanvas messen;
+    const std::int32_t height = kv::DrawArticleList(list, messen, 809, 449, {});
+    window.PaintBox1->setFixedSize(809, height);
+    // The scroll area shows 449 of its pixels; a repaint after a scroll paints them, here in the middle.
+    QImage target(809, 449, QImage::Format_RGB32);
+    const QRegion sichtbar(0, height / 2, 809, 449);
+    for (auto _ : state) window.PaintBox1->render(&target, QPoint(), sichtbar);
+    state.counters["lines"] = list.count;
+}
+BENCHMARK(BM_WindowPaintTwoHundredLines)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutTwoHundredLines(benchmark::State& state) {
     Plan plan;

@@ -1,7 +1,11 @@
 // Loading a full-size catalogue file through the loader, beside a plain read of the same file into memory.
+// Target: the load, with its index building, within 6 times the plain read in the same run
+// (BM_LoadAgainstPlainRead's ratio; each iteration times both, one after the other, in CPU time of this
+// thread, so that other work on the machine does not count).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,21 +56,52 @@ void BM_DataMemLoad(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * file.Size());
 }
 
+// The whole file into memory; false when it cannot be read.
+bool PlainRead(const BenchCatalogue& file) {
+    const std::int64_t size = file.Size();
+    std::ifstream in(file.File(), std::ios::binary);
+    std::vector<char> bytes(static_cast<std::size_t>(size));
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    benchmark::DoNotOptimize(bytes.data());
+    return static_cast<bool>(in);
+}
+
 void BM_PlainRead(benchmark::State& state) {
     const BenchCatalogue& file = Catalogue();
     if (!file.ok()) return state.SkipWithError("the catalogue cannot be written");
-    const std::int64_t size = file.Size();
-    for (auto _ : state) {
-        std::ifstream in(file.File(), std::ios::binary);
-        std::vector<char> bytes(static_cast<std::size_t>(size));
-        in.read(bytes.data(), static_cast<std::streamsize>(size));
-        benchmark::DoNotOptimize(bytes.data());
-        if (!in) return state.SkipWithError("read");
-    }
+    for (auto _ : state)
+        if (!PlainRead(file)) return state.SkipWithError("read");
     state.SetBytesProcessed(state.iterations() * file.Size());
+}
+
+// The load's time, with the plain read's beside it: the ratio of their sums is the figure.
+void BM_LoadAgainstPlainRead(benchmark::State& state) {
+    const BenchCatalogue& file = Catalogue();
+    if (!file.ok()) return state.SkipWithError("the catalogue cannot be written");
+    kv::RepositoryFolder = file.Folder();
+    kv::DataFileName = "Data.mem";
+    const auto cpu = [] {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    };
+    double laden = 0.0, lesen = 0.0;
+    for (auto _ : state) {
+        const double t0 = cpu();
+        if (!PlainRead(file)) return state.SkipWithError("read");
+        const double t1 = cpu();
+        if (!kv::DataMemLoad()) return state.SkipWithError("load");
+        const double t2 = cpu();
+        lesen += t1 - t0;
+        laden += t2 - t1;
+        state.SetIterationTime(t2 - t1);
+    }
+    state.counters["plain_read_ms"] = 1000.0 * lesen / static_cast<double>(state.iterations());
+    state.counters["ratio"] = laden / lesen;
 }
 
 BENCHMARK(BM_DataMemLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAgainstPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

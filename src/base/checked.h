@@ -45,7 +45,9 @@ private:
         if (!InRange(index)) throw ERangeError();
         return static_cast<std::size_t>(index - Lo);
     }
-    std::array<T, Count> items_{};
+    // Zeroed by a copy of a value-initialised array: g++ 12 crashes on the brace form when the element
+    // type has member initialisers and the owner is built from a default argument's `{}`.
+    std::array<T, Count> items_ = std::array<T, Count>();
 };
 
 // A value narrowed to a smaller integer type; a value that does not fit raises ERangeError.

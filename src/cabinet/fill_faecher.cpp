@@ -232,6 +232,15 @@ private:
         CountedRaster(
             step, count, [](std::int32_t) { return kJedeBreite; }, build);
     }
+    // The steps of the fill, one per kind of piece.
+    void Halbteilungen(const FillStep& step);
+    void Kleiderlifte(const FillStep& step);
+    void Hosenauszuege(const FillStep& step);
+    void Auszugsboeden(const FillStep& step);
+    void Glasfachboeden(const FillStep& step);
+    void Paare(const FillStep& step);
+    void Fachboeden(const FillStep& step);
+    void ZusatzBoeden(const FillStep& step);
     // Clothes rails: 122 below the raster height, using the position up as the raster test does.
     void Stangen(const FillStep& step, std::int32_t count,
                  std::int32_t (CZubElement::*id)(std::int32_t) const, std::int32_t erstes);
@@ -332,54 +341,141 @@ void Fill::Stangen(const FillStep& step, std::int32_t count,
         erstes);
 }
 
+// Half divisions: one to a compartment, on its floor; the drawer under it comes from the 50 drawers.
+void Fill::Halbteilungen(const FillStep& step) {
+    CZubElement& zub = bau_.zub;
+    Counted(step, zub.Get12EinteilungCount(),
+            [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl& wahl) {
+                if (f.HatHalbteilung) return false;
+                if ((wahl.marken & OhneBlock) && bau_.SchubBlockHoehe > 0) return false;
+                const TDataZubArrayEntry* zeile = ZubZeileOf(zub.Get12EinteilungID(n));
+                std::int32_t schub = 0;
+                if (bau_.Schub50Anzahl > 0 && !(wahl.marken & KeinSchub)) {
+                    schub = zub.GetSchubkaestenID50(bau_.Schub50Anzahl);
+                    --bau_.Schub50Anzahl;
+                }
+                if (HatGroesse(f.Breite)) {
+                    Make12Einteilung(bau_.scratch, f.Breite, zeile ? zeile->Farbe() : 0, schub);
+                    bau_.Put(f.XLinks, static_cast<float>(f.Boden), 4, "Make12Einteilung", f.Breite, 1540,
+                             530);
+                } else {
+                    bau_.LeaveOut(name_, n);
+                }
+                f.Boden += 1540;
+                f.HatHalbteilung = true;
+                if (!(wahl.marken & KeineStange)) ++bau_.ZusatzStangen;
+                return true;
+            });
+}
+
+// Clothes lifts: one to a compartment without a half division, under the top; each brings the shelves
+// and rails its choice names.
+void Fill::Kleiderlifte(const FillStep& step) {
+    const float t = static_cast<float>(t_);
+    Counted(step, bau_.zub.GetKleiderliftCount(),
+            [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl& wahl) {
+                if (f.HatKleiderlift || f.HatHalbteilung) return false;
+                const std::int32_t breite = f.Breite + step.breitePlus;
+                if (HatGroesse(breite)) {
+                    MakeKleiderlift(bau_.scratch, breite);
+                    bau_.Put(f.XLinks, static_cast<float>(bau_.H() - 940), t / 2.0f, "MakeKleiderlift",
+                             breite, 865, 180);
+                } else {
+                    bau_.LeaveOut(name_, n);
+                }
+                f.HatKleiderlift = true;
+                const LiftBringt bringt = kLiftBringt[static_cast<std::size_t>(wahl.lift)];
+                bau_.ZusatzBoeden += bringt.boeden;
+                bau_.ZusatzStangen += bringt.zusatzStangen;
+                bau_.StangenAnzahl += bringt.eigeneStangen;
+                return true;
+            });
+}
+
+// Trouser pull-outs, with or without their shelf, in the raster.
+void Fill::Hosenauszuege(const FillStep& step) {
+    const bool mitFB = step.schritt == FillSchritt::HosenauszugMitFB;
+    const std::int32_t count = mitFB ? bau_.zub.GetHosenauszugMitFBCount() : bau_.zub.GetHosenauszugCount();
+    CountedRaster(step, count, [&](std::int32_t, TSchrankFach& f) {
+        if (mitFB)
+            MakeHosenauszugMitFachboden(bau_.scratch, f.Breite, t_);
+        else
+            MakeHosenauszug(bau_.scratch, f.Breite, t_);
+        bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
+                 mitFB ? "MakeHosenauszugMitFachboden" : "MakeHosenauszug", f.Breite, 0, t_);
+    });
+}
+
+// Pull-out shelves in the raster, of their width's class.
+void Fill::Auszugsboeden(const FillStep& step) {
+    CountedRaster(step, bau_.zub.GetAuszugsbodenCount(), BreiteVon(&CZubElement::GetAuszugsbodenID),
+                  [&](std::int32_t, TSchrankFach& f) {
+                      const TextureId tex = ColourTextureTable[26];
+                      MakeAuszugsboden(bau_.scratch, f.Breite, t_, tex);
+                      bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
+                               "MakeAuszugsboden", f.Breite, 22, t_, tex);
+                  });
+}
+
+// Glass shelves in the raster, of their width's class.
+void Fill::Glasfachboeden(const FillStep& step) {
+    CountedRaster(step, bau_.zub.GetGlasfachbodenCount(), BreiteVon(&CZubElement::GetGlasfachbodenID),
+                  [&](std::int32_t, TSchrankFach& f) {
+                      MakeGlasfachboden(bau_.scratch, f.Breite, t_);
+                      bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MakeGlasfachboden", f.Breite,
+                               22, t_);
+                  });
+}
+
+// The paired kinds (baskets, side pull-outs, shoe racks, holders): two items to a compartment, where the
+// kind stands.
+void Fill::Paare(const FillStep& step) {
+    const PaarArt& art = PaarArtOf(step.schritt);
+    Paired(step, std::min((bau_.zub.*art.count)(), art.hoechstens), art.flag,
+           [&](TSchrankFach& f, std::int32_t c) {
+               art.build(bau_.scratch, f.Breite, t_, c);
+               const float x =
+                   (art.ort == PaarOrt::Rechts200 ? f.XLinks + static_cast<float>(f.Breite) : f.XLinks) +
+                   step.xPlus;
+               const float y = art.ort == PaarOrt::Raster ? static_cast<float>(bau_.RasterY + step.yPlus)
+                               : step.bodenY != 0         ? static_cast<float>(step.bodenY)
+                                                          : 200.0f;
+               bau_.Put(x, y, 4, art.name, f.Breite, c, t_);
+           });
+}
+
+// The element's shelves in the raster, in the row's colour or, where the class says so, the board material.
+void Fill::Fachboeden(const FillStep& step) {
+    CountedRaster(step, bau_.FachbodenAnzahl, BreiteVon(&CZubElement::GetFachBodenID),
+                  [&](std::int32_t n, TSchrankFach& f) {
+                      const TDataZubArrayEntry* zeile = ZubZeileOf(bau_.zub.GetFachBodenID(n));
+                      const BreitenKlasse* klasse = KlasseOf(step, zeile ? zeile->BreiteN() : 0);
+                      const TextureId tex = klasse && klasse->teilMaterial
+                                                ? GetTeilMaterial(bau_.row, TTeilArt::Fachboden)
+                                                : ColourTextureTable[zeile ? zeile->Farbe() : 0];
+                      MeshMakeBox(bau_.scratch, f.Breite, t_, 22, tex);
+                      bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MeshMakeBox", f.Breite, 22, t_,
+                               tex);
+                  });
+}
+
+// The shelves the lifts brought, in the board material.
+void Fill::ZusatzBoeden(const FillStep& step) {
+    CountedRaster(step, bau_.ZusatzBoeden, [&](std::int32_t, TSchrankFach& f) {
+        const TextureId tex = GetTeilMaterial(bau_.row, TTeilArt::Fachboden);
+        MeshMakeBox(bau_.scratch, f.Breite, t_, 22, tex);
+        bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MeshMakeBox", f.Breite, 22, t_, tex);
+    });
+}
+
 void Fill::Run(const FillStep& step) {
     name_ = kStepNamen[static_cast<std::size_t>(step.schritt)];
-    CZubElement& zub = bau_.zub;
-    const float t = static_cast<float>(t_);
     switch (step.schritt) {
         case FillSchritt::Halbteilung:
-            Counted(step, zub.Get12EinteilungCount(),
-                    [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl& wahl) {
-                        if (f.HatHalbteilung) return false;
-                        if ((wahl.marken & OhneBlock) && bau_.SchubBlockHoehe > 0) return false;
-                        const TDataZubArrayEntry* zeile = ZubZeileOf(zub.Get12EinteilungID(n));
-                        std::int32_t schub = 0;
-                        if (bau_.Schub50Anzahl > 0 && !(wahl.marken & KeinSchub)) {
-                            schub = zub.GetSchubkaestenID50(bau_.Schub50Anzahl);
-                            --bau_.Schub50Anzahl;
-                        }
-                        if (HatGroesse(f.Breite)) {
-                            Make12Einteilung(bau_.scratch, f.Breite, zeile ? zeile->Farbe() : 0, schub);
-                            bau_.Put(f.XLinks, static_cast<float>(f.Boden), 4, "Make12Einteilung", f.Breite,
-                                     1540, 530);
-                        } else {
-                            bau_.LeaveOut(name_, n);
-                        }
-                        f.Boden += 1540;
-                        f.HatHalbteilung = true;
-                        if (!(wahl.marken & KeineStange)) ++bau_.ZusatzStangen;
-                        return true;
-                    });
+            Halbteilungen(step);
             break;
         case FillSchritt::Kleiderlift:
-            Counted(step, zub.GetKleiderliftCount(),
-                    [&](std::int32_t n, TSchrankFach& f, const BreitenKlasse&, const FachWahl& wahl) {
-                        if (f.HatKleiderlift || f.HatHalbteilung) return false;
-                        const std::int32_t breite = f.Breite + step.breitePlus;
-                        if (HatGroesse(breite)) {
-                            MakeKleiderlift(bau_.scratch, breite);
-                            bau_.Put(f.XLinks, static_cast<float>(bau_.H() - 940), t / 2.0f,
-                                     "MakeKleiderlift", breite, 865, 180);
-                        } else {
-                            bau_.LeaveOut(name_, n);
-                        }
-                        f.HatKleiderlift = true;
-                        const LiftBringt bringt = kLiftBringt[static_cast<std::size_t>(wahl.lift)];
-                        bau_.ZusatzBoeden += bringt.boeden;
-                        bau_.ZusatzStangen += bringt.zusatzStangen;
-                        bau_.StangenAnzahl += bringt.eigeneStangen;
-                        return true;
-                    });
+            Kleiderlifte(step);
             break;
         case FillSchritt::SchubBlock:
             bau_.At(name_, 0, 0);
@@ -396,35 +492,14 @@ void Fill::Run(const FillStep& step) {
             RasterReset(bau_);
             break;
         case FillSchritt::Hosenauszug:
-            CountedRaster(step, zub.GetHosenauszugCount(), [&](std::int32_t, TSchrankFach& f) {
-                MakeHosenauszug(bau_.scratch, f.Breite, t_);
-                bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
-                         "MakeHosenauszug", f.Breite, 0, t_);
-            });
-            break;
         case FillSchritt::HosenauszugMitFB:
-            CountedRaster(step, zub.GetHosenauszugMitFBCount(), [&](std::int32_t, TSchrankFach& f) {
-                MakeHosenauszugMitFachboden(bau_.scratch, f.Breite, t_);
-                bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
-                         "MakeHosenauszugMitFachboden", f.Breite, 0, t_);
-            });
+            Hosenauszuege(step);
             break;
         case FillSchritt::Auszugsboden:
-            CountedRaster(step, zub.GetAuszugsbodenCount(), BreiteVon(&CZubElement::GetAuszugsbodenID),
-                          [&](std::int32_t, TSchrankFach& f) {
-                              const TextureId tex = ColourTextureTable[26];
-                              MakeAuszugsboden(bau_.scratch, f.Breite, t_, tex);
-                              bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus),
-                                       4, "MakeAuszugsboden", f.Breite, 22, t_, tex);
-                          });
+            Auszugsboeden(step);
             break;
         case FillSchritt::Glasfachboden:
-            CountedRaster(step, zub.GetGlasfachbodenCount(), BreiteVon(&CZubElement::GetGlasfachbodenID),
-                          [&](std::int32_t, TSchrankFach& f) {
-                              MakeGlasfachboden(bau_.scratch, f.Breite, t_);
-                              bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MakeGlasfachboden",
-                                       f.Breite, 22, t_);
-                          });
+            Glasfachboeden(step);
             break;
         case FillSchritt::Waeschekorb:
         case FillSchritt::SeitlAuszug:
@@ -432,43 +507,14 @@ void Fill::Run(const FillStep& step) {
         case FillSchritt::Schuhablage:
         case FillSchritt::Krawattenhalter:
         case FillSchritt::Hakenleiste:
-        case FillSchritt::Hosenhalter: {
-            const PaarArt& art = PaarArtOf(step.schritt);
-            Paired(
-                step, std::min((zub.*art.count)(), art.hoechstens), art.flag,
-                [&](TSchrankFach& f, std::int32_t c) {
-                    art.build(bau_.scratch, f.Breite, t_, c);
-                    const float x =
-                        (art.ort == PaarOrt::Rechts200 ? f.XLinks + static_cast<float>(f.Breite) : f.XLinks) +
-                        step.xPlus;
-                    const float y = art.ort == PaarOrt::Raster ? static_cast<float>(bau_.RasterY + step.yPlus)
-                                    : step.bodenY != 0         ? static_cast<float>(step.bodenY)
-                                                               : 200.0f;
-                    bau_.Put(x, y, 4, art.name, f.Breite, c, t_);
-                });
+        case FillSchritt::Hosenhalter:
+            Paare(step);
             break;
-        }
         case FillSchritt::Fachboeden:
-            CountedRaster(step, bau_.FachbodenAnzahl, BreiteVon(&CZubElement::GetFachBodenID),
-                          [&](std::int32_t n, TSchrankFach& f) {
-                              const TDataZubArrayEntry* zeile = ZubZeileOf(zub.GetFachBodenID(n));
-                              // A class may build its shelves in the board material instead of the row's
-                              // colour.
-                              const BreitenKlasse* klasse = KlasseOf(step, zeile ? zeile->BreiteN() : 0);
-                              const TextureId tex = klasse && klasse->teilMaterial
-                                                        ? GetTeilMaterial(bau_.row, TTeilArt::Fachboden)
-                                                        : ColourTextureTable[zeile ? zeile->Farbe() : 0];
-                              MeshMakeBox(bau_.scratch, f.Breite, t_, 22, tex);
-                              bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MeshMakeBox", f.Breite,
-                                       22, t_, tex);
-                          });
+            Fachboeden(step);
             break;
         case FillSchritt::ZusatzBoeden:
-            CountedRaster(step, bau_.ZusatzBoeden, [&](std::int32_t, TSchrankFach& f) {
-                const TextureId tex = GetTeilMaterial(bau_.row, TTeilArt::Fachboden);
-                MeshMakeBox(bau_.scratch, f.Breite, t_, 22, tex);
-                bau_.Put(f.XLinks, static_cast<float>(bau_.RasterY), 4, "MeshMakeBox", f.Breite, 22, t_, tex);
-            });
+            ZusatzBoeden(step);
             break;
         case FillSchritt::Kleiderstangen:
             Stangen(step, bau_.StangenAnzahl + bau_.ZusatzStangen, nullptr, 1);

@@ -9,11 +9,13 @@
 #include <cerrno>
 #include <memory>
 #include <new>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
 #include "base/little_endian.h"
 #include "base/sys.h"
+#include "catalogue/catalogue_check.h"
 #include "catalogue/catalogue_hooks.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
@@ -281,6 +283,11 @@ bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
             LogFailure(BlockText(b) + ": nicht genug Speicher");
             return false;
         }
+    }
+    // What a plan load or a search could not work with is refused here, naming the row.
+    if (const std::optional<TCatalogueFault> fault = CatalogueFirstFault(*tables)) {
+        LogFailure(CatalogueFaultText(*fault));
+        return false;
     }
     DataMemPublish(std::move(*tables));
     return true;

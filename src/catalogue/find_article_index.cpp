@@ -2,8 +2,11 @@
 // texts: the search scans, or looks the article number up in an index built after each catalogue load.
 #include "catalogue/find_article_index.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
@@ -65,14 +68,42 @@ struct Rules<TTolva2DataEntry> : SeriesRowRules<TTolva2DataEntry, 16> {};
 template <>
 struct Rules<TDataElementArrayEntry> : SeriesRowRules<TDataElementArrayEntry, 29> {};
 
-// The rows of a table by article number (ascending), and its last row of the default kind, for the table
-// generation they were built from.
+// The rows of a table by article number, and its last row of the default kind, for the table generation
+// they were built from. The rows of one number lie together in `zeilen`, ascending; an open-addressed table
+// of the numbers' hashes finds the group. Built without an allocation per row: an index of the whole
+// general table is a few flat arrays.
 struct ArtikelIndex {
     bool gebaut = false;
     std::uint64_t generation = 0;
-    std::unordered_map<std::string, std::vector<std::int32_t>> zeilen;
+    std::vector<std::int32_t> zeilen;   // grouped by article number, each group ascending
+    std::vector<std::int32_t> anfang;   // group g is zeilen[anfang[g] .. anfang[g + 1]), g from 0
+    std::vector<std::int32_t> plaetze;  // hash slots: group + 1, 0 free
+    // The article number of each group, copied: group g's is text[nummer[g] .. nummer[g + 1]).
+    std::string text;
+    std::vector<std::size_t> nummer{0};
     std::int32_t standardZeile = 1;
+
+    std::size_t Gruppen() const { return nummer.size() - 1; }
+    std::string_view Nummer(std::size_t g) const {
+        return std::string_view(text).substr(nummer[g], nummer[g + 1] - nummer[g]);
+    }
 };
+
+std::uint64_t Streuwert(std::string_view text) {
+    // FNV-1a: short texts, no seed needed.
+    std::uint64_t h = 14695981039346656037ull;
+    for (const char c : text) h = (h ^ static_cast<std::uint8_t>(c)) * 1099511628211ull;
+    return h;
+}
+
+// The slot of the article number: its group's, or the free one where it would go.
+std::size_t Platz(const ArtikelIndex& index, std::string_view article) {
+    const std::size_t maske = index.plaetze.size() - 1;
+    std::size_t p = static_cast<std::size_t>(Streuwert(article)) & maske;
+    while (index.plaetze[p] != 0 && index.Nummer(static_cast<std::size_t>(index.plaetze[p] - 1)) != article)
+        p = (p + 1) & maske;
+    return p;
+}
 
 template <typename Table>
 ArtikelIndex& IndexOf(const Table&) {
@@ -86,22 +117,50 @@ bool Gilt(const ArtikelIndex& index, const Table& table) {
     return index.gebaut && index.generation == table.Generation();
 }
 
-// The indexed rows with the article number (none when no row has it).
-const std::vector<std::int32_t>& ZeilenMit(const ArtikelIndex& index, std::string_view article) {
-    static const std::vector<std::int32_t> kKeine;
-    const auto it = index.zeilen.find(std::string(article));
-    return it == index.zeilen.end() ? kKeine : it->second;
+// The indexed rows with the article number, ascending (none when no row has it).
+std::span<const std::int32_t> ZeilenMit(const ArtikelIndex& index, std::string_view article) {
+    if (index.plaetze.empty()) return {};
+    const std::int32_t gruppe = index.plaetze[Platz(index, article)];
+    if (gruppe == 0) return {};
+    const auto g = static_cast<std::size_t>(gruppe - 1);
+    return std::span<const std::int32_t>(index.zeilen)
+        .subspan(static_cast<std::size_t>(index.anfang[g]),
+                 static_cast<std::size_t>(index.anfang[g + 1] - index.anfang[g]));
 }
 
 template <typename Table, typename IstStandard>
 void Aufbauen(const Table& table, IstStandard istStandard) {
     ArtikelIndex& index = IndexOf(table);
-    index.zeilen.clear();
+    const auto n = static_cast<std::size_t>(table.Count());
+    std::size_t groesse = 16;
+    while (groesse < 2 * n) groesse *= 2;
+    index.plaetze.assign(groesse, 0);
+    index.text.clear();
+    index.nummer.assign(1, 0);
     index.standardZeile = 1;
-    for (std::int32_t i = 1; i <= table.Count(); ++i) {
-        index.zeilen[std::string(table[i].Artikelnummer())].push_back(i);
-        if (istStandard(table[i])) index.standardZeile = i;
+    // Each row's group, the groups numbered as their numbers first occur.
+    std::vector<std::int32_t> gruppeVon(n);
+    for (std::size_t i = 1; i <= n; ++i) {
+        const auto& row = table[static_cast<std::int32_t>(i)];
+        const std::string_view article = row.Artikelnummer();
+        const std::size_t p = Platz(index, article);
+        if (index.plaetze[p] == 0) {
+            index.text.append(article);
+            index.nummer.push_back(index.text.size());
+            index.plaetze[p] = static_cast<std::int32_t>(index.Gruppen());
+        }
+        gruppeVon[i - 1] = index.plaetze[p] - 1;
+        if (istStandard(row)) index.standardZeile = static_cast<std::int32_t>(i);
     }
+    // The groups' places in `zeilen`, then the rows in ascending order into them.
+    index.anfang.assign(index.Gruppen() + 1, 0);
+    for (const std::int32_t g : gruppeVon) ++index.anfang[static_cast<std::size_t>(g) + 1];
+    for (std::size_t g = 1; g < index.anfang.size(); ++g) index.anfang[g] += index.anfang[g - 1];
+    std::vector<std::int32_t> naechste(index.anfang.begin(), index.anfang.end() - 1);
+    index.zeilen.resize(n);
+    for (std::size_t i = 0; i < n; ++i)
+        index.zeilen[static_cast<std::size_t>(naechste[static_cast<std::size_t>(gruppeVon[i])]++)] =
+            static_cast<std::int32_t>(i + 1);
     index.generation = table.Generation();
     index.gebaut = true;
 }
@@ -135,7 +194,7 @@ TFoundArticle Search(const Table& table, TModellReihe series, std::string_view m
     };
     if (mitIndex) {
         // Only rows with the article number take part in the matches: from the last such row down.
-        const std::vector<std::int32_t>& kandidaten = ZeilenMit(index, article);
+        const std::span<const std::int32_t> kandidaten = ZeilenMit(index, article);
         for (auto it = kandidaten.rbegin(); it != kandidaten.rend(); ++it)
             if (pruefen(*it)) return found(kArticleFoundExact, *it);
     } else {
@@ -179,9 +238,10 @@ TFoundArticle FindArticleIndex(TModellReihe series, std::string_view model, std:
     return {};
 }
 
-const std::vector<std::int32_t>* Tesk3ZubehoerZeilenMitArtikel(std::string_view artikelnummer) {
+std::optional<std::span<const std::int32_t>> Tesk3ZubehoerZeilenMitArtikel(std::string_view artikelnummer) {
     const ArtikelIndex& index = IndexOf(Tesk3ZubehoerArray);
-    return Gilt(index, Tesk3ZubehoerArray) ? &ZeilenMit(index, artikelnummer) : nullptr;
+    if (!Gilt(index, Tesk3ZubehoerArray)) return std::nullopt;
+    return ZeilenMit(index, artikelnummer);
 }
 
 void FindArticleIndexAufbauen() {

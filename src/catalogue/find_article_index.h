@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -51,8 +53,8 @@ TFoundArticle FindArticleIndex(TModellReihe series, std::string_view model, std:
 // scan until the next build. Rows edited in place after the build are not seen by it.
 void FindArticleIndexAufbauen();
 // The rows of the Tesk3 accessory table with that article number (Windows-1252), ascending, from the same
-// index; null when the index does not stand for the table as it is (then the caller scans).
-const std::vector<std::int32_t>* Tesk3ZubehoerZeilenMitArtikel(std::string_view artikelnummer);
+// index; none when the index does not stand for the table as it is (then the caller scans).
+std::optional<std::span<const std::int32_t>> Tesk3ZubehoerZeilenMitArtikel(std::string_view artikelnummer);
 // Drops the index (every search scans).
 void FindArticleIndexVerwerfen();
 

@@ -27,12 +27,28 @@ void MoveToSide(TMeshData2& result, Side side, std::int32_t whenSet, std::int32_
 
 // ---- Shapes shared by several handles -----------------------------------------------------------------
 
-// Feet 5 x 15 x 15 at y 1 and 199 and the bowed 215 bar, all aluminium.
+// Feet 5 x 15 x 15 at y 1 and 199 and the bowed 215 bar, all aluminium. The same mesh on every door that
+// has it, and a plan rebuilds hundreds of doors at once: made once (per thread, for the aluminium texture
+// in force) and copied.
 void BuildGriff215Bogen(TMeshData2& result) {
+    struct Vorlage {
+        bool gemacht = false;
+        TextureId texture;
+        TMeshData2 mesh;
+    };
+    thread_local Vorlage vorlage;
+    if (!vorlage.gemacht || vorlage.texture != Aluminium()) {
+        ScratchMesh bau;
+        AppendBox(bau, 5, 15, 15, Aluminium(), Place(0, 1, 0));
+        AppendBox(bau, 5, 15, 15, Aluminium(), Place(0, 199, 0));
+        AppendBowedHandleBar(bau, 215);
+        vorlage.mesh = bau.get();
+        MeshKeepUsed(vorlage.mesh);
+        vorlage.texture = Aluminium();
+        vorlage.gemacht = true;
+    }
     MeshClear(result);
-    AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 1, 0));
-    AppendBox(result, 5, 15, 15, Aluminium(), Place(0, 199, 0));
-    AppendBowedHandleBar(result, 215);
+    MeshAppend(result, vorlage.mesh);
 }
 
 // The plate 5 x 15 x 210 and the bar of two 25 long ends around a 165 middle piece at z 16.

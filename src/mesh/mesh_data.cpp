@@ -41,6 +41,59 @@ struct PoseTurns {
 
 }  // namespace
 
+TMeshData2::TMeshData2(const TMeshData2& other)
+    : header(other.header),
+      vertexCount(other.vertexCount),
+      polygonCount(other.polygonCount),
+      meshFlags(other.meshFlags),
+      stamp(other.stamp) {
+    vertices.CopyUsed(other.vertices, other.vertexCount);
+    polygons.CopyUsed(other.polygons, other.polygonCount);
+}
+
+TMeshData2& TMeshData2::operator=(const TMeshData2& other) {
+    if (this == &other) return *this;
+    vertices.AssignUsed(other.vertices, other.vertexCount);
+    polygons.AssignUsed(other.polygons, other.polygonCount);
+    header = other.header;
+    vertexCount = other.vertexCount;
+    polygonCount = other.polygonCount;
+    meshFlags = other.meshFlags;
+    stamp = other.stamp;
+    return *this;
+}
+
+bool MeshHasFullRoom(const TMeshData2& mesh) {
+    return mesh.vertices.Room() == static_cast<std::size_t>(kMeshMaxVertices) &&
+           mesh.polygons.Room() == static_cast<std::size_t>(kMeshMaxPolygons);
+}
+
+void MeshMakeFullRoom(TMeshData2& mesh) {
+    mesh.vertices.MakeFullRoom();
+    mesh.polygons.MakeFullRoom();
+}
+
+void MeshKeepUsed(TMeshData2& mesh) {
+    if (mesh.vertices.Room() != mesh.vertexCount) {
+        decltype(mesh.vertices) used;
+        used.CopyUsed(mesh.vertices, mesh.vertexCount);
+        mesh.vertices.Swap(used);
+    }
+    if (mesh.polygons.Room() != mesh.polygonCount) {
+        decltype(mesh.polygons) used;
+        used.CopyUsed(mesh.polygons, mesh.polygonCount);
+        mesh.polygons.Swap(used);
+    }
+}
+
+bool MeshAtUsedSize(const TMeshData2& mesh) {
+    return mesh.vertices.Room() == mesh.vertexCount && mesh.polygons.Room() == mesh.polygonCount;
+}
+
+std::size_t MeshBytes(const TMeshData2& mesh) {
+    return sizeof(TMeshData2) + mesh.vertices.Bytes() + mesh.polygons.Bytes();
+}
+
 void SetVertexPosition(TMeshVertex& v, const TVector& position) {
     v.x = position.x;
     v.y = position.y;
@@ -99,8 +152,9 @@ void MeshClear(TMeshData2& mesh) {
 void MeshTransformByPose(TMeshData2& mesh, const T3DObject& pose) {
     const PoseTurns turns(pose);
     const bool turning = turns.Any();
-    for (int n = 1; n <= mesh.vertexCount; ++n) {
-        TMeshVertex& v = mesh.vertices[n];
+    TMeshVertex* const vertices = mesh.vertices.First(mesh.vertexCount);
+    for (int n = 0; n < mesh.vertexCount; ++n) {
+        TMeshVertex& v = vertices[n];
         if (turning) {
             TVector p = VertexPosition(v);
             TVector nv = VertexNormal(v);
@@ -115,8 +169,9 @@ void MeshTransformByPose(TMeshData2& mesh, const T3DObject& pose) {
         CheckVertexPosition(VertexPosition(v));
     }
     if (!turning) return;
-    for (int n = 1; n <= mesh.polygonCount; ++n) {
-        TMeshPolygon& poly = mesh.polygons[n];
+    TMeshPolygon* const polygons = mesh.polygons.First(mesh.polygonCount);
+    for (int n = 0; n < mesh.polygonCount; ++n) {
+        TMeshPolygon& poly = polygons[n];
         TVector fn = PolygonNormal(poly);
         turns.Apply(fn);
         poly.nx = fn.x;

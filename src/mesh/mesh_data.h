@@ -1,7 +1,13 @@
 // The mesh buffer: fixed-capacity vertices and four-cornered polygons, its clear and its pose transforms.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 
 #include "base/checked.h"
 #include "base/vector.h"
@@ -64,9 +70,109 @@ struct TMeshPolygon {
     friend bool operator==(const TMeshPolygon&, const TMeshPolygon&) = default;
 };
 
-// A mesh of fixed capacity (~350 KB). Never allocate one per build on the stack: builders borrow
-// scratch meshes from the pool (mesh/scratch_mesh.h). Only the first vertexCount vertices and
-// polygonCount polygons are meaningful; entries past the counts keep what an earlier use left.
+// The vertices or the polygons of a mesh, numbered 1..Max like a checked array: a number outside raises
+// ERangeError, whatever the mesh holds. A mesh being built has room for all Max entries; a mesh kept by an
+// element or a room holds only its used ones. Writing past the room makes room for all Max at once (one
+// move, so that a reference taken before stays good for the rest of a build); reading past it yields an
+// entry of default values, as entries past a mesh's counts carry no meaning.
+template <typename T, long Max>
+class MeshArray {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                  "entries are copied as bytes");
+
+public:
+    static constexpr long Low = 1;
+    static constexpr long High = Max;
+
+    MeshArray() = default;
+    MeshArray(const MeshArray&) = delete;  // TMeshData2 copies the used entries only
+    MeshArray& operator=(const MeshArray&) = delete;
+    MeshArray(MeshArray&& other) noexcept { Swap(other); }
+    MeshArray& operator=(MeshArray&& other) noexcept {
+        MeshArray(std::move(other)).Swap(*this);
+        return *this;
+    }
+    ~MeshArray() = default;
+
+    T& operator[](long index) {
+        if (index < 1 || index > Max) throw ERangeError();
+        if (static_cast<std::size_t>(index) > room_) [[unlikely]]
+            MakeFullRoom();
+        return items_.get()[index - 1];
+    }
+    const T& operator[](long index) const {
+        if (index < 1 || index > Max) throw ERangeError();
+        if (static_cast<std::size_t>(index) > room_) [[unlikely]]
+            return kLeer;
+        return items_.get()[index - 1];
+    }
+    static constexpr bool InRange(long index) { return index >= 1 && index <= Max; }
+
+    // Entries 1..count in a row, for loops over the used entries (room made as operator[] makes it);
+    // null for a count of 0. ERangeError for a count above Max.
+    T* First(long count) {
+        if (count <= 0) return nullptr;
+        return &(*this)[count] - (count - 1);
+    }
+
+    // How many entries have storage now (0..Max).
+    std::size_t Room() const { return room_; }
+    // Room for all Max entries; the first ones keep their values, the others take default values.
+    void MakeFullRoom() {
+        if (room_ == static_cast<std::size_t>(Max)) return;
+        Storage full = Allocate(static_cast<std::size_t>(Max));
+        std::uninitialized_copy_n(items_.get(), room_, full.get());
+        std::uninitialized_value_construct_n(full.get() + room_, static_cast<std::size_t>(Max) - room_);
+        items_ = std::move(full);
+        room_ = static_cast<std::size_t>(Max);
+    }
+    // Exactly the first `count` entries of `source` (entries it has no storage for take default values).
+    void CopyUsed(const MeshArray& source, std::size_t count) {
+        Storage used = Allocate(count);
+        const std::size_t kept = std::min(count, source.room_);
+        std::uninitialized_copy_n(source.items_.get(), kept, used.get());
+        std::uninitialized_value_construct_n(used.get() + kept, count - kept);
+        items_ = std::move(used);
+        room_ = count;
+    }
+    // The first `count` entries of `source` into this array's storage, growing it only when too small.
+    void AssignUsed(const MeshArray& source, std::size_t count) {
+        if (room_ < count) {
+            CopyUsed(source, count);
+            return;
+        }
+        const std::size_t kept = std::min(count, source.room_);
+        std::copy_n(source.items_.get(), kept, items_.get());
+        std::fill(items_.get() + kept, items_.get() + count, T{});
+    }
+    void Swap(MeshArray& other) noexcept {
+        items_.swap(other.items_);
+        std::swap(room_, other.room_);
+    }
+    // The bytes of the storage.
+    std::size_t Bytes() const { return room_ * sizeof(T); }
+
+private:
+    // Storage for entries that are copied as bytes: allocated without constructing, freed without
+    // destroying.
+    struct Release {
+        void operator()(T* p) const { ::operator delete(static_cast<void*>(p)); }
+    };
+    using Storage = std::unique_ptr<T, Release>;
+    static Storage Allocate(std::size_t count) {
+        return Storage(count > 0 ? static_cast<T*>(::operator new(count * sizeof(T))) : nullptr);
+    }
+
+    static inline const T kLeer{};
+    Storage items_;
+    std::size_t room_ = 0;
+};
+
+// A mesh of up to kMeshMaxVertices vertices and kMeshMaxPolygons polygons. Builders write into a mesh
+// with full room: a scratch mesh (mesh/scratch_mesh.h), or a kept mesh inside a MeshBuildScope, which
+// stores it at its used size when the build ends. Only the first vertexCount vertices and polygonCount
+// polygons are meaningful; entries past the counts keep what an earlier use left. A copy holds the used
+// entries only (an assignment into a mesh with room for them keeps that room).
 struct TMeshData2 {
     std::int32_t header = 0;                    // not read by any operation; MeshClear keeps it
     std::uint16_t vertexCount = 0;              // 0..kMeshMaxVertices
@@ -75,9 +181,27 @@ struct TMeshData2 {
     // Marks the mesh's contents: a new value from MeshStampNew at each change, so that the 3D view
     // compiles a mesh again only when it changed. A copy carries the stamp of what it copied.
     std::uint64_t stamp = 0;
-    CheckedArray<TMeshVertex, 1, kMeshMaxVertices> vertices;   // vertex n is vertices[n]
-    CheckedArray<TMeshPolygon, 1, kMeshMaxPolygons> polygons;  // polygon n is polygons[n]
+    MeshArray<TMeshVertex, kMeshMaxVertices> vertices;   // vertex n is vertices[n]
+    MeshArray<TMeshPolygon, kMeshMaxPolygons> polygons;  // polygon n is polygons[n]
+
+    TMeshData2() = default;
+    TMeshData2(const TMeshData2& other);
+    TMeshData2& operator=(const TMeshData2& other);
+    TMeshData2(TMeshData2&&) noexcept = default;
+    TMeshData2& operator=(TMeshData2&&) noexcept = default;
+    ~TMeshData2() = default;
 };
+
+// Whether the mesh has room for every vertex and polygon (a scratch mesh, or one inside a build scope).
+bool MeshHasFullRoom(const TMeshData2& mesh);
+// Gives the mesh room for every vertex and polygon; what it holds stays.
+void MeshMakeFullRoom(TMeshData2& mesh);
+// Keeps only the used vertices and polygons in memory; what it holds stays.
+void MeshKeepUsed(TMeshData2& mesh);
+// Whether the mesh holds storage for its used vertices and polygons only (as MeshKeepUsed leaves it).
+bool MeshAtUsedSize(const TMeshData2& mesh);
+// The bytes the mesh takes, itself and its storage.
+std::size_t MeshBytes(const TMeshData2& mesh);
 
 // Position and normal of a vertex as vectors.
 inline TVector VertexPosition(const TMeshVertex& v) {

@@ -422,15 +422,18 @@ void MeshMakeLichtkegel(TMeshData2& mesh, std::int32_t height, std::int32_t widt
 void MeshAppend(TMeshData2& target, const TMeshData2& source) {
     const int a = target.vertexCount;
     if (a + source.vertexCount > kMeshMaxVertices) return;
-    for (int n = 1; n <= source.vertexCount; ++n) target.vertices[a + n] = source.vertices[n];
+    // Target entries in a row (the last one written first makes the room).
+    TMeshVertex* const vertices = target.vertices.First(a + source.vertexCount);
+    for (int n = 1; n <= source.vertexCount; ++n) vertices[a + n - 1] = source.vertices[n];
     target.vertexCount = static_cast<std::uint16_t>(a + source.vertexCount);
 
     const int first = target.polygonCount;
     if (first + source.polygonCount > kMeshMaxPolygons) return;
+    TMeshPolygon* const polygons = target.polygons.First(first + source.polygonCount);
     for (int n = 1; n <= source.polygonCount; ++n) {
         TMeshPolygon p = source.polygons[n];
         for (int k = 1; k <= 4; ++k) p.corners[k] = static_cast<std::uint16_t>(p.corners[k] + a);
-        target.polygons[first + n] = p;
+        polygons[first + n - 1] = p;
     }
     target.polygonCount = static_cast<std::uint16_t>(first + source.polygonCount);
 }

@@ -1,7 +1,10 @@
 // The article list on a canvas: columns, lines, pictures, the sum block, page breaks and the memo.
 #include "output/article_list_draw.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/checked.h"
@@ -53,6 +56,22 @@ std::optional<platform::RgbPicture> LinePicture(const TArticleListItem& line) {
     return platform::GetPictures().Decode(bytes);
 }
 
+bool IsBreakAfter(char c) {
+    return c == ' ' || c == '-' || c == '/' || c == ';' || c == ',';
+}
+
+std::string_view TrimmedRight(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// The end of the UTF-8 character that begins at `at`.
+std::size_t NextCharacter(std::string_view text, std::size_t at) {
+    ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    return at;
+}
+
 // One drawing: its layout values and the page it is on.
 class ListDrawing {
 public:
@@ -64,7 +83,9 @@ public:
         KojeFillArticleList(list_, ArticleListDrawFlags(art_));
         StartPage();
         for (std::int32_t i = 1; i <= list_.count; ++i) {
-            if (art_.Printing && CheckedAdd(y_, CheckedMul(kLineRoom, h_)) > height_) NewPage();
+            if (art_.Printing &&
+                CheckedAdd(CheckedAdd(y_, CheckedMul(kLineRoom, h_)), ExtraHeight(list_.lines[i])) > height_)
+                NewPage();
             Line(i, list_.lines[i]);
         }
         SumBlock();
@@ -99,6 +120,7 @@ private:
         y_ = T_;
         c_.TextOut(col_.x_art, y_, ArtikellisteText(ALT_PartNumber));
         c_.TextOut(col_.x_name, y_, ArtikellisteText(ALT_ArticleName));
+        priceCaptionWidth_ = c_.TextWidth(ArtikellisteText(ALT_PriceInclVat));
         if (art_.Prices) RightAligned(col_.x_price, y_, ArtikellisteText(ALT_PriceInclVat));
         SetListFont(c_, false);
         y_ = CheckedAdd(y_, h_);
@@ -106,16 +128,69 @@ private:
         y_ = CheckedAdd(y_, h_);
     }
 
+    // The rows of one article line, each text already broken at the edge of its column.
+    struct LineRows {
+        std::vector<std::string> number, text, dimension, extra;
+        std::size_t NameRows() const { return text.size() + dimension.size() + extra.size(); }
+        std::size_t Rows() const { return std::max(number.size(), NameRows()); }
+    };
+
+    LineRows Rows(const TArticleListItem& line, const std::string& prefix, std::int32_t d) {
+        const std::int32_t space = c_.TextWidth(" ");
+        const std::int32_t textShift = art_.Pictures ? kPictureTextShift : 0;
+        const std::int32_t nameRight = NameColumnRight(line) - space;
+        LineRows rows;
+        rows.number = ArticleListColumnRows(
+            c_,
+            line.notPriced ? "/" : Cp1252ToUtf8(line.modelNumber) + "/" + Cp1252ToUtf8(line.articleNumber),
+            NumberColumnRight() - col_.x_art - space);
+        // Every row of the name column after the level prefix, so that the first row takes the prefix.
+        const std::int32_t below = nameRight - (col_.x_name + d - textShift);
+        rows.text = ArticleListColumnRows(c_, line.text, below);
+        rows.text.front().insert(0, prefix);
+        rows.dimension = ArticleListColumnRows(c_, line.dimensionText, below);
+        rows.extra = ArticleListColumnRows(c_, line.extraText, below);
+        return rows;
+    }
+
+    // Where the number column ends: at the names, or with pictures where the picture or the names,
+    // which then move left into the picture column, begin.
+    std::int32_t NumberColumnRight() const {
+        if (!art_.Pictures) return col_.x_name;
+        return std::min(col_.x_name - kPictureTextShift, col_.x_pic - kPictureLeftShift);
+    }
+
+    // Where the name column ends on a line: before the price column (as wide as its caption, or as the
+    // line's price should that be wider), or at the usable width's edge when no prices are shown.
+    std::int32_t NameColumnRight(const TArticleListItem& line) {
+        if (!art_.Prices) return col_.x_price;
+        const std::int32_t priceRight = CheckedAdd(col_.x_price, art_.Pictures ? kPicturePriceShift : 0);
+        return priceRight - std::max(priceCaptionWidth_, c_.TextWidth(ArticleLinePriceText(line)));
+    }
+
+    // Rows a line needs beyond the three the page-break test counts on.
+    std::int32_t ExtraHeight(const TArticleListItem& line) {
+        SetListFont(c_, false);
+        const std::string prefix = LevelPrefix(line);
+        const std::size_t rows = Rows(line, prefix, c_.TextWidth(prefix)).Rows();
+        return rows > 3 ? CheckedMul(static_cast<std::int32_t>(rows - 3), c_.TextHeight("A")) : 0;
+    }
+
+    static std::string LevelPrefix(const TArticleListItem& line) {
+        return static_cast<std::size_t>(line.lineKind) < std::size(kLevelPrefix) ? kLevelPrefix[line.lineKind]
+                                                                                 : "";
+    }
+
     void Line(std::int32_t i, const TArticleListItem& line) {
         SetListFont(c_, false, line.error ? platform::kRed : platform::kBlack);
         c_.TextOut(col_.x_nr, y_, IntToText(i) + ".");
-        c_.TextOut(
-            col_.x_art, y_,
-            line.notPriced ? "/" : Cp1252ToUtf8(line.modelNumber) + "/" + Cp1252ToUtf8(line.articleNumber));
-        const std::string prefix = static_cast<std::size_t>(line.lineKind) < std::size(kLevelPrefix)
-                                       ? kLevelPrefix[line.lineKind]
-                                       : "";
+        const std::string prefix = LevelPrefix(line);
         const std::int32_t d = c_.TextWidth(prefix);
+        const LineRows rows = Rows(line, prefix, d);
+        const std::int32_t rowHeight = c_.TextHeight("A");
+        for (std::size_t r = 0; r < rows.number.size(); ++r)
+            c_.TextOut(col_.x_art, CheckedAdd(y_, CheckedMul(static_cast<std::int32_t>(r), rowHeight)),
+                       rows.number[r]);
         std::int32_t textShift = 0, priceShift = 0;
         if (art_.Pictures) {
             textShift = kPictureTextShift;
@@ -130,13 +205,19 @@ private:
                 if (art_.Printing) PrintBitmapStretched(c_, *bild, rect);
             }
         }
-        c_.TextOut(col_.x_name - textShift, y_, prefix + line.text);
+        const std::int32_t top = y_;
         if (art_.Prices) RightAligned(CheckedAdd(col_.x_price, priceShift), y_, ArticleLinePriceText(line));
-        y_ = CheckedAdd(y_, c_.TextHeight("A"));
-        c_.TextOut(col_.x_name + d - textShift, y_, line.dimensionText);
-        y_ = CheckedAdd(y_, c_.TextHeight("A"));
-        c_.TextOut(col_.x_name + d - textShift, y_, line.extraText);
-        y_ = CheckedAdd(y_, c_.TextHeight("A"));
+        // The line text's continuation rows stand where its level prefix ends, as the rows below do.
+        for (std::size_t r = 0; r < rows.text.size(); ++r) {
+            c_.TextOut(col_.x_name + (r == 0 ? 0 : d) - textShift, y_, rows.text[r]);
+            y_ = CheckedAdd(y_, rowHeight);
+        }
+        for (const std::vector<std::string>* texts : std::array{&rows.dimension, &rows.extra})
+            for (const std::string& row : *texts) {
+                c_.TextOut(col_.x_name + d - textShift, y_, row);
+                y_ = CheckedAdd(y_, rowHeight);
+            }
+        y_ = std::max(y_, CheckedAdd(top, CheckedMul(static_cast<std::int32_t>(rows.Rows()), rowHeight)));
         y_ = CheckedAdd(y_, h_);
     }
 
@@ -197,6 +278,7 @@ private:
     const TArticleListTarget target_;
     std::int32_t page_ = 0;
     std::int32_t W_ = 0, T_ = 0, L_ = 0, h_ = 0, y_ = 0;
+    std::int32_t priceCaptionWidth_ = 0;
     TArticleListColumns col_;
 };
 
@@ -229,6 +311,36 @@ TArticleListColumns ArticleListColumns(platform::Canvas& canvas, std::int32_t L,
     return col;
 }
 
+std::vector<std::string> ArticleListColumnRows(platform::Canvas& canvas, std::string_view text,
+                                               std::int32_t maxWidth) {
+    std::vector<std::string> rows;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (!rows.empty())
+            while (at < text.size() && text[at] == ' ') ++at;
+        if (at >= text.size()) break;
+        const std::string_view rest = text.substr(at);
+        if (canvas.TextWidth(TrimmedRight(rest)) <= maxWidth) {
+            rows.emplace_back(TrimmedRight(rest));
+            break;
+        }
+        // The longest piece that fits, and the longest that ends at a break.
+        std::size_t fits = NextCharacter(rest, 0), breakEnd = 0;
+        for (std::size_t end = fits; end <= rest.size(); end = NextCharacter(rest, end)) {
+            const std::string_view piece = rest.substr(0, end);
+            if (canvas.TextWidth(TrimmedRight(piece)) > maxWidth) break;
+            fits = end;
+            if (IsBreakAfter(rest[end - 1])) breakEnd = end;
+            if (end == rest.size()) break;
+        }
+        const std::size_t take = breakEnd > 0 ? breakEnd : fits;
+        rows.emplace_back(TrimmedRight(rest.substr(0, take)));
+        at += take;
+    }
+    if (rows.empty()) rows.emplace_back();
+    return rows;
+}
+
 std::int32_t DrawArticleList(TArticleList& list, platform::Canvas& canvas, std::int32_t Width,
                              std::int32_t Height, const TArticleListDrawArt& art,
                              const TArticleListTarget& target, const std::string& memo) {
@@ -239,15 +351,12 @@ bool PrintArticleList(TArticleList& list, bool isOrder, bool pictures, const std
     platform::Printer& printer = platform::GetPrinter();
     if (!printer.Dialog()) return false;
     std::unique_ptr<platform::PrintJob> job =
-        printer.Begin(isOrder ? "Tesk3 Bestellung" : "Tesk3 Stückliste");
+        BeginPrintJob(printer, isOrder ? "Tesk3 Bestellung" : "Tesk3 Stückliste");
     if (!job) return false;
-    struct JobEnd {
-        platform::PrintJob& job;
-        ~JobEnd() { job.End(); }
-    } jobEnd{*job};
     const TArticleListDrawArt art{
         .Printing = true, .IsOrder = isOrder, .Pictures = pictures, .Prices = isOrder};
     DrawArticleList(list, job->GetCanvas(), job->PageWidth(), job->PageHeight(), art, {job.get()}, memo);
+    EndPrintJob(*job);
     return true;
 }
 

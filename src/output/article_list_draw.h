@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "elements/articles/article_list.h"
 #include "platform/canvas.h"
@@ -56,6 +58,13 @@ struct TArticleListColumns {
 TArticleListColumns ArticleListColumns(platform::Canvas& canvas, std::int32_t L, std::int32_t W,
                                        bool pictures);
 
+// The rows a text takes in a column `maxWidth` pixels wide on the canvas in its current font: broken
+// after a blank, "-", "/", ";" or "," where the row still fits, else cut between two characters; every
+// row holds at least one character, and an empty text takes one empty row. Blanks at a break are
+// dropped. A text that fits is one row of itself.
+std::vector<std::string> ArticleListColumnRows(platform::Canvas& canvas, std::string_view text,
+                                               std::int32_t maxWidth);
+
 // The page a printed list draws on; null on screen.
 struct TArticleListTarget {
     platform::PrintJob* job = nullptr;
@@ -71,7 +80,7 @@ std::int32_t DrawArticleList(TArticleList& list, platform::Canvas& canvas, std::
 
 // Prints the list as an order or a parts list on the printer in force after its dialog was confirmed:
 // job title "Tesk3 Bestellung" or "Tesk3 Stückliste", the page heads, the memo. False when the dialog
-// was cancelled or no job could be started; the job is ended however drawing ends.
+// was cancelled or no job could be started; a failed print raises its reason (EndPrintJob).
 bool PrintArticleList(TArticleList& list, bool isOrder, bool pictures, const std::string& memo);
 
 }  // namespace kv

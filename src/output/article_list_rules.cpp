@@ -8,8 +8,10 @@
 #include "base/sys.h"
 #include "elements/core/plan_record.h"
 #include "output/article_export.h"
+#include "output/article_list_build.h"
 #include "output/article_list_draw.h"
 #include "output/export_file.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
 #include "platform/message_box.h"
 #include "storage/options.h"
@@ -35,8 +37,21 @@ std::string ArticleExportTarget(const std::string& chosen, const std::string& fo
     return ExportTarget(chosen, folder, ".txt");
 }
 
+namespace {
+
+// The same list as far as a drawing shows it: the lines in use, the sum and the overflow note.
+bool SameListed(const TArticleList& a, const TArticleList& b) {
+    if (a.count != b.count || a.sum != b.sum || a.overflow != b.overflow) return false;
+    for (std::int32_t i = 1; i <= a.count; ++i)
+        if (!(a.lines[i] == b.lines[i])) return false;
+    return true;
+}
+
+}  // namespace
+
 bool TArticleListRules::FormShow() {
     paintBoxHeight_ = kPaintBoxStartHeight;
+    painted_.reset();
     errorShown_ = overflowShown_ = false;
     errorText_.clear();
     message_.reset();
@@ -45,7 +60,28 @@ bool TArticleListRules::FormShow() {
     return false;
 }
 
+TArticleListRules::Painted TArticleListRules::Now(std::int32_t width, std::int32_t height) const {
+    return {width, height, SpecialDiscount, static_cast<std::int32_t>(Option.LANGUAGE)};
+}
+
+bool TArticleListRules::PaintCurrent(std::int32_t width, std::int32_t height) {
+    if (!painted_) return false;
+    const Painted now = Now(width, height);
+    if (now.width != painted_->width || now.height != painted_->height ||
+        now.discount != painted_->discount || now.language != painted_->language)
+        return false;
+    // A list that failed keeps its text for this showing.
+    if (errorShown_) return true;
+    try {
+        KojeFillArticleList(fresh_, ArticleListDrawFlags(TArticleListDrawArt{}));
+    } catch (const ERunTimeError&) {
+        return false;
+    }
+    return SameListed(fresh_, ArticleList);
+}
+
 void TArticleListRules::Paint(platform::Canvas& canvas, std::int32_t width, std::int32_t height) {
+    painted_ = Now(width, height);
     canvas.SetBrushColor(platform::kWhite);
     canvas.SetPenColor(platform::kBlack);
     canvas.Rectangle({0, 0}, {width, height});
@@ -78,11 +114,13 @@ std::optional<std::string> TArticleListRules::TakeMessage() {
 }
 
 void TArticleListRules::SetPictures(bool on) {
+    painted_.reset();
     Option.PWPICS = on;
     OptionsSave(Option);
 }
 
 void TArticleListRules::SetEndsumme(bool on) {
+    painted_.reset();
     Option.ENDSUM = on;
     OptionsSave(Option);
 }

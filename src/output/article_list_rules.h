@@ -43,6 +43,10 @@ public:
     // used. A run-time error of the list build leaves its text in the box; it and an overflowed list
     // are reported once per showing through PendingMessage.
     void Paint(platform::Canvas& canvas, std::int32_t width, std::int32_t height);
+    // Whether the last Paint drew what a paint of this size would draw now: the same box size, the same
+    // list built anew from the plan, the same language and special discount. The window then shows the
+    // lines it laid out before instead of laying them out again.
+    bool PaintCurrent(std::int32_t width, std::int32_t height);
     std::int32_t PaintBoxHeight() const { return paintBoxHeight_; }
     // The message a paint left to show (taken once), for the window to show after painting.
     std::optional<std::string> TakeMessage();
@@ -63,7 +67,17 @@ public:
     TArticleList ArticleList;
 
 private:
+    // What the last Paint drew from, besides ArticleList.
+    struct Painted {
+        std::int32_t width = 0, height = 0;
+        std::int32_t discount = 0;
+        std::int32_t language = 0;
+    };
+    Painted Now(std::int32_t width, std::int32_t height) const;
+
     bool planOk_ = true;
+    std::optional<Painted> painted_;  // none before the first Paint of a showing
+    TArticleList fresh_;              // the list built anew for PaintCurrent
     std::int32_t paintBoxHeight_ = kPaintBoxStartHeight;
     bool errorShown_ = false;
     bool overflowShown_ = false;

@@ -64,7 +64,7 @@ void OrderExchangeInit(TOrderExchange& exchange);
 
 // Posts a document through the platform's HTTP service and judges the reply; an order's message goes
 // through the platform's message boxes. Without a host, false at once. A post that gets no reply
-// (connection, certificate, timeout) raises ERunTimeError with the reason.
+// (connection, certificate, timeout, a reply cut short, a cancel) raises ERunTimeError with the reason.
 bool OrderPost(const TOrderService& service, TOrderOperation operation, const std::string& userAgent,
                const std::string& document);
 

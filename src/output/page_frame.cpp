@@ -238,16 +238,25 @@ TCanvasRect View3DRect(bool full, float aspect, std::int32_t pageWidth, std::int
     return rect;
 }
 
+std::unique_ptr<platform::PrintJob> BeginPrintJob(platform::Printer& printer, const std::string& title) {
+    std::unique_ptr<platform::PrintJob> job = printer.Begin(title);
+    if (!job && !printer.Error().empty()) throw EInOutError(printer.Error());
+    return job;
+}
+
+void EndPrintJob(platform::PrintJob& job) {
+    if (job.End()) return;
+    const std::string why = job.Error();
+    throw EInOutError(why.empty() ? "The document could not be printed." : why);
+}
+
 void PrintView3D(bool Full, const platform::RgbPicture& scene, const TSceneViewport& viewport) {
     const platform::RgbPicture bitmap = View3DBitmap(scene, viewport, Full);
     const float aspect =
         bitmap.height > 0 ? static_cast<float>(bitmap.width) / static_cast<float>(bitmap.height) : 1.0f;
-    std::unique_ptr<platform::PrintJob> job = platform::GetPrinter().Begin("Tesk3-Planung 3D Ansicht");
+    std::unique_ptr<platform::PrintJob> job =
+        BeginPrintJob(platform::GetPrinter(), "Tesk3-Planung 3D Ansicht");
     if (!job) return;
-    struct JobEnd {
-        platform::PrintJob& job;
-        ~JobEnd() { job.End(); }
-    } jobEnd{*job};
     platform::Canvas& canvas = job->GetCanvas();
     const std::int32_t pageWidth = job->PageWidth();
     std::int32_t width = pageWidth;
@@ -258,6 +267,7 @@ void PrintView3D(bool Full, const platform::RgbPicture& scene, const TSceneViewp
     else
         PrintPageFrame(canvas, width, height, true, true, DruckText(3), head);
     PrintBitmapStretched(canvas, bitmap, View3DRect(Full, aspect, pageWidth, head, width, height));
+    EndPrintJob(*job);
 }
 
 }  // namespace kv

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/printer.h"
 
 namespace kv {
 
@@ -79,9 +81,16 @@ platform::RgbPicture View3DBitmap(const platform::RgbPicture& scene, const TScen
 TCanvasRect View3DRect(bool full, float aspect, std::int32_t pageWidth, std::int32_t headHeight,
                        std::int32_t reducedWidth, std::int32_t reducedHeight);
 
+// A print job of the printer for a document with this title; null when the printer starts none. A
+// printer that names why it started none (a file that cannot be written) raises that as EInOutError.
+std::unique_ptr<platform::PrintJob> BeginPrintJob(platform::Printer& printer, const std::string& title);
+// Ends the job after its last page; a job that could not be printed (a file not written whole) raises
+// its reason as EInOutError. A job left without this, drawing having failed, is abandoned.
+void EndPrintJob(platform::PrintJob& job);
+
 // Prints the viewport of the scene picture as one page of the printer in force, job title
 // "Tesk3-Planung 3D Ansicht": the full form turned under the compact head, else upright under the page
-// frame. Nothing when no job can be started; the job is ended however drawing ends.
+// frame. Nothing when no job can be started; a failed print raises its reason (EndPrintJob).
 void PrintView3D(bool Full, const platform::RgbPicture& scene, const TSceneViewport& viewport);
 
 }  // namespace kv

@@ -22,8 +22,10 @@ public:
     virtual std::int32_t Resolution() const = 0;
     // Ends the current page and starts the next; false when the printer refuses.
     virtual bool NewPage() = 0;
-    // Ends the document and hands it to the printer; false when it could not be printed.
+    // Ends the document and hands it to the printer; false when it could not be printed, and Error()
+    // then says why. A job destroyed without End() is abandoned: a file it would write stays as it was.
     virtual bool End() = 0;
+    virtual std::string Error() const { return {}; }
 };
 
 class Printer {
@@ -33,6 +35,9 @@ public:
     virtual bool Dialog() = 0;
     // Starts a document with this title on the printer chosen; null when none can be started.
     virtual std::unique_ptr<PrintJob> Begin(const std::string& title) = 0;
+    // Why the last Begin started no job, where the printer knows (a file that cannot be written);
+    // empty otherwise.
+    virtual std::string Error() const { return {}; }
 };
 
 // The printer in force. Without a windowing layer the dialog is cancelled (a debugger output line)

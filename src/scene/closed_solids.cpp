@@ -99,15 +99,12 @@ struct Line {
     std::vector<std::pair<std::pair<float, float>, int>> spans;  // every edge's stretch and polygon
 };
 
-}  // namespace
-
-TClosedSolids FindClosedSolids(const TMeshData2& mesh, const std::vector<bool>& hides) {
-    const int polygons = mesh.polygonCount;
-    TClosedSolids out;
-    out.member.assign(static_cast<std::size_t>(polygons) + 1, false);
-    std::vector<std::vector<TVector>> outlines(static_cast<std::size_t>(polygons) + 1);
+// Every hidden polygon's outline into `outlines`, and the edges of all outlines, a corner that repeats
+// the previous one leaving no edge.
+std::vector<Edge> OutlineEdges(const TMeshData2& mesh, const std::vector<bool>& hides,
+                               std::vector<std::vector<TVector>>& outlines) {
     std::vector<Edge> edges;
-    for (int n = 1; n <= polygons; ++n) {
+    for (int n = 1; n <= mesh.polygonCount; ++n) {
         if (static_cast<std::size_t>(n) >= hides.size() || !hides[static_cast<std::size_t>(n)]) continue;
         std::vector<TVector>& outline = outlines[static_cast<std::size_t>(n)];
         outline = OutlineAboutNormal(mesh, mesh.polygons[n]);
@@ -117,13 +114,13 @@ TClosedSolids FindClosedSolids(const TMeshData2& mesh, const std::vector<bool>& 
             if (Quantize(a, kTolerance) != Quantize(b, kTolerance)) edges.push_back({n, a, b});
         }
     }
-    if (edges.empty()) return out;
+    return edges;
+}
 
-    // Each edge meets its partner running the other way: exactly, or along a line of T-joints.
-    DisjointSets sets(polygons + 1);
-    std::vector<bool> broken(static_cast<std::size_t>(polygons) + 1, false);
+// Joins the polygons of edges that meet their exact partner running the other way; gives the edges left
+// without one.
+std::vector<int> JoinExactPartners(const std::vector<Edge>& edges, DisjointSets& sets) {
     std::map<std::pair<Key3, Key3>, std::vector<int>> open;
-    std::vector<int> unpaired;
     for (int e = 0; e < static_cast<int>(edges.size()); ++e) {
         const Edge& edge = edges[static_cast<std::size_t>(e)];
         const Key3 a = Quantize(edge.a, kTolerance), b = Quantize(edge.b, kTolerance);
@@ -135,8 +132,14 @@ TClosedSolids FindClosedSolids(const TMeshData2& mesh, const std::vector<bool>& 
             open[{a, b}].push_back(e);
         }
     }
+    std::vector<int> unpaired;
     for (const auto& [key, waiting] : open) unpaired.insert(unpaired.end(), waiting.begin(), waiting.end());
+    return unpaired;
+}
 
+// The unpaired edges gathered by the line they run on.
+std::map<std::pair<Key3, Key3>, Line> LinesOf(const std::vector<Edge>& edges,
+                                              const std::vector<int>& unpaired) {
     std::map<std::pair<Key3, Key3>, Line> lines;
     for (int e : unpaired) {
         const Edge& edge = edges[static_cast<std::size_t>(e)];
@@ -159,6 +162,13 @@ TClosedSolids FindClosedSolids(const TMeshData2& mesh, const std::vector<bool>& 
         (forward ? line.along : line.against).push_back(span);
         line.spans.push_back({span, edge.polygon});
     }
+    return lines;
+}
+
+// On a line whose edges cover the same stretches both ways, joins the polygons whose stretches overlap;
+// on any other line every polygon is broken.
+void JoinAlongLines(std::map<std::pair<Key3, Key3>, Line>& lines, DisjointSets& sets,
+                    std::vector<bool>& broken) {
     for (auto& [key, line] : lines) {
         if (!SameCover(Union(line.along), Union(line.against))) {
             for (const auto& s : line.spans) broken[static_cast<std::size_t>(s.second)] = true;
@@ -173,41 +183,69 @@ TClosedSolids FindClosedSolids(const TMeshData2& mesh, const std::vector<bool>& 
             last = polygon;
         }
     }
+}
 
-    // Each closed surface: convex, its faces turned outward, four planes at least.
+// A closed surface counts when none of its polygons is broken, it has four face planes at least (and not
+// too many), and every corner lies behind every plane: convex, its faces turned outward.
+bool ConvexSolid(const TMeshData2& mesh, const std::vector<int>& members,
+                 const std::vector<std::vector<TVector>>& outlines, const std::vector<bool>& broken) {
+    bool sound = true;
+    std::map<std::pair<Key3, std::int64_t>, std::pair<TVector, float>> planes;
+    for (int n : members) {
+        sound &= !broken[static_cast<std::size_t>(n)];
+        const TVector normal = PolygonNormal(mesh.polygons[n]);
+        const float offset = VectorDot(normal, outlines[static_cast<std::size_t>(n)][0]);
+        planes.try_emplace({Quantize(normal, 1e-4f), std::llround(offset / kTolerance)}, normal, offset);
+        if (!sound || planes.size() > kMaxPlanes) break;
+    }
+    if (!sound || planes.size() < 4 || planes.size() > kMaxPlanes) return false;
+    for (const auto& [key, plane] : planes) {
+        for (int n : members)
+            for (const TVector& c : outlines[static_cast<std::size_t>(n)])
+                sound &= VectorDot(plane.first, c) - plane.second <= kTolerance;
+        if (!sound) return false;
+    }
+    return true;
+}
+
+// The box around the members' outlines.
+TBoundingbox OutlineBox(const std::vector<int>& members, const std::vector<std::vector<TVector>>& outlines) {
+    TBoundingbox box;
+    box.minX = box.minY = box.minZ = INFINITY;
+    box.maxX = box.maxY = box.maxZ = -INFINITY;
+    for (int n : members)
+        for (const TVector& c : outlines[static_cast<std::size_t>(n)]) {
+            box.minX = std::min(box.minX, c.x), box.maxX = std::max(box.maxX, c.x);
+            box.minY = std::min(box.minY, c.y), box.maxY = std::max(box.maxY, c.y);
+            box.minZ = std::min(box.minZ, c.z), box.maxZ = std::max(box.maxZ, c.z);
+        }
+    return box;
+}
+
+}  // namespace
+
+TClosedSolids FindClosedSolids(const TMeshData2& mesh, const std::vector<bool>& hides) {
+    const int polygons = mesh.polygonCount;
+    TClosedSolids out;
+    out.member.assign(static_cast<std::size_t>(polygons) + 1, false);
+    std::vector<std::vector<TVector>> outlines(static_cast<std::size_t>(polygons) + 1);
+    const std::vector<Edge> edges = OutlineEdges(mesh, hides, outlines);
+    if (edges.empty()) return out;
+
+    // Each edge meets its partner running the other way: exactly, or along a line of T-joints.
+    DisjointSets sets(polygons + 1);
+    std::vector<bool> broken(static_cast<std::size_t>(polygons) + 1, false);
+    std::map<std::pair<Key3, Key3>, Line> lines = LinesOf(edges, JoinExactPartners(edges, sets));
+    JoinAlongLines(lines, sets, broken);
+
+    // Each closed surface that is a convex solid, with its box.
     std::map<int, std::vector<int>> solids;
     for (int n = 1; n <= polygons; ++n)
         if (!outlines[static_cast<std::size_t>(n)].empty()) solids[sets.Find(n)].push_back(n);
     for (const auto& [root, members] : solids) {
-        bool sound = true;
-        std::map<std::pair<Key3, std::int64_t>, std::pair<TVector, float>> planes;
-        for (int n : members) {
-            sound &= !broken[static_cast<std::size_t>(n)];
-            const TVector normal = PolygonNormal(mesh.polygons[n]);
-            const float offset = VectorDot(normal, outlines[static_cast<std::size_t>(n)][0]);
-            planes.try_emplace({Quantize(normal, 1e-4f), std::llround(offset / kTolerance)}, normal, offset);
-            if (!sound || planes.size() > kMaxPlanes) break;
-        }
-        if (!sound || planes.size() < 4 || planes.size() > kMaxPlanes) continue;
-        for (const auto& [key, plane] : planes) {
-            for (int n : members)
-                for (const TVector& c : outlines[static_cast<std::size_t>(n)])
-                    sound &= VectorDot(plane.first, c) - plane.second <= kTolerance;
-            if (!sound) break;
-        }
-        if (!sound) continue;
-        TBoundingbox box;
-        box.minX = box.minY = box.minZ = INFINITY;
-        box.maxX = box.maxY = box.maxZ = -INFINITY;
-        for (int n : members) {
-            out.member[static_cast<std::size_t>(n)] = true;
-            for (const TVector& c : outlines[static_cast<std::size_t>(n)]) {
-                box.minX = std::min(box.minX, c.x), box.maxX = std::max(box.maxX, c.x);
-                box.minY = std::min(box.minY, c.y), box.maxY = std::max(box.maxY, c.y);
-                box.minZ = std::min(box.minZ, c.z), box.maxZ = std::max(box.maxZ, c.z);
-            }
-        }
-        out.boxes.push_back(box);
+        if (!ConvexSolid(mesh, members, outlines, broken)) continue;
+        for (int n : members) out.member[static_cast<std::size_t>(n)] = true;
+        out.boxes.push_back(OutlineBox(members, outlines));
     }
     return out;
 }

@@ -423,8 +423,11 @@ void BuildRoomMeshes(std::int32_t slot) {
     SlopeQuadX(0, w, 0, ceiling, CeilingTexture(), h, h, d);
 
     RebuildPartitionWalls(koje, slot);
-    // The 3D view compiles the room anew.
-    for (long n = 1; n <= kRaumMeshCount; ++n) MeshStampNew(RoomMesh(koje, n));
+    // The 3D view compiles the room anew; the meshes are kept at their used size.
+    for (long n = 1; n <= kRaumMeshCount; ++n) {
+        MeshKeepUsed(RoomMesh(koje, n));
+        MeshStampNew(RoomMesh(koje, n));
+    }
 }
 
 }  // namespace kv

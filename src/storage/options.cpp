@@ -265,10 +265,13 @@ void OptionsStart(TOption& option) {
     if (!folder.empty()) std::filesystem::create_directory(platform::ResolvePath(folder), ec);
 
     OptionsLoad(folder, option);
+    const bool versionChanged = OptionsFileVersion != GetProgramVersion();
+    // Kept before the main window is given the values: its insertion buttons write the options at once,
+    // which would leave a file where there was none, or change the one to keep.
+    const bool replace = versionChanged && !folder.empty() && KeepReplacedFile(folder);
     StorageHooks().UpdateAfterOptionsLoad();
 
-    if (OptionsFileVersion != GetProgramVersion()) {
-        const bool replace = !folder.empty() && KeepReplacedFile(folder);
+    if (versionChanged) {
         if (replace) std::filesystem::remove(platform::ResolvePath(folder + kOptionsFile), ec);
         TBackup backup;
         CopyCarriedOver(option, backup);

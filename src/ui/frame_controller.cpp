@@ -26,6 +26,7 @@
 #include "ui/model/mainwin_rules.h"
 #include "ui/model/mainwin_texts.h"
 #include "ui/model/ui_hooks.h"
+#include "ui/planner_style.h"
 
 namespace kv {
 namespace {
@@ -151,6 +152,7 @@ void FrameController::BuildViewParts() {
         QFrame* panel = Make<QFrame>(client, kSeriesPanelNames[i]);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->setAutoFillBackground(true);
+        panel->setFont(PlannerDialogFont());
         panel->setVisible(i == 0);
         seriesPanels_[i] = panel;
     }
@@ -183,7 +185,12 @@ void FrameController::BuildViewParts() {
                      [this] { ShowUI(true); });
 }
 
+void FrameController::FrameChanged() {
+    if (mainwin_.frameGeometry().height() != laidOutFrameHeight_) FormResize();
+}
+
 void FrameController::LayoutView() {
+    laidOutFrameHeight_ = mainwin_.frameGeometry().height();
     QWidget* client = mainwin_.Client();
     const qreal scale = mainwin_.devicePixelRatioF();
     const auto device = [scale](int v) { return static_cast<std::int32_t>(std::lround(v * scale)); };

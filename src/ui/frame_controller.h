@@ -37,6 +37,9 @@ public:
     void LayoutView();
     // After a resize: the layout, the right-hand panel's lower group boxes and a frame.
     void FormResize();
+    // The window manager framed the window after it was laid out (its outer height, which sizes the
+    // gallery strip, changed without a resize): lays it out again.
+    void FrameChanged();
     // The hints and captions of every component in the options' language.
     void SetTexts();
     // The window caption from the plan's name.
@@ -90,6 +93,7 @@ private:
     QWidget* Panel_1_Button_ = nullptr;
     int panelTop_ = 0;  // the series panels' top after the last layout
     bool restMassNegative_ = false;
+    int laidOutFrameHeight_ = -1;  // the window's outer height at the last layout
 };
 
 }  // namespace kv

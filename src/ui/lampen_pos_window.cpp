@@ -1,12 +1,12 @@
 // The lamp positions dialog.
 #include "ui/lampen_pos_window.h"
 
-#include <QApplication>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QVBoxLayout>
+
+#include <array>
+
+#include "ui/planner_style.h"
 
 namespace kv {
 namespace {
@@ -15,34 +15,51 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// The form's client area; the tree grows with it and the buttons keep their distance to its bottom.
+constexpr QSize kClient(414, 613);
+constexpr QRect kTree(8, 8, 398, 553);
+// The buttons from left to right, on one row.
+constexpr int kButtonTop = 567, kButtonWidth = 129, kButtonHeight = 38;
+constexpr int kButtonLeft[] = {8, 143, 278};  // ButtonOK, ButtonAutomatisch, ButtonCancel
+
 }  // namespace
 
 TLampenPosDialog::TLampenPosDialog() {
     setObjectName("LampenPosDialog");
-    // The program's dialog font.
-    setFont(QApplication::font("QMessageBox"));
-    TreeView1 = new QTreeWidget(this);
-    TreeView1->setObjectName("TreeView1");
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setColumnCount(1);
+    setFont(PlannerDialogFont());
+    TreeView = new QTreeWidget(this);
+    TreeView->setObjectName("TreeView");
+    TreeView->setHeaderHidden(true);
+    TreeView->setColumnCount(1);
+    TreeView->setIndentation(19);
+    TreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ButtonOK = new QPushButton(this);
     ButtonOK->setObjectName("ButtonOK");
+    ButtonOK->setDefault(true);
     ButtonAutomatisch = new QPushButton(this);
     ButtonAutomatisch->setObjectName("ButtonAutomatisch");
+    ButtonAutomatisch->setAutoDefault(false);
     ButtonCancel = new QPushButton(this);
     ButtonCancel->setObjectName("ButtonCancel");
+    ButtonCancel->setAutoDefault(false);
     connect(ButtonOK, &QPushButton::clicked, this, [this] { ButtonOKClick(); });
     connect(ButtonAutomatisch, &QPushButton::clicked, this, [this] { ButtonAutomatischClick(); });
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonAutomatisch);
-    buttons->addStretch();
-    buttons->addWidget(ButtonOK);
-    buttons->addWidget(ButtonCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TreeView1, 1);
-    layout->addLayout(buttons);
-    resize(420, 480);
+    resize(kClient);
+    Anchor();
+}
+
+void TLampenPosDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    Anchor();
+}
+
+void TLampenPosDialog::Anchor() {
+    const int dw = width() - kClient.width(), dh = height() - kClient.height();
+    TreeView->setGeometry(kTree.adjusted(0, 0, dw, dh));
+    const std::array<QPushButton*, 3> buttons{ButtonOK, ButtonAutomatisch, ButtonCancel};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        buttons[i]->setGeometry(kButtonLeft[i], kButtonTop + dh, kButtonWidth, kButtonHeight);
 }
 
 int TLampenPosDialog::Zeigen() {
@@ -59,7 +76,7 @@ void TLampenPosDialog::showEvent(QShowEvent* event) {
 void TLampenPosDialog::done(int result) {
     QDialog::done(result);
     model_.FormClose();
-    TreeView1->clear();
+    TreeView->clear();
     items_.clear();
 }
 
@@ -71,15 +88,15 @@ void TLampenPosDialog::SetCaptions() {
 }
 
 void TLampenPosDialog::FillTree() {
-    TreeView1->setUpdatesEnabled(false);
-    TreeView1->clear();
+    TreeView->setUpdatesEnabled(false);
+    TreeView->clear();
     items_.clear();
     QTreeWidgetItem* kette = nullptr;
     QTreeWidgetItem* teil = nullptr;
     for (const TLampenPosKnoten& knoten : model_.Knoten()) {
         QTreeWidgetItem* item = nullptr;
         if (knoten.ebene == 0) {
-            item = kette = new QTreeWidgetItem(TreeView1);
+            item = kette = new QTreeWidgetItem(TreeView);
         } else if (knoten.ebene == 1) {
             item = teil = new QTreeWidgetItem(kette);
         } else {
@@ -89,9 +106,9 @@ void TLampenPosDialog::FillTree() {
         if (knoten.checkBox) item->setCheckState(0, knoten.ticked ? Qt::Checked : Qt::Unchecked);
         items_.push_back(item);
     }
-    TreeView1->expandAll();
-    TreeView1->setUpdatesEnabled(true);
-    if (TreeView1->topLevelItemCount() > 0) TreeView1->setCurrentItem(TreeView1->topLevelItem(0));
+    TreeView->expandAll();
+    TreeView->setUpdatesEnabled(true);
+    if (TreeView->topLevelItemCount() > 0) TreeView->setCurrentItem(TreeView->topLevelItem(0));
 }
 
 void TLampenPosDialog::ReadTicks() {

@@ -23,13 +23,16 @@ public:
     int Zeigen();
 
     TLampenPosDialogModel& Model() { return model_; }
-    QTreeWidget* Tree() const { return TreeView1; }
+    QTreeWidget* Tree() const { return TreeView; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void done(int result) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The tree follows every side of the form, the buttons its left and bottom edges.
+    void Anchor();
     void SetCaptions();
     // Shows the model's nodes (Algorithm A's tree).
     void FillTree();
@@ -39,7 +42,7 @@ private:
     void ButtonOKClick();
 
     TLampenPosDialogModel model_;
-    QTreeWidget* TreeView1;
+    QTreeWidget* TreeView;
     QPushButton* ButtonOK;
     QPushButton* ButtonAutomatisch;
     QPushButton* ButtonCancel;

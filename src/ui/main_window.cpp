@@ -233,6 +233,11 @@ void TMainwin::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
 }
 
+void TMainwin::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    layout_->FrameChanged();
+}
+
 void TMainwin::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     layout_->FormResize();

@@ -157,6 +157,12 @@ TOption_win::TOption_win() {
     factorArea_->setFrameShape(QFrame::NoFrame);
     factorArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     factorGrid_ = new QWidget;
+    // The factor names are long: the grid writes them in the small dialog font.
+    {
+        QFont klein = font();
+        klein.setPixelSize(kCalcLabelFontPixels);
+        factorGrid_->setFont(klein);
+    }
     factorGrid_->setObjectName("KalkFaktorGrid");
     factorArea_->setWidget(factorGrid_);
     factorArea_->hide();
@@ -207,7 +213,7 @@ void TOption_win::BuildGrid() {
         const TGridPoint label = CalcLabelPos(row.place);
         const TGridPoint edit = CalcEditPos(row.place);
         QLabel* l =
-            Make<QLabel>(factorGrid_, "", label.x, label.y - kGridTop, kCalcEditWidth + 10, kCalcLabelHeight);
+            Make<QLabel>(factorGrid_, "", label.x, label.y - kGridTop, kCalcLabelWidth, kCalcLabelHeight);
         l->setObjectName(QString("KalkLabel%1").arg(i));
         l->setText("NOT SET");
         QLineEdit* e =
@@ -220,7 +226,7 @@ void TOption_win::BuildGrid() {
         });
         factorLabels_[static_cast<std::size_t>(i)] = l;
         factorEdits_[static_cast<std::size_t>(i)] = e;
-        right = std::max(right, label.x + kCalcEditWidth + 20);
+        right = std::max(right, label.x + kCalcLabelWidth + 10);
     }
     factorGrid_->resize(right, kOptionUnlockedHeight - kGridTop - 20);
 }

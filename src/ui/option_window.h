@@ -35,7 +35,8 @@ public:
     QLabel* FactorLabel(int index) const { return factorLabels_[static_cast<std::size_t>(index)]; }
     QLineEdit* FactorEdit(int index) const { return factorEdits_[static_cast<std::size_t>(index)]; }
 
-    void reject() override {}  // Esc does not close it
+    // Esc closes the window as its close button does: the choices are kept and written.
+    void reject() override { Button1Click(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

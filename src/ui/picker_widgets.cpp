@@ -15,6 +15,15 @@ namespace {
 // The height of a menu bar button, the least height of an item.
 constexpr int kMenuItemHeight = 19;
 
+// The widest caption of the items and of their submenus, in the font.
+int WidestCaption(const std::vector<MenuItem>& items, const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const MenuItem& item : items)
+        widest = std::max({widest, metrics.horizontalAdvance(QString::fromStdString(item.caption)),
+                           WidestCaption(item.items, metrics)});
+    return widest;
+}
+
 }  // namespace
 
 void ShowChoiceList(QComboBox& combo, const ChoiceList& list) {
@@ -121,8 +130,10 @@ void PickerMenu::Show(const MenuModel& model, const QComboBox& combo,
     const int row = combo.view()->sizeHintForRow(0);
     look_->font = combo.font();
     look_->text = combo.palette().color(QPalette::Text);
-    look_->item = QSize(std::max(1, combo.width() - border),
-                        std::max(kMenuItemHeight, row > 0 ? row : combo.fontMetrics().height() + 4));
+    const int height = std::max(kMenuItemHeight, row > 0 ? row : combo.fontMetrics().height() + 4);
+    // A caption wider than the combo box widens the menu, with room for a submenu's arrow: no item is cut.
+    const int caption = WidestCaption(model.Items(), combo.fontMetrics()) + height / 2 + 8;
+    look_->item = QSize(std::max({1, combo.width() - border, caption}), height);
     AddItems(*this, model.Items());
 }
 

@@ -38,4 +38,11 @@ QRect PlannerStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     }
 }
 
+QFont PlannerDialogFont() {
+    QFont font;
+    font.setFamilies({"Tahoma", "Liberation Sans", "Arial"});
+    font.setPixelSize(11);
+    return font;
+}
+
 }  // namespace kv

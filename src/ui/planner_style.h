@@ -2,6 +2,7 @@
 // panels, whose narrowest boxes (45 px) must still show a three-digit height beside their arrow.
 #pragma once
 
+#include <QFont>
 #include <QProxyStyle>
 
 namespace kv {
@@ -17,5 +18,9 @@ public:
 private:
     using QProxyStyle::QProxyStyle;
 };
+
+// The forms' small font: Tahoma of 11 pixels, or a face of its width where Tahoma is missing (the wider
+// default face cuts the longer article names in the series panels' boxes).
+QFont PlannerDialogFont();
 
 }  // namespace kv

@@ -532,9 +532,9 @@ void SeriesController::ApplyTolva2Layout() {
     };
     if (in({4, 6, 19, 54, 60})) place(202, 440, 129, 576, 97);
     if (in({31, 32, 33, 35, 36, 61, 73})) place(192, 430, 100, 537, 136);
-    // The handles go to 680 for the series that hide the depth for them, else back to the form's place.
+    // The handles go to 680 where the depth box makes room for them, else back to the form's place.
     if (in({4, 6, 19, 54, 60, 31, 32, 33, 35, 36, 61, 73, 34, 37, 66, 67, 74, 75, 76})) {
-        const int griffe = Tolva2HandlesAt680(s) ? 680 : 737;
+        const int griffe = Tolva2HandlesLeft(s, SeriesPanels().tolva2.controls);
         Combo("CB_Tolva2Kat_7")->move(griffe, kComboTop);
         mainwin_.findChild<QLabel*>(LabelName("CB_Tolva2Kat_7"))->move(griffe, kLabelTop);
     }

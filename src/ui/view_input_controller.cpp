@@ -1,7 +1,6 @@
 // The 3D view's input in the main window, the hover window and the two small questions.
 #include "ui/view_input_controller.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include "ui/main_window.h"
 #include "ui/model/hint_window.h"
 #include "ui/model/mainwin_rules.h"
+#include "ui/model/series_panels.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/view_doors.h"
 #include "ui/model/view_placing.h"
@@ -35,14 +35,6 @@ namespace {
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// A Tag the series panels keep on a combo box; `fallback` while none is set.
-std::int32_t ComboTag(TMainwin& mainwin, const char* name, std::int32_t fallback) {
-    const auto* combo = mainwin.findChild<QComboBox*>(name);
-    if (combo == nullptr) return fallback;
-    const QVariant tag = combo->property("Tag");
-    return tag.isValid() ? tag.toInt() : fallback;
 }
 
 // The view's keys as the virtual key numbers the rules know.
@@ -316,12 +308,13 @@ void ViewInputController::Screenshot() {
     menu->setVisible(sichtbar);
 }
 
+// The panels' Tags live in their model, which sets them where the panels choose.
 std::int32_t ViewInputController::KranzWahl() {
-    return ComboTag(mainwin_, "CB_Tesk3_Kranz", -1);
+    return SeriesPanels().tesk3.kranzTag;
 }
 
 std::int32_t ViewInputController::AmbrixArtikelTag() {
-    return ComboTag(mainwin_, "CB_Ambrix_Artikelname", 0);
+    return SeriesPanels().ambrix.artikelTag;
 }
 
 }  // namespace kv

@@ -190,6 +190,10 @@ TEST_F(ProgramTest, StartUpReachesTheMessageLoopWithAGreyView) {
     EXPECT_TRUE(looped);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_TRUE(std::filesystem::exists(folders.appData + "Kavento-22022/options.ini"));
+    // A first start found no options.ini: it takes the defaults and keeps nothing.
+    EXPECT_FALSE(std::filesystem::exists(folders.appData + "Kavento-22022/options.ini.bak"));
+    const std::string log = test::ReadFileText(folders.appData + "Kavento-22022/Debugfile.log");
+    EXPECT_EQ(log.find("options.ini"), std::string::npos) << log;
 }
 
 TEST_F(ProgramTest, ClosingAsksWhetherToSaveAndCancelKeepsThePlannerOpen) {
@@ -513,7 +517,7 @@ TEST_F(ProgramTest, PicturesLoadedBetweenFramesDrawAndKeyedTexelsAreCut) {
         const auto solid =
             static_cast<std::uint16_t>(TextureIdByName("MATERIAL\\", "gruen.bmp", tx_solid, true, 0));
         ASSERT_NE(TextureGLName(solid), 0u);
-        const DriverAllocationsUnchecked unchecked;
+        [[maybe_unused]] const DriverAllocationsUnchecked unchecked;
         EXPECT_EQ(DrawTextured(solid, 3), std::make_pair(QColor(0, 255, 0), QColor(0, 255, 0)));
         // Kept at 16 bits in the driver, not widened to 8 bits a channel.
         EXPECT_EQ(StoredBits(solid), (std::array<GLint, 4>{5, 6, 5, 0}));

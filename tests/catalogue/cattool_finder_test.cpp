@@ -65,7 +65,9 @@ TEST_F(CattoolFinderTest, FindAndHint) {
     // The hint finds the context two lines up, past the Palvo line.
     ASSERT_EQ(Run("hint \"$(printf 'F100 100-2T-SO\\nPS PS-55\\n100-2T-WS')\" 2", out), 0) << out;
     EXPECT_NE(out.find("2: 100-2T-WS -> status=0"), std::string::npos) << out;
-    EXPECT_EQ(Run("hint 'one line' 1", out), 2) << out;
+    // A line the text does not have: the message alone, not the usage after it.
+    EXPECT_EQ(Run("hint 'one line' 1", out), 1) << out;
+    EXPECT_EQ(out, "cattool: no line 1 in a text of 1 lines\n");
 }
 
 }  // namespace

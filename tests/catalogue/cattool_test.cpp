@@ -97,11 +97,12 @@ TEST_F(CattoolTest, CheckReportsAnUnsortedTable) {
                              "tesk3 Modellreihe=64\n",
                              test::RowOrder::AsGiven);
     std::string out;
+    // The planner's loader refuses it at the first table out of order, naming the row, as at start-up.
     EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
-    EXPECT_NE(out.find("general is not sorted: row 3 sorts before row 2: general Modellreihe=30"),
+    EXPECT_NE(out.find("the planner's loader refuses the file: Block 0 Zeile 2: steht vor Zeile 1 in der "
+                       "Suchreihenfolge"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("tesk3 is not sorted: row 2 sorts before row 1"), std::string::npos) << out;
 }
 
 TEST_F(CattoolTest, CheckReportsDirectoryMismatches) {
@@ -346,7 +347,7 @@ TEST_F(CattoolTest, PanelListsTheTesk3AndSpezialGalleries) {
     ASSERT_EQ(RunTool("panel '" + mem + "' 70 kind=14 --marked T120-BR-180-WS", out), 0) << out;
     gallery = out.substr(out.find("gallery:\n"));
     EXPECT_EQ(CountLines(gallery, "  "), 1) << out;
-    EXPECT_NE(gallery.find(" T140-FB-180-WS | 180x60x236 cm | "), std::string::npos) << out;
+    EXPECT_NE(gallery.find(" T140-FB-180-WS | 180x210x72 cm | "), std::string::npos) << out;
 
     ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=10 width=316", out), 0) << out;
     gallery = out.substr(out.find("gallery:\n"));
@@ -488,7 +489,7 @@ TEST_F(CattoolTest, ChangeListsTheValuesAnElementOfTheRowCanTake) {
         {"1 K1 K1-WS 1",
          "mode 1 colour (front colour/carcass colour): 2 accepted\n  2 (Alpinweiß)/2 (Alpinweiß)\n"
          "  13 (Eiche Riviera)/13 (Eiche Riviera)\n"},
-        {"1 K1 K1-WS 5", "mode 5 depth: 2 accepted\n  4\n  6\n"},
+        {"1 K1 K1-WS 5", "mode 5 depth: 2 accepted\n  4 (59)\n  6 (60)\n"},
         {"1 K1 K1-WS 8", "mode 8 plinth: 0 accepted\n"},
         {"4 O1 O1-S1 8", "mode 8 plinth: 2 accepted\n  1 (Füße)\n  2 (Sockel)\n"},
         {"4 O1 O1-S1 4", "mode 4 height: 0 accepted\n"},

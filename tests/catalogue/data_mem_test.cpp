@@ -83,10 +83,47 @@ std::unique_ptr<DataMemContents> SampleContents() {
     c->PalvoZubehoer = {MarkedRow<TPalvoDataZubehoerEntry>(10)};
     c->SetData = {MarkedRow<TSetDataEntry>(11)};
     c->SonderData = {MarkedRow<TDataElementSonderEntry>(12), MarkedRow<TDataElementSonderEntry>(13)};
-    c->SerienStartartikel.bytes[4 * 78] = 42;
+    c->SerienStartartikel.bytes[4 * 78] = 3;
     c->PickerMatrix.bytes.back() = 1;
     c->VerfuegbarkeitsMatrix.SetAvailable(29, 14, 141, true);
     c->Wortpool = {1, 0xFFFF, 0x1234, 7};
+    // The marks otherwise stay: only what the loader asks of every file is set (sizes no builder
+    // could compute with, accessory lists outside the word pool).
+    for (TTesk3DataEntry& r : c->Tesk3Data) {
+        for (auto set :
+             {&TTesk3DataEntry::SetBreiteN, &TTesk3DataEntry::SetHoeheN, &TTesk3DataEntry::SetTiefeN,
+              &TTesk3DataEntry::SetBreiteN2, &TTesk3DataEntry::SetTiefeOverride, &TTesk3DataEntry::SetBreite,
+              &TTesk3DataEntry::SetBreite2, &TTesk3DataEntry::SetTiefe, &TTesk3DataEntry::SetTiefe2})
+            (r.*set)(60);
+        r.SetZubListeCount(0);
+    }
+    for (TTesk3Zubehoer& r : c->Tesk3Zubehoer) {
+        for (auto set : {&TTesk3Zubehoer::SetBreiteN, &TTesk3Zubehoer::SetHoeheN, &TTesk3Zubehoer::SetTiefeN})
+            (r.*set)(60);
+        for (auto set : {&TTesk3Zubehoer::SetTiefe2, &TTesk3Zubehoer::SetMass, &TTesk3Zubehoer::SetMass2})
+            (r.*set)(600);
+    }
+    for (TDataElementArrayEntry& r : c->DataElements) {
+        for (auto set : {&TDataElementArrayEntry::SetBreite, &TDataElementArrayEntry::SetBreite2,
+                         &TDataElementArrayEntry::SetHoehe, &TDataElementArrayEntry::SetTiefe,
+                         &TDataElementArrayEntry::SetTiefe2, &TDataElementArrayEntry::SetBreiteN,
+                         &TDataElementArrayEntry::SetHoeheN, &TDataElementArrayEntry::SetTiefeN})
+            (r.*set)(60);
+        r.SetZubListeCount(0);
+    }
+    for (TOlvenaDataEntry& r : c->OlvenaData) {
+        for (auto set :
+             {&TOlvenaDataEntry::SetBreiteN, &TOlvenaDataEntry::SetHoeheN, &TOlvenaDataEntry::SetTiefeN})
+            (r.*set)(60);
+        for (auto set : {&TOlvenaDataEntry::SetOffset119, &TOlvenaDataEntry::SetOffset123,
+                         &TOlvenaDataEntry::SetOffset127})
+            (r.*set)(-60);
+    }
+    for (TTolva2DataEntry& r : c->Tolva2Data)
+        for (auto set : {&TTolva2DataEntry::SetBreiteN, &TTolva2DataEntry::SetHoeheN,
+                         &TTolva2DataEntry::SetTiefeN, &TTolva2DataEntry::SetLaenge})
+            (r.*set)(60);
+    test::SortRows(c->DataElements);
     return c;
 }
 
@@ -153,7 +190,7 @@ TEST_F(DataMemTest, EveryBlockRoundTripsAndSavesAgainByteForByte) {
     EXPECT_EQ(PalvoZubehoerArray.Rows(), contents->PalvoZubehoer);
     EXPECT_EQ(SetDataArray.Rows(), contents->SetData);
     EXPECT_EQ(SonderDataArray.Rows(), contents->SonderData);
-    EXPECT_EQ(SerienStartartikel.Startartikel(78), 42);
+    EXPECT_EQ(SerienStartartikel.Startartikel(78), 3);
     EXPECT_TRUE(PickerMatrix.Listed(78, 11, 70));
     EXPECT_TRUE(VerfuegbarkeitsMatrix.Available(29, 14, 141));
     EXPECT_EQ(VerfuegbarkeitsMatrix.Count(), 3) << "block 11 starts with block 2's row count";
@@ -206,13 +243,13 @@ TEST_F(DataMemTest, LongerBlocksUseOnlyTheirRowsAndShortFixedBlocksLeaveZeros) {
 TEST_F(DataMemTest, FullTablesLoad) {
     auto contents = std::make_unique<DataMemContents>();
     contents->DataElements.resize(TDataElementTable::kCapacity);
-    contents->DataElements.back().SetBreite(-7);
+    contents->DataElements.back().SetBreite(7);
     contents->SonderData.resize(TSonderDataTable::kCapacity);
     contents->Wortpool.assign(kWortpoolCapacity, 9);
     Store(Build(*contents));
     ASSERT_TRUE(DataMemLoad());
     EXPECT_EQ(DataElementArray.Count(), 70000);
-    EXPECT_EQ(DataElementArray[70000].Breite(), -7);
+    EXPECT_EQ(DataElementArray[70000].Breite(), 7);
     EXPECT_EQ(SonderDataArray.Count(), 200);
     EXPECT_EQ(Wortpool.size(), 65000u);
 

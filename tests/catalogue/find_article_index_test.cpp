@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/catalogue_fixture.h"
 
@@ -147,6 +151,44 @@ TEST(FindArticleIndex, TheIndexFindsWhatTheScanFinds) {
     catalogue.Publish(kNoDefaults, test::RowOrder::AsGiven);
     EXPECT_EQ(FindArticleIndex(TModellReihe(1), "T200", "T200-WS", "").index, 2);
     FindArticleIndexVerwerfen();
+}
+
+// Thousands of rows whose numbers repeat far apart: the index finds the rows the scan finds, and the rows
+// of one accessory number come in ascending order.
+TEST(FindArticleIndex, ManyRepeatedNumbersFindWhatTheScanFinds) {
+    std::string lines;
+    for (int i = 0; i < 3000; ++i)
+        lines += "general Modellreihe=" + std::to_string(29 + i % 3) +
+                 " Artikelname=" + (i % 7 ? "20" : "29") + " Modellnummer=M" + std::to_string(i % 11) +
+                 " Artikelnummer=A" + std::to_string(i % 300) + "\n";
+    for (int i = 0; i < 40; ++i)
+        lines += "tesk3zub Modellnummer=Z Artikelnummer=Z" + std::to_string(i % 4) + "\n";
+    test::CatalogueScope catalogue(lines, test::RowOrder::AsGiven);
+    std::vector<std::string> articles{"A300", ""};
+    for (int a = 0; a < 300; ++a) articles.push_back("A" + std::to_string(a));
+    std::vector<TFoundArticle> scanned;
+    for (const std::string& article : articles)
+        for (int series = 29; series <= 31; ++series)
+            scanned.push_back(
+                FindArticleIndex(TModellReihe(series), "M" + std::to_string(series % 11), article, ""));
+    FindArticleIndexAufbauen();
+    std::size_t n = 0;
+    for (const std::string& article : articles)
+        for (int series = 29; series <= 31; ++series, ++n) {
+            SCOPED_TRACE(article + " " + std::to_string(series));
+            const TFoundArticle found =
+                FindArticleIndex(TModellReihe(series), "M" + std::to_string(series % 11), article, "");
+            EXPECT_EQ(found.status, scanned[n].status);
+            EXPECT_EQ(found.index, scanned[n].index);
+            EXPECT_EQ(found.series, scanned[n].series);
+        }
+    const std::optional<std::span<const std::int32_t>> zeilen = Tesk3ZubehoerZeilenMitArtikel("Z2");
+    ASSERT_TRUE(zeilen.has_value());
+    EXPECT_EQ(std::vector<std::int32_t>(zeilen->begin(), zeilen->end()),
+              (std::vector<std::int32_t>{3, 7, 11, 15, 19, 23, 27, 31, 35, 39}));
+    EXPECT_TRUE(Tesk3ZubehoerZeilenMitArtikel("Z9")->empty());
+    FindArticleIndexVerwerfen();
+    EXPECT_FALSE(Tesk3ZubehoerZeilenMitArtikel("Z2").has_value());
 }
 
 TEST(FindArticleIndex, SeriesWithoutTableAnswerNothingThoughRowsCarryThem) {

@@ -3,8 +3,10 @@
 // the same bytes again.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -30,11 +32,22 @@ struct Block {
     LoadSave loadSave;
 };
 
-inline void Put(const std::string& name, const Bytes& bytes) {
-    TFile_RAM file;
-    file.OpenFileForWrite(name, true);
-    file.PutBlock(bytes.data(), static_cast<std::int32_t>(bytes.size()));
-    file.CloseFile();
+// The file as the RAM drive holds it when a TFile_RAM has written these bytes (full sectors, the last
+// one partly filled), filled a sector at a time: an input is put there once per run.
+inline void Put(const std::string& name, std::span<const std::uint8_t> bytes) {
+    const std::shared_ptr<TRamFileEntry> file = RamDrive ? RamDrive->OpenFileForWrite(name) : nullptr;
+    if (!file) __builtin_trap();
+    TRFSector* sector = file->RFEFirstSektor.get();
+    std::size_t at = 0;
+    for (;;) {
+        const std::size_t n = std::min<std::size_t>(kRamSectorSize, bytes.size() - at);
+        std::copy_n(bytes.data() + at, n, sector->itsSector);
+        sector->itsSectorSize = static_cast<std::int32_t>(n);
+        at += n;
+        if (at == bytes.size()) break;
+        sector->itsNextSector = std::make_unique<TRFSector>();
+        sector = sector->itsNextSector.get();
+    }
 }
 
 inline Bytes Get(const std::string& name) {
@@ -61,7 +74,7 @@ inline int RunBlockInput(std::span<const Block> blocks, const std::uint8_t* data
     if (size == 0) return 0;
     if (!RamDrive) RamDriveModuleInit();
     const Block& block = blocks[data[0] % blocks.size()];
-    Put("input", Bytes(data + 1, data + size));
+    Put("input", {data + 1, size - 1});
     if (!Pass(block, "input", "saved")) return 0;
     if (!Pass(block, "saved", "again")) __builtin_trap();
     if (Get("saved") != Get("again")) __builtin_trap();

@@ -1,6 +1,9 @@
 // Feeds arbitrary bytes to the plan loader as an undo snapshot on the RAM drive, over the sample catalogue
 // and the real element classes. A file that loads must save, load back what it saved, and save the same
 // bytes again; one that fails must leave the plan that was there byte for byte.
+// The catalogue, the classes and the RAM drive are set up once per process; every input starts from
+// the same plan (a failed load restores it itself; after one that loaded, only what a load sets is put
+// back), so no input pays for the one before it.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -11,10 +14,13 @@
 #include "catalogue/catalogue_source.h"
 #include "catalogue/data_mem.h"
 #include "elements/core/element_classes.h"
+#include "elements/core/marked_elements.h"
 #include "fuzz/block_fuzz.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
+#include "planning/file/plan_texts.h"
 #include "platform/message_box.h"
+#include "storage/database.h"
 #include "storage/ram_drive.h"
 #include "support/log_nowhere.h"
 
@@ -35,6 +41,34 @@ kv::fuzz::Bytes PlanBytes() {
     return f.bytes;
 }
 
+// The plan every input starts from: the new plan of a fresh start, as a file and as the records a load
+// sets besides the plan slots.
+struct Ausgang {
+    kv::fuzz::Bytes plan;
+    kv::TKomission komission;
+    std::int32_t rabatt = 0;
+    kv::TKameraSlots kameras;
+    std::string memo;
+    decltype(kv::TextObjekt) texte;
+};
+Ausgang& Ausgangsplan() {
+    static Ausgang ausgang;
+    return ausgang;
+}
+
+// Back to the plan every input starts from: only what a load sets.
+void Zuruecksetzen() {
+    const Ausgang& a = Ausgangsplan();
+    kv::MarkedListClear();
+    kv::KojenClearAll();
+    kv::KojenInit();
+    kv::Komission = a.komission;
+    kv::SpecialDiscount = a.rabatt;
+    kv::KameraSlots = a.kameras;
+    kv::MemoArtikelliste = a.memo;
+    kv::TextObjekt = a.texte;
+}
+
 bool Setup() {
     static StilleBoxen boxen;
     kv::platform::SetMessageBoxes(&boxen);
@@ -48,6 +82,10 @@ bool Setup() {
     kv::DataMemPublish(std::move(contents));
     kv::RegisterElementClasses();
     kv::KojenInit();
+    Ausgangsplan() = {PlanBytes(),     kv::Komission,        kv::SpecialDiscount,
+                      kv::KameraSlots, kv::MemoArtikelliste, kv::TextObjekt};
+    kv::fuzz::Put("fuzz.undo", {});
+    kv::fuzz::Put("fuzz2.undo", {});
     return true;
 }
 
@@ -59,13 +97,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// The input's files on the RAM drive are emptied again at the end, so that an input frees what it took
+// (libFuzzer runs an input a second time to look for leaks whenever it did not).
+struct Aufraeumen {
+    ~Aufraeumen() {
+        kv::fuzz::Put("fuzz.undo", {});
+        kv::fuzz::Put("fuzz2.undo", {});
+    }
+};
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool ready = Setup();
     (void)ready;
-    const kv::fuzz::Bytes vorher = PlanBytes();
-    kv::fuzz::Put("fuzz.undo", kv::fuzz::Bytes(data, data + size));
+    const Aufraeumen aufraeumen;
+    kv::fuzz::Put("fuzz.undo", {data, size});
     if (kv::LoadPlan(kv::PlanLoadState, "fuzz.undo", true) != kv::TPlanLadeErgebnis::Geladen) {
-        if (PlanBytes() != vorher) __builtin_trap();
+        if (PlanBytes() != Ausgangsplan().plan) __builtin_trap();
         return 0;
     }
     const kv::fuzz::Bytes einmal = PlanBytes();
@@ -73,5 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kv::LoadPlan(kv::PlanLoadState, "fuzz2.undo", true) != kv::TPlanLadeErgebnis::Geladen)
         __builtin_trap();
     if (PlanBytes() != einmal) __builtin_trap();
+    Zuruecksetzen();
+    if (PlanBytes() != Ausgangsplan().plan) __builtin_trap();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "base/runtime_error.h"
 #include "mesh/mesh_data.h"
@@ -150,10 +151,44 @@ TEST(VertexRotate, TurnsPositionAndNormalLikeTheVectorTurns) {
 
 TEST(MeshIndices, OutsideTheirRangeAreRunTimeErrors) {
     ScratchMesh mesh;
-    EXPECT_THROW(mesh->vertices[0], ERangeError);
-    EXPECT_THROW(mesh->vertices[kMeshMaxVertices + 1], ERangeError);
-    EXPECT_THROW(mesh->polygons[kMeshMaxPolygons + 1], ERangeError);
+    TMeshData2 kept;  // holding nothing: the range is the capacity's all the same
+    for (TMeshData2* m : {&mesh.get(), &kept}) {
+        EXPECT_THROW(m->vertices[0], ERangeError);
+        EXPECT_THROW(m->vertices[kMeshMaxVertices + 1], ERangeError);
+        EXPECT_THROW(m->polygons[0], ERangeError);
+        EXPECT_THROW(m->polygons[kMeshMaxPolygons + 1], ERangeError);
+        EXPECT_THROW(std::as_const(*m).vertices[kMeshMaxVertices + 1], ERangeError);
+    }
     EXPECT_THROW(mesh->polygons[1].corners[5], ERangeError);
+}
+
+// A copy holds the used entries only; an assignment into a mesh with room keeps that room; a kept mesh
+// written past what it holds takes full room and keeps its entries.
+TEST(MeshStorage, ACopyHoldsTheUsedEntries) {
+    ScratchMesh box;
+    MeshMakeBox(box, 100, 200, 300, TextureId(5));
+    const TMeshData2 copy(box.get());
+    EXPECT_TRUE(MeshAtUsedSize(copy));
+    EXPECT_EQ(copy.vertices.Room(), 24u);
+    EXPECT_EQ(copy.stamp, box->stamp);
+    EXPECT_EQ(test::CountsOf(copy), test::CountsOf(box));
+    for (int n = 1; n <= 24; ++n) EXPECT_EQ(copy.vertices[n], box->vertices[n]) << n;
+    for (int n = 1; n <= 6; ++n) EXPECT_EQ(copy.polygons[n], box->polygons[n]) << n;
+    EXPECT_EQ(std::as_const(copy).vertices[25], TMeshVertex{});  // past the counts: no meaning, no storage
+
+    ScratchMesh other;
+    *other = copy;
+    EXPECT_TRUE(MeshHasFullRoom(other));
+    EXPECT_EQ(other->vertices[24], box->vertices[24]);
+
+    TMeshData2 grown = copy;
+    MeshAddVertexUV(grown, TVector{7, 8, 9}, 0, 0);
+    EXPECT_EQ(grown.vertices.Room(), std::size_t(kMeshMaxVertices));
+    EXPECT_EQ(grown.vertices[24], box->vertices[24]);
+    EXPECT_EQ(VertexPosition(grown.vertices[25]), (TVector{7, 8, 9}));
+    MeshKeepUsed(grown);
+    EXPECT_TRUE(MeshAtUsedSize(grown));
+    EXPECT_EQ(grown.vertices.Room(), 25u);
 }
 
 // A stored position is finite and within +-kMeshMaxCoordinate: the adders, the pose transforms and the

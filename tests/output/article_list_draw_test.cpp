@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "output/page_frame.h"
+#include "support/measuring_canvas.h"
 #include "support/printed_pages_kit.h"
 #include "support/recording_printer.h"
 
@@ -90,6 +91,97 @@ TEST_F(ArticleListDrawTest, LinesShowNumberArticleTextsAndPriceEndingAtThePriceC
     EXPECT_TRUE(Has(canvas, "Artikelnr."));
     EXPECT_TRUE(Has(canvas, "Preis inkl. MwSt."));
     EXPECT_GT(used, At(canvas, "-> 2 x LED").y + 30);
+}
+
+TEST_F(ArticleListDrawTest, ColumnRowsBreakAfterSeparatorsOrCutBetweenCharacters) {
+    struct Case {
+        const char* text;
+        std::int32_t chars;  // the column's width in characters of the recording canvas
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases{
+        {"K100/K100-2D-WS", 20, {"K100/K100-2D-WS"}},
+        {"T710/T710-250-5D-SK-WS", 14, {"T710/T710-250-", "5D-SK-WS"}},
+        {"Drehtüren;ohne Spiegel", 12, {"Drehtüren;", "ohne Spiegel"}},
+        {"eins  zwei drei", 5, {"eins", "zwei", "drei"}},
+        {"ABCDEFGHIJ", 4, {"ABCD", "EFGH", "IJ"}},
+        {"ÄÖÜäöü", 4, {"ÄÖÜä", "öü"}},
+        {"", 5, {""}},
+        {"xy", 0, {"x", "y"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ArticleListColumnRows(canvas, c.text, c.chars * canvas.charWidth), c.rows) << c.text;
+}
+
+// The texts of the list's body: from the column captions up to the sum block's note.
+std::vector<test::TextBox> ListTexts(const std::vector<test::TextBox>& texts) {
+    std::vector<test::TextBox> list;
+    bool inList = false;
+    for (const test::TextBox& t : texts) {
+        if (t.text == "Artikelnr.") inList = true;
+        if (t.text == ArtikellisteText(ALT_ColourNote)) inList = false;
+        if (inList) list.push_back(t);
+    }
+    return list;
+}
+
+// The longest article numbers and texts of the sample catalogue stay inside their columns on screen and
+// on paper: no text covers another, none runs past the price column's right edge, nothing is lost.
+TEST_F(ArticleListDrawTest, LongNumbersAndTextsKeepToTheirColumns) {
+    TArticleListItem schrank = ArticleLine("T710", "T710-250-5D-SK-WS", 1, 229900);
+    schrank.text = "Komplettschrank 5-t. Schubkästen 250 cm mit Drehtüren;ohne Spiegel;alpinweiß";
+    schrank.dimensionText = "250x60x236 cm";
+    schrank.extraText = "Korpus alpinweiß / Front alpinweiß / Griff Aluminium Stange lang";
+    TArticleListItem teil = ArticleLine("D699", "D699-UEBERLAENGE", 1, 4900);
+    teil.lineKind = 2;
+    teil.text = "Aufpreis Bett Überlänge für Donsa-Extra-Betten mit Bettkasten und Liegefläche 220 cm";
+    struct Case {
+        const char* what;
+        TArticleListDrawArt art;
+        std::int32_t charWidth, textHeight;  // printer: about 8 points at 600 dots an inch
+    };
+    const std::vector<Case> cases{
+        {"screen", {}, 10, 10},
+        {"order", {.Printing = true, .IsOrder = true, .Pictures = false, .Prices = true}, 37, 70},
+        {"parts list", {.Printing = true, .IsOrder = false, .Pictures = false, .Prices = false}, 37, 70},
+        {"order with pictures",
+         {.Printing = true, .IsOrder = true, .Pictures = true, .Prices = true},
+         37,
+         70},
+    };
+    for (const Case& c : cases) {
+        scope.Lines({schrank, teil, ArticleLine("K100", "K100-2D-WS", 1, 139900)});
+        RecordingCanvas drawn;
+        drawn.charWidth = c.charWidth;
+        drawn.textHeight = c.textHeight;
+        test::MeasuringCanvas measured(drawn);
+        test::RecordingPrinter printer;
+        const std::int32_t width = c.art.Printing ? printer.pageWidth : 809;
+        const std::int32_t height = c.art.Printing ? printer.pageHeight : 449;
+        TArticleList built;
+        DrawArticleList(built, measured, width, height, c.art);
+        const std::vector<test::TextBox> boxes = ListTexts(measured.texts);
+        // The price column ends where its caption does (with pictures the prices stand further right).
+        const std::int32_t right = c.art.Prices && !c.art.Pictures ? At(drawn, "Preis inkl. MwSt.").x +
+                                                                         drawn.TextWidth("Preis inkl. MwSt.")
+                                                                   : width;
+        std::string joined;
+        for (const test::TextBox& b : boxes) {
+            joined += b.text;
+            EXPECT_GE(b.left, 0) << c.what << ": " << b.text;
+            EXPECT_LE(b.right, right) << c.what << ": " << b.text;
+        }
+        for (const auto& [a, b] : test::OverlappingTexts(boxes))
+            ADD_FAILURE() << c.what << ": \"" << a.text << "\" covers \"" << b.text << '"';
+        // Every piece of the long texts is drawn, in order, with nothing left out.
+        for (const std::string& text : {std::string("T710/T710-250-5D-SK-WS"), std::string("ohne Spiegel"),
+                                        std::string("Griff Aluminium Stange lang"), std::string("220 cm")}) {
+            std::string ohneBlanks = joined, gesucht = text;
+            std::erase(ohneBlanks, ' ');
+            std::erase(gesucht, ' ');
+            EXPECT_NE(ohneBlanks.find(gesucht), std::string::npos) << c.what << ": " << text;
+        }
+    }
 }
 
 TEST_F(ArticleListDrawTest, LinesOfAFaultyChainAreRed) {

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "output/article_list_draw.h"
+#include "planning/file/plan_file.h"
 #include "platform/message_box.h"
+#include "storage/options.h"
 #include "support/printed_pages_kit.h"
 #include "support/recording_canvas.h"
 
@@ -62,6 +67,31 @@ TEST_F(ArticleListRulesTest, AnOverflowIsSaidOncePerShowingAndThePaintBoxGrows) 
     EXPECT_EQ(rules.PaintBoxHeight(), kPaintBoxStartHeight);
     rules.Paint(canvas, 809, 449);
     EXPECT_TRUE(rules.TakeMessage().has_value());
+}
+
+// The window keeps what a paint laid out while nothing it was drawn from changed.
+TEST_F(ArticleListRulesTest, ALaidOutListStaysCurrentUntilWhatItShowsChanges) {
+    scope.ManyLines(3);
+    ASSERT_TRUE(rules.FormShow());
+    EXPECT_FALSE(rules.PaintCurrent(809, 449));  // nothing painted yet
+    rules.Paint(canvas, 809, 449);
+    EXPECT_TRUE(rules.PaintCurrent(809, 449));
+    EXPECT_FALSE(rules.PaintCurrent(809, 600));
+    EXPECT_FALSE(rules.PaintCurrent(700, 449));
+
+    const std::vector<std::function<void()>> changes = {
+        [&] { scope.Lister().lines[1].text = "Kommode"; }, [&] { scope.Lister().lines.pop_back(); },
+        [&] { scope.Lister().lines[0].quantity = 2; },     [&] { SpecialDiscount = 5; },
+        [&] { Option.LANGUAGE = TLanguage::English; },     [&] { rules.SetEndsumme(!Option.ENDSUM); },
+        [&] { rules.SetPictures(!Option.PWPICS); },        [&] { ASSERT_TRUE(rules.FormShow()); },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(i);
+        changes[i]();
+        EXPECT_FALSE(rules.PaintCurrent(809, 449));
+        rules.Paint(canvas, 809, 449);
+        EXPECT_TRUE(rules.PaintCurrent(809, 449));
+    }
 }
 
 TEST(WheelScroll, SixteenPixelsAStepWithinTheRange) {

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/program_version.h"
+#include "base/runtime_error.h"
+#include "output/article_list_draw.h"
+#include "output/plan2d/plan_print.h"
 #include "support/printed_pages_kit.h"
 #include "support/recording_printer.h"
 
@@ -221,6 +226,37 @@ TEST_F(PrintView3DTest, NothingWhenNoJobStarts) {
     printer.refuseJobs = true;
     PrintView3D(true, Numbered(2, 3), {0, 0, 2, 3});
     EXPECT_TRUE(printer.jobs.empty());
+}
+
+// Every print says why it failed, whether the printer refused the job or its end (a file not written
+// whole): the reason reaches the window's event guard and the tools as an in/out error.
+TEST_F(PrintView3DTest, EveryPrintRaisesTheReasonItFailed) {
+    const std::vector<std::pair<const char*, std::function<void()>>> prints{
+        {"3D view",
+         [] {
+             PrintView3D(true, Numbered(2, 3), {0, 0, 2, 3});
+         }},
+        {"order",
+         [] {
+             TArticleList list;
+             PrintArticleList(list, true, false, "");
+         }},
+        {"sketch", [] { PrintPlanSkizze(false, "Plan"); }},
+    };
+    for (const auto& [name, print] : prints) {
+        for (const bool atTheEnd : {false, true}) {
+            printer.jobs.clear();
+            printer.refusal = atTheEnd ? "" : "Cannot create file \"a.pdf\". Permission denied";
+            printer.endFailure = atTheEnd ? "Cannot create file \"a.pdf\". Disk full" : "";
+            try {
+                print();
+                ADD_FAILURE() << name << " reported no failure";
+            } catch (const EInOutError& e) {
+                EXPECT_EQ(e.what(), atTheEnd ? printer.endFailure : printer.refusal) << name;
+            }
+            EXPECT_EQ(printer.jobs.size(), atTheEnd ? 1u : 0u) << name;
+        }
+    }
 }
 
 }  // namespace

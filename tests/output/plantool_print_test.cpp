@@ -3,7 +3,10 @@
 // Their text is read with pdftotext where poppler-utils is installed.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "support/file_bytes.h"
 #include "support/run_command.h"
@@ -96,6 +99,100 @@ TEST(PlantoolPrint, TheSketchesAreOnePageEachUnderTheirTitles) {
         EXPECT_NE(out.find("Kommission: K-2022-001"), std::string::npos) << out;
         EXPECT_NE(out.find("Morvel Möbel Zentrale"), std::string::npos) << out;  // the maker's block
         EXPECT_EQ(out.find("Raumgröße") != std::string::npos, f.raumgroesse) << out;
+    }
+}
+
+// A print onto a full disk (writes beyond a few kilobytes fail) or onto something that is no file
+// fails with its reason alone, and the old file keeps its bytes.
+TEST(PlantoolPrint, AFailedPrintSaysWhyAndKeepsTheOldFile) {
+    test::TempDir dir;
+    const std::string pdf = dir.File("order.pdf");
+    test::WriteFileText(pdf, "the old order");
+    std::string out;
+    EXPECT_EQ(test::RunCommand(test::WithSmallFileSizeLimit(test::WithTimeGuard(
+                                   std::string(KV_PLANTOOL_PATH) + " print " + KV_SAMPLE_PLAN + " " + pdf +
+                                   " --order --pictures 2>&1")),
+                               out),
+              1);
+    EXPECT_NE(out.find("plantool: Cannot create file \"" + pdf +
+                       "\". The PDF file was not written whole; the disk may be full.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("printed"), std::string::npos) << out;
+    EXPECT_EQ(test::ReadFileText(pdf), "the old order");
+    EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"order.pdf"});
+
+    EXPECT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " /dev/full --sketch", out), 1);
+    EXPECT_NE(out.find("plantool: Cannot create file \"/dev/full\". "), std::string::npos) << out;
+    EXPECT_EQ(out.find("QPainter"), std::string::npos) << out;
+}
+
+// A word of a PDF page as pdftotext -bbox reads it back, in points.
+struct Wort {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+    // Two words share ink: their boxes cross by more than half a point across and more than the
+    // generous line box pdftotext gives each word (a fifth of its height above and below).
+    bool Covers(const Wort& o) const {
+        const double h = (yMax - yMin) * 0.2, oh = (o.yMax - o.yMin) * 0.2;
+        return xMin + 0.5 < o.xMax && o.xMin + 0.5 < xMax && yMin + h < o.yMax - oh && o.yMin + oh < yMax - h;
+    }
+};
+
+std::vector<std::vector<Wort>> WordsByPage(const std::string& pdf) {
+    std::string out;
+    EXPECT_EQ(test::RunCommand("pdftotext -bbox " + pdf + " -", out), 0);
+    std::vector<std::vector<Wort>> pages;
+    static const std::regex wort(
+        R"re(xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)<)re");
+    std::size_t at = 0;
+    while ((at = out.find("<page ", at)) != std::string::npos) {
+        const std::size_t end = out.find("</page>", at);
+        const std::string page = out.substr(at, end - at);
+        pages.emplace_back();
+        for (auto m = std::sregex_iterator(page.begin(), page.end(), wort); m != std::sregex_iterator(); ++m)
+            pages.back().push_back(
+                {std::stod((*m)[1]), std::stod((*m)[2]), std::stod((*m)[3]), std::stod((*m)[4]), (*m)[5]});
+        at = end;
+    }
+    return pages;
+}
+
+// An order and a parts list of the sample catalogue's longest article numbers and texts: no word covers
+// another and none leaves the page's side margins of 2 cm.
+TEST(PlantoolPrint, TheLongestArticlesKeepToTheirColumnsOnPaper) {
+    if (!HasPdfToText()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed: the text is not read";
+    test::TempDir dir;
+    {
+        std::ofstream recipe(dir.File("lang.txt"));
+        recipe << "room 9000 6000 2500\nplace 70 T710-250-5D-SK-WS\nplace 70 T700-300-6D-SK-WS\n"
+                  "chain 0 5000 90\nplace 63 O150-229-ST-F21\nchain 9000 0 270\nplace 37 D150-3T-WS\n"
+                  "zub 370-FB-100 3\nchain 3000 3000 0\nplace 4 OL204-160-WS-FR\n";
+    }
+    std::string out;
+    ASSERT_EQ(
+        test::RunCommand(test::WithTimeGuard(std::string(KV_PLANTOOL_PATH) + " sample " +
+                                             dir.File("lang.txt") + " " + dir.File("lang.tesk3") + " 2>&1"),
+                         out),
+        0)
+        << out;
+    constexpr double kPage = 595.0, kMargin = 2 / 2.54 * 72 - 0.5;
+    for (const char* art : {"--order", "--parts --pictures", "--order --pictures"}) {
+        const std::string pdf = dir.File("lang.pdf");
+        ASSERT_EQ(PlantoolPrint(dir.File("lang.tesk3") + " " + pdf + " " + art, out), 0) << out;
+        int words = 0;
+        for (const std::vector<Wort>& page : WordsByPage(pdf)) {
+            for (std::size_t i = 0; i < page.size(); ++i) {
+                ++words;
+                EXPECT_GE(page[i].xMin, kMargin) << art << ": " << page[i].text;
+                EXPECT_LE(page[i].xMax, kPage - (std::string(art) == "--order --pictures" ? 0 : kMargin))
+                    << art << ": " << page[i].text;
+                for (std::size_t j = i + 1; j < page.size(); ++j)
+                    EXPECT_FALSE(page[i].Covers(page[j]))
+                        << art << ": \"" << page[i].text << "\" and \"" << page[j].text << '"';
+            }
+        }
+        EXPECT_GT(words, 100) << art;
     }
 }
 

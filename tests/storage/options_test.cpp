@@ -11,6 +11,7 @@
 #include "base/sys.h"
 #include "platform/ini_file.h"
 #include "storage/my_ini_file.h"
+#include "storage/room_record.h"
 #include "storage/storage_hooks.h"
 #include "support/file_bytes.h"
 #include "support/golden.h"
@@ -197,10 +198,22 @@ TEST_F(OptionsTest, AFileThatCannotBeCopiedStaysAsItIs) {
 }
 
 TEST_F(OptionsTest, TheFirstStartKeepsNothingAndLogsNothing) {
+    // The main window's insertion buttons write the options as soon as it is given the values read,
+    // while plan slot 1 has no room yet.
+    const TRaum leer{};
+    StorageHooks().PlanSlot1Room = [&leer] { return &leer; };
+    StorageHooks().UpdateAfterOptionsLoad = [] { OptionsSave(Option); };
     OptionsStart(Option);
     EXPECT_TRUE(std::filesystem::exists(IniName()));
     EXPECT_FALSE(std::filesystem::exists(UserFolder() + "options.ini.bak"));
     EXPECT_TRUE(fakes.output.lines.empty());
+    EXPECT_EQ(Stored("ROOM", "WIDTH"), "5000") << "the default room";
+
+    // A file of another version is kept as it was found, not as the window rewrote it.
+    const std::string old = "[GENERAL]\r\nVERSION=21.0.4.1\r\nINSERTION=0\r\n";
+    test::WriteFileText(IniName(), old);
+    OptionsStart(Option);
+    EXPECT_EQ(test::ReadText(UserFolder() + "options.ini.bak"), old);
 }
 
 TEST_F(OptionsTest, SingleKeysFollowTheirReadRules) {

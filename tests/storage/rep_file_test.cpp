@@ -87,7 +87,7 @@ protected:
 
 // Stored names of mixed lengths, in and out of a sub-folder; the odd numbers exist, the even ones not.
 std::string MemberName(int i) {
-    char number[8];
+    char number[12];
     std::snprintf(number, sizeof number, "%05d", 2 * i + 1);
     return std::string(i % 3 == 0 ? "sub/" : "") + "f" + number + (i % 2 ? ".bmp" : ".jpeg");
 }

@@ -80,10 +80,10 @@ HttpsStub::HttpsStub(const TestCertificate& certificate, QSsl::SslProtocol proto
                 data.remove(0, headEnd + 4 + length);
                 if (mode == Mode::Silent) return;
                 const QByteArray body = QByteArray::fromStdString(reply);
-                QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) +
-                                    " Stub\r\nContent-Type: text/xml\r\n" +
-                                    "Content-Length: " + QByteArray::number(body.size()) +
-                                    "\r\nConnection: close\r\n\r\n" + body;
+                QByteArray answer =
+                    "HTTP/1.1 " + QByteArray::number(status) + " Stub\r\nContent-Type: text/xml\r\n" +
+                    "Content-Length: " + QByteArray::number(mode == Mode::Short ? 5000 : body.size()) +
+                    "\r\nConnection: close\r\n\r\n" + body;
                 socket->write(answer);
                 socket->flush();
                 socket->disconnectFromHost();

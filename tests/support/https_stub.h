@@ -25,6 +25,7 @@ public:
     enum class Mode {
         Answer,  // answers every request with status and reply
         Silent,  // reads requests and never answers
+        Short,   // announces a body of 5000 bytes, sends the reply (shorter) and closes
     };
     struct Request {
         std::string requestLine;  // "POST /path HTTP/1.1"

@@ -25,6 +25,8 @@ public:
     bool answer = true;  // what the dialog answers
     int dialogs = 0;
     bool refuseJobs = false;
+    std::string refusal;            // why jobs are refused, as a printer that knows says it
+    std::string endFailure;         // not empty: every job's end fails and says this
     std::int32_t pageWidth = 4960;  // A4 at 600 dots an inch
     std::int32_t pageHeight = 7016;
     std::int32_t resolution = 600;
@@ -38,12 +40,14 @@ public:
     }
     std::unique_ptr<platform::PrintJob> Begin(const std::string& title) override {
         if (refuseJobs) return nullptr;
+        if (!refusal.empty()) return nullptr;
         Job& job = jobs.emplace_back();
         job.title = title;
         job.canvas.charWidth = charWidth;
         job.canvas.textHeight = textHeight;
         return std::make_unique<RecordedJob>(*this, job);
     }
+    std::string Error() const override { return refusal; }
 
 private:
     class RecordedJob final : public platform::PrintJob {
@@ -60,8 +64,9 @@ private:
         }
         bool End() override {
             job_.ended = true;
-            return true;
+            return printer_.endFailure.empty();
         }
+        std::string Error() const override { return printer_.endFailure; }
 
     private:
         RecordingPrinter& printer_;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -158,10 +159,18 @@ TEST_F(DialogsTest, TheCodeTypedKeyByKeyOpensTheFactorGridAtTheFifthKey) {
                               rects.push_back(r);
                           }
                           EXPECT_TRUE(window.FactorLabel(i)->text().startsWith("Faktor ")) << i;
+                          EXPECT_LE(window.FactorLabel(i)->sizeHint().width(), window.FactorLabel(i)->width())
+                              << window.FactorLabel(i)->text().toStdString() << " is cut";
                       }
                       EXPECT_GE(rects.size(), 4u);
                       window.grab().save(QString::fromStdString(dir.File("options.png")));
-                      QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+                      // Esc closes it as its button does; should it not, the button ends the test.
+                      QTest::keyClick(dialog, Qt::Key_Escape);
+                      QTimer::singleShot(1000, &window, [&] {
+                          if (!window.isVisible()) return;
+                          ADD_FAILURE() << "Esc left the options window open";
+                          QTest::mouseClick(Child<QPushButton>(&window, "Button1"), Qt::LeftButton);
+                      });
                   });
                   window.exec();
                   EXPECT_TRUE(MainwinHasKeyboard);

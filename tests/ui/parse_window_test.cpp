@@ -8,9 +8,11 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <cstdlib>
 #include <fstream>
@@ -20,8 +22,10 @@
 
 #include "elements/core/plan_record.h"
 #include "planning/file/plan_texts.h"
+#include "platform/qt/qt_services.h"
 #include "storage/options.h"
 #include "support/mainwin_fixture.h"
+#include "support/modal_window.h"
 #include "support/run_command.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
@@ -162,6 +166,42 @@ TEST_F(ParseWindowTest, TheLogoShowsItDockedAndItBuildsMarksAndShowsTheCommissio
                       for (int x = 0; x < leer.width(); x += 2)
                           anders += gebaut.pixel(x, y) != leer.pixel(x, y) ? 1 : 0;
                   EXPECT_GT(anders, 2000) << "the built elements change the picture of the room";
+                  w->close();
+              }),
+              0);
+}
+
+TEST_F(ParseWindowTest, TheSaveQuestionOfAnzeigenStandsInFrontOfTheWindow) {
+    EXPECT_EQ(RunPlanner([&] {
+                  Click("ImageLogo");
+                  TParsewin* w = ParseWindow();
+                  ASSERT_NE(w, nullptr);
+                  ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+                  w->RTF->setPlainText("K100 K100-2D-WS");
+                  boxes.answer = platform::MsgResult::No;
+                  QTest::mouseClick(w->Bn_Execute, Qt::LeftButton);
+                  ASSERT_GE(Elemente(), 1);
+
+                  // Now the plan on screen holds elements: "Anzeigen" asks to save it, in a real box.
+                  platform::QtMessageBoxes real;
+                  platform::SetMessageBoxes(&real);
+                  bool gefragt = false;
+                  test::WhenModalShown([&](QWidget* box) {
+                      gefragt = true;
+                      const bool vorn = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                      EXPECT_TRUE(vorn) << "a box under a window that stays on top is hidden by it";
+                      ASSERT_NE(box->windowHandle(), nullptr);
+                      EXPECT_EQ(box->windowHandle()->transientParent(), w->windowHandle())
+                          << "the box belongs to the window that asked";
+                      QTest::qWait(300);
+                      Bildschirm(dir.File("frage.png"));
+                      auto* nein = qobject_cast<QMessageBox*>(box)->button(QMessageBox::No);
+                      ASSERT_NE(nein, nullptr);
+                      QTest::mouseClick(nein, Qt::LeftButton);
+                  });
+                  QTest::mouseClick(w->Bn_Execute, Qt::LeftButton);
+                  platform::SetMessageBoxes(&boxes);
+                  EXPECT_TRUE(gefragt);
                   w->close();
               }),
               0);

@@ -11,6 +11,10 @@
 #include <QStyleOptionComboBox>
 #include <QTextEdit>
 
+#include <string>
+#include <vector>
+
+#include "catalogue/modellreihe.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "planning/chains/koje_platzieren.h"
@@ -150,6 +154,64 @@ TEST_F(SeriesPanelsWindowTest, OlvastFromTheSeriesBoxToItsGallery) {
             MarkedListSet(placed);
             ASSERT_EQ(ArticleAuswahl.Count, 1);
             EXPECT_EQ(DataElementArray[ArticleAuswahl.Entry(1).index].Artikelnummer(), "OP150-229-ST");
+        }),
+        0);
+}
+
+// The captions of the menu and of its submenus that their item does not hold whole, written in the font
+// the items are drawn with (their combo box's).
+std::vector<std::string> CutCaptions(QMenu* menu, const QFontMetrics& metrics) {
+    std::vector<std::string> cut;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        if (metrics.horizontalAdvance(action->text()) > menu->actionGeometry(action).width())
+            cut.push_back(action->text().toStdString());
+        if (QMenu* sub = action->menu()) {
+            const std::vector<std::string> below = CutCaptions(sub, metrics);
+            cut.insert(cut.end(), below.begin(), below.end());
+        }
+    }
+    return cut;
+}
+
+// Whether the combo box shows its current text whole beside its arrow.
+bool ShowsWhole(QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    return combo->fontMetrics().horizontalAdvance(combo->currentText()) <= field.width();
+}
+
+TEST_F(SeriesPanelsWindowTest, ArticleMenusAndTypeBoxesShowTheirLongestNamesWhole) {
+    EXPECT_EQ(
+        RunPlanner([&] {
+            struct Fall {
+                int series;
+                const char* combo;
+                const char* kind;
+            };
+            for (const Fall& f : {Fall{70, "CB_Tesk3Kat_1", "Bettenbrücke mit Türmen"},
+                                  Fall{TMROlvena, "CB_Tolva2Kat_1", "Standard-Kastenbett m. Bettkästen"}}) {
+                SeriesAvailability.available[f.series] = true;
+                SeriesAvailability.deliveryForm[f.series] = kDeliveryMontiert;
+                Mainwin->Series().FormShow();
+                const int item = SeriesPanels().combo.ModellReiheID[f.series];
+                ASSERT_GE(item, 0) << f.series;
+                ChooseItem(Component<QComboBox>("CB_Reihe"), item);
+                ASSERT_EQ(AktModellReihe, f.series);
+                QComboBox* typ = Component<QComboBox>(f.combo);
+                QTest::mouseClick(typ, Qt::LeftButton);
+                QMenu* menu = Mainwin->Series().PopupMenuArtikel();
+                ASSERT_TRUE(WaitFor([menu] { return menu->isVisible(); }));
+                EXPECT_EQ(CutCaptions(menu, typ->fontMetrics()), std::vector<std::string>{}) << f.series;
+                Mainwin->grab().save(QString::fromStdString(dir.File("menu.png")));
+                menu->hide();
+                // The longest kind name of the panel in its type box.
+                ShowSingleItem(*typ, f.kind);
+                EXPECT_TRUE(ShowsWhole(typ)) << typ->currentText().toStdString();
+            }
         }),
         0);
 }

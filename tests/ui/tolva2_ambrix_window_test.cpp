@@ -127,6 +127,17 @@ TEST_F(Tolva2AmbrixWindowTest, HeadboardsOfTheMarkedBedAmbrixCarcassesAndTheTolv
                          "Donsa-Extra");
             EXPECT_FALSE(Mainwin->findChild<QComboBox*>("CB_Tolva2Kat_6")->isVisible());
             Grab("tolva2_37");
+            // A series of that layout whose first kind keeps the boxes of the series before (Olvena shows
+            // all of them): no box of the panel lies over another.
+            ChooseSeries(TMROlvena);
+            ChooseSeries(66);
+            const auto boxes = Mainwin->findChild<QWidget*>("PanelTolva2")->findChildren<QComboBox*>();
+            for (const QComboBox* a : boxes)
+                for (const QComboBox* b : boxes)
+                    if (a != b && a->isVisibleTo(Mainwin) && b->isVisibleTo(Mainwin))
+                        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                            << a->objectName().toStdString() << " " << b->objectName().toStdString();
+            Grab("tolva2_66");
 
             // Ambrix: the bases and the corner, then after placing a base its add-ons and the corner.
             ChooseSeries(71);

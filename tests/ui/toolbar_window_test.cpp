@@ -7,7 +7,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -21,11 +23,14 @@
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/file/new_plan.h"
+#include "platform/qt/qt_services.h"
 #include "scene/windows/splash_window.h"
 #include "storage/database.h"
 #include "storage/options.h"
 #include "support/catalogue_fixture.h"
 #include "support/mainwin_fixture.h"
+#include "support/modal_window.h"
 #include "ui/gl_view.h"
 #include "ui/main_window.h"
 #include "ui/model/mainwin_texts.h"
@@ -152,6 +157,46 @@ TEST_F(ToolbarWindowTest, OptionsWithALanguageChangeShowTheSplashOnceAndEveryTex
                   EXPECT_EQ(splash.shows, 2);
                   EXPECT_EQ(Component<QAbstractButton>("Button_Help")->toolTip(), "Hilfe");
                   Windows.splash->removeEventFilter(&splash);
+              }),
+              0);
+}
+
+TEST_F(ToolbarWindowTest, OpenTakesANameTypedWithoutItsExtension) {
+    const std::string file = dir.File("kunde.tesk3");
+    EXPECT_EQ(RunPlanner([&] {
+                  PlaceWardrobe();
+                  dialogs.script = {file};
+                  Click("Button_Save");
+                  NewPlan(false);
+                  ASSERT_FALSE(Kojen.Koje[1].Ketten[1].used);
+                  Option.PLANPATH = dir.Path().string();
+
+                  // The real dialog: the name is typed without its extension and Enter pressed.
+                  platform::QtFileDialogs real;
+                  platform::SetFileDialogs(&real);
+                  QString refused;
+                  test::WhenModalShown([&](QWidget* dialog) {
+                      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+                      ASSERT_NE(name, nullptr);
+                      QTest::keyClicks(name, "kunde");
+                      dialog->grab().save(QString::fromStdString(dir.File("open.png")));
+                      QTimer::singleShot(500, [&, dialog] {
+                          // A dialog that checks the name itself answers with a box of its own.
+                          if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                              refused = box->text();
+                              box->close();
+                              dialog->close();
+                          }
+                      });
+                      QTest::keyClick(name, Qt::Key_Return);
+                  });
+                  Click("Button_Load");
+                  platform::SetFileDialogs(&dialogs);
+                  EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+                  EXPECT_TRUE(Kojen.Koje[1].Ketten[1].used) << "the plan kunde.tesk3 is loaded";
+                  EXPECT_EQ(Option.PLANPATH, dir.Path().string());
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
               }),
               0);
 }

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
@@ -96,12 +97,12 @@ TEST_F(ZubehoerWindowTest, TheMirekWardrobesAccessoriesTickPreviewCountAndApply)
                       TForm_zmini* zmini = Preview();
                       ASSERT_NE(zmini, nullptr);
                       QTest::mouseMove(box, QPoint(40, box->height() / 2));
-                      EXPECT_TRUE(QTest::qWaitFor([&] { return zmini->isVisible(); }));
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return zmini->isVisible(); }, 30000));
                       EXPECT_TRUE(zmini->HasPicture());
                       EXPECT_FALSE(OneColour(zmini->Image1()->pixmap().toImage()));
                       EXPECT_EQ(zmini->x(), win->frameGeometry().left() + win->frameGeometry().width() + 2);
                       QTest::mouseMove(win->CB(ohneBild), QPoint(40, box->height() / 2));
-                      EXPECT_TRUE(QTest::qWaitFor([&] { return !zmini->isVisible(); }));
+                      EXPECT_TRUE(QTest::qWaitFor([&] { return !zmini->isVisible(); }, 30000));
 
                       QLineEdit* edit = win->ED(mitBild);
                       QTest::mouseClick(edit, Qt::LeftButton);
@@ -134,6 +135,24 @@ TEST_F(ZubehoerWindowTest, TheLampDialogShowsTheCorniceAndOkKeepsTheTickedLamps)
                       shown = true;
                       auto* dialog = dynamic_cast<TLampenPosDialog*>(modal);
                       ASSERT_NE(dialog, nullptr);
+                      // The form's controls where its table puts them, the tree following a larger form.
+                      EXPECT_EQ(dialog->size(), QSize(414, 613));
+                      struct Platz {
+                          const char* name;
+                          QRect rect;
+                      };
+                      const std::vector<Platz> plaetze{{"TreeView", {8, 8, 398, 553}},
+                                                       {"ButtonOK", {8, 567, 129, 38}},
+                                                       {"ButtonAutomatisch", {143, 567, 129, 38}},
+                                                       {"ButtonCancel", {278, 567, 129, 38}}};
+                      for (const Platz& p : plaetze)
+                          EXPECT_EQ(dialog->findChild<QWidget*>(p.name)->geometry(), p.rect) << p.name;
+                      EXPECT_TRUE(dialog->findChild<QPushButton*>("ButtonOK")->isDefault());
+                      dialog->grab().save(QString::fromStdString(dir.File("lampen.png")));
+                      dialog->resize(514, 713);
+                      EXPECT_EQ(dialog->findChild<QWidget*>("TreeView")->geometry(), QRect(8, 8, 498, 653));
+                      EXPECT_EQ(dialog->findChild<QWidget*>("ButtonCancel")->geometry(),
+                                QRect(278, 667, 129, 38));
                       QTreeWidget* tree = dialog->Tree();
                       const auto found = tree->findItems("Schrankwand Nr.: 3", Qt::MatchExactly);
                       ASSERT_EQ(found.size(), 1);

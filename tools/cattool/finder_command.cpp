@@ -75,7 +75,7 @@ int FinderCommand(const std::vector<std::string>& args) {
     const int n = cattool::WholeNumber(args[3], 0, static_cast<int>(lines.size()) - 1);
     if (n < 0) {
         std::cerr << "cattool: no line " << args[3] << " in a text of " << lines.size() << " lines\n";
-        return kUsage;
+        return kFailed;
     }
     ArticelFinderFind(ArticelFinder, lines, n, result, status);
     std::cout << n << ": " << lines[static_cast<std::size_t>(n)] << " -> " << ResultText(status, result)

@@ -46,6 +46,7 @@
 #include "meshbuild/element_mesh.h"
 #include "output/symbols/article_symbols.h"
 #include "panel_command.h"
+#include "platform/platform.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "storage/options.h"
 #include "storage/ram_drive.h"
@@ -406,15 +407,37 @@ void CheckLoaded(std::vector<std::string>& faults) {
     }
 }
 
+// The reason the loader logs when it refuses a file (the table and row it names), caught while it loads;
+// every line still goes on to the debugger output.
+class LoaderReason final : public kv::platform::DebugOutput {
+public:
+    LoaderReason() : next_(kv::platform::GetDebugOutput()) { kv::platform::SetDebugOutput(this); }
+    ~LoaderReason() override { kv::platform::SetDebugOutput(&next_); }
+    LoaderReason(const LoaderReason&) = delete;
+    LoaderReason& operator=(const LoaderReason&) = delete;
+    void Write(std::string_view line) override {
+        constexpr std::string_view kLoader = "DataMemReadTables: ";
+        if (const auto at = line.find(kLoader); at != std::string_view::npos)
+            reason_ = line.substr(at + kLoader.size());
+        next_.Write(line);
+    }
+    std::string Text() const { return reason_.empty() ? "" : ": " + reason_; }
+
+private:
+    kv::platform::DebugOutput& next_;
+    std::string reason_;
+};
+
 int Check(const std::string& file) {
     std::string bytes;
     if (!ReadWholeFile(file, bytes)) return kFailed;
     std::vector<std::string> faults;
     CheckDirectory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, faults);
+    LoaderReason reason;
     if (Load(file))
         CheckLoaded(faults);
     else
-        faults.push_back("the planner's loader refuses the file");
+        faults.push_back("the planner's loader refuses the file" + reason.Text());
     for (const std::string& fault : faults) std::cout << file << ": " << fault << '\n';
     if (faults.empty()) std::cout << file << ": ok\n";
     std::cout.flush();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "app/subsystems.h"
+#include "base/runtime_error.h"
 #include "base/sys.h"
 #include "base/text_encoding.h"
 #include "base/tfile_buffer.h"
@@ -22,7 +25,9 @@
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
 #include "elements/core/element_factory.h"
+#include "elements/symbol/mesh2d.h"
 #include "elements/zubehoer/zub_basis.h"
+#include "mesh/mesh_data.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/chains/raum_abstand.h"
@@ -58,7 +63,8 @@ int Usage() {
            "       plantool check FILE [--meshes] [--catalogue FILE.mem]\n"
            "           loads the plan as the planner does; prints the result, every message and\n"
            "           hook, every accessory the accessory check takes off, and the check of the\n"
-           "           plan record (exit 0 only when all is clean)\n"
+           "           plan record (exit 0 only when all is clean); --meshes adds each element's mesh\n"
+           "           and the memory the meshes and plan symbols take per element\n"
            "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
            "           builds a plan by placing the recipe's articles, and saves it\n"
            "       plantool cornice FILE [--svg OUT] [--catalogue FILE.mem]\n"
@@ -155,7 +161,9 @@ public:
 
 private:
     void At() { out_ << '@' << f_.Position() << ' '; }
-    bool Fehler(const char* was) {
+    // The innermost failure is the one named; the blocks around it only pass it on.
+    bool Fehler(const std::string& was) {
+        if (!fehlerBlock.empty()) return false;
         fehlerBlock = was;
         fehlerOffset = f_.Position();
         out_ << "\n!! the file ends or fails at " << was << " (offset " << f_.Position() << ")\n";
@@ -266,16 +274,20 @@ private:
             return e.nummer <= 0 || Fehler("old element series");
         }
         out_ << " found " << int(fund.status) << " row " << fund.index;
-        auto element = NewElementOfKlasse(fund.klasse, TElement{}, fund.index, 0, 0);
-        if (!element || e.nummer < 1 || e.nummer > 100) {
-            out_ << " no class\n";
-            return Fehler("old element");
+        try {
+            auto element = NewElementOfKlasse(fund.klasse, TElement{}, fund.index, 0, 0);
+            if (!element || e.nummer < 1 || e.nummer > 100) {
+                out_ << " no class\n";
+                return Fehler("old element");
+            }
+            out_ << ' ' << KlassenName(*element) << (fund.status == kArticleFoundDefault ? " replaced" : "")
+                 << '\n';
+            if (!AltEintragMitBlock(version)) return true;
+            if (!element->load(f_)) return Fehler("element record");
+            out_ << "         sub-elements " << element->SubElementCount << '\n';
+        } catch (const ERunTimeError& x) {
+            return Fehler(std::string("element record: ") + x.what());
         }
-        out_ << ' ' << KlassenName(*element) << (fund.status == kArticleFoundDefault ? " replaced" : "")
-             << '\n';
-        if (!AltEintragMitBlock(version)) return true;
-        if (!element->load(f_)) return Fehler("element record");
-        out_ << "         sub-elements " << element->SubElementCount << '\n';
         return true;
     }
 
@@ -313,14 +325,20 @@ private:
             out_ << " (no element)\n";
             return true;
         }
-        auto element = NewElementOfKlasse(e.klasse, TElement{}, found.index, 0, 0);
-        if (!element) {
-            out_ << " no class\n";
-            return Fehler("element class");
+        // An element of the chain's class on a row of another series' table fails here, as the
+        // planner's load does: the block is named with the error.
+        try {
+            auto element = NewElementOfKlasse(e.klasse, TElement{}, found.index, 0, 0);
+            if (!element) {
+                out_ << " no class\n";
+                return Fehler("element class");
+            }
+            out_ << ' ' << KlassenName(*element) << '\n';
+            if (!element->load(f_)) return Fehler("element record");
+            out_ << "         sub-elements " << element->SubElementCount << '\n';
+        } catch (const ERunTimeError& x) {
+            return Fehler(std::string("element record: ") + x.what());
         }
-        out_ << ' ' << KlassenName(*element) << '\n';
-        if (!element->load(f_)) return Fehler("element record");
-        out_ << "         sub-elements " << element->SubElementCount << '\n';
         return true;
     }
 
@@ -430,6 +448,8 @@ void PlanZustandZeigen() {
     }
 }
 
+void MeshSpeicherZeigen();
+
 // Every chain element's mesh as the load built it: place, series, article number, polygons and box.
 void MeshesZeigen() {
     for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
@@ -446,6 +466,35 @@ void MeshesZeigen() {
                           << b.minY << ".." << b.maxY << " x " << b.minZ << ".." << b.maxZ << '\n';
             }
         }
+    MeshSpeicherZeigen();
+}
+
+// The memory the elements' meshes and plan symbols take, sub-elements with their element.
+void MeshSpeicherZeigen() {
+    std::size_t bytes = 0;
+    std::int32_t elemente = 0, ueberGroesse = 0;
+    const std::function<void(const TMorvelElement&)> zaehlen = [&](const TMorvelElement& e) {
+        if (e.ElementMesh) {
+            bytes += MeshBytes(*e.ElementMesh);
+            if (!MeshAtUsedSize(*e.ElementMesh)) ++ueberGroesse;
+        }
+        if (e.Element2DMesh) bytes += sizeof(TMesh2D);
+        for (std::int32_t k = 1; k <= e.SubElementCount; ++k)
+            if (e.SubElements[k]) zaehlen(*e.SubElements[k]);
+    };
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+        for (const TKette& k : Kojen.Koje[s].Ketten)
+            if (k.used)
+                for (std::int32_t i = 1; i <= k.ElementCount; ++i)
+                    if (k.Elements[i]) {
+                        zaehlen(*k.Elements[i]);
+                        ++elemente;
+                    }
+    const double kib = static_cast<double>(bytes) / 1024.0;
+    std::cout << "mesh memory: " << std::fixed << std::setprecision(1) << kib << " KiB for " << elemente
+              << " elements, " << (elemente > 0 ? kib / elemente : 0.0) << " KiB per element, "
+              << ueberGroesse << " meshes with spare room\n"
+              << std::defaultfloat;
 }
 
 // Every accessory entry's row of an element and of its sub-elements, by the element's article number.

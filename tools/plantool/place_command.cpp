@@ -13,6 +13,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
 #include "planning/chains/ketten_fehler.h"
+#include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
@@ -20,6 +21,7 @@
 #include "platform/message_box.h"
 #include "storage/options.h"
 #include "ui/model/article_gallery.h"
+#include "ui/model/series_panels.h"
 #include "ui/model/series_selection.h"
 #include "ui/model/view_input.h"
 #include "ui/model/view_placing.h"
@@ -28,9 +30,11 @@ namespace kv::plantool {
 namespace {
 
 constexpr const char* kPlaceUsage =
-    "usage: plantool place PLAN SERIES ARTICLE [before|after] [mark SLOT.CHAIN.POS] [answers N,...] OUT\n"
-    "       answers: the number entries and decisions in order (number entries -1 for Cancel);\n"
-    "       questions with Yes and No are answered Yes\n";
+    "usage: plantool place PLAN SERIES ARTICLE [before|after] [mark SLOT.CHAIN.POS] [cornice N]\n"
+    "                      [answers N,...] OUT\n"
+    "       cornice: the Tesk3 panel's cornice choice (-1 none, 0 a cornice, 1..12 with lamps;\n"
+    "       without it the panel's own); answers: the number entries and decisions in order\n"
+    "       (number entries -1 for Cancel); questions with Yes and No are answered Yes\n";
 
 // Answers in the order asked; an exhausted script cancels a number entry and answers a decision 2.
 std::deque<std::int32_t> antworten;
@@ -44,7 +48,8 @@ public:
     }
 };
 
-// The headless view: nothing lies under the mouse, no cornice is chosen.
+// The headless view: nothing lies under the mouse; the cornice choice and the Ambrix kind are the
+// series panels' own, as in the window.
 class KopfloseAnsicht final : public TAnsichtDienste {
 public:
     TAnsichtPick PickAtMouse(bool) override { return {}; }
@@ -56,8 +61,8 @@ public:
     void SetViewCursor(std::int32_t) override {}
     std::int32_t Verschiebefrage() override { return 2; }
     void Screenshot() override {}
-    std::int32_t KranzWahl() override { return -1; }
-    std::int32_t AmbrixArtikelTag() override { return 0; }
+    std::int32_t KranzWahl() override { return SeriesPanels().tesk3.kranzTag; }
+    std::int32_t AmbrixArtikelTag() override { return SeriesPanels().ambrix.artikelTag; }
 };
 
 std::string RefText(const TElement& r) {
@@ -111,6 +116,7 @@ int Place(const std::vector<std::string>& args) {
     }
     std::uint8_t einfuegen = 1;
     TElement mark;
+    std::optional<std::int32_t> kranz;
     antworten.clear();
     for (std::size_t i = 4; i + 1 < args.size(); ++i) {
         if (args[i] == "before" || args[i] == "after") {
@@ -118,6 +124,10 @@ int Place(const std::vector<std::string>& args) {
         } else if (args[i] == "mark" && i + 2 < args.size() && RefLesen(args[i + 1], mark)) {
             ++i;
         } else if (args[i] == "answers" && i + 2 < args.size() && AntwortenLesen(args[i + 1])) {
+            ++i;
+        } else if (std::int32_t wahl = 0; args[i] == "cornice" && i + 2 < args.size() &&
+                                          TryTextToInt(args[i + 1], wahl) && wahl >= -1 && wahl <= 12) {
+            kranz = wahl;
             ++i;
         } else {
             std::cerr << "plantool: cannot read " << args[i] << '\n' << kPlaceUsage;
@@ -159,6 +169,10 @@ int Place(const std::vector<std::string>& args) {
     ArticleAuswahl.SelectedEntry = 1;
     ArticleAuswahl.SelectedArticle = zeile;
     PlanerUndo.ResetUndo();
+    // Chosen as the panel's cornice menu chooses it, before anything is marked: the choice is for the
+    // new element, not a change of a marked chain.
+    MarkedListClear();
+    if (kranz) SeriesPanels().Tesk3KranzChange(*kranz);
     if (ElementIsEmpty(mark))
         MarkedListClear();
     else
@@ -174,6 +188,7 @@ int Place(const std::vector<std::string>& args) {
         const std::string fehler = KettenFehlerText(kette.Fehler);
         std::cout << "chain " << int{marked.Kette} << ": " << kette.ElementCount
                   << " elements, errors: " << (fehler.empty() ? "none" : fehler) << '\n';
+        std::cout << "cornice: " << KetteGetKranz(kette) << '\n';
     }
     MarkedListClear();
     const bool ok = SavePlan(out, false);

@@ -108,7 +108,7 @@ constexpr CodeSet kAngleichTypen{{44, 46}};
 template <typename Row>
 bool PutFeld(Row& key, TAenderFeld feld, std::int32_t value) {
     const std::int32_t max = feld.width == 1 ? 0xFF : 0x7FFF;
-    if (value < 0 || value > max) return false;
+    if (value < 0 || value > max || feld.offset + feld.width > key.bytes.size()) return false;
     for (std::size_t i = 0; i < feld.width; ++i)
         key.bytes[feld.offset + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> (8 * i));
     return true;
@@ -132,9 +132,11 @@ void SockelHoeheAnpassen(Row& key, std::int32_t alt, std::int32_t neu, const Cod
 // Whether two rows hold the same bytes in every one of the fields.
 template <typename Row, typename Felder>
 bool GleichIn(const Row& a, const Row& b, const Felder& felder) {
-    for (const TAenderFeld& feld : felder)
+    for (const TAenderFeld& feld : felder) {
+        if (feld.offset + feld.width > a.bytes.size()) return false;
         for (std::size_t i = feld.offset; i < feld.offset + feld.width; ++i)
             if (a.bytes[i] != b.bytes[i]) return false;
+    }
     return true;
 }
 

@@ -28,25 +28,6 @@ constexpr SixLanguageRow kSonderNichtVorgesehen = {
     "Az átalakítás ennél az elemnél nem lehetséges",
 };
 
-// Element meshes are large (about 350 KB), and a read plan or undo step replaces every element at once: the
-// meshes of the elements that go are kept for the ones that come, so that each new element does not zero
-// and fault in fresh memory. A mesh comes cleared (MeshClear), as a scratch mesh does; a few dozen are kept.
-constexpr std::size_t kFreieMeshesMax = 48;
-
-std::vector<std::unique_ptr<TMeshData2>>& FreieMeshes() {
-    // Never destroyed: elements held by globals go after every function's statics.
-    static auto* freie = new std::vector<std::unique_ptr<TMeshData2>>();
-    return *freie;
-}
-
-std::unique_ptr<TMeshData2> NeuesElementMesh() {
-    std::vector<std::unique_ptr<TMeshData2>>& freie = FreieMeshes();
-    if (freie.empty()) return std::make_unique<TMeshData2>();
-    std::unique_ptr<TMeshData2> mesh = std::move(freie.back());
-    freie.pop_back();
-    return mesh;
-}
-
 }  // namespace
 
 std::string SonderNichtVorgesehenText() {
@@ -55,7 +36,7 @@ std::string SonderNichtVorgesehenText() {
 
 TMorvelElement::TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe, const TElement& ownPos)
     : TMorvelElement(arrayIndex, modellreihe, ownPos, OhneMesh{}) {
-    ElementMesh = NeuesElementMesh();
+    ElementMesh = std::make_unique<TMeshData2>();
     Element2DMesh = std::make_unique<TMesh2D>();
     MeshClear(*ElementMesh);
     Mesh2DClear(*Element2DMesh);
@@ -74,8 +55,6 @@ TMorvelElement::TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe
 TMorvelElement::~TMorvelElement() {
     theZubehoer.reset();
     for (std::int32_t n = 1; n <= kMaxSubElements; ++n) SubElements[n].reset();
-    if (ElementMesh && FreieMeshes().size() < kFreieMeshesMax)
-        FreieMeshes().push_back(std::move(ElementMesh));
 }
 
 // ---- Sub-elements ------------------------------------------------------------------------------------

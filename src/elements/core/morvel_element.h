@@ -208,7 +208,8 @@ public:
 
 protected:
     // A temporary element that is only listed and then freed: no mesh and no plan symbol are made (a mesh is
-    // about 350 KB). ElementMesh and Element2DMesh stay null, so such an element is never built or drawn.
+    // about 350 KB while it is built). ElementMesh and Element2DMesh stay null, so such an element is never
+    // built or drawn.
     struct OhneMesh {};
     TMorvelElement(std::int32_t arrayIndex, TModellReihe modellreihe, const TElement& ownPos, OhneMesh);
 
@@ -234,7 +235,7 @@ public:
     std::unique_ptr<CZubBasis> theZubehoer;  // the accessory list; never null
     std::int32_t offenheit = 0;              // current door opening
     std::int32_t solloffenheit = 0;          // the opening the door timer moves toward
-    // On the heap: a mesh is about 350 KB, and elements are many.
+    // At its used size between builds (mesh/scratch_mesh.h: MeshBuildScope); the heap keeps elements small.
     std::unique_ptr<TMeshData2> ElementMesh;  // 3D mesh in element coordinates; never null (but OhneMesh)
     std::unique_ptr<TMesh2D> Element2DMesh;   // 2D plan symbol; never null (but OhneMesh)
     bool memberOfSet = false;                 // the element belongs to an article set

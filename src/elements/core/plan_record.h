@@ -237,7 +237,7 @@ struct TKoje {
     CheckedArray<TKette, 1, 50> Ketten;
     TRaum Raum;
     std::uint8_t Nummer = 0;  // slot number 1..3
-    // Made when the room is built (about 350 KB each), never stored; null before.
+    // Made when the room is built, kept at their used size, never stored; null before.
     CheckedArray<std::unique_ptr<TMeshData2>, 1, kRaumMeshCount> RaumMeshes;
 };
 

@@ -6,6 +6,7 @@
 #include "base/sys.h"
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
+#include "mesh/scratch_mesh.h"
 
 namespace kv {
 
@@ -49,6 +50,7 @@ TPlannerInternElement::TPlannerInternElement(std::int32_t object, const TElement
     : TMorvelElement(object, TMRPlannerIntern, ownPos) {}
 
 void TPlannerInternElement::BuildMeshes() {
+    const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
     if (!IsWall(indexID)) {
         SysLog(Sys, kUnbekanntesObject);

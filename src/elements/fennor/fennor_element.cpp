@@ -10,6 +10,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
+#include "mesh/scratch_mesh.h"
 
 namespace kv {
 
@@ -485,6 +486,7 @@ bool TFennorElement::Pointable() {
 }
 
 void TFennorElement::BuildMeshes() {
+    const MeshBuildScope bau(ElementMesh.get());
     const std::uint8_t art = Row().Artikelname();
     if (art == DataArt::kSchiebetuer) {
         TMorvelElement::BuildMeshes();
@@ -512,8 +514,11 @@ void TFennorElement::BuildMeshes() {
         if (!DataElementArray.HasRow(sub->indexID) || !sub->ElementMesh) continue;
         const TDataElementArrayEntry& tuer = DataElementArray[sub->indexID];
         if (tuer.Artikelname() != DataArt::kSchiebetuer) continue;
-        ElementsHooks().BuildFennorTuerfront(*sub->ElementMesh, sub->BBoxMesh, d, SchrankDaten,
-                                             theZubehoer.get(), DoorsShown, hoehe);
+        {
+            const MeshBuildScope bau(*sub->ElementMesh);
+            ElementsHooks().BuildFennorTuerfront(*sub->ElementMesh, sub->BBoxMesh, d, SchrankDaten,
+                                                 theZubehoer.get(), DoorsShown, hoehe);
+        }
         MeshStampNew(*sub->ElementMesh);
         sub->UpdatePos3DBoundingbox();
         ElementsHooks().Mesh2DFennorTuer(*sub->Element2DMesh, tuer, sub->SArtikelnummer(), d,

@@ -17,6 +17,7 @@
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/element_source.h"
+#include "mesh/scratch_mesh.h"
 
 namespace kv {
 
@@ -256,6 +257,7 @@ std::int32_t TDataElement::Preis() {
 // ---- Meshes ------------------------------------------------------------------------------------------
 
 void TDataElement::BuildMeshes() {
+    const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
     BoundingboxClear(BBoxMesh);
     TDataElementArrayEntry row = Row();

@@ -329,14 +329,16 @@ struct HauptTexte {
     std::string hwt, col, kcol, frontText;
 };
 
-// Fills the group's texts into the main line (step 5 of the main line).
-void FillGruppenTexte(TArticleListItem& line, TDataElement& e, const HauptTexte& t,
-                      TArticleList_FlagSet flag) {
+// The texts of a rule that gives the colour and the description as the dimension text and the sizes as
+// the extra one (the beds of series 61 and the bed accessories of group 5).
+void FarbeBeschreibungMasse(TArticleListItem& line, const HauptTexte& t) {
+    line.dimensionText = t.farbe + "; " + t.desc;
+    line.extraText = t.Dims();
+}
+
+// Group 1: carcasses, add-ons, custom sizes and panels by kind.
+void Gruppe1Texte(TArticleListItem& line, const TDataElement& e, const HauptTexte& t, DataTextRegel regel) {
     using R = DataTextRegel;
-    const std::string h = t.Label(ArtikelLabel::Hoehe);
-    const std::string w = t.Label(ArtikelLabel::Breite);
-    const std::string tl = t.Label(ArtikelLabel::Tiefe);
-    const R regel = DataTextRegelOf(t.row.Modellreihe(), t.row.Artikelname());
     switch (regel) {
         case R::G1Korpus:
             line.text = t.desc + ";" + t.doors + ";" + t.drawers;
@@ -355,34 +357,46 @@ void FillGruppenTexte(TArticleListItem& line, TDataElement& e, const HauptTexte&
             line.dimensionText = HoeheBreiteTiefeText(t.hn, e.custombreite, t.tn);
             break;
         case R::G1Blende:
-            line.dimensionText =
-                t.frontText + "; " + w + ": " + t.L(CheckedMul<std::int32_t>(t.row.BreiteN(), 10));
+            line.dimensionText = t.frontText + "; " + t.Label(ArtikelLabel::Breite) + ": " +
+                                 t.L(CheckedMul<std::int32_t>(t.row.BreiteN(), 10));
             line.extraText.clear();
             break;
-        case R::G1Sonst:
+        default:  // G1Sonst
             line.dimensionText = t.hwt;
             line.extraText =
                 t.row.Spiegel() != 0
                     ? t.col + "; " + t.frontText + "; " + t.mirror + "; " + t.drawers + "; " + t.shelves
                     : t.kcol + "; " + t.col + "; " + t.frontText + "; " + t.drawers + "; " + t.shelves;
             break;
-        case R::PirrelFuss:
+    }
+}
+
+// Series 61: feet, beds and the rest.
+void PirrelTexte(TArticleListItem& line, const HauptTexte& t, DataTextRegel regel) {
+    switch (regel) {
+        case DataTextRegel::PirrelFuss:
             line.dimensionText = t.farbe + "; " + t.desc + ";" + t.Dims();
             break;
-        case R::PirrelBett:
-        case R::G5Bettzubehoer:
-            line.dimensionText = t.farbe + "; " + t.desc;
-            line.extraText = t.Dims();
+        case DataTextRegel::PirrelBett:
+            FarbeBeschreibungMasse(line, t);
             break;
-        case R::PirrelSonst:
+        default:  // PirrelSonst
             line.dimensionText = t.col + "; " + t.desc + ";" + t.Dims();
             break;
-        case R::FennorKorpus:
-        case R::FennorSonst:
-            line.text += "; " + t.desc;
-            line.dimensionText = HoeheBreiteTiefeText(t.hn, t.breite, t.tn);
-            line.extraText = regel == R::FennorKorpus ? t.kcol : t.FrontDescDrawersShelves();
-            break;
+    }
+}
+
+// Series 29 and 30: the carcass names its carcass colour, the rest front, drawers and shelves.
+void FennorTexte(TArticleListItem& line, const HauptTexte& t, DataTextRegel regel) {
+    line.text += "; " + t.desc;
+    line.dimensionText = HoeheBreiteTiefeText(t.hn, t.breite, t.tn);
+    line.extraText = regel == DataTextRegel::FennorKorpus ? t.kcol : t.FrontDescDrawersShelves();
+}
+
+// Series 65, 71 and 72: doors and carcasses, handles and knobs, strips and the rest.
+void AmbrixTexte(TArticleListItem& line, const HauptTexte& t, DataTextRegel regel) {
+    using R = DataTextRegel;
+    switch (regel) {
         case R::AmbrixTuer:
         case R::AmbrixKorpus:
             line.text += "; " + t.desc;
@@ -401,11 +415,21 @@ void FillGruppenTexte(TArticleListItem& line, TDataElement& e, const HauptTexte&
             line.dimensionText = t.Hw();
             line.extraText = t.col + ";" + t.kcol;
             break;
-        case R::AmbrixSonst:
+        default:  // AmbrixSonst
             line.text += "; " + t.desc;
             line.dimensionText = t.hwt;
             line.extraText = t.FrontDescDrawersShelves();
             break;
+    }
+}
+
+// Group 5: wardrobes, beds, bed accessories, frames, the kind without numbers and the rest.
+void Gruppe5Texte(TArticleListItem& line, const HauptTexte& t, DataTextRegel regel) {
+    using R = DataTextRegel;
+    const std::string h = t.Label(ArtikelLabel::Hoehe);
+    const std::string w = t.Label(ArtikelLabel::Breite);
+    const std::string tl = t.Label(ArtikelLabel::Tiefe);
+    switch (regel) {
         case R::G5Schrank:
             line.dimensionText = t.FarbeFront(ArtikelLabel::FarbeKorpus, "; ");
             line.extraText = t.drawers + ";" + t.doors + ";" + h + ": " + t.L(t.hn) + "; " + w + ": " +
@@ -414,6 +438,9 @@ void FillGruppenTexte(TArticleListItem& line, TDataElement& e, const HauptTexte&
         case R::G5Bett:
             line.dimensionText = t.FarbeFront(ArtikelLabel::Farbe, ";");
             line.extraText = h + "/" + w + "/" + tl + ";" + FormatDimensions(t.hn, t.wn, t.tn, t.t2n);
+            break;
+        case R::G5Bettzubehoer:
+            FarbeBeschreibungMasse(line, t);
             break;
         case R::G5Rahmen:
             line.dimensionText = t.desc + ";" + h + ":" + t.DimsBreite();
@@ -429,16 +456,45 @@ void FillGruppenTexte(TArticleListItem& line, TDataElement& e, const HauptTexte&
             line.dimensionText.clear();
             line.extraText.clear();
             break;
-        case R::G5Sonst:
+        default:  // G5Sonst
             line.dimensionText =
                 t.FarbeFront(ArtikelLabel::Farbe, ";") + ";" + h + "/" + w + "/" + tl + ":" + t.DimsBreite();
             line.extraText = t.drawers + ";" + t.doors;
             break;
-        case R::G0:
-            if (flag.Contains(ALF_Descr)) line.text += "; " + e.SBeschreibung();
-            line.dimensionText = t.col + ";" + t.Dims();
-            line.extraText = t.row.Front() != 0 ? t.Label(ArtikelLabel::Frontauflage) + " " + t.rowFront
-                                                : t.desc + ";" + t.doors + ";" + t.drawers;
+    }
+}
+
+// Every other series: the description when asked for, colour and sizes, then the front or the contents.
+void Gruppe0Texte(TArticleListItem& line, TDataElement& e, const HauptTexte& t, TArticleList_FlagSet flag) {
+    if (flag.Contains(ALF_Descr)) line.text += "; " + e.SBeschreibung();
+    line.dimensionText = t.col + ";" + t.Dims();
+    line.extraText = t.row.Front() != 0 ? t.Label(ArtikelLabel::Frontauflage) + " " + t.rowFront
+                                        : t.desc + ";" + t.doors + ";" + t.drawers;
+}
+
+// Fills the group's texts into the main line (step 5 of the main line): the series' group chooses the
+// texts, the rule of its kind within the group the variant.
+void FillGruppenTexte(TArticleListItem& line, TDataElement& e, const HauptTexte& t,
+                      TArticleList_FlagSet flag) {
+    const DataTextRegel regel = DataTextRegelOf(t.row.Modellreihe(), t.row.Artikelname());
+    switch (DataTextGruppeOf(t.row.Modellreihe())) {
+        case DataTextGruppe::Gruppe1:
+            Gruppe1Texte(line, e, t, regel);
+            break;
+        case DataTextGruppe::Pirrel:
+            PirrelTexte(line, t, regel);
+            break;
+        case DataTextGruppe::Fennor:
+            FennorTexte(line, t, regel);
+            break;
+        case DataTextGruppe::Ambrix:
+            AmbrixTexte(line, t, regel);
+            break;
+        case DataTextGruppe::Gruppe5:
+            Gruppe5Texte(line, t, regel);
+            break;
+        case DataTextGruppe::Gruppe0:
+            Gruppe0Texte(line, e, t, flag);
             break;
     }
 }

@@ -9,6 +9,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/code_set.h"
+#include "mesh/scratch_mesh.h"
 
 namespace kv {
 
@@ -241,6 +242,7 @@ std::string TJastelTelvaDonsaElement::SPictureFilename() {
 }
 
 void TJastelTelvaDonsaElement::BuildMeshes() {
+    const MeshBuildScope bau(ElementMesh.get());
     if (!kOhneKoerper.Contains(Row().Artikelname())) {
         TDataElement::BuildMeshes();
         return;

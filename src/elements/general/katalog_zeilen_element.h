@@ -24,6 +24,7 @@
 #include "elements/zubehoer/zub_basis.h"
 #include "mesh/code_set.h"
 #include "mesh/mesh_data.h"
+#include "mesh/scratch_mesh.h"
 
 namespace kv {
 
@@ -127,6 +128,7 @@ public:
     // The family's builders make the mesh and the plan symbol from the row (the placeholder's row as wide
     // as custombreite); then every sub-element is rebuilt.
     void BuildMeshes() override {
+        const MeshBuildScope bau(ElementMesh.get());
         TMorvelElement::BuildMeshes();
         MeshClear(*ElementMesh);
         Traits::BuildMeshes(*this, Arbeitszeile());

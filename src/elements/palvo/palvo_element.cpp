@@ -21,6 +21,7 @@
 #include "elements/general/data_element.h"
 #include "elements/palvo/zub_palvo.h"
 #include "elements/zubehoer/zub_element.h"
+#include "mesh/scratch_mesh.h"
 #include "storage/options.h"
 
 namespace kv {
@@ -336,6 +337,7 @@ std::int32_t TPalvoElement::Preis() {
 // ---- Meshes ------------------------------------------------------------------------------------------
 
 void TPalvoElement::BuildMeshes() {
+    const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
     offenheit = 0;
     const std::uint8_t art = Art();

@@ -16,6 +16,7 @@
 #include "elements/palvo/zub_palvo.h"
 #include "mesh/bounding_box.h"
 #include "mesh/mesh_data.h"
+#include "mesh/scratch_mesh.h"
 #include "mesh/texture_tables.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
@@ -253,7 +254,10 @@ void PalvoLinieBauen(const TElement& element, const std::function<void(const Pal
         } else {
             continue;
         }
-        geometrie(teil);
+        {
+            const MeshBuildScope bau(e->ElementMesh.get());
+            geometrie(teil);
+        }
         MeshStampNew(*e->ElementMesh);
         e->UpdatePos3DBoundingbox();
     }

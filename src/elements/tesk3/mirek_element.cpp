@@ -20,6 +20,7 @@
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/code_set.h"
+#include "mesh/scratch_mesh.h"
 #include "storage/length_format.h"
 
 namespace kv {
@@ -411,6 +412,7 @@ std::string TMirekElement::MiniaturenPfad() {
 // ---- Meshes ------------------------------------------------------------------------------------------
 
 void TMirekElement::BuildMeshes() {
+    const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
     MeshClear(*ElementMesh);
     TLampenPos lampen;

@@ -16,6 +16,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
+#include "mesh/scratch_mesh.h"
 #include "storage/length_format.h"
 
 namespace kv {
@@ -279,7 +280,12 @@ std::int32_t TTesk3Element::Hoehe() {
 // ---- Hints and texts ---------------------------------------------------------------------------------
 
 std::string TTesk3Element::Hintstring1() {
-    return SArtikelname() + " (" + Tesk3TypKuerzel(Row().Ausfuehrung(), false) + ")";
+    // The short type text in brackets; one that has no text adds nothing, one that is bracketed ("(X)")
+    // keeps its own brackets.
+    const std::string kuerzel = Tesk3TypKuerzel(Row().Ausfuehrung(), false);
+    if (kuerzel.empty()) return SArtikelname();
+    if (kuerzel.front() == '(') return SArtikelname() + " " + kuerzel;
+    return SArtikelname() + " (" + kuerzel + ")";
 }
 std::string TTesk3Element::Hintstring2() {
     const TTesk3DataEntry& row = Row();
@@ -424,6 +430,7 @@ void TTesk3Element::SetHoehenstufe(TTesk3DataEntry& row) {
 }
 
 void TTesk3Element::BuildMeshes() {
+    const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
     MeshClear(*ElementMesh);
     TLampenPos lampen;

@@ -158,6 +158,11 @@ public:
     TTesk3SonderSet sonder;  // the options in use
 
 private:
+    // The steps of the article list: the main line, one line per option in use, and one accessory's line
+    // (a shelf's followed by its cut lines).
+    void FillHauptzeile(TArticleList& list, TArticleList_FlagSet flag, bool haserror, std::int32_t anzahl);
+    void FillSonderLines(TArticleList& list, bool haserror);
+    void FillZubLines(TArticleList& list, bool haserror, bool tesk3Zub, std::int32_t zubRow, std::int32_t n);
     // The depth in mm of the row (+125; 0 means the depth in cm x 10).
     std::int32_t RowTiefe() const;
     // The Hoehenstufe of the row copy the mesh builder gets (rules A, B and C of the series that have them).

@@ -262,8 +262,7 @@ std::int32_t Tesk3SonderGroesse(TMorvelElement& e, int bit) {
 void TTesk3Element::FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
                                     std::int32_t anzahl) {
     if (!listed()) return;
-    const TTesk3DataEntry& row = Row();
-    const bool tesk3Zub = kTesk3ZubSerien.Contains(row.Modellreihe());
+    const bool tesk3Zub = kTesk3ZubSerien.Contains(Row().Modellreihe());
     // Every accessory row first, so that a row the catalogue lacks stops the element before it has
     // added half of its lines.
     ForEachZubGruppe(*theZubehoer, [&](std::int32_t zubRow, std::int32_t) {
@@ -272,94 +271,97 @@ void TTesk3Element::FillArticleList(TArticleList& list, TArticleList_FlagSet fla
         else
             static_cast<void>(DataZubArray[zubRow]);
     });
-
-    // The main line.
-    ArticleListAdd(list);
-    FillArticleListItem(list, haserror, anzahl);
-    {
-        TArticleListItem& line = ArticleListLastAdded(list);
-        line.series = static_cast<TModellReihe>(row.Modellreihe());
-        FillRowMasse(line, row);
-        line.name = Cp1252ToUtf8(row.Kennung());
-        line.kindName = DeutschText(kTesk3ElementArten, row.Artikelname());
-        line.longText = Tesk3Langtext(Tesk3Texte(*this));
-        line.dimensionText.clear();
-        line.extraText.clear();
-        FillHauptTexte(line, *this, flag);
-        const std::optional<TCalcFactorIndex> faktor = Tesk3HauptFaktor(row.Modellreihe(), row.Artikelname());
-        line.unitPrice = faktor ? row.Preis() : 0;
-        line.calcFactorIndex = faktor.value_or(TCalcFactorIndex{});
-    }
+    FillHauptzeile(list, flag, haserror, anzahl);
     FillAdditionalArticleListHauptarticle(list, flag, haserror);
-
-    // The special-manufacture options.
-    if (!kTesk3Abschlussseiten.Contains(row.Artikelname())) {
-        for (int bit = 0; bit < kTesk3SonderCount; ++bit) {
-            if (!sonder.test(static_cast<std::size_t>(bit))) continue;
-            if (bit == kSonderOhneHoehe && Hoehe() > kSonderOhneHoeheAb) continue;
-            std::int32_t n = 1;
-            if (bit == 0 && row.Artikelname() == Tesk3Art::kBettueberbauTuerme) n = 2;
-            if (bit == 9 || bit == 38) n = Tesk3TuerenZahl(row);
-            const std::int32_t groesse = Tesk3SonderGroesse(*this, bit);
-            TArticleListItem& line = AddSonderLine(list, bit, n, groesse, haserror);
-            if (bit == kSonderOhneHoehe) line.modelNumber = SModellnummer();
-            if (row.Modellreihe() == kGruppeBSerie && row.HoeheN() == 201 && groesse > 2000)
-                line.unitPrice = -1;
-        }
-    }
-
-    // The accessories, each shelf followed by its cut lines.
+    if (!kTesk3Abschlussseiten.Contains(Row().Artikelname())) FillSonderLines(list, haserror);
     ForEachZubGruppe(*theZubehoer, [&](std::int32_t zubRow, std::int32_t n) {
-        TArticleListItem* line = nullptr;
-        bool fachboden = false;
-        std::int32_t schnittBreite = 0, schnittTiefe = 0;
-        if (tesk3Zub) {
-            const TTesk3Zubehoer& zub = Tesk3ZubehoerArray[zubRow];
-            // The accessory rows of this table carry no series.
-            line = &AddZubRowLine(list, zub, TModellReihe{}, kTesk3ZubehoerNamen, n, haserror);
-            line->text = Tesk3ZubehoerNameText(zubRow);
-            line->dimensionText = Tesk3ZubehoerBeschreibung(zubRow, "; ");
-            line->pictureFile = kZubBildPfad + CatRecordArtikelnummer(zub) + ".bmp";
-            fachboden = kTesk3Fachboeden.Contains(zub.Zubehoername());
-            schnittBreite =
-                CheckedSub<std::int32_t>(CheckedMul<std::int32_t>(zub.Mass(), 10), breitenkuerzung);
-            schnittTiefe =
-                CheckedSub<std::int32_t>(CheckedMul<std::int32_t>(zub.Mass2(), 10), tiefenkuerzung);
-        } else {
-            const TDataZubArrayEntry& zub = DataZubArray[zubRow];
-            const std::uint8_t art = zub.Zubehoername();
-            line = &AddDataZubLine(list, zub, n, haserror);
-            line->kindName = CodeText(kZubehoerNamen, art);
-            line->longText = DataZubLangtext(zub);
-            if (kZubEigeneNummer.Contains(art)) {
-                line->dimensionText = "für " + Label(ArtikelLabel::Breite) + ":" +
-                                      L(CheckedMul<std::int32_t>(zub.BreiteN(), 10));
-            } else {
-                if (kZubElementNummer.Contains(art)) line->modelNumber = SModellnummer();
-                line->dimensionText = DataZubBeschreibung(zub, "; ");
-                line->extraText = MasseText(
-                    CheckedMul<std::int32_t>(zub.HoeheN(), 10), CheckedMul<std::int32_t>(zub.BreiteN(), 10),
-                    CheckedMul<std::int32_t>(zub.TiefeN(), 10), CheckedMul<std::int32_t>(zub.Tiefe2N(), 10));
-            }
-            line->pictureFile = kZubBildPfad + CatRecordArtikelnummer(zub) + ".bmp";
-            fachboden = kDataFachboeden.Contains(art);
-        }
-        line->calcFactorIndex = CF_ZubMontiert;
-        line->lineKind = kSonderLineKind;
-        line->error = haserror;
-        if (!fachboden) return;
-        for (int bit = 0; bit < kTesk3SonderCount; ++bit) {
-            if (!sonder.test(static_cast<std::size_t>(bit)) || !kFachbodenSchnitt.Contains(bit)) continue;
-            std::int32_t groesse = 0;
-            if (tesk3Zub && kSchnittBreite.Contains(bit)) groesse = schnittBreite;
-            if (tesk3Zub && kSchnittTiefe.Contains(bit)) groesse = schnittTiefe;
-            TArticleListItem& schnitt = AddSonderLine(list, kSchnittOption, n, groesse, haserror);
-            schnitt.unitPrice = kSchnittPreis;
-        }
+        FillZubLines(list, haserror, tesk3Zub, zubRow, n);
     });
-
     for (std::int32_t i = 1; i <= SubElementCount; ++i)
         if (SubElements[i]) SubElements[i]->FillArticleList(list, flag, haserror, 1);
+}
+
+void TTesk3Element::FillHauptzeile(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
+                                   std::int32_t anzahl) {
+    const TTesk3DataEntry& row = Row();
+    ArticleListAdd(list);
+    FillArticleListItem(list, haserror, anzahl);
+    TArticleListItem& line = ArticleListLastAdded(list);
+    line.series = static_cast<TModellReihe>(row.Modellreihe());
+    FillRowMasse(line, row);
+    line.name = Cp1252ToUtf8(row.Kennung());
+    line.kindName = DeutschText(kTesk3ElementArten, row.Artikelname());
+    line.longText = Tesk3Langtext(Tesk3Texte(*this));
+    line.dimensionText.clear();
+    line.extraText.clear();
+    FillHauptTexte(line, *this, flag);
+    const std::optional<TCalcFactorIndex> faktor = Tesk3HauptFaktor(row.Modellreihe(), row.Artikelname());
+    line.unitPrice = faktor ? row.Preis() : 0;
+    line.calcFactorIndex = faktor.value_or(TCalcFactorIndex{});
+}
+
+void TTesk3Element::FillSonderLines(TArticleList& list, bool haserror) {
+    const TTesk3DataEntry& row = Row();
+    for (int bit = 0; bit < kTesk3SonderCount; ++bit) {
+        if (!sonder.test(static_cast<std::size_t>(bit))) continue;
+        if (bit == kSonderOhneHoehe && Hoehe() > kSonderOhneHoeheAb) continue;
+        std::int32_t n = 1;
+        if (bit == 0 && row.Artikelname() == Tesk3Art::kBettueberbauTuerme) n = 2;
+        if (bit == 9 || bit == 38) n = Tesk3TuerenZahl(row);
+        const std::int32_t groesse = Tesk3SonderGroesse(*this, bit);
+        TArticleListItem& line = AddSonderLine(list, bit, n, groesse, haserror);
+        if (bit == kSonderOhneHoehe) line.modelNumber = SModellnummer();
+        if (row.Modellreihe() == kGruppeBSerie && row.HoeheN() == 201 && groesse > 2000) line.unitPrice = -1;
+    }
+}
+
+void TTesk3Element::FillZubLines(TArticleList& list, bool haserror, bool tesk3Zub, std::int32_t zubRow,
+                                 std::int32_t n) {
+    TArticleListItem* line = nullptr;
+    bool fachboden = false;
+    std::int32_t schnittBreite = 0, schnittTiefe = 0;
+    if (tesk3Zub) {
+        const TTesk3Zubehoer& zub = Tesk3ZubehoerArray[zubRow];
+        // The accessory rows of this table carry no series.
+        line = &AddZubRowLine(list, zub, TModellReihe{}, kTesk3ZubehoerNamen, n, haserror);
+        line->text = Tesk3ZubehoerNameText(zubRow);
+        line->dimensionText = Tesk3ZubehoerBeschreibung(zubRow, "; ");
+        line->pictureFile = kZubBildPfad + CatRecordArtikelnummer(zub) + ".bmp";
+        fachboden = kTesk3Fachboeden.Contains(zub.Zubehoername());
+        schnittBreite = CheckedSub<std::int32_t>(CheckedMul<std::int32_t>(zub.Mass(), 10), breitenkuerzung);
+        schnittTiefe = CheckedSub<std::int32_t>(CheckedMul<std::int32_t>(zub.Mass2(), 10), tiefenkuerzung);
+    } else {
+        const TDataZubArrayEntry& zub = DataZubArray[zubRow];
+        const std::uint8_t art = zub.Zubehoername();
+        line = &AddDataZubLine(list, zub, n, haserror);
+        line->kindName = CodeText(kZubehoerNamen, art);
+        line->longText = DataZubLangtext(zub);
+        if (kZubEigeneNummer.Contains(art)) {
+            line->dimensionText =
+                "für " + Label(ArtikelLabel::Breite) + ":" + L(CheckedMul<std::int32_t>(zub.BreiteN(), 10));
+        } else {
+            if (kZubElementNummer.Contains(art)) line->modelNumber = SModellnummer();
+            line->dimensionText = DataZubBeschreibung(zub, "; ");
+            line->extraText = MasseText(
+                CheckedMul<std::int32_t>(zub.HoeheN(), 10), CheckedMul<std::int32_t>(zub.BreiteN(), 10),
+                CheckedMul<std::int32_t>(zub.TiefeN(), 10), CheckedMul<std::int32_t>(zub.Tiefe2N(), 10));
+        }
+        line->pictureFile = kZubBildPfad + CatRecordArtikelnummer(zub) + ".bmp";
+        fachboden = kDataFachboeden.Contains(art);
+    }
+    line->calcFactorIndex = CF_ZubMontiert;
+    line->lineKind = kSonderLineKind;
+    line->error = haserror;
+    if (!fachboden) return;
+    // A shelf is followed by its cut lines.
+    for (int bit = 0; bit < kTesk3SonderCount; ++bit) {
+        if (!sonder.test(static_cast<std::size_t>(bit)) || !kFachbodenSchnitt.Contains(bit)) continue;
+        std::int32_t groesse = 0;
+        if (tesk3Zub && kSchnittBreite.Contains(bit)) groesse = schnittBreite;
+        if (tesk3Zub && kSchnittTiefe.Contains(bit)) groesse = schnittTiefe;
+        TArticleListItem& schnitt = AddSonderLine(list, kSchnittOption, n, groesse, haserror);
+        schnitt.unitPrice = kSchnittPreis;
+    }
 }
 
 }  // namespace kv

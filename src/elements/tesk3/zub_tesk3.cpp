@@ -2,6 +2,7 @@
 // and the lookups the Tesk3 mesh builders read.
 #include "elements/tesk3/zub_tesk3.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -64,7 +65,8 @@ std::int32_t FindTesk3ZubByKeys(std::string_view modellnummer, std::string_view 
         return zub.Modellnummer() == modellnummer && zub.Artikelnummer() == artikelnummer && zub.Art() == art;
     };
     // The rows with the article number from the catalogue's index, else every row; the last match wins.
-    if (const std::vector<std::int32_t>* zeilen = Tesk3ZubehoerZeilenMitArtikel(artikelnummer)) {
+    if (const std::optional<std::span<const std::int32_t>> zeilen =
+            Tesk3ZubehoerZeilenMitArtikel(artikelnummer)) {
         for (auto it = zeilen->rbegin(); it != zeilen->rend(); ++it)
             if (passt(*it)) return *it;
         return 0;

@@ -52,12 +52,8 @@ float SkizzenMassstab(float fit) {
 bool PrintPlanSkizze(bool kranz, const std::string& title) {
     platform::Printer& printer = platform::GetPrinter();
     if (!printer.Dialog()) return false;
-    std::unique_ptr<platform::PrintJob> job = printer.Begin(title);
+    std::unique_ptr<platform::PrintJob> job = BeginPrintJob(printer, title);
     if (!job) return false;
-    struct JobEnd {
-        platform::PrintJob& job;
-        ~JobEnd() { job.End(); }
-    } jobEnd{*job};
     platform::Canvas& canvas = job->GetCanvas();
     std::int32_t pw = job->PageWidth();
     std::int32_t ph = job->PageHeight();
@@ -76,6 +72,7 @@ bool PrintPlanSkizze(bool kranz, const std::string& title) {
         origin.y = CheckedSub(origin.y, CheckedRound((hdr + 2000) * double(s)));
         DrawOberkranz(context, canvas, {origin, s, 0, 0, false}, {false, false, 0});
     }
+    EndPrintJob(*job);
     return true;
 }
 

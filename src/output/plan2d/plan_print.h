@@ -20,7 +20,7 @@ float SkizzenMassstab(float fit);
 
 // Button_PrintClick after measuring was switched off: the print dialog of the printer in force, then one
 // page titled `title` with the floor plan (or, with `kranz`, every cornice piece) under the page frame.
-// False when the dialog was cancelled or no job could be started; the job is ended however drawing ends.
+// False when the dialog was cancelled or no job could be started; a failed print raises its reason.
 bool PrintPlanSkizze(bool kranz, const std::string& title);
 
 }  // namespace kv

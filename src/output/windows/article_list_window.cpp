@@ -42,7 +42,7 @@ public:
     PaintBox(TForm_articlelist& form, QWidget* parent) : QWidget(parent), form_(form) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override { form_.PaintBox1Paint(); }
+    void paintEvent(QPaintEvent* event) override { form_.PaintBox1Paint(event->rect()); }
 
 private:
     TForm_articlelist& form_;
@@ -129,14 +129,34 @@ void TForm_articlelist::showEvent(QShowEvent* event) {
     FormShow();
 }
 
-void TForm_articlelist::PaintBox1Paint() {
+void TForm_articlelist::PaintBox1Paint(const QRect& exposed) {
+    // The list is laid out into a picture of the box's size, kept while the rules say the list and the
+    // box are as they were; a paint then only copies it (shaping 200 lines of text takes many times as
+    // long).
+    const QSize size = PaintBox1->size();
+    const qreal ratio = PaintBox1->devicePixelRatioF();
+    const bool neuesBild =
+        listBild_.deviceIndependentSize().toSize() != size || listBild_.devicePixelRatio() != ratio;
+    if (neuesBild || !rules_.PaintCurrent(size.width(), size.height())) {
+        if (neuesBild) {
+            listBild_ = QImage(size * ratio, QImage::Format_RGB32);
+            listBild_.setDevicePixelRatio(ratio);
+            listBild_.setDotsPerMeterX(PaintBox1->logicalDpiX() * 10000 / 254);
+            listBild_.setDotsPerMeterY(PaintBox1->logicalDpiY() * 10000 / 254);
+        }
+        QPainter bildPainter(&listBild_);
+        platform::QtCanvas canvas(bildPainter);
+        platform::CanvasFont font;
+        font.face = "Arial";
+        font.pixels = 11;
+        canvas.SetFont(font);
+        rules_.Paint(canvas, size.width(), size.height());
+    }
+    // Only what the paint shows (the scroll area's viewport, mostly) is copied.
+    const QRect feld = exposed.isEmpty() ? QRect(QPoint(0, 0), size) : exposed;
     QPainter painter(PaintBox1);
-    platform::QtCanvas canvas(painter);
-    platform::CanvasFont font;
-    font.face = "Arial";
-    font.pixels = 11;
-    canvas.SetFont(font);
-    rules_.Paint(canvas, PaintBox1->width(), PaintBox1->height());
+    painter.drawImage(QRectF(feld), listBild_,
+                      QRectF(QPointF(feld.topLeft()) * ratio, QSizeF(feld.size()) * ratio));
     if (rules_.PaintBoxHeight() > PaintBox1->height()) {
         const int height = rules_.PaintBoxHeight();
         QTimer::singleShot(0, this, [this, height] { PaintBox1->setFixedHeight(height); });

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include "output/article_list_rules.h"
@@ -32,7 +34,8 @@ public:
     QWidget* PaintBox1;
     QPlainTextEdit* Memo1;
 
-    void PaintBox1Paint();
+    // Paints the exposed part of the paint box (all of it when empty).
+    void PaintBox1Paint(const QRect& exposed = {});
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -45,6 +48,7 @@ private:
     void BnCloseClick();
 
     TArticleListRules rules_;
+    QImage listBild_;  // the list as last laid out, the paint box's size
 };
 
 }  // namespace kv

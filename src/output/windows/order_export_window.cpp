@@ -2,11 +2,14 @@
 #include "output/windows/order_export_window.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "base/runtime_error.h"
 #include "output/windows/order_envelope.h"
+#include "platform/http_client.h"
 #include "storage/options.h"
 
 namespace kv {
@@ -17,9 +20,14 @@ TFXMLExport::TFXMLExport(QWidget* parent) : QDialog(parent) {
     QFont tahoma("Tahoma");
     tahoma.setPointSize(8);
     setFont(tahoma);
+    // While it is shown, user input reaches only this window, also while a post waits.
+    setModal(true);
     PB = new QProgressBar(this);
     PB->setGeometry(8, 16, 221, 17);
     PB->setTextVisible(false);
+    Status = new QLabel(this);
+    Status->setGeometry(8, 38, 221, 20);
+    Status->setAlignment(Qt::AlignCenter);
     ButtonCancel = new QPushButton(this);
     ButtonCancel->setGeometry(80, 64, 75, 25);
     connect(ButtonCancel, &QPushButton::clicked, this, [this] {
@@ -33,6 +41,7 @@ void TFXMLExport::Init() {
     OrderExchangeInit(exchange_);
     PB->setRange(0, exchange_.maximum);
     PB->setValue(exchange_.position);
+    Status->clear();
 }
 
 void TFXMLExport::SetProgress(int position) {
@@ -65,22 +74,29 @@ void TFXMLExport::reject() {
 
 void TFXMLExport::ButtonCancelClick() {
     exchange_.nichtAbbrechen = false;
+    platform::GetHttpClient().Abort();
 }
 
-bool TFXMLExport::Post(TOrderOperation operation, const QDomDocument& document) {
-    return OrderPost(service_, operation, exchange_.userAgent, document.toByteArray().toStdString());
+bool TFXMLExport::Post(TOrderOperation operation, const std::string& document) {
+    Status->clear();
+    try {
+        return OrderPost(service_, operation, exchange_.userAgent, document);
+    } catch (const ERunTimeError& e) {
+        Status->setText(QString::fromStdString(e.what()));
+        throw;
+    }
 }
 
 bool TFXMLExport::DoLogin(const TXMLLogin& LoginXML) {
-    return Post(TOrderOperation::Login, LoginXML.document);
+    return Post(TOrderOperation::Login, LoginXML.document.toByteArray().toStdString());
 }
 
 bool TFXMLExport::DoSendOrder(const TXMLExport& OrderXML) {
-    return Post(TOrderOperation::Order, OrderXML.document);
+    return Post(TOrderOperation::Order, OrderXML.document.toByteArray().toStdString());
 }
 
 bool TFXMLExport::DoLogOff() {
-    return OrderPost(service_, TOrderOperation::LogOff, exchange_.userAgent, OrderLogOffEnvelope());
+    return Post(TOrderOperation::LogOff, OrderLogOffEnvelope());
 }
 
 }  // namespace kv

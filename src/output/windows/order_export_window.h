@@ -5,10 +5,12 @@
 #include <QDialog>
 #include <QDomDocument>
 #include <QDomElement>
+#include <string>
 
 #include "elements/articles/article_list.h"
 #include "output/order_client.h"
 
+class QLabel;
 class QProgressBar;
 class QPushButton;
 
@@ -27,6 +29,8 @@ struct TXMLExport {
     TArticleList list;
 };
 
+// Modal while shown, so that the rest of the program stays still while a post waits; Cancel ends the
+// post in flight at once.
 class TFXMLExport : public QDialog {
 public:
     explicit TFXMLExport(QWidget* parent = nullptr);
@@ -46,6 +50,7 @@ public:
 
     QProgressBar* PB;
     QPushButton* ButtonCancel;
+    QLabel* Status;  // why the last post got no reply (a cancel, a time-out, the connection)
 
 protected:
     void showEvent(QShowEvent* event) override;    // FormShow
@@ -55,7 +60,8 @@ protected:
 private:
     void FormShow();
     void ButtonCancelClick();
-    bool Post(TOrderOperation operation, const QDomDocument& document);
+    // A post without a reply says why in the window and raises the reason to the caller.
+    bool Post(TOrderOperation operation, const std::string& document);
 
     TOrderService service_;
     TOrderExchange exchange_;

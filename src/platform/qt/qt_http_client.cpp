@@ -19,6 +19,11 @@ struct QtHttpClient::Trusted {
     QList<QSslCertificate> certificates;
 };
 
+struct QtHttpClient::InFlight {
+    QNetworkReply* reply = nullptr;
+    bool cancelled = false;
+};
+
 QtHttpClient::QtHttpClient() : trusted_(std::make_unique<Trusted>()) {}
 
 QtHttpClient::~QtHttpClient() = default;
@@ -47,7 +52,27 @@ QNetworkAccessManager& Manager() {
     return *manager;
 }
 
+// An error of the exchange itself, not a status the server answered with: the reply is not whole.
+bool TransportError(QNetworkReply::NetworkError error) {
+    const int code = static_cast<int>(error);
+    const bool answeredStatus = (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
+    return error != QNetworkReply::NoError && !answeredStatus;
+}
+
+// A body shorter or longer than the length its head announced (a body Qt unpacked has another length).
+bool LengthDiffers(const QNetworkReply& reply, std::size_t bodySize) {
+    if (reply.hasRawHeader("Content-Encoding")) return false;
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() && length.toULongLong() != bodySize;
+}
+
 }  // namespace
+
+void QtHttpClient::Abort() {
+    if (!inFlight_ || inFlight_->cancelled) return;
+    inFlight_->cancelled = true;
+    inFlight_->reply->abort();
+}
 
 HttpReply QtHttpClient::Post(const std::string& url, const std::string& contentType,
                              const std::string& userAgent, const std::string& body) {
@@ -64,10 +89,16 @@ HttpReply QtHttpClient::Post(const std::string& url, const std::string& contentT
     request.setSslConfiguration(tls);
 
     HttpReply result;
+    if (inFlight_) {
+        result.error = "Another post is in flight";
+        return result;
+    }
     // Each post opens its own connection under this client's TLS settings: a cached one may have been
     // opened under another's.
     Manager().clearConnectionCache();
     QNetworkReply* reply = Manager().post(request, QByteArray::fromStdString(body));
+    InFlight inFlight{reply};
+    inFlight_ = &inFlight;
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -87,8 +118,10 @@ HttpReply QtHttpClient::Post(const std::string& url, const std::string& contentT
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     timer.start(timeoutMs_);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // User input runs too: the status window's cancel button ends the post through Abort().
+    if (!reply->isFinished()) loop.exec();
     timer.stop();
+    inFlight_ = nullptr;
     if (!tooLarge && !timedOut) {
         const QByteArray rest = reply->readAll();
         if (result.body.size() + static_cast<std::size_t>(rest.size()) > replyMax_)
@@ -97,13 +130,19 @@ HttpReply QtHttpClient::Post(const std::string& url, const std::string& contentT
             result.body.append(rest.constData(), static_cast<std::size_t>(rest.size()));
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (timedOut) {
+    if (inFlight.cancelled) {
+        result.cancelled = true;
+        result.error = "Cancelled";
+    } else if (timedOut) {
         result.error = "Timeout after " + std::to_string(timeoutMs_) + " ms";
     } else if (tooLarge) {
         result.error = "Reply larger than " + std::to_string(replyMax_) + " bytes";
-    } else if (status.isValid() && reply->error() != QNetworkReply::OperationCanceledError) {
+    } else if (status.isValid() && !TransportError(reply->error()) &&
+               !LengthDiffers(*reply, result.body.size())) {
         result.received = true;
         result.status = status.toInt();
+    } else if (status.isValid() && reply->error() == QNetworkReply::NoError) {
+        result.error = "The reply was cut short";
     } else {
         result.error = reply->errorString().toStdString();
     }

@@ -12,10 +12,11 @@ class QtHttpClient final : public HttpClient {
 public:
     QtHttpClient();
     ~QtHttpClient() override;
-    // Waits in a local event loop that takes no user input; needs the application object. Every client
-    // posts through the application's one network access manager.
+    // Waits in a local event loop; needs the application object. Every client posts through the
+    // application's one network access manager. A post while one is in flight gives no reply.
     HttpReply Post(const std::string& url, const std::string& contentType, const std::string& userAgent,
                    const std::string& body) override;
+    void Abort() override;
 
     void SetTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
     void SetReplyMax(std::size_t bytes) { replyMax_ = bytes; }
@@ -27,6 +28,8 @@ private:
     std::size_t replyMax_ = kHttpReplyMax;
     struct Trusted;
     std::unique_ptr<Trusted> trusted_;
+    struct InFlight;
+    InFlight* inFlight_ = nullptr;  // the post waiting now
 };
 
 }  // namespace kv::platform

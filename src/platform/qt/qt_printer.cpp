@@ -1,42 +1,148 @@
-// Printing through QPrinter.
+// Printing through QPrinter. A job that prints to a file writes it beside the target first and puts it
+// in place only once it was written whole, since Qt's PDF writer does not report a failed write.
 #include "platform/qt/qt_printer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "platform/qt/qt_canvas.h"
+#include "platform/replace_file.h"
 
 namespace kv::platform {
 namespace {
 
+std::string CannotCreate(const std::string& file, const std::string& why) {
+    return "Cannot create file \"" + file + "\". " + why;
+}
+
+// The file a print to a file writes first: a hidden name beside the target, created here so that a
+// folder it cannot be written in is known (with its reason) before the printer starts.
+class PrintTemporary {
+public:
+    PrintTemporary() = default;
+    bool Create(const std::string& target, std::string& error) {
+        static unsigned counter = 0;
+        const std::filesystem::path file(target);
+        const std::string stem =
+            "." + file.filename().string() + ".print-" + std::to_string(::getpid()) + "-";
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const std::string path = (file.parent_path() / (stem + std::to_string(++counter))).string();
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd >= 0) {
+                ::close(fd);
+                path_ = path;
+                return true;
+            }
+            if (errno != EEXIST) break;
+        }
+        error = CannotCreate(target, std::strerror(errno));
+        return false;
+    }
+    ~PrintTemporary() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    PrintTemporary(const PrintTemporary&) = delete;
+    PrintTemporary& operator=(const PrintTemporary&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class QtPrintJob final : public PrintJob {
 public:
-    explicit QtPrintJob(QPrinter& printer) : printer_(printer), painter_(&printer), canvas_(painter_) {}
+    // target empty: the printer's own output; else the file the PDF written to temporary replaces.
+    QtPrintJob(QPrinter& printer, std::string target, std::unique_ptr<PrintTemporary> temporary)
+        : printer_(printer), target_(std::move(target)), temporary_(std::move(temporary)) {
+        // The canvas sets its font on the painter, which only an active painter takes.
+        if (painter_.begin(&printer_)) canvas_.emplace(painter_);
+    }
     ~QtPrintJob() override {
         if (painter_.isActive()) painter_.end();
+        RestoreTarget();
     }
     bool Started() const { return painter_.isActive(); }
 
-    Canvas& GetCanvas() override { return canvas_; }
+    Canvas& GetCanvas() override { return *canvas_; }
     std::int32_t PageWidth() const override { return printer_.width(); }
     std::int32_t PageHeight() const override { return printer_.height(); }
     std::int32_t Resolution() const override { return printer_.resolution(); }
     bool NewPage() override { return painter_.isActive() && printer_.newPage(); }
     bool End() override {
-        if (!painter_.isActive()) return false;
-        return painter_.end() && printer_.printerState() != QPrinter::Error;
+        if (!painter_.isActive()) return Fail("The print job has ended already.");
+        const bool ended = painter_.end() && printer_.printerState() != QPrinter::Error;
+        RestoreTarget();
+        if (!temporary_) return ended || Fail("The printer reported an error.");
+        if (!ended) return Fail(CannotCreate(target_, "The printer reported an error."));
+        const std::string pdf = FileBytes(temporary_->Path());
+        if (!PdfWrittenWhole(pdf))
+            return Fail(CannotCreate(target_, "The PDF file was not written whole; the disk may be full."));
+        std::string why;
+        if (!ReplaceFile(target_, pdf, &why)) return Fail(CannotCreate(target_, why));
+        return true;
     }
+    std::string Error() const override { return error_; }
 
 private:
+    bool Fail(const std::string& why) {
+        error_ = why;
+        return false;
+    }
+    // The printer names the target again, as the print dialog shows it next time.
+    void RestoreTarget() {
+        if (temporary_) printer_.setOutputFileName(QString::fromStdString(target_));
+    }
+
     QPrinter& printer_;
+    std::string target_;
+    std::unique_ptr<PrintTemporary> temporary_;
     QPainter painter_;
-    QtCanvas canvas_;
+    std::optional<QtCanvas> canvas_;
+    std::string error_;
 };
 
+// The number after the last "startxref": where the cross-reference table starts.
+std::optional<std::size_t> StartXref(std::string_view pdf) {
+    const std::size_t key = pdf.rfind("startxref");
+    if (key == std::string_view::npos) return std::nullopt;
+    std::size_t at = key + 9;
+    while (at < pdf.size() && (pdf[at] == '\r' || pdf[at] == '\n' || pdf[at] == ' ')) ++at;
+    std::size_t offset = 0;
+    const auto [end, ec] = std::from_chars(pdf.data() + at, pdf.data() + pdf.size(), offset);
+    if (ec != std::errc() || end == pdf.data() + at) return std::nullopt;
+    return offset;
+}
+
 }  // namespace
+
+bool PdfWrittenWhole(std::string_view pdf) {
+    if (!pdf.starts_with("%PDF-")) return false;
+    std::string_view tail = pdf;
+    while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r' || tail.back() == ' '))
+        tail.remove_suffix(1);
+    if (!tail.ends_with("%%EOF")) return false;
+    // A lost block inside the file moves the table away from where the writer said it starts.
+    const std::optional<std::size_t> xref = StartXref(tail);
+    return xref && *xref < pdf.size() && pdf.substr(*xref).starts_with("xref");
+}
 
 QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     printer_->setResolution(600);
@@ -53,9 +159,23 @@ bool QtPrinter::Dialog() {
 }
 
 std::unique_ptr<PrintJob> QtPrinter::Begin(const std::string& title) {
+    error_.clear();
     printer_->setDocName(QString::fromStdString(title));
-    auto job = std::make_unique<QtPrintJob>(*printer_);
-    if (!job->Started()) return nullptr;
+    std::string target;
+    std::unique_ptr<PrintTemporary> temporary;
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+        target = printer_->outputFileName().toStdString();
+        temporary = std::make_unique<PrintTemporary>();
+        if (!temporary->Create(target, error_)) return nullptr;
+        printer_->setOutputFileName(QString::fromStdString(temporary->Path()));
+    }
+    auto job = std::make_unique<QtPrintJob>(*printer_, std::move(target), std::move(temporary));
+    if (!job->Started()) {
+        job.reset();  // gives the printer its target back
+        if (error_.empty() && !printer_->outputFileName().isEmpty())
+            error_ = CannotCreate(printer_->outputFileName().toStdString(), "The printer did not start.");
+        return nullptr;
+    }
     return job;
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/printer.h"
 
@@ -17,14 +18,21 @@ public:
     QtPrinter();
     ~QtPrinter() override;
     bool Dialog() override;
+    // Printing to a file, the job writes beside it and replaces it only with a whole PDF.
     std::unique_ptr<PrintJob> Begin(const std::string& title) override;
+    std::string Error() const override { return error_; }
 
 protected:
     QPrinter& Device() { return *printer_; }
 
 private:
     std::unique_ptr<QPrinter> printer_;
+    std::string error_;
 };
+
+// True when the bytes are a PDF file written to its end: its head, its end mark "%%EOF", and the
+// cross-reference table where the end says it starts.
+bool PdfWrittenWhole(std::string_view pdf);
 
 // Prints every job into one PDF file; its dialog is confirmed without being shown.
 class QtPdfPrinter final : public QtPrinter {

@@ -24,8 +24,29 @@
 
 namespace kv::platform {
 
+namespace {
+
+// A question or a file dialog stands in front of the window it was raised from: it is that window's
+// child, and where a window that stays on top of the others shows (the text plan window), the dialog
+// stays on top too, or it would open behind it.
+QWidget* RaisingWindow() {
+    return QApplication::activeWindow();
+}
+
+void StandInFront(QDialog& dialog) {
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (window != &dialog && window->isVisible() &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return;
+        }
+}
+
+}  // namespace
+
 MsgResult QtMessageBoxes::Show(const std::string& caption, const std::string& text, MsgButtons buttons) {
-    QMessageBox box;
+    QMessageBox box(RaisingWindow());
+    StandInFront(box);
     box.setWindowTitle(QString::fromStdString(caption));
     box.setText(QString::fromStdString(text));
     switch (buttons) {
@@ -66,10 +87,13 @@ QString QtFilter(const std::string& filter) {
 }
 
 std::optional<std::string> Run(QFileDialog::AcceptMode mode, const FileDialogRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow());
+    QFileDialog dialog(RaisingWindow());
+    StandInFront(dialog);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Any name is handed over, also to open: the caller's rule may still append the extension to a name
+    // typed without it, and the loader reports a file that is missing.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(QString::fromStdString(ResolvePath(request.folder)));
     dialog.setNameFilter(QtFilter(request.filter));
     if (!request.proposedName.empty()) dialog.selectFile(QString::fromStdString(request.proposedName));

@@ -95,6 +95,17 @@ TForm_Room::TForm_Room() {
     setObjectName("Form_Room");
     setModal(true);
     setFixedSize(10 + 4 * kSpalte, 570);
+    SchrittTexte();
+    SchrittGrundriss(10);
+    SchrittDach(10 + kSpalte);
+    SchrittZwischenwaende(10 + 2 * kSpalte);
+    SchrittWandobjekte(10 + 3 * kSpalte);
+    Schlussknoepfe();
+    RoomFormModus(1);
+    EckfelderFreigeben();
+}
+
+void TForm_Room::SchrittTexte() {
     // Titles and texts of the four steps.
     constexpr std::array<std::pair<int, int>, 4> kSchritte = {{{1, 2}, {6, 7}, {8, 10}, {11, 12}}};
     for (int s = 0; s < 4; ++s) {
@@ -106,9 +117,10 @@ TForm_Room::TForm_Room() {
         texte_[static_cast<std::size_t>(kSchritte[s].second)] =
             NeuesLabel(this, QRect(x, 34, 245, 100), true);
     }
+}
 
+void TForm_Room::SchrittGrundriss(int x) {
     // Step 1: presets, corner fields, the plain rectangle, sizes.
-    int x = 10;
     presets_ = new QButtonGroup(this);
     presets_->setExclusive(true);
     for (int n = 1; n <= kRaumPresetAnzahl; ++n) {
@@ -150,9 +162,10 @@ TForm_Room::TForm_Room() {
         groessenEinheiten_[static_cast<std::size_t>(i)] = NeuesLabel(this, QRect(x + 186, y, 20, 24));
         groessenEinheiten_[static_cast<std::size_t>(i)]->setText("m");
     }
+}
 
+void TForm_Room::SchrittDach(int x) {
     // Step 2: the room from above with a box beside each wall.
-    x = 10 + kSpalte;
     PaintBox2 = new PaintBox(this, [](QPainter& p, const QRect& r) { Grundriss(p, r, true); });
     PaintBox2->setGeometry(x + 45, kOben + 30, 150, 150);
     const std::array<QPoint, 5> boxPlaetze = {QPoint(), QPoint(x + 106, kOben + 4),
@@ -165,9 +178,10 @@ TForm_Room::TForm_Room() {
         CBDach[static_cast<std::size_t>(n)] = box;
         connect(box, &QCheckBox::clicked, this, [this, n](bool ticked) { CBDachClickAll(n, ticked); });
     }
+}
 
+void TForm_Room::SchrittZwischenwaende(int x) {
     // Step 3: partition walls with their distances, wall and floor pictures.
-    x = 10 + 2 * kSpalte;
     for (int w = 1; w <= 2; ++w) {
         const int y0 = kOben + (w - 1) * 152;
         auto* button = new QToolButton(this);
@@ -194,9 +208,10 @@ TForm_Room::TForm_Room() {
     Button_Boden = NeuerKnopf(this, "Button_Boden", QRect(x + 125, kOben + 330, 120, 28));
     connect(Button_Wand, &QPushButton::clicked, this, [this] { model_.BildWahl(true); });
     connect(Button_Boden, &QPushButton::clicked, this, [this] { model_.BildWahl(false); });
+}
 
+void TForm_Room::SchrittWandobjekte(int x) {
     // Step 4: the room outline with a button beside each wall.
-    x = 10 + 3 * kSpalte;
     PaintBox4 = new PaintBox(this, [](QPainter& p, const QRect& r) { Grundriss(p, r, false); });
     PaintBox4->setGeometry(x + 45, kOben + 36, 150, 150);
     const std::array<QPoint, 5> knopfPlaetze = {QPoint(), QPoint(x + 90, kOben), QPoint(x + 200, kOben + 97),
@@ -208,7 +223,10 @@ TForm_Room::TForm_Room() {
         BObjekte[static_cast<std::size_t>(n)] = button;
         connect(button, &QPushButton::clicked, this, [this, n] { ShowWandobjektDialog(n); });
     }
+}
 
+void TForm_Room::Schlussknoepfe() {
+    // OK, a further room, Cancel.
     Button_OK = NeuerKnopf(this, "Button_OK", QRect(10, 526, 200, 32));
     Button_OK->setDefault(true);
     Button_NEWKOJE = NeuerKnopf(this, "Button_NEWKOJE", QRect(220, 526, 300, 32));
@@ -216,8 +234,6 @@ TForm_Room::TForm_Room() {
     connect(Button_OK, &QPushButton::clicked, this, [this] { done(1); });
     connect(Button_Cancel, &QPushButton::clicked, this, [this] { done(2); });
     connect(Button_NEWKOJE, &QPushButton::clicked, this, [this] { model_.Button_NEWKOJEClick(Felder()); });
-    RoomFormModus(1);
-    EckfelderFreigeben();
 }
 
 TForm_Room::~TForm_Room() {

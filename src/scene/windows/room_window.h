@@ -65,6 +65,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The steps that build the form: the four steps' titles and texts, each step's controls in its column
+    // from x, and the closing buttons.
+    void SchrittTexte();
+    void SchrittGrundriss(int x);
+    void SchrittDach(int x);
+    void SchrittZwischenwaende(int x);
+    void SchrittWandobjekte(int x);
+    void Schlussknoepfe();
     void RoomFormTexte();
     void Fill(const TRoomFormFelder& felder);
     void RoomFormModus(std::int32_t modus);

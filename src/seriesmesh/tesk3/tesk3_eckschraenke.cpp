@@ -88,65 +88,79 @@ void SchraegFluegel(TMeshData2& mesh, const TTesk3DataEntry& row, bool rechts, s
     MeshAppend(mesh, leaf);
 }
 
-}  // namespace
+// The angled wardrobe's sizes: the depths at the straight side (d..) and at the slant (d..b), the inner
+// width and the top board's height; P is the top of its bottom board.
+struct SchraegMasse {
+    static constexpr std::int32_t P = 74;
+    std::int32_t w = 0, h0 = 0, dh = 0;
+    std::int32_t d27 = 0, d27b = 0, d21 = 0, d21b = 0, d30 = 0, d30b = 0;
+    std::int64_t dc = 0;
+    std::int32_t innen = 0, oben = 0;
+};
 
-void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
-                                   TBoundingbox& bbox) {
-    MeshClear(mesh);
-    BoundingboxClear(bbox);
+SchraegMasse SchraegMasseVon(const TTesk3DataEntry& row, const Tesk3BuildArgs& a) {
     const std::int32_t tiefe = row.TiefeN();
     const std::int32_t tiefe2 = GetOverriddenSize(row);
-    const std::int32_t w = GetWidthDimension(row.BreiteN(), 14);
-    const std::int32_t h0 = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - a.heightCut);
-    const std::int32_t dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
-    const std::int32_t d27 = GetDepthDimension(tiefe, 27), d27b = GetDepthDimension(tiefe2, 27);
-    const std::int32_t d21 = GetDepthDimension(tiefe, 21), d21b = GetDepthDimension(tiefe2, 21);
-    const std::int32_t d30 = GetDepthDimension(tiefe, 30), d30b = GetDepthDimension(tiefe2, 30);
-    const std::int64_t dc = a.depthCut;
-    constexpr std::int32_t P = 74;
-    // Cuts that leave no carcass build nothing.
-    if (w <= 16 || h0 <= P + 22 || d27 - dc <= 16) return;
+    SchraegMasse m;
+    m.w = GetWidthDimension(row.BreiteN(), 14);
+    m.h0 = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - a.heightCut);
+    m.dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
+    m.d27 = GetDepthDimension(tiefe, 27);
+    m.d27b = GetDepthDimension(tiefe2, 27);
+    m.d21 = GetDepthDimension(tiefe, 21);
+    m.d21b = GetDepthDimension(tiefe2, 21);
+    m.d30 = GetDepthDimension(tiefe, 30);
+    m.d30b = GetDepthDimension(tiefe2, 30);
+    m.dc = a.depthCut;
+    return m;
+}
 
-    // The front's length along the slant.
-    const double dd = std::abs(std::int64_t{d27} - d27b);
-    const double breit = std::int64_t{w} - 16;
-    const auto S = static_cast<std::int32_t>(std::nearbyint(std::sqrt(dd * dd + breit * breit)));
-
+// The angled wardrobe's carcass: back panel, straight side, slanted top and bottom boards, the plinth
+// boards and the cornice of +129.
+void SchraegKorpus(TMeshData2& mesh, const TTesk3DataEntry& row, const SchraegMasse& m) {
+    constexpr std::int32_t P = SchraegMasse::P;
+    const std::int64_t dc = m.dc;
     ScratchMesh teil;
-    const std::int32_t innen = Sum(std::int64_t{w} - 16);
-    const std::int32_t oben = Sum(std::int64_t{h0} - 22);
-    MakeTesk3Rueckwand(teil, innen, oben, P, Tesk3Farbcode(row, 0));
+    MakeTesk3Rueckwand(teil, m.innen, m.oben, P, Tesk3Farbcode(row, 0));
     Tesk3Anhaengen(mesh, teil, 16, 0, 0);
 
-    MeshMakeBoxUpright(teil, h0, Sum(d27 - dc - 16), 16, Tesk3Farbe(row, 1));
+    MeshMakeBoxUpright(teil, m.h0, Sum(m.d27 - dc - 16), 16, Tesk3Farbe(row, 1));
     MeshSetGroupTextureId(teil, row.Ausfuehrung() == 1 ? 3 : 2, Tesk3Farbe(row, 2));
     MeshAppend(mesh, teil);
 
-    const std::int32_t t1 = Sum(d21 - dc - 16), t2 = Sum(d21b - dc - 16);
-    MeshMakeTrapezoidBox(teil, t1, t2, innen, 22, Tesk3Farbe(row, 3));
+    const std::int32_t t1 = Sum(m.d21 - dc - 16), t2 = Sum(m.d21b - dc - 16);
+    MeshMakeTrapezoidBox(teil, t1, t2, m.innen, 22, Tesk3Farbe(row, 3));
     MeshSetPolygonTexture(teil, 1, Tesk3Farbe(row, 4));
-    Tesk3Anhaengen(mesh, teil, 16, oben, 0);
-    MeshMakeTrapezoidBox(teil, t1, t2, innen, 22, Tesk3Farbe(row, 5));
+    Tesk3Anhaengen(mesh, teil, 16, m.oben, 0);
+    MeshMakeTrapezoidBox(teil, t1, t2, m.innen, 22, Tesk3Farbe(row, 5));
     MeshSetPolygonTexture(teil, 2, Tesk3Farbe(row, 6));
     Tesk3Anhaengen(mesh, teil, 16, 52, 0);
 
     MakeTesk3Blende52(teil, 16, t1, Tesk3Farbe(row, 7));
     MeshAppend(mesh, teil);
-    MakeTesk3Blende52Schraeg(teil, innen, Sum(d21 - dc - 32), Sum(std::int64_t{d21b} - d21),
+    MakeTesk3Blende52Schraeg(teil, m.innen, Sum(m.d21 - dc - 32), Sum(std::int64_t{m.d21b} - m.d21),
                              Tesk3Farbe(row, 7));
     Tesk3Anhaengen(mesh, teil, 16, 0, 0);
 
     const std::uint8_t kranz = row.Hoehenstufe();
     if (kranz == 1 || kranz == 4) {
-        MakeTesk3KranzBlendeSchraeg(teil, Sum(d27 - dc), Sum(d27b - dc), innen, row.HoeheN(), h0,
+        MakeTesk3KranzBlendeSchraeg(teil, Sum(m.d27 - dc), Sum(m.d27b - dc), m.innen, row.HoeheN(), m.h0,
                                     Tesk3Farbe(row, 8));
         MeshAppend(mesh, teil);
-        MakeTesk3KranzSeite(teil, Sum(d27 - dc), row.HoeheN(), h0, Tesk3Farbe(row, 8),
+        MakeTesk3KranzSeite(teil, Sum(m.d27 - dc), row.HoeheN(), m.h0, Tesk3Farbe(row, 8),
                             row.Ausfuehrung() == 2 && kranz == 1);
         MeshAppend(mesh, teil);
     }
+}
 
-    // Fixed shelves down the raster from the top, each only while it clears the top board by 30.
+// The angled wardrobe's slanted shelves: the fixed ones down the raster from the top, each only while it
+// clears the top board by 30, then the list's (at most six) a half raster step below them, widening or
+// narrowing by 150 toward the slant by their own depth.
+void SchraegBoeden(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                   const SchraegMasse& m) {
+    const std::int64_t dc = m.dc;
+    const std::int32_t oben = m.oben;
+    ScratchMesh teil;
     const std::int32_t h11 = GetHeightDimension(row.HoeheN(), 11);
     const std::int32_t h10 = GetHeightDimension(row.HoeheN(), 10);
     const int boeden = row.HoeheN() >= 203 ? 5 : 4;
@@ -154,12 +168,9 @@ void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row,
         const std::int64_t y =
             std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - h11 - 22 - std::int64_t{h10} * (i - 1);
         if (y >= std::int64_t{oben} - 30) continue;
-        MeshMakeTrapezoidBox(teil, Sum(d30 - dc - 4), Sum(d30b - dc), innen, 22, Tesk3Farbe(row, 9));
+        MeshMakeTrapezoidBox(teil, Sum(m.d30 - dc - 4), Sum(m.d30b - dc), m.innen, 22, Tesk3Farbe(row, 9));
         Tesk3Anhaengen(mesh, teil, 16, Sum(y), 4);
     }
-
-    // The list's shelves (at most six) a half raster step below the fixed ones, widening or narrowing by
-    // 150 toward the slant by their own depth.
     Tesk3JederFachboden(a.zub, 6, [&](const TTesk3Zubehoer& z, int i) {
         const std::int64_t y = std::int64_t{GetHeightDimension(row.HoeheN(), 0)} - h11 - 22 + h10 / 2 -
                                std::int64_t{h10} * (i - 1);
@@ -171,37 +182,64 @@ void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row,
                              Tesk3Farbe(row, 9));
         Tesk3Anhaengen(mesh, teil, 16, Sum(y), 4);
     });
+}
 
-    if (dc > 0) MeshTranslate(mesh, 0, 0, a.depthCut);
-    MeshGetBoundingbox(bbox, mesh);
-
-    // The leaves open at most to the slant; the build context keeps the element's value.
+// The angled wardrobe's leaf of +114 (2 left, 3 right), as long as the slant, turned toward it; it opens at
+// most to the slant, and the build context keeps the element's value.
+void SchraegTuer(TMeshData2& mesh, const TTesk3DataEntry& row, const SchraegMasse& m) {
     const float offen = std::min(CurrentBuild().doorOpening, kTesk3SchraegOffenMax);
-    if (CurrentBuild().doorsShown) {
-        const float g = kFlacherWinkel.Contains(row.Modellreihe()) ? 21.5f : 23.5f;
-        const std::int32_t breite = Sum(std::int64_t{S} + 10);
-        if (row.TuerenAnzahl() == 2) SchraegFluegel(mesh, row, false, dh, breite, P, offen, -g, 19, d21 - 22);
-        if (row.TuerenAnzahl() == 3)
-            SchraegFluegel(mesh, row, true, dh, breite, P, offen, g, Sum(std::int64_t{w} - 5), d21b - 25);
-    }
+    if (!CurrentBuild().doorsShown) return;
+    // The front's length along the slant.
+    const double dd = std::abs(std::int64_t{m.d27} - m.d27b);
+    const double breit = std::int64_t{m.w} - 16;
+    const auto S = static_cast<std::int32_t>(std::nearbyint(std::sqrt(dd * dd + breit * breit)));
+    const float g = kFlacherWinkel.Contains(row.Modellreihe()) ? 21.5f : 23.5f;
+    const std::int32_t breite = Sum(std::int64_t{S} + 10);
+    constexpr std::int32_t P = SchraegMasse::P;
+    if (row.TuerenAnzahl() == 2) SchraegFluegel(mesh, row, false, m.dh, breite, P, offen, -g, 19, m.d21 - 22);
+    if (row.TuerenAnzahl() == 3)
+        SchraegFluegel(mesh, row, true, m.dh, breite, P, offen, g, Sum(std::int64_t{m.w} - 5), m.d21b - 25);
+}
 
+// The angled wardrobe's lamps over the middle of the slant, turned toward it; only with closed leaves.
+void SchraegBeleuchtung(TMeshData2& mesh, const Tesk3BuildArgs& a, const SchraegMasse& m) {
     if (CurrentBuild().doorOpening != 0.0f) return;
-    const float lampenGier = d27 < d27b ? -23.5f : 23.5f;
-    const std::int32_t lx = w / 2;
-    const std::int32_t lz = Sum(d27 - dc - (std::int64_t{d27} - d27b) / 2 + 20);
+    const float lampenGier = m.d27 < m.d27b ? -23.5f : 23.5f;
+    const std::int32_t lx = m.w / 2;
+    const std::int32_t lz = Sum(m.d27 - m.dc - (std::int64_t{m.d27} - m.d27b) / 2 + 20);
     if (a.zub && a.zub->HasBeleuchtung()) {
         ScratchMesh lampe;
-        const std::int32_t n = MakeTesk3Beleuchtung(lampe, *a.zub, 700, h0);
+        const std::int32_t n = MakeTesk3Beleuchtung(lampe, *a.zub, 700, m.h0);
         if (n >= 1 && n <= 3) {
-            MeshTransform(lampe, lx, h0, lz, lampenGier, 0.0f, 0.0f);
+            MeshTransform(lampe, lx, m.h0, lz, lampenGier, 0.0f, 0.0f);
             MeshAppend(mesh, lampe);
         }
     }
     if (a.lamps.Anzahl > 0) {
-        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{dh} + 16));
-        MeshTransform(teil, lx, h0, lz, lampenGier, 0.0f, 0.0f);
+        ScratchMesh teil;
+        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{m.dh} + 16));
+        MeshTransform(teil, lx, m.h0, lz, lampenGier, 0.0f, 0.0f);
         MeshAppend(mesh, teil);
     }
+}
+
+}  // namespace
+
+void BuildTesk3SchrankAbgeschraegt(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                                   TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    SchraegMasse m = SchraegMasseVon(row, a);
+    // Cuts that leave no carcass build nothing.
+    if (m.w <= 16 || m.h0 <= SchraegMasse::P + 22 || m.d27 - m.dc <= 16) return;
+    m.innen = Sum(std::int64_t{m.w} - 16);
+    m.oben = Sum(std::int64_t{m.h0} - 22);
+    SchraegKorpus(mesh, row, m);
+    SchraegBoeden(mesh, row, a, m);
+    if (m.dc > 0) MeshTranslate(mesh, 0, 0, a.depthCut);
+    MeshGetBoundingbox(bbox, mesh);
+    SchraegTuer(mesh, row, m);
+    SchraegBeleuchtung(mesh, a, m);
 }
 
 void BuildTesk3AusgleichsEckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
@@ -438,37 +476,34 @@ void Eck45Zubehoer(TMeshData2& mesh, const TTesk3DataEntry& row, const CZubehoer
                                      Sum(m.s - m.dc), 90.0f);
 }
 
-}  // namespace
+// The 45-degree corner's body: its heights, its depth, the legs s (along z) and r (along x) and what the
+// cuts leave of them, and the top board's underside.
+struct Eck45Koerper {
+    static constexpr std::int32_t P = 74;
+    std::int64_t dc = 0, wc = 0;
+    std::int32_t H0 = 0, h0 = 0, dh = 0;
+    std::int32_t d27 = 0;
+    std::int32_t s = 0, r = 0;
+    std::int64_t beinX = 0, beinZ = 0;
+    std::int32_t oben = 0;
+};
 
-void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
-                            TBoundingbox& bbox) {
-    MeshClear(mesh);
-    BoundingboxClear(bbox);
-    const std::int64_t dc = a.depthCut, wc = a.widthCut;
-    const std::int32_t H0 = GetHeightDimension(row.HoeheN(), 0);
-    const std::int32_t h0 = Sum(std::int64_t{H0} - a.heightCut);
-    const std::int32_t dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
-    const std::int32_t d27 = GetDepthDimension(row.TiefeN(), 27);
-    const std::int32_t d22 = GetDepthDimension(row.TiefeN(), 22);
-    // The legs in mm; a row without them (0) takes its nominal width for both, as +121 does.
-    const std::int32_t bein1 = row.Breite() != 0 ? row.Breite() : Sum(std::int64_t{row.BreiteN()} * 10);
-    const std::int32_t s = Sum(std::int64_t{bein1} - 16);               // the leg along z
-    const std::int32_t r = row.Breite2() != 0 ? row.Breite2() : bein1;  // the leg along x
-    constexpr std::int32_t P = 74;
-    // The outline's two further corners, for the floor plan.
-    const auto h1 = static_cast<float>(GetHeightDimension(row.HoeheN(), 1));
-    bbox.extraCount = 2;
-    bbox.extraPoints[1] = TVector{0.0f, h1, static_cast<float>(d22)};
-    bbox.extraPoints[2] = TVector{static_cast<float>(std::int64_t{r} - d22), h1, static_cast<float>(s)};
-    // Legs or cuts that leave no body build nothing; an L-leg shorter than the body depth has no board.
-    const std::int64_t beinX = std::int64_t{r} - wc - kEck45Seite, beinZ = std::int64_t{s} - dc;
-    if (h0 <= P + 22 || beinX <= 0 || beinZ < d27 - wc || d27 - dc <= kEck45Seite || d27 - wc <= 0) return;
+// An L-shaped board: the leg along x, the leg along z with its end, and its depth at the start.
+void Eck45LBrett(TMeshData2& teil, std::int64_t laenge, std::int64_t ende, std::int64_t endLaenge,
+                 std::int64_t start, TextureId tex) {
+    MeshMakeTrapezoidBoardWithEnd(teil, Sum(laenge), Sum(ende), Sum(endLaenge), Sum(start), 22, tex);
+}
 
+// Back panels of both legs, the left and the second side, the L-shaped top and bottom boards, the plinth
+// boards, the inner side and the cornice of +129.
+void Eck45Korpus(TMeshData2& mesh, const TTesk3DataEntry& row, const Eck45Koerper& k) {
+    constexpr std::int32_t P = Eck45Koerper::P;
+    const std::int64_t dc = k.dc, wc = k.wc;
+    const std::int32_t h0 = k.h0, d27 = k.d27, r = k.r, s = k.s, oben = k.oben;
     ScratchMesh teil;
-    const std::int32_t oben = Sum(std::int64_t{h0} - 22);
-    MakeTesk3Rueckwand(teil, Sum(beinX), oben, 0, Tesk3Farbcode(row, 0));
+    MakeTesk3Rueckwand(teil, Sum(k.beinX), oben, 0, Tesk3Farbcode(row, 0));
     Tesk3Anhaengen(mesh, teil, kEck45Seite, 0, 0);
-    MakeTesk3Rueckwand(teil, Sum(beinZ - kEck45Hinten), oben, 0, Tesk3Farbcode(row, 0));
+    MakeTesk3Rueckwand(teil, Sum(k.beinZ - kEck45Hinten), oben, 0, Tesk3Farbcode(row, 0));
     MeshTransform(teil, Sum(std::int64_t{r} - wc), 0, kEck45Hinten, -90.0f, 0.0f, 0.0f);
     MeshAppend(mesh, teil);
 
@@ -480,15 +515,11 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
     MeshTransform(teil, Sum(std::int64_t{r} - row.Tiefe()), 0, s, 90.0f, 0.0f, 0.0f);
     MeshAppend(mesh, teil);
 
-    const auto lBrett = [&](std::int64_t laenge, std::int64_t ende, std::int64_t endLaenge,
-                            std::int64_t start, TextureId tex) {
-        MeshMakeTrapezoidBoardWithEnd(teil, Sum(laenge), Sum(ende), Sum(endLaenge), Sum(start), 22, tex);
-    };
-    lBrett(beinX, beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 3));
+    Eck45LBrett(teil, k.beinX, k.beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 3));
     MeshSetPolygonTexture(teil, 1, Tesk3Farbe(row, 4));
     MeshSetPolygonTexture(teil, 7, Tesk3Farbe(row, 4));
     Tesk3Anhaengen(mesh, teil, kEck45Seite, oben, 0);
-    lBrett(beinX, beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 5));
+    Eck45LBrett(teil, k.beinX, k.beinZ, d27 - wc, d27 - dc, Tesk3Farbe(row, 5));
     MeshSetPolygonTexture(teil, 2, Tesk3Farbe(row, 6));
     MeshSetPolygonTexture(teil, 8, Tesk3Farbe(row, 6));
     Tesk3Anhaengen(mesh, teil, kEck45Seite, P - 22, 0);
@@ -504,36 +535,44 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
     Tesk3Anhaengen(mesh, teil, Sum(std::int64_t{r} - d27), P, 4);
     const std::uint8_t kranz = row.Hoehenstufe();
     if (kranz == 1 || kranz == 4) {
-        MakeTesk3KranzBlendeEck(teil, Sum(d27 - dc), Sum(beinZ), Sum(std::int64_t{r} - d27 - kEck45Seite),
+        MakeTesk3KranzBlendeEck(teil, Sum(d27 - dc), Sum(k.beinZ), Sum(std::int64_t{r} - d27 - kEck45Seite),
                                 row.HoeheN(), h0, Tesk3Farbe(row, 8));
         MeshAppend(mesh, teil);
         MakeTesk3KranzSeite(teil, Sum(d27 - dc), row.HoeheN(), h0, Tesk3Farbe(row, 8),
                             row.Ausfuehrung() == 2 && kranz == 1);
         MeshAppend(mesh, teil);
     }
+}
 
-    // Top shelves over both legs, a second one on a tall body (over a half division or the rotating fitting
-    // neither lower than their top), the clothes rail along the right leg unless a half division stands.
+// Top shelves over both legs, a second one on a tall body (over a half division or the rotating fitting
+// neither lower than their top), the clothes rail along the right leg unless a half division stands; the
+// measures the accessory stage reads.
+Eck45Masse Eck45Oberboeden(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                           const Eck45Koerper& k) {
+    constexpr std::int32_t P = Eck45Koerper::P;
+    const std::int64_t dc = k.dc, wc = k.wc;
+    const std::int32_t h0 = k.h0, d27 = k.d27, r = k.r;
     Eck45Masse m{.r = r,
-                 .s = s,
+                 .s = k.s,
                  .wc = wc,
                  .dc = dc,
                  .d27 = d27,
                  .d30 = GetDepthDimension(row.TiefeN(), 30),
-                 .oben = oben};
+                 .oben = k.oben};
     // The rotating fitting and (without function rails) the half division stand only where their height
     // fits under the top.
     const std::int64_t halbOben = P + kEck45Drehkorb;
     const bool passt = a.zub && halbOben < std::int64_t{h0} - kEck45Abstand;
     const bool drehkorb = passt && a.zub->GetFunktionsStangenCount() > 0;
     m.halb = passt && !drehkorb && a.zub->Get12EinteilungCount() > 0;
+    ScratchMesh teil;
     const auto oberboden = [&](std::int64_t yb) {
-        lBrett(std::int64_t{r} - wc - kEck45Boden, beinZ - kEck45Hinten, d27 - wc - kEck45Hinten,
-               d27 - dc - kEck45Hinten, Tesk3Farbe(row, 9));
+        Eck45LBrett(teil, std::int64_t{r} - wc - kEck45Boden, k.beinZ - kEck45Hinten, d27 - wc - kEck45Hinten,
+                    d27 - dc - kEck45Hinten, Tesk3Farbe(row, 9));
         Tesk3Anhaengen(mesh, teil, kEck45Seite, Sum(yb), kEck45Hinten);
     };
     const bool hochUnten = m.halb || drehkorb;
-    std::int64_t y = std::int64_t{H0} - GetHeightDimension(row.HoeheN(), 11) - 44;
+    std::int64_t y = std::int64_t{k.H0} - GetHeightDimension(row.HoeheN(), 11) - 44;
     if (hochUnten) y = std::max(y, halbOben);
     if (y < std::int64_t{h0} - 30) oberboden(y);
     if (row.HoeheN() > 202) {
@@ -544,53 +583,97 @@ void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const 
             oberboden(y);
         }
     }
-    m.oberboden = m.haengen = std::min<std::int64_t>(y, oben);
+    m.oberboden = m.haengen = std::min<std::int64_t>(y, k.oben);
     const bool ohneStange = (row.Modellreihe() == 17 || row.Modellreihe() == 58) && row.Artikelname() == 40;
     if (!m.halb && !ohneStange && y - kEck45Stange > P) {
         m.haengen = y - kEck45Stange;
-        MakeTesk3Kleiderstange(teil, Sum(beinZ - kEck45Hinten));
+        MakeTesk3Kleiderstange(teil, Sum(k.beinZ - kEck45Hinten));
         MeshTransform(teil, Sum(std::int64_t{r} - wc - d27 / 2), Sum(m.haengen), kEck45Hinten, -90.0f, 0.0f,
                       0.0f);
         MeshAppend(mesh, teil);
     }
+    return m;
+}
 
-    MeshGetBoundingbox(bbox, mesh);
-    if (a.zub) Eck45Zubehoer(mesh, row, *a.zub, a.heightCut, m);
-    if (dc > 0) MeshTranslateWithBox(mesh, 0, 0, a.depthCut, bbox);
-
-    // The leaves stand in the 45-degree front and open at most to 45 degrees.
+// The leaf of +114 (2 left, 3 right) stands in the 45-degree front and opens at most to 45 degrees.
+void Eck45Tuer(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, const Eck45Koerper& k) {
+    constexpr std::int32_t P = Eck45Koerper::P;
+    const std::int32_t s = k.s, d27 = k.d27;
     const float offen = std::min(CurrentBuild().doorOpening, 45.0f);
     const auto f = static_cast<std::int32_t>(std::nearbyint((std::int64_t{s} - d27) * 1.4));
     const std::int32_t d21 = GetDepthDimension(row.TiefeN(), 21);
-    if (CurrentBuild().doorsShown && (row.TuerenAnzahl() == 2 || row.TuerenAnzahl() == 3)) {
-        const bool rechts = row.TuerenAnzahl() == 3;
-        ScratchMesh leaf;
-        if (Fluegel(leaf, row, rechts, dh, Sum(std::int64_t{f} + (rechts ? 30 : 28)), P, offen, false, 0,
-                    true, a.zub)) {
-            if (rechts)
-                MeshTransform(leaf, Sum(std::int64_t{s} - d27 + 26), P, Sum(std::int64_t{s} - 2), -45.0f,
-                              0.0f, 0.0f);
-            else
-                MeshTransform(leaf, 18, P, Sum(std::int64_t{d21} - 24), -45.0f, 0.0f, 0.0f);
-            MeshAppend(mesh, leaf);
-        }
-    }
+    if (!CurrentBuild().doorsShown || (row.TuerenAnzahl() != 2 && row.TuerenAnzahl() != 3)) return;
+    const bool rechts = row.TuerenAnzahl() == 3;
+    ScratchMesh leaf;
+    if (!Fluegel(leaf, row, rechts, k.dh, Sum(std::int64_t{f} + (rechts ? 30 : 28)), P, offen, false, 0, true,
+                 a.zub))
+        return;
+    if (rechts)
+        MeshTransform(leaf, Sum(std::int64_t{s} - d27 + 26), P, Sum(std::int64_t{s} - 2), -45.0f, 0.0f, 0.0f);
+    else
+        MeshTransform(leaf, 18, P, Sum(std::int64_t{d21} - 24), -45.0f, 0.0f, 0.0f);
+    MeshAppend(mesh, leaf);
+}
 
+// The 45-degree corner's lamps in its front; only with closed leaves.
+void Eck45Beleuchtung(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                      const Eck45Koerper& k) {
     if (CurrentBuild().doorOpening != 0.0f) return;
-    const std::int32_t lx = Sum((std::int64_t{GetWidthDimension(row.BreiteN(), 14)} - wc) / 2 - 50);
+    const std::int32_t lx = Sum((std::int64_t{GetWidthDimension(row.BreiteN(), 14)} - k.wc) / 2 - 50);
     if (a.zub && a.zub->HasBeleuchtung()) {
         ScratchMesh lampe;
-        if (MakeTesk3Beleuchtung(lampe, *a.zub, 700, Sum(std::int64_t{dh} + 16)) == 1) {
-            MeshTransform(lampe, lx, h0, Sum(d27 - dc + 2), -45.0f, 0.0f, 0.0f);
+        if (MakeTesk3Beleuchtung(lampe, *a.zub, 700, Sum(std::int64_t{k.dh} + 16)) == 1) {
+            MeshTransform(lampe, lx, k.h0, Sum(k.d27 - k.dc + 2), -45.0f, 0.0f, 0.0f);
             MeshTranslate(lampe, -250, -50, 250);
             MeshAppend(mesh, lampe);
         }
     }
     if (a.lamps.Anzahl > 0) {
-        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{dh} + 16));
-        MeshTransform(teil, lx, h0, Sum(d27 - dc + 200), -45.0f, 0.0f, 0.0f);
+        ScratchMesh teil;
+        MakeTesk3Lichtkegel(teil, 700, Sum(std::int64_t{k.dh} + 16));
+        MeshTransform(teil, lx, k.h0, Sum(k.d27 - k.dc + 200), -45.0f, 0.0f, 0.0f);
         MeshAppend(mesh, teil);
     }
+}
+
+}  // namespace
+
+void BuildTesk3Eckschrank45(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                            TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    Eck45Koerper k;
+    k.dc = a.depthCut;
+    k.wc = a.widthCut;
+    k.H0 = GetHeightDimension(row.HoeheN(), 0);
+    k.h0 = Sum(std::int64_t{k.H0} - a.heightCut);
+    k.dh = Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} - a.heightCut);
+    k.d27 = GetDepthDimension(row.TiefeN(), 27);
+    const std::int32_t d22 = GetDepthDimension(row.TiefeN(), 22);
+    // The legs in mm; a row without them (0) takes its nominal width for both, as +121 does.
+    const std::int32_t bein1 = row.Breite() != 0 ? row.Breite() : Sum(std::int64_t{row.BreiteN()} * 10);
+    k.s = Sum(std::int64_t{bein1} - 16);               // the leg along z
+    k.r = row.Breite2() != 0 ? row.Breite2() : bein1;  // the leg along x
+    // The outline's two further corners, for the floor plan.
+    const auto h1 = static_cast<float>(GetHeightDimension(row.HoeheN(), 1));
+    bbox.extraCount = 2;
+    bbox.extraPoints[1] = TVector{0.0f, h1, static_cast<float>(d22)};
+    bbox.extraPoints[2] = TVector{static_cast<float>(std::int64_t{k.r} - d22), h1, static_cast<float>(k.s)};
+    // Legs or cuts that leave no body build nothing; an L-leg shorter than the body depth has no board.
+    k.beinX = std::int64_t{k.r} - k.wc - kEck45Seite;
+    k.beinZ = std::int64_t{k.s} - k.dc;
+    if (k.h0 <= Eck45Koerper::P + 22 || k.beinX <= 0 || k.beinZ < k.d27 - k.wc ||
+        k.d27 - k.dc <= kEck45Seite || k.d27 - k.wc <= 0)
+        return;
+    k.oben = Sum(std::int64_t{k.h0} - 22);
+
+    Eck45Korpus(mesh, row, k);
+    const Eck45Masse m = Eck45Oberboeden(mesh, row, a, k);
+    MeshGetBoundingbox(bbox, mesh);
+    if (a.zub) Eck45Zubehoer(mesh, row, *a.zub, a.heightCut, m);
+    if (k.dc > 0) MeshTranslateWithBox(mesh, 0, 0, a.depthCut, bbox);
+    Eck45Tuer(mesh, row, a, k);
+    Eck45Beleuchtung(mesh, row, a, k);
 }
 
 namespace {
@@ -614,27 +697,23 @@ constexpr std::int16_t kEckfachbodenBreite = 56;   // cm
 constexpr std::int16_t kLegFachbodenBreite = 100;  // cm
 constexpr int kEckZubehoerMax = 10;                // accessory shelves per leg
 
-}  // namespace
+// The L-shaped corner unit's sizes: the raster heights, the depths D(27) and D(30), the legs' lengths D(35)
+// and D(36), leg 2's front plane and depth, the top board's underside and the shelves' depth.
+struct EckKoerper {
+    static constexpr std::int32_t P = 74;
+    std::int32_t H = 0, h10 = 0, h11 = 0;
+    std::int64_t d27 = 0, d30 = 0, d35 = 0, d36 = 0;
+    std::int64_t x2 = 0, tief2 = 0;
+    std::int32_t oben = 0;
+    std::int64_t tiefe = 0;
+};
 
-void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
-                          TBoundingbox& bbox) {
-    MeshClear(mesh);
-    BoundingboxClear(bbox);
-    const std::int32_t H = GetHeightDimension(row.HoeheN(), 0);
-    const std::int32_t h10 = GetHeightDimension(row.HoeheN(), 10);
-    const std::int32_t h11 = GetHeightDimension(row.HoeheN(), 11);
-    const std::int64_t d27 = GetDepthDimension(row.TiefeN(), 27);
-    const std::int64_t d30 = GetDepthDimension(row.TiefeN(), 30);
-    const std::int64_t d35 = GetDepthDimension(row.TiefeN(), 35);
-    const std::int64_t d36 = GetDepthDimension(row.TiefeN(), 36);
-    constexpr std::int32_t P = 74;
-    if (H <= P + 22 || d27 <= kEckSeite) return;
-    const std::int64_t x2 = d35 - d27 + kEckSeite;  // leg 2's front plane
-    const std::int64_t tief2 = d27 - kEckSeite;     // leg 2's depth
-    const std::int32_t oben = H - 22;
-
-    // Back panels, left side, the boards of both legs, plinth and cornice boards; a piece a short leg leaves
-    // no room for is left out.
+// Back panels, left side, the boards of both legs, plinth and cornice boards; a piece a short leg leaves no
+// room for is left out.
+void EckKorpus(TMeshData2& mesh, const TTesk3DataEntry& row, const EckKoerper& k) {
+    constexpr std::int32_t P = EckKoerper::P;
+    const std::int32_t H = k.H, oben = k.oben;
+    const std::int64_t d27 = k.d27, d35 = k.d35, d36 = k.d36, x2 = k.x2, tief2 = k.tief2;
     ScratchMesh teil;
     const auto rueckwand = [&](std::int64_t breite) {
         if (breite <= 0) return false;
@@ -685,16 +764,21 @@ void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Te
                             row.Ausfuehrung() == 2 && kranz == 1);
         MeshAppend(mesh, teil);
     }
+}
 
-    // Fixed shelves over both legs (leg 1's reaches the right back panel, leg 2's joins it at its front),
-    // with a hanger holder under each, and a clothes rail in each leg below the lower one.
+// Fixed shelves over both legs (leg 1's reaches the right back panel, leg 2's joins it at its front), with
+// a hanger holder under each, and a clothes rail in each leg below the lower one; gives the rails' height.
+std::int64_t EckOberboeden(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                           const EckKoerper& k) {
+    constexpr std::int32_t P = EckKoerper::P;
+    const std::int64_t d27 = k.d27, d30 = k.d30, d35 = k.d35, d36 = k.d36, tiefe = k.tiefe;
+    ScratchMesh teil;
     const bool halter = a.zub && a.zub->GetKleiderbuegelhalterCount() > 0;
-    const std::int64_t tiefe = d30 - kEckHinten;
-    std::int64_t y = std::int64_t{H} - h11 - 44;
+    std::int64_t y = std::int64_t{k.H} - k.h11 - 44;
     const int boeden = row.HoeheN() > 202 ? 2 : 1;
     for (int i = 0; i < boeden; ++i) {
-        if (i > 0) y -= std::int64_t{h10} + 22;
-        if (y >= std::int64_t{H} - kEckAbstand) continue;
+        if (i > 0) y -= std::int64_t{k.h10} + 22;
+        if (y >= std::int64_t{k.H} - kEckAbstand) continue;
         AppendBox(mesh, Sum(d35 - kEckBoden), Sum(tiefe), 22, Tesk3Farbe(row, 9),
                   Place(kEckSeite, Sum(y), kEckHinten));
         AppendBox(mesh, Sum(tiefe), Sum(d36 - d30), 22, Tesk3Farbe(row, 9),
@@ -710,79 +794,112 @@ void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Te
     }
     const std::int64_t stangeY = y - kEckStangeTief;
     if (stangeY > P + kEckAbstand) {
-        if (x2 >= kEckSeite + kEckStange)
+        if (k.x2 >= kEckSeite + kEckStange)
             AppendRail(mesh, kEckStange, Place(kEckSeite, Sum(stangeY), Sum(d27 / 2)));
         if (d36 >= kEckLeg2Z + kEckStange)
             AppendRail(mesh, kEckStange, Place(Sum(d27 / 2 + kEckEcke), Sum(stangeY), kEckLeg2Z, -90.0f));
     }
+    return stangeY;
+}
 
-    // Accessories: drawers stacked along leg 2, shelves of 100 cm in each leg (in turn) down the raster
-    // below the rails, square corner shelves in the corner.
-    if (a.zub) {
-        std::int64_t p2 = P;
-        for (std::int32_t n = 1; n <= a.zub->GetSchubkaestenCount(); ++n) {
-            const TTesk3Zubehoer& z = Tesk3ZubehoerArray[a.zub->GetSchubkaesten(n)];
-            const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
-            if (h <= 32 || p2 + h > stangeY - kEckAbstand) break;
-            MakeTesk3Schubkasten(
-                teil, kEckStange, Sum(tiefe), Sum(h), Tesk3Farbcode(row, 10),
-                Tesk3SchubkastenFrontTextur(z.Farbe(), z.Farbe2(), z.Beschreibung(), z.BreiteN()));
-            MeshTransform(teil, Sum(d35 - kEckHinten), Sum(p2), kEckLeg2Z, -90.0f, 0.0f, 0.0f);
-            MeshAppend(mesh, teil);
-            p2 += h;
-        }
-        const auto rasterY = [&](int k) { return stangeY - (std::int64_t{h10} + 22) * k + kEckStangeTief; };
-        int k1 = 0, k2 = 0, leg = 0;
-        Tesk3JederFachboden(a.zub, 2 * kEckZubehoerMax, [&](const TTesk3Zubehoer& z, int) {
-            if (z.BreiteN() != kLegFachbodenBreite) return;
-            const bool zwei = leg++ % 2 == 1;
-            const std::int64_t yb = rasterY(zwei ? ++k2 : ++k1);
-            if (yb <= (zwei ? p2 : P) + kEckAbstand) return;
-            const TextureId tex = Tesk3BodenTextur(row, z);
-            if (zwei)
-                AppendBox(mesh, Sum(tiefe), Sum(d36 - d27), Tesk3Staerke(z), tex,
-                          Place(Sum(d35 - d30), Sum(yb), Sum(d27)));
-            else
-                AppendBox(mesh, Sum(x2 - kEckSeite), Sum(tiefe), Tesk3Staerke(z), tex,
-                          Place(kEckSeite, Sum(yb), kEckHinten));
-        });
-        int kEcke = 0;
-        for (std::int32_t n = 1; n <= a.zub->GetEckfachboedenCount() && kEcke < kEckZubehoerMax; ++n) {
-            const TTesk3Zubehoer& z = Tesk3ZubehoerArray[a.zub->GetEckBoden(n)];
-            if (z.Zubehoername() != kEckfachbodenTeil || z.BreiteN() != kEckfachbodenBreite) continue;
-            const std::int64_t yb = rasterY(++kEcke);
-            if (yb <= P + kEckAbstand) break;
-            const std::int32_t seite = Sum(std::int64_t{z.BreiteN()} * 10);
-            MakeTesk3Fachboden(teil, seite, seite, 22, 4, Tesk3BodenTextur(row, z));
-            Tesk3Anhaengen(mesh, teil, kEckEcke, Sum(yb), kEckHinten);
-        }
+// The list's accessories: drawers stacked along leg 2, shelves of 100 cm in each leg (in turn) down the
+// raster below the rails, square corner shelves in the corner.
+void EckZubehoer(TMeshData2& mesh, const TTesk3DataEntry& row, const CZubehoerTesk3& zub, const EckKoerper& k,
+                 std::int64_t stangeY) {
+    constexpr std::int32_t P = EckKoerper::P;
+    const std::int64_t d27 = k.d27, d30 = k.d30, d35 = k.d35, d36 = k.d36, tiefe = k.tiefe;
+    ScratchMesh teil;
+    std::int64_t p2 = P;
+    for (std::int32_t n = 1; n <= zub.GetSchubkaestenCount(); ++n) {
+        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub.GetSchubkaesten(n)];
+        const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
+        if (h <= 32 || p2 + h > stangeY - kEckAbstand) break;
+        MakeTesk3Schubkasten(
+            teil, kEckStange, Sum(tiefe), Sum(h), Tesk3Farbcode(row, 10),
+            Tesk3SchubkastenFrontTextur(z.Farbe(), z.Farbe2(), z.Beschreibung(), z.BreiteN()));
+        MeshTransform(teil, Sum(d35 - kEckHinten), Sum(p2), kEckLeg2Z, -90.0f, 0.0f, 0.0f);
+        MeshAppend(mesh, teil);
+        p2 += h;
     }
-    MeshGetBoundingbox(bbox, mesh);
-
-    // One leaf without hinge fittings in leg 1's front: hinged left for layout 2, right for 3.
-    if (CurrentBuild().doorsShown && (row.TuerenAnzahl() == 2 || row.TuerenAnzahl() == 3)) {
-        const bool rechts = row.TuerenAnzahl() == 3;
-        ScratchMesh leaf;
-        const Tesk3TuerParams tp{.H = GetHeightDimension(row.HoeheN(), 7),
-                                 .W = Sum(x2 - kEckFluegel),
-                                 .series = row.Modellreihe(),
-                                 .innerColour = Tesk3TeilFarbe(row, 12),
-                                 .frontColour = Tesk3TeilFarbe(row, 13),
-                                 .frontCode = row.Front(),
-                                 .handleCode = row.Griff(),
-                                 .ref = 789 - P,
-                                 .P = static_cast<std::uint8_t>(row.Spiegel() == 2 ? 1 : 0),
-                                 .type = row.Artikelname(),
-                                 .offenheit = CurrentBuild().doorOpening};
-        if (rechts)
-            MakeTesk3TuerRechts(leaf, tp);
+    const auto rasterY = [&](int n) { return stangeY - (std::int64_t{k.h10} + 22) * n + kEckStangeTief; };
+    int k1 = 0, k2 = 0, leg = 0;
+    Tesk3JederFachboden(&zub, 2 * kEckZubehoerMax, [&](const TTesk3Zubehoer& z, int) {
+        if (z.BreiteN() != kLegFachbodenBreite) return;
+        const bool zwei = leg++ % 2 == 1;
+        const std::int64_t yb = rasterY(zwei ? ++k2 : ++k1);
+        if (yb <= (zwei ? p2 : P) + kEckAbstand) return;
+        const TextureId tex = Tesk3BodenTextur(row, z);
+        if (zwei)
+            AppendBox(mesh, Sum(tiefe), Sum(d36 - d27), Tesk3Staerke(z), tex,
+                      Place(Sum(d35 - d30), Sum(yb), Sum(d27)));
         else
-            MakeTesk3TuerLinks(leaf, tp);
-        Tesk3Anhaengen(mesh, leaf, rechts ? Sum(x2 - 3) : 19, P,
-                       Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24));
+            AppendBox(mesh, Sum(k.x2 - kEckSeite), Sum(tiefe), Tesk3Staerke(z), tex,
+                      Place(kEckSeite, Sum(yb), kEckHinten));
+    });
+    int kEcke = 0;
+    for (std::int32_t n = 1; n <= zub.GetEckfachboedenCount() && kEcke < kEckZubehoerMax; ++n) {
+        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub.GetEckBoden(n)];
+        if (z.Zubehoername() != kEckfachbodenTeil || z.BreiteN() != kEckfachbodenBreite) continue;
+        const std::int64_t yb = rasterY(++kEcke);
+        if (yb <= P + kEckAbstand) break;
+        const std::int32_t seite = Sum(std::int64_t{z.BreiteN()} * 10);
+        MakeTesk3Fachboden(teil, seite, seite, 22, 4, Tesk3BodenTextur(row, z));
+        Tesk3Anhaengen(mesh, teil, kEckEcke, Sum(yb), kEckHinten);
     }
-    Tesk3Lampen(mesh, a.zub, Sum(x2), Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} + 16), H,
-                Sum(d27));
+}
+
+// One leaf without hinge fittings in leg 1's front: hinged left for layout 2, right for 3.
+void EckTuer(TMeshData2& mesh, const TTesk3DataEntry& row, const EckKoerper& k) {
+    constexpr std::int32_t P = EckKoerper::P;
+    if (!CurrentBuild().doorsShown || (row.TuerenAnzahl() != 2 && row.TuerenAnzahl() != 3)) return;
+    const bool rechts = row.TuerenAnzahl() == 3;
+    ScratchMesh leaf;
+    const Tesk3TuerParams tp{.H = GetHeightDimension(row.HoeheN(), 7),
+                             .W = Sum(k.x2 - kEckFluegel),
+                             .series = row.Modellreihe(),
+                             .innerColour = Tesk3TeilFarbe(row, 12),
+                             .frontColour = Tesk3TeilFarbe(row, 13),
+                             .frontCode = row.Front(),
+                             .handleCode = row.Griff(),
+                             .ref = 789 - P,
+                             .P = static_cast<std::uint8_t>(row.Spiegel() == 2 ? 1 : 0),
+                             .type = row.Artikelname(),
+                             .offenheit = CurrentBuild().doorOpening};
+    if (rechts)
+        MakeTesk3TuerRechts(leaf, tp);
+    else
+        MakeTesk3TuerLinks(leaf, tp);
+    Tesk3Anhaengen(mesh, leaf, rechts ? Sum(k.x2 - 3) : 19, P,
+                   Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24));
+}
+
+}  // namespace
+
+void BuildTesk3Eckschrank(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a,
+                          TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    EckKoerper k;
+    k.H = GetHeightDimension(row.HoeheN(), 0);
+    k.h10 = GetHeightDimension(row.HoeheN(), 10);
+    k.h11 = GetHeightDimension(row.HoeheN(), 11);
+    k.d27 = GetDepthDimension(row.TiefeN(), 27);
+    k.d30 = GetDepthDimension(row.TiefeN(), 30);
+    k.d35 = GetDepthDimension(row.TiefeN(), 35);
+    k.d36 = GetDepthDimension(row.TiefeN(), 36);
+    if (k.H <= EckKoerper::P + 22 || k.d27 <= kEckSeite) return;
+    k.x2 = k.d35 - k.d27 + kEckSeite;  // leg 2's front plane
+    k.tief2 = k.d27 - kEckSeite;       // leg 2's depth
+    k.oben = k.H - 22;
+    k.tiefe = k.d30 - kEckHinten;
+
+    EckKorpus(mesh, row, k);
+    const std::int64_t stangeY = EckOberboeden(mesh, row, a, k);
+    if (a.zub) EckZubehoer(mesh, row, *a.zub, k, stangeY);
+    MeshGetBoundingbox(bbox, mesh);
+    EckTuer(mesh, row, k);
+    Tesk3Lampen(mesh, a.zub, Sum(k.x2), Sum(std::int64_t{GetHeightDimension(row.HoeheN(), 7)} + 16), k.H,
+                Sum(k.d27));
 }
 
 }  // namespace kv

@@ -27,6 +27,8 @@ namespace {
 constexpr CodeSet kGeteilteReihen{14, 15, 59};
 constexpr CodeSet kOhneKante{{13, 15}, 59};
 constexpr CodeSet kMitStange{2, 4, 6};  // clothes-rail codes (+118)
+// The widths of the split compartment's left and right parts.
+constexpr std::int32_t kLinks = 984, kRechts = 475;
 
 // Accessory name codes (+108) the layout reads.
 enum TInnenTeil : std::uint8_t {
@@ -89,6 +91,30 @@ private:
     // The top shelf of the standard compartment at y, with a hanger holder in its middle when asked.
     void Oberboden(std::int32_t y, bool halter);
 
+    // The steps of the standard compartment, in the order they fill it.
+    struct Standardcursor;
+    Standardcursor StandardStart() const;
+    void StandardOberboeden(Standardcursor& c);
+    void StandardKleiderstange(Standardcursor& c);
+    void StandardHaengeteile(Standardcursor& c);
+    void StandardSchubkaesten(Standardcursor& c);
+    void StandardBoeden(Standardcursor& c);
+    void StandardZugboden(Standardcursor& c, const TTesk3Zubehoer& z, std::int32_t breite, TextureId tex);
+    void StandardHosenauszuege(Standardcursor& c);
+    void StandardBeschlaege(Standardcursor& c);
+    void StandardKoerbe(const Standardcursor& c);
+    // The height the shelves of the list count down from.
+    std::int64_t BodenStart() const;
+    // The steps of the split compartment.
+    struct Geteiltcursor;
+    void GeteiltHaengeteile(Geteiltcursor& c);
+    void GeteiltSchubkaesten(Geteiltcursor& c);
+    void GeteiltOberboeden(Geteiltcursor& c);
+    void GeteiltKleiderstangen(Geteiltcursor& c);
+    void GeteiltBoeden(Geteiltcursor& c);
+    void GeteiltHosenauszuege(const Geteiltcursor& c);
+    void GeteiltBeschlaege(const Geteiltcursor& c);
+
     TMeshData2& mesh_;
     const TTesk3DataEntry& row_;
     const Tesk3BuildArgs& a_;
@@ -134,22 +160,67 @@ void Innen::Oberboden(std::int32_t y, bool halter) {
     An(16, y, 4);
 }
 
-void Innen::Standard() {
-    const bool halb = zub_ && zub_->Get12EinteilungCount() > 0;
-    const bool buegel = zub_ && zub_->GetKleiderbuegelhalterCount() > 0;
-    const bool lift = zub_ && zub_->GetKleiderliftID() != 0;
-    const bool tv = zub_ && zub_->GetRegalSetTvID() != 0;
-    const std::int32_t H10 = H(10);
-    std::int64_t L = std::int64_t{H(0)} - H(11) - 44;
-    std::int64_t M = m_.P;
-    for (const bool da : {lift, tv}) {
-        if (!da) continue;
-        L = std::int64_t{H(0)} - 1200 - a_.heightCut;
-        if (zub_->GetSchubkaestenCount() > 0) M += std::int64_t{Zub(zub_->GetSchubkaesten(1)).HoeheN()} * 10;
-        for (std::int32_t n = 1; n <= zub_->GetBoedenCount(); ++n)
-            if (Zub(zub_->GetBoden(n)).Zubehoername() == GitterbodenTeil) M += H10;
-    }
+// The cursors of the standard compartment: L the end of the hanging zone (fittings stack down from it), M
+// the filled height from the bottom, U the highest reach of a shelf, and the height of the last shelf
+// placed, which the glass shelf hangs under.
+struct Innen::Standardcursor {
+    bool halb = false;  // a half division stands in the bottom half
+    bool buegel = false;
+    bool lift = false;
+    bool tv = false;
+    std::int64_t L = 0;
+    std::int64_t M = 0;
+    std::int64_t U = 0;
+    std::int64_t letzteY = 0;
+};
 
+void Innen::Standard() {
+    Standardcursor c = StandardStart();
+    StandardOberboeden(c);
+    StandardKleiderstange(c);
+    if (row_.Artikelname() == 1 && row_.TuerenAnzahl() == 19 && row_.Schubkasten() == 1)
+        AppendUpright(mesh_, S(std::int64_t{m_.H0} - m_.P - 592), S(std::int64_t{D(27)} - a_.depthCut - 16),
+                      16, Tesk3Farbe(row_, 2), Place(1000, S(std::int64_t{m_.P} + 570), 4));
+    Tesk3Schubkastenblock(mesh_, row_, a_, m_);
+    if (!zub_) return;
+
+    // ---- The accessory stage: M now counts from P.
+    c.M = 0;
+    c.U = std::int64_t{m_.H0} - 22;
+    StandardHaengeteile(c);
+    StandardSchubkaesten(c);
+    StandardBoeden(c);
+    StandardHosenauszuege(c);
+    if (zub_->GetGlasfachbodenCount() > 0) {
+        MakeTesk3Glasfachboden(teil_, S(std::int64_t{m_.W} - 16), Tiefe30());
+        An(16, S(c.letzteY - 500), 4);
+    }
+    StandardBeschlaege(c);
+    StandardKoerbe(c);
+}
+
+Innen::Standardcursor Innen::StandardStart() const {
+    Standardcursor c;
+    c.halb = zub_ && zub_->Get12EinteilungCount() > 0;
+    c.buegel = zub_ && zub_->GetKleiderbuegelhalterCount() > 0;
+    c.lift = zub_ && zub_->GetKleiderliftID() != 0;
+    c.tv = zub_ && zub_->GetRegalSetTvID() != 0;
+    c.L = std::int64_t{H(0)} - H(11) - 44;
+    c.M = m_.P;
+    // A lift or a TV shelf set lowers the hanging zone; the drawers and grid shelves below them count.
+    for (const bool da : {c.lift, c.tv}) {
+        if (!da) continue;
+        c.L = std::int64_t{H(0)} - 1200 - a_.heightCut;
+        if (zub_->GetSchubkaestenCount() > 0)
+            c.M += std::int64_t{Zub(zub_->GetSchubkaesten(1)).HoeheN()} * 10;
+        for (std::int32_t n = 1; n <= zub_->GetBoedenCount(); ++n)
+            if (Zub(zub_->GetBoden(n)).Zubehoername() == GitterbodenTeil) c.M += H(10);
+    }
+    return c;
+}
+
+void Innen::StandardOberboeden(Standardcursor& c) {
+    const std::int32_t H10 = H(10);
     // Top shelf; a half division keeps it at P + 1482 or higher.
     const std::int64_t halbOben = std::int64_t{m_.P} + 1482;
     std::int64_t y = 0;
@@ -169,111 +240,109 @@ void Innen::Standard() {
             y = 644;
             break;
         default:
-            if (halb && L < halbOben) L = halbOben;
-            y = L;
+            if (c.halb && c.L < halbOben) c.L = halbOben;
+            y = c.L;
             break;
     }
-    std::int64_t letzteY = y;  // the glass shelf's reference when nothing later computes one
-    if (L < m_.H0 - 30 && M < L)
-        Oberboden(S(y), buegel && (HoeheN() < 202 || row_.Schubkasten() == 3 || row_.Schubkasten() == 4));
+    c.letzteY = y;  // the glass shelf's reference when nothing later computes one
+    if (c.L < m_.H0 - 30 && c.M < c.L)
+        Oberboden(S(y), c.buegel && (HoeheN() < 202 || row_.Schubkasten() == 3 || row_.Schubkasten() == 4));
     // A second top shelf in tall bodies without a drawer block.
     if (HoeheN() > 202 && (row_.Schubkasten() < 1 || row_.Schubkasten() > 4)) {
-        std::int64_t y2 = L - H10 - 22;
-        if (halb && y2 < halbOben) y2 = halbOben;
-        if (y2 < m_.H0 - 30 && M < y2) {
-            L = y2;
-            Oberboden(S(L), buegel);
+        std::int64_t y2 = c.L - H10 - 22;
+        if (c.halb && y2 < halbOben) y2 = halbOben;
+        if (y2 < m_.H0 - 30 && c.M < y2) {
+            c.L = y2;
+            Oberboden(S(c.L), c.buegel);
         }
     }
+}
+
+void Innen::StandardKleiderstange(Standardcursor& c) {
     // The clothes rail under the top shelf.
     const bool ohneStange =
         (row_.Modellreihe() == 17 || row_.Modellreihe() == 58) && row_.Artikelname() == 42;
-    if (!halb && !lift && !ohneStange && kMitStange.Contains(row_.TiefeCode())) {
-        L -= 122;
-        if (L < m_.H0 - 30) {
-            MakeTesk3Kleiderstange(teil_, S(std::int64_t{m_.W} - 16));
-            An(16, S(L), Mitte27());
-        }
+    if (c.halb || c.lift || ohneStange || !kMitStange.Contains(row_.TiefeCode())) return;
+    c.L -= 122;
+    if (c.L < m_.H0 - 30) {
+        MakeTesk3Kleiderstange(teil_, S(std::int64_t{m_.W} - 16));
+        An(16, S(c.L), Mitte27());
     }
-    if (row_.Artikelname() == 1 && row_.TuerenAnzahl() == 19 && row_.Schubkasten() == 1)
-        AppendUpright(mesh_, S(std::int64_t{m_.H0} - m_.P - 592), S(std::int64_t{D(27)} - a_.depthCut - 16),
-                      16, Tesk3Farbe(row_, 2), Place(1000, S(std::int64_t{m_.P} + 570), 4));
-    Tesk3Schubkastenblock(mesh_, row_, a_, m_);
-    if (!zub_) return;
+}
 
-    // ---- The accessory stage: M now counts from P.
-    const CZubehoerTesk3& zub = *zub_;
+void Innen::StandardHaengeteile(Standardcursor& c) {
     const std::int64_t P = m_.P;
     const std::int32_t breite = S(std::int64_t{m_.W} - 16);
-    M = 0;
-    std::int64_t U = std::int64_t{m_.H0} - 22;
-    if (halb && P + 1482 < m_.H0 - 30) {
+    if (c.halb && P + 1482 < m_.H0 - 30) {
         MakeTesk3Einteilung12(teil_, breite, Tiefe30(), 1482, Tesk3Farbcode(row_, 9));
         An(16, S(P), 4);
-        M += 1482;
+        c.M += 1482;
     }
-    if (!halb) {
-        if (lift) {
-            MakeTesk3Kleiderlift(teil_, breite, 1000);
-            An(16, S(std::int64_t{m_.H0} - 1050), Mitte30());
-            U = L;
-        }
-        if (tv) {
-            MakeTesk3RegalSetTv(teil_, breite);
-            An(16, S(std::int64_t{m_.H0} - 1050), Mitte30());
-            U = L;
-        }
-        if (zub.GetTVHalterungID() != 0) {
-            MakeTesk3TVHalterung(teil_, breite);
-            An(16, S(std::int64_t{m_.H0} - 1250), Mitte30());
-            U = L;
-        }
+    if (c.halb) return;
+    if (c.lift) {
+        MakeTesk3Kleiderlift(teil_, breite, 1000);
+        An(16, S(std::int64_t{m_.H0} - 1050), Mitte30());
+        c.U = c.L;
     }
+    if (c.tv) {
+        MakeTesk3RegalSetTv(teil_, breite);
+        An(16, S(std::int64_t{m_.H0} - 1050), Mitte30());
+        c.U = c.L;
+    }
+    if (zub_->GetTVHalterungID() != 0) {
+        MakeTesk3TVHalterung(teil_, breite);
+        An(16, S(std::int64_t{m_.H0} - 1250), Mitte30());
+        c.U = c.L;
+    }
+}
+
+void Innen::StandardSchubkaesten(Standardcursor& c) {
     // Drawers from the bottom up; one that would reach L is left out, the later ones may still fit.
-    for (std::int32_t n = 1; n <= zub.GetSchubkaestenCount(); ++n) {
-        const TTesk3Zubehoer& z = Zub(zub.GetSchubkaesten(n));
+    const std::int64_t P = m_.P;
+    for (std::int32_t n = 1; n <= zub_->GetSchubkaestenCount(); ++n) {
+        const TTesk3Zubehoer& z = Zub(zub_->GetSchubkaesten(n));
         const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
-        if (P + M + h >= L) continue;
+        if (P + c.M + h >= c.L) continue;
         std::int32_t w = 0, d = 0;
         SchubkastenMasse(z, w, d);
         Schubkasten(z, w, d, true);
-        An(16, S(P + M), 4);
-        M += h;
+        An(16, S(P + c.M), 4);
+        c.M += h;
     }
+}
+
+std::int64_t Innen::BodenStart() const {
+    return std::int64_t{H(0)} - H(11) - 22 + H(10) / 2;
+}
+
+void Innen::StandardBoeden(Standardcursor& c) {
     // Shelves in the list's shelf order.
-    const std::int64_t y0 = std::int64_t{H(0)} - H(11) - 22 + H10 / 2;
+    const std::int64_t P = m_.P;
+    const std::int32_t H10 = H(10);
+    const std::int64_t y0 = BodenStart();
     const bool hoch = HoeheN() >= 203;
-    const bool hosen = zub.GetHosenAuszugCount() > 0;
+    const bool hosen = zub_->GetHosenAuszugCount() > 0;
     std::int32_t c50 = 0, c50b = 0, c100 = 0;
     // The height of the c-th 50-wide shelf of code 5 (of either counter).
-    const auto hoehe50 = [&](std::int32_t c) {
-        std::int64_t h = y0 - (std::int64_t{H10} * (c - 1)) / 2;
+    const auto hoehe50 = [&](std::int32_t k) {
+        std::int64_t h = y0 - (std::int64_t{H10} * (k - 1)) / 2;
         std::int32_t grenze = 2;
         if (hoch) {
-            if (c > 1) h -= H10 / 2;
+            if (k > 1) h -= H10 / 2;
             grenze = 3;
         }
-        if (c >= grenze) h -= H10;
+        if (k >= grenze) h -= H10;
         return h;
     };
-    for (std::int32_t n = 1; n <= zub.GetBoedenCount(); ++n) {
-        const TTesk3Zubehoer& z = Zub(zub.GetBoden(n));
+    for (std::int32_t n = 1; n <= zub_->GetBoedenCount(); ++n) {
+        const TTesk3Zubehoer& z = Zub(zub_->GetBoden(n));
         const TextureId tex = BodenTextur(z);
         const std::int32_t t = Staerke(z);
         const std::int32_t tiefe = S(std::int64_t{z.Mass2()} * 10 - 4);
         const std::int32_t breiteB = S(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - a_.widthCut - 16);
         const std::uint8_t art = z.Zubehoername();
         if (art == AuszugsbodenTeil || art == GitterbodenTeil) {
-            const std::int64_t yb = P + M + H10 + 150;
-            letzteY = yb;
-            if (!(yb < U + 61 && P + M + 30 < yb)) continue;
-            const std::int32_t d = S(std::int64_t{z.Mass2()} * 10 - a_.depthCut - 4);
-            if (art == AuszugsbodenTeil)
-                MakeTesk3Auszugsboden(teil_, breiteB, d, tex);
-            else
-                MakeTesk3Gitterboden(teil_, breiteB, d);
-            An(16, S(yb - 75), 4);
-            M += H10;
+            StandardZugboden(c, z, breiteB, tex);
             continue;
         }
         if (art != FachbodenTeil) continue;
@@ -307,73 +376,98 @@ void Innen::Standard() {
             if (n >= grenze) yb -= H10;
             Brett(breiteB, S(std::int64_t{z.Mass2()} * 10 - a_.depthCut - 4), t, tex);
         }
-        letzteY = yb;
-        if (yb < U - 30 && P + M + 30 < yb) An(x, S(yb), 4);
+        c.letzteY = yb;
+        if (yb < c.U - 30 && P + c.M + 30 < yb) An(x, S(yb), 4);
     }
+}
+
+void Innen::StandardZugboden(Standardcursor& c, const TTesk3Zubehoer& z, std::int32_t breite, TextureId tex) {
+    // A pull-out or grid shelf one step above what is filled, while it stays under U.
+    const std::int64_t P = m_.P;
+    const std::int32_t H10 = H(10);
+    const std::int64_t yb = P + c.M + H10 + 150;
+    c.letzteY = yb;
+    if (!(yb < c.U + 61 && P + c.M + 30 < yb)) return;
+    const std::int32_t d = S(std::int64_t{z.Mass2()} * 10 - a_.depthCut - 4);
+    if (z.Zubehoername() == AuszugsbodenTeil)
+        MakeTesk3Auszugsboden(teil_, breite, d, tex);
+    else
+        MakeTesk3Gitterboden(teil_, breite, d);
+    An(16, S(yb - 75), 4);
+    c.M += H10;
+}
+
+void Innen::StandardHosenauszuege(Standardcursor& c) {
     // Trouser pull-outs, without and with a shelf.
+    const std::int64_t P = m_.P;
+    const std::int32_t H10 = H(10);
     const std::int32_t B14 = S(std::int64_t{Tesk3BasisBreite(row_, 14)} - 16);
     const std::int32_t T30 = S(std::int64_t{D(30)} - 4);
     for (const bool mitBoden : {false, true}) {
-        if ((mitBoden ? zub.GetHosenAuszugMitFBCount() : zub.GetHosenAuszugCount()) <= 0) continue;
-        std::int64_t yh = y0 - H10;
+        if ((mitBoden ? zub_->GetHosenAuszugMitFBCount() : zub_->GetHosenAuszugCount()) <= 0) continue;
+        std::int64_t yh = BodenStart() - H10;
         if (HoeheN() > 202 && !BlockHoch()) yh -= H10 / 2;
         yh -= H10;
-        letzteY = yh;
-        if (!(yh < U - 30 && P + M + 30 < yh)) continue;
+        c.letzteY = yh;
+        if (!(yh < c.U - 30 && P + c.M + 30 < yh)) continue;
         if (mitBoden)
             MakeTesk3HosenauszugMitFachboden(teil_, B14, T30);
         else
             MakeTesk3Hosenauszug(teil_, B14, T30);
         An(16, S(yh), 4);
     }
-    if (zub.GetGlasfachbodenCount() > 0) {
-        MakeTesk3Glasfachboden(teil_, breite, Tiefe30());
-        An(16, S(letzteY - 500), 4);
-    }
+}
+
+void Innen::StandardBeschlaege(Standardcursor& c) {
     // Fittings stacked down from L: the first at the right side, a second at the left.
+    const CZubehoerTesk3& zub = *zub_;
     const std::int32_t rechts = S(std::int64_t{m_.W} - 2);
     if (const std::int32_t n = zub.GetHakenleistenCount(); n > 0) {
-        L -= 150;
+        c.L -= 150;
         MakeTesk3Hakenleiste(teil_);
-        An(rechts, S(L), 50);
+        An(rechts, S(c.L), 50);
         if (n > 1) {
             MakeTesk3Hakenleiste(teil_);
-            An(18, S(L), 50);
+            An(18, S(c.L), 50);
         }
     }
     if (const std::int32_t n = zub.GetHosenhalterCount(); n > 0) {
-        L -= 150;
+        c.L -= 150;
         MakeTesk3Hosenhalter(teil_);
-        An(rechts, S(L), 50);
+        An(rechts, S(c.L), 50);
         if (n > 1) {
             MakeTesk3Hosenhalter(teil_);
-            An(Place(18, S(L), 50, 0.0f, 0.0f, 180.0f));
+            An(Place(18, S(c.L), 50, 0.0f, 0.0f, 180.0f));
         }
     }
     if (const std::int32_t n = zub.GetKrawattenGuertelHalterCount(); n > 0) {
-        L -= 250;
+        c.L -= 250;
         MakeTesk3KrawattenGuertelHalter(teil_, 5);
-        An(rechts, S(L), 50);
+        An(rechts, S(c.L), 50);
         if (n > 1) {
             MakeTesk3KrawattenGuertelHalter(teil_, 4);
-            An(18, S(L), 50);
+            An(18, S(c.L), 50);
         }
     }
     if (const std::int32_t n = zub.GetUtensilienKorbCount(); n > 0) {
-        L -= 200;
+        c.L -= 200;
         MakeTesk3Utensilienkorb(teil_);
-        An(rechts, S(L), 0);
+        An(rechts, S(c.L), 0);
         if (n > 1) {
             MakeTesk3Utensilienkorb(teil_);
-            An(Place(18, S(L), 400, 180.0f));
+            An(Place(18, S(c.L), 400, 180.0f));
         }
     }
     if (zub.GetInnenspiegelausziehbarCount() > 0) {
-        L -= 1200;
+        c.L -= 1200;
         MakeTesk3InnenspiegelAusziehbar(teil_);
-        An(Place(rechts, S(L), 600, 90.0f));
+        An(Place(rechts, S(c.L), 600, 90.0f));
     }
+}
+
+void Innen::StandardKoerbe(const Standardcursor& c) {
     // Baskets and pull-outs at the bottom; the standard compartment takes one laundry basket.
+    const CZubehoerTesk3& zub = *zub_;
     const std::int32_t tiefeN = row_.TiefeN();
     if (zub.GetWaescheKorbCount() > 0) {
         MakeTesk3Waeschekorb(teil_);
@@ -392,101 +486,136 @@ void Innen::Standard() {
         An(Place(18, 148, S(-2 * std::int64_t{tiefeN}), 180.0f));
         if (n > 2) {
             MakeTesk3KoerbeAuszug(teil_);
-            An(998, S(L - 500), 0);
+            An(998, S(c.L - 500), 0);
         }
     }
     for (std::int32_t i = 0; i < std::min(zub.GetKleiderStangeCount(), 2); ++i) {
         MakeTesk3Kleiderstange(teil_, S(std::int64_t{row_.BreiteN()} * 10 - 32));
-        An(16, S(L - 100), Mitte27());
+        An(16, S(c.L - 100), Mitte27());
     }
 }
 
+// The cursors of the split compartment: the left part fills from below up to M and from above down to N,
+// the right part likewise with Q and O; the inner fittings hang from L, the outer ones from R0.
+struct Innen::Geteiltcursor {
+    std::int64_t L = 0;
+    std::int64_t R0 = 0;
+    std::int64_t M = 0, Q = 0;
+    std::int64_t N = 0, O = 0;
+};
+
 void Innen::Geteilt() {
-    const std::int32_t H10 = H(10);
-    std::int64_t L = std::int64_t{H(0)} - H(11) - 22 - H10 - 100;
-    const std::int64_t R0 = L;
+    Geteiltcursor c;
+    c.L = std::int64_t{H(0)} - H(11) - 22 - H(10) - 100;
+    c.R0 = c.L;
     Tesk3Schubkastenblock(mesh_, row_, a_, m_, 2);
-    // Left part x 16..1000 with cursors M (from below) and N (from above), right part x 1016..1491 with Q
-    // and O.
-    std::int64_t M = m_.P, Q = m_.P;
-    std::int64_t N = std::int64_t{H(0)} - 22, O = N;
+    // Left part x 16..1000, right part x 1016..1491, parted by the middle side.
+    c.M = m_.P;
+    c.Q = m_.P;
+    c.N = std::int64_t{H(0)} - 22;
+    c.O = c.N;
     AppendUpright(mesh_, S(std::int64_t{m_.H0} - m_.P - 22), S(std::int64_t{D(27)} - a_.depthCut - 16), 16,
                   Tesk3Farbe(row_, 2), Place(1000, m_.P, 4));
-    constexpr std::int32_t kLinks = 984, kRechts = 475;
     if (zub_) {
-        // Lift, TV shelf set and TV bracket hang in the left part, each where it still fits.
-        const std::array<std::int32_t, 3> ids{zub_->GetKleiderliftID(), zub_->GetRegalSetTvID(),
-                                              zub_->GetTVHalterungID()};
-        for (std::size_t i = 0; i < ids.size(); ++i) {
-            if (ids[i] == 0) continue;
-            const std::int64_t hoehe = N - (i == 2 ? 1250 : 1050);
-            if (!(M + 50 < hoehe)) continue;
-            if (i == 0)
-                MakeTesk3Kleiderlift(teil_, kLinks, 1000);
-            else if (i == 1)
-                MakeTesk3RegalSetTv(teil_, kLinks);
-            else
-                MakeTesk3TVHalterung(teil_, kLinks);
-            An(16, S(hoehe), Mitte30());
-            N = std::int64_t{H(11)} + hoehe - 50;
-            L = std::min(L, hoehe);
-        }
-        // Drawers: 50-wide ones in the right part, 90- and 100-wide ones in the left.
-        for (std::int32_t n = 1; n <= zub_->GetSchubkaestenCount(); ++n) {
-            const TTesk3Zubehoer& z = Zub(zub_->GetSchubkaesten(n));
-            const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
-            const std::int32_t d = S(std::int64_t{GetDepthDimension(z.TiefeN(), 30)} - a_.depthCut - 4);
-            if (z.BreiteN() == 50 && Q + h < O - 16) {
-                Schubkasten(z, kRechts, d, true);
-                An(1016, S(Q), 4);
-                Q += h;
-            } else if ((z.BreiteN() == 90 || z.BreiteN() == 100) && M + h < N - 16) {
-                Schubkasten(z, kLinks, d, false);
-                An(16, S(M), 4);
-                M += h;
-            }
+        GeteiltHaengeteile(c);
+        GeteiltSchubkaesten(c);
+    }
+    GeteiltOberboeden(c);
+    GeteiltKleiderstangen(c);
+    if (!zub_) return;
+    GeteiltBoeden(c);
+    GeteiltHosenauszuege(c);
+    GeteiltBeschlaege(c);
+}
+
+void Innen::GeteiltHaengeteile(Geteiltcursor& c) {
+    // Lift, TV shelf set and TV bracket hang in the left part, each where it still fits.
+    const std::array<std::int32_t, 3> ids{zub_->GetKleiderliftID(), zub_->GetRegalSetTvID(),
+                                          zub_->GetTVHalterungID()};
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        if (ids[i] == 0) continue;
+        const std::int64_t hoehe = c.N - (i == 2 ? 1250 : 1050);
+        if (!(c.M + 50 < hoehe)) continue;
+        if (i == 0)
+            MakeTesk3Kleiderlift(teil_, kLinks, 1000);
+        else if (i == 1)
+            MakeTesk3RegalSetTv(teil_, kLinks);
+        else
+            MakeTesk3TVHalterung(teil_, kLinks);
+        An(16, S(hoehe), Mitte30());
+        c.N = std::int64_t{H(11)} + hoehe - 50;
+        c.L = std::min(c.L, hoehe);
+    }
+}
+
+void Innen::GeteiltSchubkaesten(Geteiltcursor& c) {
+    // Drawers: 50-wide ones in the right part, 90- and 100-wide ones in the left.
+    for (std::int32_t n = 1; n <= zub_->GetSchubkaestenCount(); ++n) {
+        const TTesk3Zubehoer& z = Zub(zub_->GetSchubkaesten(n));
+        const std::int64_t h = std::int64_t{z.HoeheN()} * 10;
+        const std::int32_t d = S(std::int64_t{GetDepthDimension(z.TiefeN(), 30)} - a_.depthCut - 4);
+        if (z.BreiteN() == 50 && c.Q + h < c.O - 16) {
+            Schubkasten(z, kRechts, d, true);
+            An(1016, S(c.Q), 4);
+            c.Q += h;
+        } else if ((z.BreiteN() == 90 || z.BreiteN() == 100) && c.M + h < c.N - 16) {
+            Schubkasten(z, kLinks, d, false);
+            An(16, S(c.M), 4);
+            c.M += h;
         }
     }
+}
+
+void Innen::GeteiltOberboeden(Geteiltcursor& c) {
     // Top shelves of both parts, with hanger holders.
+    const std::int32_t H10 = H(10);
     const std::int32_t buegel = zub_ ? zub_->GetKleiderbuegelhalterCount() : 0;
     const std::int32_t T30 = S(std::int64_t{D(30)} - 4);
     const TextureId farbe9 = Tesk3Farbe(row_, 9);
-    if (const std::int64_t y = N - H10; M + 30 < y) {
+    if (const std::int64_t y = c.N - H10; c.M + 30 < y) {
         Brett(kLinks, T30, 22, farbe9);
         if (buegel > 0)
             PlaceTesk3Kleiderbuegelhalter(teil_, buegel <= 2 ? 1 : buegel == 3 ? 2 : 3, kLinks, T30);
         An(16, S(y), 4);
-        N = y;
+        c.N = y;
     }
-    if (const std::int64_t y = O - H10; Q + 30 < y) {
+    if (const std::int64_t y = c.O - H10; c.Q + 30 < y) {
         Brett(kRechts, T30, 22, farbe9);
         if (buegel > 1) PlaceTesk3Kleiderbuegelhalter(teil_, 1, kRechts, T30);
         An(1016, S(y), 4);
-        O = y;
+        c.O = y;
     }
-    if (kMitStange.Contains(row_.TiefeCode())) {
-        if (M + 100 < N) {
-            MakeTesk3Kleiderstange(teil_, kLinks);
-            An(16, S(N - 100), Mitte27());
-            N -= 100;
-        }
-        if (Q + 100 < O) {
-            MakeTesk3Kleiderstange(teil_, kRechts);
-            An(1016, S(O - 100), Mitte27());
-            O -= 100;
-        }
+}
+
+void Innen::GeteiltKleiderstangen(Geteiltcursor& c) {
+    // A clothes rail under each top shelf.
+    if (!kMitStange.Contains(row_.TiefeCode())) return;
+    if (c.M + 100 < c.N) {
+        MakeTesk3Kleiderstange(teil_, kLinks);
+        An(16, S(c.N - 100), Mitte27());
+        c.N -= 100;
     }
-    if (!zub_) return;
-    const CZubehoerTesk3& zub = *zub_;
-    for (std::int32_t n = 1; n <= zub.GetBoedenCount(); ++n) {
-        const TTesk3Zubehoer& z = Zub(zub.GetBoden(n));
+    if (c.Q + 100 < c.O) {
+        MakeTesk3Kleiderstange(teil_, kRechts);
+        An(1016, S(c.O - 100), Mitte27());
+        c.O -= 100;
+    }
+}
+
+void Innen::GeteiltBoeden(Geteiltcursor& c) {
+    // Shelves: 50-wide ones in the right part, 100-wide ones in the left; pull-out shelves from below,
+    // plain shelves from above.
+    const std::int32_t H10 = H(10);
+    const std::int32_t T30 = S(std::int64_t{D(30)} - 4);
+    for (std::int32_t n = 1; n <= zub_->GetBoedenCount(); ++n) {
+        const TTesk3Zubehoer& z = Zub(zub_->GetBoden(n));
         const bool schmal = z.BreiteN() == 50;
         if (!schmal && z.BreiteN() != 100) continue;
         const TextureId tex = BodenTextur(z);
         const std::int32_t x = schmal ? 1016 : 16;
         const std::int32_t w = schmal ? kRechts : kLinks;
-        std::int64_t& unten = schmal ? Q : M;
-        std::int64_t& oben = schmal ? O : N;
+        std::int64_t& unten = schmal ? c.Q : c.M;
+        std::int64_t& oben = schmal ? c.O : c.N;
         if (z.Zubehoername() == AuszugsbodenTeil) {
             const std::int64_t y = H10 + unten - 350;
             if (y < oben - 61) {
@@ -503,21 +632,30 @@ void Innen::Geteilt() {
             }
         }
     }
+}
+
+void Innen::GeteiltHosenauszuege(const Geteiltcursor& c) {
+    // Trouser pull-outs, without and with a shelf, in the left part.
+    const std::int32_t T30 = S(std::int64_t{D(30)} - 4);
     for (const bool mitBoden : {false, true}) {
-        if ((mitBoden ? zub.GetHosenAuszugMitFBCount() : zub.GetHosenAuszugCount()) <= 0) continue;
-        const std::int64_t y = N - 200;
-        if (!(M + 30 < y)) continue;
+        if ((mitBoden ? zub_->GetHosenAuszugMitFBCount() : zub_->GetHosenAuszugCount()) <= 0) continue;
+        const std::int64_t y = c.N - 200;
+        if (!(c.M + 30 < y)) continue;
         if (mitBoden)
             MakeTesk3HosenauszugMitFachboden(teil_, kLinks, T30);
         else
             MakeTesk3Hosenauszug(teil_, kLinks, T30);
         An(16, S(y), 4);
     }
+}
+
+void Innen::GeteiltBeschlaege(const Geteiltcursor& c) {
     // Up to four of each fitting: right and left of the left part, then left and right of the right part;
     // the outer ones hang from R0, the inner ones from L.
+    const CZubehoerTesk3& zub = *zub_;
     const std::array<std::int32_t, 4> xs{S(std::int64_t{m_.W} - 2), 18, 998, 1018};
     const auto hoehe = [&](std::size_t i, std::int32_t tiefer) {
-        return S((i == 0 || i == 3 ? R0 : L) - tiefer);
+        return S((i == 0 || i == 3 ? c.R0 : c.L) - tiefer);
     };
     const auto zahl = [](std::int32_t n) { return static_cast<std::size_t>(std::clamp(n, 0, 4)); };
     for (std::size_t i = 0; i < zahl(zub.GetHakenleistenCount()); ++i) {
@@ -539,15 +677,15 @@ void Innen::Geteilt() {
     }
     if (const std::int32_t n = zub.GetWaescheKorbCount(); n > 0) {
         MakeTesk3Waeschekorb(teil_);
-        An(Place(18, S(L - 500), 400, 180.0f));
+        An(Place(18, S(c.L - 500), 400, 180.0f));
         if (n > 2) {
             MakeTesk3Waeschekorb(teil_);
-            An(998, S(L - 500), 0);
+            An(998, S(c.L - 500), 0);
         }
     }
     if (zub.GetInnenspiegelausziehbarCount() > 0) {
         MakeTesk3InnenspiegelAusziehbar(teil_);
-        An(xs[0], S(R0 - 500), 0);
+        An(xs[0], S(c.R0 - 500), 0);
     }
 }
 

@@ -328,20 +328,16 @@ constexpr std::int32_t kAuszugAbstand = 600;
 // Where its upper glass leaves and the accessory shelves start.
 constexpr std::int32_t kOberfach = 1614;
 
-}  // namespace
+// The function unit's sizes, and whether it stands on a drawer block with the upper group of glass
+// leaves above it.
+struct FunktionsMasse {
+    std::int32_t W = 0, H = 0, d27 = 0, d30 = 0, innen = 0;
+    bool block = false, oberGruppe = false;
+};
 
-void BuildTesk3Funktionselement(TMeshData2& mesh, const TTesk3DataEntry& row, const CZubehoerTesk3* zub,
-                                TBoundingbox& bbox) {
-    MeshClear(mesh);
-    BoundingboxClear(bbox);
-    const std::int32_t W = GetWidthDimension(row.BreiteN(), 14);
-    const std::int32_t H = GetHeightDimension(row.HoeheN(), 0);
-    const std::int32_t d27 = GetDepthDimension(row.TiefeN(), 27);
-    const std::int32_t d30 = GetDepthDimension(row.TiefeN(), 30);
-    const std::int32_t innen = Sum(std::int64_t{W} - 16);
-    if (innen <= 0 || H <= kP + 22 || d27 <= 20) return;
-
-    // The wardrobe's carcass, its bottom board 4 in front of the back panel.
+// The wardrobe's carcass, its bottom board 4 in front of the back panel, and the cornice.
+void FunktionsKorpus(TMeshData2& mesh, const TTesk3DataEntry& row, const FunktionsMasse& m) {
+    const std::int32_t W = m.W, H = m.H, d27 = m.d27, innen = m.innen;
     ScratchMesh teil;
     MakeTesk3Rueckwand(teil, innen, H - 22, kP, Tesk3Farbcode(row, 0));
     Tesk3Anhaengen(mesh, teil, 16, 0, 0);
@@ -356,96 +352,135 @@ void BuildTesk3Funktionselement(TMeshData2& mesh, const TTesk3DataEntry& row, co
     MakeTesk3Blende52(teil, W, d27, Tesk3Farbe(row, 7));
     MeshAppend(mesh, teil);
     Tesk3Kranz(mesh, row, innen, d27, H);
-    const bool block = row.Schubkasten() != 0;
-    const bool oberGruppe = block && kBlockOberbrett + 22 <= H - 22;
+}
+
+// The drawer block and the boards on it; boards that would stand above the top board are left out.
+void FunktionsBlock(TMeshData2& mesh, const TTesk3DataEntry& row, const FunktionsMasse& m) {
+    Schubkaesten(mesh, row, m.W, Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 20), 3,
+                 Tesk3Farbe(row, 10), kP);
+    for (const std::int32_t y : {kBlockBrett, kBlockBoden})
+        if (y + 22 <= m.H - 22)
+            AppendBox(mesh, m.innen, (y == kBlockBoden ? m.d30 : m.d27) - 20, 22, Tesk3Farbe(row, 9),
+                      Place(16, y, 4));
+    if (m.oberGruppe)
+        AppendBox(mesh, m.innen, m.d27 - 20, 22, Tesk3Farbe(row, 9), Place(16, kBlockOberbrett, 4));
+}
+
+// The work compartment without a drawer block: its grey aluminium frame, a bottom shelf (higher over a
+// wire shelf of the list) unless the list brings drawers, and the pull-out boards.
+void FunktionsArbeitsfach(TMeshData2& mesh, const TTesk3DataEntry& row, const CZubehoerTesk3* zub,
+                          const FunktionsMasse& m) {
+    const std::int32_t W = m.W, d27 = m.d27, d30 = m.d30, innen = m.innen;
     const TextureId alu = ColourTexture(3);
-    if (block) {
-        Schubkaesten(mesh, row, W, Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 20), 3,
-                     Tesk3Farbe(row, 10), kP);
-        // Boards that would stand above the top board are left out.
-        for (const std::int32_t y : {kBlockBrett, kBlockBoden})
-            if (y + 22 <= H - 22)
-                AppendBox(mesh, innen, (y == kBlockBoden ? d30 : d27) - 20, 22, Tesk3Farbe(row, 9),
-                          Place(16, y, 4));
-        if (oberGruppe)
-            AppendBox(mesh, innen, d27 - 20, 22, Tesk3Farbe(row, 9), Place(16, kBlockOberbrett, 4));
-    } else {
-        MakeTesk3Rueckwand(teil, Sum(std::int64_t{W} - 44), 940, 0, 3);
+    ScratchMesh teil;
+    MakeTesk3Rueckwand(teil, Sum(std::int64_t{W} - 44), 940, 0, 3);
+    MeshSetPolygonGrey(teil, 1, 230);
+    Tesk3Anhaengen(mesh, teil, 16, kArbeitUnten, 12);
+    for (const std::int32_t x : {16, W - 50}) {
+        if (!MakeUprightPart(teil, 840, d27 - 4, 50, alu)) continue;
         MeshSetPolygonGrey(teil, 1, 230);
-        Tesk3Anhaengen(mesh, teil, 16, kArbeitUnten, 12);
-        for (const std::int32_t x : {16, W - 50}) {
-            if (!MakeUprightPart(teil, 840, d27 - 4, 50, alu)) continue;
-            MeshSetPolygonGrey(teil, 1, 230);
-            MeshSetPolygonGrey(teil, 2, 255);
-            Tesk3Anhaengen(mesh, teil, x, kArbeitUnten + 50, 4);
-        }
-        for (const std::int32_t y : {kArbeitOben, kArbeitUnten}) {
-            MeshMakeBox(teil, innen, d27 - 4, 50, alu);
-            MeshSetAllGrey(teil, 230);
-            Tesk3Anhaengen(mesh, teil, 16, y, 4);
-        }
-        if (!zub || zub->GetSchubkaestenCount() == 0) {
-            bool draht = false;
-            if (zub)
-                for (std::int32_t n = 1; n <= zub->GetBoedenCount(); ++n)
-                    draht = draht || Tesk3ZubehoerArray[zub->GetBoden(n)].Zubehoername() == kDrahtbodenTeil;
-            AppendBox(mesh, innen, d30 - 4, 22, Tesk3Farbe(row, 9), Place(16, draht ? 450 : 300, 4));
-        }
-        // The pull-out boards run between the uprights: as wide as the body's inside they would pass the
-        // right upright and the side by 50.
-        const std::int32_t auszug = Sum(std::int64_t{W} - 66 - 50);
-        if (row.Artikelname() == 24) AppendBox(mesh, auszug, d30 - 4, 22, alu, Place(66, kArbeitUnten, 4));
-        AppendBox(mesh, auszug, d30 - 4, 22, alu, Place(66, kArbeitUnten + kAuszugAbstand, 4));
+        MeshSetPolygonGrey(teil, 2, 255);
+        Tesk3Anhaengen(mesh, teil, x, kArbeitUnten + 50, 4);
     }
+    for (const std::int32_t y : {kArbeitOben, kArbeitUnten}) {
+        MeshMakeBox(teil, innen, d27 - 4, 50, alu);
+        MeshSetAllGrey(teil, 230);
+        Tesk3Anhaengen(mesh, teil, 16, y, 4);
+    }
+    if (!zub || zub->GetSchubkaestenCount() == 0) {
+        bool draht = false;
+        if (zub)
+            for (std::int32_t n = 1; n <= zub->GetBoedenCount(); ++n)
+                draht = draht || Tesk3ZubehoerArray[zub->GetBoden(n)].Zubehoername() == kDrahtbodenTeil;
+        AppendBox(mesh, innen, d30 - 4, 22, Tesk3Farbe(row, 9), Place(16, draht ? 450 : 300, 4));
+    }
+    // The pull-out boards run between the uprights: as wide as the body's inside they would pass the
+    // right upright and the side by 50.
+    const std::int32_t auszug = Sum(std::int64_t{W} - 66 - 50);
+    if (row.Artikelname() == 24) AppendBox(mesh, auszug, d30 - 4, 22, alu, Place(66, kArbeitUnten, 4));
+    AppendBox(mesh, auszug, d30 - 4, 22, alu, Place(66, kArbeitUnten + kAuszugAbstand, 4));
+}
+
+// The list's accessories: its first drawer on the block's board or the bottom, its shelves in the middle of
+// the upper compartment (a plain shelf there for a drawer without one), and a wire shelf low down.
+void FunktionsZubehoer(TMeshData2& mesh, const TTesk3DataEntry& row, const CZubehoerTesk3& zub,
+                       const FunktionsMasse& m) {
+    const std::int32_t H = m.H, d30 = m.d30, innen = m.innen;
+    ScratchMesh teil;
+    const auto mitte = static_cast<float>(kOberfach) + static_cast<float>((H - kOberfach) / 2);
+    if (zub.GetSchubkaestenCount() > 0) {
+        const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub.GetSchubkaesten(1)];
+        const std::int32_t hoehe = Sum(std::int64_t{z.HoeheN()} * 10);
+        if (hoehe > 32) {
+            MakeTesk3Schubkasten(
+                teil, Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16),
+                Sum(std::int64_t{GetDepthDimension(z.TiefeN(), 30)} - 4), hoehe, Tesk3Farbcode(row, 10),
+                Tesk3SchubkastenFrontTextur(z.Farbe(), z.Farbe2(), z.Beschreibung(), z.BreiteN()));
+            Tesk3Anhaengen(mesh, teil, 16, m.block ? kBlockBrett : kP, 4);
+        }
+    }
+    bool fachboden = false;
+    Tesk3JederFachboden(&zub, kZubehoerMax, [&](const TTesk3Zubehoer& z, int) {
+        fachboden = true;
+        AppendBox(mesh, Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16),
+                  Sum(std::int64_t{z.Mass2()} * 10 - 4), Tesk3Staerke(z), Tesk3BodenTextur(row, z),
+                  Place(16.0f, mitte, 4.0f));
+    });
+    for (std::int32_t n = 1; n <= zub.GetBoedenCount(); ++n) {
+        if (Tesk3ZubehoerArray[zub.GetBoden(n)].Zubehoername() != kDrahtbodenTeil) continue;
+        MakeTesk3Gitterboden(teil, innen, d30 - 4);
+        Tesk3Anhaengen(mesh, teil, 16, 249, 4);
+        break;
+    }
+    if (zub.GetSchubkaestenCount() > 0 && !fachboden)
+        AppendBox(mesh, innen, d30 - 4, 22, Tesk3Farbe(row, 9), Place(16.0f, mitte, 4.0f));
+}
+
+// The pairs of glass leaves: the upper group's on the block, else the work compartment's, and the upper
+// compartment's.
+void FunktionsFluegel(TMeshData2& mesh, const TTesk3DataEntry& row, const FunktionsMasse& m) {
+    if (!CurrentBuild().doorsShown) return;
+    const std::int32_t breite = GetWidthDimension(row.BreiteN(), 17) / 2;
+    const std::int32_t z = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24);
+    const auto paar = [&](std::int32_t hoehe, std::int32_t y, std::int32_t griff) {
+        Tesk3DrehtuerParams p = Tesk3Drehfluegel(row, hoehe, breite, griff);
+        p.glass = true;
+        p.frontCode = 1;
+        p.stripLeaf = true;
+        Fluegelpaar(mesh, p, 19, Sum(std::int64_t{m.W} - 3), y, z);
+    };
+    if (m.oberGruppe)
+        paar(kBlockFluegel, kBlockBrett, 300);
+    else if (!m.block)
+        paar(600, kP, 300);
+    paar(Sum(std::int64_t{m.H} - 1636), kOberfach, 70);
+}
+
+}  // namespace
+
+void BuildTesk3Funktionselement(TMeshData2& mesh, const TTesk3DataEntry& row, const CZubehoerTesk3* zub,
+                                TBoundingbox& bbox) {
+    MeshClear(mesh);
+    BoundingboxClear(bbox);
+    FunktionsMasse m;
+    m.W = GetWidthDimension(row.BreiteN(), 14);
+    m.H = GetHeightDimension(row.HoeheN(), 0);
+    m.d27 = GetDepthDimension(row.TiefeN(), 27);
+    m.d30 = GetDepthDimension(row.TiefeN(), 30);
+    m.innen = Sum(std::int64_t{m.W} - 16);
+    if (m.innen <= 0 || m.H <= kP + 22 || m.d27 <= 20) return;
+    m.block = row.Schubkasten() != 0;
+    m.oberGruppe = m.block && kBlockOberbrett + 22 <= m.H - 22;
+
+    FunktionsKorpus(mesh, row, m);
+    if (m.block)
+        FunktionsBlock(mesh, row, m);
+    else
+        FunktionsArbeitsfach(mesh, row, zub, m);
     MeshGetBoundingbox(bbox, mesh);
-
-    if (zub) {
-        const auto mitte = static_cast<float>(kOberfach) + static_cast<float>((H - kOberfach) / 2);
-        if (zub->GetSchubkaestenCount() > 0) {
-            const TTesk3Zubehoer& z = Tesk3ZubehoerArray[zub->GetSchubkaesten(1)];
-            const std::int32_t hoehe = Sum(std::int64_t{z.HoeheN()} * 10);
-            if (hoehe > 32) {
-                MakeTesk3Schubkasten(
-                    teil, Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16),
-                    Sum(std::int64_t{GetDepthDimension(z.TiefeN(), 30)} - 4), hoehe, Tesk3Farbcode(row, 10),
-                    Tesk3SchubkastenFrontTextur(z.Farbe(), z.Farbe2(), z.Beschreibung(), z.BreiteN()));
-                Tesk3Anhaengen(mesh, teil, 16, block ? kBlockBrett : kP, 4);
-            }
-        }
-        bool fachboden = false;
-        Tesk3JederFachboden(zub, kZubehoerMax, [&](const TTesk3Zubehoer& z, int) {
-            fachboden = true;
-            AppendBox(mesh, Sum(std::int64_t{GetWidthDimension(z.BreiteN(), 14)} - 16),
-                      Sum(std::int64_t{z.Mass2()} * 10 - 4), Tesk3Staerke(z), Tesk3BodenTextur(row, z),
-                      Place(16.0f, mitte, 4.0f));
-        });
-        for (std::int32_t n = 1; n <= zub->GetBoedenCount(); ++n) {
-            if (Tesk3ZubehoerArray[zub->GetBoden(n)].Zubehoername() != kDrahtbodenTeil) continue;
-            MakeTesk3Gitterboden(teil, innen, d30 - 4);
-            Tesk3Anhaengen(mesh, teil, 16, 249, 4);
-            break;
-        }
-        if (zub->GetSchubkaestenCount() > 0 && !fachboden)
-            AppendBox(mesh, innen, d30 - 4, 22, Tesk3Farbe(row, 9), Place(16.0f, mitte, 4.0f));
-    }
-
-    if (CurrentBuild().doorsShown) {
-        const std::int32_t breite = GetWidthDimension(row.BreiteN(), 17) / 2;
-        const std::int32_t z = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24);
-        const auto paar = [&](std::int32_t hoehe, std::int32_t y, std::int32_t griff) {
-            Tesk3DrehtuerParams p = Tesk3Drehfluegel(row, hoehe, breite, griff);
-            p.glass = true;
-            p.frontCode = 1;
-            p.stripLeaf = true;
-            Fluegelpaar(mesh, p, 19, Sum(std::int64_t{W} - 3), y, z);
-        };
-        if (oberGruppe)
-            paar(kBlockFluegel, kBlockBrett, 300);
-        else if (!block)
-            paar(600, kP, 300);
-        paar(Sum(std::int64_t{H} - 1636), kOberfach, 70);
-    }
-    Tesk3Lampen(mesh, zub, W, Sum(std::int64_t{H} + 16), H, d27);
+    if (zub) FunktionsZubehoer(mesh, row, *zub, m);
+    FunktionsFluegel(mesh, row, m);
+    Tesk3Lampen(mesh, zub, m.W, Sum(std::int64_t{m.H} + 16), m.H, m.d27);
 }
 
 void BuildTesk3Abschlussregal(TMeshData2& mesh, const TTesk3DataEntry& row, TBoundingbox& bbox) {

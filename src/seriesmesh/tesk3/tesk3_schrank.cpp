@@ -306,6 +306,120 @@ Ausstattung AusstattungOf(const CZubehoerTesk3* zub, TAusstattung a) {
     return {k > 0, s > 0, g > 0};
 }
 
+// How a leaf of the layout hangs: hinged (with fittings) or without, and on which side.
+struct Anschlag {
+    bool dreh = false, rechts = false;
+};
+Anschlag AnschlagVon(TArt art, bool drehtueren, bool art113) {
+    switch (art) {
+        case TArt::L:
+            return {drehtueren, false};
+        case TArt::R:
+            return {drehtueren, true};
+        case TArt::DrehL:
+            return {true, false};
+        case TArt::DrehR:
+            return {true, true};
+        case TArt::OhneL:
+            return {false, false};
+        case TArt::OhneR:
+            return {false, true};
+        case TArt::L113:
+            return {art113, false};
+        case TArt::R113:
+            return {art113, true};
+    }
+    return {};
+}
+
+// A leaf's height, bottom, width and x by the codes of its layout entry.
+std::int32_t FluegelHoehe(const Fluegel& f, const Masse& m) {
+    return f.hoehe == THoehe::DH     ? m.DH
+           : f.hoehe == THoehe::H570 ? kBlockHoehe
+                                     : Sum(std::int64_t{m.DH} - 580);
+}
+std::int32_t FluegelY(const Fluegel& f, const Masse& m) {
+    return f.y == TY::P      ? m.P
+           : f.y == TY::P580 ? Sum(std::int64_t{m.P} + 580)
+                             : Sum(std::int64_t{m.P} + m.DH - kBlockHoehe);
+}
+std::int64_t FluegelBreite(const Fluegel& f, const Masse& m) {
+    switch (f.breite) {
+        case TBreite::WD10:
+            return std::int64_t{m.WD} + 10;
+        case TBreite::Halb:
+            return m.WD / 2;
+        case TBreite::Voll:
+            return m.WD;
+        case TBreite::Drittel4:
+            return std::int64_t{m.WD} / 3 - 4;
+        case TBreite::Drittel2:
+            return std::int64_t{m.WD} / 3 - 2;
+        case TBreite::ZweiDrittel8:
+            return 2 * std::int64_t{m.WD} / 3 - 8;
+        case TBreite::Drittel:
+            return m.WD / 3;
+    }
+    return 0;
+}
+std::int32_t FluegelX(const Fluegel& f, const Masse& m) {
+    return f.x == TX::Links    ? 19
+           : f.x == TX::Rechts ? Sum(std::int64_t{m.W} - 3)
+                               : Sum(2 * std::int64_t{m.W} / 3 - 3);
+}
+
+// One leaf of the layout into `leaf`: a hinged front with the fittings of its side's share of the list, or
+// a leaf without fittings with the handle flag or position.
+void Fluegelblatt(TMeshData2& leaf, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, const Fluegel& f,
+                  const Masse& m, Anschlag anschlag, float offen) {
+    const std::int32_t hoehe = FluegelHoehe(f, m);
+    const std::int64_t breite = FluegelBreite(f, m);
+    const Tesk3GriffFlags flags{
+        .A = row.Schubkasten() != 0, .B = f.marken[2], .C = f.marken[1], .D = f.marken[0]};
+    const std::uint16_t front = f.glatt ? 0 : row.Front();
+    const std::int32_t ref = Sum(789 - std::int64_t{m.P});
+    const std::uint8_t griff = GriffWert(f.griff, anschlag.dreh, row.Spiegel());
+    if (anschlag.dreh) {
+        const Ausstattung aus = AusstattungOf(a.zub, f.ausstattung);
+        const Tesk3DrehtuerParams p{.series = row.Modellreihe(),
+                                    .H = hoehe,
+                                    .V = Sum(breite),
+                                    .innerColour = Tesk3TeilFarbe(row, 12),
+                                    .frontColour = Tesk3TeilFarbe(row, 13),
+                                    .frontCode = front,
+                                    .handleCode = row.Griff(),
+                                    .ref = ref,
+                                    .mirror = griff != 0,
+                                    .stripLeaf = f.stoss,
+                                    .flags = flags,
+                                    .tieHolder = aus.krawatte,
+                                    .innerMirror = aus.spiegel,
+                                    .garmentHolder = aus.garderobe,
+                                    .offenheit = offen};
+        if (anschlag.rechts)
+            MakeTesk3TuerfrontRechts(leaf, p);
+        else
+            MakeTesk3TuerfrontLinks(leaf, p);
+        return;
+    }
+    const Tesk3TuerParams p{.H = hoehe,
+                            .W = Sum(breite),
+                            .series = row.Modellreihe(),
+                            .innerColour = Tesk3TeilFarbe(row, 12),
+                            .frontColour = Tesk3TeilFarbe(row, 13),
+                            .frontCode = front,
+                            .handleCode = row.Griff(),
+                            .ref = ref,
+                            .P = griff,
+                            .flags = flags,
+                            .type = row.Artikelname(),
+                            .offenheit = offen};
+    if (anschlag.rechts)
+        MakeTesk3TuerRechts(leaf, p);
+    else
+        MakeTesk3TuerLinks(leaf, p);
+}
+
 void Tueren(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& a, const Masse& m) {
     const Layout* layout = LayoutOf(row);
     if (!layout) return;
@@ -315,113 +429,8 @@ void Tueren(TMeshData2& mesh, const TTesk3DataEntry& row, const Tesk3BuildArgs& 
     ScratchMesh leaf;
     for (int i = 0; i < layout->zahl; ++i) {
         const Fluegel& f = layout->fluegel[static_cast<std::size_t>(i)];
-        bool dreh = false, rechts = false;
-        switch (f.art) {
-            case TArt::L:
-                dreh = drehtueren;
-                break;
-            case TArt::R:
-                dreh = drehtueren;
-                rechts = true;
-                break;
-            case TArt::DrehL:
-                dreh = true;
-                break;
-            case TArt::DrehR:
-                dreh = true;
-                rechts = true;
-                break;
-            case TArt::OhneL:
-                break;
-            case TArt::OhneR:
-                rechts = true;
-                break;
-            case TArt::L113:
-                dreh = art113;
-                break;
-            case TArt::R113:
-                dreh = art113;
-                rechts = true;
-                break;
-        }
-        const std::int32_t hoehe = f.hoehe == THoehe::DH     ? m.DH
-                                   : f.hoehe == THoehe::H570 ? kBlockHoehe
-                                                             : Sum(std::int64_t{m.DH} - 580);
-        const std::int32_t y = f.y == TY::P      ? m.P
-                               : f.y == TY::P580 ? Sum(std::int64_t{m.P} + 580)
-                                                 : Sum(std::int64_t{m.P} + m.DH - kBlockHoehe);
-        std::int64_t breite = 0;
-        switch (f.breite) {
-            case TBreite::WD10:
-                breite = std::int64_t{m.WD} + 10;
-                break;
-            case TBreite::Halb:
-                breite = m.WD / 2;
-                break;
-            case TBreite::Voll:
-                breite = m.WD;
-                break;
-            case TBreite::Drittel4:
-                breite = std::int64_t{m.WD} / 3 - 4;
-                break;
-            case TBreite::Drittel2:
-                breite = std::int64_t{m.WD} / 3 - 2;
-                break;
-            case TBreite::ZweiDrittel8:
-                breite = 2 * std::int64_t{m.WD} / 3 - 8;
-                break;
-            case TBreite::Drittel:
-                breite = m.WD / 3;
-                break;
-        }
-        const std::int32_t x = f.x == TX::Links    ? 19
-                               : f.x == TX::Rechts ? Sum(std::int64_t{m.W} - 3)
-                                                   : Sum(2 * std::int64_t{m.W} / 3 - 3);
-        const Tesk3GriffFlags flags{
-            .A = row.Schubkasten() != 0, .B = f.marken[2], .C = f.marken[1], .D = f.marken[0]};
-        const std::uint16_t front = f.glatt ? 0 : row.Front();
-        const std::int32_t ref = Sum(789 - std::int64_t{m.P});
-        const std::uint8_t griff = GriffWert(f.griff, dreh, row.Spiegel());
-        if (dreh) {
-            const Ausstattung aus = AusstattungOf(a.zub, f.ausstattung);
-            const Tesk3DrehtuerParams p{.series = row.Modellreihe(),
-                                        .H = hoehe,
-                                        .V = Sum(breite),
-                                        .innerColour = Tesk3TeilFarbe(row, 12),
-                                        .frontColour = Tesk3TeilFarbe(row, 13),
-                                        .frontCode = front,
-                                        .handleCode = row.Griff(),
-                                        .ref = ref,
-                                        .mirror = griff != 0,
-                                        .stripLeaf = f.stoss,
-                                        .flags = flags,
-                                        .tieHolder = aus.krawatte,
-                                        .innerMirror = aus.spiegel,
-                                        .garmentHolder = aus.garderobe,
-                                        .offenheit = offen};
-            if (rechts)
-                MakeTesk3TuerfrontRechts(leaf, p);
-            else
-                MakeTesk3TuerfrontLinks(leaf, p);
-        } else {
-            const Tesk3TuerParams p{.H = hoehe,
-                                    .W = Sum(breite),
-                                    .series = row.Modellreihe(),
-                                    .innerColour = Tesk3TeilFarbe(row, 12),
-                                    .frontColour = Tesk3TeilFarbe(row, 13),
-                                    .frontCode = front,
-                                    .handleCode = row.Griff(),
-                                    .ref = ref,
-                                    .P = griff,
-                                    .flags = flags,
-                                    .type = row.Artikelname(),
-                                    .offenheit = offen};
-            if (rechts)
-                MakeTesk3TuerRechts(leaf, p);
-            else
-                MakeTesk3TuerLinks(leaf, p);
-        }
-        Anhaengen(mesh, leaf, x, y, m.DF);
+        Fluegelblatt(leaf, row, a, f, m, AnschlagVon(f.art, drehtueren, art113), offen);
+        Anhaengen(mesh, leaf, FluegelX(f, m), FluegelY(f, m), m.DF);
     }
 }
 

@@ -320,149 +320,196 @@ void MakeTolva2TuerRechts(TMeshData2& mesh, std::int32_t height, std::int32_t wi
     MeshTransform(mesh, -width, 0, 16, 90.0f, 0.0f, 0.0f);
 }
 
-void BuildTolva2Kommode(TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box,
-                        const CZubElement* zub) {
-    MeshClear(mesh);
-    const Tolva2Masse m = Tolva2MasseVon(row);
-    const std::int32_t w = m.W, h = m.H, d = m.D;
-    const std::uint8_t series = row.Modellreihe(), art = row.Artikelname(), sockel = row.Sockel();
-    const std::int32_t f = Tolva2FussHoehe(series), e = Tolva2FussEinzug(series);
-    const bool aufFuessen = sockel == 1, mitKorpus = sockel <= 1;
-    const std::int32_t unten = aufFuessen ? f : 0;  // where the carcass starts
-    const auto teil = [&row](TTolva2Teil t) { return Tolva2TeilMaterial(row, t); };
-    ScratchMesh stueck;
-    // Carcass.
-    if (mitKorpus) {
-        MakeSerienRueckwand(stueck, h, w, unten, teil(TTolva2Teil::Innen));
-        MeshAppend(mesh, stueck);
-        MeshMakeBoxUpright(stueck, Sub(Sub(h, 32), unten), Sub(d, 4), 16, teil(TTolva2Teil::Korpus));
-        AppendCopies(mesh, stueck, {Place(0, Add(unten, 16), 0), Place(Sub(w, 16), Add(unten, 16), 0)});
-        MeshMakeBox(stueck, w, d, 16, teil(TTolva2Teil::Korpus));
-        PlaceAndAppend(mesh, stueck, Place(0, unten, 0));
-    }
-    MeshMakeBox(stueck, w, d, 16, teil(TTolva2Teil::Deckplatte));
-    MeshSetPolygonTexture(stueck, 1, teil(TTolva2Teil::Innen));
-    PlaceAndAppend(mesh, stueck, Place(0, Sub(h, 16), 0));
-    MeshMakeBox(stueck, Sub(w, 32), Sub(d, 28), 16, teil(TTolva2Teil::Innen));
-    PlaceAndAppend(mesh, stueck, Place(16, Add(16, unten), 4));
-    if (aufFuessen) {
-        MakeTolva2Fuss(stueck, series);
-        AppendCopies(mesh, stueck,
-                     {Place(e, 0, e), Place(Sub(w, e), 0, e), Place(Sub(w, e), 0, Sub(Sub(d, 4), e)),
-                      Place(e, 0, Sub(Sub(d, 4), e))});
-    }
-    MeshGetBoundingbox(box, mesh);
+namespace {
 
-    // Interior and fronts.
-    const std::int32_t hi = Sub(Sub(h, 32), f);
-    const std::int32_t drittel = h / 3;
-    Tolva2FrontBilder fronten{.aussenOben = teil(TTolva2Teil::FrontOben),
-                              .aussen = teil(TTolva2Teil::Front),
-                              .innen = teil(TTolva2Teil::Innen),
-                              .koerper = teil(TTolva2Teil::FrontKoerper),
-                              .griff = row.Griff(),
-                              .farbe = row.Farbe()};
-    const auto fronts = [&](std::int32_t hoehe, std::int32_t breite, std::int32_t n, std::int32_t x0,
-                            const Tolva2FrontBilder& bilder, bool tallBottom = false,
-                            std::int32_t heben = 0) {
-        MakeTolva2Fronten(stueck, series, hoehe, breite, n, bilder, tallBottom);
-        PlaceAndAppend(mesh, stueck, Place(x0, Add(Add(f, 16), heben), Sub(d, 8)));
-    };
-    const auto boeden = [&](std::int32_t breite, std::initializer_list<Place> orte) {
-        MeshMakeBox(stueck, breite, Sub(d, 32), 16, teil(TTolva2Teil::Innen));
-        AppendCopies(mesh, stueck, orte);
-    };
-    const auto wand = [&](std::int32_t x) {
-        MeshMakeBoxUpright(stueck, hi, Sub(d, 28), 16, teil(TTolva2Teil::Innen));
-        PlaceAndAppend(mesh, stueck, Place(x, Add(f, 16), 4));
-    };
+// A chest in the making: its sizes, where its carcass starts (on feet or on the floor), the inner height
+// and the piece the steps build into before they append it.
+class Kommode {
+public:
+    Kommode(TMeshData2& mesh, const TTolva2DataEntry& row)
+        : mesh_(mesh), row_(row), m_(Tolva2MasseVon(row)), w_(m_.W), h_(m_.H), d_(m_.D) {}
+
+    void Korpus();
+    void FaecherUndFronten();
+    void Tueren();
+    void TVPlatte(const CZubElement* zub, TBoundingbox& box);
+    std::int32_t Breite() const { return w_; }
+
+private:
+    TextureId Teil(TTolva2Teil t) const { return Tolva2TeilMaterial(row_, t); }
+    // n fronts hoehe x breite at x0, raised by `heben` above the carcass's bottom board.
+    void Fronten(std::int32_t hoehe, std::int32_t breite, std::int32_t n, std::int32_t x0,
+                 const Tolva2FrontBilder& bilder, bool tallBottom = false, std::int32_t heben = 0);
+    void Boeden(std::int32_t breite, std::initializer_list<Place> orte);
+    void Wand(std::int32_t x);
+
+    TMeshData2& mesh_;
+    const TTolva2DataEntry& row_;
+    const Tolva2Masse m_;
+    const std::int32_t w_, h_, d_;
+    const std::uint8_t series_ = row_.Modellreihe(), art_ = row_.Artikelname(), sockel_ = row_.Sockel();
+    const std::int32_t f_ = Tolva2FussHoehe(series_), e_ = Tolva2FussEinzug(series_);
+    const bool aufFuessen_ = sockel_ == 1, mitKorpus_ = sockel_ <= 1;
+    const std::int32_t unten_ = aufFuessen_ ? f_ : 0;  // where the carcass starts
+    ScratchMesh stueck_;
+};
+
+// Back panel, sides and bottom board where the chest has a carcass, the top board, the inner board, and
+// the feet.
+void Kommode::Korpus() {
+    if (mitKorpus_) {
+        MakeSerienRueckwand(stueck_, h_, w_, unten_, Teil(TTolva2Teil::Innen));
+        MeshAppend(mesh_, stueck_);
+        MeshMakeBoxUpright(stueck_, Sub(Sub(h_, 32), unten_), Sub(d_, 4), 16, Teil(TTolva2Teil::Korpus));
+        AppendCopies(mesh_, stueck_, {Place(0, Add(unten_, 16), 0), Place(Sub(w_, 16), Add(unten_, 16), 0)});
+        MeshMakeBox(stueck_, w_, d_, 16, Teil(TTolva2Teil::Korpus));
+        PlaceAndAppend(mesh_, stueck_, Place(0, unten_, 0));
+    }
+    MeshMakeBox(stueck_, w_, d_, 16, Teil(TTolva2Teil::Deckplatte));
+    MeshSetPolygonTexture(stueck_, 1, Teil(TTolva2Teil::Innen));
+    PlaceAndAppend(mesh_, stueck_, Place(0, Sub(h_, 16), 0));
+    MeshMakeBox(stueck_, Sub(w_, 32), Sub(d_, 28), 16, Teil(TTolva2Teil::Innen));
+    PlaceAndAppend(mesh_, stueck_, Place(16, Add(16, unten_), 4));
+    if (aufFuessen_) {
+        MakeTolva2Fuss(stueck_, series_);
+        AppendCopies(mesh_, stueck_,
+                     {Place(e_, 0, e_), Place(Sub(w_, e_), 0, e_), Place(Sub(w_, e_), 0, Sub(Sub(d_, 4), e_)),
+                      Place(e_, 0, Sub(Sub(d_, 4), e_))});
+    }
+}
+
+void Kommode::Fronten(std::int32_t hoehe, std::int32_t breite, std::int32_t n, std::int32_t x0,
+                      const Tolva2FrontBilder& bilder, bool tallBottom, std::int32_t heben) {
+    MakeTolva2Fronten(stueck_, series_, hoehe, breite, n, bilder, tallBottom);
+    PlaceAndAppend(mesh_, stueck_, Place(x0, Add(Add(f_, 16), heben), Sub(d_, 8)));
+}
+
+void Kommode::Boeden(std::int32_t breite, std::initializer_list<Place> orte) {
+    MeshMakeBox(stueck_, breite, Sub(d_, 32), 16, Teil(TTolva2Teil::Innen));
+    AppendCopies(mesh_, stueck_, orte);
+}
+
+void Kommode::Wand(std::int32_t x) {
+    MeshMakeBoxUpright(stueck_, Sub(Sub(h_, 32), f_), Sub(d_, 28), 16, Teil(TTolva2Teil::Innen));
+    PlaceAndAppend(mesh_, stueck_, Place(x, Add(f_, 16), 4));
+}
+
+// The interior by the kind (+108): shelves at the thirds, inner walls, and the drawer fronts in their
+// layout (+123).
+void Kommode::FaecherUndFronten() {
+    const std::int32_t hi = Sub(Sub(h_, 32), f_);
+    const std::int32_t drittel = h_ / 3;
+    const Tolva2FrontBilder fronten{.aussenOben = Teil(TTolva2Teil::FrontOben),
+                                    .aussen = Teil(TTolva2Teil::Front),
+                                    .innen = Teil(TTolva2Teil::Innen),
+                                    .koerper = Teil(TTolva2Teil::FrontKoerper),
+                                    .griff = row_.Griff(),
+                                    .farbe = row_.Farbe()};
+    const std::int32_t w = w_;
     const std::int32_t zweiDrittel = CheckedMul(drittel, 2);
-    switch (art) {
+    switch (art_) {
         case 10:
         case 14:
-            boeden(Sub(w, 32), {Place(16, drittel, 4), Place(16, zweiDrittel, 4)});
+            Boeden(Sub(w, 32), {Place(16, drittel, 4), Place(16, zweiDrittel, 4)});
             break;
         case 11:
-            if (row.Code123() == 1) {
-                fronts(hi, Sub(w, 14), 2, 16, fronten);
-            } else if (row.Code123() == 3) {
+            if (row_.Code123() == 1) {
+                Fronten(hi, Sub(w, 14), 2, 16, fronten);
+            } else if (row_.Code123() == 3) {
                 Tolva2FrontBilder vier = fronten;
-                if (!kEigenerGriffSerien.Contains(series)) vier.griff = kStange230;
-                fronts(hi, Sub(w, 14), 4, 16, vier);
+                if (!kEigenerGriffSerien.Contains(series_)) vier.griff = kStange230;
+                Fronten(hi, Sub(w, 14), 4, 16, vier);
             } else {
                 const std::int32_t viertel = hi / 4;
-                fronts(viertel, Sub(w / 2, 16), 1, 16, fronten, false, CheckedMul(viertel, 3));
-                fronts(viertel, Sub(w / 2, 16), 1, w / 2, fronten, false, CheckedMul(viertel, 3));
+                Fronten(viertel, Sub(w / 2, 16), 1, 16, fronten, false, CheckedMul(viertel, 3));
+                Fronten(viertel, Sub(w / 2, 16), 1, w / 2, fronten, false, CheckedMul(viertel, 3));
                 Tolva2FrontBilder drei = fronten;
                 drei.aussenOben = drei.aussen;
-                fronts(CheckedMul(viertel, 3), Sub(w, 32), 3, 16, drei);
+                Fronten(CheckedMul(viertel, 3), Sub(w, 32), 3, 16, drei);
             }
             break;
         case 12:
-            wand(Sub(w / 2, 8));
-            boeden(Sub(w / 2, 24), {Place(16, drittel, 4), Place(16, zweiDrittel, 4)});
-            fronts(hi, Sub(w / 2, 16), 4, w / 2, fronten);
+            Wand(Sub(w / 2, 8));
+            Boeden(Sub(w / 2, 24), {Place(16, drittel, 4), Place(16, zweiDrittel, 4)});
+            Fronten(hi, Sub(w / 2, 16), 4, w / 2, fronten);
             break;
         case 13: {
             const std::int32_t w3 = w / 3;
-            wand(Sub(w3, 16));
-            wand(CheckedMul(w3, 2));
+            Wand(Sub(w3, 16));
+            Wand(CheckedMul(w3, 2));
             const std::int32_t rechts = Add(16, CheckedMul(w3, 2));
-            boeden(Sub(w3, 32), {Place(16, drittel, 4), Place(16, zweiDrittel, 4),
+            Boeden(Sub(w3, 32), {Place(16, drittel, 4), Place(16, zweiDrittel, 4),
                                  Place(rechts, zweiDrittel, 4), Place(rechts, drittel, 4)});
-            fronts(hi, Add(w3, 18), 4, Sub(w3, 8), fronten);
+            Fronten(hi, Add(w3, 18), 4, Sub(w3, 8), fronten);
             break;
         }
         case 15:
         case 16:
         case 17: {
-            const std::uint8_t layout = row.Code123();
+            const std::uint8_t layout = row_.Code123();
             const std::int32_t n = layout >= 1 && layout <= 3 ? layout + 1 : 1;
-            fronts(hi, Sub(w, 32), n, 16, fronten, art == 16);
+            Fronten(hi, Sub(w, 32), n, 16, fronten, art_ == 16);
             break;
         }
         default:
             break;
     }
+}
 
-    // Door leaves.
-    if (CurrentBuild().doorsShown && (row.Code121() == 1 || row.Code121() == 2)) {
-        const std::int32_t dh = sockel == 0 ? Sub(h, 32) : aufFuessen ? hi : 100;
-        const Tolva2FrontBilder tueren{.aussen = teil(TTolva2Teil::TuerAussen),
-                                       .innen = teil(TTolva2Teil::TuerInnen),
-                                       .koerper = teil(TTolva2Teil::FrontKoerper),
-                                       .griff = row.Griff(),
-                                       .farbe = row.Farbe()};
-        const float winkel = CurrentBuild().doorOpening;
-        const std::int32_t y = Add(16, unten);
-        if (row.Code121() == 1) {
-            MakeTolva2TuerLinks(stueck, dh, Sub(w / 2, 16), tueren, false);
-            PlaceAndAppend(mesh, stueck,
-                           Place(16.0f, static_cast<float>(y), static_cast<float>(Sub(d, 24)), -winkel));
-        } else {
-            const std::int32_t dw = art == 13 ? Sub(w / 3, 24) : Sub(w / 2, 16);
-            MakeTolva2TuerLinks(stueck, dh, dw, tueren, art != 13);
-            PlaceAndAppend(mesh, stueck,
-                           Place(16.0f, static_cast<float>(y), static_cast<float>(Sub(d, 24)), -winkel));
-            MakeTolva2TuerRechts(stueck, dh, dw, tueren);
-            PlaceAndAppend(mesh, stueck,
-                           Place(static_cast<float>(Sub(w, 16)), static_cast<float>(y),
-                                 static_cast<float>(Sub(d, 24)), winkel));
-        }
+// The door leaves of +121 (1 one, 2 two), when the build shows doors.
+void Kommode::Tueren() {
+    if (!CurrentBuild().doorsShown || (row_.Code121() != 1 && row_.Code121() != 2)) return;
+    const std::int32_t w = w_, d = d_;
+    const std::int32_t hi = Sub(Sub(h_, 32), f_);
+    const std::int32_t dh = sockel_ == 0 ? Sub(h_, 32) : aufFuessen_ ? hi : 100;
+    const Tolva2FrontBilder tueren{.aussen = Teil(TTolva2Teil::TuerAussen),
+                                   .innen = Teil(TTolva2Teil::TuerInnen),
+                                   .koerper = Teil(TTolva2Teil::FrontKoerper),
+                                   .griff = row_.Griff(),
+                                   .farbe = row_.Farbe()};
+    const float winkel = CurrentBuild().doorOpening;
+    const std::int32_t y = Add(16, unten_);
+    if (row_.Code121() == 1) {
+        MakeTolva2TuerLinks(stueck_, dh, Sub(w / 2, 16), tueren, false);
+        PlaceAndAppend(mesh_, stueck_,
+                       Place(16.0f, static_cast<float>(y), static_cast<float>(Sub(d, 24)), -winkel));
+    } else {
+        const std::int32_t dw = art_ == 13 ? Sub(w / 3, 24) : Sub(w / 2, 16);
+        MakeTolva2TuerLinks(stueck_, dh, dw, tueren, art_ != 13);
+        PlaceAndAppend(mesh_, stueck_,
+                       Place(16.0f, static_cast<float>(y), static_cast<float>(Sub(d, 24)), -winkel));
+        MakeTolva2TuerRechts(stueck_, dh, dw, tueren);
+        PlaceAndAppend(mesh_, stueck_,
+                       Place(static_cast<float>(Sub(w, 16)), static_cast<float>(y),
+                             static_cast<float>(Sub(d, 24)), winkel));
     }
+}
 
-    // The TV board stands centred on the top.
-    if (zub && zub->Tolva2TVPlatteID() > 0) {
-        const TDataZubArrayEntry& platte = DataZubArray[zub->Tolva2TVPlatteID()];
-        TBoundingbox plattenBox;
-        MakeSerienAufsatz(stueck, platte, plattenBox);
-        const std::int32_t x =
-            CheckedMul(Sub(static_cast<std::int16_t>(row.AufsatzOffset()), platte.BreiteN()), 5);
-        MeshTranslateWithBox(stueck, x, h, 0, plattenBox);
-        MeshAppend(mesh, stueck);
-        BoundingboxUnion(box, plattenBox);
-    }
-    if (art == 14) MeshTranslateWithBox(mesh, -(w / 2), 0, 0, box);
+// The TV board of the list stands centred on the top.
+void Kommode::TVPlatte(const CZubElement* zub, TBoundingbox& box) {
+    if (!zub || zub->Tolva2TVPlatteID() <= 0) return;
+    const TDataZubArrayEntry& platte = DataZubArray[zub->Tolva2TVPlatteID()];
+    TBoundingbox plattenBox;
+    MakeSerienAufsatz(stueck_, platte, plattenBox);
+    const std::int32_t x =
+        CheckedMul(Sub(static_cast<std::int16_t>(row_.AufsatzOffset()), platte.BreiteN()), 5);
+    MeshTranslateWithBox(stueck_, x, h_, 0, plattenBox);
+    MeshAppend(mesh_, stueck_);
+    BoundingboxUnion(box, plattenBox);
+}
+
+}  // namespace
+
+void BuildTolva2Kommode(TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box,
+                        const CZubElement* zub) {
+    MeshClear(mesh);
+    Kommode kommode(mesh, row);
+    kommode.Korpus();
+    MeshGetBoundingbox(box, mesh);
+    kommode.FaecherUndFronten();
+    kommode.Tueren();
+    kommode.TVPlatte(zub, box);
+    if (row.Artikelname() == 14) MeshTranslateWithBox(mesh, -(kommode.Breite() / 2), 0, 0, box);
 }
 
 void BuildTolva2Schminktisch(TMeshData2& mesh, const TTolva2DataEntry& row, TBoundingbox& box) {

@@ -22,6 +22,7 @@
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/ketten_fehler.h"
 #include "storage/options.h"
+#include "ui/model/panels/fixed_labels.h"
 
 namespace kv {
 namespace {
@@ -175,7 +176,18 @@ std::string EigenschaftCodeName(TEigenschaft modus, TModellReihe series, std::in
                                                                         : &kSockelNamen;
             break;
         case TEigenschaft::Hoehe:
+            // Tesk3 heights are codes with fixed labels; the other series' heights are numbers.
+            if (kTesk3Familie.Contains(static_cast<int>(series)))
+                return FixedLabel(FixedLabelList::Tesk3Hoehe, code);
+            break;
         case TEigenschaft::Tiefe:
+            if (kOlvena.Contains(static_cast<int>(series)))
+                return FixedLabel(FixedLabelList::OlvenaTiefe, code);
+            if (kTolva2Familie.Contains(static_cast<int>(series)))
+                return FixedLabel(FixedLabelList::Tolva2Tiefe, code);
+            // Depths of the data-driven series are numbers; every other series lists Tesk3 depth codes.
+            if (!kDatengetrieben.Contains(static_cast<int>(series)))
+                return FixedLabel(FixedLabelList::Tesk3Tiefe, code);
             break;
     }
     if (table == nullptr || !table->HasRow(code)) return {};

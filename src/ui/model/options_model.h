@@ -45,6 +45,9 @@ TGridPoint CalcEditPos(std::int32_t place);
 inline constexpr int kCalcEditWidth = 155;
 inline constexpr int kCalcEditHeight = 21;
 inline constexpr int kCalcLabelHeight = 15;
+// A factor's label spans its column up to the next one (175 pixels apart), in the small dialog font.
+inline constexpr int kCalcLabelWidth = 170;
+inline constexpr int kCalcLabelFontPixels = 11;
 
 // The name of factor i (0..92) in the options' language ("Faktor ..." / "Margin ...").
 std::string CalcFactorName(int index);

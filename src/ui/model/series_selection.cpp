@@ -18,12 +18,15 @@ namespace {
 constexpr TSeriesListPlace S(std::uint8_t s) {
     return {s, s};
 }
+// Ulmora (77) follows the older Ulmora line (64): the catalogue offers it, and an offered series the box
+// left out could never be planned from the gallery.
 constexpr TSeriesListPlace kDisplayOrder[] = {
-    S(70), S(64), S(47), S(48), S(49), S(50), S(51), S(52),    S(53), S(62), S(13), S(14), S(15), S(16),
-    S(18), S(59), S(7),  S(54), S(61), S(57), S(19), S(60),    S(20), S(6),  S(4),  S(8),  S(9),  {10, 12},
-    S(1),  S(2),  S(3),  S(5),  S(76), S(74), S(75), {21, 23}, S(68), S(63), S(24), S(25), S(26), S(27),
-    S(28), S(29), S(30), S(66), S(67), S(65), S(71), S(73),    S(72), S(56), S(38), S(39), S(69), S(40),
-    S(41), S(42), S(43), S(44), S(45), S(55), S(31), S(32),    S(33), S(34), S(35), S(36), S(37), S(46),
+    S(70),    S(64), S(77), S(47), S(48),    S(49), S(50), S(51), S(52), S(53), S(62), S(13),
+    S(14),    S(15), S(16), S(18), S(59),    S(7),  S(54), S(61), S(57), S(19), S(60), S(20),
+    S(6),     S(4),  S(8),  S(9),  {10, 12}, S(1),  S(2),  S(3),  S(5),  S(76), S(74), S(75),
+    {21, 23}, S(68), S(63), S(24), S(25),    S(26), S(27), S(28), S(29), S(30), S(66), S(67),
+    S(65),    S(71), S(73), S(72), S(56),    S(38), S(39), S(69), S(40), S(41), S(42), S(43),
+    S(44),    S(45), S(55), S(31), S(32),    S(33), S(34), S(35), S(36), S(37), S(46),
 };
 
 // A set of series codes as closed ranges.

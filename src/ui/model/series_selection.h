@@ -25,7 +25,7 @@ struct TSeriesListPlace {
     std::uint8_t first = 0;
     std::uint8_t last = 0;  // == first for a single series
 };
-// The 74 series in display order (70 first, 46 last); 0, 17, 58, 77 and 78 are never listed.
+// The 75 series in display order (70 first, 46 last); 0, 17, 58 and 78 are never listed.
 std::span<const TSeriesListPlace> SeriesDisplayOrder();
 
 struct TSeriesCombo {

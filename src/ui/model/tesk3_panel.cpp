@@ -145,12 +145,12 @@ std::string TextOf(const SixLanguageTable& table, std::int32_t code) {
     return CodeText(table, code);
 }
 
-// The parts that are there, joined by "; ".
-std::string JoinPresent(std::initializer_list<std::string> parts) {
+// The parts that are there, joined by the separator: a code without a text leaves no empty field.
+std::string JoinPresent(std::initializer_list<std::string> parts, std::string_view separator = "; ") {
     std::string out;
     for (const std::string& p : parts) {
         if (p.empty()) continue;
-        if (!out.empty()) out += "; ";
+        if (!out.empty()) out += separator;
         out += p;
     }
     return out;
@@ -252,12 +252,15 @@ std::array<std::string, 3> Tesk3GalleryTexts(const TTesk3DataEntry& row) {
     const std::string schubkasten =
         row.Schubkasten() != 0 ? TextOf(kTesk3SchubkastenArten, row.Schubkasten()) : "";
     if (In(kFullTextSeries, row.Modellreihe()))
-        return {std::to_string(row.BreiteN()) + "x" + std::to_string(row.TiefeN()) + "x" +
-                    std::to_string(row.HoeheN()) + " cm",
-                TextOf(kTesk3TuerenAnzahlen, row.TuerenAnzahl()) + ";" +
-                    TextOf(kElementPositionen, row.Ausfuehrung()),
-                TextOf(kTesk3Beschreibungen, row.Beschreibung()) + ";" + TextOf(kFrontNamen, row.Front()) +
-                    ";" + TextOf(kTesk3SchubkastenArten, row.Schubkasten())};
+        return {
+            std::to_string(row.BreiteN()) + "x" + std::to_string(row.TiefeN()) + "x" +
+                std::to_string(row.HoeheN()) + " cm",
+            JoinPresent({TextOf(kTesk3TuerenAnzahlen, row.TuerenAnzahl()),
+                         TextOf(kElementPositionen, row.Ausfuehrung())},
+                        ";"),
+            JoinPresent({TextOf(kTesk3Beschreibungen, row.Beschreibung()), TextOf(kFrontNamen, row.Front()),
+                         TextOf(kTesk3SchubkastenArten, row.Schubkasten())},
+                        ";")};
     std::string line1 =
         IsBed(row.Artikelname())
             ? std::to_string(row.BreiteN()) + "x" + std::to_string(row.BreiteN2()) + " cm"

@@ -126,8 +126,11 @@ std::optional<std::uint8_t> Tolva2DefaultArticle(std::uint8_t series) {
         case TTolva2Gruppe::Data:
             break;
     }
-    const auto kinds = In(kKindSwitched, series) ? std::initializer_list<std::uint8_t>{114, 72, 73}
-                                                 : std::initializer_list<std::uint8_t>{33, 29, 114, 72, 73};
+    // Arrays of static storage: a list chosen between two temporaries would not outlive its declaration.
+    static constexpr std::uint8_t kKindSwitchedDefaults[] = {114, 72, 73};
+    static constexpr std::uint8_t kOtherDefaults[] = {33, 29, 114, 72, 73};
+    const std::span<const std::uint8_t> kinds =
+        In(kKindSwitched, series) ? std::span<const std::uint8_t>(kKindSwitchedDefaults) : kOtherDefaults;
     for (const std::uint8_t kind : kinds)
         if (IsAvailableInAnyGroup(series, kind)) return kind;
     return std::uint8_t{1};
@@ -160,8 +163,8 @@ TTolva2Controls Tolva2ControlsFor(std::uint8_t series, std::uint8_t kind, TTolva
     }
 }
 
-bool Tolva2HandlesAt680(std::uint8_t series) {
-    return In(kKindSwitched, series);
+int Tolva2HandlesLeft(std::uint8_t series, const TTolva2Controls& controls) {
+    return In(kKindSwitched, series) && !controls.laenge ? 680 : 737;
 }
 
 // ---- Tolva2 family -----------------------------------------------------------------------------------
@@ -232,7 +235,9 @@ bool Tolva2LikeRowPasses(const TDataElementArrayEntry& row, const TDataElementAr
 
 std::array<std::string, 3> Tolva2LikeGalleryTexts(const TDataElementArrayEntry& r) {
     // +90 and +96 are millimetres: the text shows whole centimetres.
-    std::string masse = D({r.Breite2() / 10, r.HoeheN(), r.Tiefe2() / 10});
+    // A row without sizes (a surcharge) shows none rather than "0x0x0 cm".
+    const bool ohneMasse = r.Breite2() / 10 == 0 && r.HoeheN() == 0 && r.Tiefe2() / 10 == 0;
+    std::string masse = ohneMasse ? std::string() : D({r.Breite2() / 10, r.HoeheN(), r.Tiefe2() / 10});
     std::string front = CodeText(kFrontNamen, r.Front());
     const std::uint8_t kind = r.Artikelname();
     if (kind == Kind::Bettrahmen || kind == Kind::Korpus)

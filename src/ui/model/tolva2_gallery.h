@@ -39,8 +39,10 @@ struct TTolva2Controls {
 // the depth. A series of another layout shows all three: boxes hidden for one series never stay hidden
 // for the next.
 TTolva2Controls Tolva2ControlsFor(std::uint8_t series, std::uint8_t kind, TTolva2Controls current);
-// The series whose layout puts the handles at 680 (34, 37, 66, 67, 74-76).
-bool Tolva2HandlesAt680(std::uint8_t series);
+// The Left of the handle box and its label: 680 for the series whose layout puts them there (34, 37, 66,
+// 67, 74-76) while their depth box at 675 is hidden, which it is for the kinds that show the handles;
+// when a kind keeps the depth box shown with the handles, they stay at the form's 737, beside it.
+int Tolva2HandlesLeft(std::uint8_t series, const TTolva2Controls& controls);
 
 // ---- Galleries ---------------------------------------------------------------------------------------
 

@@ -194,7 +194,9 @@ TEST_F(Tesk3ElementTest, TheTypeIsAnsweredOnlyForTheSeriesWithTesk3Rows) {
 
 TEST_F(Tesk3ElementTest, TheHintsAndTextsComeFromTheRow) {
     Rows({{{"Artikelname", 8}, {"Ausfuehrung", 2}, {"Aussenfarbe", 13}, {"TiefeOverride", 64}},
-          {{"TuerenAnzahl", 0}, {"TiefeOverride", 0}}});
+          {{"TuerenAnzahl", 0}, {"TiefeOverride", 0}},
+          {{"Artikelname", 53}, {"Ausfuehrung", 0}},
+          {{"Artikelname", 12}, {"Ausfuehrung", 9}}});
     TTesk3Element& element = Element(1, 1500);
     EXPECT_EQ(element.Hintstring1(), CodeText(kTesk3ElementArten, 8) + " (ST)");
     EXPECT_EQ(element.Hintstring2(),
@@ -211,6 +213,9 @@ TEST_F(Tesk3ElementTest, TheHintsAndTextsComeFromTheRow) {
     EXPECT_EQ(other.Farbstring(), CodeText(kFarbNamen, 2)) << "one colour outside and in";
     EXPECT_EQ(other.Hintstring4(), "Breite/Höhe/Tiefe: 100/236/(59/59)");
     EXPECT_EQ(other.Tiefe2N(), 59);
+    // A type whose short text is bracketed keeps its own brackets; one without a text adds none.
+    EXPECT_EQ(Element(3).Hintstring1(), CodeText(kTesk3ElementArten, 53) + " (X)");
+    EXPECT_EQ(Element(4).Hintstring1(), CodeText(kTesk3ElementArten, 12));
 }
 
 TEST_F(Tesk3ElementTest, NeighboursPassOverEndPanelsAndKindsFollowTheType) {

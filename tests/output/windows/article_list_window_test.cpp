@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,7 +19,9 @@
 #include "output/article_list_draw.h"
 #include "output/windows/article_list_window.h"
 #include "platform/message_box.h"
+#include "platform/qt/qt_canvas.h"
 #include "support/file_bytes.h"
+#include "support/measuring_canvas.h"
 #include "support/platform_fakes.h"
 #include "support/printed_pages_kit.h"
 #include "support/qt_app.h"
@@ -170,6 +174,54 @@ TEST_F(ArticleListWindowTest, AGrabShowsTheNumberedLinesRedErrorsAndTheSumBlock)
     // What was drawn: four numbered lines and the sum of them all.
     EXPECT_EQ(window.Rules().ArticleList.count, 4);
     EXPECT_EQ(window.Rules().ArticleList.sum, 3 * 12345 + 100);
+    window.close();
+}
+
+TEST_F(ArticleListWindowTest, TheLongestNumbersAndTextsKeepToTheirColumnsOnScreen) {
+    TArticleListItem schrank = ArticleLine("T710", "T710-250-5D-SK-WS", 1, 229900);
+    schrank.text = "TESK5; ,Komplettschrank, Griffstange F; Drehtüren;  5-türig;ohne Spiegel";
+    schrank.dimensionText = "; Höhe: 2360 mm; Breite: 2500 mm; Tiefe: 600 mm;3 SK frontfarben";
+    schrank.extraText = "FarbeFront: Alpinweiß;FarbeKorpus: Alpinweiß;Frontauflage:Glatt / alpinweiß";
+    scope.Lines({schrank, ArticleLine("O150", "O150-229-ST-F217", 1, 52900),
+                 ArticleLine("OL204", "OL204-160-WS-FR", 1, 54900)});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+    window.grab().save(QDir::temp().filePath("kavento-article-list.png"));
+
+    // What the paint box paints, measured in the window's own font.
+    QImage image(window.PaintBox1->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    platform::QtCanvas qt(painter);
+    platform::CanvasFont font;
+    font.pixels = 11;
+    qt.SetFont(font);
+    test::MeasuringCanvas measured(qt);
+    window.Rules().Paint(measured, image.width(), image.height());
+    std::string numbers;
+    for (const test::TextBox& box : measured.texts) {
+        EXPECT_LE(box.right, image.width()) << box.text;
+        if (box.left == measured.texts[0].left) numbers += box.text;  // the number column's rows
+    }
+    EXPECT_NE(numbers.find("T710/T710-250-5D-SK-WS"), std::string::npos) << numbers;
+    EXPECT_NE(numbers.find("O150/O150-229-ST-F217"), std::string::npos) << numbers;
+    for (const auto& [a, b] : test::OverlappingTexts(measured.texts))
+        ADD_FAILURE() << "\"" << a.text << "\" covers \"" << b.text << '"';
+    window.close();
+}
+
+// A repaint shows the lines laid out before while nothing changed, and the list anew once it changed.
+TEST_F(ArticleListWindowTest, ARepaintShowsAChangedListAnew) {
+    scope.ManyLines(3, 12345);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+    const QImage vorher = window.PaintBox1->grab().toImage();
+    EXPECT_EQ(window.PaintBox1->grab().toImage(), vorher);
+    scope.Lister().lines[0].text = "Kleiderschrank mit sehr langem Namen";
+    const QImage nachher = window.PaintBox1->grab().toImage();
+    EXPECT_NE(nachher, vorher);
+    EXPECT_NE(window.Rules().ArticleList.lines[1].text.find("Kleiderschrank"), std::string::npos);
     window.close();
 }
 

@@ -3,6 +3,10 @@
 
 #include <QDomDocument>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
 #include "base/runtime_error.h"
 #include "output/order_client.h"
@@ -166,6 +170,43 @@ TEST_F(OrderHttps, NoReplyRaisesTheRunTimeErrorInBoundedTime) {
     clock.start();
     EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }).find("Timeout"), std::string::npos);
     EXPECT_LT(clock.elapsed(), 10000);  // bounded, not a speed target
+}
+
+// A reply whose body ends before the length its head announced is no reply.
+TEST_F(OrderHttps, AReplyCutShortIsNoReply) {
+    stub.mode = test::HttpsStub::Mode::Short;
+    stub.reply = std::string(OrderMarker(Op::Login));  // 72 bytes with the marker, 5000 announced
+    stub.reply.resize(72, ' ');
+    EXPECT_NE(ErrorOf([&] { window.DoLogin(Login()); }), "");  // the marker came, the rest did not
+    EXPECT_EQ(stub.requests.size(), 1u);
+}
+
+// Cancel, clicked while a post waits on a service that never answers, ends the post at once: the
+// operation raises the cancel and the window shows it.
+TEST_F(OrderHttps, CancelEndsAHangingPostAndTheWindowSaysSo) {
+    stub.mode = test::HttpsStub::Mode::Silent;
+    client.SetTimeout(20000);
+    window.show();
+    QElapsedTimer sinceClick;
+    QTimer::singleShot(300, &window, [&] {
+        sinceClick.start();
+        QTest::mouseClick(window.ButtonCancel, Qt::LeftButton);
+    });
+    EXPECT_EQ(ErrorOf([&] { window.DoLogin(Login()); }), "Cancelled");
+    ASSERT_TRUE(sinceClick.isValid());
+    EXPECT_LT(sinceClick.elapsed(), 1000);  // a bound far below the 20 s time-out, not a speed target
+    EXPECT_EQ(window.Status->text(), "Cancelled");
+    EXPECT_FALSE(window.Exchange().nichtAbbrechen);
+    EXPECT_TRUE(window.isVisible());
+
+    // The next exchange starts afresh.
+    window.Init();
+    EXPECT_TRUE(window.Status->text().isEmpty());
+    stub.mode = test::HttpsStub::Mode::Answer;
+    stub.reply = kLoginReply;
+    EXPECT_TRUE(window.DoLogin(Login()));
+    window.SetBitteSchliessen(true);
+    window.close();
 }
 
 TEST_F(OrderHttps, AStubOfferingOnlyOldTlsFails) {

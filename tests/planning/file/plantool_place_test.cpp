@@ -21,7 +21,7 @@ TEST(PlantoolPlace, PlacesMarksWarnsAndRefusesAsTheDoubleClickDoes) {
     const std::string a = dir.File("a.tesk3"), b = dir.File("b.tesk3"), c = dir.File("c.tesk3");
     std::string out;
     ASSERT_EQ(Plantool("place " + std::string(KV_SAMPLE_PLAN) + " 71 A-K100-236-WS " + a, out), 0) << out;
-    EXPECT_EQ(out, "marked: 1.4.1.0.0\nchain 4: 1 elements, errors: none\n");
+    EXPECT_EQ(out, "marked: 1.4.1.0.0\nchain 4: 1 elements, errors: none\ncornice: 0\n");
 
     ASSERT_EQ(Plantool("place " + a + " 71 A-K200-236-WS after mark 1.4.1 " + b, out), 0) << out;
     EXPECT_NE(out.find("message: Das Einfügen dieses Elementes an dieser Stelle ist nicht möglich"),
@@ -35,6 +35,33 @@ TEST(PlantoolPlace, PlacesMarksWarnsAndRefusesAsTheDoubleClickDoes) {
 
     EXPECT_EQ(Plantool("place " + a + " 71 KEINER " + c, out), 1) << out;
     EXPECT_EQ(Plantool("place " + a + " 71 A-K100-236-WS mark 9.1.1 " + c, out), 2) << out;
+}
+
+// The new chain takes the Tesk3 panel's cornice choice: its own (0, a cornice) unless one is chosen.
+TEST(PlantoolPlace, TheNewChainTakesThePanelsCorniceChoice) {
+    test::TempDir dir;
+    const struct {
+        const char* wahl;
+        const char* kranz;
+    } cases[] = {{"", "cornice: 0\n"}, {" cornice 4", "cornice: 4\n"}, {" cornice -1", "cornice: -1\n"}};
+    for (const auto& c : cases) {
+        std::string out;
+        ASSERT_EQ(Plantool("place " + std::string(KV_SAMPLE_PLAN) + " 14 Z2200-4D-WS" + c.wahl + " " +
+                               dir.File("z.tesk3"),
+                           out),
+                  0)
+            << out;
+        EXPECT_TRUE(
+            out.ends_with(std::string("marked: 1.4.1.0.0\nchain 4: 1 elements, errors: none\n") + c.kranz))
+            << c.wahl << "\n"
+            << out;
+    }
+    std::string out;
+    EXPECT_EQ(
+        Plantool("place " + std::string(KV_SAMPLE_PLAN) + " 14 Z2200-4D-WS cornice 13 " + dir.File("z.tesk3"),
+                 out),
+        2)
+        << out;
 }
 
 }  // namespace

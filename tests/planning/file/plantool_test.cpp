@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/catalogue_damage.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/plan_file_fixture.h"
@@ -82,6 +83,9 @@ TEST(Plantool, CheckShowsEveryElementsMesh) {
     }
     EXPECT_EQ(meshes, 34) << out;
     EXPECT_GT(tesk3, 0) << out;
+    // The memory figure; every mesh is kept at its used size once built.
+    EXPECT_NE(out.find(" KiB for 34 elements, "), std::string::npos) << out;
+    EXPECT_NE(out.find(" KiB per element, 0 meshes with spare room\n"), std::string::npos) << out;
 }
 
 // The series sample plan: every element has polygons: the TESK5 run, the split wardrobe, the shelf run
@@ -119,6 +123,7 @@ TEST(Plantool, TheSeriesPlansElementsAllHaveMeshes) {
     }
     EXPECT_EQ(meshes, 10) << out;
     EXPECT_EQ(palvo, 8) << out;
+    EXPECT_NE(out.find(" KiB per element, 0 meshes with spare room\n"), std::string::npos) << out;
 }
 
 // The sample plan shows well: every room names the pictures the room form gives a new room, and no chain
@@ -188,6 +193,53 @@ TEST(Plantool, DumpAndCheckSayWhereTheReadOfABadFileStops) {
         << dump;
     EXPECT_EQ(Plantool("check " + dir.File("fremd.tesk3"), out), 1) << out;
     EXPECT_NE(out.find("read: the version text \"X2.0.2.2\""), std::string::npos) << out;
+}
+
+// An element whose series is not its chain's, whose article is not found there, gets the chain's class
+// on the default row of its own series' table: the planner's load fails, and dump and check name the
+// element record where the read stops instead of ending on the error alone.
+TEST(Plantool, AnElementOfAnotherSeriesThanItsChainIsNamedWhereTheReadStops) {
+    std::string dump;
+    ASSERT_EQ(Plantool(std::string("dump ") + KV_SAMPLE_PLAN, dump), 0) << dump;
+    // "@98       1: series 1 ..." : the first element's series block (version byte, Integer).
+    const std::size_t line = dump.find(": series 1 \"K100\"");
+    ASSERT_NE(line, std::string::npos) << dump;
+    const std::size_t at = dump.rfind('@', line);
+    const std::size_t offset = std::stoul(dump.substr(at + 1));
+    test::Bytes plan = test::ReadFileBytes(KV_SAMPLE_PLAN);
+    ASSERT_EQ(plan.at(offset + 1), 1u);
+    plan.at(offset + 1) = 29;  // a series of the general table, where "K100" is no article
+    test::TempDir dir;
+    test::WriteFileBytes(dir.File("fremd.tesk3"), plan);
+
+    std::string out;
+    EXPECT_EQ(Plantool("dump " + dir.File("fremd.tesk3"), out), 1) << out;
+    EXPECT_NE(out.find("!! the file ends or fails at element record: Range check error (offset "),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("the planner's load: failed"), std::string::npos) << out;
+    EXPECT_EQ(Plantool("check " + dir.File("fremd.tesk3"), out), 1) << out;
+    EXPECT_NE(out.find("read: fails at element record: Range check error (offset "), std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("plantool: "), std::string::npos) << out;
+}
+
+// A damaged catalogue that the loader takes still opens the plans the build writes.
+TEST(Plantool, ThePlansLoadWithEveryDamagedCatalogueTheLoaderTakes) {
+    const std::string plan(KV_SAMPLE_PLAN);
+    const test::Bytes sample = test::ReadFileBytes(plan.substr(0, plan.rfind('/')) + "/REPS/Data.mem");
+    test::TempDir dir;
+    for (const test::CatalogueEdit& edit : test::kAcceptedEdits) {
+        const std::string mem = dir.File("Data.mem");
+        test::WriteFileBytes(mem, test::WithEdit(sample, edit));
+        for (const char* file : {KV_SAMPLE_PLAN, KV_SERIES_PLAN}) {
+            std::string out;
+            Plantool(std::string("check ") + file + " --catalogue " + mem, out);
+            EXPECT_NE(out.find("result: loaded"), std::string::npos)
+                << "block " << edit.block << " +" << edit.offset << " " << file << "\n"
+                << out;
+        }
+    }
 }
 
 // sample: a recipe or plan file it cannot use, and a bad number in a recipe, named in English with the

@@ -3,10 +3,14 @@
 #include "platform/qt/qt_printer.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/qt_pictures.h"
 #include "support/temp_dir.h"
@@ -48,10 +52,102 @@ TEST(QtPdfPrinterTest, WritesEachPageOfAJobOnAWholeA4Sheet) {
               2);
 }
 
-TEST(QtPdfPrinterTest, AJobThatCannotOpenItsFileDoesNotStart) {
+TEST(QtPdfPrinterTest, AJobThatCannotOpenItsFileDoesNotStartAndSaysWhy) {
     test::QtPicturesScope qt;
     QtPdfPrinter printer("/nonexistent-folder/x/job.pdf");
     EXPECT_EQ(printer.Begin("Skizze"), nullptr);
+    EXPECT_EQ(printer.Error(),
+              "Cannot create file \"/nonexistent-folder/x/job.pdf\". No such file or directory");
+}
+
+// Writes beyond the first few kilobytes of any file fail with "File too large", as on a full disk; the
+// signal that would end the process is ignored meanwhile. Root is limited too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved_;
+        small.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*signal_)(int) = nullptr;
+};
+
+// A print onto a full disk fails, says so, and keeps the old file byte for byte with no temporary file
+// left beside it; once there is room again the same printer prints.
+TEST(QtPdfPrinterTest, APrintOntoAFullDiskKeepsTheOldFile) {
+    test::QtPicturesScope qt;
+    test::TempDir dir;
+    const std::string path = dir.File("job.pdf");
+    { std::ofstream(path, std::ios::binary) << "the old print"; }
+    QtPdfPrinter printer(path);
+    const auto print = [&printer] {
+        auto job = printer.Begin("Skizze");
+        if (!job) return std::string("no job: ") + printer.Error();
+        for (int page = 0; page < 5; ++page) {
+            for (int line = 0; line < 40; ++line)
+                job->GetCanvas().TextOut(200, 200 + 100 * line,
+                                         "Seite " + std::to_string(page) + " Zeile " + std::to_string(line));
+            if (page < 4) job->NewPage();
+        }
+        return job->End() ? std::string() : job->Error();
+    };
+    {
+        FileSizeLimit full(4096);
+        EXPECT_EQ(print(), "Cannot create file \"" + path +
+                               "\". The PDF file was not written whole; the disk may be full.");
+    }
+    EXPECT_EQ(Bytes(path), "the old print");
+    EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"job.pdf"});
+
+    EXPECT_EQ(print(), "");
+    EXPECT_TRUE(PdfWrittenWhole(Bytes(path)));
+}
+
+TEST(QtPdfPrinterTest, APrintOntoSomethingThatIsNoFileFails) {
+    test::QtPicturesScope qt;
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.File("folder.pdf"));
+    for (const std::string& target : {dir.File("folder.pdf"), std::string("/dev/full")}) {
+        QtPdfPrinter printer(target);
+        auto job = printer.Begin("Skizze");
+        const bool printed = job && job->End();
+        EXPECT_FALSE(printed) << target;
+        EXPECT_NE((job ? job->Error() : printer.Error()).find(target), std::string::npos) << target;
+    }
+}
+
+// The end of a PDF as its writer leaves it, and files cut short or with a block lost.
+TEST(PdfWrittenWhole, OnlyAFileWrittenToItsEndPasses) {
+    const std::string whole =
+        "%PDF-1.4\n1 0 obj\n<<>>\nendobj\nxref\n0 1\ntrailer\n<<>>\nstartxref\n29\n%%EOF\n";
+    ASSERT_EQ(whole.substr(29, 4), "xref");
+    struct Case {
+        std::string pdf;
+        bool passes;
+    };
+    for (const Case& c : std::vector<Case>{
+             {whole, true},
+             {whole.substr(0, whole.size() - 1), true},       // no line end after the mark
+             {whole.substr(0, whole.size() - 3), false},      // cut inside "%%EOF"
+             {whole.substr(0, 20), false},                    // cut in the middle
+             {whole.substr(0, 9) + whole.substr(20), false},  // a block lost inside
+             {"", false},
+             {"%PDF-1.4\nstartxref\n9999\n%%EOF\n", false},  // the table past the end
+             {"%PDF-1.4\nstartxref\n%%EOF\n", false},        // no offset
+             {"GIF89a" + whole.substr(8), false},            // no head
+         })
+        EXPECT_EQ(PdfWrittenWhole(c.pdf), c.passes) << c.pdf;
 }
 
 }  // namespace

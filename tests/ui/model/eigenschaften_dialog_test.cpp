@@ -181,7 +181,25 @@ TEST(EigenschaftKandidaten, DoorTypesOnlyInTheTesk3FamilyAndHeightsAsNumbers) {
     EXPECT_EQ(hoehen.front(), 150);
     EXPECT_EQ(hoehen.back(), 250);
     EXPECT_TRUE(EigenschaftKandidaten(Hoehe, static_cast<TModellReihe>(29), 5).empty());
-    EXPECT_EQ(EigenschaftCodeName(Hoehe, TMRTesk3Classic, 3, TLanguage::Deutsch), "");
+}
+
+TEST(EigenschaftCodeName, SizeCodesShowTheirLabelsAndPlainSizesTheirNumbers) {
+    struct Case {
+        TEigenschaft modus;
+        int series;
+        std::int32_t code;
+        const char* text;  // empty: the list shows the number itself
+    };
+    const std::vector<Case> cases{
+        {Hoehe, 1, 3, "239"}, {Hoehe, 70, 3, "239"}, {Tiefe, 70, 6, "60"},
+        {Tiefe, 1, 2, "64"},  {Tiefe, 4, 3, "200"},  {Tiefe, 6, 1, "43"},
+        {Hoehe, 29, 226, ""}, {Tiefe, 37, 60, ""},   {Hoehe, 4, 2, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(
+            EigenschaftCodeName(c.modus, static_cast<TModellReihe>(c.series), c.code, TLanguage::English),
+            c.text)
+            << static_cast<int>(c.modus) << " " << c.series << " " << c.code;
 }
 
 TEST_F(EigenschaftenTest, DoorTypeChangesOnlyInItsSeries) {

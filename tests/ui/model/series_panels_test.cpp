@@ -37,10 +37,12 @@ TEST(SeriesListTest, OneItemPerListedSeriesOrTripleInDisplayOrder) {
         all.deliveryForm[s] = kDeliveryZerlegt;
     }
     const TSeriesCombo combo = BuildSeriesCombo(all, true, true);
-    EXPECT_EQ(combo.items.size(), 70u);  // 74 series, two triples sharing an item
+    EXPECT_EQ(combo.items.size(), 71u);  // 75 series, two triples sharing an item
     EXPECT_EQ(combo.items.front(), 70);
     EXPECT_EQ(combo.items.back(), 46);
-    for (const int never : {0, 17, 58, 77, 78}) EXPECT_EQ(combo.ModellReiheID[never], -1) << never;
+    for (const int never : {0, 17, 58, 78}) EXPECT_EQ(combo.ModellReiheID[never], -1) << never;
+    // Both Ulmora lines have an item of their own, the newer after the older.
+    EXPECT_EQ(combo.ModellReiheID[77], combo.ModellReiheID[64] + 1);
     EXPECT_EQ(combo.ModellReiheID[21], combo.ModellReiheID[23]);
     EXPECT_EQ(SeriesOfItem(combo, combo.ModellReiheID[22]), 21);
     // The button of the other delivery form lists nothing.

@@ -248,6 +248,12 @@ TEST_F(Tesk3PanelTest, TextLayoutsOfTheFullSeriesAndOfTheBedSeries) {
     EXPECT_EQ(full[2], CodeText(kTesk3Beschreibungen, 2) + ";" + CodeText(kFrontNamen, 17) + ";" +
                            CodeText(kTesk3SchubkastenArten, 1));
 
+    // Codes without a text (no role, no description, no drawers) leave no empty fields behind.
+    const auto plain = Tesk3GalleryTexts(Row(
+        {{"Modellreihe", 70}, {"TuerenAnzahl", 2}, {"Ausfuehrung", 0}, {"Beschreibung", 0}, {"Front", 2}}));
+    EXPECT_EQ(plain[1], CodeText(kTesk3TuerenAnzahlen, 2));
+    EXPECT_EQ(plain[2], CodeText(kFrontNamen, 2));
+
     const auto cabinet17 = Tesk3GalleryTexts(Row({{"Modellreihe", 17}, {"Schubkasten", 1}}));
     EXPECT_EQ(cabinet17[0], "100 cm;" + Tesk3TypKuerzel(2, true));
     EXPECT_EQ(cabinet17[1], CodeText(kTesk3TuerenAnzahlen, 12) + "; " + CodeText(kTesk3SchubkastenArten, 1));

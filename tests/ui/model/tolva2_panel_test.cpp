@@ -234,6 +234,10 @@ TEST_F(Tolva2PanelTest, TheTextsOfEachGroup) {
     EXPECT_EQ(kommode2[1], "120x80x45 cm");
     EXPECT_EQ(kommode2[2], CodeText(kSchubkastenAnzahlen, 8) + "," + CodeText(kTuerenAnzahlen, 12));
     EXPECT_EQ(Tolva2LikeGalleryTexts(DataRow({{"Artikelname", 114}}))[2], "");
+    // A surcharge row has no sizes to show.
+    const auto aufpreis = Tolva2LikeGalleryTexts(
+        DataRow({{"Artikelname", 140}, {"Breite2", 0}, {"Tiefe2", 0}, {"HoeheN", 0}, {"Front", 0}}));
+    EXPECT_EQ(aufpreis[1], "");
 }
 
 TEST_F(Tolva2PanelTest, TheDefaultArticleOfEachGroup) {
@@ -303,9 +307,11 @@ TEST_F(Tolva2PanelTest, TheBoxesShownByKind) {
                                     c.vorher),
                   c.shown)
             << c.series << " " << c.kind;
-    EXPECT_TRUE(Tolva2HandlesAt680(37));
-    EXPECT_FALSE(Tolva2HandlesAt680(31));
-    EXPECT_FALSE(Tolva2HandlesAt680(4));
+    // The handles take the depth box's place only while it is hidden.
+    EXPECT_EQ(Tolva2HandlesLeft(37, {.sockel = true, .laenge = false, .griffe = true}), 680);
+    EXPECT_EQ(Tolva2HandlesLeft(66, alle), 737);
+    EXPECT_EQ(Tolva2HandlesLeft(31, {.sockel = true, .laenge = false, .griffe = true}), 737);
+    EXPECT_EQ(Tolva2HandlesLeft(4, alle), 737);
 }
 
 TEST_F(Tolva2PanelTest, TheCascadeRunsFromTheArticleToTheGalleryAndUpdateListFollowsTheMarkedBed) {
