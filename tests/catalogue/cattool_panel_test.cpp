@@ -25,19 +25,19 @@ protected:
 
 TEST_F(CattoolPanelTest, OlvastMenusAndListsDownToTheKeyRecord) {
     std::string out;
-    ASSERT_EQ(Run("63 kind=28 colour=27/27 height=236", out), 0) << out;
+    ASSERT_EQ(Run("63 kind=28 colour=2/2 height=236", out), 0) << out;
     for (const char* line : {
              "series 63 (Olvast): Quenta panel\n",
              "type menu:\n",
              "    Schwebetürenschrank  Tag 28\n",
              "type 28 (Tag 28): Schwebetürenschrank\n",
              // Front colour 14 comes on two carcass colours: a submenu.
-             "colour menu:\n  Eiche Stirling\n    Eiche Stirling  Tag 11414\n    Weiß  Tag 11427\n"
-             "  Graphit  Tag 1616\n  Weiß  Tag 2727\n",
-             "colours 27/27: Weiß\n",
-             "front list:\n  * 217 ",
+             "colour menu:\n  Alpinweiß  Tag 202\n  Eiche Stirling\n    Alpinweiß  Tag 11402\n"
+             "    Eiche Stirling  Tag 11414\n  Graphit  Tag 1616\n",
+             "colours 2/2: Alpinweiß\n",
+             "front list:\n  * 1 ",
              "height list:\n    210 210\n  * 236 236\n",
-             "key record (handle): series=63 type=28 colour1=27 colour2=27 front=217 plinth=0 height=236 "
+             "key record (handle): series=63 type=28 colour1=2 colour2=2 front=1 plinth=0 height=236 "
              "depth=62 width=0 handle=19\n",
          })
         EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
@@ -45,7 +45,7 @@ TEST_F(CattoolPanelTest, OlvastMenusAndListsDownToTheKeyRecord) {
     // Without choices: the first type and the pair resolved without an item.
     ASSERT_EQ(Run("63", out), 0) << out;
     EXPECT_NE(out.find("type 18 (Tag 18): "), std::string::npos) << out;
-    EXPECT_NE(out.find("colours 27/27: "), std::string::npos) << out;
+    EXPECT_NE(out.find("colours 2/2: "), std::string::npos) << out;
 }
 
 TEST_F(CattoolPanelTest, Refusals) {
@@ -54,8 +54,8 @@ TEST_F(CattoolPanelTest, Refusals) {
     EXPECT_NE(out.find("is not offered by the catalogue"), std::string::npos) << out;
     EXPECT_EQ(Run("63 kind=99", out), 1) << out;
     EXPECT_EQ(Run("63 colour=5/5", out), 1) << out;
-    EXPECT_EQ(Run("63 front=1", out), 1) << out;
-    EXPECT_NE(out.find("front 1 is not offered"), std::string::npos) << out;
+    EXPECT_EQ(Run("63 front=5", out), 1) << out;
+    EXPECT_NE(out.find("front 5 is not offered"), std::string::npos) << out;
     EXPECT_EQ(Run("63 front", out), 2) << out;
     EXPECT_EQ(Run("63 size=4", out), 2) << out;
     EXPECT_EQ(Run("79", out), 2) << out;

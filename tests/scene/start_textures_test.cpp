@@ -135,10 +135,7 @@ TEST_F(StartTexturesTest, TheSampleOlvastDoorsFindTheirFrontPictures) {
     int doors = 0;
     for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i) {
         const TDataElementArrayEntry& row = DataElementArray[i];
-        // A colour with a smooth front picture has its front pictures loaded.
-        if (row.Modellreihe() != TMROlvast || row.TuerenAnzahl() == 0 ||
-            FrontTextureTable[row.Farbe()][FGlatt] == kNoTexture)
-            continue;
+        if (row.Modellreihe() != TMROlvast || row.TuerenAnzahl() == 0) continue;
         ++doors;
         EXPECT_NE(GetFrontTextur(row, 1), kNoTexture) << row.Artikelnummer();
     }

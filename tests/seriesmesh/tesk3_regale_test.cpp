@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -283,6 +284,31 @@ TEST_F(Tesk3Regale, TheFunctionUnitsUpperGroupStandsWholeOrNotAtAll) {
     EXPECT_EQ(bretter(2752.0f + 22.0f), 0);
     EXPECT_EQ(leaves(280, 3), zweiPaare) << "a 2800 top: both pairs";
     EXPECT_EQ(bretter(2752.0f + 22.0f), 1);
+}
+
+// The function unit's leaves take the handle rule's flag A from the row's drawer block: handle 26 then
+// stands 230 above the upper pair's lower edge (1614), without a block 50; on leaves this low both are the
+// short bar.
+TEST_F(Tesk3Regale, TheFunctionUnitsHandlesTakeTheDrawerBlockFlag) {
+    CurrentBuild().doorsShown = true;
+    for (const auto& [schubkasten, hoehe] : {std::pair{3, 230.0f}, std::pair{0, 50.0f}}) {
+        SCOPED_TRACE(schubkasten);
+        const TTesk3DataEntry row = Row({{"Artikelname", 25},
+                                         {"BreiteN", 100},
+                                         {"HoeheN", 236},
+                                         {"TiefeN", 60},
+                                         {"Schubkasten", schubkasten}});
+        BuildTesk3Funktionselement(*mesh, row, nullptr, box);
+        const float front = static_cast<float>(GetDepthDimension(60, 21) - 24);
+        float unten = 1e9f, oben = 0.0f;
+        for (const TBoundingbox& b : test::PartBoxes(*mesh))
+            if (b.minZ >= front + 4.0f && b.maxX - b.minX <= 30.0f && b.minY >= 1614.0f) {
+                unten = std::min(unten, b.minY);
+                oben = std::max(oben, b.maxY);
+            }
+        EXPECT_FLOAT_EQ(unten, 1614.0f + hoehe);
+        EXPECT_LE(oben, 1614.0f + hoehe + 215.0f);
+    }
 }
 
 TEST_F(Tesk3Regale, TheTurnedEndShelfIsThePlainOneTurnedAbout) {

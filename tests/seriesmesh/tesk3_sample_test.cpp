@@ -77,6 +77,36 @@ TEST_F(Tesk3SampleRows, WardrobesAreAsWideAsTheirNominalWidth) {
     EXPECT_GE(paar, 7) << "the sample's wardrobes of series 7 and 64";
 }
 
+// A wardrobe with a door count has leaves: the count is one of the compartment's door layouts, or of the
+// complete wardrobe's (20 to 22: compartments of two leaves).
+TEST_F(Tesk3SampleRows, WardrobesWithADoorCountBuildTheirLeaves) {
+    int checked = 0;
+    for (const TTesk3DataEntry* wardrobe : RowsOfTypes({1, 6, 28, 42})) {
+        const TTesk3DataEntry& row = *wardrobe;
+        if (row.TuerenAnzahl() == 0) continue;
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        Build(*body, row, false);
+        Build(*full, row, true);
+        EXPECT_GT(full->polygonCount, body->polygonCount);
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
+}
+
+// The leaves stand within the carcass's height: nothing the doors add reaches above what the row builds
+// without them (a nominal height the height measures do not hold builds every measure ten times the
+// code, so that the leaves of H(7) stand over the body of H(0)).
+TEST_F(Tesk3SampleRows, LeavesStayUnderTheTopOfTheirBody) {
+    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
+        const TTesk3DataEntry& row = Tesk3DataArray[i];
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        Build(*body, row, false);
+        Build(*full, row, true);
+        if (body->polygonCount == 0) continue;
+        EXPECT_LE(test::BoxOf(*full).maxY, test::BoxOf(*body).maxY + 0.01f);
+    }
+}
+
 // The leaves are what the build with doors adds to the build without. Inside the carcass (between the
 // bottom and the top board, over the leaves' width and from their lower edge up) nothing of the body may
 // reach past the leaves' back face.
@@ -107,6 +137,36 @@ TEST_F(Tesk3SampleRows, NoShelfStandsInFrontOfTheClosedLeaves) {
         }
     }
     EXPECT_GT(checked, 20);
+}
+
+// A handle stands on its leaf: every small part (at most 300 across) in front of a closed leaf (a board 16
+// thick, more than 150 wide and high) that reaches past the leaf's face strips and overlaps it lies within
+// the leaf's height. Drawer fronts are such boards too, with their handles.
+TEST_F(Tesk3SampleRows, HandlesStayOnTheirLeaves) {
+    int leaves = 0;
+    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i) {
+        const TTesk3DataEntry& row = Tesk3DataArray[i];
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        Build(*full, row, true);
+        const std::vector<TBoundingbox> parts = test::PartBoxes(*full);
+        for (const TBoundingbox& leaf : parts) {
+            const bool board = std::abs(leaf.maxZ - leaf.minZ - 16.0f) < 0.5f &&
+                               leaf.maxX - leaf.minX > 150.0f && leaf.maxY - leaf.minY > 150.0f;
+            if (!board) continue;
+            ++leaves;
+            for (const TBoundingbox& part : parts) {
+                const bool davor = part.minZ >= leaf.maxZ - 1.0f && part.minZ <= leaf.maxZ + 45.0f &&
+                                   part.maxZ > leaf.maxZ + 4.5f;
+                const bool ueber = part.maxX > leaf.minX && part.minX < leaf.maxX && part.maxY > leaf.minY &&
+                                   part.minY < leaf.maxY;
+                if (!davor || !ueber || part.maxX - part.minX > 300.0f) continue;
+                EXPECT_TRUE(part.minY >= leaf.minY - 1.0f && part.maxY <= leaf.maxY + 1.0f)
+                    << "a handle at y " << part.minY << ".." << part.maxY << " on a leaf at y " << leaf.minY
+                    << ".." << leaf.maxY << ", x " << leaf.minX << ".." << leaf.maxX;
+            }
+        }
+    }
+    EXPECT_GT(leaves, 100);
 }
 
 // The chests the general builders build for the Tesk3 table show fronts: each builds more than its bare

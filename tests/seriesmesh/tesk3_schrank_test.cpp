@@ -124,32 +124,45 @@ TEST_F(Tesk3Schrank, InnerMirrorsOfTwoLeavesGoRightFirst) {
     }
 }
 
-TEST_F(Tesk3Schrank, TheTallLeafsHandleStandsAtTheSameHeightOverOrUnderThe570Leaf) {
+// The long bar of handle 26 on the tall leaf of a stacked pair: over the 570 leaf it stands 250 above the
+// leaf's lower edge; under it the rule's 830 would carry it 900 up past the leaf's top onto the 570 leaf, so
+// it ends 10 below the tall leaf's top. The 570 leaf takes the short bar, on the leaf.
+TEST_F(Tesk3Schrank, TheTallLeafsHandleStandsOnTheTallLeafOverOrUnderThe570Leaf) {
     // Series 70 takes its width from the row; handle 26 is a long bar.
-    std::vector<float> hoehen;
     for (const int layout : {4, 8}) {
+        SCOPED_TRACE(layout);
         const TTesk3DataEntry row =
             Row({{"Modellreihe", 70}, {"Breite", 1000}, {"Griff", 26}, {"TuerenAnzahl", layout}});
         Build(row);
-        // The handles: short pieces in front of the leaves' faces.
+        // The handles: narrow pieces in front of the leaves' faces.
         std::vector<int> griff;
         for (const int p : From(kKorpus + 1))
             if (const TBoundingbox b = BoxOfPolygons(*mesh, {p});
-                b.minZ > static_cast<float>(D(21) - 24 + 8) + 0.5f && b.maxY - b.minY <= 950.0f)
+                b.minZ > static_cast<float>(D(21) - 24 + 8) + 0.5f && b.maxX - b.minX <= 30.0f)
                 griff.push_back(p);
-        ASSERT_FALSE(griff.empty()) << layout;
-        // The tall leaf's handle: the one whose foot stands on the tall leaf.
+        ASSERT_FALSE(griff.empty());
         const float tallUnten = layout == 4 ? 74.0f : 74.0f + 580.0f;
         const float tallOben = tallUnten + static_cast<float>(H(7) - 580);
-        float unten = 1e9f;
+        const float kurzUnten = layout == 4 ? tallOben + 10.0f : 74.0f;
+        float lang = 1e9f, langOben = 0.0f, kurzOben = 0.0f;
         for (const int p : griff) {
             const TBoundingbox b = BoxOfPolygons(*mesh, {p});
-            if (b.minY >= tallUnten && b.minY < tallOben) unten = std::min(unten, b.minY);
+            if (b.minY >= tallUnten && b.minY < tallOben) {
+                lang = std::min(lang, b.minY);
+                langOben = std::max(langOben, b.maxY);
+            } else {
+                EXPECT_GE(b.minY, kurzUnten);
+                kurzOben = std::max(kurzOben, b.maxY);
+            }
         }
-        hoehen.push_back(unten);
+        EXPECT_LE(kurzOben, kurzUnten + 570.0f);
+        if (layout == 8) {
+            EXPECT_FLOAT_EQ(lang, tallUnten + 250.0f);
+        } else {
+            EXPECT_FLOAT_EQ(langOben, tallOben - 10.0f);
+            EXPECT_GT(lang, tallUnten + 500.0f) << "still the long bar";
+        }
     }
-    ASSERT_EQ(hoehen.size(), 2u);
-    EXPECT_FLOAT_EQ(hoehen[0], hoehen[1]);
 }
 
 TEST_F(Tesk3Schrank, LampsAndConesOnlyWithTheDoorsExactlyClosed) {

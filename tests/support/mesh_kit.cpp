@@ -5,8 +5,11 @@
 #include "support/texture_fixture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <sstream>
+#include <utility>
 
 namespace kv {
 
@@ -149,6 +152,36 @@ TBoundingbox BoxOfPolygons(const TMeshData2& mesh, const std::vector<int>& polyg
         }
     }
     return box;
+}
+
+std::vector<TBoundingbox> PartBoxes(const TMeshData2& mesh) {
+    // Union-find over the polygons, joined through the corner positions they share.
+    std::vector<int> parent(static_cast<std::size_t>(mesh.polygonCount) + 1);
+    for (std::size_t i = 0; i < parent.size(); ++i) parent[i] = static_cast<int>(i);
+    const auto root = [&](int n) {
+        while (parent[static_cast<std::size_t>(n)] != n)
+            n = parent[static_cast<std::size_t>(n)] =
+                parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(n)])];
+        return n;
+    };
+    std::map<std::array<long long, 3>, int> firstAt;
+    for (int n = 1; n <= mesh.polygonCount; ++n)
+        for (int k = 1; k <= 4; ++k) {
+            const TMeshVertex& v = mesh.vertices[mesh.polygons[n].corners[k]];
+            const std::array<long long, 3> key{std::llround(v.x * 100.0), std::llround(v.y * 100.0),
+                                               std::llround(v.z * 100.0)};
+            const auto [it, neu] = firstAt.emplace(key, n);
+            if (!neu) parent[static_cast<std::size_t>(root(n))] = root(it->second);
+        }
+    std::map<int, std::vector<int>> parts;
+    for (int n = 1; n <= mesh.polygonCount; ++n) parts[root(n)].push_back(n);
+    std::vector<std::pair<int, TBoundingbox>> ordered;
+    for (const auto& [r, polygons] : parts)
+        ordered.emplace_back(polygons.front(), BoxOfPolygons(mesh, polygons));
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TBoundingbox> boxes;
+    for (const auto& entry : ordered) boxes.push_back(entry.second);
+    return boxes;
 }
 
 MeshCounts CountsOf(const TMeshData2& mesh) {

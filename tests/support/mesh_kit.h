@@ -46,6 +46,10 @@ TBoundingbox BoxOf(const TMeshData2& mesh);
 // The box of the corners of the given polygons (all zero for none).
 TBoundingbox BoxOfPolygons(const TMeshData2& mesh, const std::vector<int>& polygons);
 
+// The boxes of the mesh's separate parts: polygons that share a corner position (to 0.01 mm) belong to one
+// part, so each box, board or rod a builder appended is a part of its own. In the order of first polygons.
+std::vector<TBoundingbox> PartBoxes(const TMeshData2& mesh);
+
 struct MeshCounts {
     int vertices = 0;
     int polygons = 0;

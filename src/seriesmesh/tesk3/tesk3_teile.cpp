@@ -101,6 +101,7 @@ Tesk3DrehtuerParams Tesk3Drehfluegel(const TTesk3DataEntry& row, std::int32_t ho
             .handleCode = row.Griff(),
             .ref = ref,
             .mirror = row.Spiegel() == 2,
+            .flags = {.A = row.Schubkasten() != 0},
             .offenheit = CurrentBuild().doorOpening};
 }
 

@@ -15,7 +15,8 @@ namespace kv {
 // (+94), kinds 1, 3, 5, 7, 8, 14 its Aussenfarbe (+92), kinds 11 and 13 its Farbe (+93); any other kind 0.
 std::uint8_t Tesk3TeilFarbe(const TTesk3DataEntry& row, std::uint8_t kind);
 // A hinged leaf of the row, `hoehe` x `breite` at reference `ref`: its series, inner (part 12) and front
-// (part 13) colours, front and handle codes, the row's mirror and the build's door value.
+// (part 13) colours, front and handle codes, the row's mirror, flag A of the handle rule (a drawer block,
+// +115 not 0) and the build's door value.
 Tesk3DrehtuerParams Tesk3Drehfluegel(const TTesk3DataEntry& row, std::int32_t hoehe, std::int32_t breite,
                                      std::int32_t ref);
 

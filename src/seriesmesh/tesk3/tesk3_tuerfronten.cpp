@@ -2,10 +2,12 @@
 #include "seriesmesh/tesk3/tesk3_tuerfronten.h"
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "base/checked.h"
 #include "catalogue/modellreihe.h"
+#include "mesh/bounding_box.h"
 #include "mesh/code_set.h"
 #include "mesh/handle_builders.h"
 #include "mesh/holder_builders.h"
@@ -283,6 +285,13 @@ constexpr std::array<TDrehGriff, 256> kGriffTafelLinks = GriffTafel(kGriffeLinks
 constexpr std::array<TDrehGriff, 256> kGriffTafelRechts = GriffTafel(kGriffeRechts);
 
 constexpr CodeSet kBogenSerien{TMRZenta2, TMRZenta22, TMRZenta5};
+
+// The 900 bars need a leaf of 1000: a lower leaf (a 570 leaf of a stacked pair, the leaves over a drawer
+// block or of a shelf unit) takes the design's short bar, as a leaf over drawers does.
+constexpr std::int32_t kLangerFluegel = 1000;
+bool KurzerGriff(const Tesk3DrehtuerParams& d) {
+    return d.flags.A || d.H < kLangerFluegel;
+}
 constexpr CodeSet kFrontenLangGriff{84, 104, 142, 192, 257};
 
 // The left leaf's handle into `griff` and its place; false for none.
@@ -322,7 +331,7 @@ bool GriffLinks(TMeshData2& griff, const Tesk3DrehtuerParams& d, std::uint16_t f
         case TDrehGriff::Lang:
             if (d.series != TMRTESK4_8 && d.series != TMRTESK5) return false;
             if (kFrontenLangGriff.Contains(front) && !frei) return false;
-            if (d.flags.A) {
+            if (KurzerGriff(d)) {
                 MakeTesk3GriffKurz(griff, side, d.frontColour, d.handleCode);
             } else {
                 MakeTesk3GriffLang(griff, side, d.frontColour, d.handleCode);
@@ -345,7 +354,7 @@ bool GriffLinks(TMeshData2& griff, const Tesk3DrehtuerParams& d, std::uint16_t f
             return true;
         case TDrehGriff::Tuer900:
             if (!frei) return false;
-            if (d.flags.A || d.flags.B || d.flags.C || d.flags.D) {
+            if (d.flags.A || d.flags.B || d.flags.C || d.flags.D || d.H < kLangerFluegel) {
                 MakeTuergriff250(griff, side, HandleCode(d.handleCode));
                 at = Place{V, Sum(std::int64_t{pos} - 150), 0};
             } else {
@@ -357,7 +366,7 @@ bool GriffLinks(TMeshData2& griff, const Tesk3DrehtuerParams& d, std::uint16_t f
             MakeTesk3GriffLeiste215(griff, side);
             return true;
         case TDrehGriff::Lang75:
-            if (!frei || d.flags.A) return false;
+            if (!frei || KurzerGriff(d)) return false;
             MakeTesk3GriffLang(griff, side, d.frontColour, d.handleCode);
             at = lang;
             return true;
@@ -421,7 +430,7 @@ bool GriffRechts(TMeshData2& griff, const Tesk3DrehtuerParams& d, std::int32_t p
             return true;
         case TDrehGriff::Lang:
             if (d.series != TMRTESK4_8 && d.series != TMRTESK5) return false;
-            if (d.flags.A) {
+            if (KurzerGriff(d)) {
                 MakeTesk3GriffKurz(griff, side, d.frontColour, d.handleCode);
             } else {
                 MakeTesk3GriffLang(griff, side, d.frontColour, d.handleCode);
@@ -429,7 +438,7 @@ bool GriffRechts(TMeshData2& griff, const Tesk3DrehtuerParams& d, std::int32_t p
             }
             return true;
         case TDrehGriff::Tuer900:
-            if (d.flags.A || d.flags.B || d.flags.C || d.flags.D) {
+            if (d.flags.A || d.flags.B || d.flags.C || d.flags.D || d.H < kLangerFluegel) {
                 MakeTuergriff250(griff, Side::Right, HandleCode(d.handleCode));
                 at = Place{Sum(mv + 60), Sum(std::int64_t{pos} - 150), 0};
             } else {
@@ -449,6 +458,19 @@ bool GriffRechts(TMeshData2& griff, const Tesk3DrehtuerParams& d, std::int32_t p
 }
 
 // ---- The leaf -------------------------------------------------------------------------------------------
+
+// A handle stays on its leaf (y unten..oben): the height rules place some handles by fixed heights that a
+// low leaf does not reach, so one that would stand out past the top is lowered to end 10 below it (as the
+// 215 bars of codes 3 and 4 do), then one that would reach below the lower edge is raised onto it.
+void AufDenFluegel(TMeshData2& griff, std::int32_t unten, std::int32_t oben) {
+    if (griff.vertexCount == 0) return;
+    TBoundingbox box;
+    MeshGetBoundingbox(box, griff);
+    float dy = 0.0f;
+    if (box.maxY > static_cast<float>(oben)) dy = static_cast<float>(oben - 10) - box.maxY;
+    if (box.minY + dy < static_cast<float>(unten)) dy = static_cast<float>(unten) - box.minY;
+    if (dy != 0.0f) MeshTranslateF(griff, 0.0f, std::nearbyint(dy), 0.0f);
+}
 
 constexpr int kVorne = 4;  // the front face: polygon 2 of the leaf's body
 constexpr int kInnen = 5;  // the inner face: polygon 1
@@ -565,8 +587,12 @@ void Tuerfront(TMeshData2& mesh, const Tesk3DrehtuerParams& d, bool links) {
     if (pos >= 0) {
         ScratchMesh griff;
         Place at;
-        if (links ? GriffLinks(griff, d, front, pos, at) : GriffRechts(griff, d, pos, at))
-            PlaceAndAppend(mesh, griff, at);
+        if (links ? GriffLinks(griff, d, front, pos, at) : GriffRechts(griff, d, pos, at)) {
+            at.Apply(griff);
+            const std::int32_t unten = d.plinth ? 74 : 0;
+            AufDenFluegel(griff, unten, Sum(std::int64_t{unten} + H));
+            MeshAppend(mesh, griff);
+        }
     }
 
     // 8. The hinge line to the origin.

@@ -104,7 +104,7 @@ TEST_F(PlanFile, TheSamplePlanOfTheProgramFolderLoadsWithoutAMessage) {
     ASSERT_EQ(LoadPlan(PlanLoadState, KV_SAMPLE_PLAN, false), TPlanLadeErgebnis::Geladen);
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_EQ(Kojen.Anzahl, 3);
-    EXPECT_EQ(test::PlanAbbild().size(), 39u);
+    EXPECT_EQ(test::PlanAbbild().size(), 43u);
     EXPECT_EQ(Komission.Text[1], "Familie Müller");
     EXPECT_TRUE(test::PlanInvariantsHold());
 }

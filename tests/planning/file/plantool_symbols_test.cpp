@@ -31,10 +31,10 @@ TEST(PlantoolSymbols, TheSampleWardrobesShowLabelsAndLeavesAndTheRestIsDrawnToo)
     ASSERT_EQ(PlantoolSymbols(std::string(KV_SAMPLE_PLAN) + " --slot 2 --numbers --svg " + svg, out), 0)
         << out;
     EXPECT_EQ(out.find("slot 1 "), std::string::npos);
-    // Fennor, Donsa and Tuvik: the 100 wardrobe labelled in the middle with two leaves, the 150 one with
-    // a divider at 1000 and three leaves.
-    EXPECT_EQ(Count(out, "Breite1 (500,290) \"100\""), 6u) << out;  // every 100 wardrobe of the slot
-    EXPECT_EQ(Count(out, "Breite3 (1250,290) \"50\""), 2u) << out;
+    // Donsa and Tuvik: the 100 wardrobe labelled in the middle with two leaves, the 150 one with a divider
+    // at 1000 and three leaves.
+    EXPECT_EQ(Count(out, "Breite1 (500,290) \"100\""), 4u) << out;  // every 100 wardrobe of the slot
+    EXPECT_EQ(Count(out, "Breite3 (1250,290) \"50\""), 1u) << out;
     EXPECT_NE(out.find("Modellnummer (500,780) \"D100\""), std::string::npos) << out;
     EXPECT_NE(out.find("quads 0"), std::string::npos);  // sub-elements without a symbol of their own
     std::size_t quads = 0;

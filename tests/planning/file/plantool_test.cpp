@@ -182,6 +182,23 @@ TEST(Plantool, TheSamplePlansRoomsNameTheirPicturesAndNoChainStoresAnError) {
     EXPECT_EQ(out.find("chain error"), std::string::npos) << out;
 }
 
+// The sample plan's Fennor wardrobes stand with their fronts: the series builds no door on its bodies, so
+// each is a carcass with its sliding fronts as parts.
+TEST(Plantool, TheSamplePlansFennorWardrobesHaveTheirFronts) {
+    std::string out;
+    ASSERT_EQ(Plantool(std::string("dump ") + KV_SAMPLE_PLAN, out), 0) << out;
+    int fennor = 0;
+    for (std::size_t at = out.find(": series 29 "); at != std::string::npos;
+         at = out.find(": series 29 ", at + 1)) {
+        const std::size_t next = out.find('\n', at) + 1;
+        const std::string line = out.substr(at, next - 1 - at);
+        const std::string parts = out.substr(next, out.find('\n', next) - next);
+        ++fennor;
+        EXPECT_NE(parts.find("sub-elements 2"), std::string::npos) << line << "\n" << parts;
+    }
+    EXPECT_EQ(fennor, 3) << out;
+}
+
 // A file the planner's load refuses or fails is no clean dump, however far its tree reads; check says at
 // which block and offset the read stops.
 TEST(Plantool, DumpAndCheckSayWhereTheReadOfABadFileStops) {
