@@ -30,7 +30,13 @@ namespace {
 // child, and where a window that stays on top of the others shows (the text plan window), the dialog
 // stays on top too, or it would open behind it.
 QWidget* RaisingWindow() {
-    return QApplication::activeWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    // A click may come before the window system has said which window is active: then the window that
+    // stays on top is the one the dealer works in.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return window;
+    return nullptr;
 }
 
 void StandInFront(QDialog& dialog) {
