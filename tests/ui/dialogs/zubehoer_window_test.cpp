@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,12 +97,21 @@ TEST_F(ZubehoerWindowTest, TheMirekWardrobesAccessoriesTickPreviewCountAndApply)
 
                       TForm_zmini* zmini = Preview();
                       ASSERT_NE(zmini, nullptr);
-                      QTest::mouseMove(box, QPoint(40, box->height() / 2));
+                      // The pointer enters the row. Where the window system reports the enter depends on
+                      // its timing (without a window manager the pointer's enter may never come), so the
+                      // row also gets the enter event the pointer makes.
+                      const auto betreten = [](QCheckBox* row) {
+                          const QPoint at(40, row->height() / 2);
+                          QTest::mouseMove(row, at);
+                          QEnterEvent enter(at, row->mapTo(row->window(), at), row->mapToGlobal(at));
+                          QCoreApplication::sendEvent(row, &enter);
+                      };
+                      betreten(box);
                       EXPECT_TRUE(QTest::qWaitFor([&] { return zmini->isVisible(); }, 30000));
                       EXPECT_TRUE(zmini->HasPicture());
                       EXPECT_FALSE(OneColour(zmini->Image1()->pixmap().toImage()));
                       EXPECT_EQ(zmini->x(), win->frameGeometry().left() + win->frameGeometry().width() + 2);
-                      QTest::mouseMove(win->CB(ohneBild), QPoint(40, box->height() / 2));
+                      betreten(win->CB(ohneBild));
                       EXPECT_TRUE(QTest::qWaitFor([&] { return !zmini->isVisible(); }, 30000));
 
                       QLineEdit* edit = win->ED(mitBild);
