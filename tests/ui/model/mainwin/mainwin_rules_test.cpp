@@ -140,8 +140,12 @@ TEST(GalerieScroll, MaximumFollowsTheEntriesAndClampsThePosition) {
 
 // ---- Frame gate ----------------------------------------------------------------------------------------
 
+// Starts from a started planner with no redraw pending, whatever a test before it left behind.
 struct StartedScope {
-    StartedScope() { PlannerStarted = true; }
+    StartedScope() {
+        PlannerStarted = true;
+        OpenGlHasToUpdated = false;
+    }
     ~StartedScope() {
         PlannerStarted = false;
         OpenGlHasToUpdated = false;
