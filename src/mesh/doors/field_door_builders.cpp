@@ -112,114 +112,160 @@ void AppendStiles16(TMeshData2& decor, std::int32_t height, std::int32_t x, Text
     AppendUpright(decor, CheckedSub(height, 16), 5, 16, texture, Place(x, 0, 0));
 }
 
-// The decor of a full-panel field door into `decor`; returns the face it gives the panel, stretched
-// once over it, or nothing when the panel keeps the caller's face.
-std::optional<TextureId> BuildDecor(TMeshData2& decor, const FeldertuerParams& door,
-                                    const DecorTextures& textures) {
-    // h: the door's height, g: a bar between the stiles.
-    const std::int32_t h = door.height, width = door.width, g = CheckedSub(width, 16);
-    const TextureId bodyTexture = door.bodyTexture;
-    const std::uint8_t subCode = door.subCode, handleSide = door.handleSide;
-    const int style = door.style;
+// What every decor step reads; each builds into `decor` and returns the face it gives the panel,
+// stretched once over it, or nothing when the panel keeps the caller's face.
+struct DecorStep {
+    TMeshData2& decor;
+    const FeldertuerParams& door;
+    const DecorTextures& textures;
+    std::int32_t h;  // the door's height
+    std::int32_t g;  // the width of a bar between the stiles
+};
+using DecorFace = std::optional<TextureId>;
+
+// Mirek: bars in the strip decor at the bottom, 700, 1000 and the top; or a 300-high band at 700 in the
+// decor (bars at the bottom and top), or that band in the style's picture (the top bar in the decor).
+// The stiles in the strip decor.
+DecorFace MirekBarsAndBands(const DecorStep& s) {
+    const DecorTextures& t = s.textures;
+    const int style = s.door.style;
+    if (Among(style, {84, 95, 104, 119, 127, 142, 161, 164, 169, 171, 178, 193})) {
+        AppendBars(s.decor, s.g, t.stripDecor, {0, 700, 1000, CheckedSub(s.h, 16)});
+        AppendStiles16(s.decor, s.h, s.g, t.stripDecor);
+        return t.styleFront;
+    }
+    if (Among(style, {87, 98, 108, 123, 131, 195})) {
+        AppendBars(s.decor, s.g, t.stripDecor, {0});
+        AppendBox(s.decor, s.g, 2, 300, t.decor, Place(0, 700, 0));
+        AppendBars(s.decor, s.g, t.stripDecor, {CheckedSub(s.h, 16)});
+        AppendStiles16(s.decor, s.h, s.g, t.stripDecor);
+        return t.styleFront;
+    }
+    if (Among(style, {151, 152, 153, 155, 156})) {
+        AppendBars(s.decor, s.g, t.stripDecor, {0});
+        AppendBox(s.decor, s.g, 2, 300, t.styleFront, Place(0, 700, 0));
+        AppendBars(s.decor, s.g, t.decor, {CheckedSub(s.h, 16)});
+        AppendStiles16(s.decor, s.h, s.g, t.stripDecor);
+        return t.decor;
+    }
+    return std::nullopt;
+}
+
+// Quenta: aluminium bars with 60-high bands in the decor between them (two bands on QuentaA, one on
+// QuentaB), the stiles in the strip decor.
+DecorFace QuentaAluminiumBands(const DecorStep& s) {
+    if (!Among(s.door.style, {71, 105, 120, 128, 194})) return std::nullopt;
+    const DecorTextures& t = s.textures;
+    const TextureId aluminium = ColourTexture(kAluminium);
+    if (s.door.series == TMRQuentaA) {
+        AppendBars(s.decor, s.g, aluminium, {0, 700, 776, 836, CheckedSub(s.h, 16)});
+        AppendBox(s.decor, s.g, 2, 60, t.decor, Place(0, 716, 0));
+        AppendBox(s.decor, s.g, 2, 60, t.decor, Place(0, 776, 0));
+    } else {
+        AppendBars(s.decor, s.g, aluminium, {0, 700, 776, CheckedSub(s.h, 16)});
+        AppendBox(s.decor, s.g, 2, 60, t.decor, Place(0, 716, 0));
+    }
+    AppendStiles16(s.decor, s.h, s.g, t.stripDecor);
+    return t.styleFront;
+}
+
+// TuvikC: a frame of five 32-high bars, evenly pitched, and two stiles in the body texture.
+DecorFace TuvikCFrame(const DecorStep& s) {
+    if (Among(s.door.style, {68, 76, 90, 101, 109, 124, 133, 139, 187, 199})) {
+        const TextureId body = s.door.bodyTexture;
+        const std::int32_t pitch = CheckedSub(s.h, 32) / 4;
+        for (std::int32_t k = 0; k <= 4; ++k)
+            AppendBox(s.decor, s.g, 5, 32, body, Place(0, CheckedMul(k, pitch), 0));
+        AppendUpright(s.decor, CheckedSub(s.h, 32), 5, 32, body, Place(s.g, 0, 0));
+        AppendUpright(s.decor, CheckedSub(s.h, 32), 5, 32, body, Place(-16, 0, 0));
+    }
+    return std::nullopt;
+}
+
+// TuvikD: a 200-high band in the decor across the middle; a mirror front takes the mirror instead.
+DecorFace TuvikDMiddleBand(const DecorStep& s) {
+    if (!Among(s.door.style, {70, 78, 92, 103, 141, 177, 189, 201})) return std::nullopt;
+    if (s.textures.mirrorFront) return SpiegelTexture;
+    AppendBox(s.decor, s.g, 2, 200, s.textures.decor, Place(16, CheckedSub(s.h / 2, 100), 0));
+    return s.textures.styleFront;
+}
+
+// TuvikE: a 300-high square frame of 30 strips in the decor around the middle; a mirror front takes the
+// mirror instead.
+DecorFace TuvikEMiddleFrame(const DecorStep& s) {
+    if (!Among(s.door.style, {67, 75, 89, 100, 138, 174, 186, 201})) return std::nullopt;
+    if (s.textures.mirrorFront) return SpiegelTexture;
+    const TextureId decor = s.textures.decor;
+    const std::int32_t low = CheckedSub(s.h / 2, 150);
+    AppendBox(s.decor, s.g, 2, 30, decor, Place(8, low, 0));
+    AppendBox(s.decor, s.g, 2, 30, decor, Place(8, CheckedAdd(s.h / 2, 150), 0));
+    AppendUpright(s.decor, 300, 2, 30, decor, Place(8, low, 0));
+    AppendUpright(s.decor, 300, 2, 30, decor, Place(CheckedSub(s.door.width, 38), low, 0));
+    return s.textures.styleFront;
+}
+
+// Olvast: full-height stiles, with three bars between them on the framed styles; style 240 in the
+// carcass colour, the others in the decor.
+DecorFace OlvastFrame(const DecorStep& s) {
+    const int style = s.door.style;
+    const bool frame = Among(style, {239, 245, 246, 247, 240});
+    const bool stilesOnly = Among(style, {237, 238, 242, 243, 244});
+    if (!frame && !stilesOnly) return std::nullopt;
+    const TextureId texture = style == 240 ? ColourTexture(s.door.carcassColour) : s.textures.decor;
+    if (frame) {
+        const std::int32_t j = CheckedSub(s.h, 32) / 2;
+        for (std::int32_t k = 0; k <= 2; ++k)
+            AppendBox(s.decor, s.g, 5, 32, texture, Place(0, CheckedMul(k, j), 0));
+    }
+    AppendUpright(s.decor, s.h, 5, 32, texture, Place(CheckedSub(s.door.width, 32), 0, 0));
+    AppendUpright(s.decor, s.h, 5, 32, texture, Place(-16, 0, 0));
+    return std::nullopt;
+}
+
+// Zenta6: by sub code a front board with a mirror or white inlay on the handle's side (127, 128) or a
+// 500-high panel at half height (131); then three strips at the quarters.
+DecorFace Zenta6Inlays(const DecorStep& s) {
+    const FeldertuerParams& door = s.door;
+    const TextureId styleFront = s.textures.styleFront;
+    const std::int32_t quarter = s.h / 4;
+    if (door.subCode == 127 || door.subCode == 128) {
+        AppendBox(s.decor, s.g, 16, CheckedSub(s.h, 16), styleFront);
+        const TextureId inlay = door.subCode == 127 ? SpiegelFrameTexture : WeissStrukturTexture;
+        if (door.handleSide == 4)
+            AppendUpright(s.decor, s.h / 2, CheckedSub(door.width, 216), 16, inlay,
+                          Place(200, quarter, 32, 90.0f));
+        else if (door.handleSide == 5)
+            AppendUpright(s.decor, s.h / 2, CheckedSub(door.width, 200), 16, inlay,
+                          Place(0, quarter, 32, 90.0f));
+    } else if (door.subCode == 131) {
+        AppendUpright(s.decor, 500, s.g, 500, styleFront, Place(0, CheckedMul(2, quarter), 16, 90.0f));
+    }
+    for (std::int32_t k = 1; k <= 3; ++k)
+        AppendUpright(s.decor, 16, s.g, 16, s.textures.stripDecor,
+                      Place(0, CheckedMul(k, quarter), 16, 90.0f));
+    return std::nullopt;
+}
+
+// The decor of a full-panel field door into `decor`, by series; returns the face it gives the panel,
+// stretched once over it, or nothing when the panel keeps the caller's face.
+DecorFace BuildDecor(TMeshData2& decor, const FeldertuerParams& door, const DecorTextures& textures) {
+    const DecorStep step{decor, door, textures, door.height, CheckedSub(door.width, 16)};
     switch (door.series) {
         case TMRMirek:
-            if (Among(style, {84, 95, 104, 119, 127, 142, 161, 164, 169, 171, 178, 193})) {
-                AppendBars(decor, g, textures.stripDecor, {0, 700, 1000, CheckedSub(h, 16)});
-                AppendStiles16(decor, h, g, textures.stripDecor);
-                return textures.styleFront;
-            }
-            if (Among(style, {87, 98, 108, 123, 131, 195})) {
-                AppendBars(decor, g, textures.stripDecor, {0});
-                AppendBox(decor, g, 2, 300, textures.decor, Place(0, 700, 0));
-                AppendBars(decor, g, textures.stripDecor, {CheckedSub(h, 16)});
-                AppendStiles16(decor, h, g, textures.stripDecor);
-                return textures.styleFront;
-            }
-            if (Among(style, {151, 152, 153, 155, 156})) {
-                AppendBars(decor, g, textures.stripDecor, {0});
-                AppendBox(decor, g, 2, 300, textures.styleFront, Place(0, 700, 0));
-                AppendBars(decor, g, textures.decor, {CheckedSub(h, 16)});
-                AppendStiles16(decor, h, g, textures.stripDecor);
-                return textures.decor;
-            }
-            return std::nullopt;
+            return MirekBarsAndBands(step);
         case TMRQuentaA:
         case TMRQuentaB:
-            if (Among(style, {71, 105, 120, 128, 194})) {
-                const TextureId aluminium = ColourTexture(kAluminium);
-                if (door.series == TMRQuentaA) {
-                    AppendBars(decor, g, aluminium, {0, 700, 776, 836, CheckedSub(h, 16)});
-                    AppendBox(decor, g, 2, 60, textures.decor, Place(0, 716, 0));
-                    AppendBox(decor, g, 2, 60, textures.decor, Place(0, 776, 0));
-                } else {
-                    AppendBars(decor, g, aluminium, {0, 700, 776, CheckedSub(h, 16)});
-                    AppendBox(decor, g, 2, 60, textures.decor, Place(0, 716, 0));
-                }
-                AppendStiles16(decor, h, g, textures.stripDecor);
-                return textures.styleFront;
-            }
-            return std::nullopt;
+            return QuentaAluminiumBands(step);
         case TMRTuvikC:
-            if (Among(style, {68, 76, 90, 101, 109, 124, 133, 139, 187, 199})) {
-                const std::int32_t pitch = CheckedSub(h, 32) / 4;
-                for (std::int32_t k = 0; k <= 4; ++k)
-                    AppendBox(decor, g, 5, 32, bodyTexture, Place(0, CheckedMul(k, pitch), 0));
-                AppendUpright(decor, CheckedSub(h, 32), 5, 32, bodyTexture, Place(g, 0, 0));
-                AppendUpright(decor, CheckedSub(h, 32), 5, 32, bodyTexture, Place(-16, 0, 0));
-            }
-            return std::nullopt;
+            return TuvikCFrame(step);
         case TMRTuvikD:
-            if (Among(style, {70, 78, 92, 103, 141, 177, 189, 201})) {
-                if (textures.mirrorFront) return SpiegelTexture;
-                AppendBox(decor, g, 2, 200, textures.decor, Place(16, CheckedSub(h / 2, 100), 0));
-                return textures.styleFront;
-            }
-            return std::nullopt;
+            return TuvikDMiddleBand(step);
         case TMRTuvikE:
-            if (Among(style, {67, 75, 89, 100, 138, 174, 186, 201})) {
-                if (textures.mirrorFront) return SpiegelTexture;
-                const std::int32_t low = CheckedSub(h / 2, 150);
-                AppendBox(decor, g, 2, 30, textures.decor, Place(8, low, 0));
-                AppendBox(decor, g, 2, 30, textures.decor, Place(8, CheckedAdd(h / 2, 150), 0));
-                AppendUpright(decor, 300, 2, 30, textures.decor, Place(8, low, 0));
-                AppendUpright(decor, 300, 2, 30, textures.decor, Place(CheckedSub(width, 38), low, 0));
-                return textures.styleFront;
-            }
-            return std::nullopt;
-        case TMROlvast: {
-            const bool frame = Among(style, {239, 245, 246, 247, 240});
-            const bool stilesOnly = Among(style, {237, 238, 242, 243, 244});
-            if (!frame && !stilesOnly) return std::nullopt;
-            const TextureId texture = style == 240 ? ColourTexture(door.carcassColour) : textures.decor;
-            if (frame) {
-                const std::int32_t j = CheckedSub(h, 32) / 2;
-                for (std::int32_t k = 0; k <= 2; ++k)
-                    AppendBox(decor, g, 5, 32, texture, Place(0, CheckedMul(k, j), 0));
-            }
-            AppendUpright(decor, h, 5, 32, texture, Place(CheckedSub(width, 32), 0, 0));
-            AppendUpright(decor, h, 5, 32, texture, Place(-16, 0, 0));
-            return std::nullopt;
-        }
-        case TMRZenta6: {
-            const std::int32_t quarter = h / 4;
-            if (subCode == 127 || subCode == 128) {
-                AppendBox(decor, g, 16, CheckedSub(h, 16), textures.styleFront);
-                const TextureId inlay = subCode == 127 ? SpiegelFrameTexture : WeissStrukturTexture;
-                if (handleSide == 4)
-                    AppendUpright(decor, h / 2, CheckedSub(width, 216), 16, inlay,
-                                  Place(200, quarter, 32, 90.0f));
-                else if (handleSide == 5)
-                    AppendUpright(decor, h / 2, CheckedSub(width, 200), 16, inlay,
-                                  Place(0, quarter, 32, 90.0f));
-            } else if (subCode == 131) {
-                AppendUpright(decor, 500, g, 500, textures.styleFront,
-                              Place(0, CheckedMul(2, quarter), 16, 90.0f));
-            }
-            for (std::int32_t k = 1; k <= 3; ++k)
-                AppendUpright(decor, 16, g, 16, textures.stripDecor,
-                              Place(0, CheckedMul(k, quarter), 16, 90.0f));
-            return std::nullopt;
-        }
+            return TuvikEMiddleFrame(step);
+        case TMROlvast:
+            return OlvastFrame(step);
+        case TMRZenta6:
+            return Zenta6Inlays(step);
         default:
             return std::nullopt;
     }
