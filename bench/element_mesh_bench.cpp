@@ -17,8 +17,8 @@
 #include "elements/fennor/fennor_schrank.h"
 #include "elements/zubehoer/zub_element.h"
 #include "elements/zubehoer/zub_kinds.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
 #include "meshbuild/element_mesh.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "elements/core/plan_record.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "planning/chains/plan_slots.h"
 #include "platform/qt/qt_services.h"
 #include "scene/camera.h"

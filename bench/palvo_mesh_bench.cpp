@@ -11,8 +11,8 @@
 #include "elements/core/plan_record.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/zub_palvo.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
 #include "seriesmesh/palvo/palvo_linie.h"
 #include "seriesmesh/palvo/palvo_schrank.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "elements/core/plan_record.h"
-#include "mesh/mesh_primitives.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "planning/chains/plan_slots.h"
 #include "scene/camera.h"
 #include "scene/picking.h"

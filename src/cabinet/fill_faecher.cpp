@@ -7,13 +7,13 @@
 #include "cabinet/schrank_stages.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/accessory_builders.h"
-#include "mesh/builder_lookups.h"
-#include "mesh/front_builders.h"
-#include "mesh/holder_builders.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/shelf_builders.h"
-#include "mesh/texture_tables.h"
+#include "mesh/doors/front_builders.h"
+#include "mesh/interior/accessory_builders.h"
+#include "mesh/interior/holder_builders.h"
+#include "mesh/interior/shelf_builders.h"
+#include "mesh/lookups/builder_lookups.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 

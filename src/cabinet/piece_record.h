@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_types.h"
 
 namespace kv {
 

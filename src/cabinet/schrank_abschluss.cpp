@@ -4,11 +4,11 @@
 
 #include "cabinet/schrank_stages.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/accessory_builders.h"
-#include "mesh/build_context.h"
-#include "mesh/builder_lookups.h"
-#include "mesh/front_builders.h"
-#include "mesh/mesh_primitives.h"
+#include "mesh/doors/front_builders.h"
+#include "mesh/interior/accessory_builders.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/builder_lookups.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 

@@ -9,8 +9,8 @@
 #include "base/checked.h"
 #include "cabinet/piece_record.h"
 #include "catalogue/catalogue_rows.h"
-#include "mesh/mesh_data.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/scratch_mesh.h"
 
 namespace kv {
 

@@ -10,9 +10,9 @@
 #include "cabinet/schrank_stages.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/builder_lookups.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/shelf_builders.h"
+#include "mesh/interior/shelf_builders.h"
+#include "mesh/lookups/builder_lookups.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "meshbuild/meshbuild_hooks.h"
 
 namespace kv {

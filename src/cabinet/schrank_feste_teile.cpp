@@ -5,11 +5,11 @@
 
 #include "cabinet/schrank_stages.h"
 #include "catalogue/catalogue_rows.h"
-#include "mesh/accessory_builders.h"
-#include "mesh/builder_lookups.h"
-#include "mesh/front_builders.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/texture_tables.h"
+#include "mesh/doors/front_builders.h"
+#include "mesh/interior/accessory_builders.h"
+#include "mesh/lookups/builder_lookups.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 
 #include "cabinet/layout_table.h"
 #include "cabinet/schrank_bau.h"
-#include "mesh/bounding_box.h"
+#include "mesh/core/bounding_box.h"
 
 namespace kv {
 

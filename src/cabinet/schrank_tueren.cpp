@@ -8,12 +8,12 @@
 #include "base/runtime_error.h"
 #include "cabinet/schrank_stages.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/build_context.h"
-#include "mesh/builder_lookups.h"
-#include "mesh/door_leaf_builders.h"
-#include "mesh/field_door_builders.h"
-#include "mesh/front_builders.h"
-#include "meshbuild/regal.h"
+#include "mesh/doors/door_leaf_builders.h"
+#include "mesh/doors/field_door_builders.h"
+#include "mesh/doors/front_builders.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/builder_lookups.h"
+#include "meshbuild/shelves/regal.h"
 
 namespace kv {
 

@@ -10,11 +10,11 @@
 #include "elements/palvo/palvo_line.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/bounding_box.h"
-#include "mesh/build_context.h"
-#include "mesh/element_meshes.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/texture_tables.h"
+#include "mesh/bodies/element_meshes.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 

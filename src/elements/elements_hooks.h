@@ -15,8 +15,8 @@
 #include "elements/core/plan_record.h"
 #include "elements/fennor/fennor_schrank.h"
 #include "elements/symbol/mesh2d.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
 #include "storage/element_ref.h"
 
 namespace kv {

@@ -1,8 +1,8 @@
 // The services of later layers that the element mesh builders call, and their stand-ins.
 #include "meshbuild/meshbuild_hooks.h"
 
-#include "mesh/builder_lookups.h"
-#include "mesh/mesh_primitives.h"
+#include "mesh/lookups/builder_lookups.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 

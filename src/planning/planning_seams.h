@@ -9,7 +9,7 @@
 
 #include "base/vector.h"
 #include "elements/core/plan_record.h"
-#include "mesh/bounding_box.h"
+#include "mesh/core/bounding_box.h"
 #include "planning/file/koje_alt.h"
 #include "planning/kranz/kranz.h"
 #include "planning/kranz/kranz_lampen.h"

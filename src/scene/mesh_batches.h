@@ -8,7 +8,7 @@
 
 #include "base/checked.h"
 #include "base/vector.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "storage/database.h"
 
 namespace kv {

@@ -7,8 +7,8 @@
 
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
-#include "mesh/bounding_box.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/lookups/texture_tables.h"
 #include "scene/camera.h"
 #include "scene/scene_hooks.h"
 #include "storage/database.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "base/vector.h"
-#include "mesh/mesh_data.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/scratch_mesh.h"
 #include "storage/element_ref.h"
 
 namespace kv {

@@ -7,8 +7,8 @@
 
 #include "base/runtime_error.h"
 #include "elements/core/element_ref_ops.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/koje_platzieren.h"
 #include "scene/camera.h"

@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "elements/core/plan_record.h"
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_types.h"
 #include "storage/room_record.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "mesh/mesh_types.h"
+#include "mesh/core/mesh_types.h"
 
 namespace kv {
 

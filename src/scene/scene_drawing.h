@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "storage/element_ref.h"
 
 namespace kv {

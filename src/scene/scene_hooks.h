@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "base/vector.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "scene/camera.h"
 #include "scene/camera_presets.h"
 #include "storage/database.h"
@@ -25,7 +25,7 @@ struct TGalleryEntry {
     std::int32_t index = 0;            // its article row
     std::int32_t optionWidth = 0;      // the first Integer of its option block (a width)
     const TMeshData2* mesh = nullptr;  // the preview mesh; null draws nothing
-    std::uint64_t stamp = 0;           // the mesh's stamp (mesh/mesh_stamp.h)
+    std::uint64_t stamp = 0;           // the mesh's stamp (mesh/core/mesh_data.h)
 };
 
 // The measuring line of the main window: its mode and its two points.

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/vector.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 
 namespace kv {
 

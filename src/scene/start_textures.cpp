@@ -2,7 +2,7 @@
 #include "scene/start_textures.h"
 
 #include "base/sys.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 #include "scene/texture_manifest.h"
 #include "scene/texture_table.h"
 #include "storage/database.h"

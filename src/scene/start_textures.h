@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "base/checked.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/mesh_types.h"
 
 namespace kv {
 

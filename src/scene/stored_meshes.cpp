@@ -6,9 +6,9 @@
 #include <map>
 
 #include "base/runtime_error.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "scene/camera.h"
 #include "scene/closed_solids.h"
 #include "scene/gl_layer.h"

@@ -1,7 +1,7 @@
 // The start-up textures as data: the 948 requests of the preloader.
 #include "scene/texture_manifest.h"
 
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 
 #include <array>
 

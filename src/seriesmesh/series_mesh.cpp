@@ -7,7 +7,7 @@
 #include "elements/palvo/zub_palvo.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/build_context.h"
+#include "mesh/lookups/build_context.h"
 #include "seriesmesh/olvena/olvena_mesh.h"
 #include "seriesmesh/palvo/palvo_linie.h"
 #include "seriesmesh/palvo/palvo_schrank.h"

@@ -5,11 +5,11 @@
 
 #include "base/checked.h"
 
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
-#include "mesh/texture_tables.h"
-#include "meshbuild/bett_teile.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
+#include "meshbuild/beds/bett_teile.h"
 
 namespace kv {
 

@@ -1,16 +1,16 @@
 // The pieces that more than one series family builds alike: the comfort beds' head-board profile, the
 // 4-mm back panel, the board on legs that stands on a cupboard and the bar handle. The pillow of the
-// series beds is the general beds' MakeKissen (meshbuild/bett_teile.h).
+// series beds is the general beds' MakeKissen (meshbuild/beds/bett_teile.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_profiles.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_types.h"
+#include "mesh/shapes/mesh_profiles.h"
 
 namespace kv {
 

@@ -40,7 +40,7 @@
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_load_state.h"

@@ -1,8 +1,8 @@
 // The sliding-door layouts of six compartments: S (399 and 400 cm of four series) and T, the default.
 #include <gtest/gtest.h>
 
-#include "mesh/builder_lookups.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/builder_lookups.h"
+#include "mesh/lookups/texture_tables.h"
 #include "support/cabinet_kit.h"
 
 namespace kv::test {

@@ -2,8 +2,8 @@
 // paired steps, and what is left out.
 #include <gtest/gtest.h>
 
-#include "mesh/accessory_builders.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/interior/accessory_builders.h"
 #include "support/cabinet_kit.h"
 #include "support/mesh_kit.h"
 

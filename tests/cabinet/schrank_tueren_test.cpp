@@ -2,7 +2,7 @@
 // sliding field fronts.
 #include <gtest/gtest.h>
 
-#include "mesh/door_leaf_builders.h"
+#include "mesh/doors/door_leaf_builders.h"
 #include "support/cabinet_kit.h"
 #include "support/mesh_kit.h"
 

@@ -12,9 +12,9 @@
 #include "cabinet/schrank_element.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/bounding_box.h"
-#include "mesh/build_context.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/lookups/build_context.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kv::TDataElementArrayEntry row;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "meshtool/builders.h"
 #include "support/mesh_kit.h"
 

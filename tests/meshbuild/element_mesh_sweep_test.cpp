@@ -1,7 +1,7 @@
 // Every element type through the dispatcher, with doors shown and hidden, three openings and two size sets.
 #include <gtest/gtest.h>
 
-#include "mesh/build_context.h"
+#include "mesh/lookups/build_context.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_mesh_kit.h"
 #include "support/hooks_scope.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "scene/closed_solids.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
 #include "scene/gl_lighting.h"
 #include "scene/shadow_quads.h"
 #include "scene/shadow_volumes.h"

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "mesh/mesh_primitives.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "scene/camera.h"
 #include "scene/room_geometry.h"
 #include "support/camera_scope.h"

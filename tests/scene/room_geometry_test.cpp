@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "elements/core/element_ref_ops.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
 #include "scene/camera.h"
 #include "scene/room_textures.h"
 #include "support/camera_scope.h"

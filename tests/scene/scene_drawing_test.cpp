@@ -11,9 +11,9 @@
 
 #include "elements/core/marked_elements.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "planning/file/plan_load_state.h"
 #include "scene/camera.h"
 #include "scene/gl_lighting.h"

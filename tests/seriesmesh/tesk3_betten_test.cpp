@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "catalogue/dimension_tables.h"
-#include "mesh/build_context.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "seriesmesh/tesk3/tesk3_schrank_masse.h"
 #include "support/catalogue_fixture.h"

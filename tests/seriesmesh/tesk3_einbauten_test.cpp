@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "mesh/mesh_primitives.h"
-#include "mesh/shelf_builders.h"
-#include "mesh/texture_tables.h"
+#include "mesh/interior/shelf_builders.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "support/mesh_kit.h"
 #include "support/texture_fixture.h"
 

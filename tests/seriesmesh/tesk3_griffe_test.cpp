@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 #include "support/mesh_kit.h"
 #include "support/texture_fixture.h"
 

@@ -10,8 +10,8 @@
 
 #include "catalogue/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/build_context.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/tesk3/tesk3_abschluss.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
 #include "support/catalogue_fixture.h"

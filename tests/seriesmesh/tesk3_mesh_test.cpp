@@ -9,8 +9,8 @@
 
 #include "elements/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/build_context.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/series_mesh.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"

@@ -11,9 +11,9 @@
 
 #include "catalogue/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/build_context.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "seriesmesh/tesk3/tesk3_eckschraenke.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"

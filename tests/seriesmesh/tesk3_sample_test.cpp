@@ -13,7 +13,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/dimension_tables.h"
 #include "catalogue/modellreihe.h"
-#include "mesh/build_context.h"
+#include "mesh/lookups/build_context.h"
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "support/catalogue_fixture.h"

@@ -11,8 +11,8 @@
 
 #include "catalogue/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/build_context.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
 #include "support/catalogue_fixture.h"
 #include "support/mesh_kit.h"
 #include "support/texture_fixture.h"

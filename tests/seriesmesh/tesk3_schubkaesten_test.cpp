@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/tesk3/tesk3_griffe.h"
 #include "support/catalogue_fixture.h"
 #include "support/log_file.h"

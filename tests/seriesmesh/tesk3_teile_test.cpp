@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/runtime_error.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 #include "support/mesh_kit.h"
 #include "support/texture_fixture.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "mesh/mesh_data.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/lookups/texture_tables.h"
 #include "support/mesh_kit.h"
 #include "support/texture_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "cabinet/layout_table.h"
 #include "cabinet/schrank_element.h"
 #include "cabinet/schrank_stages.h"
-#include "mesh/build_context.h"
+#include "mesh/lookups/build_context.h"
 #include "meshbuild/element_mesh.h"
 #include "support/mesh_kit.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "catalogue/catalogue_tables.h"
-#include "mesh/build_context.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/lookups/build_context.h"
 #include "meshbuild/element_mesh.h"
 #include "support/mesh_kit.h"
 

@@ -13,7 +13,7 @@
 
 #include "catalogue/modellreihe.h"
 #include "elements/core/plan_record.h"
-#include "mesh/bounding_box.h"
+#include "mesh/core/bounding_box.h"
 #include "support/test_element.h"
 
 namespace kv::test {

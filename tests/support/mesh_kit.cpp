@@ -1,7 +1,7 @@
 // Test kit for meshes: audit, polygon selection, boxes, counts, texture names and comparison.
 #include "support/mesh_kit.h"
 
-#include "mesh/mesh_primitives.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "support/texture_fixture.h"
 
 #include <algorithm>

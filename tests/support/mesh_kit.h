@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/vector.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_types.h"
 
 namespace kv {
 // Readable failure output for the mesh value types.

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "scene/camera.h"
 #include "scene/gl_layer.h"
 #include "scene/mesh_batches.h"

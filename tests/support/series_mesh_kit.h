@@ -16,9 +16,9 @@
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/bounding_box.h"
-#include "mesh/build_context.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/lookups/build_context.h"
 #include "support/mesh_kit.h"
 
 namespace kv::test {

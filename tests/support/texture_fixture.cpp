@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 
 namespace kv::test {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "mesh/mesh_types.h"
+#include "mesh/core/mesh_types.h"
 
 namespace kv::test {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "builders.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/mesh_profiles.h"
+#include "mesh/shapes/mesh_primitives.h"
+#include "mesh/shapes/mesh_profiles.h"
 
 namespace meshtool {
 

@@ -14,9 +14,9 @@
 #include "cabinet/piece_record.h"
 #include "catalogue/catalogue_rows.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_types.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_types.h"
+#include "mesh/lookups/texture_tables.h"
 
 namespace meshtool {
 

@@ -6,8 +6,8 @@
 
 #include "builders.h"
 #include "catalogue/catalogue_tables.h"
-#include "mesh/accessory_builders.h"
-#include "mesh/element_source.h"
+#include "mesh/bodies/element_source.h"
+#include "mesh/interior/accessory_builders.h"
 
 namespace meshtool {
 

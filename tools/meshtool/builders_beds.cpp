@@ -10,12 +10,12 @@
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/bounding_box.h"
-#include "mesh/texture_tables.h"
-#include "meshbuild/bett.h"
-#include "meshbuild/bett_teile.h"
-#include "meshbuild/kopfteil.h"
-#include "meshbuild/wandteile.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/lookups/texture_tables.h"
+#include "meshbuild/beds/bett.h"
+#include "meshbuild/beds/bett_teile.h"
+#include "meshbuild/beds/kopfteil.h"
+#include "meshbuild/wall/wandteile.h"
 
 namespace meshtool {
 

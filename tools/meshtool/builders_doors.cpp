@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "builders.h"
-#include "mesh/door_leaf_builders.h"
+#include "mesh/doors/door_leaf_builders.h"
 
 namespace meshtool {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "builders.h"
-#include "mesh/field_door_builders.h"
+#include "mesh/doors/field_door_builders.h"
 
 namespace meshtool {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "builders.h"
-#include "mesh/front_builders.h"
-#include "mesh/handle_builders.h"
+#include "mesh/doors/front_builders.h"
+#include "mesh/handles/handle_builders.h"
 
 namespace meshtool {
 

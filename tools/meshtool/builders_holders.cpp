@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "builders.h"
-#include "mesh/holder_builders.h"
-#include "mesh/shelf_builders.h"
+#include "mesh/interior/holder_builders.h"
+#include "mesh/interior/shelf_builders.h"
 
 namespace meshtool {
 

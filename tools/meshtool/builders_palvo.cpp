@@ -7,7 +7,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/zub_palvo.h"
-#include "mesh/bounding_box.h"
+#include "mesh/core/bounding_box.h"
 #include "seriesmesh/palvo/palvo_linie.h"
 #include "seriesmesh/palvo/palvo_schrank.h"
 

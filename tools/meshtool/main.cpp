@@ -14,8 +14,8 @@
 #include "app/subsystems.h"
 #include "base/sys.h"
 #include "builders.h"
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_export.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_export.h"
 #include "mesh_picture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <string>
 
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 
 namespace meshtool {
 

@@ -27,7 +27,7 @@
 #include "elements/core/element_factory.h"
 #include "elements/symbol/mesh2d.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/chains/raum_abstand.h"

@@ -6,7 +6,7 @@
 #include "base/text_encoding.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
-#include "mesh/mesh_export.h"
+#include "mesh/core/mesh_export.h"
 #include "scene/camera.h"
 #include "scene/camera_presets.h"
 #include "scene/picking.h"

@@ -15,7 +15,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "elements/elements_hooks.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -13,9 +13,9 @@
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/modellreihe.h"
 #include "elements/symbol/mesh2d.h"
-#include "mesh/bounding_box.h"
-#include "mesh/element_source.h"
-#include "mesh/mesh_data.h"
+#include "mesh/bodies/element_source.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
 #include "storage/database.h"
 #include "storage/element_ref.h"
 
@@ -29,7 +29,7 @@ class CZubBasis;
 class TFile;
 
 // The set of an element's properties (`Propertys`), bit n for the property of ordinal n. The distance
-// strips are the bits the whole-element builders read (mesh/element_source.h).
+// strips are the bits the whole-element builders read (mesh/bodies/element_source.h).
 using TMorvelElementPropertysSet = std::uint8_t;
 inline constexpr TMorvelElementPropertysSet kPropertyLinksAngeschlagen = 0x04;   // TREPLinksAngeschlagen
 inline constexpr TMorvelElementPropertysSet kPropertyRechtsAngeschlagen = 0x08;  // TREPRechtsAngeschlagen
@@ -235,7 +235,8 @@ public:
     std::unique_ptr<CZubBasis> theZubehoer;  // the accessory list; never null
     std::int32_t offenheit = 0;              // current door opening
     std::int32_t solloffenheit = 0;          // the opening the door timer moves toward
-    // At its used size between builds (mesh/scratch_mesh.h: MeshBuildScope); the heap keeps elements small.
+    // At its used size between builds (mesh/core/scratch_mesh.h: MeshBuildScope); the heap keeps elements
+    // small.
     std::unique_ptr<TMeshData2> ElementMesh;  // 3D mesh in element coordinates; never null (but OhneMesh)
     std::unique_ptr<TMesh2D> Element2DMesh;   // 2D plan symbol; never null (but OhneMesh)
     bool memberOfSet = false;                 // the element belongs to an article set

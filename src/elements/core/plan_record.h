@@ -10,7 +10,7 @@
 #include "base/vector.h"
 #include "catalogue/modellreihe.h"
 #include "elements/core/morvel_element.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "storage/element_ref.h"
 #include "storage/room_record.h"
 

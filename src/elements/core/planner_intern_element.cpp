@@ -6,7 +6,7 @@
 #include "base/sys.h"
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
 
 namespace kv {
 

@@ -10,7 +10,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
 
 namespace kv {
 

@@ -16,8 +16,8 @@
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/element_source.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/bodies/element_source.h"
+#include "mesh/core/scratch_mesh.h"
 
 namespace kv {
 

@@ -8,8 +8,8 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/code_set.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -22,9 +22,9 @@
 #include "elements/articles/article_list.h"
 #include "elements/core/morvel_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/code_set.h"
-#include "mesh/mesh_data.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -10,7 +10,7 @@
 
 #include "catalogue/catalogue_rows.h"
 #include "elements/general/katalog_zeilen_element.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue_tables.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -21,7 +21,7 @@
 #include "elements/general/data_element.h"
 #include "elements/palvo/zub_palvo.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
 #include "storage/options.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "mesh/mesh_export.h"
+#include "mesh/core/mesh_export.h"
 
 namespace kv {
 

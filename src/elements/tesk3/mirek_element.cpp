@@ -19,8 +19,8 @@
 #include "elements/general/data_element_lines.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/code_set.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/lookups/code_set.h"
 #include "storage/length_format.h"
 
 namespace kv {

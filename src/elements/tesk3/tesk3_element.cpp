@@ -16,7 +16,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
 #include "storage/length_format.h"
 
 namespace kv {

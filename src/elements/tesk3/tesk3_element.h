@@ -10,7 +10,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "elements/core/morvel_element.h"
 #include "elements/tesk3/tesk3_sonder.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -19,7 +19,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "storage/length_format.h"
 
 namespace kv {

@@ -12,7 +12,7 @@
 #include "elements/core/morvel_element.h"
 #include "elements/core/selected_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

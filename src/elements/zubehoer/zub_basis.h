@@ -9,8 +9,8 @@
 
 #include "base/checked.h"
 #include "catalogue/modellreihe.h"
-#include "mesh/bounding_box.h"
-#include "mesh/code_set.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

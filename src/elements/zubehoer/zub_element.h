@@ -7,7 +7,7 @@
 
 #include "elements/zubehoer/zub_basis.h"
 #include "elements/zubehoer/zub_kinds.h"
-#include "mesh/element_source.h"
+#include "mesh/bodies/element_source.h"
 
 namespace kv {
 

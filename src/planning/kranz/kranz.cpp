@@ -11,7 +11,7 @@
 #include "base/sys.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/kranz/kranz_lampen.h"
 #include "planning/kranz/lampen_pos.h"
 

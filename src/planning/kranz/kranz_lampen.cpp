@@ -18,7 +18,7 @@
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
 #include "elements/elements_hooks.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/kranz/kranz.h"
 #include "planning/kranz/lampen_pos.h"
 

@@ -8,7 +8,7 @@
 
 #include "base/vector.h"
 #include "elements/core/plan_record.h"
-#include "mesh/bounding_box.h"
+#include "mesh/core/bounding_box.h"
 #include "storage/element_ref.h"
 
 namespace kv {

@@ -7,7 +7,7 @@
 
 #include "base/vector.h"
 #include "elements/core/plan_record.h"
-#include "mesh/bounding_box.h"
+#include "mesh/core/bounding_box.h"
 #include "storage/element_ref.h"
 #include "storage/room_record.h"
 

@@ -4,8 +4,8 @@
 #include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/general/data_element.h"
-#include "mesh/code_set.h"
-#include "mesh/element_source.h"
+#include "mesh/bodies/element_source.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/serien/passepartout_logik.h"
 #include "planning/serien/serien_kette_teile.h"
 

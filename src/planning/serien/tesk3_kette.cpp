@@ -9,7 +9,7 @@
 #include "catalogue/dimension_tables.h"
 #include "catalogue/tesk3_search.h"
 #include "elements/tesk3/tesk3_element.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/serien/element_art.h"
 #include "planning/serien/serien_kette_teile.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
 
 namespace kv {
 

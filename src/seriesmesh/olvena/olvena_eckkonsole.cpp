@@ -4,13 +4,13 @@
 #include <algorithm>
 
 #include "base/sys.h"
-#include "mesh/build_context.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/mesh_profiles.h"
-#include "mesh/scratch_mesh.h"
-#include "mesh/texture_tables.h"
-#include "meshbuild/bett_teile.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
+#include "mesh/shapes/mesh_profiles.h"
+#include "meshbuild/beds/bett_teile.h"
 #include "seriesmesh/olvena/olvena_teile.h"
 
 namespace kv {

@@ -6,13 +6,13 @@
 
 #include "base/checked.h"
 
-#include "mesh/build_context.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
-#include "mesh/shelf_builders.h"
-#include "mesh/texture_tables.h"
-#include "meshbuild/bett_teile.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/interior/shelf_builders.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
+#include "meshbuild/beds/bett_teile.h"
 #include "seriesmesh/series_parts.h"
 #include "seriesmesh/tesk3/tesk3_griffe.h"
 

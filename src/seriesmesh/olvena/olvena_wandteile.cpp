@@ -2,10 +2,10 @@
 #include "seriesmesh/olvena/olvena_wandteile.h"
 
 #include "base/checked.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/texture_tables.h"
-#include "meshbuild/wandteile.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
+#include "meshbuild/wall/wandteile.h"
 #include "seriesmesh/olvena/olvena_teile.h"
 
 namespace kv {

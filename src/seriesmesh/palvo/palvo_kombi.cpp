@@ -3,9 +3,9 @@
 #include "seriesmesh/palvo/palvo_kombi.h"
 
 #include "base/checked.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "catalogue/catalogue_rows.h"
-#include "mesh/mesh_data.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/lookups/texture_tables.h"
 
 namespace kv {
 

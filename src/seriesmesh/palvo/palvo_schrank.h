@@ -7,9 +7,9 @@
 
 #include "catalogue/catalogue_rows.h"
 #include "elements/palvo/palvo_element.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_types.h"
 
 namespace kv {
 

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "catalogue/dimension_tables.h"
-#include "mesh/build_context.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
-#include "mesh/texture_tables.h"
-#include "meshbuild/wandteile.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
+#include "meshbuild/wall/wandteile.h"
 #include "seriesmesh/tesk3/tesk3_falttueren.h"
 #include "seriesmesh/tesk3/tesk3_schrank_masse.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"

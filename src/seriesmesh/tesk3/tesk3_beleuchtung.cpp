@@ -5,9 +5,9 @@
 
 #include "base/checked.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 

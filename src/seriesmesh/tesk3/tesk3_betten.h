@@ -6,8 +6,8 @@
 
 #include "catalogue/catalogue_rows.h"
 #include "elements/core/plan_record.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
 
 namespace kv {
 

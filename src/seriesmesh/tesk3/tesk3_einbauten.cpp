@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "base/checked.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
-#include "mesh/shelf_builders.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/interior/shelf_builders.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 

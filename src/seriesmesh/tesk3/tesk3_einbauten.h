@@ -6,10 +6,10 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
-#include "mesh/accessory_builders.h"
-#include "mesh/holder_builders.h"
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_types.h"
+#include "mesh/interior/accessory_builders.h"
+#include "mesh/interior/holder_builders.h"
 
 namespace kv {
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_types.h"
 #include "seriesmesh/tesk3/tesk3_griffe.h"
 
 namespace kv {

@@ -7,12 +7,12 @@
 #include <limits>
 
 #include "base/checked.h"
-#include "mesh/handle_builders.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/mesh_profiles.h"
-#include "mesh/scratch_mesh.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/handles/handle_builders.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
+#include "mesh/shapes/mesh_profiles.h"
 
 namespace kv {
 

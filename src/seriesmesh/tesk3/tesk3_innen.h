@@ -3,7 +3,7 @@
 #pragma once
 
 #include "catalogue/catalogue_rows.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
 #include "seriesmesh/tesk3/tesk3_schrank_masse.h"
 

@@ -10,8 +10,8 @@
 #include "catalogue/dimension_tables.h"
 #include "catalogue/tesk3_search.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "seriesmesh/tesk3/tesk3_abschluss.h"
 #include "seriesmesh/tesk3/tesk3_schrank_masse.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "catalogue/catalogue_rows.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
 
 namespace kv {

@@ -2,8 +2,8 @@
 #include "seriesmesh/tesk3/tesk3_leisten.h"
 
 #include "base/checked.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
 
 namespace kv {
 

@@ -5,8 +5,8 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/build_context.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/code_set.h"
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/tesk3/tesk3_abschluss.h"
 #include "seriesmesh/tesk3/tesk3_betten.h"

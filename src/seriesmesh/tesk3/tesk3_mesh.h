@@ -7,9 +7,9 @@
 #include "catalogue/catalogue_rows.h"
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
-#include "mesh/bounding_box.h"
-#include "mesh/build_context.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/lookups/build_context.h"
 
 namespace kv {
 

@@ -10,9 +10,9 @@
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/code_set.h"
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_types.h"
+#include "mesh/lookups/code_set.h"
 #include "seriesmesh/tesk3/tesk3_schrank.h"
 
 namespace kv {

@@ -6,9 +6,9 @@
 
 #include "base/checked.h"
 #include "catalogue/dimension_tables.h"
-#include "mesh/build_context.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "seriesmesh/series_parts.h"
 
 namespace kv {

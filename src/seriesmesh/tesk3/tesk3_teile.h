@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
-#include "mesh/mesh_data.h"
-#include "mesh/mesh_types.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/core/mesh_types.h"
 #include "seriesmesh/tesk3/tesk3_tuerfronten.h"
 
 namespace kv {

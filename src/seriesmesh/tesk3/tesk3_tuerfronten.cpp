@@ -7,14 +7,14 @@
 
 #include "base/checked.h"
 #include "catalogue/modellreihe.h"
-#include "mesh/bounding_box.h"
-#include "mesh/code_set.h"
-#include "mesh/handle_builders.h"
-#include "mesh/holder_builders.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/handles/handle_builders.h"
+#include "mesh/interior/holder_builders.h"
+#include "mesh/lookups/code_set.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "seriesmesh/tesk3/tesk3_leisten.h"
 
 namespace kv {

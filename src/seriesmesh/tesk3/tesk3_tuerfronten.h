@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "seriesmesh/tesk3/tesk3_griffe.h"
 
 namespace kv {

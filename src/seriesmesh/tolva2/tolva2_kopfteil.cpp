@@ -6,12 +6,12 @@
 #include "base/checked.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/code_set.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
-#include "mesh/texture_tables.h"
-#include "meshbuild/bett_teile.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/lookups/code_set.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
+#include "meshbuild/beds/bett_teile.h"
 #include "seriesmesh/tolva2/tolva2_mesh.h"
 
 namespace kv {

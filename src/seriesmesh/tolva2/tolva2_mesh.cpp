@@ -4,9 +4,9 @@
 #include <array>
 
 #include "base/checked.h"
-#include "mesh/build_context.h"
-#include "mesh/code_set.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/code_set.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/tolva2/tolva2_betten.h"
 #include "seriesmesh/tolva2/tolva2_kommoden.h"
 #include "seriesmesh/tolva2/tolva2_kopfteil.h"

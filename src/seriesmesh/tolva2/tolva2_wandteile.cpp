@@ -2,11 +2,11 @@
 // rows (the framed mirror's sides the full depth).
 #include "seriesmesh/tolva2/tolva2_wandteile.h"
 
-#include "mesh/code_set.h"
-#include "mesh/mesh_parts.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/texture_tables.h"
-#include "meshbuild/wandteile.h"
+#include "mesh/lookups/code_set.h"
+#include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_parts.h"
+#include "mesh/shapes/mesh_primitives.h"
+#include "meshbuild/wall/wandteile.h"
 #include "seriesmesh/tolva2/tolva2_mesh.h"
 
 namespace kv {

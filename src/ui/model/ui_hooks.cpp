@@ -2,8 +2,8 @@
 #include "ui/model/ui_hooks.h"
 
 #include "base/sys.h"
-#include "mesh/bounding_box.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/lookups/texture_tables.h"
 
 namespace kv {
 

@@ -11,7 +11,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "elements/articles/article_list.h"
 #include "elements/fennor/fennor_schrank.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 #include "platform/canvas.h"
 #include "storage/element_ref.h"
 

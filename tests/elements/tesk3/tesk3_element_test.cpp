@@ -13,8 +13,8 @@
 #include "catalogue_texts.h"
 #include "elements/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_primitives.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "support/tesk3_plan.h"
 
 namespace kv {

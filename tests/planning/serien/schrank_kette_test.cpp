@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "mesh/element_source.h"
+#include "mesh/bodies/element_source.h"
 #include "planning/chains/ketten_fehler.h"
 #include "support/plan_invariants.h"
 #include "support/serien_kette_fixture.h"

@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "elements/core/marked_elements.h"
-#include "mesh/bounding_box.h"
-#include "mesh/mesh_primitives.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/bounding_box.h"
+#include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "scene/room_geometry.h"
 #include "scene/scene_drawing.h"
 #include "scene/scene_hooks.h"

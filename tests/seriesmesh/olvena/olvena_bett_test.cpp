@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 #include "support/mesh_kit.h"
 #include "support/olvena_kit.h"
 #include "support/texture_fixture.h"

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "mesh/build_context.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/olvena/olvena_teile.h"
 #include "support/log_file.h"
 #include "support/mesh_kit.h"

@@ -9,7 +9,7 @@
 #include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/build_context.h"
+#include "mesh/lookups/build_context.h"
 #include "seriesmesh/series_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"

@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "elements/zubehoer/zub_element.h"
-#include "mesh/build_context.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/olvena/olvena_teile.h"
 #include "support/catalogue_fixture.h"
 #include "support/log_file.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "mesh/build_context.h"
-#include "mesh/mesh_data.h"
-#include "mesh/texture_tables.h"
+#include "mesh/core/mesh_data.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
 #include "support/catalogue_fixture.h"
 #include "support/mesh_kit.h"
 #include "support/texture_fixture.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "elements/palvo/zub_palvo.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/palvo/palvo_schrank.h"
 #include "support/hooks_scope.h"
 #include "support/mesh_kit.h"

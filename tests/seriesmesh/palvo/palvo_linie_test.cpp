@@ -12,7 +12,7 @@
 #include "elements/elements_hooks.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/palvo_line.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/series_mesh.h"
 #include "support/hooks_scope.h"

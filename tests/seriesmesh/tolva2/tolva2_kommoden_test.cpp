@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "mesh/build_context.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/tolva2/tolva2_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"

@@ -8,8 +8,8 @@
 
 #include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
-#include "mesh/build_context.h"
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/build_context.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/series_mesh.h"
 #include "seriesmesh/tolva2/tolva2_kommoden.h"
 #include "seriesmesh/tolva2/tolva2_wandteile.h"

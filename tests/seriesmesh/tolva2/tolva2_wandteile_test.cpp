@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "mesh/texture_tables.h"
+#include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/tolva2/tolva2_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"

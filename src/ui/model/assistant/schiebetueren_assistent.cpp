@@ -14,7 +14,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/palvo_line.h"
-#include "mesh/bounding_box.h"
+#include "mesh/core/bounding_box.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/file/planer_undo.h"

@@ -18,7 +18,7 @@
 #include "elements/elements_hooks.h"
 #include "elements/general/data_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/ketten_fehler.h"
 #include "storage/options.h"

@@ -10,7 +10,7 @@
 #include "base/sys.h"
 #include "base/text_helpers.h"
 #include "catalogue_texts.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "storage/database.h"
 
 namespace kv {

@@ -18,7 +18,7 @@
 #include "elements/palvo/zub_palvo.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/room/room_fit.h"
 #include "platform/message_box.h"

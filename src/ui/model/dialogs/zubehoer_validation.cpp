@@ -14,7 +14,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/room/room_fit.h"
 
 namespace kv {

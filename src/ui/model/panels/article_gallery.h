@@ -9,7 +9,7 @@
 #include <string>
 
 #include "elements/fennor/fennor_schrank.h"
-#include "mesh/mesh_data.h"
+#include "mesh/core/mesh_data.h"
 
 namespace kv {
 

@@ -21,7 +21,7 @@
 #include "elements/tesk3/tesk3_sonder.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"

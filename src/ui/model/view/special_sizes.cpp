@@ -12,7 +12,7 @@
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/planer_undo.h"
 #include "platform/message_box.h"

@@ -14,7 +14,7 @@
 #include "elements/fennor/fennor_element.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/code_set.h"
+#include "mesh/lookups/code_set.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/koje_platzieren.h"
