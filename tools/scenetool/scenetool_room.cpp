@@ -10,8 +10,8 @@
 #include "mesh/mesh_export.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/scratch_mesh.h"
-#include "scene/camera.h"
-#include "scene/room_geometry.h"
+#include "scene/camera/camera.h"
+#include "scene/room/room_geometry.h"
 #include "scenetool.h"
 #include "storage/storage_hooks.h"
 
