@@ -8,8 +8,8 @@
 #include "elements/core/plan_record.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "planning/chains/plan_slots.h"
-#include "scene/camera.h"
-#include "scene/picking.h"
+#include "scene/camera/camera.h"
+#include "scene/camera/picking.h"
 #include "scene/scene_hooks.h"
 #include "support/test_element.h"
 

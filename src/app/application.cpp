@@ -5,7 +5,7 @@
 
 #include "base/startup_state.h"
 #include "base/sys.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 
 namespace kv {
 

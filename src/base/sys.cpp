@@ -12,7 +12,7 @@
 #include "base/program_version.h"
 #include "base/runtime_error.h"
 #include "base/text_encoding.h"
-#include "platform/display.h"
+#include "platform/desktop/display.h"
 #include "platform/platform.h"
 
 namespace kv {

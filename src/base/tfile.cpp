@@ -14,7 +14,7 @@
 #include "base/runtime_error.h"
 #include "base/sys.h"
 #include "base/text_encoding.h"
-#include "platform/file_paths.h"
+#include "platform/files/file_paths.h"
 
 namespace kv {
 namespace {

@@ -22,7 +22,7 @@
 #include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
 #include "catalogue/picker_queries.h"
-#include "platform/file_paths.h"
+#include "platform/files/file_paths.h"
 #include "storage/rep_file.h"
 
 namespace kv {

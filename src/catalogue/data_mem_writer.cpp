@@ -3,8 +3,8 @@
 
 #include "base/little_endian.h"
 #include "catalogue/catalogue_tables.h"
-#include "platform/file_paths.h"
-#include "platform/replace_file.h"
+#include "platform/files/file_paths.h"
+#include "platform/files/replace_file.h"
 
 namespace kv {
 namespace {

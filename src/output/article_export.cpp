@@ -3,7 +3,7 @@
 
 #include "base/text_encoding.h"
 #include "planning/file/plan_texts.h"
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 
 namespace kv {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "elements/articles/article_list.h"
-#include "platform/canvas.h"
-#include "platform/printer.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/printer.h"
 
 namespace kv {
 

@@ -13,7 +13,7 @@
 #include "output/export_file.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 
 namespace kv {

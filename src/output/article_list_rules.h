@@ -7,7 +7,7 @@
 #include <string>
 
 #include "elements/articles/article_list.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace kv {
 

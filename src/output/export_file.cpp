@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/file_dialogs.h"
+#include "platform/desktop/file_dialogs.h"
 #include "storage/options.h"
 
 namespace kv {

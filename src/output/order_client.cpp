@@ -3,8 +3,8 @@
 
 #include "base/program_version.h"
 #include "base/runtime_error.h"
-#include "platform/http_client.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
+#include "platform/net/http_client.h"
 
 namespace kv {
 

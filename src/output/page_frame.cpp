@@ -15,8 +15,8 @@
 #include "elements/core/plan_record.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_texts.h"
+#include "platform/drawing/printer.h"
 #include "platform/platform.h"
-#include "platform/printer.h"
 #include "storage/options.h"
 
 namespace kv {

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/printer.h"
+#include "platform/drawing/canvas.h"
+#include "platform/drawing/printer.h"
 
 namespace kv {
 

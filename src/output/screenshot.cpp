@@ -7,7 +7,7 @@
 
 #include "base/runtime_error.h"
 #include "base/text_helpers.h"
-#include "platform/jpeg_writer.h"
+#include "platform/files/jpeg_writer.h"
 
 namespace kv {
 

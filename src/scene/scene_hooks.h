@@ -7,8 +7,8 @@
 
 #include "base/vector.h"
 #include "mesh/core/mesh_data.h"
-#include "scene/camera.h"
-#include "scene/camera_presets.h"
+#include "scene/camera/camera.h"
+#include "scene/camera/camera_presets.h"
 #include "storage/database.h"
 
 namespace kv {

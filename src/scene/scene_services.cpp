@@ -2,7 +2,7 @@
 #include "scene/scene_services.h"
 
 #include "planning/planning_hooks.h"
-#include "scene/room_geometry.h"
+#include "scene/room/room_geometry.h"
 #include "storage/database.h"
 
 namespace kv {

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "base/text_encoding.h"
-#include "platform/file_paths.h"
+#include "platform/files/file_paths.h"
 
 namespace kv {
 

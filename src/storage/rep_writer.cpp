@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/little_endian.h"
-#include "platform/file_paths.h"
-#include "platform/replace_file.h"
+#include "platform/files/file_paths.h"
+#include "platform/files/replace_file.h"
 #include "storage/rep_file.h"
 
 namespace kv {

@@ -14,7 +14,7 @@
 #include "base/base_hooks.h"
 #include "base/module_registry.h"
 #include "base/runtime_error.h"
-#include "platform/display.h"
+#include "platform/desktop/display.h"
 #include "support/file_bytes.h"
 #include "support/hooks_scope.h"
 #include "support/platform_fakes.h"

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "scene/bitmap_reader.h"
+#include "scene/textures/bitmap_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> file(data, size);

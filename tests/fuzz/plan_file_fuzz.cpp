@@ -19,7 +19,7 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/database.h"
 #include "storage/ram_drive.h"
 #include "support/log_nowhere.h"

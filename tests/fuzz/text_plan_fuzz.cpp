@@ -14,7 +14,7 @@
 #include "elements/core/element_classes.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/ram_drive.h"
 #include "support/log_nowhere.h"
 #include "ui/model/plan/text_plan.h"

@@ -9,7 +9,7 @@
 
 #include "output/article_list_draw.h"
 #include "planning/file/plan_file.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 #include "support/printed_pages_kit.h"
 #include "support/recording_canvas.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/file_paths.h"
+#include "platform/files/file_paths.h"
 #include "platform/platform.h"
 #include "support/temp_dir.h"
 

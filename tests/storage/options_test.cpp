@@ -9,7 +9,7 @@
 
 #include "base/program_version.h"
 #include "base/sys.h"
-#include "platform/ini_file.h"
+#include "platform/files/ini_file.h"
 #include "storage/my_ini_file.h"
 #include "storage/room_record.h"
 #include "storage/storage_hooks.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/jpeg_writer.h"
+#include "platform/files/jpeg_writer.h"
 #include "support/bitmap_fixture.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/little_endian.h"
-#include "platform/file_paths.h"
+#include "platform/files/file_paths.h"
 #include "storage/rep_writer.h"
 #include "support/file_bytes.h"
 #include "support/golden.h"

@@ -14,7 +14,7 @@
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/plan_record.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_classes_scope.h"
 #include "support/hooks_scope.h"

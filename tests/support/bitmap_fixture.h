@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/little_endian.h"
-#include "scene/bitmap_reader.h"
+#include "scene/textures/bitmap_reader.h"
 #include "support/file_bytes.h"
 
 namespace kv::test {

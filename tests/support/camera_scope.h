@@ -3,8 +3,8 @@
 // put back to their start values afterwards.
 #pragma once
 
-#include "scene/camera.h"
-#include "scene/camera_presets.h"
+#include "scene/camera/camera.h"
+#include "scene/camera/camera_presets.h"
 #include "storage/database.h"
 
 namespace kv::test {

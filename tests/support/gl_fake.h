@@ -13,8 +13,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/gl_platform.h"
-#include "scene/gl_layer.h"
+#include "platform/drawing/gl_platform.h"
+#include "scene/opengl/gl_layer.h"
 
 namespace kv::test {
 
@@ -87,7 +87,7 @@ struct Fake<Name, R(P...)> {
 };
 
 #define KV_GL_FUNCTION(ret, name, params) constexpr char name##_name[] = #name;
-#include "scene/gl_functions.inc"
+#include "scene/opengl/gl_functions.inc"
 #undef KV_GL_FUNCTION
 
 // Entry points with a little state of their own.
@@ -143,7 +143,7 @@ inline std::map<std::string, void*> FakeEntryPoints() {
     std::map<std::string, void*> entries = {
 #define KV_GL_FUNCTION(ret, name, params) \
     {#name, reinterpret_cast<void*>(&Fake<name##_name, ret params>::Entry)},
-#include "scene/gl_functions.inc"
+#include "scene/opengl/gl_functions.inc"
 #undef KV_GL_FUNCTION
     };
     entries["glEnable"] = reinterpret_cast<void*>(&FakeEnable);
@@ -199,7 +199,7 @@ namespace expect {
     std::string name(A... args) {                          \
         return Expected<ret params>::Text(#name, args...); \
     }
-#include "scene/gl_functions.inc"
+#include "scene/opengl/gl_functions.inc"
 #undef KV_GL_FUNCTION
 }  // namespace expect
 

@@ -7,11 +7,11 @@
 
 #include <cstdlib>
 
-#include "platform/gl_platform.h"
+#include "platform/drawing/gl_platform.h"
 #include "platform/qt/qt_services.h"
-#include "scene/camera.h"
-#include "scene/gl_layer.h"
-#include "scene/gl_lighting.h"
+#include "scene/camera/camera.h"
+#include "scene/opengl/gl_layer.h"
+#include "scene/opengl/gl_lighting.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

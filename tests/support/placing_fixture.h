@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "support/hooks_scope.h"
 #include "support/options_scope.h"
 #include "support/plan_fixture.h"

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_dialogs.h"
-#include "platform/message_box.h"
+#include "platform/desktop/file_dialogs.h"
+#include "platform/desktop/message_box.h"
+#include "platform/desktop/shell.h"
+#include "platform/desktop/view_services.h"
 #include "platform/platform.h"
-#include "platform/shell.h"
-#include "platform/view_services.h"
 
 namespace kv::test {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 #include "support/recording_canvas.h"
 
 namespace kv::test {

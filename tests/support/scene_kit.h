@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "mesh/core/mesh_data.h"
-#include "scene/camera.h"
-#include "scene/gl_layer.h"
-#include "scene/mesh_batches.h"
+#include "scene/camera/camera.h"
+#include "scene/drawing/mesh_batches.h"
+#include "scene/opengl/gl_layer.h"
 #include "storage/database.h"
 #include "support/gl_fake.h"
 

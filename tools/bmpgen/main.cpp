@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "base/little_endian.h"
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "elements/elements_hooks.h"
 #include "elements/fennor/fennor_element.h"
 #include "elements/palvo/palvo_line.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 #include "storage/rep_file.h"
 

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 
 namespace meshtool {
 

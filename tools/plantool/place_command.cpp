@@ -18,7 +18,7 @@
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "plantool.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/series_panels.h"

@@ -30,7 +30,7 @@
 #include "planning/file/plan_texts.h"
 #include "planning/planning_hooks.h"
 #include "plantool.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 
 namespace kv::plantool {

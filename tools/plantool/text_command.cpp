@@ -13,7 +13,7 @@
 #include "elements/articles/article_finder.h"
 #include "planning/file/plan_file.h"
 #include "plantool.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "platform/platform.h"
 #include "ui/model/plan/text_plan.h"
 

@@ -13,7 +13,7 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_load_state.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "scenetool.h"
 #include "storage/rep_file.h"
 

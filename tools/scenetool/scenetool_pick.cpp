@@ -7,9 +7,9 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "mesh/core/mesh_export.h"
-#include "scene/camera.h"
-#include "scene/camera_presets.h"
-#include "scene/picking.h"
+#include "scene/camera/camera.h"
+#include "scene/camera/camera_presets.h"
+#include "scene/camera/picking.h"
 #include "scene/scene_hooks.h"
 #include "scenetool.h"
 

@@ -10,8 +10,8 @@
 #include "mesh/core/mesh_export.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/shapes/mesh_primitives.h"
-#include "scene/camera.h"
-#include "scene/room_geometry.h"
+#include "scene/camera/camera.h"
+#include "scene/room/room_geometry.h"
 #include "scenetool.h"
 #include "storage/storage_hooks.h"
 

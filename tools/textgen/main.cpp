@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "elements/ambrix/ambrix_element.h"
 #include "elements/core/element_change.h"
 #include "elements/elements_hooks.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 
 namespace kv {

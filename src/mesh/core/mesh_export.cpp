@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "mesh/core/bounding_box.h"
-#include "platform/replace_file.h"
+#include "platform/files/replace_file.h"
 
 namespace kv {
 

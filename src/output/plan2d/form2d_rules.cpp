@@ -15,7 +15,7 @@
 #include "output/plan2d/oberkranz.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_texts.h"
-#include "platform/view_services.h"
+#include "platform/desktop/view_services.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "elements/symbol/mesh2d.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "storage/database.h"
 
 namespace kv {

@@ -9,7 +9,7 @@
 
 #include "base/vector.h"
 #include "elements/symbol/mesh2d.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace kv {
 

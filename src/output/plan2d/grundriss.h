@@ -6,7 +6,7 @@
 
 #include "elements/symbol/mesh2d.h"
 #include "output/plan2d/form2dp.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "storage/database.h"
 
 namespace kv {

@@ -7,7 +7,7 @@
 #include "catalogue/modellreihe.h"
 #include "output/plan2d/form2dp.h"
 #include "output/plan2d/grundriss.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace kv {
 

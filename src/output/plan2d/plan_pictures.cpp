@@ -6,7 +6,7 @@
 #include "base/checked.h"
 #include "base/runtime_error.h"
 #include "output/plan2d/oberkranz.h"
-#include "platform/jpeg_writer.h"
+#include "platform/files/jpeg_writer.h"
 
 namespace kv {
 namespace {

@@ -13,7 +13,7 @@
 #include "output/plan2d/grundriss.h"
 #include "output/plan2d/oberkranz.h"
 #include "planning/chains/plan_slots.h"
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 
 namespace kv {
 namespace {

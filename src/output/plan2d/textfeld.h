@@ -5,7 +5,7 @@
 #include <string>
 
 #include "planning/file/plan_texts.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace kv {
 

@@ -14,7 +14,7 @@
 
 #include "output/article_list_draw.h"
 #include "planning/file/plan_texts.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "storage/options.h"
 #include "ui/model/mainwin/mainwin_rules.h"

@@ -25,7 +25,7 @@
 #include "output/plan2d/plan_print.h"
 #include "output/windows/textfeld_window.h"
 #include "planning/file/plan_texts.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/ui_hooks.h"

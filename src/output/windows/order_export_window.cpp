@@ -9,7 +9,7 @@
 
 #include "base/runtime_error.h"
 #include "output/windows/order_envelope.h"
-#include "platform/http_client.h"
+#include "platform/net/http_client.h"
 #include "storage/options.h"
 
 namespace kv {

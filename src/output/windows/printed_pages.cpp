@@ -5,7 +5,7 @@
 #include "output/screenshot.h"
 #include "output/windows/article_list_window.h"
 #include "output/windows/customer_window.h"
-#include "scene/camera.h"
+#include "scene/camera/camera.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {

@@ -14,7 +14,7 @@
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
 #include "planning/serien/element_art.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 
 namespace kv {

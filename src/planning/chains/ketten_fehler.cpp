@@ -4,7 +4,7 @@
 #include "base/tfile.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 
 namespace kv {
 

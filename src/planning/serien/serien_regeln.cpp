@@ -21,7 +21,7 @@
 #include "planning/planning_seams.h"
 #include "planning/serien/element_art.h"
 #include "planning/serien/passepartout_logik.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <memory>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace kv::platform {
 

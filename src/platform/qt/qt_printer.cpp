@@ -18,8 +18,8 @@
 #include <iterator>
 #include <optional>
 
+#include "platform/files/replace_file.h"
 #include "platform/qt/qt_canvas.h"
-#include "platform/replace_file.h"
 
 namespace kv::platform {
 namespace {

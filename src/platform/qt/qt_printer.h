@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 
 class QPrinter;
 

@@ -16,7 +16,7 @@
 #include <QTranslator>
 #include <QWindow>
 
-#include "platform/file_paths.h"
+#include "platform/files/file_paths.h"
 #include "platform/qt/qt_canvas.h"
 #include "platform/qt/qt_http_client.h"
 #include "platform/qt/qt_printer.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/display.h"
-#include "platform/file_dialogs.h"
-#include "platform/gl_platform.h"
-#include "platform/message_box.h"
+#include "platform/desktop/display.h"
+#include "platform/desktop/file_dialogs.h"
+#include "platform/desktop/message_box.h"
+#include "platform/drawing/gl_platform.h"
 
 class QOffscreenSurface;
 class QOpenGLContext;

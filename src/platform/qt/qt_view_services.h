@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/shell.h"
-#include "platform/view_services.h"
+#include "platform/desktop/shell.h"
+#include "platform/desktop/view_services.h"
 
 namespace kv::platform {
 

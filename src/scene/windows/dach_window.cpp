@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "catalogue_texts.h"
-#include "scene/room_form.h"
+#include "scene/room/room_form.h"
 #include "scene/windows/room_pictures.h"
 #include "storage/options.h"
 

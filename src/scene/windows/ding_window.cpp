@@ -12,8 +12,8 @@
 #include <string>
 
 #include "catalogue_texts.h"
-#include "scene/room_form.h"
-#include "scene/wall_object_form.h"
+#include "scene/room/room_form.h"
+#include "scene/room/wall_object_form.h"
 #include "storage/options.h"
 
 namespace kv {

@@ -5,8 +5,8 @@
 #include <QPainterPath>
 #include <QPolygon>
 
-#include "scene/room_form.h"
-#include "scene/wall_object_form.h"
+#include "scene/room/room_form.h"
+#include "scene/room/wall_object_form.h"
 
 namespace kv {
 namespace {

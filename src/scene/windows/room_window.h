@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "scene/room_form.h"
+#include "scene/room/room_form.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 #include "catalogue_texts.h"
-#include "scene/room_form.h"
-#include "scene/wall_object_form.h"
+#include "scene/room/room_form.h"
+#include "scene/room/wall_object_form.h"
 #include "scene/windows/ding_window.h"
 #include "scene/windows/room_pictures.h"
 #include "storage/options.h"

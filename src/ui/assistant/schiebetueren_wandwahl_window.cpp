@@ -11,7 +11,7 @@
 
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
-#include "scene/room_form.h"
+#include "scene/room/room_form.h"
 #include "ui/model/assistant/schiebetueren_assistent.h"
 
 namespace kv {

@@ -27,7 +27,7 @@
 #include "base/program_version.h"
 #include "base/sys.h"
 #include "catalogue/modellreihe.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "platform/qt/qt_services.h"
 #include "ui/model/mainwin/mainwin_texts.h"
 

@@ -18,7 +18,7 @@
 
 #include <cmath>
 
-#include "scene/camera.h"
+#include "scene/camera/camera.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/mainwin/planner_style.h"
 #include "ui/model/mainwin/mainwin_layout.h"

@@ -12,7 +12,7 @@
 #include "elements/articles/article_list.h"
 #include "elements/fennor/fennor_schrank.h"
 #include "mesh/core/mesh_data.h"
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 #include "storage/element_ref.h"
 
 namespace kv {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "scene/camera_presets.h"
+#include "scene/camera/camera_presets.h"
 
 class QAbstractButton;
 class QGroupBox;

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "base/startup_state.h"
-#include "scene/camera.h"
-#include "scene/gl_layer.h"
-#include "scene/scene_drawing.h"
+#include "scene/camera/camera.h"
+#include "scene/drawing/scene_drawing.h"
+#include "scene/opengl/gl_layer.h"
 #include "ui/view/view_input_controller.h"
 
 namespace kv {

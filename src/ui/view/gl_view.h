@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QOpenGLWidget>
 
-#include "platform/canvas.h"
+#include "platform/drawing/canvas.h"
 
 namespace kv {
 

@@ -15,9 +15,9 @@
 #include <cmath>
 
 #include "elements/elements_hooks.h"
-#include "platform/canvas.h"
-#include "scene/camera.h"
-#include "scene/picking.h"
+#include "platform/drawing/canvas.h"
+#include "scene/camera/camera.h"
+#include "scene/camera/picking.h"
 #include "scene/scene_hooks.h"
 #include "storage/options.h"
 #include "ui/mainwin/main_window.h"

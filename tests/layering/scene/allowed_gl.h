@@ -4,4 +4,4 @@
 #include <vector>
 
 #include "base/vector.h"
-#include "scene/gl_lighting.h"
+#include "scene/opengl/gl_lighting.h"

@@ -18,7 +18,7 @@
 
 #include "output/article_list_draw.h"
 #include "output/windows/article_list_window.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "platform/qt/qt_canvas.h"
 #include "support/file_bytes.h"
 #include "support/measuring_canvas.h"

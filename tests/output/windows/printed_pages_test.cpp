@@ -6,7 +6,7 @@
 
 #include "output/windows/article_list_window.h"
 #include "output/windows/customer_window.h"
-#include "scene/camera.h"
+#include "scene/camera/camera.h"
 #include "support/printed_pages_kit.h"
 #include "support/qt_app.h"
 #include "support/recording_printer.h"

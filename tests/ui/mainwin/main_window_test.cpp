@@ -17,7 +17,7 @@
 #include "planning/file/new_plan.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
-#include "scene/camera.h"
+#include "scene/camera/camera.h"
 #include "scene/scene_hooks.h"
 #include "storage/database.h"
 #include "support/file_bytes.h"

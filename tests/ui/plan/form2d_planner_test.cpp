@@ -16,7 +16,7 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_texts.h"
 #include "planning/file/planer_undo.h"
-#include "platform/printer.h"
+#include "platform/drawing/printer.h"
 #include "platform/qt/qt_printer.h"
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"

@@ -19,7 +19,7 @@
 #include "planning/chains/koje_platzieren.h"
 #include "planning/file/planer_undo.h"
 #include "planning/room/room_fit.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
 #include "ui/model/panels/series_selection.h"
 #include "ui/model/ui_hooks.h"

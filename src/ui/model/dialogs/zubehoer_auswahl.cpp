@@ -21,7 +21,7 @@
 #include "mesh/lookups/code_set.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/room/room_fit.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 #include "storage/picture_bytes.h"
 #include "storage/rep_file.h"

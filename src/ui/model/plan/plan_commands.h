@@ -7,7 +7,7 @@
 #include <string>
 
 #include "planning/file/plan_file.h"
-#include "platform/file_dialogs.h"
+#include "platform/desktop/file_dialogs.h"
 
 namespace kv {
 

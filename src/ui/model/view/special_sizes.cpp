@@ -15,7 +15,7 @@
 #include "mesh/lookups/code_set.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/planer_undo.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "platform/platform.h"
 #include "ui/model/mainwin/mainwin_texts.h"
 #include "ui/model/plan/toolbar_commands.h"

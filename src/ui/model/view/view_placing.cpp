@@ -22,7 +22,7 @@
 #include "planning/planning_hooks.h"
 #include "planning/room/kollision.h"
 #include "planning/room/room_fit.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "storage/options.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/series_selection.h"

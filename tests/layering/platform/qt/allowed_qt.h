@@ -2,4 +2,4 @@
 #include <QOpenGLContext>
 #include <QWindow>
 
-#include "platform/display.h"
+#include "platform/desktop/display.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/modellreihe.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/log_file.h"

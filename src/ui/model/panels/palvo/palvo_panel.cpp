@@ -16,7 +16,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/palvo/palvo_line.h"
 #include "planning/chains/plan_slots.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "ui/model/assistant/schiebetueren_assistent.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/palvo/palvo_cascade.h"

@@ -14,7 +14,7 @@
 #include "catalogue_texts.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/palvo/palvo_line.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "support/log_file.h"
 #include "support/palvo_fixture.h"
 #include "support/placing_fixture.h"

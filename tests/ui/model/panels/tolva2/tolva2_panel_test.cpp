@@ -9,7 +9,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
-#include "platform/message_box.h"
+#include "platform/desktop/message_box.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/log_file.h"

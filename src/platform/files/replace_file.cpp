@@ -1,0 +1,211 @@
+// Replacing a whole file safely: temporary file beside the target, write, sync, rename, sync the folder.
+#include "platform/files/replace_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace kv::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Symbolic links followed before the chain counts as a loop (the kernel's own limit).
+constexpr int kMaxLinks = 40;
+
+std::string Reason(int error) {
+    return std::strerror(error);
+}
+
+bool Fail(std::string* error, const std::string& text) {
+    if (error) *error = text;
+    return false;
+}
+
+// write() of every byte, retried across signals; false with errno set when a write fails.
+bool WriteAll(int fd, const char* data, std::size_t count) {
+    while (count > 0) {
+        const ssize_t put = ::write(fd, data, count);
+        if (put < 0 && errno == EINTR) continue;
+        if (put < 0) return false;
+        if (put == 0) {
+            errno = EIO;
+            return false;
+        }
+        data += put;
+        count -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// An output buffer in front of a file descriptor. The first failed write sticks: the stream goes bad
+// and every later write fails too, so a writer cannot skip a hole in the file.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+    DescriptorBuffer(const DescriptorBuffer&) = delete;
+    DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
+
+    // The errno of the failed write, 0 while all went well.
+    int Error() const { return error_; }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!Drain()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return Drain() ? 0 : -1; }
+
+private:
+    bool Drain() {
+        if (error_ != 0) return false;
+        if (!WriteAll(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()))) {
+            error_ = errno;
+            return false;
+        }
+        setp(buffer_, buffer_ + sizeof buffer_);
+        return true;
+    }
+
+    int fd_;
+    int error_ = 0;
+    char buffer_[64 * 1024];
+};
+
+// The file that target names once symbolic links are followed; target itself when it is no link
+// (or does not exist yet).
+bool FollowLinks(const std::string& target, fs::path& file, std::string* error) {
+    file = target;
+    for (int hops = 0; hops <= kMaxLinks; ++hops) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::error_code ec;
+        const fs::path link = fs::read_symlink(file, ec);
+        if (ec) return Fail(error, "cannot read the link " + file.string() + ": " + ec.message());
+        file = link.is_absolute() ? link : file.parent_path() / link;
+    }
+    return Fail(error, "too many symbolic links: " + target);
+}
+
+// The temporary file: removed when it goes out of scope unless it was renamed into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const fs::path& target) {
+        static unsigned counter = 0;
+        const fs::path folder = target.parent_path();
+        // Hidden, named after the target and this process: ".plan.dat.tmp-<pid>-<n>".
+        std::string stem = ".";
+        stem.append(target.filename().string())
+            .append(".tmp-")
+            .append(std::to_string(::getpid()))
+            .append("-");
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            path_ = (folder / (stem + std::to_string(++counter))).string();
+            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd_ < 0 && errno != EEXIST) break;
+        }
+        created_ = fd_ >= 0;
+    }
+    ~TemporaryFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (created_ && !renamed_) ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int Descriptor() const { return fd_; }
+    const std::string& Path() const { return path_; }
+
+    // Data and size on the disk, then the descriptor closed; false with errno set.
+    bool SyncAndClose() {
+        const bool synced = ::fsync(fd_) == 0;
+        const int syncError = errno;
+        const bool closed = ::close(fd_) == 0;
+        fd_ = -1;
+        if (!synced) errno = syncError;
+        return synced && closed;
+    }
+    bool RenameTo(const fs::path& target) {
+        renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+        return renamed_;
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool created_ = false;
+    bool renamed_ = false;
+};
+
+// Makes the rename itself last. Best effort: some file systems cannot sync a folder, and the new file
+// is in place either way.
+void SyncFolder(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool ReplaceFile(const std::string& target, const FileWriter& write, std::string* error) {
+    fs::path file;
+    if (!FollowLinks(target, file, error)) return false;
+    const std::string name = file.string();
+    struct stat old {};
+    const bool hadOld = ::stat(file.c_str(), &old) == 0;
+    if (hadOld && !S_ISREG(old.st_mode)) return Fail(error, "not a file: " + name);
+
+    TemporaryFile temp(file);
+    if (temp.Descriptor() < 0) return Fail(error, "cannot create " + name);
+    if (hadOld && ::fchmod(temp.Descriptor(), old.st_mode & 07777) != 0) {
+        const int e = errno;
+        return Fail(error, "cannot set the permissions of " + temp.Path() + ": " + Reason(e));
+    }
+    {
+        DescriptorBuffer buffer(temp.Descriptor());
+        std::ostream out(&buffer);
+        const bool written = write(out);
+        out.flush();
+        if (buffer.Error() != 0) return Fail(error, "cannot write " + name + ": " + Reason(buffer.Error()));
+        if (!written) return false;
+        if (!out) return Fail(error, "cannot write " + name);
+    }
+    if (!temp.SyncAndClose()) {
+        const int e = errno;
+        return Fail(error, "cannot write " + name + ": " + Reason(e));
+    }
+    if (!temp.RenameTo(file)) {
+        const int e = errno;
+        return Fail(error, "cannot replace " + name + ": " + Reason(e));
+    }
+    SyncFolder(file);
+    return true;
+}
+
+bool ReplaceFile(const std::string& target, std::span<const std::uint8_t> bytes, std::string* error) {
+    return ReplaceFile(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                       error);
+}
+
+bool ReplaceFile(const std::string& target, std::string_view bytes, std::string* error) {
+    return ReplaceFile(
+        target,
+        [bytes](std::ostream& out) {
+            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            return true;
+        },
+        error);
+}
+
+}  // namespace kv::platform

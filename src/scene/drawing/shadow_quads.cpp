@@ -1,0 +1,14 @@
+// The two lists of shadow quads.
+#include "scene/drawing/shadow_quads.h"
+
+namespace kv {
+
+TShadowQuadBuffer ShadowQuadsIncrement;
+TShadowQuadBuffer ShadowQuadsDecrement;
+
+void ShadowQuadsClear() {
+    ShadowQuadsIncrement.Count = 0;
+    ShadowQuadsDecrement.Count = 0;
+}
+
+}  // namespace kv

@@ -1,0 +1,233 @@
+// The rules of the room form and of its sloped-ceiling dialog.
+#include "scene/room/room_form.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "base/runtime_error.h"
+#include "base/text_helpers.h"
+#include "catalogue_texts.h"
+#include "elements/core/plan_record.h"
+#include "planning/file/plan_file.h"
+#include "platform/desktop/file_dialogs.h"
+#include "platform/desktop/message_box.h"
+#include "platform/files/file_paths.h"
+#include "scene/camera/camera_presets.h"
+#include "scene/scene_hooks.h"
+#include "scene/textures/texture_table.h"
+#include "storage/options.h"
+
+namespace kv {
+
+std::int32_t SchiebetuerenAbmessungenPos = 0;
+
+std::string MeterText(std::int32_t mm) {
+    return FloatToText(static_cast<float>(mm) / 1000.0f, 2);
+}
+
+std::int32_t MeterWert(std::string_view text) {
+    return CheckedRound(TextToFloat(text) * 1000.0);
+}
+
+TRaumPreset RaumPreset(std::int32_t schema) {
+    return schema >= 1 && schema <= kRaumPresetAnzahl ? kRaumPresets[static_cast<std::size_t>(schema)]
+                                                      : kRaumPresets[0];
+}
+
+TRaum& AktuellerRaum() {
+    return Kojen.Koje[Kojen.Aktuell].Raum;
+}
+
+namespace {
+
+// The texts of E1 (width) and E2 (depth), or of E3 (depth) and E4 (width), for a corner.
+void EckeZeigen(TRoomFormFelder& felder, long erstes, const TRaumEcke& ecke, bool breiteZuerst) {
+    felder.EditE[erstes] = MeterText(breiteZuerst ? ecke.width : ecke.depth);
+    felder.EditE[erstes + 1] = MeterText(breiteZuerst ? ecke.depth : ecke.width);
+}
+
+// The corner's record from its width and depth: x and z from the room's far sides for corners 2 and 3,
+// respectively 3 and 4; a cut-out without width or depth stays unused.
+TRaumEcke EckeAusMassen(const TRaum& room, std::int32_t nummer, std::int32_t breite, std::int32_t tiefe) {
+    TRaumEcke ecke;
+    ecke.width = breite;
+    ecke.depth = tiefe;
+    ecke.x = (nummer == 2 || nummer == 3) ? CheckedSub(room.WIDTH, breite) : 0;
+    ecke.z = (nummer == 3 || nummer == 4) ? CheckedSub(room.DEPTH, tiefe) : 0;
+    ecke.used = breite != 0 && tiefe != 0;
+    return ecke;
+}
+
+}  // namespace
+
+TRoomFormFelder TRoomForm::FormShow() {
+    MainwinHasKeyboard = false;
+    const TRaum& room = AktuellerRaum();
+    TRoomFormFelder felder;
+    felder.EditBreite = MeterText(room.WIDTH);
+    felder.EditTiefe = MeterText(room.DEPTH);
+    felder.EditHoehe = MeterText(room.HEIGHT);
+    for (long n = 1; n <= 4; ++n) felder.CBDach[n] = room.Dachschraegen[n].used;
+    for (long n = 1; n <= 4; ++n) felder.EditE[n] = MeterText(0);
+    const TRaumPreset preset = RaumPreset(room.SCHEMA);
+    if (preset.eckeE12 != 0) EckeZeigen(felder, 1, room.Ecken[preset.eckeE12], true);
+    if (preset.eckeE34 != 0) EckeZeigen(felder, 3, room.Ecken[preset.eckeE34], false);
+    if (room.SCHEMA >= 1 && room.SCHEMA <= kRaumPresetAnzahl) {
+        zustand_.Preset = room.SCHEMA;
+        zustand_.Modus = room.SCHEMA == 1 ? 1 : 2;
+    }
+    for (long w = 1; w <= 2; ++w) {
+        const TTrennwand& wall = room.Trennwaende[w];
+        felder.SpeedButtonWall[w] = wall.present;
+        felder.EditWand[w][1] = MeterText(wall.distanceA);
+        felder.EditWand[w][2] = MeterText(wall.distanceB);
+        felder.EditWand[w][3] = MeterText(wall.distanceC);
+        felder.EditWand[w][4] = MeterText(wall.distanceD);
+    }
+    TRoomFormSnapshot snapshot;
+    for (long k = 1; k <= 3; ++k) snapshot.Raeume[k] = Kojen.Koje[k].Raum;
+    snapshot.Aktuell = Kojen.Aktuell;
+    snapshot.Anzahl = Kojen.Anzahl;
+    snapshot_ = snapshot;
+    return felder;
+}
+
+void TRoomForm::RoomFormUebernehmen(const TRoomFormFelder& felder) {
+    // Every field is read before the room changes: a range error leaves the room as it was.
+    const std::int32_t breite = MeterWert(felder.EditBreite);
+    const std::int32_t tiefe = MeterWert(felder.EditTiefe);
+    const std::int32_t hoehe = MeterWert(felder.EditHoehe);
+    TRaum& room = AktuellerRaum();
+    const TRaumPreset preset = RaumPreset(room.SCHEMA);
+    CheckedArray<std::int32_t, 1, 4> e{};
+    for (long n = 1; n <= 4; ++n)
+        if ((n <= 2 && preset.eckeE12 != 0) || (n >= 3 && preset.eckeE34 != 0))
+            e[n] = MeterWert(felder.EditE[n]);
+    CheckedArray<CheckedArray<std::int32_t, 1, 4>, 1, 2> abstand{};
+    for (long w = 1; w <= 2; ++w)
+        for (long n = 1; n <= 4; ++n) abstand[w][n] = MeterWert(felder.EditWand[w][n]);
+
+    // The new record is made aside: an overflow of a corner's place changes nothing either.
+    TRaum neu = room;
+    neu.WIDTH = breite;
+    neu.DEPTH = tiefe;
+    neu.HEIGHT = hoehe;
+    neu.Ecken = {};
+    if (preset.eckeE12 != 0) neu.Ecken[preset.eckeE12] = EckeAusMassen(neu, preset.eckeE12, e[1], e[2]);
+    if (preset.eckeE34 != 0) neu.Ecken[preset.eckeE34] = EckeAusMassen(neu, preset.eckeE34, e[4], e[3]);
+    for (long w = 1; w <= 2; ++w) {
+        TTrennwand& wall = neu.Trennwaende[w];
+        wall.distanceA = abstand[w][1];
+        wall.distanceB = abstand[w][2];
+        wall.distanceC = abstand[w][3];
+        wall.distanceD = abstand[w][4];
+    }
+    room = neu;
+}
+
+void TRoomForm::FormClose(bool ok, const TRoomFormFelder& felder) {
+    if (ok) {
+        RoomFormUebernehmen(felder);
+        KojenBuildRoomMeshes();
+        OptionsSave(Option);
+    } else if (snapshot_) {
+        for (long k = 1; k <= 3; ++k) Kojen.Koje[k].Raum = snapshot_->Raeume[k];
+        Kojen.Aktuell = snapshot_->Aktuell;
+        Kojen.Anzahl = snapshot_->Anzahl;
+    }
+    snapshot_.reset();
+    RoomFormCloseCamera();
+    SceneHooks().DoRenderNextFrame();
+}
+
+void TRoomForm::SpeedButtonPClick(std::int32_t preset) {
+    if (preset < 1 || preset > kRaumPresetAnzahl) throw ERangeError();
+    zustand_.Preset = preset;
+    AktuellerRaum().SCHEMA = preset;
+}
+
+bool TRoomForm::CBDachClickAll(std::int32_t wand, bool ticked, const std::function<int()>& showDach) {
+    TDachschraege& slope = AktuellerRaum().Dachschraegen[wand];
+    if (ticked) ticked = showDach() == 1;
+    slope.used = ticked;
+    SchiebetuerenAbmessungenPos = wand;
+    return ticked;
+}
+
+void TRoomForm::SpeedButtonWallClick(bool downV, bool downH) {
+    TRaum& room = AktuellerRaum();
+    room.Trennwaende[1].present = downV;
+    room.Trennwaende[2].present = downH;
+}
+
+bool TRoomForm::Button_NEWKOJEClick(const TRoomFormFelder& felder) {
+    RoomFormUebernehmen(felder);
+    if (Kojen.Anzahl >= 3) {
+        platform::ShowMessage("", kRaumFormTexte.Text(25, Option.LANGUAGE), platform::MsgButtons::Ok);
+        return false;
+    }
+    const std::uint8_t alt = Kojen.Aktuell;
+    const std::uint8_t neu = static_cast<std::uint8_t>(Kojen.Anzahl + 1);
+    TKoje& quelle = Kojen.Koje[alt];
+    TKoje& ziel = Kojen.Koje[neu];
+    ziel.Raum = quelle.Raum;
+    // The partition walls' elements stand in the old slot's chains; the new slot gets its own when its
+    // room is built.
+    for (TTrennwand& wall : ziel.Raum.Trennwaende) wall.element = TElement{};
+    for (long n = 1; n <= kRaumMeshCount; ++n) {
+        if (!quelle.RaumMeshes[n]) continue;
+        if (ziel.RaumMeshes[n])
+            *ziel.RaumMeshes[n] = *quelle.RaumMeshes[n];
+        else
+            ziel.RaumMeshes[n] = std::make_unique<TMeshData2>(*quelle.RaumMeshes[n]);
+    }
+    Kojen.Anzahl = neu;
+    Kojen.Aktuell = neu;
+    return true;
+}
+
+bool TRoomForm::BildWahl(bool wand) {
+    const char* ordner = wand ? kRaumWandBildOrdner : kRaumBodenBildOrdner;
+    const std::string pfad = platform::ResolvePath(ProgramFolder + ordner);
+    const std::optional<std::string> gewaehlt = platform::GetFileDialogs().Open(
+        {.folder = pfad, .filter = "Bilder (*.bmp;*.jpg;*.jpeg)|*.bmp;*.jpg;*.jpeg", .proposedName = ""});
+    if (!gewaehlt || gewaehlt->empty()) return false;
+    // A picture of the room folder is asked for by its bare name, as the options and plan files keep it;
+    // one from elsewhere by its full path.
+    const std::filesystem::path datei(*gewaehlt);
+    std::error_code fehler;
+    const bool imOrdner =
+        std::filesystem::equivalent(datei.parent_path(), std::filesystem::path(pfad), fehler);
+    const std::int32_t id = imOrdner ? TextureIdByName(ordner, datei.filename().string(), tx_solid, true, 0)
+                                     : TextureIdByName("", *gewaehlt, tx_solid, true, 0);
+    if (id <= 0 || id > kMaxTextures || Textur[static_cast<std::size_t>(id)].hoehe <= 0) return false;
+    TRaum& room = AktuellerRaum();
+    (wand ? room.WandTextur : room.BodenTextur) = id;
+    OptionsSave(Option);
+    return true;
+}
+
+TDachFormFelder DachFormShow(std::int32_t pos) {
+    const TDachschraege& slope = AktuellerRaum().Dachschraegen[pos];
+    TDachFormFelder felder;
+    felder.Edit1 = MeterText(slope.kneeHeight);
+    felder.Edit2 = MeterText(slope.slopeLength);
+    if (pos >= 3) {
+        felder.bild = 1;
+        felder.label1Left = 51;
+        felder.label1Rechts = false;
+        felder.edit1Left = 155;
+        felder.label6Left = 202;
+    }
+    return felder;
+}
+
+void DachFormClose(std::int32_t pos, const TDachFormFelder& felder) {
+    TDachschraege& slope = AktuellerRaum().Dachschraegen[pos];
+    const std::int32_t knie = MeterWert(felder.Edit1);
+    const std::int32_t laenge = MeterWert(felder.Edit2);
+    slope.kneeHeight = knie;
+    slope.slopeLength = laenge;
+}
+
+}  // namespace kv

@@ -1,0 +1,179 @@
+// Replacing a whole file: the new file appears whole, or the old one stays byte for byte and no
+// temporary file is left; permissions and symbolic links are kept.
+#include "platform/files/replace_file.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/file_bytes.h"
+#include "support/temp_dir.h"
+
+namespace kv::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Bytes;
+
+// Old contents with every byte value, so that any change shows.
+Bytes OldBytes() {
+    Bytes bytes;
+    for (int i = 0; i < 3000; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 7));
+    return bytes;
+}
+
+unsigned ModeOf(const std::string& file) {
+    struct stat st {};
+    EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+    return st.st_mode & 07777;
+}
+
+class ReplaceFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        target = dir.File("plan.dat");
+        test::WriteFileBytes(target, OldBytes());
+        ::chmod(target.c_str(), 0640);
+    }
+    // The old file is there as it was, and nothing else is.
+    void ExpectOldFileAlone() {
+        EXPECT_EQ(test::ReadFileBytes(target), OldBytes());
+        EXPECT_EQ(ModeOf(target), 0640u);
+        EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"plan.dat"});
+    }
+
+    test::TempDir dir;
+    std::string target;
+};
+
+TEST_F(ReplaceFileTest, ANewFileReplacesTheOldOneAndKeepsItsPermissions) {
+    std::string error;
+    ASSERT_TRUE(ReplaceFile(
+        target,
+        [](std::ostream& out) {
+            out << "new";
+            return true;
+        },
+        &error))
+        << error;
+    EXPECT_EQ(test::ReadFileBytes(target), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(ModeOf(target), 0640u);
+    EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"plan.dat"});
+
+    // Bytes in memory, large enough to pass through the buffer more than once.
+    const Bytes big(200000, 0x5A);
+    ASSERT_TRUE(ReplaceFile(target, big, &error)) << error;
+    EXPECT_EQ(test::ReadFileBytes(target), big);
+    EXPECT_EQ(ModeOf(target), 0640u);
+}
+
+TEST_F(ReplaceFileTest, ANewTargetIsCreatedWithTheUsualPermissions) {
+    const std::string fresh = dir.File("fresh.txt");
+    const mode_t saved = ::umask(022);
+    const bool ok = ReplaceFile(fresh, std::string_view("text"));
+    ::umask(saved);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(test::ReadFileBytes(fresh), (Bytes{'t', 'e', 'x', 't'}));
+    EXPECT_EQ(ModeOf(fresh), 0644u);
+}
+
+TEST_F(ReplaceFileTest, AWriterThatFailsHalfWayLeavesTheOldFile) {
+    struct Case {
+        const char* what;
+        std::function<bool(std::ostream&)> write;
+    };
+    const std::string half(100000, 'h');  // beyond the buffer, so part of it reached the disk
+    const Case cases[] = {
+        {"gives up", [&](std::ostream& out) { return !(out << half); }},
+        {"fails its stream",
+         [&](std::ostream& out) {
+             out << half;
+             out.setstate(std::ios::failbit);
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(ReplaceFile(target, c.write));
+        ExpectOldFileAlone();
+    }
+    EXPECT_THROW(ReplaceFile(target,
+                             [&](std::ostream& out) -> bool {
+                                 out << half;
+                                 throw std::runtime_error("writer");
+                             }),
+                 std::runtime_error);
+    ExpectOldFileAlone();
+}
+
+// A real failing write: in a child process whose files may not grow past 1 KiB, so that a write
+// fails with "File too large" half-way through.
+TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFile) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::string error;
+        const bool ok = ReplaceFile(target, Bytes(100000, 1), &error);
+        ::_exit(!ok && error.find("too large") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write should fail as too large";
+    ExpectOldFileAlone();
+}
+
+TEST_F(ReplaceFileTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced) {
+    // plan.dat moves into a sub-folder; a relative link in the main folder points at it.
+    fs::create_directory(dir.Path() / "real");
+    const fs::path real = dir.Path() / "real" / "plan.dat";
+    fs::rename(target, real);
+    const fs::path link = dir.Path() / "link.dat";
+    fs::create_symlink("real/plan.dat", link);
+
+    std::vector<std::string> besideTheFile;
+    ASSERT_TRUE(ReplaceFile(link.string(), [&](std::ostream& out) {
+        besideTheFile = test::EntryNames(real.parent_path());
+        out << "new";
+        return true;
+    }));
+    ASSERT_EQ(besideTheFile.size(), 2u) << "the temporary file lies beside the file the link names";
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::read_symlink(link), fs::path("real/plan.dat"));
+    EXPECT_EQ(test::ReadFileBytes(real.string()), (Bytes{'n', 'e', 'w'}));
+    EXPECT_EQ(ModeOf(real.string()), 0640u);
+    EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{"link.dat", "real"}));
+    EXPECT_EQ(test::EntryNames(real.parent_path()), std::vector<std::string>{"plan.dat"});
+}
+
+TEST_F(ReplaceFileTest, AMissingFolderOrAFolderAsTargetFailsCleanly) {
+    bool called = false;
+    const FileWriter write = [&](std::ostream&) { return called = true; };
+    std::string error;
+    EXPECT_FALSE(ReplaceFile(dir.File("missing/plan.dat"), write, &error));
+    EXPECT_EQ(error, "cannot create " + dir.File("missing/plan.dat"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "missing"));
+
+    fs::create_directory(dir.Path() / "folder");
+    error.clear();
+    EXPECT_FALSE(ReplaceFile(dir.File("folder"), write, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "folder"));
+    EXPECT_TRUE(fs::is_empty(dir.Path() / "folder"));
+    EXPECT_FALSE(called) << "nothing to write into";
+}
+
+}  // namespace
+}  // namespace kv::platform

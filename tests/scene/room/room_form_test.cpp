@@ -1,0 +1,298 @@
+// The room form's rules headless: metre texts, presets and corners, applying, the snapshot that Cancel
+// puts back, a further plan slot, the close sequence and the sloped-ceiling dialog.
+#include "scene/room/room_form.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "base/runtime_error.h"
+#include "base/sys.h"
+#include "support/placing_fixture.h"
+#include "support/temp_dir.h"
+
+namespace kv {
+namespace {
+
+class RoomForm : public test::PlacingTest {
+protected:
+    RoomForm() {
+        platform::SetShellFolders(&folders);
+        folders.appData = dir.Path().string() + "/";
+        plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+        PlanningHooks().BuildRoomMeshes = [this](std::int32_t koje) { built.push_back(koje); };
+        PlanningHooks().UpdateKojenButtons = [this](std::int32_t anzahl) { kojenButtons.push_back(anzahl); };
+    }
+    ~RoomForm() override { platform::SetShellFolders(nullptr); }
+
+    TRaum& Room(std::uint8_t koje = 1) { return Kojen.Koje[koje].Raum; }
+    // Shows the form, lets the test change its fields, and applies them.
+    void Apply(const std::function<void(TRoomFormFelder&)>& change) {
+        TRoomFormFelder felder = form.FormShow();
+        change(felder);
+        form.FormClose(true, felder);
+    }
+
+    test::TempDir dir;
+    test::FixedFolders folders;
+    TRoomForm form;
+    std::vector<std::int32_t> built;
+    std::vector<std::int32_t> kojenButtons;
+};
+
+// The room as a plan file keeps it, without what its build derives.
+TRaum Gespeichert(TRaum room) {
+    room.WandLinien = {};
+    for (TTrennwand& wall : room.Trennwaende) wall.element = {};
+    return room;
+}
+
+TEST(MeterText, TwoDecimalsAndAPointReadBackWithCommaOrPointToTheNearestMillimetre) {
+    for (const auto& [mm, text] : std::vector<std::pair<std::int32_t, std::string>>{{5000, "5.00"},
+                                                                                    {4000, "4.00"},
+                                                                                    {2500, "2.50"},
+                                                                                    {2450, "2.45"},
+                                                                                    {0, "0.00"},
+                                                                                    {30, "0.03"},
+                                                                                    {-1000, "-1.00"}})
+        EXPECT_EQ(MeterText(mm), text) << mm;
+    for (const auto& [text, mm] :
+         std::vector<std::pair<std::string, std::int32_t>>{{"3,75", 3750},
+                                                           {"2.5", 2500},
+                                                           {"abc", 0},
+                                                           {"", 0},
+                                                           {"-1", -1000},
+                                                           {"0", 0},
+                                                           {"1,2344", 1234},
+                                                           {"1.2346", 1235},
+                                                           {"2147483.647", 2147483647}})
+        EXPECT_EQ(MeterWert(text), mm) << text;
+    for (const char* text : {"99999999", "2147483.648", "-2147483.649", "1e300"})
+        EXPECT_THROW(MeterWert(text), ERangeError) << text;
+}
+
+TEST_F(RoomForm, ShowsTheRoomInMetresTakesTheKeyboardAndChoosesTheModeByPreset) {
+    MainwinHasKeyboard = true;
+    Room().SCHEMA = 3;
+    Room().Ecken[2] = {.used = true, .width = 1200, .depth = 800, .x = 3800, .z = 0};
+    Room().Dachschraegen[2].used = true;
+    Room().Trennwaende[2] = {
+        .present = true, .distanceA = 1500, .distanceB = 0, .distanceC = 0, .distanceD = 250};
+    const TRoomFormFelder felder = form.FormShow();
+    EXPECT_FALSE(MainwinHasKeyboard);
+    EXPECT_EQ(felder.EditBreite, "5.00");
+    EXPECT_EQ(felder.EditTiefe, "4.00");
+    EXPECT_EQ(felder.EditHoehe, "2.50");
+    // E3 is the corner's depth, E4 its width; fields the preset does not use show 0.00.
+    EXPECT_EQ(felder.EditE[1], "0.00");
+    EXPECT_EQ(felder.EditE[2], "0.00");
+    EXPECT_EQ(felder.EditE[3], "0.80");
+    EXPECT_EQ(felder.EditE[4], "1.20");
+    EXPECT_EQ(felder.CBDach[1], false);
+    EXPECT_EQ(felder.CBDach[2], true);
+    EXPECT_EQ(felder.SpeedButtonWall[1], false);
+    EXPECT_EQ(felder.SpeedButtonWall[2], true);
+    EXPECT_EQ(felder.EditWand[2][1], "1.50");
+    EXPECT_EQ(felder.EditWand[2][4], "0.25");
+    EXPECT_EQ(form.Zustand().Preset, 3);
+    EXPECT_EQ(form.Zustand().Modus, 2);
+    form.FormClose(false, felder);
+
+    Room().SCHEMA = 1;
+    form.FormShow();
+    EXPECT_EQ(form.Zustand().Modus, 1);
+    // Another preset presses no button and keeps the mode.
+    form.Button_MoreRoomsClick();
+    Room().SCHEMA = 9;
+    form.FormShow();
+    EXPECT_EQ(form.Zustand().Modus, 2);
+    EXPECT_EQ(form.Zustand().Preset, 1);
+}
+
+TEST_F(RoomForm, EachPresetCutsItsCornersFromItsFields) {
+    // E1 0.50, E2 0.60, E3 0.80, E4 1.20 in the room 5000 x 4000: the corners each preset stores.
+    const TRaumEcke c1{.used = true, .width = 500, .depth = 600, .x = 0, .z = 0};
+    const TRaumEcke c2{.used = true, .width = 1200, .depth = 800, .x = 3800, .z = 0};
+    const TRaumEcke c3{.used = true, .width = 1200, .depth = 800, .x = 3800, .z = 3200};
+    const TRaumEcke c4{.used = true, .width = 500, .depth = 600, .x = 0, .z = 3400};
+    const TRaumEcke none{};
+    struct Case {
+        std::int32_t preset;
+        bool e12, e34;  // fields enabled
+        std::array<TRaumEcke, 4> corners;
+    };
+    const std::vector<Case> cases = {
+        {1, false, false, {none, none, none, none}}, {2, true, false, {c1, none, none, none}},
+        {3, false, true, {none, c2, none, none}},    {4, true, true, {c1, c2, none, none}},
+        {5, true, false, {none, none, none, c4}},    {6, false, true, {none, none, c3, none}},
+        {7, true, true, {none, none, c3, c4}},
+    };
+    for (const Case& c : cases) {
+        Room().Ecken[1] = c1;  // a stale corner is always cleared
+        Apply([&](TRoomFormFelder& f) {
+            form.SpeedButtonPClick(c.preset);
+            f.EditE[1] = "0.50";
+            f.EditE[2] = "0.60";
+            f.EditE[3] = "0,80";
+            f.EditE[4] = "1.20";
+        });
+        EXPECT_EQ(Room().SCHEMA, c.preset);
+        EXPECT_EQ(RaumPreset(c.preset).eckeE12 != 0, c.e12) << c.preset;
+        EXPECT_EQ(RaumPreset(c.preset).eckeE34 != 0, c.e34) << c.preset;
+        for (long n = 1; n <= 4; ++n)
+            EXPECT_EQ(Room().Ecken[n], c.corners[n - 1]) << c.preset << " corner " << n;
+    }
+}
+
+TEST_F(RoomForm, AppliesSizesAndDistancesAndACutOutWithoutWidthOrDepthIsUnused) {
+    Apply([&](TRoomFormFelder& f) {
+        form.SpeedButtonPClick(2);
+        f.EditBreite = "3,75";
+        f.EditE[1] = "0";
+        f.EditE[2] = "1.00";
+        f.EditWand[1][3] = "1,25";
+    });
+    EXPECT_EQ(Room().WIDTH, 3750);
+    EXPECT_EQ(Room().DEPTH, 4000);
+    EXPECT_EQ(Room().HEIGHT, 2500);
+    EXPECT_FALSE(Room().Ecken[1].used);
+    EXPECT_EQ(Room().Trennwaende[1].distanceC, 1250);
+}
+
+TEST_F(RoomForm, OkRebuildsEverySlotInUseWritesTheOptionsAndRunsTheCameraSteps) {
+    Kojen.Anzahl = 2;
+    Apply([](TRoomFormFelder& f) { f.EditHoehe = "2.40"; });
+    EXPECT_EQ(Room().HEIGHT, 2400);
+    EXPECT_EQ(built, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(std::filesystem::exists(SysUserFolder() + "options.ini"));
+    EXPECT_TRUE(MainwinHasKeyboard);
+    EXPECT_EQ(kojenButtons, (std::vector<std::int32_t>{2}));
+    EXPECT_FALSE(form.Offen());
+}
+
+TEST_F(RoomForm, CancelPutsEveryRoomAndTheSlotCountBackExactly) {
+    Room().Trennwaende[1].element = {1, 7, 1, 0, 0};
+    Room(2).WIDTH = 1234;
+    const TRaum room1 = Room(), room2 = Room(2), room3 = Room(3);
+    TRoomFormFelder felder = form.FormShow();
+    form.SpeedButtonPClick(4);
+    form.SpeedButtonWallClick(true, true);
+    form.CBDachClickAll(3, true, [] { return 1; });
+    felder.EditTiefe = "7";
+    ASSERT_TRUE(form.Button_NEWKOJEClick(felder));
+    Room(2).HEIGHT = 99;
+    form.FormClose(false, felder);
+    // The camera steps rebuild the current room from the record put back: only its derived parts (wall
+    // lines, partition-wall elements) are made anew.
+    EXPECT_EQ(Gespeichert(Room(1)), Gespeichert(room1));
+    EXPECT_EQ(Room(2), room2);
+    EXPECT_EQ(Room(3), room3);
+    EXPECT_EQ(Kojen.Anzahl, 1);
+    EXPECT_EQ(Kojen.Aktuell, 1);
+    EXPECT_TRUE(built.empty());
+    EXPECT_TRUE(MainwinHasKeyboard);
+}
+
+TEST_F(RoomForm, NewKojeCopiesTheRoomIntoTheNextSlotAndMakesItCurrentUpToThree) {
+    Room().Trennwaende[1] = {.present = true, .distanceA = 1000, .element = {1, 7, 1, 0, 0}};
+    Room().Dinge[1] = {.kind = TTOFenster, .wall = 3, .width = 1000};
+    TRoomFormFelder felder = form.FormShow();
+    felder.EditBreite = "6";
+    ASSERT_TRUE(form.Button_NEWKOJEClick(felder));
+    EXPECT_EQ(Kojen.Anzahl, 2);
+    EXPECT_EQ(Kojen.Aktuell, 2);
+    EXPECT_EQ(Room(1).WIDTH, 6000) << "the fields are applied first";
+    TRaum expected = Room(1);
+    expected.Trennwaende[1].element = {};
+    EXPECT_EQ(Room(2), expected);
+    EXPECT_EQ(Room(1).Trennwaende[1].element, (TElement{1, 7, 1, 0, 0}));
+    EXPECT_TRUE(form.Button_NEWKOJEClick(felder));
+    EXPECT_EQ(Kojen.Anzahl, 3);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    EXPECT_FALSE(form.Button_NEWKOJEClick(felder));
+    EXPECT_EQ(Kojen.Anzahl, 3);
+    EXPECT_EQ(Kojen.Aktuell, 3);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "");
+    EXPECT_EQ(boxes.shown[0].text, "Die Maximale Anzahl an Kojen sind schon geplant.");
+    EXPECT_EQ(boxes.shown[0].buttons, platform::MsgButtons::Ok);
+    form.FormClose(true, felder);
+    EXPECT_EQ(built, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST_F(RoomForm, NoTextInAnyFieldCrashesAndOneThatDoesNotFitChangesNothingAndKeepsTheFormOpen) {
+    form.SpeedButtonPClick(7);
+    std::vector<std::string TRoomFormFelder::*> sizes = {
+        &TRoomFormFelder::EditBreite, &TRoomFormFelder::EditTiefe, &TRoomFormFelder::EditHoehe};
+    for (const char* text : {"abc", "-1", "0", "99999999"}) {
+        std::vector<std::function<std::string&(TRoomFormFelder&)>> fields;
+        for (auto size : sizes)
+            fields.push_back([size](TRoomFormFelder& f) -> std::string& { return f.*size; });
+        for (long n = 1; n <= 4; ++n)
+            fields.push_back([n](TRoomFormFelder& f) -> std::string& { return f.EditE[n]; });
+        for (long w = 1; w <= 2; ++w)
+            for (long n = 1; n <= 4; ++n)
+                fields.push_back([w, n](TRoomFormFelder& f) -> std::string& { return f.EditWand[w][n]; });
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const TRaum before = Room();
+            TRoomFormFelder felder = form.FormShow();
+            fields[i](felder) = text;
+            if (std::string(text) == "99999999") {
+                EXPECT_THROW(form.FormClose(true, felder), ERangeError) << i;
+                EXPECT_EQ(Room(), before) << i;
+                EXPECT_TRUE(form.Offen()) << i;
+                EXPECT_THROW(form.Button_NEWKOJEClick(felder), ERangeError) << i;
+                EXPECT_EQ(Kojen.Anzahl, 1);
+                form.FormClose(false, felder);
+            } else {
+                EXPECT_NO_THROW(form.FormClose(true, felder)) << text << " " << i;
+            }
+            plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+            Room().SCHEMA = 7;
+        }
+    }
+}
+
+TEST_F(RoomForm, ASlopeIsSwitchedOnOnlyWhenItsDialogAnswersOkAndTheWallGoesToTheSlidingDoors) {
+    struct Case {
+        bool ticked;
+        int answer;
+        bool on;
+    };
+    for (const Case& c : {Case{true, 1, true}, Case{true, 2, false}, Case{false, 1, false}}) {
+        Room().Dachschraegen[2].used = !c.on;
+        SchiebetuerenAbmessungenPos = 1;
+        int asked = 0;
+        EXPECT_EQ(form.CBDachClickAll(2, c.ticked, [&] { return ++asked, c.answer; }), c.on);
+        EXPECT_EQ(asked, c.ticked ? 1 : 0);
+        EXPECT_EQ(Room().Dachschraegen[2].used, c.on);
+        EXPECT_EQ(SchiebetuerenAbmessungenPos, 2);
+    }
+}
+
+TEST_F(RoomForm, TheSlopeDialogShowsAndWritesItsWallsMeasuresInMetres) {
+    Room().Dachschraegen[2] = {.used = false, .kneeHeight = 2450, .slopeLength = 1000};
+    TDachFormFelder felder = DachFormShow(2);
+    EXPECT_EQ(felder.Edit1, "2.45");
+    EXPECT_EQ(felder.Edit2, "1.00");
+    EXPECT_EQ(felder.bild, 2);
+    EXPECT_EQ(felder.label1Left, 134);
+    EXPECT_EQ(DachFormShow(3).bild, 1);
+    EXPECT_EQ(DachFormShow(4).edit1Left, 155);
+    felder.Edit1 = "2,5";
+    DachFormClose(2, felder);
+    EXPECT_EQ(Room().Dachschraegen[2].kneeHeight, 2500);
+    EXPECT_EQ(Room().Dachschraegen[2].slopeLength, 1000);
+    EXPECT_FALSE(Room().Dachschraegen[2].used) << "the used flag is the room form's";
+    felder.Edit1 = "1";
+    felder.Edit2 = "99999999";
+    EXPECT_THROW(DachFormClose(2, felder), ERangeError);
+    EXPECT_EQ(Room().Dachschraegen[2].kneeHeight, 2500) << "neither is written";
+    EXPECT_THROW(DachFormShow(5), ERangeError);
+}
+
+}  // namespace
+}  // namespace kv
