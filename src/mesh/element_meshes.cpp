@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/checked.h"
-#include "catalogue/dimension_tables.h"
 #include "catalogue/modellreihe.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "mesh/accessory_builders.h"
 #include "mesh/build_context.h"
 #include "mesh/builder_lookups.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "base/runtime_error.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "platform/jpeg_writer.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 
 #include "base/program_version.h"
 #include "base/sys.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "platform/file_paths.h"
 #include "platform/ini_file.h"
 #include "platform/replace_file.h"

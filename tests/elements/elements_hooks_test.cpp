@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "elements/core/marked_elements.h"
 #include "mesh/bounding_box.h"
 #include "mesh/build_context.h"

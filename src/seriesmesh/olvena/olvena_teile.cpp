@@ -14,7 +14,7 @@
 #include "mesh/texture_tables.h"
 #include "meshbuild/bett_teile.h"
 #include "seriesmesh/series_parts.h"
-#include "seriesmesh/tesk3/tesk3_griffe.h"
+#include "seriesmesh/tesk3/doors/tesk3_griffe.h"
 
 namespace kv {
 

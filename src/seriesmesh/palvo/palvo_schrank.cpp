@@ -18,7 +18,7 @@
 #include "mesh/shelf_builders.h"
 #include "mesh/texture_tables.h"
 #include "seriesmesh/palvo/palvo_kombi.h"
-#include "seriesmesh/tesk3/tesk3_einbauten.h"
+#include "seriesmesh/tesk3/interior/tesk3_einbauten.h"
 
 namespace kv {
 

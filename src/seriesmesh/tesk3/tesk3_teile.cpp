@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "base/checked.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "mesh/build_context.h"
 #include "mesh/mesh_primitives.h"
 #include "mesh/texture_tables.h"
