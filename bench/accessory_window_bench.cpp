@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "catalogue/catalogue_source.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/catalogue_source.h"
+#include "catalogue/file/data_mem.h"
 #include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/plan_record.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/catalogue_source.h"
-#include "catalogue/data_mem.h"
-#include "catalogue/data_mem_writer.h"
+#include "catalogue/file/catalogue_source.h"
+#include "catalogue/file/data_mem.h"
+#include "catalogue/file/data_mem_writer.h"
 
 namespace kv::bench {
 

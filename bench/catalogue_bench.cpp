@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench_catalogue.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/data_mem.h"
 #include "storage/rep_file.h"
 
 namespace {

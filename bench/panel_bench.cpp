@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/search/catalogue_order.h"
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/palvo/palvo_linie.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"

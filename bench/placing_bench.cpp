@@ -9,9 +9,9 @@
 #include <string>
 
 #include "base/startup_state.h"
-#include "catalogue/catalogue_source.h"
-#include "catalogue/data_mem.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/file/catalogue_source.h"
+#include "catalogue/file/data_mem.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"

@@ -20,10 +20,10 @@
 #include <system_error>
 #include <vector>
 
-#include "catalogue/catalogue_source.h"
-#include "catalogue/data_mem.h"
-#include "catalogue/data_mem_writer.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/file/catalogue_source.h"
+#include "catalogue/file/data_mem.h"
+#include "catalogue/file/data_mem_writer.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "elements/zubehoer/zub_basis.h"

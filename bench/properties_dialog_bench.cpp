@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_source.h"
-#include "catalogue/data_mem.h"
-#include "catalogue/find_article_index.h"
-#include "catalogue/tesk3_zubehoer_finder.h"
+#include "catalogue/file/catalogue_source.h"
+#include "catalogue/file/data_mem.h"
+#include "catalogue/search/find_article_index.h"
+#include "catalogue/tesk3/tesk3_zubehoer_finder.h"
 #include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/marked_elements.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_order.h"
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/search/catalogue_order.h"
+#include "catalogue/search/catalogue_search.h"
 
 namespace {
 

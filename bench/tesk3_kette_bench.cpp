@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/search/catalogue_order.h"
 #include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "elements/elements_hooks.h"

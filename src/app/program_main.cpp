@@ -12,7 +12,7 @@
 #include "app/application.h"
 #include "base/startup_state.h"
 #include "base/sys.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/data_mem.h"
 #include "elements/elements_hooks.h"
 #include "output/output_hooks.h"
 #include "output/windows/article_list_window.h"

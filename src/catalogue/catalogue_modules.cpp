@@ -3,9 +3,9 @@
 
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/dimension_tables.h"
 #include "catalogue/modellreihe.h"
-#include "catalogue/tesk3_zubehoer_finder.h"
+#include "catalogue/tesk3/dimension_tables.h"
+#include "catalogue/tesk3/tesk3_zubehoer_finder.h"
 
 namespace kv {
 

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "base/sys.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 
 namespace kv {
 namespace {

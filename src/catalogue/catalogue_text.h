@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/six_language.h"
+#include "base/text/six_language.h"
 
 namespace kv {
 

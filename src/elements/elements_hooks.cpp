@@ -3,7 +3,7 @@
 
 #include "base/checked.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/fennor/fennor_element.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/checked.h"
-#include "base/text_encoding.h"
-#include "base/text_helpers.h"
+#include "base/text/text_encoding.h"
+#include "base/text/text_helpers.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "elements/articles/price_text.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "planning/file/plan_file.h"

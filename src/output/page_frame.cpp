@@ -9,7 +9,7 @@
 #include "base/checked.h"
 #include "base/program_version.h"
 #include "base/runtime_error.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "elements/core/plan_record.h"

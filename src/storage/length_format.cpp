@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/sys.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "storage/options.h"
 
 namespace kv {

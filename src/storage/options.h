@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/checked.h"
-#include "base/six_language.h"
+#include "base/text/six_language.h"
 #include "storage/room_record.h"
 
 namespace kv {

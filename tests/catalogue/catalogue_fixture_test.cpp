@@ -12,10 +12,10 @@
 #include <string>
 
 #include "catalogue/catalogue_hooks.h"
-#include "catalogue/catalogue_order.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/data_mem.h"
 #include "catalogue/modellreihe.h"
-#include "catalogue/picker_queries.h"
+#include "catalogue/search/catalogue_order.h"
+#include "catalogue/search/picker_queries.h"
 #include "storage/rep_file.h"
 #include "support/hooks_scope.h"
 #include "support/temp_dir.h"

@@ -13,7 +13,7 @@
 #include "base/runtime_error.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_fixture.h"
 #include "support/platform_fakes.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "base/little_endian.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/data_mem.h"
 #include "catalogue/modellreihe.h"
 #include "storage/rep_file.h"
 #include "support/file_bytes.h"

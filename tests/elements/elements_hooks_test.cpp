@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "elements/core/marked_elements.h"
 #include "mesh/bodies/element_meshes.h"
 #include "mesh/core/bounding_box.h"

@@ -8,11 +8,11 @@
 #include <span>
 #include <string>
 
-#include "catalogue/catalogue_order.h"
-#include "catalogue/catalogue_source.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/catalogue_source.h"
+#include "catalogue/file/data_mem.h"
 #include "catalogue/modellreihe.h"
+#include "catalogue/search/catalogue_order.h"
 #include "platform/platform.h"
 #include "storage/rep_file.h"
 #include "support/log_nowhere.h"

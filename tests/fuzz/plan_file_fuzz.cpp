@@ -11,8 +11,8 @@
 #include <string>
 
 #include "base/tfile_buffer.h"
-#include "catalogue/catalogue_source.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/catalogue_source.h"
+#include "catalogue/file/data_mem.h"
 #include "elements/core/element_classes.h"
 #include "elements/core/marked_elements.h"
 #include "fuzz/block_fuzz.h"

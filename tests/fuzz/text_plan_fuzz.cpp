@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "base/tfile_buffer.h"
-#include "catalogue/catalogue_source.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/catalogue_source.h"
+#include "catalogue/file/data_mem.h"
 #include "elements/core/element_classes.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/little_endian.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/data_mem.h"
 
 namespace kv::test {
 

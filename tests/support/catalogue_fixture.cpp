@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "catalogue/catalogue_hooks.h"
-#include "catalogue/catalogue_source.h"
+#include "catalogue/file/catalogue_source.h"
 #include "catalogue/modellreihe.h"
-#include "catalogue/picker_queries.h"
+#include "catalogue/search/picker_queries.h"
 
 namespace kv::test {
 

@@ -14,12 +14,12 @@
 
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/data_mem_writer.h"
+#include "catalogue/file/data_mem_writer.h"
 
 namespace kv::test {
 
 // A test states its rows as source lines ("general Modellreihe=29 Artikelname=20 BreiteN=100", one row a
-// line, the format of data/sample/catalogue.txt; see catalogue/catalogue_source.h). A line the parser
+// line, the format of data/sample/catalogue.txt; see catalogue/file/catalogue_source.h). A line the parser
 // refuses throws std::invalid_argument with the parser's message, which fails the test that gave it.
 
 // How parsed rows are ordered.

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "base/six_language.h"
+#include "base/text/six_language.h"
 #include "storage/options.h"
 
 namespace kv::test {

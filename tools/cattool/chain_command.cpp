@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/data_mem.h"
 #include "catalogue/modellreihe.h"
 #include "cattool_shared.h"
 #include "elements/ambrix/ambrix_element.h"

@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/data_mem.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/file/data_mem.h"
 #include "catalogue/modellreihe.h"
-#include "catalogue/tesk3_zubehoer_finder.h"
+#include "catalogue/search/find_article_index.h"
+#include "catalogue/tesk3/tesk3_zubehoer_finder.h"
 #include "catalogue_texts.h"
 #include "cattool_shared.h"
 #include "elements/core/element_change.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "catalogue/catalogue_rows.h"
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
+#include "catalogue/search/catalogue_search.h"
 #include "cattool_shared.h"
 #include "ui/model/panels/ambrix/ambrix_cascade.h"
 #include "ui/model/panels/ambrix/ambrix_gallery.h"

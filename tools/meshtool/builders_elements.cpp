@@ -14,7 +14,7 @@
 #include "builders.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/data_mem.h"
 #include "elements/core/plan_record.h"
 #include "elements/zubehoer/zub_element.h"
 #include "elements/zubehoer/zub_kinds.h"

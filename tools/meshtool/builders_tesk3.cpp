@@ -8,13 +8,13 @@
 #include "builders.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
-#include "seriesmesh/tesk3/tesk3_beleuchtung.h"
+#include "seriesmesh/tesk3/interior/tesk3_beleuchtung.h"
+#include "seriesmesh/tesk3/interior/tesk3_schubkaesten.h"
 #include "seriesmesh/tesk3/tesk3_betten.h"
-#include "seriesmesh/tesk3/tesk3_eckschraenke.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "seriesmesh/tesk3/tesk3_regale.h"
-#include "seriesmesh/tesk3/tesk3_schrank.h"
-#include "seriesmesh/tesk3/tesk3_schubkaesten.h"
+#include "seriesmesh/tesk3/wardrobes/tesk3_eckschraenke.h"
+#include "seriesmesh/tesk3/wardrobes/tesk3_schrank.h"
 
 namespace meshtool {
 

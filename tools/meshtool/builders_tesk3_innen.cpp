@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "builders.h"
-#include "seriesmesh/tesk3/tesk3_einbauten.h"
+#include "seriesmesh/tesk3/interior/tesk3_einbauten.h"
 
 namespace meshtool {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "builders.h"
-#include "seriesmesh/tesk3/tesk3_falttueren.h"
-#include "seriesmesh/tesk3/tesk3_griffe.h"
+#include "seriesmesh/tesk3/doors/tesk3_falttueren.h"
+#include "seriesmesh/tesk3/doors/tesk3_griffe.h"
+#include "seriesmesh/tesk3/doors/tesk3_tuerfronten.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
-#include "seriesmesh/tesk3/tesk3_tuerfronten.h"
 
 namespace meshtool {
 

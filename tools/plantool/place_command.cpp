@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/startup_state.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "output/article_list_draw.h"
 #include "output/plan2d/plan_print.h"
 #include "planning/file/plan_file.h"

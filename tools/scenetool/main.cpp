@@ -9,7 +9,7 @@
 
 #include "app/subsystems.h"
 #include "base/sys.h"
-#include "catalogue/data_mem.h"
+#include "catalogue/file/data_mem.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_load_state.h"

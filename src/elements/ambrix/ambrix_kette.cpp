@@ -6,11 +6,11 @@
 #include <array>
 #include <vector>
 
-#include "base/six_language.h"
+#include "base/text/six_language.h"
 #include "catalogue/catalogue_enums.h"
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/picker_queries.h"
+#include "catalogue/search/catalogue_search.h"
+#include "catalogue/search/picker_queries.h"
 #include "elements/ambrix/ambrix_element.h"
 #include "elements/core/element_change.h"
 #include "elements/elements_hooks.h"

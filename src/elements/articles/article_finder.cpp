@@ -8,7 +8,7 @@
 #include "base/checked.h"
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/tesk3_sonder_table.h"
+#include "catalogue/tesk3/tesk3_sonder_table.h"
 
 namespace kv {
 namespace {

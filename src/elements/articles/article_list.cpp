@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "base/six_language.h"
-#include "base/text_helpers.h"
+#include "base/text/six_language.h"
+#include "base/text/text_helpers.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/articles/article_finder.h"
 #include "elements/articles/price_text.h"

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/dimension_tables.h"
-#include "catalogue/picker_queries.h"
-#include "catalogue/tesk3_search.h"
-#include "catalogue/tesk3_zubehoer_finder.h"
+#include "catalogue/search/catalogue_search.h"
+#include "catalogue/search/picker_queries.h"
+#include "catalogue/tesk3/dimension_tables.h"
+#include "catalogue/tesk3/tesk3_search.h"
+#include "catalogue/tesk3/tesk3_zubehoer_finder.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "elements/elements_hooks.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "storage/element_ref.h"
 

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "base/runtime_error.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_record.h"
 #include "elements/core/element_ref_ops.h"

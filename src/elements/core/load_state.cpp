@@ -1,7 +1,7 @@
 // The plan loader's elements-changed flag.
 #include "elements/core/load_state.h"
 
-#include "catalogue/find_article_index.h"
+#include "catalogue/search/find_article_index.h"
 
 namespace kv {
 

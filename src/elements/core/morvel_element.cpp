@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "base/six_language.h"
+#include "base/text/six_language.h"
 #include "elements/articles/article_list.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"

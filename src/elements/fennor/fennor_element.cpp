@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/search/catalogue_search.h"
 #include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
 #include "mesh/core/scratch_mesh.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/checked.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"

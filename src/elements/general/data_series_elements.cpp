@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "base/tfile.h"
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/search/catalogue_search.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/core/scratch_mesh.h"

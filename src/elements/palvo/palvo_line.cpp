@@ -6,7 +6,7 @@
 #include <cstddef>
 
 #include "base/checked.h"
-#include "base/six_language.h"
+#include "base/text/six_language.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_ref_ops.h"

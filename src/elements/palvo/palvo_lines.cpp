@@ -5,12 +5,12 @@
 #include <tuple>
 
 #include "base/sys.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "base/vector.h"
 #include "catalogue/catalogue_enums.h"
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/search/catalogue_search.h"
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
 #include "elements/palvo/palvo_element.h"

@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "base/checked.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
 #include "elements/core/element_globals.h"

@@ -8,7 +8,7 @@
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "catalogue_texts.h"
 #include "elements/core/element_globals.h"
 #include "elements/core/element_record.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "base/checked.h"
-#include "base/six_language.h"
-#include "base/text_encoding.h"
+#include "base/text/six_language.h"
+#include "base/text/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
 #include "elements/core/plan_record.h"

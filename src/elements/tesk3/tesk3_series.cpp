@@ -1,7 +1,7 @@
 #include "elements/tesk3/tesk3_series.h"
 
-#include "catalogue/data_mem.h"
-#include "catalogue/tesk3_search.h"
+#include "catalogue/file/data_mem.h"
+#include "catalogue/tesk3/tesk3_search.h"
 #include "elements/articles/article_list.h"
 
 namespace kv {

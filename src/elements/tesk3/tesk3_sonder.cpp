@@ -7,7 +7,7 @@
 
 #include "base/checked.h"
 #include "base/tfile.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "elements/core/plan_record.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/zub_basis.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 
 #include "catalogue/catalogue_rows.h"
-#include "catalogue/tesk3_sonder_table.h"
+#include "catalogue/tesk3/tesk3_sonder_table.h"
 
 namespace kv {
 

@@ -4,10 +4,10 @@
 
 #include <limits>
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/dimension_tables.h"
-#include "catalogue/tesk3_search.h"
+#include "catalogue/search/catalogue_search.h"
+#include "catalogue/tesk3/dimension_tables.h"
+#include "catalogue/tesk3/tesk3_search.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/selected_element.h"

@@ -10,7 +10,7 @@
 #include "base/tfile.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/zubehoer/zub_element.h"
 #include "elements/zubehoer/zub_kinds.h"
 

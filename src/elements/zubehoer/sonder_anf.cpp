@@ -6,7 +6,7 @@
 
 #include "base/runtime_error.h"
 #include "base/sys.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"

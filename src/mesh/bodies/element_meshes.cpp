@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/checked.h"
-#include "catalogue/dimension_tables.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/doors/door_leaf_builders.h"
@@ -17,6 +16,7 @@
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "mesh/shapes/mesh_profiles.h"
+#include "catalogue/tesk3/dimension_tables.h"
 
 namespace kv {
 

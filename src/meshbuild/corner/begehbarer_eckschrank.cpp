@@ -6,7 +6,7 @@
 
 #include "base/checked.h"
 #include "catalogue/catalogue_services.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/bodies/element_source.h"
 #include "mesh/core/scratch_mesh.h"

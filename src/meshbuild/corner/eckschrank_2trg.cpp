@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "base/checked.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/doors/door_leaf_builders.h"

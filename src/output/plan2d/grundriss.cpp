@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/checked.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "elements/core/marked_elements.h"

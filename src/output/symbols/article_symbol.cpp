@@ -1,7 +1,7 @@
 // The plan symbols of chests, beds, shelves and the smaller general articles, and the dispatcher that
 // chooses a builder by the element type.
 #include "base/checked.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/elements_hooks.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "base/checked.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "output/symbols/article_symbols.h"
 #include "output/symbols/symbol_pieces.h"
 #include "output/symbols/symbol_tables.h"

@@ -1,6 +1,6 @@
 // The plan symbols of the Palvo wardrobe bodies, the Palvo sliding-door line and the Fennor fronts.
 #include "base/checked.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/palvo/zub_palvo.h"

@@ -5,10 +5,10 @@
 #include <array>
 #include <span>
 
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/core/load_state.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_blocks.h"

@@ -1,7 +1,7 @@
 // A new, empty plan, and the plan's name for the window caption.
 #include "planning/file/new_plan.h"
 
-#include "base/six_language.h"
+#include "base/text/six_language.h"
 #include "elements/core/marked_elements.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "base/tfile.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/core/element_record.h"
 #include "elements/core/load_state.h"
 #include "planning/chains/kette_platzieren.h"

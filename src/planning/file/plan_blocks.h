@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue/find_article_index.h"
 #include "catalogue/modellreihe.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/plan_record.h"
 

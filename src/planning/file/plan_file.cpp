@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "base/program_version.h"
-#include "base/six_language.h"
 #include "base/sys.h"
+#include "base/text/six_language.h"
 #include "base/tfile_buffer.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/load_state.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/search/catalogue_search.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "planning/chains/kette_platzieren.h"

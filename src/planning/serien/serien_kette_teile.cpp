@@ -1,8 +1,8 @@
 // What the series' chain logics share.
 #include "planning/serien/serien_kette_teile.h"
 
-#include "catalogue/catalogue_bisect.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/search/catalogue_bisect.h"
 #include "elements/core/element_ref_ops.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/serien/element_art.h"

@@ -6,8 +6,8 @@
 
 #include "base/vector.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/dimension_tables.h"
-#include "catalogue/tesk3_search.h"
+#include "catalogue/tesk3/dimension_tables.h"
+#include "catalogue/tesk3/tesk3_search.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "mesh/lookups/code_set.h"
 #include "planning/chains/plan_slots.h"

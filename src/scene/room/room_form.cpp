@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "base/runtime_error.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "catalogue_texts.h"
 #include "elements/core/plan_record.h"
 #include "planning/file/plan_file.h"

@@ -14,7 +14,7 @@
 #include "mesh/shapes/mesh_primitives.h"
 #include "meshbuild/beds/bett_teile.h"
 #include "seriesmesh/series_parts.h"
-#include "seriesmesh/tesk3/tesk3_griffe.h"
+#include "seriesmesh/tesk3/doors/tesk3_griffe.h"
 
 namespace kv {
 

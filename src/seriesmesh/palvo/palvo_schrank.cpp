@@ -18,7 +18,7 @@
 #include "mesh/shapes/mesh_primitives.h"
 #include "mesh/shapes/mesh_profiles.h"
 #include "seriesmesh/palvo/palvo_kombi.h"
-#include "seriesmesh/tesk3/tesk3_einbauten.h"
+#include "seriesmesh/tesk3/interior/tesk3_einbauten.h"
 
 namespace kv {
 

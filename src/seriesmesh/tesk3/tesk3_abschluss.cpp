@@ -4,17 +4,17 @@
 
 #include <utility>
 
-#include "catalogue/dimension_tables.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "meshbuild/wall/wandteile.h"
-#include "seriesmesh/tesk3/tesk3_falttueren.h"
-#include "seriesmesh/tesk3/tesk3_schrank_masse.h"
+#include "catalogue/tesk3/dimension_tables.h"
+#include "seriesmesh/tesk3/doors/tesk3_falttueren.h"
+#include "seriesmesh/tesk3/doors/tesk3_tuerfronten.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
-#include "seriesmesh/tesk3/tesk3_tuerfronten.h"
+#include "seriesmesh/tesk3/wardrobes/tesk3_schrank_masse.h"
 
 namespace kv {
 

@@ -10,11 +10,11 @@
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/tesk3/tesk3_abschluss.h"
 #include "seriesmesh/tesk3/tesk3_betten.h"
-#include "seriesmesh/tesk3/tesk3_eckschraenke.h"
-#include "seriesmesh/tesk3/tesk3_komplett.h"
 #include "seriesmesh/tesk3/tesk3_regale.h"
-#include "seriesmesh/tesk3/tesk3_schrank.h"
-#include "seriesmesh/tesk3/tesk3_schrank_masse.h"
+#include "seriesmesh/tesk3/wardrobes/tesk3_eckschraenke.h"
+#include "seriesmesh/tesk3/wardrobes/tesk3_komplett.h"
+#include "seriesmesh/tesk3/wardrobes/tesk3_schrank.h"
+#include "seriesmesh/tesk3/wardrobes/tesk3_schrank_masse.h"
 
 namespace kv {
 

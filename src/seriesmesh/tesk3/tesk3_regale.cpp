@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
@@ -14,12 +14,12 @@
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "mesh/shapes/mesh_profiles.h"
-#include "seriesmesh/tesk3/tesk3_beleuchtung.h"
-#include "seriesmesh/tesk3/tesk3_einbauten.h"
-#include "seriesmesh/tesk3/tesk3_schrank_masse.h"
-#include "seriesmesh/tesk3/tesk3_schubkaesten.h"
+#include "seriesmesh/tesk3/doors/tesk3_tuerfronten.h"
+#include "seriesmesh/tesk3/interior/tesk3_beleuchtung.h"
+#include "seriesmesh/tesk3/interior/tesk3_einbauten.h"
+#include "seriesmesh/tesk3/interior/tesk3_schubkaesten.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
-#include "seriesmesh/tesk3/tesk3_tuerfronten.h"
+#include "seriesmesh/tesk3/wardrobes/tesk3_schrank_masse.h"
 
 namespace kv {
 

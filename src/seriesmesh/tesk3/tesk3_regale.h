@@ -7,7 +7,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/mesh_data.h"
-#include "seriesmesh/tesk3/tesk3_schrank.h"
+#include "seriesmesh/tesk3/wardrobes/tesk3_schrank.h"
 
 namespace kv {
 

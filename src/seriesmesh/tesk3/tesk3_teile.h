@@ -7,7 +7,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/mesh_types.h"
-#include "seriesmesh/tesk3/tesk3_tuerfronten.h"
+#include "seriesmesh/tesk3/doors/tesk3_tuerfronten.h"
 
 namespace kv {
 

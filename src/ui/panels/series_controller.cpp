@@ -41,13 +41,16 @@ constexpr int kLabelTop = 4, kLabelHeight = 16, kComboTop = 22, kComboHeight = 2
 // A label's six-language text (SerienPanelTexte), or none: the form's own caption stays.
 constexpr int kFixed = -1;
 
+// The picker menu a combo box opens in place of its own list; its position is the menu's number.
+enum class PanelMenu { None = -1, Articles, Colours, Cornices };
+
 struct ComboRow {
     const char* combo;
     const char* caption;  // the form's caption
     int text;             // its six-language text, kFixed for none
     int left, width;
-    bool menu;     // holds a menu instead of its own list
-    bool visible;  // at creation
+    PanelMenu menu;  // the menu it holds instead of its own list
+    bool visible;    // at creation
 };
 struct PanelRows {
     TSeriesPanel panel;
@@ -56,48 +59,48 @@ struct PanelRows {
 
 const PanelRows kPanels[] = {
     {TSeriesPanel::Tesk3,
-     {{"CB_Tesk3Kat_1", "Artikelbezeichnung", kFixed, 4, 155, true, true},
-      {"CB_Tesk3Kat_2", "Farbe Korpus", kFixed, 161, 176, true, true},
-      {"CB_Tesk3Kat_4", "Front", kFixed, 339, 189, false, true},
-      {"CB_Tesk3Kat_5", "Höhe", kFixed, 530, 50, false, true},
-      {"CB_Tesk3Kat_6", "Tiefe", kFixed, 582, 40, false, true},
-      {"CB_Tesk3Kat_7", "Türenart", kFixed, 624, 100, false, true},
-      {"CB_Tesk3Kat_8", "Griffe", kFixed, 726, 119, false, true},
-      {"CB_Tesk3_Kranz", "#Kranz", 11, 847, 100, true, false},
-      {"CB_TESK3_Kat_9", "#Breite", 5, 847, 60, false, false}}},
+     {{"CB_Tesk3Kat_1", "Artikelbezeichnung", kFixed, 4, 155, PanelMenu::Articles, true},
+      {"CB_Tesk3Kat_2", "Farbe Korpus", kFixed, 161, 176, PanelMenu::Colours, true},
+      {"CB_Tesk3Kat_4", "Front", kFixed, 339, 189, PanelMenu::None, true},
+      {"CB_Tesk3Kat_5", "Höhe", kFixed, 530, 50, PanelMenu::None, true},
+      {"CB_Tesk3Kat_6", "Tiefe", kFixed, 582, 40, PanelMenu::None, true},
+      {"CB_Tesk3Kat_7", "Türenart", kFixed, 624, 100, PanelMenu::None, true},
+      {"CB_Tesk3Kat_8", "Griffe", kFixed, 726, 119, PanelMenu::None, true},
+      {"CB_Tesk3_Kranz", "#Kranz", 11, 847, 100, PanelMenu::Cornices, false},
+      {"CB_TESK3_Kat_9", "#Breite", 5, 847, 60, PanelMenu::None, false}}},
     {TSeriesPanel::Palvo,
-     {{"CB_PalvoKat_1", "Artikelbezeichnung", kFixed, 4, 200, true, true},
-      {"CB_PalvoKat_2", "Farbe", kFixed, 206, 200, true, true},
-      {"CB_PalvoKat_4", "Hoehe", kFixed, 408, 80, false, true},
-      {"CB_PalvoKat_5", "Sockel", kFixed, 490, 150, false, true}}},
+     {{"CB_PalvoKat_1", "Artikelbezeichnung", kFixed, 4, 200, PanelMenu::Articles, true},
+      {"CB_PalvoKat_2", "Farbe", kFixed, 206, 200, PanelMenu::Colours, true},
+      {"CB_PalvoKat_4", "Hoehe", kFixed, 408, 80, PanelMenu::None, true},
+      {"CB_PalvoKat_5", "Sockel", kFixed, 490, 150, PanelMenu::None, true}}},
     {TSeriesPanel::Tolva2,
-     {{"CB_Tolva2Kat_1", "Artikelbezeichnung", kFixed, 4, 230, true, true},
-      {"CB_Tolva2Kat_2", "Farbe Korpus", kFixed, 236, 202, true, true},
-      {"CB_Tolva2Kat_4", "Front", kFixed, 440, 129, false, true},
-      {"CB_Tolva2Kat_5", "Sockelfuss", kFixed, 576, 97, false, true},
-      {"CB_Tolva2Kat_6", "Länge", kFixed, 675, 60, false, true},
-      {"CB_Tolva2Kat_7", "Griffe", kFixed, 737, 100, false, true}}},
+     {{"CB_Tolva2Kat_1", "Artikelbezeichnung", kFixed, 4, 230, PanelMenu::Articles, true},
+      {"CB_Tolva2Kat_2", "Farbe Korpus", kFixed, 236, 202, PanelMenu::Colours, true},
+      {"CB_Tolva2Kat_4", "Front", kFixed, 440, 129, PanelMenu::None, true},
+      {"CB_Tolva2Kat_5", "Sockelfuss", kFixed, 576, 97, PanelMenu::None, true},
+      {"CB_Tolva2Kat_6", "Länge", kFixed, 675, 60, PanelMenu::None, true},
+      {"CB_Tolva2Kat_7", "Griffe", kFixed, 737, 100, PanelMenu::None, true}}},
     {TSeriesPanel::Quenta,
-     {{"CB_Quenta_Artikel", "Artikelbezeichnung#", 0, 4, 200, true, true},
-      {"CB_Quenta_Farbe", "Farbe Korpus#", 1, 206, 150, true, true},
-      {"CB_Quenta_Front", "Front#", 2, 358, 236, false, true},
-      {"CB_Quenta_Hoehe", "Höhe#", 3, 599, 45, false, true},
-      {"CB_Quenta_Laenge", "Tiefe#", 4, 646, 50, false, true},
-      {"CB_Quenta_Breite", "Breite#", 5, 647, 50, false, false},
-      {"CB_Quenta_Griffe", "Griffe#", 6, 698, 130, false, true}}},
+     {{"CB_Quenta_Artikel", "Artikelbezeichnung#", 0, 4, 200, PanelMenu::Articles, true},
+      {"CB_Quenta_Farbe", "Farbe Korpus#", 1, 206, 150, PanelMenu::Colours, true},
+      {"CB_Quenta_Front", "Front#", 2, 358, 236, PanelMenu::None, true},
+      {"CB_Quenta_Hoehe", "Höhe#", 3, 599, 45, PanelMenu::None, true},
+      {"CB_Quenta_Laenge", "Tiefe#", 4, 646, 50, PanelMenu::None, true},
+      {"CB_Quenta_Breite", "Breite#", 5, 647, 50, PanelMenu::None, false},
+      {"CB_Quenta_Griffe", "Griffe#", 6, 698, 130, PanelMenu::None, true}}},
     {TSeriesPanel::Spezial,
-     {{"CB_Spezial_Artikel", "Artikelbezeichnung#", 0, 4, 200, true, true},
-      {"CB_Spezial_Hoehe", "Hoehe#", 3, 206, 60, false, true},
-      {"CB_Spezial_Breite", "Breite#", 5, 268, 60, false, true},
-      {"CB_Spezial_Korpus", "Farbe Korpus#", 1, 330, 120, false, true},
-      {"CB_Spezial_Front1", "Front1#", 8, 452, 120, false, true},
-      {"CB_Spezial_Front2", "Front2#", 9, 574, 120, false, true},
-      {"CB_Spezial_Griffe", "Griffe", kFixed, 696, 120, false, true}}},
+     {{"CB_Spezial_Artikel", "Artikelbezeichnung#", 0, 4, 200, PanelMenu::Articles, true},
+      {"CB_Spezial_Hoehe", "Hoehe#", 3, 206, 60, PanelMenu::None, true},
+      {"CB_Spezial_Breite", "Breite#", 5, 268, 60, PanelMenu::None, true},
+      {"CB_Spezial_Korpus", "Farbe Korpus#", 1, 330, 120, PanelMenu::None, true},
+      {"CB_Spezial_Front1", "Front1#", 8, 452, 120, PanelMenu::None, true},
+      {"CB_Spezial_Front2", "Front2#", 9, 574, 120, PanelMenu::None, true},
+      {"CB_Spezial_Griffe", "Griffe", kFixed, 696, 120, PanelMenu::None, true}}},
     {TSeriesPanel::Ambrix,
-     {{"CB_Ambrix_Artikelname", "Artikelbezeichnung#", 0, 4, 200, true, true},
-      {"CB_Ambrix_Farbe", "Farbe#", 7, 206, 150, false, true},
-      {"CB_Ambrix_Hoehe", "Hoehe#", 3, 358, 60, false, true},
-      {"CB_Ambrix_Front", "Front#", 2, 420, 200, false, true}}},
+     {{"CB_Ambrix_Artikelname", "Artikelbezeichnung#", 0, 4, 200, PanelMenu::Articles, true},
+      {"CB_Ambrix_Farbe", "Farbe#", 7, 206, 150, PanelMenu::None, true},
+      {"CB_Ambrix_Hoehe", "Hoehe#", 3, 358, 60, PanelMenu::None, true},
+      {"CB_Ambrix_Front", "Front#", 2, 420, 200, PanelMenu::None, true}}},
 };
 
 // The panel frames of the frame controller are in this order.
@@ -123,6 +126,64 @@ constexpr Tesk3Layout kTesk3Layouts[] = {
 constexpr const char* kTesk3Combos[] = {"CB_Tesk3Kat_1", "CB_Tesk3Kat_2", "CB_Tesk3Kat_4", "CB_Tesk3Kat_5",
                                         "CB_Tesk3Kat_6", "CB_Tesk3Kat_7", "CB_Tesk3Kat_8"};
 constexpr int kTesk3CorniceWidths[] = {140, 140, 204, 46, 40, 74, 82};
+
+// The combo boxes that show one of the model's choice lists: the list and the handler a choice runs.
+using M = TSeriesPanels;
+struct ChoiceListCombo {
+    const char* combo;
+    ChoiceList& (*list)(M&);
+    void (*change)(M&);
+};
+const ChoiceListCombo kChoiceListCombos[] = {
+    {"CB_Quenta_Front", [](M& m) -> ChoiceList& { return m.quenta.fronts; },
+     [](M& m) { m.CB_Quenta_FrontChange(); }},
+    {"CB_Quenta_Hoehe", [](M& m) -> ChoiceList& { return m.quenta.heights; },
+     [](M& m) { m.CB_Quenta_HoeheChange(); }},
+    {"CB_Quenta_Laenge", [](M& m) -> ChoiceList& { return m.quenta.depths; },
+     [](M& m) { m.CB_Quenta_LaengeChange(); }},
+    {"CB_Quenta_Griffe", [](M& m) -> ChoiceList& { return m.quenta.handles; },
+     [](M& m) { m.CB_Quenta_GriffeChange(); }},
+    {"CB_Tesk3Kat_4", [](M& m) -> ChoiceList& { return m.tesk3.fronts; },
+     [](M& m) { m.CB_Tesk3Kat_4Change(); }},
+    {"CB_Tesk3Kat_5", [](M& m) -> ChoiceList& { return m.tesk3.heights; },
+     [](M& m) { m.CB_Tesk3Kat_5Change(); }},
+    {"CB_Tesk3Kat_6", [](M& m) -> ChoiceList& { return m.tesk3.depths; },
+     [](M& m) { m.CB_Tesk3Kat_6Change(true); }},
+    {"CB_Tesk3Kat_7", [](M& m) -> ChoiceList& { return m.tesk3.doors; },
+     [](M& m) { m.CB_Tesk3Kat_7Change(); }},
+    {"CB_Tesk3Kat_8", [](M& m) -> ChoiceList& { return m.tesk3.handles; },
+     [](M& m) { m.CB_Tesk3Kat_8Change(); }},
+    {"CB_PalvoKat_4", [](M& m) -> ChoiceList& { return m.palvo.heights; },
+     [](M& m) { CB_PalvoKat_4Change(m); }},
+    {"CB_PalvoKat_5", [](M& m) -> ChoiceList& { return m.palvo.plinths; },
+     [](M& m) { CB_PalvoKat_5Change(m); }},
+    {"CB_Spezial_Hoehe", [](M& m) -> ChoiceList& { return m.spezial.heights; },
+     [](M& m) { m.CB_Spezial_HoeheChange(); }},
+    {"CB_Spezial_Breite", [](M& m) -> ChoiceList& { return m.spezial.widths; },
+     [](M& m) { m.CB_Spezial_BreiteChange(); }},
+    {"CB_Spezial_Korpus", [](M& m) -> ChoiceList& { return m.spezial.korpus; },
+     [](M& m) { m.CB_Spezial_KorpusChange(); }},
+    {"CB_Spezial_Front1", [](M& m) -> ChoiceList& { return m.spezial.fronts1; },
+     [](M& m) { m.CB_Spezial_Front1Change(); }},
+    {"CB_Spezial_Front2", [](M& m) -> ChoiceList& { return m.spezial.fronts2; },
+     [](M& m) { m.CB_Spezial_Front2Change(); }},
+    {"CB_Spezial_Griffe", [](M& m) -> ChoiceList& { return m.spezial.handles; },
+     [](M& m) { m.CB_Spezial_GriffeChange(); }},
+    {"CB_Tolva2Kat_4", [](M& m) -> ChoiceList& { return m.tolva2.fronts; },
+     [](M& m) { m.CB_Tolva2Kat_4Change(); }},
+    {"CB_Tolva2Kat_5", [](M& m) -> ChoiceList& { return m.tolva2.plinths; },
+     [](M& m) { m.CB_Tolva2Kat_5Change(); }},
+    {"CB_Tolva2Kat_6", [](M& m) -> ChoiceList& { return m.tolva2.depths; },
+     [](M& m) { m.CB_Tolva2Kat_6Change(); }},
+    {"CB_Tolva2Kat_7", [](M& m) -> ChoiceList& { return m.tolva2.handles; },
+     [](M& m) { m.CB_Tolva2Kat_7Change(); }},
+    {"CB_Ambrix_Farbe", [](M& m) -> ChoiceList& { return m.ambrix.colours; },
+     [](M& m) { m.CB_Ambrix_FarbeChange(); }},
+    {"CB_Ambrix_Hoehe", [](M& m) -> ChoiceList& { return m.ambrix.heights; },
+     [](M& m) { m.CB_Ambrix_LastChange(); }},
+    {"CB_Ambrix_Front", [](M& m) -> ChoiceList& { return m.ambrix.fronts; },
+     [](M& m) { m.CB_Ambrix_LastChange(); }},
+};
 
 void RefreshPalvo(const SeriesController& c) {
     const TPalvoPanel& p = SeriesPanels().palvo;
@@ -194,11 +255,18 @@ QComboBox* SeriesController::Combo(const char* name) const {
 }
 
 void SeriesController::BuildPanels() {
+    CreateCombosAndLabels();
+    ConnectPopupMenus();
+    ConnectChoiceLists();
+}
+
+// Every panel's combo boxes with their labels above them, in the panel's frame.
+void SeriesController::CreateCombosAndLabels() {
     const auto& frames = mainwin_.Layout().SeriesPanels();
     for (const PanelRows& panel : kPanels) {
         QFrame* frame = frames[static_cast<std::size_t>(FrameIndex(panel.panel))];
         for (const ComboRow& row : panel.rows) {
-            QComboBox* combo = row.menu ? new MenuComboBox(frame) : new QComboBox(frame);
+            QComboBox* combo = row.menu != PanelMenu::None ? new MenuComboBox(frame) : new QComboBox(frame);
             combo->setObjectName(row.combo);
             combo->setGeometry(row.left, kComboTop, row.width, kComboHeight);
             combo->setVisible(row.visible);
@@ -208,105 +276,35 @@ void SeriesController::BuildPanels() {
             label->setVisible(row.visible);
         }
     }
-    const auto popup = [this](const char* name, PickerMenu* menu, int which) {
-        if (auto* combo = mainwin_.findChild<MenuComboBox*>(name))
-            combo->onPopup = [this, name, menu, which] { Popup(name, menu, which); };
-    };
-    popup("CB_Tesk3Kat_1", artikel_, 0);
-    popup("CB_Tesk3Kat_2", farben_, 1);
-    popup("CB_Tesk3_Kranz", kranz_, 2);
-    popup("CB_PalvoKat_1", artikel_, 0);
-    popup("CB_PalvoKat_2", farben_, 1);
-    popup("CB_Tolva2Kat_1", artikel_, 0);
-    popup("CB_Tolva2Kat_2", farben_, 1);
-    popup("CB_Quenta_Artikel", artikel_, 0);
-    popup("CB_Quenta_Farbe", farben_, 1);
-    popup("CB_Spezial_Artikel", artikel_, 0);
-    popup("CB_Ambrix_Artikelname", artikel_, 0);
+}
 
-    // A list's choice goes to its list in the model, then its change handler runs.
-    const auto follow = [this](const char* name, auto list, auto next) {
-        connect(Combo(name), &QComboBox::activated, this, [this, list, next](int index) {
-            Forward([&] {
-                TSeriesPanels& m = SeriesPanels();
-                list(m).Select(index);
-                next(m);
-            });
-        });
-    };
-    using M = TSeriesPanels;
-    follow(
-        "CB_Quenta_Front", [](M& m) -> ChoiceList& { return m.quenta.fronts; },
-        [](M& m) { m.CB_Quenta_FrontChange(); });
-    follow(
-        "CB_Quenta_Hoehe", [](M& m) -> ChoiceList& { return m.quenta.heights; },
-        [](M& m) { m.CB_Quenta_HoeheChange(); });
-    follow(
-        "CB_Quenta_Laenge", [](M& m) -> ChoiceList& { return m.quenta.depths; },
-        [](M& m) { m.CB_Quenta_LaengeChange(); });
-    follow(
-        "CB_Quenta_Griffe", [](M& m) -> ChoiceList& { return m.quenta.handles; },
-        [](M& m) { m.CB_Quenta_GriffeChange(); });
-    follow(
-        "CB_Tesk3Kat_4", [](M& m) -> ChoiceList& { return m.tesk3.fronts; },
-        [](M& m) { m.CB_Tesk3Kat_4Change(); });
-    follow(
-        "CB_Tesk3Kat_5", [](M& m) -> ChoiceList& { return m.tesk3.heights; },
-        [](M& m) { m.CB_Tesk3Kat_5Change(); });
-    follow(
-        "CB_Tesk3Kat_6", [](M& m) -> ChoiceList& { return m.tesk3.depths; },
-        [](M& m) { m.CB_Tesk3Kat_6Change(true); });
-    follow(
-        "CB_Tesk3Kat_7", [](M& m) -> ChoiceList& { return m.tesk3.doors; },
-        [](M& m) { m.CB_Tesk3Kat_7Change(); });
-    follow(
-        "CB_Tesk3Kat_8", [](M& m) -> ChoiceList& { return m.tesk3.handles; },
-        [](M& m) { m.CB_Tesk3Kat_8Change(); });
-    follow(
-        "CB_PalvoKat_4", [](M& m) -> ChoiceList& { return m.palvo.heights; },
-        [](M& m) { CB_PalvoKat_4Change(m); });
-    follow(
-        "CB_PalvoKat_5", [](M& m) -> ChoiceList& { return m.palvo.plinths; },
-        [](M& m) { CB_PalvoKat_5Change(m); });
-    follow(
-        "CB_Spezial_Hoehe", [](M& m) -> ChoiceList& { return m.spezial.heights; },
-        [](M& m) { m.CB_Spezial_HoeheChange(); });
-    follow(
-        "CB_Spezial_Breite", [](M& m) -> ChoiceList& { return m.spezial.widths; },
-        [](M& m) { m.CB_Spezial_BreiteChange(); });
-    follow(
-        "CB_Spezial_Korpus", [](M& m) -> ChoiceList& { return m.spezial.korpus; },
-        [](M& m) { m.CB_Spezial_KorpusChange(); });
-    follow(
-        "CB_Spezial_Front1", [](M& m) -> ChoiceList& { return m.spezial.fronts1; },
-        [](M& m) { m.CB_Spezial_Front1Change(); });
-    follow(
-        "CB_Spezial_Front2", [](M& m) -> ChoiceList& { return m.spezial.fronts2; },
-        [](M& m) { m.CB_Spezial_Front2Change(); });
-    follow(
-        "CB_Spezial_Griffe", [](M& m) -> ChoiceList& { return m.spezial.handles; },
-        [](M& m) { m.CB_Spezial_GriffeChange(); });
-    follow(
-        "CB_Tolva2Kat_4", [](M& m) -> ChoiceList& { return m.tolva2.fronts; },
-        [](M& m) { m.CB_Tolva2Kat_4Change(); });
-    follow(
-        "CB_Tolva2Kat_5", [](M& m) -> ChoiceList& { return m.tolva2.plinths; },
-        [](M& m) { m.CB_Tolva2Kat_5Change(); });
-    follow(
-        "CB_Tolva2Kat_6", [](M& m) -> ChoiceList& { return m.tolva2.depths; },
-        [](M& m) { m.CB_Tolva2Kat_6Change(); });
-    follow(
-        "CB_Tolva2Kat_7", [](M& m) -> ChoiceList& { return m.tolva2.handles; },
-        [](M& m) { m.CB_Tolva2Kat_7Change(); });
-    follow(
-        "CB_Ambrix_Farbe", [](M& m) -> ChoiceList& { return m.ambrix.colours; },
-        [](M& m) { m.CB_Ambrix_FarbeChange(); });
-    follow(
-        "CB_Ambrix_Hoehe", [](M& m) -> ChoiceList& { return m.ambrix.heights; },
-        [](M& m) { m.CB_Ambrix_LastChange(); });
-    follow(
-        "CB_Ambrix_Front", [](M& m) -> ChoiceList& { return m.ambrix.fronts; },
-        [](M& m) { m.CB_Ambrix_LastChange(); });
+// A menu combo box opens its menu, the articles, the colours or the cornices, under it.
+void SeriesController::ConnectPopupMenus() {
+    PickerMenu* const menus[] = {artikel_, farben_, kranz_};
+    for (const PanelRows& panel : kPanels) {
+        for (const ComboRow& row : panel.rows) {
+            if (row.menu == PanelMenu::None) continue;
+            const char* name = row.combo;
+            const int which = static_cast<int>(row.menu);
+            PickerMenu* menu = menus[which];
+            if (auto* combo = mainwin_.findChild<MenuComboBox*>(name))
+                combo->onPopup = [this, name, menu, which] { Popup(name, menu, which); };
+        }
+    }
+}
+
+// A list's choice goes to its list in the model, then its change handler runs.
+void SeriesController::ConnectChoiceLists() {
+    for (const ChoiceListCombo& row : kChoiceListCombos) {
+        connect(Combo(row.combo), &QComboBox::activated, this,
+                [this, list = row.list, change = row.change](int index) {
+                    Forward([&] {
+                        TSeriesPanels& m = SeriesPanels();
+                        list(m).Select(index);
+                        change(m);
+                    });
+                });
+    }
 }
 
 void SeriesController::BuildSeriesBox() {

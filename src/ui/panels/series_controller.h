@@ -38,7 +38,11 @@ public:
     PickerMenu* PopupMenuFarben() const { return farben_; }
 
 private:
+    // The panels' combo boxes and labels, their menus and the lists their choices go to.
     void BuildPanels();
+    void CreateCombosAndLabels();
+    void ConnectPopupMenus();
+    void ConnectChoiceLists();
     void BuildSeriesBox();
     void RefreshSeriesBox();
     void RefreshQuenta();

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/runtime_error.h"
-#include "catalogue/tesk3_sonder_table.h"
+#include "catalogue/tesk3/tesk3_sonder_table.h"
 #include "support/catalogue_fixture.h"
 
 namespace kv {

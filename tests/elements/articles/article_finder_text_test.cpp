@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "catalogue/tesk3_sonder_table.h"
+#include "catalogue/tesk3/tesk3_sonder_table.h"
 #include "elements/articles/article_finder.h"
 #include "support/catalogue_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/tesk3_zubehoer_finder.h"
+#include "catalogue/tesk3/tesk3_zubehoer_finder.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/plan_fixture.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalogue/find_article_index.h"
+#include "catalogue/search/find_article_index.h"
 
 namespace kv {
 namespace {

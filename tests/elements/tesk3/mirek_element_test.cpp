@@ -9,7 +9,7 @@
 
 #include "base/tfile.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "catalogue_texts.h"
 #include "elements/articles/article_list.h"
 #include "elements/core/element_factory.h"

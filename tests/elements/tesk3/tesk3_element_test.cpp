@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_text.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "catalogue_texts.h"
 #include "elements/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"

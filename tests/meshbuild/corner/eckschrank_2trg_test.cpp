@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/doors/front_builders.h"

@@ -13,7 +13,7 @@
 
 #include "base/tfile_buffer.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/core/load_state.h"
 #include "elements/tesk3/tesk3_series.h"
 #include "planning/chains/plan_slots.h"

@@ -1,7 +1,7 @@
 // The Tesk3 dispatcher, the carcass symbol and the simple pieces built beside it: the carcass with its
 // own right side, the end panel, the drawer cupboard, the adjustment shield and the spacer bar.
 #include "base/checked.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "output/symbols/tesk3/tesk3_symbol_pieces.h"
 #include "output/symbols/tesk3/tesk3_symbol_tables.h"
 #include "output/symbols/tesk3/tesk3_symbols.h"

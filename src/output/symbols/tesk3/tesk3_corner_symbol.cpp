@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/checked.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "output/symbols/tesk3/tesk3_symbol_pieces.h"
 #include "output/symbols/tesk3/tesk3_symbol_tables.h"
 #include "output/symbols/tesk3/tesk3_symbols.h"

@@ -2,10 +2,10 @@
 #include "output/symbols/tesk3/tesk3_symbol_pieces.h"
 
 #include "base/checked.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_services.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "output/symbols/tesk3/tesk3_symbol_tables.h"
 #include "storage/options.h"
 

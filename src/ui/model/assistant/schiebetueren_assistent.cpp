@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/checked.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/modellreihe.h"

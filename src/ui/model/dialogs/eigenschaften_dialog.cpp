@@ -9,7 +9,7 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/search/find_article_index.h"
 #include "catalogue_texts.h"
 #include "elements/core/element_change.h"
 #include "elements/core/element_ref_ops.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "base/six_language.h"
+#include "base/text/six_language.h"
 #include "catalogue/modellreihe.h"
 #include "elements/core/plan_record.h"
 #include "storage/element_ref.h"

@@ -1,7 +1,7 @@
 // The rules of the number entry and the decision dialog.
 #include "ui/model/dialogs/frage_dialoge.h"
 
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "catalogue_texts.h"
 #include "storage/options.h"
 

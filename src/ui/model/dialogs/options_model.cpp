@@ -8,7 +8,7 @@
 #include <span>
 
 #include "base/sys.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "catalogue_texts.h"
 #include "mesh/lookups/code_set.h"
 #include "storage/database.h"

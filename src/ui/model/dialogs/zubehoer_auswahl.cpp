@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "base/text_encoding.h"
-#include "base/text_helpers.h"
+#include "base/text/text_encoding.h"
+#include "base/text/text_helpers.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"

@@ -3,7 +3,7 @@
 #include "ui/model/mainwin/mainwin_texts.h"
 
 #include "base/program_version.h"
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "catalogue_texts.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"

@@ -3,8 +3,8 @@
 
 #include <charconv>
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/search/catalogue_search.h"
 #include "catalogue_texts.h"
 #include "storage/options.h"
 #include "ui/model/assistant/schiebetueren_assistent.h"

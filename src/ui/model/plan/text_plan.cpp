@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "base/sys.h"
-#include "base/text_encoding.h"
+#include "base/text/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/dimension_tables.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "catalogue_texts.h"
 #include "elements/articles/article_finder.h"
 #include "elements/core/element_ref_ops.h"

@@ -1,7 +1,7 @@
 // The hover information and the two small questions of the 3D view.
 #include "ui/model/view/hint_window.h"
 
-#include "base/text_helpers.h"
+#include "base/text/text_helpers.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "storage/options.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/find_article_index.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/tesk3_zubehoer_finder.h"
+#include "catalogue/tesk3/tesk3_zubehoer_finder.h"
 #include "elements/core/element_change.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"

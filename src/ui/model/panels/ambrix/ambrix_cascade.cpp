@@ -1,8 +1,8 @@
 // The choice cascade of the Ambrix panel.
 #include "ui/model/panels/ambrix/ambrix_cascade.h"
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/search/catalogue_search.h"
 #include "catalogue_texts.h"
 #include "ui/model/panels/tolva2/tolva2_cascade.h"
 

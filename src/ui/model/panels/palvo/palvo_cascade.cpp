@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/search/catalogue_search.h"
 #include "catalogue_texts.h"
 #include "ui/model/panels/tolva2/tolva2_cascade.h"
 

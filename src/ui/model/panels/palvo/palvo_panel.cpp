@@ -7,11 +7,11 @@
 #include <initializer_list>
 #include <span>
 
-#include "catalogue/catalogue_order.h"
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/picker_queries.h"
+#include "catalogue/search/catalogue_order.h"
+#include "catalogue/search/catalogue_search.h"
+#include "catalogue/search/picker_queries.h"
 #include "catalogue_texts.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/palvo/palvo_line.h"

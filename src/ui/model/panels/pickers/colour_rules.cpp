@@ -1,9 +1,9 @@
 // What each series panel's colour menu and resolver ask of the catalogue.
 #include "ui/model/panels/pickers/colour_rules.h"
 
-#include "catalogue/catalogue_search.h"
-#include "catalogue/picker_queries.h"
-#include "catalogue/tesk3_search.h"
+#include "catalogue/search/catalogue_search.h"
+#include "catalogue/search/picker_queries.h"
+#include "catalogue/tesk3/tesk3_search.h"
 #include "ui/model/panels/pickers/type_menus.h"
 
 namespace kv {

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/picker_queries.h"
+#include "catalogue/search/catalogue_search.h"
+#include "catalogue/search/picker_queries.h"
 #include "catalogue_texts.h"
 
 namespace kv {

@@ -1,8 +1,8 @@
 // The choice cascade of the Quenta panel.
 #include "ui/model/panels/quenta/quenta_cascade.h"
 
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/search/catalogue_search.h"
 #include "catalogue_texts.h"
 #include "ui/model/panels/pickers/type_menus.h"
 #include "ui/model/panels/tolva2/tolva2_cascade.h"

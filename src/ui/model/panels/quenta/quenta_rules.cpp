@@ -7,11 +7,11 @@
 #include <span>
 #include <utility>
 
-#include "catalogue/catalogue_order.h"
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/picker_queries.h"
+#include "catalogue/search/catalogue_order.h"
+#include "catalogue/search/catalogue_search.h"
+#include "catalogue/search/picker_queries.h"
 #include "catalogue_texts.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"

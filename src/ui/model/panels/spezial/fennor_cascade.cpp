@@ -5,8 +5,8 @@
 #include <array>
 
 #include "base/runtime_error.h"
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/search/catalogue_search.h"
 #include "catalogue_texts.h"
 #include "elements/fennor/fennor_element.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "catalogue/catalogue_text.h"
-#include "catalogue/tesk3_search.h"
+#include "catalogue/tesk3/tesk3_search.h"
 #include "catalogue_texts.h"
 #include "ui/model/panels/pickers/fixed_labels.h"
 

@@ -5,11 +5,11 @@
 #include <initializer_list>
 #include <utility>
 
-#include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/dimension_tables.h"
-#include "catalogue/tesk3_search.h"
+#include "catalogue/search/catalogue_order.h"
+#include "catalogue/tesk3/dimension_tables.h"
+#include "catalogue/tesk3/tesk3_search.h"
 #include "catalogue_texts.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"

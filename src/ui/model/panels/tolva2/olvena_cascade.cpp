@@ -2,7 +2,7 @@
 #include "ui/model/panels/tolva2/olvena_cascade.h"
 
 #include "catalogue/catalogue_text.h"
-#include "catalogue/picker_queries.h"
+#include "catalogue/search/picker_queries.h"
 #include "catalogue_texts.h"
 #include "ui/model/panels/pickers/fixed_labels.h"
 

@@ -2,9 +2,9 @@
 #include "ui/model/panels/tolva2/tolva2_cascade.h"
 
 #include "base/checked.h"
-#include "catalogue/catalogue_search.h"
 #include "catalogue/catalogue_text.h"
-#include "catalogue/picker_queries.h"
+#include "catalogue/search/catalogue_search.h"
+#include "catalogue/search/picker_queries.h"
 #include "catalogue_texts.h"
 #include "ui/model/panels/pickers/fixed_labels.h"
 #include "ui/model/panels/pickers/type_menus.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/catalogue_order.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/tesk3_search.h"
+#include "catalogue/search/catalogue_order.h"
+#include "catalogue/tesk3/tesk3_search.h"
 #include "support/catalogue_fixture.h"
 #include "support/row_bytes.h"
 #include "ui/model/panels/tesk3/tesk3_cascade.h"

@@ -7,7 +7,7 @@
 
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
-#include "catalogue/picker_queries.h"
+#include "catalogue/search/picker_queries.h"
 #include "support/catalogue_fixture.h"
 #include "support/row_bytes.h"
 #include "ui/model/panels/tolva2/olvena_cascade.h"

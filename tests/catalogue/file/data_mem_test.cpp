@@ -1,0 +1,367 @@
+// The catalogue file: writing and loading every block, the after-load set-ups, and damaged files that
+// fail with one log line and leave every table empty.
+#include "catalogue/file/data_mem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "base/little_endian.h"
+#include "base/sys.h"
+#include "catalogue/catalogue_hooks.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/file/data_mem_writer.h"
+#include "catalogue/modellreihe.h"
+#include "storage/rep_file.h"
+#include "support/catalogue_fixture.h"
+#include "support/file_bytes.h"
+#include "support/hooks_scope.h"
+#include "support/platform_fakes.h"
+#include "support/temp_dir.h"
+
+namespace kv {
+namespace {
+
+using test::Bytes;
+
+std::int32_t GetLE32(const Bytes& b, std::size_t at) {
+    return le::Get<std::int32_t>(std::span<const std::uint8_t>(b), at);
+}
+void PutLE32(Bytes& b, std::size_t at, std::int32_t value) {
+    le::Put<std::int32_t>(std::span<std::uint8_t>(b), at, value);
+}
+
+// Directory fields of a block in the file's bytes.
+std::size_t EntryAt(int block) {
+    return 8 + 12 * static_cast<std::size_t>(block);
+}
+std::size_t OffsetOf(const Bytes& b, int block) {
+    return static_cast<std::size_t>(GetLE32(b, EntryAt(block)));
+}
+std::int32_t SizeOf(const Bytes& b, int block) {
+    return GetLE32(b, EntryAt(block) + 8);
+}
+void SetCount(Bytes& b, int block, std::int32_t count) {
+    PutLE32(b, EntryAt(block) + 4, count);
+}
+void SetSize(Bytes& b, int block, std::int32_t size) {
+    PutLE32(b, EntryAt(block) + 8, size);
+}
+
+// Makes a block longer (filler bytes at its end) or shorter, as its directory entry then says.
+void ResizeBlock(Bytes& b, int block, std::int32_t newSize) {
+    const std::size_t end = OffsetOf(b, block) + static_cast<std::size_t>(SizeOf(b, block));
+    const std::int32_t delta = newSize - SizeOf(b, block);
+    if (delta > 0)
+        b.insert(b.begin() + static_cast<std::ptrdiff_t>(end), static_cast<std::size_t>(delta), 0xEE);
+    else
+        b.erase(b.begin() + static_cast<std::ptrdiff_t>(end + delta),
+                b.begin() + static_cast<std::ptrdiff_t>(end));
+    SetSize(b, block, newSize);
+}
+
+using test::MarkedRow;
+
+// Contents with rows in every table (the general table and the word pool with several) and marks in
+// the fixed blocks.
+std::unique_ptr<DataMemContents> SampleContents() {
+    auto c = std::make_unique<DataMemContents>();
+    c->Tesk3Data = {MarkedRow<TTesk3DataEntry>(1), MarkedRow<TTesk3DataEntry>(2)};
+    c->Tesk3Zubehoer = {MarkedRow<TTesk3Zubehoer>(3)};
+    c->DataElements = {MarkedRow<TDataElementArrayEntry>(4), MarkedRow<TDataElementArrayEntry>(5),
+                       MarkedRow<TDataElementArrayEntry>(6)};
+    c->DataElements[0].SetModellreihe(29);  // a series of the current range
+    c->DataZub = {MarkedRow<TDataZubArrayEntry>(7)};
+    c->OlvenaData = {MarkedRow<TOlvenaDataEntry>(8)};
+    c->Tolva2Data = {MarkedRow<TTolva2DataEntry>(9)};
+    c->PalvoZubehoer = {MarkedRow<TPalvoDataZubehoerEntry>(10)};
+    c->SetData = {MarkedRow<TSetDataEntry>(11)};
+    c->SonderData = {MarkedRow<TDataElementSonderEntry>(12), MarkedRow<TDataElementSonderEntry>(13)};
+    c->SerienStartartikel.bytes[4 * 78] = 3;
+    c->PickerMatrix.bytes.back() = 1;
+    c->VerfuegbarkeitsMatrix.SetAvailable(29, 14, 141, true);
+    c->Wortpool = {1, 0xFFFF, 0x1234, 7};
+    // The marks otherwise stay: only what the loader asks of every file is set (sizes no builder
+    // could compute with, accessory lists outside the word pool).
+    for (TTesk3DataEntry& r : c->Tesk3Data) {
+        for (auto set :
+             {&TTesk3DataEntry::SetBreiteN, &TTesk3DataEntry::SetHoeheN, &TTesk3DataEntry::SetTiefeN,
+              &TTesk3DataEntry::SetBreiteN2, &TTesk3DataEntry::SetTiefeOverride, &TTesk3DataEntry::SetBreite,
+              &TTesk3DataEntry::SetBreite2, &TTesk3DataEntry::SetTiefe, &TTesk3DataEntry::SetTiefe2})
+            (r.*set)(60);
+        r.SetZubListeCount(0);
+    }
+    for (TTesk3Zubehoer& r : c->Tesk3Zubehoer) {
+        for (auto set : {&TTesk3Zubehoer::SetBreiteN, &TTesk3Zubehoer::SetHoeheN, &TTesk3Zubehoer::SetTiefeN})
+            (r.*set)(60);
+        for (auto set : {&TTesk3Zubehoer::SetTiefe2, &TTesk3Zubehoer::SetMass, &TTesk3Zubehoer::SetMass2})
+            (r.*set)(600);
+    }
+    for (TDataElementArrayEntry& r : c->DataElements) {
+        for (auto set : {&TDataElementArrayEntry::SetBreite, &TDataElementArrayEntry::SetBreite2,
+                         &TDataElementArrayEntry::SetHoehe, &TDataElementArrayEntry::SetTiefe,
+                         &TDataElementArrayEntry::SetTiefe2, &TDataElementArrayEntry::SetBreiteN,
+                         &TDataElementArrayEntry::SetHoeheN, &TDataElementArrayEntry::SetTiefeN})
+            (r.*set)(60);
+        r.SetZubListeCount(0);
+    }
+    for (TOlvenaDataEntry& r : c->OlvenaData) {
+        for (auto set :
+             {&TOlvenaDataEntry::SetBreiteN, &TOlvenaDataEntry::SetHoeheN, &TOlvenaDataEntry::SetTiefeN})
+            (r.*set)(60);
+        for (auto set : {&TOlvenaDataEntry::SetOffset119, &TOlvenaDataEntry::SetOffset123,
+                         &TOlvenaDataEntry::SetOffset127})
+            (r.*set)(-60);
+    }
+    for (TTolva2DataEntry& r : c->Tolva2Data)
+        for (auto set : {&TTolva2DataEntry::SetBreiteN, &TTolva2DataEntry::SetHoeheN,
+                         &TTolva2DataEntry::SetTiefeN, &TTolva2DataEntry::SetLaenge})
+            (r.*set)(60);
+    test::SortRows(c->DataElements);
+    return c;
+}
+
+Bytes Build(const DataMemContents& contents) {
+    Bytes bytes;
+    std::string error;
+    EXPECT_TRUE(BuildDataMem(contents, bytes, error)) << error;
+    return bytes;
+}
+
+bool EveryTableIsEmpty() {
+    return Tesk3DataArray.Count() == 0 && Tesk3ZubehoerArray.Count() == 0 && DataElementArray.Count() == 0 &&
+           DataZubArray.Count() == 0 && OlvenaDataArray.Count() == 0 && Tolva2DataArray.Count() == 0 &&
+           PalvoZubehoerArray.Count() == 0 && SetDataArray.Count() == 0 && SonderDataArray.Count() == 0 &&
+           Wortpool.empty() && SerienStartartikel == TSerienStartartikel{} &&
+           PickerMatrix == TPickerMatrix{} && VerfuegbarkeitsMatrix == TVerfuegbarkeitsMatrix{};
+}
+
+class DataMemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Sys.lastText.clear();
+        RepositoryFolder = (dir.Path() / "REPS").string() + "/";
+        DataFileName = "Data.mem";
+        std::filesystem::create_directories(dir.Path() / "REPS");
+        CatalogueTablesFree();
+        CatalogueHooks().ResetPickerState = [this] { ++pickerResets; };
+    }
+    void TearDown() override {
+        CatalogueTablesFree();
+        SeriesAvailability = {};
+        RepositoryFolder.clear();
+        DataFileName.clear();
+    }
+    std::string File() const { return RepositoryFolder + DataFileName; }
+    void Store(const Bytes& bytes) { test::WriteFileBytes(File(), bytes); }
+    // Loads a sound file, so that a failure afterwards has full tables to clear.
+    void LoadSample() {
+        Store(Build(*SampleContents()));
+        ASSERT_TRUE(DataMemLoad());
+        ASSERT_EQ(DataElementArray.Count(), 3);
+        fakes.output.lines.clear();
+    }
+
+    test::HooksScope hookScope;
+    test::TempDir dir;
+    test::PlatformFakes fakes;
+    int pickerResets = 0;
+};
+
+TEST_F(DataMemTest, EveryBlockRoundTripsAndSavesAgainByteForByte) {
+    const auto contents = SampleContents();
+    std::string error;
+    ASSERT_TRUE(WriteDataMem(File(), *contents, error)) << error;
+    ASSERT_TRUE(DataMemLoad());
+    EXPECT_TRUE(fakes.output.lines.empty());
+
+    EXPECT_EQ(Tesk3DataArray.Rows(), contents->Tesk3Data);
+    EXPECT_EQ(Tesk3ZubehoerArray.Rows(), contents->Tesk3Zubehoer);
+    EXPECT_EQ(DataElementArray.Rows(), contents->DataElements);
+    EXPECT_EQ(DataZubArray.Rows(), contents->DataZub);
+    EXPECT_EQ(OlvenaDataArray.Rows(), contents->OlvenaData);
+    EXPECT_EQ(Tolva2DataArray.Rows(), contents->Tolva2Data);
+    EXPECT_EQ(PalvoZubehoerArray.Rows(), contents->PalvoZubehoer);
+    EXPECT_EQ(SetDataArray.Rows(), contents->SetData);
+    EXPECT_EQ(SonderDataArray.Rows(), contents->SonderData);
+    EXPECT_EQ(SerienStartartikel.Startartikel(78), 3);
+    EXPECT_TRUE(PickerMatrix.Listed(78, 11, 70));
+    EXPECT_TRUE(VerfuegbarkeitsMatrix.Available(29, 14, 141));
+    EXPECT_EQ(VerfuegbarkeitsMatrix.Count(), 3) << "block 11 starts with block 2's row count";
+    EXPECT_EQ(Wortpool, (std::vector<std::uint16_t>{1, 0xFFFF, 0x1234, 7}));
+    EXPECT_EQ(DataElementArray[3].Modellnummer(), contents->DataElements[2].Modellnummer());
+
+    // The writer stores the rows at the directory's offsets: a table read back writes the same file.
+    auto again = std::make_unique<DataMemContents>();
+    DataMemContentsFromTables(*again);
+    EXPECT_EQ(Build(*again), test::ReadFileBytes(File()));
+}
+
+TEST_F(DataMemTest, TheAfterLoadSetUpsRunWhateverTheResult) {
+    LoadSample();
+    EXPECT_EQ(pickerResets, 1);
+    EXPECT_TRUE(SeriesAvailability.available[29]) << "built from the loaded general rows";
+
+    std::filesystem::remove(File());
+    EXPECT_FALSE(DataMemLoad());
+    EXPECT_EQ(pickerResets, 2);
+    EXPECT_FALSE(SeriesAvailability.available[29]) << "rebuilt from the emptied tables";
+}
+
+TEST_F(DataMemTest, EmptyTablesAreWrittenAsLoadableBlocks) {
+    const auto empty = std::make_unique<DataMemContents>();
+    const Bytes bytes = Build(*empty);
+    for (int block = 0; block < kDataMemBlockCount; ++block) EXPECT_GT(SizeOf(bytes, block), 0) << block;
+    Store(bytes);
+    EXPECT_TRUE(DataMemLoad());
+    EXPECT_TRUE(EveryTableIsEmpty());
+}
+
+TEST_F(DataMemTest, LongerBlocksUseOnlyTheirRowsAndShortFixedBlocksLeaveZeros) {
+    Bytes bytes = Build(*SampleContents());
+    ResizeBlock(bytes, kBlockDataElement, 3 * 201 + 150);
+    ResizeBlock(bytes, kBlockSonderData, 2 * 62 + 62 * 3);
+    ResizeBlock(bytes, kBlockWortpool, 4 * 2 + 3);
+    ResizeBlock(bytes, kBlockSerienStartartikel, 4 * 2);  // start articles of series 0 and 1 only
+    Store(bytes);
+    ASSERT_TRUE(DataMemLoad()) << (fakes.output.lines.empty() ? "" : fakes.output.lines[0]);
+    const auto contents = SampleContents();
+    EXPECT_EQ(DataElementArray.Rows(), contents->DataElements);
+    EXPECT_EQ(SonderDataArray.Count(), 2);
+    EXPECT_EQ(Wortpool.size(), 4u);
+    EXPECT_EQ(SerienStartartikel.Startartikel(78), 0);
+    EXPECT_EQ(DataZubArray.Rows(), contents->DataZub) << "the next block starts after the filler";
+    EXPECT_TRUE(VerfuegbarkeitsMatrix.Available(29, 14, 141));
+}
+
+TEST_F(DataMemTest, FullTablesLoad) {
+    auto contents = std::make_unique<DataMemContents>();
+    contents->DataElements.resize(TDataElementTable::kCapacity);
+    contents->DataElements.back().SetBreite(7);
+    contents->SonderData.resize(TSonderDataTable::kCapacity);
+    contents->Wortpool.assign(kWortpoolCapacity, 9);
+    Store(Build(*contents));
+    ASSERT_TRUE(DataMemLoad());
+    EXPECT_EQ(DataElementArray.Count(), 70000);
+    EXPECT_EQ(DataElementArray[70000].Breite(), 7);
+    EXPECT_EQ(SonderDataArray.Count(), 200);
+    EXPECT_EQ(Wortpool.size(), 65000u);
+
+    contents->DataElements.emplace_back();
+    Bytes refused;
+    std::string error;
+    EXPECT_FALSE(BuildDataMem(*contents, refused, error));
+    EXPECT_NE(error.find("block 2"), std::string::npos) << error;
+}
+
+// ---- Damaged files ---------------------------------------------------------------------------------
+
+struct DamageCase {
+    const char* name;
+    std::function<void(Bytes&)> damage;  // null: no file at all
+    const char* logged;                  // a piece of the one log line
+};
+
+TEST_F(DataMemTest, ADamagedFileFailsWithOneLineAndLeavesEveryTableEmpty) {
+    const DamageCase cases[] = {
+        {"file missing", nullptr, "Data.mem"},
+        {"head short", [](Bytes& b) { b.resize(5); }, "Dateikopf"},
+        {"directory short", [](Bytes& b) { b.resize(8 + 155); }, "Verzeichnis"},
+        {"block 7 of size 0", [](Bytes& b) { SetSize(b, 7, 0); }, "Block 7 hat die Größe 0"},
+        {"file one byte short", [](Bytes& b) { b.pop_back(); }, "Block 12 ist in der Datei kürzer"},
+        {"rows above capacity", [](Bytes& b) { SetCount(b, kBlockOlvenaData, 101); },
+         "Block 4 hat 101 Zeilen"},
+        {"size below rows", [](Bytes& b) { SetCount(b, kBlockDataElement, 4); },
+         "Block 2 ist mit 603 Bytes zu klein"},
+        {"block 11 count not block 2's",
+         [](Bytes& b) { PutLE32(b, OffsetOf(b, kBlockVerfuegbarkeitsMatrix), 2); },
+         "Block 11 nennt 2 Zeilen"},
+        {"word pool above 65000",
+         [](Bytes& b) {
+             SetCount(b, kBlockWortpool, 65001);
+             SetSize(b, kBlockWortpool, 2 * 65001);
+         },
+         "Block 12 hat 65001 Einträge"},
+        {"word pool below its count", [](Bytes& b) { SetCount(b, kBlockWortpool, 5); },
+         "Block 12 ist mit 8 Bytes"},
+        {"negative count", [](Bytes& b) { SetCount(b, kBlockTesk3Data, -1); },
+         "Block 0 hat die negative Anzahl"},
+        {"negative size", [](Bytes& b) { SetSize(b, kBlockSetData, -145); },
+         "Block 7 hat die negative Größe"},
+        {"fixed block above its area", [](Bytes& b) { SetSize(b, kBlockPickerMatrix, 67309); },
+         "Block 10 ist mit"},
+        {"block 11 without the count", [](Bytes& b) { SetSize(b, kBlockVerfuegbarkeitsMatrix, 3); },
+         "Block 11"},
+        {"huge size", [](Bytes& b) { SetSize(b, kBlockTesk3Zubehoer, 0x7FFFFFFF); },
+         "Block 1 ist in der Datei"},
+    };
+    const Bytes sound = Build(*SampleContents());
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadSample();
+        if (c.damage) {
+            Bytes bytes = sound;
+            c.damage(bytes);
+            Store(bytes);
+        } else {
+            std::filesystem::remove(File());
+        }
+        EXPECT_FALSE(DataMemLoad());
+        ASSERT_EQ(fakes.output.lines.size(), 1u);
+        EXPECT_NE(fakes.output.lines[0].find(" : DataMemReadTables: "), std::string::npos)
+            << fakes.output.lines[0];
+        EXPECT_NE(fakes.output.lines[0].find(c.logged), std::string::npos) << fakes.output.lines[0];
+        EXPECT_TRUE(EveryTableIsEmpty());
+        Sys.lastText.clear();
+    }
+}
+
+TEST_F(DataMemTest, AFileEndingInsideABlockFailsAtThatBlock) {
+    const Bytes sound = Build(*SampleContents());
+    for (int block = 0; block < kDataMemBlockCount; ++block) {
+        SCOPED_TRACE(block);
+        Store(Bytes(sound.begin(), sound.begin() + static_cast<std::ptrdiff_t>(OffsetOf(sound, block) +
+                                                                               SizeOf(sound, block) - 1)));
+        fakes.output.lines.clear();
+        Sys.lastText.clear();
+        EXPECT_FALSE(DataMemLoad());
+        ASSERT_EQ(fakes.output.lines.size(), 1u);
+        EXPECT_NE(fakes.output.lines[0].find("Block " + std::to_string(block) + " ist in der Datei kürzer"),
+                  std::string::npos)
+            << fakes.output.lines[0];
+        EXPECT_TRUE(EveryTableIsEmpty());
+    }
+}
+
+// Random damage to the head, the directory and the length: the load succeeds with tables that match
+// the directory, or fails and leaves nothing behind; the sanitizers watch every read.
+TEST_F(DataMemTest, RandomDamageNeverReadsOutsideTheFile) {
+    const Bytes sound = Build(*SampleContents());
+    std::mt19937 random(20220803);
+    for (int round = 0; round < 300; ++round) {
+        Bytes bytes = sound;
+        const int flips = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < flips; ++i) {
+            const std::size_t at = 8 + random() % (kDataMemDirectorySize);
+            bytes[at] = static_cast<std::uint8_t>(random());
+        }
+        if (random() % 3 == 0) bytes.resize(random() % (bytes.size() + 1));
+        Store(bytes);
+        TMemDataDirectory directory;
+        if (DataMemReadTables(directory, File())) {
+            EXPECT_EQ(DataElementArray.Count(), directory.Entries[kBlockDataElement].Count);
+            EXPECT_EQ(static_cast<std::int32_t>(Wortpool.size()), directory.Entries[kBlockWortpool].Count);
+        } else {
+            EXPECT_TRUE(EveryTableIsEmpty()) << round;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
