@@ -11,8 +11,8 @@
 #include "base/module_registry.h"
 #include "base/program_version.h"
 #include "base/runtime_error.h"
-#include "platform/desktop/display.h"
 #include "base/text/text_encoding.h"
+#include "platform/desktop/display.h"
 #include "platform/platform.h"
 
 namespace kv {

@@ -13,8 +13,8 @@
 #include "base/little_endian.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
-#include "platform/files/file_paths.h"
 #include "base/text/text_encoding.h"
+#include "platform/files/file_paths.h"
 
 namespace kv {
 namespace {

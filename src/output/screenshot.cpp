@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "base/runtime_error.h"
-#include "platform/files/jpeg_writer.h"
 #include "base/text/text_helpers.h"
+#include "platform/files/jpeg_writer.h"
 
 namespace kv {
 

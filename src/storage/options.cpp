@@ -8,10 +8,10 @@
 
 #include "base/program_version.h"
 #include "base/sys.h"
+#include "base/text/text_helpers.h"
 #include "platform/files/file_paths.h"
 #include "platform/files/ini_file.h"
 #include "platform/files/replace_file.h"
-#include "base/text/text_helpers.h"
 #include "storage/my_ini_file.h"
 #include "storage/storage_hooks.h"
 

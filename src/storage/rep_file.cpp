@@ -8,8 +8,8 @@
 #include <limits>
 #include <utility>
 
-#include "platform/files/file_paths.h"
 #include "base/text/text_encoding.h"
+#include "platform/files/file_paths.h"
 
 namespace kv {
 

@@ -20,9 +20,9 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/file/catalogue_check.h"
 #include "catalogue/modellreihe.h"
-#include "platform/files/file_paths.h"
 #include "catalogue/search/find_article_index.h"
 #include "catalogue/search/picker_queries.h"
+#include "platform/files/file_paths.h"
 #include "storage/rep_file.h"
 
 namespace kv {

@@ -5,6 +5,7 @@
 
 #include "base/checked.h"
 #include "catalogue/modellreihe.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/doors/door_leaf_builders.h"
 #include "mesh/doors/front_builders.h"
@@ -16,7 +17,6 @@
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "mesh/shapes/mesh_profiles.h"
-#include "catalogue/tesk3/dimension_tables.h"
 
 namespace kv {
 

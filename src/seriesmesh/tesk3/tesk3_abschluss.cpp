@@ -4,13 +4,13 @@
 
 #include <utility>
 
+#include "catalogue/tesk3/dimension_tables.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "meshbuild/wall/wandteile.h"
-#include "catalogue/tesk3/dimension_tables.h"
 #include "seriesmesh/tesk3/doors/tesk3_falttueren.h"
 #include "seriesmesh/tesk3/doors/tesk3_tuerfronten.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"

@@ -2,13 +2,13 @@
 // bridge's covers and the towers' pieces fitted to the measures of the rows.
 #include "seriesmesh/tesk3/tesk3_betten.h"
 
+#include "catalogue/tesk3/dimension_tables.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "mesh/shapes/mesh_profiles.h"
-#include "catalogue/tesk3/dimension_tables.h"
 #include "seriesmesh/tesk3/doors/tesk3_falttueren.h"
 #include "seriesmesh/tesk3/tesk3_abschluss.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"

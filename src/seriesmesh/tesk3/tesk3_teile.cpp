@@ -5,10 +5,10 @@
 #include <cstddef>
 
 #include "base/checked.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_primitives.h"
-#include "catalogue/tesk3/dimension_tables.h"
 #include "seriesmesh/series_parts.h"
 
 namespace kv {

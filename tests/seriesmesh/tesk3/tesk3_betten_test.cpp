@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/tesk3/dimension_tables.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
-#include "catalogue/tesk3/dimension_tables.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "seriesmesh/tesk3/wardrobes/tesk3_schrank_masse.h"
 #include "support/catalogue_fixture.h"

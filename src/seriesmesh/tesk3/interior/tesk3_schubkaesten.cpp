@@ -6,12 +6,12 @@
 
 #include "base/checked.h"
 #include "base/sys.h"
+#include "catalogue/tesk3/dimension_tables.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/handles/handle_builders.h"
 #include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_primitives.h"
-#include "catalogue/tesk3/dimension_tables.h"
 #include "seriesmesh/tesk3/doors/tesk3_griffe.h"
 #include "seriesmesh/tesk3/tesk3_teile.h"
 
