@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/program_version.h"
 #include "base/sys.h"
@@ -127,17 +129,78 @@ void KojenLeeren() {
     KojenInit();
 }
 
-// Reads the copy of the plan that was on screen back; false when it cannot be read whole.
-bool PlanZurueckholen(TFile_Buffer& kopie, std::uint8_t aktuell) {
-    KojenLeeren();
-    kopie.OpenForRead();
-    std::string version;
-    const bool ok = kopie.GetShortString(version) && PlanKoerperLesen(kopie);
-    kopie.CloseFile();
-    if (!ok) return false;
-    if (aktuell >= 1 && aktuell <= Kojen.Anzahl) Kojen.Aktuell = aktuell;
-    return true;
-}
+// The plan on screen while a file is read. The slots go aside as they stand, their elements and meshes
+// moved (nothing written and read back, nothing rebuilt), and of the large chain records only those in
+// use; the rest of the plan is small and copied, so that the readers overwrite it as they always did.
+// Unless it is put back, the plan aside is freed at the end.
+class PlanAufSeite {
+public:
+    PlanAufSeite()
+        : aktuell_(Kojen.Aktuell),
+          anzahl_(Kojen.Anzahl),
+          komission_(Komission),
+          rabatt_(SpecialDiscount),
+          kameras_(KameraSlots),
+          memo_(MemoArtikelliste),
+          texte_(TextObjekt) {
+        std::size_t inGebrauch = 0;
+        for (const TKoje& koje : Kojen.Koje)
+            for (const TKette& kette : koje.Ketten) inGebrauch += kette.used ? 1 : 0;
+        ketten_.reserve(inGebrauch);
+        plaetze_.reserve(inGebrauch);
+        for (std::int32_t s = 1; s <= 3; ++s) {
+            TKoje& koje = Kojen.Koje[s];
+            for (std::int32_t c = 1; c <= 50; ++c) {
+                if (!koje.Ketten[c].used) continue;
+                ketten_.push_back(std::move(koje.Ketten[c]));
+                plaetze_.push_back({s, c});
+            }
+            raeume_[s] = std::move(koje.Raum);
+            nummern_[s] = koje.Nummer;
+            raumMeshes_[s] = std::move(koje.RaumMeshes);
+        }
+        KojenLeeren();
+    }
+    PlanAufSeite(const PlanAufSeite&) = delete;
+    PlanAufSeite& operator=(const PlanAufSeite&) = delete;
+
+    // Frees whatever the failed read left and puts the plan back as it stood.
+    void Zurueckholen() {
+        KojenLeeren();
+        for (std::int32_t s = 1; s <= 3; ++s) {
+            TKoje& koje = Kojen.Koje[s];
+            koje.Raum = std::move(raeume_[s]);
+            koje.Nummer = nummern_[s];
+            koje.RaumMeshes = std::move(raumMeshes_[s]);
+        }
+        for (std::size_t i = 0; i < ketten_.size(); ++i)
+            Kojen.Koje[plaetze_[i].koje].Ketten[plaetze_[i].kette] = std::move(ketten_[i]);
+        Kojen.Aktuell = aktuell_;
+        Kojen.Anzahl = anzahl_;
+        Komission = std::move(komission_);
+        SpecialDiscount = rabatt_;
+        KameraSlots = kameras_;
+        MemoArtikelliste = std::move(memo_);
+        TextObjekt = std::move(texte_);
+    }
+
+private:
+    struct Platz {
+        std::int32_t koje = 0, kette = 0;
+    };
+    std::vector<TKette> ketten_;  // the chains in use, each at its place in plaetze_
+    std::vector<Platz> plaetze_;
+    CheckedArray<TRaum, 1, 3> raeume_;
+    CheckedArray<std::uint8_t, 1, 3> nummern_;
+    CheckedArray<CheckedArray<std::unique_ptr<TMeshData2>, 1, kRaumMeshCount>, 1, 3> raumMeshes_;
+    std::uint8_t aktuell_ = 1;
+    std::uint8_t anzahl_ = 1;
+    TKomission komission_;
+    std::int32_t rabatt_ = 0;
+    TKameraSlots kameras_;
+    std::string memo_;
+    CheckedArray<TTextfeld, 1, kTextObjekte> texte_;
+};
 
 // Sub-element places that hold no object are removed, from the last one.
 void LeereUnterelementeEntfernen(TKette& kette, std::int32_t j) {
@@ -291,31 +354,22 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
     std::string version;
     bool ok = file.SeekToBegin() && file.GetShortString(version);
 
-    // The plan on screen, by the same writer, until the file has been read whole.
-    const std::uint8_t aktuell = Kojen.Aktuell;
-    TFile_Buffer kopie;
-    kopie.OpenForWrite();
-    const bool kopieOk = PlanSchreiben(kopie) && kopie.CloseFile();
-
-    KojenLeeren();
+    // The plan on screen stays aside until the file has been read whole and its plan built.
+    PlanAufSeite vorher;
     ok = ok && PlanKoerperLesen(file);
     ok = file.CloseFile() && ok;
     ok = ok && PlanFertigstellen(state, true);
 
-    if (!ok && kopieOk) {
+    if (!ok) {
+        vorher.Zurueckholen();
         state.chainPosesRead = state.referencesValid = true;
         state.recalcCornices = false;
-        if (PlanZurueckholen(kopie, aktuell)) {
-            const bool gebaut = PlanFertigstellen(state, false);
-            ElementsChangedOnLoadReset();
-            if (gebaut) {
-                if (!insRam) Meldung(kFehlerBeimLaden);
-                return TPlanLadeErgebnis::Fehlgeschlagen;
-            }
-        }
-    }
-    if (!ok) {
-        LoadPlanFinish(state, false, insRam);
+        ElementsChangedOnLoadReset();
+        // The buttons may have followed the slots of the file.
+        state.busy = true;
+        PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
+        state.busy = false;
+        if (!insRam) Meldung(kFehlerBeimLaden);
         return TPlanLadeErgebnis::Fehlgeschlagen;
     }
     PlanningHooks().ValidateAllZubehoer();
