@@ -8,7 +8,7 @@
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/fennor/fennor_element.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
 #include "storage/database.h"
 #include "ui/model/ui_hooks.h"
 

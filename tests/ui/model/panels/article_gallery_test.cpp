@@ -7,7 +7,7 @@
 
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
-#include "mesh/scratch_mesh.h"
+#include "mesh/core/scratch_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "ui/model/mainwin/mainwin_layout.h"
