@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "base/program_version.h"
@@ -127,17 +128,59 @@ void KojenLeeren() {
     KojenInit();
 }
 
-// Reads the copy of the plan that was on screen back; false when it cannot be read whole.
-bool PlanZurueckholen(TFile_Buffer& kopie, std::uint8_t aktuell) {
-    KojenLeeren();
-    kopie.OpenForRead();
-    std::string version;
-    const bool ok = kopie.GetShortString(version) && PlanKoerperLesen(kopie);
-    kopie.CloseFile();
-    if (!ok) return false;
-    if (aktuell >= 1 && aktuell <= Kojen.Anzahl) Kojen.Aktuell = aktuell;
-    return true;
+// The slot record a load moves the plan on screen into, kept for the next load: it is several MB, which
+// a load would otherwise fault in afresh each time.
+std::unique_ptr<TKojen>& KojenVorrat() {
+    static std::unique_ptr<TKojen> vorrat;
+    return vorrat;
 }
+
+// The plan on screen while a file is read. The slots are moved aside whole, with their elements and
+// meshes as they stand (nothing written and read back, nothing rebuilt); the rest of the plan is small and
+// copied, so that the readers overwrite it as they always did. Unless it is put back, the plan aside is
+// freed at the end.
+class PlanAufSeite {
+public:
+    PlanAufSeite()
+        : kojen_(KojenVorrat() ? std::move(KojenVorrat()) : std::make_unique<TKojen>()),
+          komission_(Komission),
+          rabatt_(SpecialDiscount),
+          kameras_(KameraSlots),
+          memo_(MemoArtikelliste),
+          texte_(TextObjekt) {
+        *kojen_ = std::move(Kojen);
+        KojenLeeren();
+    }
+    ~PlanAufSeite() {
+        for (TKoje& koje : kojen_->Koje) {
+            for (TKette& kette : koje.Ketten)
+                for (auto& element : kette.Elements) element.reset();
+            for (auto& mesh : koje.RaumMeshes) mesh.reset();
+        }
+        if (!KojenVorrat()) KojenVorrat() = std::move(kojen_);
+    }
+    PlanAufSeite(const PlanAufSeite&) = delete;
+    PlanAufSeite& operator=(const PlanAufSeite&) = delete;
+
+    // Frees whatever the failed read left and puts the plan back as it stood.
+    void Zurueckholen() {
+        KojenLeeren();
+        Kojen = std::move(*kojen_);
+        Komission = std::move(komission_);
+        SpecialDiscount = rabatt_;
+        KameraSlots = kameras_;
+        MemoArtikelliste = std::move(memo_);
+        TextObjekt = std::move(texte_);
+    }
+
+private:
+    std::unique_ptr<TKojen> kojen_;
+    TKomission komission_;
+    std::int32_t rabatt_ = 0;
+    TKameraSlots kameras_;
+    std::string memo_;
+    CheckedArray<TTextfeld, 1, kTextObjekte> texte_;
+};
 
 // Sub-element places that hold no object are removed, from the last one.
 void LeereUnterelementeEntfernen(TKette& kette, std::int32_t j) {
@@ -291,31 +334,22 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
     std::string version;
     bool ok = file.SeekToBegin() && file.GetShortString(version);
 
-    // The plan on screen, by the same writer, until the file has been read whole.
-    const std::uint8_t aktuell = Kojen.Aktuell;
-    TFile_Buffer kopie;
-    kopie.OpenForWrite();
-    const bool kopieOk = PlanSchreiben(kopie) && kopie.CloseFile();
-
-    KojenLeeren();
+    // The plan on screen stays aside until the file has been read whole and its plan built.
+    PlanAufSeite vorher;
     ok = ok && PlanKoerperLesen(file);
     ok = file.CloseFile() && ok;
     ok = ok && PlanFertigstellen(state, true);
 
-    if (!ok && kopieOk) {
+    if (!ok) {
+        vorher.Zurueckholen();
         state.chainPosesRead = state.referencesValid = true;
         state.recalcCornices = false;
-        if (PlanZurueckholen(kopie, aktuell)) {
-            const bool gebaut = PlanFertigstellen(state, false);
-            ElementsChangedOnLoadReset();
-            if (gebaut) {
-                if (!insRam) Meldung(kFehlerBeimLaden);
-                return TPlanLadeErgebnis::Fehlgeschlagen;
-            }
-        }
-    }
-    if (!ok) {
-        LoadPlanFinish(state, false, insRam);
+        ElementsChangedOnLoadReset();
+        // The buttons may have followed the slots of the file.
+        state.busy = true;
+        PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
+        state.busy = false;
+        if (!insRam) Meldung(kFehlerBeimLaden);
         return TPlanLadeErgebnis::Fehlgeschlagen;
     }
     PlanningHooks().ValidateAllZubehoer();

@@ -43,7 +43,7 @@ bool PlanSchreiben(TFile& file);
 enum class TPlanLadeErgebnis : std::uint8_t {
     Geladen,         // the plan of the file is the plan now
     Abgelehnt,       // the header was refused: nothing changed
-    Fehlgeschlagen,  // the file could not be read: the plan before it is back (or, failing that, a new plan)
+    Fehlgeschlagen,  // the file could not be read: the plan before it is back as it stood
     NichtGeoeffnet,  // the file on disk could not be opened: nothing changed
 };
 // The answer the plan file's callers knew: false only when a file on disk could not be opened.
@@ -52,9 +52,9 @@ constexpr bool LoadPlanGelesen(TPlanLadeErgebnis e) {
 }
 
 // Reads a plan from disk (drive false) or from the RAM drive. The header is checked first; a refused one
-// changes nothing. The plan on screen is copied aside before the slots are emptied, and read back when
-// the file fails later on. Messages (open failed, load failed) are shown for files on disk only; the
-// refused header and the warning about changed elements always.
+// changes nothing. The plan on screen is moved aside before the slots are emptied, and put back as it
+// stood (the same elements and meshes) when the file fails later on. Messages (open failed, load failed) are
+// shown for files on disk only; the refused header and the warning about changed elements always.
 TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, bool insRam);
 // The end of every load: the plan-slot buttons, what the file did not hold (chain poses, references,
 // cornices), every mesh and the warning about changed elements. Not ok, or an element that cannot be

@@ -8,7 +8,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "base/program_version.h"
@@ -21,6 +25,7 @@
 #include "planning/file/new_plan.h"
 #include "planning/file/plan_blocks.h"
 #include "planning/file/plan_texts.h"
+#include "planning/file/planer_undo.h"
 #include "planning/kranz/kranz_record.h"
 #include "planning/planning_hooks.h"
 #include "storage/database.h"
@@ -59,6 +64,28 @@ Bytes HandFile(const std::function<bool(TFile&)>& body, const std::string& versi
     EXPECT_TRUE(f.PutShortString(version) && body(f));
     return f.bytes;
 }
+
+// Every element and sub-element of the used chains of the slots in use, with the stamp of its mesh.
+std::vector<std::pair<const TMorvelElement*, std::uint64_t>> ElementeMitMeshes() {
+    std::vector<std::pair<const TMorvelElement*, std::uint64_t>> out;
+    const std::function<void(const TMorvelElement&)> mit = [&](const TMorvelElement& e) {
+        out.emplace_back(&e, e.ElementMesh ? e.ElementMesh->stamp : 0);
+        for (std::int32_t i = 1; i <= e.SubElementCount; ++i)
+            if (e.SubElements[i]) mit(*e.SubElements[i]);
+    };
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+        for (const TKette& kette : Kojen.Koje[s].Ketten)
+            if (kette.used)
+                for (std::int32_t j = 1; j <= kette.ElementCount; ++j) mit(*kette.Elements[j]);
+    return out;
+}
+
+// An element whose record cannot be written: the save fails half-way.
+class SchreibtNicht : public test::FakeElement {
+public:
+    using FakeElement::FakeElement;
+    bool save(TFile&) override { return false; }
+};
 
 class PlanFile : public test::PlanFileTest {
 protected:
@@ -267,6 +294,66 @@ TEST_F(PlanFile, AnElementWhoseMeshCannotBeBuiltFailsTheLoadAndBringsBackThePlan
     EXPECT_FALSE(PlanLoadState.busy);
 }
 
+// The plan on screen comes back as it stood whatever failed: the same elements with the meshes the view
+// has compiled (none rebuilt), one whose record cannot be written among them, the slot buttons, the name,
+// the slot shown and the undo ring.
+TEST_F(PlanFile, ADamagedFileOpenedOverAPlanLeavesThePlanItsElementsAndItsUndoAsTheyWere) {
+    test::LogFileScope log;
+    BuildRichPlan();
+    test::TempDir dir;
+    const auto datei = [&](const char* name, const Bytes& bytes) {
+        test::WriteFileBytes(dir.File(name), bytes);
+        return dir.File(name);
+    };
+    const Bytes voll = SavedBytes();
+    // Slot 1 alone, with an element cut some 650 km high: read whole, but its mesh cannot be built.
+    TMorvelElement& weit = *Kojen.Koje[1].Ketten[1].Elements[2];
+    const std::int32_t hoehe = weit.HK_HK;
+    weit.HK_HK = 0x27000000;
+    Kojen.Anzahl = 1;
+    const Bytes einRaum = SavedBytes();
+    Kojen.Anzahl = 3;
+    weit.HK_HK = hoehe;
+    const std::string kaputt[] = {
+        datei("kurz.tesk3", Bytes(voll.begin(), voll.begin() + static_cast<long>(voll.size() / 2))),
+        datei("v3.tesk3", HandFile([](TFile& f) { return f.PutByte(3) && KojenSave(Kojen, f); })),
+        datei("weit.tesk3", einRaum),
+    };
+
+    PlanerUndo.ResetUndo();
+    PlanerUndo.AddElement();
+    SpecialDiscount = 12;
+    PlanFileName = "vorher.tesk3";
+    auto fremd = std::make_unique<SchreibtNicht>(TMRFennor);
+    fremd->indexID = 1;
+    const TMorvelElement* const fremdAdresse = fremd.get();
+    Kojen.Koje[2].Ketten[2].Elements[2] = std::move(fremd);
+    KojenBuildMeshes();
+    const auto elemente = ElementeMitMeshes();
+    const std::vector<test::ElementAbbild> abbild = test::PlanAbbild();
+    const auto undo = std::tuple(PlanerUndo.itsActUndo, PlanerUndo.itsUndoCount, PlanerUndo.itsRedoCount);
+    std::int32_t knoepfe = 0;
+    PlanningHooks().UpdateKojenButtons = [&](std::int32_t n) { knoepfe = n; };
+
+    for (const std::string& name : kaputt) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(LoadPlan(PlanLoadState, name, false), TPlanLadeErgebnis::Fehlgeschlagen);
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{kFehlerBeimLaden});
+        EXPECT_EQ(ElementeMitMeshes(), elemente);
+        EXPECT_EQ(test::PlanAbbild(), abbild);
+        EXPECT_EQ(Kojen.Koje[2].Ketten[2].Elements[2].get(), fremdAdresse);
+        EXPECT_EQ(SpecialDiscount, 12);
+        EXPECT_EQ(PlanFileName, "vorher.tesk3");
+        EXPECT_EQ(Kojen.Aktuell, 2);
+        EXPECT_EQ(knoepfe, 3);
+        EXPECT_FALSE(PlanLoadState.busy);
+        EXPECT_EQ(std::tuple(PlanerUndo.itsActUndo, PlanerUndo.itsUndoCount, PlanerUndo.itsRedoCount), undo);
+    }
+    // The undo still goes back to the plan before the change.
+    EXPECT_TRUE(PlanerUndo.TakeBackLastAction());
+    EXPECT_EQ(SavedBytes(), voll);
+}
+
 TEST_F(PlanFile, AMemoOfAnUnknownVersionIsLoggedAndFailsTheLoad) {
     test::LogFileScope log;
     const Bytes vorher = SavedBytes();
@@ -374,13 +461,6 @@ TEST_F(PlanFile, ANewPlanEmptiesTheCommissionButTheDeliveryDateAndTheFileTexts) 
 }
 
 // ---- Saving ----------------------------------------------------------------------------------------------
-
-// An element whose record cannot be written: the save fails half-way.
-class SchreibtNicht : public test::FakeElement {
-public:
-    using FakeElement::FakeElement;
-    bool save(TFile&) override { return false; }
-};
 
 TEST_F(PlanFile, ASaveThatCannotReplaceTheOldFileLeavesItByteIdentical) {
     BuildRichPlan();
