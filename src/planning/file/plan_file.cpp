@@ -135,7 +135,27 @@ std::unique_ptr<TKojen>& KojenVorrat() {
     return vorrat;
 }
 
-// The plan on screen while a file is read. The slots are moved aside whole, with their elements and
+// The slots of `von` into `nach`, which holds no elements: the count in use, the current slot, each room
+// with its meshes, and the chains in use (whose record is large, so the others are only marked unused).
+void KojenUebertragen(TKojen& nach, TKojen& von) {
+    for (std::int32_t s = 1; s <= 3; ++s) {
+        TKoje& ziel = nach.Koje[s];
+        TKoje& quelle = von.Koje[s];
+        for (std::int32_t c = 1; c <= 50; ++c) {
+            if (quelle.Ketten[c].used)
+                ziel.Ketten[c] = std::move(quelle.Ketten[c]);
+            else
+                ziel.Ketten[c].used = false;
+        }
+        ziel.Raum = std::move(quelle.Raum);
+        ziel.Nummer = quelle.Nummer;
+        ziel.RaumMeshes = std::move(quelle.RaumMeshes);
+    }
+    nach.Aktuell = von.Aktuell;
+    nach.Anzahl = von.Anzahl;
+}
+
+// The plan on screen while a file is read. The slots are moved aside, with their elements and
 // meshes as they stand (nothing written and read back, nothing rebuilt); the rest of the plan is small and
 // copied, so that the readers overwrite it as they always did. Unless it is put back, the plan aside is
 // freed at the end.
@@ -148,7 +168,7 @@ public:
           kameras_(KameraSlots),
           memo_(MemoArtikelliste),
           texte_(TextObjekt) {
-        *kojen_ = std::move(Kojen);
+        KojenUebertragen(*kojen_, Kojen);
         KojenLeeren();
     }
     ~PlanAufSeite() {
@@ -165,7 +185,7 @@ public:
     // Frees whatever the failed read left and puts the plan back as it stood.
     void Zurueckholen() {
         KojenLeeren();
-        Kojen = std::move(*kojen_);
+        KojenUebertragen(Kojen, *kojen_);
         Komission = std::move(komission_);
         SpecialDiscount = rabatt_;
         KameraSlots = kameras_;
