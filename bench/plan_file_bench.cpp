@@ -25,6 +25,7 @@
 #include "planning/kranz/kranz_record.h"
 #include "seriesmesh/series_mesh.h"
 #include "storage/ram_drive.h"
+#include "undo_step.h"
 
 namespace {
 
@@ -156,13 +157,7 @@ BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);
 // A change recorded, then taken back: the snapshot read back and the plan rebuilt.
 void BM_UndoStep(benchmark::State& state) {
     UndoPlan();
-    for (auto _ : state) {
-        state.PauseTiming();
-        kv::PlanerUndo.ResetUndo();
-        kv::PlanerUndo.AddElement();
-        state.ResumeTiming();
-        if (!kv::PlanerUndo.TakeBackLastAction()) state.SkipWithError("the undo failed");
-    }
+    kv::bench::UndoSchritte(state);
 }
 BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
 

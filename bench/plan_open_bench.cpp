@@ -30,10 +30,10 @@
 #include "meshbuild/element_mesh.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
-#include "planning/file/planer_undo.h"
 #include "planning/kranz/kranz_record.h"
 #include "seriesmesh/series_mesh.h"
 #include "storage/ram_drive.h"
+#include "undo_step.h"
 
 namespace {
 
@@ -234,13 +234,7 @@ void BM_UndoStepFullSlot(benchmark::State& state) {
     Programm();
     Plan(50, 20);
     kv::KojenBuildMeshes();
-    for (auto _ : state) {
-        state.PauseTiming();
-        kv::PlanerUndo.ResetUndo();
-        kv::PlanerUndo.AddElement();
-        state.ResumeTiming();
-        if (!kv::PlanerUndo.TakeBackLastAction()) state.SkipWithError("the undo failed");
-    }
+    kv::bench::UndoSchritte(state);
 }
 BENCHMARK(BM_UndoStepFullSlot)->Unit(benchmark::kMillisecond);
 

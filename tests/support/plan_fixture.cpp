@@ -48,6 +48,17 @@ void ClearPlan(std::uint8_t slotsInUse) {
     PlanerUndoModuleReset();
 }
 
+// The series of the chain a new element goes to. One the plan reader makes has no place yet: it goes to
+// the chain being read, the last one in use of the slot being read (a plan file lists its chains in
+// ascending order).
+TModellReihe SerieDerKette(const TElement& at) {
+    if (at.Koje != 0) return Kojen.Koje[at.Koje].Ketten[at.Kette].Modellreihe;
+    const TKoje& koje = Kojen.Koje[Kojen.Aktuell];
+    for (std::int32_t c = 50; c >= 1; --c)
+        if (koje.Ketten[c].used) return koje.Ketten[c].Modellreihe;
+    return TMRNix;
+}
+
 }  // namespace
 
 PlanScope::PlanScope(std::uint8_t slotsInUse) {
@@ -132,8 +143,7 @@ FakeCreators::FakeCreators() {
             klasse,
             [this, klasse](const TElement& at, std::int32_t index, std::int32_t breite, std::int32_t hoehe) {
                 calls.push_back({klasse, at, index, breite, hoehe});
-                auto element =
-                    std::make_unique<FakeElement>(Kojen.Koje[at.Koje].Ketten[at.Kette].Modellreihe);
+                auto element = std::make_unique<FakeElement>(SerieDerKette(at));
                 if (setUp) setUp(*element, calls.back());
                 return element;
             }));

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "base/program_version.h"
 #include "base/six_language.h"
@@ -128,56 +129,37 @@ void KojenLeeren() {
     KojenInit();
 }
 
-// The slot record a load moves the plan on screen into, kept for the next load: it is several MB, which
-// a load would otherwise fault in afresh each time.
-std::unique_ptr<TKojen>& KojenVorrat() {
-    static std::unique_ptr<TKojen> vorrat;
-    return vorrat;
-}
-
-// The slots of `von` into `nach`, which holds no elements: the count in use, the current slot, each room
-// with its meshes, and the chains in use (whose record is large, so the others are only marked unused).
-void KojenUebertragen(TKojen& nach, TKojen& von) {
-    for (std::int32_t s = 1; s <= 3; ++s) {
-        TKoje& ziel = nach.Koje[s];
-        TKoje& quelle = von.Koje[s];
-        for (std::int32_t c = 1; c <= 50; ++c) {
-            if (quelle.Ketten[c].used)
-                ziel.Ketten[c] = std::move(quelle.Ketten[c]);
-            else
-                ziel.Ketten[c].used = false;
-        }
-        ziel.Raum = std::move(quelle.Raum);
-        ziel.Nummer = quelle.Nummer;
-        ziel.RaumMeshes = std::move(quelle.RaumMeshes);
-    }
-    nach.Aktuell = von.Aktuell;
-    nach.Anzahl = von.Anzahl;
-}
-
-// The plan on screen while a file is read. The slots are moved aside, with their elements and
-// meshes as they stand (nothing written and read back, nothing rebuilt); the rest of the plan is small and
-// copied, so that the readers overwrite it as they always did. Unless it is put back, the plan aside is
-// freed at the end.
+// The plan on screen while a file is read. The slots go aside as they stand, their elements and meshes
+// moved (nothing written and read back, nothing rebuilt), and of the large chain records only those in
+// use; the rest of the plan is small and copied, so that the readers overwrite it as they always did.
+// Unless it is put back, the plan aside is freed at the end.
 class PlanAufSeite {
 public:
     PlanAufSeite()
-        : kojen_(KojenVorrat() ? std::move(KojenVorrat()) : std::make_unique<TKojen>()),
+        : aktuell_(Kojen.Aktuell),
+          anzahl_(Kojen.Anzahl),
           komission_(Komission),
           rabatt_(SpecialDiscount),
           kameras_(KameraSlots),
           memo_(MemoArtikelliste),
           texte_(TextObjekt) {
-        KojenUebertragen(*kojen_, Kojen);
-        KojenLeeren();
-    }
-    ~PlanAufSeite() {
-        for (TKoje& koje : kojen_->Koje) {
-            for (TKette& kette : koje.Ketten)
-                for (auto& element : kette.Elements) element.reset();
-            for (auto& mesh : koje.RaumMeshes) mesh.reset();
+        std::size_t inGebrauch = 0;
+        for (const TKoje& koje : Kojen.Koje)
+            for (const TKette& kette : koje.Ketten) inGebrauch += kette.used ? 1 : 0;
+        ketten_.reserve(inGebrauch);
+        plaetze_.reserve(inGebrauch);
+        for (std::int32_t s = 1; s <= 3; ++s) {
+            TKoje& koje = Kojen.Koje[s];
+            for (std::int32_t c = 1; c <= 50; ++c) {
+                if (!koje.Ketten[c].used) continue;
+                ketten_.push_back(std::move(koje.Ketten[c]));
+                plaetze_.push_back({s, c});
+            }
+            raeume_[s] = std::move(koje.Raum);
+            nummern_[s] = koje.Nummer;
+            raumMeshes_[s] = std::move(koje.RaumMeshes);
         }
-        if (!KojenVorrat()) KojenVorrat() = std::move(kojen_);
+        KojenLeeren();
     }
     PlanAufSeite(const PlanAufSeite&) = delete;
     PlanAufSeite& operator=(const PlanAufSeite&) = delete;
@@ -185,7 +167,16 @@ public:
     // Frees whatever the failed read left and puts the plan back as it stood.
     void Zurueckholen() {
         KojenLeeren();
-        KojenUebertragen(Kojen, *kojen_);
+        for (std::int32_t s = 1; s <= 3; ++s) {
+            TKoje& koje = Kojen.Koje[s];
+            koje.Raum = std::move(raeume_[s]);
+            koje.Nummer = nummern_[s];
+            koje.RaumMeshes = std::move(raumMeshes_[s]);
+        }
+        for (std::size_t i = 0; i < ketten_.size(); ++i)
+            Kojen.Koje[plaetze_[i].koje].Ketten[plaetze_[i].kette] = std::move(ketten_[i]);
+        Kojen.Aktuell = aktuell_;
+        Kojen.Anzahl = anzahl_;
         Komission = std::move(komission_);
         SpecialDiscount = rabatt_;
         KameraSlots = kameras_;
@@ -194,7 +185,16 @@ public:
     }
 
 private:
-    std::unique_ptr<TKojen> kojen_;
+    struct Platz {
+        std::int32_t koje = 0, kette = 0;
+    };
+    std::vector<TKette> ketten_;  // the chains in use, each at its place in plaetze_
+    std::vector<Platz> plaetze_;
+    CheckedArray<TRaum, 1, 3> raeume_;
+    CheckedArray<std::uint8_t, 1, 3> nummern_;
+    CheckedArray<CheckedArray<std::unique_ptr<TMeshData2>, 1, kRaumMeshCount>, 1, 3> raumMeshes_;
+    std::uint8_t aktuell_ = 1;
+    std::uint8_t anzahl_ = 1;
     TKomission komission_;
     std::int32_t rabatt_ = 0;
     TKameraSlots kameras_;

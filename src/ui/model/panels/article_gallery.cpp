@@ -8,6 +8,7 @@
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/fennor/fennor_element.h"
+#include "mesh/scratch_mesh.h"
 #include "storage/database.h"
 #include "ui/model/ui_hooks.h"
 
@@ -34,6 +35,9 @@ const GalerieSerien kGalerieSerien[] = {
 void BuildPreview(TArticleAuswahlEntry& entry) {
     if (!entry.preview) entry.preview = std::make_unique<TMeshData2>();
     TMeshData2& mesh = *entry.preview;
+    // Built with the room of a scratch mesh and kept at its used size: 120 previews at full room would
+    // hold some 40 MB.
+    const MeshBuildScope bau(mesh);
     UiHookTable& hooks = UiHooks();
     switch (GalerieTabelleOf(entry.series)) {
         case TGalerieTabelle::Tesk3:

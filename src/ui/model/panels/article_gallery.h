@@ -20,7 +20,7 @@ struct TArticleAuswahlEntry {
     std::uint8_t series = 0;           // chooses the table of the index and the preview builder
     std::int32_t index = 0;            // 1-based row in that table
     TFennorElementSchrank optionen{};  // a Fennor candidate's cabinet options; else cleared
-    // The preview, kept between fills (a mesh is ~350 KB: made once per place, then rebuilt in place).
+    // The preview, kept between fills at its used size (made once per place, then rebuilt in place).
     std::unique_ptr<TMeshData2> preview;
     std::string line1, line2, line3;
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "catalogue/catalogue_tables.h"
+#include "mesh/scratch_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "ui/model/mainwin/mainwin_layout.h"
@@ -131,6 +133,32 @@ TEST_F(ArticleGalleryTest, EachSeriesTableBuildsItsPreviewWithItsBuilder) {
     }
     // A row the series' table does not hold is a range error.
     EXPECT_THROW(ArticleAuswahlAdd(gallery, 4, 2, "", "", ""), ERangeError);
+}
+
+// A preview is built with the room of a full mesh, so that its builder stops where it always did, and kept
+// at its used size with what the builder made.
+TEST_F(ArticleGalleryTest, APreviewIsBuiltWithFullRoomAndKeptAtItsUsedSize) {
+    const auto standIn = UiHooks().BuildPreviewElementMesh;
+    std::vector<bool> vollerRaum;
+    UiHooks().BuildPreviewElementMesh = [&](TMeshData2& mesh, const TDataElementArrayEntry& row) {
+        vollerRaum.push_back(MeshHasFullRoom(mesh));
+        standIn(mesh, row);
+    };
+    Add(3);
+    ArticleAuswahlClear(gallery);
+    Add(2);
+    EXPECT_EQ(vollerRaum, std::vector<bool>(5, true));
+    for (std::int32_t k = 1; k <= 3; ++k) {
+        const TMeshData2& preview = *gallery.Entry(k).preview;
+        EXPECT_TRUE(MeshAtUsedSize(preview)) << k;
+        ScratchMesh frisch;
+        standIn(frisch, DataElementArray[k]);
+        ASSERT_EQ(preview.vertexCount, frisch->vertexCount) << k;
+        ASSERT_EQ(preview.polygonCount, frisch->polygonCount) << k;
+        EXPECT_GT(preview.polygonCount, 0) << k;
+        for (long n = 1; n <= preview.vertexCount; ++n) EXPECT_EQ(preview.vertices[n], frisch->vertices[n]);
+        for (long n = 1; n <= preview.polygonCount; ++n) EXPECT_EQ(preview.polygons[n], frisch->polygons[n]);
+    }
 }
 
 TEST_F(ArticleGalleryTest, ARefillGivesThePreviewANewStampAndAFennorEntryKeepsItsOptions) {
