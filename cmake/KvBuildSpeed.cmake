@@ -1,0 +1,27 @@
+# What keeps the build short: make test builds the whole tree twice from an empty cache on CI.
+
+# lld links in a fraction of the time of the default linker, above all the sanitizer build's executables
+# with their debug information; the default linker stays where lld is missing.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KV_HAVE_LLD)
+if(KV_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Precompiled headers (kv_precompile below) under ccache: a compile that uses one is cached only with
+# these sloppinesses, and clang's header must not carry the time it was written.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
+                                  ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
+
+# The standard headers most files parse, and the given ones (GoogleTest's, Qt's), precompiled once for a
+# target. Our own headers stay out, so that a change to one rebuilds only the files that include it.
+function(kv_precompile target)
+  target_precompile_headers(${target} PRIVATE <algorithm> <array> <cstdint> <filesystem> <functional> <map>
+                                              <memory> <optional> <set> <string> <string_view> <utility>
+                                              <vector> ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()
