@@ -25,3 +25,12 @@ function(kv_precompile target)
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
 endfunction()
+
+# In an optimised build a test file's own code compiles at -O1: it sets cases up and compares results,
+# while a test's time lies in the code under test, which keeps the build's optimisation, and in Mesa.
+# Full optimisation of GoogleTest's assertions in some 300 test files took most of the g++ build's time.
+function(kv_light_optimisation target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release" OR CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
