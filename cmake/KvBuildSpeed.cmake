@@ -26,6 +26,28 @@ function(kv_precompile target)
   endif()
 endfunction()
 
+# Every library of this folder and the folders below it with more than two files gets the standard
+# headers precompiled (kv_precompile); a header precompiled for one or two files costs more than it saves.
+function(kv_precompile_libraries)
+  cmake_parse_arguments(KV "" "DIRECTORY" "" ${ARGN})
+  if(NOT KV_DIRECTORY)
+    set(KV_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  get_property(targets DIRECTORY ${KV_DIRECTORY} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(sources ${target} SOURCES)
+    list(LENGTH sources count)
+    if(type STREQUAL "STATIC_LIBRARY" AND count GREATER 2)
+      kv_precompile(${target})
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${KV_DIRECTORY} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    kv_precompile_libraries(DIRECTORY ${subdirectory})
+  endforeach()
+endfunction()
+
 # In an optimised build a test file's own code compiles at -O1: it sets cases up and compares results,
 # while a test's time lies in the code under test, which keeps the build's optimisation, and in Mesa.
 # Full optimisation of GoogleTest's assertions in some 300 test files took most of the g++ build's time.
