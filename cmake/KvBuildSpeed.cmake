@@ -24,11 +24,22 @@ function(kv_precompile target)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
+  # With the standard headers precompiled, optimising g++ 12 reports impossible bounds inside
+  # std::string's own copies (known false positives of its -Wstringop-overflow and -Warray-bounds); the
+  # sanitizer build checks real bounds.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds)
+  endif()
 endfunction()
 
 # Every library of this folder and the folders below it with more than two files gets the standard
 # headers precompiled (kv_precompile); a header precompiled for one or two files costs more than it saves.
+# Only with clang: g++ writes a precompiled header of some 90 MB in about the time its optimised compiles
+# of a library's files save by reading it (measured on the whole tree), so there it gains nothing.
 function(kv_precompile_libraries)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
   cmake_parse_arguments(KV "" "DIRECTORY" "" ${ARGN})
   if(NOT KV_DIRECTORY)
     set(KV_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
