@@ -5,7 +5,7 @@ SHELL := /bin/bash
 PKGS_BUILD := cmake ninja-build g++ ccache qt6-base-dev libqt6opengl6-dev libgl-dev libgl1-mesa-dri \
               libglx-mesa0 libxkbcommon-dev fonts-dejavu-core qt6-translations-l10n \
               libjpeg62-turbo-dev fonts-liberation2 qt6-multimedia-dev
-PKGS_TEST  := $(PKGS_BUILD) clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
+PKGS_TEST  := $(PKGS_BUILD) clang lld libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
               xvfb xauth locales openssl poppler-utils
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
@@ -30,15 +30,16 @@ build-release:
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=OFF
 	cmake --build build/release -j $(JOBS)
 
-# The test build: warnings are errors, and the benchmarks are built (never run) so they keep compiling.
+# The test build: warnings are errors.
 build-test:
 	CXX=clang++ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DKV_BUILD_TESTS=ON -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_WERROR=ON -DKV_BUILD_BENCH=ON
+	  -DKV_BUILD_TESTS=ON -DKV_SANITIZE=ON -DKV_FUZZ=ON -DKV_WERROR=ON -DKV_BUILD_BENCH=OFF
 	cmake --build build/test -j $(JOBS)
 
-# g++ (Debian's default compiler), optimised, tests included.
+# g++ (Debian's default compiler), optimised, tests included, and the benchmarks (built, never run, so
+# that they keep compiling; they measure an optimised build).
 build-gcc:
-	CXX=g++ cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=ON
+	CXX=g++ cmake -S . -B build/gcc -G Ninja -DCMAKE_BUILD_TYPE=Release -DKV_BUILD_TESTS=ON -DKV_BUILD_BENCH=ON
 	cmake --build build/gcc -j $(JOBS)
 
 # Installs what is missing (apt-get as root, sudo otherwise); does nothing when all is there.
