@@ -25,10 +25,10 @@ function(kv_precompile target)
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
   # With the standard headers precompiled, optimising g++ 12 reports impossible bounds inside
-  # std::string's own copies (known false positives of its -Wstringop-overflow and -Warray-bounds); the
-  # sanitizer build checks real bounds.
+  # std::string's own copies (known false positives of its -Wstringop-overflow, -Wstringop-overread and
+  # -Warray-bounds); the sanitizer build checks real bounds.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-array-bounds)
+    target_compile_options(${target} PRIVATE -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
   endif()
 endfunction()
 

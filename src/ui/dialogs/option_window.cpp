@@ -126,6 +126,21 @@ TOption_win::TOption_win() {
     label6->setText("20");
     label6->setAlignment(Qt::AlignRight);
 
+    BuildDealerFields();
+
+    Button2 = Make<QPushButton>(this, "Button2", 500, 208, 80, 26);
+    Bn_Printoptions = Make<QPushButton>(this, "Bn_Printoptions", 584, 208, 140, 26);
+    Button1 = Make<QPushButton>(this, "Button1", 728, 208, 52, 26);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
+    connect(Bn_Printoptions, &QPushButton::clicked, this, [this] { Bn_PrintoptionsClick(); });
+
+    BuildFactorArea();
+}
+
+// The dealer's address and customer number on the right; the identifiers below them are kept, not shown.
+void TOption_win::BuildDealerFields() {
     Label1 = Make<QLabel>(this, "Label1", 540, 5, 240, 30);
     Label1->setWordWrap(true);
     for (int i = 0; i < 5; ++i)
@@ -143,15 +158,10 @@ TOption_win::TOption_win() {
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{LILN, EILN, EFilialnummer, LVerkaeufer, EVerkaeufer, EKurzzeichen})
         hidden->hide();
+}
 
-    Button2 = Make<QPushButton>(this, "Button2", 500, 208, 80, 26);
-    Bn_Printoptions = Make<QPushButton>(this, "Bn_Printoptions", 584, 208, 140, 26);
-    Button1 = Make<QPushButton>(this, "Button1", 728, 208, 52, 26);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
-    connect(Bn_Printoptions, &QPushButton::clicked, this, [this] { Bn_PrintoptionsClick(); });
-
+// The calculation factors' grid, shown only once the access code unlocks it.
+void TOption_win::BuildFactorArea() {
     factorArea_ = Make<QScrollArea>(this, "KalkFaktoren", 0, kGridTop, kOptionUnlockedWidth,
                                     kOptionUnlockedHeight - kGridTop);
     factorArea_->setFrameShape(QFrame::NoFrame);

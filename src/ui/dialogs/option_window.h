@@ -52,6 +52,8 @@ private:
     void ApplyLanguage();
     // Shows the grid and the window's unlocked size once the code has been given.
     void ShowAccess();
+    void BuildDealerFields();
+    void BuildFactorArea();
     void BuildGrid();
     void FreeGrid();
     void TakeControls();
