@@ -4,7 +4,7 @@
 # The folders of src/, lowest first. A folder includes only itself and the folders listed before it;
 # a sub-folder counts as its parent for the order. The columns say where Qt and GL headers may
 # appear; a folder without Qt (GL) includes nothing from a folder with Qt (GL), so neither leaks in
-# through one of our headers. Folders still to come are listed already.
+# through one of our headers.
 set(layers
   # folder          Qt  GL
   "platform         -   -"

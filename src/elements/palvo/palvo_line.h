@@ -1,7 +1,7 @@
 // The rules that look at a whole chain of the Palvo family: the check of a sliding-door line (how many
 // doors of which width its rail takes, and what is wrong), its message, the chain logic of door frames
-// and shelf runs, the search for the guide rail of the current plan slot, and the line builder's
-// stand-in until the series builders come.
+// and shelf runs, the search for the guide rail of the current plan slot, and the line builder's least
+// stand-in for a layer run without the series mesh builders.
 #pragma once
 
 #include <cstdint>
@@ -78,7 +78,8 @@ struct PalvoLinienTeil {
 // frame and end panel, which takes a new mesh stamp and places its box.
 void PalvoLinieBauen(const TElement& element, const std::function<void(const PalvoLinienTeil&)>& geometrie);
 
-// The line walk with boxes for geometry: the line builder's stand-in until the series builders come.
+// The line walk with boxes for geometry: the elements hook's least stand-in, which the series mesh
+// builders replace at start-up.
 void BuildPalvoElementMeshesOhneGeometrie(const TElement& element);
 
 }  // namespace kv

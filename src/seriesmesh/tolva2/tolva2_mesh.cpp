@@ -47,34 +47,34 @@ struct CodeBild {
     TextureId* bild;
 };
 
-// Part 1: the glass tops by style code.
+// Part kind 1: the glass tops by style code.
 constexpr CodeBild kDeckplattenGlas[] = {
     {68, &GlasauflageKristallweissTexture}, {69, &GlasplatteCremeweissTexture},
     {70, &GlasplatteBasaltTexture},         {71, &GlasplatteSaharaTexture},
     {84, &GlasplatteSchwarzTexture},
 };
-// Part 3: the glass doors by style code.
+// Part kind 3: the glass doors by style code.
 constexpr CodeBild kTuerGlas[] = {
     {5, &GlasplatteCremeweissTexture}, {6, &GlasauflageKristallweissTexture}, {7, &GlasplatteSchwarzTexture},
     {8, &GlasplatteBasaltTexture},     {9, &GlasplatteSaharaTexture},
 };
-// Part 6: the glass top drawer fronts by style code.
+// Part kind 6: the glass top drawer fronts by style code.
 constexpr CodeBild kFrontGlas[] = {
     {55, &GlasCremeSkTexture},         {56, &GlasSchwarzSkTexture}, {57, &GlasBasaltSkTexture},
     {58, &GlasKristallweissSkTexture}, {59, &GlasSaharaSkTexture},
 };
-// Part 8: the bench pads by kind.
+// Part kind 8: the bench pads by kind.
 constexpr CodeBild kSitzauflagen[] = {
     {22, &SitzauflageWeissTexture},
     {23, &SitzauflageSchwarzTexture},
     {24, &SitzauflageBeigeTexture},
     {25, &SitzauflageSaharaTexture},
 };
-// Part 5: fronts whose body is the colourless front picture (row 0 of the front table).
+// Part kind 5: fronts whose body is the colourless front picture (row 0 of the front table).
 constexpr CodeSet kFarbloseFronten{160, 161, 163, 165, {169, 171}};
-// Part 7: fronts whose drawer faces show the front's own edge picture.
+// Part kind 7: fronts whose drawer faces show the front's own edge picture.
 constexpr CodeSet kFrontkantenFronten{84, 95, 104, {145, 149}, 160, 161, 163, 165, {169, 171}};
-// Part 8 without a pad kind: white.
+// Part kind 8 without a pad kind: white.
 constexpr int kWeiss = 27;
 
 // The picture of the code, or null when the table has none.
