@@ -12,6 +12,10 @@ struct BaseHookTable {
     std::function<void()> ShutdownGL = [] {};
 };
 
+// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
+//   scene/opengl/gl_layer.cpp: ShutdownGL
+// (end of the installs)
+
 // The hooks in force.
 BaseHookTable& BaseHooks();
 // Puts every hook back to its stand-in.

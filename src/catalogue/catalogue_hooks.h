@@ -12,6 +12,10 @@ struct CatalogueHookTable {
     std::function<void()> ResetPickerState = [] {};
 };
 
+// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
+//   none: the stand-ins above serve, and tests put their own in place
+// (end of the installs)
+
 // The hooks in force.
 CatalogueHookTable& CatalogueHooks();
 // Puts every hook back to its stand-in.

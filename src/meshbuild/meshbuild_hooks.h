@@ -24,6 +24,10 @@ struct MeshbuildHookTable {
     MeshbuildHookTable();
 };
 
+// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
+//   cabinet/schrank_element.cpp: BuildSchrankElement
+// (end of the installs)
+
 // The hooks in force.
 MeshbuildHookTable& MeshbuildHooks();
 // Puts every hook back to its stand-in.

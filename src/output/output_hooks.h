@@ -23,6 +23,10 @@ struct OutputHookTable {
     };
 };
 
+// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
+//   app/program_main.cpp: SchiebetuerenRaummasse
+// (end of the installs)
+
 // The hooks in force.
 OutputHookTable& OutputHooks();
 // Puts every hook back to its stand-in.

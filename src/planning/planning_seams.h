@@ -73,6 +73,10 @@ struct PlanningSeamTable {
     std::function<bool(TKoje& koje, TFile& file, std::uint8_t version)> KojeLoadAlt = ::kv::KojeLoadAlt;
 };
 
+// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
+//   none: the stand-ins above serve, and tests put their own in place
+// (end of the installs)
+
 // The seams in force.
 PlanningSeamTable& PlanningSeams();
 // Puts every seam back to its stand-in.

@@ -61,6 +61,13 @@ struct SceneHookTable {
     std::function<bool()> DachschraegeTransparent = [] { return false; };
 };
 
+// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
+//   ui/mainwin/main_window.cpp: CalcCursorPos, DachschraegeTransparent, DoRenderNextFrame,
+//       KamerasaveButtonClick, r_160Click, rc3Click
+//   ui/panels/series_controller.cpp: GalleryCount, GalleryEntry, GalleryScrollPosition, GalleryVisible,
+//       PanelSeries
+// (end of the installs)
+
 // The hooks in force.
 SceneHookTable& SceneHooks();
 // Puts every hook back to its stand-in.

@@ -42,6 +42,10 @@ struct SeriesmeshHookTable {
     SeriesmeshHookTable();
 };
 
+// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
+//   output/symbols/article_symbol.cpp: Mesh2DPalvoSchiebetuer, Mesh2DPalvoWange
+// (end of the installs)
+
 // The hooks in force.
 SeriesmeshHookTable& SeriesmeshHooks();
 // Puts every hook back to its stand-in.

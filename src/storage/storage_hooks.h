@@ -30,6 +30,14 @@ struct StorageHookTable {
     std::function<const TRaum*()> PlanSlot1Room;
 };
 
+// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
+//   app/program_main.cpp: UpdateAfterOptionsLoad
+//   app/subsystems.cpp: TextureFileName, TextureIdByName
+//   planning/chains/plan_slots.cpp: PlanSlot1Room
+//   scene/textures/texture_table.cpp: TextureFileName, TextureIdByName
+//   ui/mainwin/main_window.cpp: UpdateAfterOptionsLoad
+// (end of the installs)
+
 // The hooks in force.
 StorageHookTable& StorageHooks();
 // Puts every hook back to its stand-in (with an empty stand-in texture table).

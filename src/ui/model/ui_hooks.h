@@ -119,6 +119,18 @@ struct UiHookTable {
         [](const std::string&, const TArticleList&) { return true; };
 };
 
+// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
+//   app/program_main.cpp: CloseSchiebetuerenAbmessungen, CloseSchiebetuerenAssistent, ShowLampenPosDialog,
+//       ShowRoomForm, ShowSchiebetuerenAbmessungen, ShowSchiebetuerenAssistent, ShowSchiebetuerenWandwahl,
+//       ShowTextPlanWindow, ShowZubehoerWindow, rc3Click
+//   app/subsystems.cpp: ArticleListExportText, BuildOlvenaPreviewMesh, BuildPalvoPreviewMesh,
+//       BuildPreviewElementMesh, BuildPreviewFennorMesh, BuildTesk3ArticlePreviewMesh,
+//       BuildTolva2PreviewMesh, ExportGrundriss, ExportKranz, KojeFillArticleList
+//   output/windows/form2d_window.cpp: ExportGrundriss, ExportKranz, Show2DWindow
+//   output/windows/printed_pages.cpp: PrintView3D, SaveScreenJpeg, ShowArticleList, ShowCustomerWindow
+//   ui/panels/series_controller.cpp: SBArticleAuswahlChange, SetArticleMemo
+// (end of the installs)
+
 // The hooks in force.
 UiHookTable& UiHooks();
 // Puts every hook back to its stand-in.
