@@ -230,16 +230,6 @@ ElementMeshBuilder ElementMeshBuilderOf(TElementBuilder builder) {
     return kBuilders.at(static_cast<std::size_t>(builder));
 }
 
-void BuildBoxStandIn(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs&,
-                     TBoundingbox& box) {
-    MeshClear(mesh);
-    BoundingboxClear(box);
-    box.maxX = static_cast<float>(row.Breite());
-    box.maxY = static_cast<float>(row.Hoehe());
-    box.maxZ = static_cast<float>(row.Tiefe());
-    MeshMakeStandInBox(mesh, box, ColourTexture(row.Aussenfarbe()));
-}
-
 void BuildElementMesh(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshParams& params,
                       TBoundingbox& box) {
     MeshClear(mesh);

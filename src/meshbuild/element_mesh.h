@@ -46,13 +46,8 @@ struct ElementBuildInputs {
 using ElementMeshBuilder = void (*)(TMeshData2& mesh, const TDataElementArrayEntry& row,
                                     const ElementBuildInputs& in, TBoundingbox& box);
 
-// The builder of each entry of TElementBuilder. Builders still to come hold BuildBoxStandIn.
+// The builder of each entry of TElementBuilder.
 ElementMeshBuilder ElementMeshBuilderOf(TElementBuilder builder);
-
-// The stand-in of a builder still to come: an empty mesh in a box of the row's sizes (0..width,
-// 0..height, 0..depth), so that sizes read back from the box mean something.
-void BuildBoxStandIn(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementBuildInputs& in,
-                     TBoundingbox& box);
 
 // The dispatcher: clears mesh and box, sets the build context's doors flag and door opening from the
 // parameters, and hands the row to the builder its element type (+71) goes to (ElementBuilderOf). A

@@ -1,4 +1,4 @@
-// The services of higher layers that the planning layer calls, and the planning services still to come.
+// The services of higher layers that the planning layer calls, and the table of the planning seams.
 #include "planning/planning_hooks.h"
 
 #include "planning/planning_seams.h"

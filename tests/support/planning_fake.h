@@ -1,8 +1,8 @@
 // The scripted main window of the planning tests: installs the planning layer's hooks, answers the number
 // entry and the decision dialog from queues, records every call, and puts the chain services and the
 // element factory into the element layer's hooks for its lifetime. The planning seams are back at their
-// defaults meanwhile (the placement rules, and stand-ins for the services still to come), so a test
-// scripts the ones it needs.
+// defaults meanwhile (the placement rules, the chain logics, the room fit and the cornice services), so a
+// test scripts the ones it needs.
 #pragma once
 
 #include <cstdint>
