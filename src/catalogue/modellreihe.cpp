@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/code_set.h"
 #include "base/runtime_error.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
@@ -125,16 +126,6 @@ constexpr std::array<std::string_view, kModellReiheCount> kNames = {
     "",  // the planner's own wall elements have no name
 };
 
-bool InList(int value, std::initializer_list<int> list) {
-    for (int v : list)
-        if (v == value) return true;
-    return false;
-}
-
-bool InRange(int value, int lo, int hi) {
-    return value >= lo && value <= hi;
-}
-
 void MarkAvailable(TSeriesAvailability& avail, std::uint8_t series) {
     // A damaged row may name a series that does not exist; it offers nothing.
     if (series < kModellReiheCount) avail.available[series] = true;
@@ -182,7 +173,7 @@ void AvailableSeriesBuild(TSeriesAvailability& avail) {
 
     // The current range: only these series are offered for new articles.
     for (int s = 1; s <= 77; ++s)
-        if (!InList(s, {29, 30, 37, 63, 64, 66, 67, 68, 69, 70, 71, 74, 75, 76, 77}))
+        if (!CodeSet{29, 30, 37, 63, 64, 66, 67, 68, 69, 70, 71, 74, 75, 76, 77}.Contains(s))
             avail.available[s] = false;
 }
 
@@ -191,15 +182,15 @@ bool SeriesCompatible(const TSeriesAvailability& /*avail*/, TModellReihe marked,
     const int m = marked;
     const int n = newSeries;
     if (InRange(m, 1, 3)) return InRange(n, 1, 3);
-    if (m == 13) return InList(n, {14, 15, 20, 59});
-    if (m == 14 || m == 15) return InList(n, {13, 20, 59, 64});
-    if (m == 20) return InList(n, {13, 14, 15});
+    if (m == 13) return CodeSet{14, 15, 20, 59}.Contains(n);
+    if (m == 14 || m == 15) return CodeSet{13, 20, 59, 64}.Contains(n);
+    if (m == 20) return CodeSet{13, 14, 15}.Contains(n);
     if (InRange(m, 24, 28)) return InRange(n, 24, 28);
-    if (InList(m, {38, 39, 69})) return InList(n, {38, 39, 69});
+    if (CodeSet{38, 39, 69}.Contains(m)) return CodeSet{38, 39, 69}.Contains(n);
     if (InRange(m, 40, 45)) return InRange(n, 40, 45);
     if (InRange(m, 47, 53) || m == 62) return InRange(n, 47, 53) || n == 62;
-    if (m == 59) return InList(n, {13, 14, 64});
-    if (m == 64) return InList(n, {14, 59, 70});
+    if (m == 59) return CodeSet{13, 14, 64}.Contains(n);
+    if (m == 64) return CodeSet{14, 59, 70}.Contains(n);
     if (m == 66 || m == 67) return n == 66 || n == 67;
     return false;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/catalogue_search.h"
 #include "catalogue/search/picker_queries.h"
@@ -15,7 +16,6 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "elements/elements_hooks.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

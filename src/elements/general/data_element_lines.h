@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "mesh/lookups/code_set.h"
+#include "base/code_set.h"
 #include "storage/options.h"
 
 namespace kv {

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "base/code_set.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/catalogue_search.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/core/scratch_mesh.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "base/runtime_error.h"
 #include "base/text/six_language.h"
 #include "base/text/text_encoding.h"
@@ -24,7 +25,6 @@
 #include "elements/zubehoer/zub_basis.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/scratch_mesh.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

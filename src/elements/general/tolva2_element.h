@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_rows.h"
 #include "elements/general/katalog_zeilen_element.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

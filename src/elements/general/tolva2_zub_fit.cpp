@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "base/text/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
@@ -20,7 +21,6 @@
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/scratch_mesh.h"
-#include "mesh/lookups/code_set.h"
 #include "storage/length_format.h"
 
 namespace kv {

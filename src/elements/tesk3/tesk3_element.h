@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_rows.h"
 #include "elements/core/morvel_element.h"
 #include "elements/tesk3/tesk3_sonder.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

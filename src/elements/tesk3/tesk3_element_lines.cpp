@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "base/text/six_language.h"
 #include "base/text/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
@@ -19,7 +20,6 @@
 #include "elements/core/plan_record.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/lookups/code_set.h"
 #include "storage/length_format.h"
 
 namespace kv {

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/catalogue_search.h"
 #include "catalogue/tesk3/dimension_tables.h"
@@ -12,7 +13,6 @@
 #include "elements/core/morvel_element.h"
 #include "elements/core/selected_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/core/bounding_box.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

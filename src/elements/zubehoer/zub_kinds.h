@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/code_set.h"
 #include "mesh/interior/lamp_source.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

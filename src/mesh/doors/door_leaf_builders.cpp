@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/core/scratch_mesh.h"
@@ -19,12 +20,6 @@ namespace kv {
 namespace {
 
 constexpr std::int32_t kLeafThickness = 16;
-
-bool In(int value, std::initializer_list<int> set) {
-    for (int v : set)
-        if (v == value) return true;
-    return false;
-}
 
 // Everything a leaf is built from, with the values its rules derive from the arguments.
 struct Leaf {
@@ -103,26 +98,26 @@ private:
 void DecorTesk3(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleFront) {
     const std::int32_t a = leaf.top, o = leaf.width;
     const int s = leaf.style;
-    if (In(s, {1, 160, 161, 163, 164, 169, 170, 171})) {
+    if (CodeSet{1, 160, 161, 163, 164, 169, 170, 171}.Contains(s)) {
         pieces.Face(mirrorOrStyleFront);
         if (leaf.mirror) {
             pieces.Upright(a, 4, 36, leaf.decor, 0, 0);
             pieces.Upright(a, 4, 36, leaf.decor, o - 48, 0);
         }
-    } else if (In(s, {104, 107, 119, 122, 127, 130, 178})) {
+    } else if (CodeSet{104, 107, 119, 122, 127, 130, 178}.Contains(s)) {
         pieces.Face(mirrorOrStyleFront);
         pieces.Upright(a, 4, 36, leaf.decor, 0, 0);
         pieces.Upright(a, 4, 36, leaf.decor, leaf.mirror ? o - 50 : o - 36, 0);
         pieces.Upright(a, 3, 3, leaf.grau, 38, 0);
         pieces.Upright(a, 3, 3, leaf.grau, leaf.mirror ? o : o - 38, 0);
-    } else if (In(s, {108, 123, 131, 179})) {
+    } else if (CodeSet{108, 123, 131, 179}.Contains(s)) {
         pieces.Face(mirrorOrStyleFront);
         pieces.Box(leaf.barWidth, 4, 36, leaf.decor, 0, 0);
         pieces.Box(leaf.barWidth, 4, 36, leaf.decor, 0, a - 36);
         pieces.Box(o - 36, 4, 150, leaf.decor, 0, a / 2 - 240);
         pieces.Upright(a - 16, 4, 36, leaf.decor, 0, 0);
         pieces.Upright(a - 16, 4, 36, leaf.decor, o - 42, 0);
-    } else if (In(s, {109, 124, 133, 199})) {
+    } else if (CodeSet{109, 124, 133, 199}.Contains(s)) {
         pieces.Face(mirrorOrStyleFront);
         if (leaf.series == TMRTesk3Modern && leaf.mirror) {
             pieces.Upright(a, 4, 36, leaf.decor, 0, 0);
@@ -145,7 +140,7 @@ void DecorTesk3Elegant(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleF
             pieces.Upright(a, 3, 36, leaf.decor, 0, 0);
             pieces.Upright(a, 3, 36, leaf.decor, o - 36, 0);
         }
-    } else if (In(s, {95, 104, 127, 180})) {
+    } else if (CodeSet{95, 104, 127, 180}.Contains(s)) {
         pieces.Face(mirrorOrStyleFront);
     } else if (s == 199) {
         if (leaf.mirror) {
@@ -171,9 +166,9 @@ void DecorTesk3Elegant(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleF
 void DecorMirek(Decor& pieces, const Leaf& leaf) {
     const std::int32_t b = leaf.bottom, v = leaf.bodyHeight, g = leaf.barWidth;
     const int s = leaf.style;
-    const bool bars = In(s, {84, 95, 104, 119, 127, 178, 193});
-    const bool band = In(s, {87, 98, 108, 123, 131, 195});
-    const bool glassBand = In(s, {151, 152, 153, 155, 156});
+    const bool bars = CodeSet{84, 95, 104, 119, 127, 178, 193}.Contains(s);
+    const bool band = CodeSet{87, 98, 108, 123, 131, 195}.Contains(s);
+    const bool glassBand = CodeSet{151, 152, 153, 155, 156}.Contains(s);
     if (!bars && !band && !glassBand) return;
     if (bars) {
         pieces.Face(leaf.styleFront);
@@ -193,7 +188,7 @@ void DecorMirek(Decor& pieces, const Leaf& leaf) {
 
 // Quenta A and B: aluminium bars with colour bands around the middle.
 void DecorQuenta(Decor& pieces, const Leaf& leaf) {
-    if (!In(leaf.style, {71, 105, 120, 128, 194})) return;
+    if (!CodeSet{71, 105, 120, 128, 194}.Contains(leaf.style)) return;
     const std::int32_t a = leaf.top, g = leaf.barWidth;
     const TextureId alu = ColourTexture(TFarbe::AluGebuerstet);
     pieces.Face(leaf.styleFront);
@@ -215,8 +210,8 @@ void DecorQuenta(Decor& pieces, const Leaf& leaf) {
 void DecorZenta2(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleFront) {
     const std::int32_t a = leaf.top, o = leaf.width;
     const int s = leaf.style;
-    const bool frame = leaf.right ? In(s, {84, 95, 104, 119, 157, 178, 198})
-                                  : In(s, {84, 95, 104, 119, 157, 178, 198, 237, 242, 243, 244});
+    const bool frame = leaf.right ? CodeSet{84, 95, 104, 119, 157, 178, 198}.Contains(s)
+                                  : CodeSet{84, 95, 104, 119, 157, 178, 198, 237, 242, 243, 244}.Contains(s);
     if (s == 1) {
         pieces.Face(mirrorOrStyleFront);
     } else if (frame) {
@@ -245,7 +240,7 @@ void DecorZenta2(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleFront) 
             pieces.Upright(a - 40, 4, 3, leaf.grau, 20, 20);
             pieces.Upright(a - 40, 4, 3, leaf.grau, o - 22, 20);
         }
-    } else if (In(s, {90, 101, 109, 124, 133, 139, 158, 199})) {
+    } else if (CodeSet{90, 101, 109, 124, 133, 139, 158, 199}.Contains(s)) {
         pieces.Face(mirrorOrStyleFront);
         for (std::int32_t k = 0; k <= 4; ++k)
             pieces.Box(leaf.barWidth, 4, 20, leaf.decor, 0, k * ((a - 20) / 4));
@@ -271,13 +266,13 @@ void FrameOlvast(Decor& pieces, const Leaf& leaf, TextureId texture) {
 
 void DecorOlvast(Decor& pieces, const Leaf& leaf, TextureId mirrorOrStyleFront) {
     const int s = leaf.style;
-    if (In(s, {239, 245, 246, 247})) {
+    if (CodeSet{239, 245, 246, 247}.Contains(s)) {
         pieces.Face(mirrorOrStyleFront);
         if (!leaf.mirror) FrameOlvast(pieces, leaf, leaf.decor);
     } else if (s == 240) {
         pieces.Face(leaf.mirror ? SpiegelTexture : ColourTexture(TFarbe::AlpinWeiss));
         if (!leaf.mirror) FrameOlvast(pieces, leaf, ColourTexture(leaf.args.carcassColour));
-    } else if (In(s, {237, 238, 242, 243, 244})) {
+    } else if (CodeSet{237, 238, 242, 243, 244}.Contains(s)) {
         if (leaf.mirror) pieces.Face(SpiegelTexture);
     }
 }
@@ -317,7 +312,7 @@ void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
             DecorZenta2(pieces, leaf, mirrorOrStyleFront);
             break;
         case TMRTuvikB:
-            if (!In(s, {65, 73, 85, 96, 136, 172, 184})) break;
+            if (!CodeSet{65, 73, 85, 96, 136, 172, 184}.Contains(s)) break;
             pieces.Face(mirrorOrStyleFront);
             if (!leaf.mirror) {
                 pieces.Upright(v - 16, 4, 36, leaf.stripDecor, 0, CheckedAdd(b, 16));
@@ -327,7 +322,7 @@ void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
             }
             break;
         case TMRTuvikC:
-            if (!In(s, {68, 76, 90, 101, 133, 139, 187, 199})) break;
+            if (!CodeSet{68, 76, 90, 101, 133, 139, 187, 199}.Contains(s)) break;
             pieces.Face(mirrorOrStyleFront);
             if (!leaf.mirror) {
                 for (std::int32_t k = 0; k <= 4; ++k)
@@ -337,12 +332,12 @@ void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
             }
             break;
         case TMRTuvikD:
-            if (!In(s, {70, 78, 92, 103, 141, 177, 189, 201})) break;
+            if (!CodeSet{70, 78, 92, 103, 141, 177, 189, 201}.Contains(s)) break;
             pieces.Face(mirrorOrStyleFront);
             if (!leaf.mirror) pieces.Box(o, 2, 200, leaf.decor, 0, a / 2 - 100);
             break;
         case TMRTuvikE:
-            if (!In(s, {67, 75, 89, 100, 138, 174, 186, 201})) break;
+            if (!CodeSet{67, 75, 89, 100, 138, 174, 186, 201}.Contains(s)) break;
             pieces.Face(mirrorOrStyleFront);
             if (!leaf.mirror) {
                 pieces.Box(g, 2, 30, leaf.decor, 8, a / 2 - 165);
@@ -352,7 +347,7 @@ void AppendFrontDecor(TMeshData2& mesh, const Leaf& leaf) {
             }
             break;
         case TMRIvettaE:
-            if (!In(s, {133, 139})) break;
+            if (!CodeSet{133, 139}.Contains(s)) break;
             for (std::int32_t k = 0; k <= 7; ++k)
                 pieces.Box(g, 5, 32, leaf.args.leafTexture, 0, k * ((v - 32) / 7));
             pieces.Upright(v - 32, 5, 32, leaf.args.leafTexture, leaf.right ? 0 : o - 16, 32);

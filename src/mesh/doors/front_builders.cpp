@@ -5,11 +5,11 @@
 #include <array>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/handles/handle_builders.h"
 #include "mesh/handles/handle_table.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
@@ -30,10 +30,6 @@ struct HandleChoice {
 
 TextureId StripTexture(const LeistenDekor& strip) {
     return strip.chromBild ? ChromTexture : ColourTexture(strip.colour);
-}
-
-bool InRange(int v, int lo, int hi) {
-    return v >= lo && v <= hi;
 }
 
 // Builds the handle of a kind at its own origin; fullLength is the length of a LeisteFull strip and

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
+#include "base/code_set.h"
 #include "mesh/core/mesh_types.h"
-#include "mesh/lookups/code_set.h"
 
 namespace kv {
 

@@ -7,8 +7,8 @@
 #include <initializer_list>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/modellreihe.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 
 namespace kv {

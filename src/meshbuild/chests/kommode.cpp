@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "elements/zubehoer/zub_element.h"
@@ -11,7 +12,6 @@
 #include "mesh/interior/shelf_builders.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/builder_lookups.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

@@ -6,12 +6,12 @@
 #include <memory>
 #include <utility>
 
+#include "base/code_set.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/doors/front_builders.h"
 #include "mesh/interior/shelf_builders.h"
 #include "mesh/lookups/builder_lookups.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "meshbuild/chests/kommode.h"
 

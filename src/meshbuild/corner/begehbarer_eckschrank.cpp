@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/zubehoer/zub_element.h"
@@ -17,7 +18,6 @@
 #include "mesh/interior/shelf_builders.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/builder_lookups.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "mesh/shapes/mesh_profiles.h"

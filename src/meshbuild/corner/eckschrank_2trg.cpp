@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/core/scratch_mesh.h"
@@ -15,7 +16,6 @@
 #include "mesh/interior/shelf_builders.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/builder_lookups.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "meshbuild/corner/eckschrank_zubehoer.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zubehoer/zub_element.h"
@@ -12,7 +13,6 @@
 #include "mesh/interior/holder_builders.h"
 #include "mesh/interior/shelf_builders.h"
 #include "mesh/lookups/builder_lookups.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdint>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_rows.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/mesh_types.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/shapes/mesh_parts.h"
 
 namespace kv {

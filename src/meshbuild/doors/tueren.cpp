@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
@@ -15,7 +16,6 @@
 #include "elements/zubehoer/zub_kinds.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "base/code_set.h"
+
 namespace kv::symbols {
 
 // The fields of a wardrobe row that choose its layout.
@@ -51,28 +53,25 @@ struct SchrankLayout {
 };
 
 namespace cond {
-constexpr bool In(std::uint8_t v, std::uint8_t lo, std::uint8_t hi) {
-    return v >= lo && v <= hi;
-}
 // Series 21, 24-28, 63.
 constexpr bool SeriesA(const SchrankKey& k) {
-    return k.series == 21 || In(k.series, 24, 28) || k.series == 63;
+    return k.series == 21 || InRange(k.series, 24, 28) || k.series == 63;
 }
 // Series 12, 21, 24-28, 63 with element type 28.
 constexpr bool SeriesAWithType28(const SchrankKey& k) {
     return (k.series == 12 || SeriesA(k)) && k.typ == 28;
 }
 constexpr bool Series38To45Etc(const SchrankKey& k) {
-    return In(k.series, 38, 45) || k.series == 56 || k.series == 64 || k.series == 77;
+    return InRange(k.series, 38, 45) || k.series == 56 || k.series == 64 || k.series == 77;
 }
 constexpr bool Series40To45Or56(const SchrankKey& k) {
-    return In(k.series, 40, 45) || k.series == 56;
+    return InRange(k.series, 40, 45) || k.series == 56;
 }
 constexpr bool Series29306368(const SchrankKey& k) {
     return k.series == 29 || k.series == 30 || k.series == 63 || k.series == 68;
 }
 constexpr bool Type28Or96To104(const SchrankKey& k) {
-    return k.typ == 28 || In(k.typ, 96, 104);
+    return k.typ == 28 || InRange(k.typ, 96, 104);
 }
 constexpr bool Always(const SchrankKey&) {
     return true;
@@ -272,7 +271,7 @@ inline constexpr SchrankLayout kSchrankLayouts[] = {
     {270,
      271,
      [](const SchrankKey& k) {
-         return (cond::Series29306368(k) || k.series == 69) && (k.typ == 105 || cond::In(k.typ, 119, 123));
+         return (cond::Series29306368(k) || k.series == 69) && (k.typ == 105 || InRange(k.typ, 119, 123));
      },
      true,
      {{{1, "66", 300}, {2, "66", 960}, {3, "66", 1620}, {4, "66", 2280}}},

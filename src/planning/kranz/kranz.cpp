@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/code_set.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/kranz/kranz_lampen.h"
 #include "planning/kranz/lampen_pos.h"
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/code_set.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_enums.h"
@@ -18,7 +19,6 @@
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
 #include "elements/elements_hooks.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/kranz/kranz.h"
 #include "planning/kranz/lampen_pos.h"
 

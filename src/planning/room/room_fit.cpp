@@ -6,10 +6,10 @@
 #include <array>
 #include <cmath>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/palvo/palvo_element.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/serien/element_art.h"
 
 namespace kv {

@@ -1,11 +1,11 @@
 // The chain logic of the wardrobe series with general-table articles.
 #include "planning/serien/schrank_kette.h"
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/catalogue_search.h"
 #include "elements/general/data_element.h"
 #include "mesh/bodies/element_source.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/serien/passepartout_logik.h"
 #include "planning/serien/serien_kette_teile.h"
 

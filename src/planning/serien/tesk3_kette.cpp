@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "base/code_set.h"
 #include "base/vector.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "catalogue/tesk3/tesk3_search.h"
 #include "elements/tesk3/tesk3_element.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/serien/element_art.h"
 #include "planning/serien/serien_kette_teile.h"

@@ -1,9 +1,11 @@
 // The gallery previews' turn and camera as tables.
 #include "scene/camera/preview_camera.h"
+#include "base/code_set.h"
 
 #include <array>
 #include <string_view>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 
 namespace kv {
@@ -12,30 +14,22 @@ namespace {
 
 using TypeSet = std::initializer_list<std::int32_t>;
 
-bool In(std::int32_t value, TypeSet set) {
-    for (std::int32_t v : set)
-        if (v == value) return true;
-    return false;
-}
-bool InRange(std::int32_t value, std::int32_t from, std::int32_t to) {
-    return value >= from && value <= to;
-}
-
 // Series codes of each group.
 bool IsNoneSeries(std::int32_t s) {
-    return In(s, {0, 4, 5, 6, 16, 18, 19, 54, 55, 57, 60, 78});
+    return CodeSet{0, 4, 5, 6, 16, 18, 19, 54, 55, 57, 60, 78}.Contains(s);
 }
 bool IsTesk3Series(std::int32_t s) {
-    return In(s, {1, 2, 3, 7, 13, 14, 15, 17, 20, 47, 48, 49, 50, 51, 52, 53, 58, 59, 62, 64, 70});
+    return CodeSet{1, 2, 3, 7, 13, 14, 15, 17, 20, 47, 48, 49, 50, 51, 52, 53, 58, 59, 62, 64, 70}.Contains(
+        s);
 }
 bool IsGeneralYawSeries(std::int32_t s) {
-    return InRange(s, 8, 12) || InRange(s, 21, 46) || In(s, {56, 61, 63}) || InRange(s, 65, 69) ||
+    return InRange(s, 8, 12) || InRange(s, 21, 46) || CodeSet{56, 61, 63}.Contains(s) || InRange(s, 65, 69) ||
            InRange(s, 71, 77);
 }
 
 // Element types of the general table turned by 30 degrees (and their camera step).
 bool IsGeneralTurn30(std::int32_t type) {
-    return In(type, {18, 19, 28}) || InRange(type, 96, 105) || InRange(type, 119, 123) ||
+    return CodeSet{18, 19, 28}.Contains(type) || InRange(type, 96, 105) || InRange(type, 119, 123) ||
            InRange(type, 127, 132);
 }
 bool IsGeneralWideShelf(std::int32_t type) {
@@ -58,7 +52,7 @@ std::int32_t GeneralYaw(std::int32_t index) {
 std::int32_t Tesk3Yaw(std::int32_t index) {
     if (!Tesk3DataArray.HasRow(index)) return 0;
     const std::int32_t type = Tesk3DataArray[index].Artikelname();
-    if (In(type, {2, 3, 5, 40, 45, 46})) return 45;
+    if (CodeSet{2, 3, 5, 40, 45, 46}.Contains(type)) return 45;
     if (type == 47 || InRange(type, 63, 68)) return 30;
     return 0;
 }
@@ -76,7 +70,7 @@ void Tesk3Camera(TPreviewCamera& c, std::int32_t index) {
 
 // Series of the general table whose wide shelves step back only above 300 and 350 cm.
 bool IsSteppedShelfSeries(std::int32_t s) {
-    return In(s, {12, 21, 24, 25, 26, 27, 28, 29, 30, 38, 39, 63, 66, 68, 69, 77});
+    return CodeSet{12, 21, 24, 25, 26, 27, 28, 29, 30, 38, 39, 63, 66, 68, 69, 77}.Contains(s);
 }
 
 void GeneralCamera(TPreviewCamera& c, std::int32_t index, std::int32_t optionWidth) {
@@ -85,7 +79,7 @@ void GeneralCamera(TPreviewCamera& c, std::int32_t index, std::int32_t optionWid
     const std::int32_t type = row.Artikelname();
     const std::int32_t size = row.BreiteN();
     c.x = static_cast<float>(row.Breite()) / 2.0f;
-    if (In(type, {3, 33, 72, 73, 125}) || InRange(type, 38, 43)) {
+    if (CodeSet{3, 33, 72, 73, 125}.Contains(type) || InRange(type, 38, 43)) {
         c.z += 600, c.y -= 200;
     } else if (type == 18 || type == 19) {
         c.z += 300;
@@ -96,7 +90,7 @@ void GeneralCamera(TPreviewCamera& c, std::int32_t index, std::int32_t optionWid
         } else {
             c.z += 100;
         }
-    } else if (In(type, {29, 107, 133, 134, 135, 138})) {
+    } else if (CodeSet{29, 107, 133, 134, 135, 138}.Contains(type)) {
         if (size > 300) c.z += 500;
         if (size > 350) c.z += 500;
     } else if (type == 30) {
@@ -108,7 +102,7 @@ void GeneralCamera(TPreviewCamera& c, std::int32_t index, std::int32_t optionWid
         } else {
             c.z += 300;
         }
-    } else if (In(type, {116, 124, 126})) {
+    } else if (CodeSet{116, 124, 126}.Contains(type)) {
         if (row.Modellnummer() == "247")
             c.z -= 3200, c.y -= 800;
         else
@@ -135,8 +129,8 @@ TPreviewGroup PreviewCameraGroup(std::int32_t series) {
     if (series == 0 || series == 78) return TPreviewGroup::None;
     if (IsTesk3Series(series)) return TPreviewGroup::Tesk3;
     if (series == 4) return TPreviewGroup::Olvena;
-    if (In(series, {5, 16, 18, 55, 57})) return TPreviewGroup::Palvo;
-    if (In(series, {6, 19, 54, 60})) return TPreviewGroup::Tolva2;
+    if (CodeSet{5, 16, 18, 55, 57}.Contains(series)) return TPreviewGroup::Palvo;
+    if (CodeSet{6, 19, 54, 60}.Contains(series)) return TPreviewGroup::Tolva2;
     return TPreviewGroup::General;
 }
 

@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "base/code_set.h"
 #include "mesh/lookups/build_context.h"
-#include "mesh/lookups/code_set.h"
 #include "seriesmesh/olvena/olvena_bett.h"
 #include "seriesmesh/olvena/olvena_eckkonsole.h"
 #include "seriesmesh/olvena/olvena_schrank.h"

@@ -8,11 +8,11 @@
 #include <optional>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/palvo/zub_palvo.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/interior/shelf_builders.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

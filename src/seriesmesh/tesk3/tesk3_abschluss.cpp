@@ -153,17 +153,8 @@ void BuildTesk3Tuerueberbau(TMeshData2& mesh, const TTesk3DataEntry& row, const 
             else
                 MakeTesk3TuerfrontRechts(teil, p);
         } else {
-            const Tesk3TuerParams p{.H = hoehe,
-                                    .W = breite,
-                                    .series = row.Modellreihe(),
-                                    .innerColour = Tesk3TeilFarbe(row, 12),
-                                    .frontColour = Tesk3TeilFarbe(row, 13),
-                                    .frontCode = row.Front(),
-                                    .handleCode = row.Griff(),
-                                    .ref = 20,
-                                    .P = Tesk3Paar12Position(links, row.Spiegel()),
-                                    .type = row.Artikelname(),
-                                    .offenheit = CurrentBuild().doorOpening};
+            Tesk3TuerParams p = Tesk3Faltfluegel(row, hoehe, breite, 20);
+            p.P = Tesk3Paar12Position(links, row.Spiegel());
             if (links)
                 MakeTesk3TuerLinks(teil, p);
             else

@@ -252,16 +252,9 @@ void Bruecke(TMeshData2& mesh, const TTesk3DataEntry& row, const TLampenPos& lam
     const float offen = CurrentBuild().doorOpening;
     if (CurrentBuild().doorsShown) {
         // Two leaves hinged at the divider: the left builder's leaf opens the right half.
-        const Tesk3TuerParams p{.H = Sum(X),
-                                .W = wd / 2,
-                                .series = row.Modellreihe(),
-                                .innerColour = Tesk3TeilFarbe(row, 12),
-                                .frontColour = Tesk3TeilFarbe(row, 13),
-                                .frontCode = row.Front(),
-                                .handleCode = row.Griff(),
-                                .ref = 70,
-                                .type = typ,
-                                .offenheit = offen};
+        Tesk3TuerParams p = Tesk3Faltfluegel(row, Sum(X), wd / 2, 70);
+        p.type = typ;
+        p.offenheit = offen;
         const std::int32_t y = Sum(unten + 22);
         const std::int32_t z = Sum(std::int64_t{GetDepthDimension(row.TiefeN(), 21)} - 24);
         MakeTesk3TuerLinks(teil, p);

@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/lookups/build_context.h"
-#include "mesh/lookups/code_set.h"
 #include "meshbuild/element_mesh.h"
 #include "seriesmesh/tesk3/tesk3_abschluss.h"
 #include "seriesmesh/tesk3/tesk3_betten.h"

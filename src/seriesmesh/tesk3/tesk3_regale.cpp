@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/code_set.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

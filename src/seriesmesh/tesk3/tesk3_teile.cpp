@@ -105,6 +105,20 @@ Tesk3DrehtuerParams Tesk3Drehfluegel(const TTesk3DataEntry& row, std::int32_t ho
             .offenheit = CurrentBuild().doorOpening};
 }
 
+Tesk3TuerParams Tesk3Faltfluegel(const TTesk3DataEntry& row, std::int32_t hoehe, std::int32_t breite,
+                                 std::int32_t ref) {
+    return {.H = hoehe,
+            .W = breite,
+            .series = row.Modellreihe(),
+            .innerColour = Tesk3TeilFarbe(row, 12),
+            .frontColour = Tesk3TeilFarbe(row, 13),
+            .frontCode = row.Front(),
+            .handleCode = row.Griff(),
+            .ref = ref,
+            .type = row.Artikelname(),
+            .offenheit = CurrentBuild().doorOpening};
+}
+
 TextureId Tesk3SchubkastenFrontTextur(std::uint8_t colour1, std::uint8_t colour2, std::uint8_t type,
                                       std::int32_t widthCm) {
     const bool breit = widthCm > 60;

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue_rows.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/mesh_types.h"
+#include "seriesmesh/tesk3/doors/tesk3_falttueren.h"
 #include "seriesmesh/tesk3/doors/tesk3_tuerfronten.h"
 
 namespace kv {
@@ -19,6 +20,11 @@ std::uint8_t Tesk3TeilFarbe(const TTesk3DataEntry& row, std::uint8_t kind);
 // +115 not 0) and the build's door value.
 Tesk3DrehtuerParams Tesk3Drehfluegel(const TTesk3DataEntry& row, std::int32_t hoehe, std::int32_t breite,
                                      std::int32_t ref);
+// A folding leaf of the row, `hoehe` high over an opening `breite` wide, at reference `ref`: its series,
+// inner (part 12) and front (part 13) colours, front and handle codes, article type (+110) and the
+// build's door value; no mirror sharing and no handle flags.
+Tesk3TuerParams Tesk3Faltfluegel(const TTesk3DataEntry& row, std::int32_t hoehe, std::int32_t breite,
+                                 std::int32_t ref);
 
 // The picture of a drawer front of article type `type` (+110): widths above 60 cm take the wide tables,
 // the rest the narrow ones; a table without a picture for the colour gives 0. Callers pass the row's

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/core/scratch_mesh.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

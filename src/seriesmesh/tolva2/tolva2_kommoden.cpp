@@ -4,11 +4,11 @@
 #include <array>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "mesh/lookups/build_context.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/tolva2/tolva2_betten.h"
 #include "seriesmesh/tolva2/tolva2_kommoden.h"

@@ -2,7 +2,7 @@
 // rows (the framed mirror's sides the full depth).
 #include "seriesmesh/tolva2/tolva2_wandteile.h"
 
-#include "mesh/lookups/code_set.h"
+#include "base/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

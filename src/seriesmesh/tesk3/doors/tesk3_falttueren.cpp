@@ -5,11 +5,11 @@
 #include <span>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "base/vector.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/handles/handle_builders.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

@@ -6,12 +6,12 @@
 #include <span>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/handles/handle_builders.h"
 #include "mesh/interior/holder_builders.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

@@ -7,11 +7,11 @@
 #include <array>
 #include <cstdint>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/scratch_mesh.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"
 #include "mesh/shapes/mesh_primitives.h"
@@ -58,17 +58,9 @@ bool Fluegel(TMeshData2& leaf, const TTesk3DataEntry& row, bool rechts, std::int
         return true;
     }
     if (row.TuerenArt() != 2 && !sonstOhne) return false;
-    const Tesk3TuerParams tp{.H = hoehe,
-                             .W = breite,
-                             .series = row.Modellreihe(),
-                             .innerColour = Tesk3TeilFarbe(row, 12),
-                             .frontColour = Tesk3TeilFarbe(row, 13),
-                             .frontCode = row.Front(),
-                             .handleCode = row.Griff(),
-                             .ref = ref,
-                             .P = griffOhne,
-                             .type = row.Artikelname(),
-                             .offenheit = offen};
+    Tesk3TuerParams tp = Tesk3Faltfluegel(row, hoehe, breite, ref);
+    tp.P = griffOhne;
+    tp.offenheit = offen;
     if (rechts)
         MakeTesk3TuerRechts(leaf, tp);
     else
@@ -854,17 +846,9 @@ void EckTuer(TMeshData2& mesh, const TTesk3DataEntry& row, const EckKoerper& k) 
     if (!CurrentBuild().doorsShown || (row.TuerenAnzahl() != 2 && row.TuerenAnzahl() != 3)) return;
     const bool rechts = row.TuerenAnzahl() == 3;
     ScratchMesh leaf;
-    const Tesk3TuerParams tp{.H = GetHeightDimension(row.HoeheN(), 7),
-                             .W = Sum(k.x2 - kEckFluegel),
-                             .series = row.Modellreihe(),
-                             .innerColour = Tesk3TeilFarbe(row, 12),
-                             .frontColour = Tesk3TeilFarbe(row, 13),
-                             .frontCode = row.Front(),
-                             .handleCode = row.Griff(),
-                             .ref = 789 - P,
-                             .P = static_cast<std::uint8_t>(row.Spiegel() == 2 ? 1 : 0),
-                             .type = row.Artikelname(),
-                             .offenheit = CurrentBuild().doorOpening};
+    Tesk3TuerParams tp =
+        Tesk3Faltfluegel(row, GetHeightDimension(row.HoeheN(), 7), Sum(k.x2 - kEckFluegel), 789 - P);
+    tp.P = static_cast<std::uint8_t>(row.Spiegel() == 2 ? 1 : 0);
     if (rechts)
         MakeTesk3TuerRechts(leaf, tp);
     else

@@ -5,11 +5,11 @@
 #include <span>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
-#include "mesh/lookups/code_set.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "seriesmesh/tesk3/doors/tesk3_falttueren.h"
@@ -381,39 +381,26 @@ void Fluegelblatt(TMeshData2& leaf, const TTesk3DataEntry& row, const Tesk3Build
     const std::uint8_t griff = GriffWert(f.griff, anschlag.dreh, row.Spiegel());
     if (anschlag.dreh) {
         const Ausstattung aus = AusstattungOf(a.zub, f.ausstattung);
-        const Tesk3DrehtuerParams p{.series = row.Modellreihe(),
-                                    .H = hoehe,
-                                    .V = Sum(breite),
-                                    .innerColour = Tesk3TeilFarbe(row, 12),
-                                    .frontColour = Tesk3TeilFarbe(row, 13),
-                                    .frontCode = front,
-                                    .handleCode = row.Griff(),
-                                    .ref = ref,
-                                    .mirror = griff != 0,
-                                    .stripLeaf = f.stoss,
-                                    .flags = flags,
-                                    .tieHolder = aus.krawatte,
-                                    .innerMirror = aus.spiegel,
-                                    .garmentHolder = aus.garderobe,
-                                    .offenheit = offen};
+        Tesk3DrehtuerParams p = Tesk3Drehfluegel(row, hoehe, Sum(breite), ref);
+        p.frontCode = front;
+        p.mirror = griff != 0;
+        p.stripLeaf = f.stoss;
+        p.flags = flags;
+        p.tieHolder = aus.krawatte;
+        p.innerMirror = aus.spiegel;
+        p.garmentHolder = aus.garderobe;
+        p.offenheit = offen;
         if (anschlag.rechts)
             MakeTesk3TuerfrontRechts(leaf, p);
         else
             MakeTesk3TuerfrontLinks(leaf, p);
         return;
     }
-    const Tesk3TuerParams p{.H = hoehe,
-                            .W = Sum(breite),
-                            .series = row.Modellreihe(),
-                            .innerColour = Tesk3TeilFarbe(row, 12),
-                            .frontColour = Tesk3TeilFarbe(row, 13),
-                            .frontCode = front,
-                            .handleCode = row.Griff(),
-                            .ref = ref,
-                            .P = griff,
-                            .flags = flags,
-                            .type = row.Artikelname(),
-                            .offenheit = offen};
+    Tesk3TuerParams p = Tesk3Faltfluegel(row, hoehe, Sum(breite), ref);
+    p.frontCode = front;
+    p.P = griff;
+    p.flags = flags;
+    p.offenheit = offen;
     if (anschlag.rechts)
         MakeTesk3TuerRechts(leaf, p);
     else

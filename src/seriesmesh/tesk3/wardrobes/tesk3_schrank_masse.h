@@ -7,12 +7,12 @@
 #include <utility>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/mesh_types.h"
-#include "mesh/lookups/code_set.h"
 #include "seriesmesh/tesk3/wardrobes/tesk3_schrank.h"
 
 namespace kv {

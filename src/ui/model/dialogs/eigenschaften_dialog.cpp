@@ -7,6 +7,7 @@
 #include <span>
 #include <typeinfo>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/search/find_article_index.h"
@@ -18,7 +19,6 @@
 #include "elements/elements_hooks.h"
 #include "elements/general/data_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/ketten_fehler.h"
 #include "storage/options.h"

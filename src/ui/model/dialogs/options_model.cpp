@@ -7,10 +7,10 @@
 #include <cmath>
 #include <span>
 
+#include "base/code_set.h"
 #include "base/sys.h"
 #include "base/text/text_helpers.h"
 #include "catalogue_texts.h"
-#include "mesh/lookups/code_set.h"
 #include "storage/database.h"
 
 namespace kv {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/code_set.h"
 #include "base/text/text_encoding.h"
 #include "base/text/text_helpers.h"
 #include "catalogue/catalogue_tables.h"
@@ -18,7 +19,6 @@
 #include "elements/palvo/zub_palvo.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/room/room_fit.h"
 #include "platform/desktop/message_box.h"

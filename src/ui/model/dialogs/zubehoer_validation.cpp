@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/code_set.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
@@ -14,7 +15,6 @@
 #include "elements/core/plan_record.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/room/room_fit.h"
 
 namespace kv {

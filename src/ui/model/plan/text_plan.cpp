@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/code_set.h"
 #include "base/sys.h"
 #include "base/text/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
@@ -21,7 +22,6 @@
 #include "elements/tesk3/tesk3_sonder.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
 #include "elements/core/element_ref_ops.h"
@@ -12,7 +13,6 @@
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/planer_undo.h"
 #include "platform/desktop/message_box.h"

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/code_set.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
@@ -12,7 +13,6 @@
 #include "elements/core/plan_record.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "mesh/core/bounding_box.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/chains/raum_abstand.h"

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/ambrix/ambrix_element.h"
 #include "elements/core/element_ref_ops.h"
@@ -14,7 +15,6 @@
 #include "elements/fennor/fennor_element.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/zubehoer/zub_basis.h"
-#include "mesh/lookups/code_set.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/koje_platzieren.h"

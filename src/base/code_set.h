@@ -1,4 +1,5 @@
-// A compile-time set of small catalogue codes (series, colours, kinds, fronts, handles) for the rule tables.
+// A compile-time set of small catalogue codes (series, colours, kinds, fronts, handles) for the rule tables,
+// and the range test the rules share.
 #pragma once
 
 #include <array>
@@ -34,5 +35,10 @@ private:
     static constexpr std::uint64_t Bit(int c) { return std::uint64_t{1} << (c % 64); }
     std::array<std::uint64_t, kSize / 64> bits_{};
 };
+
+// Whether the code lies in lo..hi.
+constexpr bool InRange(int code, int lo, int hi) {
+    return code >= lo && code <= hi;
+}
 
 }  // namespace kv
