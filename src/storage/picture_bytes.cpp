@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/little_endian.h"
+
 namespace kv {
 
 namespace {
@@ -37,10 +39,11 @@ public:
     bool Failed() const { return failed_; }
     std::uint8_t At(std::uint64_t i) const { return bytes_[static_cast<std::size_t>(i)]; }
     std::uint32_t Le32(std::uint64_t i) const {
-        return At(i) | std::uint32_t{At(i + 1)} << 8 | std::uint32_t{At(i + 2)} << 16 |
-               std::uint32_t{At(i + 3)} << 24;
+        return le::Get<std::uint32_t>(bytes_, static_cast<std::size_t>(i));
     }
-    std::uint16_t Le16(std::uint64_t i) const { return static_cast<std::uint16_t>(At(i) | At(i + 1) << 8); }
+    std::uint16_t Le16(std::uint64_t i) const {
+        return le::Get<std::uint16_t>(bytes_, static_cast<std::size_t>(i));
+    }
     std::uint16_t Be16(std::uint64_t i) const { return static_cast<std::uint16_t>(At(i) << 8 | At(i + 1)); }
     std::uint32_t Be32(std::uint64_t i) const { return std::uint32_t{Be16(i)} << 16 | Be16(i + 2); }
     // Keeps the first n bytes.
