@@ -33,6 +33,7 @@ namespace {
 constexpr const char* kPlaceUsage =
     "usage: plantool place PLAN SERIES ARTICLE [before|after] [mark SLOT.CHAIN.POS] [cornice N]\n"
     "                      [answers N,...] OUT\n"
+    "       mark: the element clicked first, in its slot, which is shown first as its button does;\n"
     "       cornice: the Tesk3 panel's cornice choice (-1 none, 0 a cornice, 1..12 with lamps;\n"
     "       without it the panel's own); answers: the number entries and decisions in order\n"
     "       (number entries -1 for Cancel); questions with Yes and No are answered Yes\n";
