@@ -65,14 +65,15 @@ TEST_F(CattoolPanelTest, Refusals) {
 TEST_F(CattoolPanelTest, Tolva2LikeAndAmbrixGalleriesFollowTheMarkedArticle) {
     std::string out;
     ASSERT_EQ(Run("37 kind=83 colour=2/2 --marked D620-180-WS", out), 0) << out;
-    // The bed frame of model code 10 takes the carcasses of sub-kind 31, the colourless one last.
+    // The bed frame of model code 28 (a mattress of 180 x 210) takes the head panels of sub-kind 36, the
+    // colourless one last, and not those of sub-kind 37 (200 wide).
     const std::size_t ws = out.find(" D631-180-WS | "), ro = out.find(" D631-180-RO | ");
     EXPECT_NE(ws, std::string::npos) << out;
     EXPECT_GT(ro, ws) << out;
     EXPECT_EQ(out.find("D632-200-WS"), std::string::npos) << out;
     EXPECT_NE(out.find("| 196x100x9 cm\n"), std::string::npos) << out;
     ASSERT_EQ(Run("67 kind=125 --marked SB-190-GR", out), 0) << out;
-    EXPECT_NE(out.find(" SB-292-GR | "), std::string::npos) << out;
+    EXPECT_NE(out.find(" SB-300-GR | "), std::string::npos) << out;
     EXPECT_EQ(out.find("SB-291-GR"), std::string::npos) << out;
 
     ASSERT_EQ(Run("71 kind=68", out), 0) << out;

@@ -23,6 +23,7 @@
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/series_panels.h"
 #include "ui/model/panels/series_selection.h"
+#include "ui/model/plan/plan_commands.h"
 #include "ui/model/view/view_input.h"
 #include "ui/model/view/view_placing.h"
 
@@ -32,6 +33,7 @@ namespace {
 constexpr const char* kPlaceUsage =
     "usage: plantool place PLAN SERIES ARTICLE [before|after] [mark SLOT.CHAIN.POS] [cornice N]\n"
     "                      [answers N,...] OUT\n"
+    "       mark: the element clicked first, in its slot, which is shown first as its button does;\n"
     "       cornice: the Tesk3 panel's cornice choice (-1 none, 0 a cornice, 1..12 with lamps;\n"
     "       without it the panel's own); answers: the number entries and decisions in order\n"
     "       (number entries -1 for Cancel); questions with Yes and No are answered Yes\n";
@@ -173,10 +175,18 @@ int Place(const std::vector<std::string>& args) {
     // new element, not a change of a marked chain.
     MarkedListClear();
     if (kranz) SeriesPanels().Tesk3KranzChange(*kranz);
-    if (ElementIsEmpty(mark))
+    if (ElementIsEmpty(mark)) {
         MarkedListClear();
-    else
+    } else {
+        // As in the window: the marked element's slot is shown first, then the element is clicked.
+        if (mark.Koje > Kojen.Anzahl || GetElementObjectOrNull(mark) == nullptr) {
+            platform::SetMessageBoxes(nullptr);
+            std::cerr << "plantool: the plan has no element " << RefText(mark) << '\n';
+            return kFailed;
+        }
+        Button_KojeClick(mark.Koje);
         MarkedListSet(mark);
+    }
 
     KopfloseAnsicht ansicht;
     OglViewPanelDblClick(ansicht);

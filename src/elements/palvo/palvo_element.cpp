@@ -69,6 +69,17 @@ bool IsStandardWange(TPalvoRegalWange typ) {
     return (typ >= TTRW49 && typ <= TTRW110) || typ == TTRWWangenkombi;
 }
 
+bool IstBeschreibung(std::int32_t code) {
+    return code >= 0 && code < kBeschreibungCount;
+}
+
+// The description code of a new rail: the one given, else its row's, else two tracks.
+TBeschreibung RailCode(std::int32_t gegeben, const TDataElementArrayEntry& row) {
+    if (IstBeschreibung(gegeben)) return static_cast<TBeschreibung>(gegeben);
+    if (IstBeschreibung(row.Beschreibung())) return static_cast<TBeschreibung>(row.Beschreibung());
+    return TB2laeufig;
+}
+
 }  // namespace
 
 // ---- Enumeration blocks and type sets ------------------------------------------------------------------
@@ -158,8 +169,9 @@ void TPalvoElement::Init(std::int32_t customBreite, std::int32_t customHoehe) {
     urhoehe = customHoehe;
     HK_HK = 0;
     if (Art() == PalvoArt::kFuehrungsschiene) {
-        // The caller passes a rail's description code in the width.
-        ownBeschreibung = static_cast<TBeschreibung>(customBreite);
+        // The caller passes a rail's description code in the width. A double click passes none (-1): the
+        // rail then takes its row's code, or two tracks, since a code outside the codes cannot be stored.
+        ownBeschreibung = RailCode(customBreite, Row());
         custombreite = urbreite = 0;
     }
     theZubehoer = std::make_unique<CZubehoerPalvo>();

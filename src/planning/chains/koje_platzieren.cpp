@@ -422,6 +422,9 @@ void KojePlaceInChain(TKoje& koje, const KojePlatzierung& platz, bool zentrieren
 }
 
 void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result) {
+    // A mark stays when the slot's button changes the room shown; it is not in this room, so nothing here
+    // is marked (its chain number would name a chain of this slot).
+    if (!MarkedListIsEmpty() && MarkedListFirst().Koje != koje.Nummer) MarkedListClear();
     if (IstPalvoFamilie(platz.reihe)) {
         PalvoMarkierungAnpassen(DataElementArray[platz.katalogIndex]);
         KojePlaceInChain(koje, platz, false, result);

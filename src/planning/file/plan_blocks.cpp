@@ -60,6 +60,9 @@ constexpr KetteKlasseRange kKetteKlassen[] = {
     {68, 68, K::Skarno, 19},
     {69, 69, K::Skarno, 20},
     {77, 77, K::Skarno, 20},
+    // Placing makes a series-66 element a JastelTelvaDonsa one; version 23, the one written, gives it
+    // back as it was placed (the records are alike), the older versions keep their Skarno class.
+    {66, 66, K::JastelTelvaDonsa, 23},
     {66, 66, K::Skarno, 21},
     {40, 45, K::Ivetta, 17},
     {47, 53, K::Tesk4, 17},
@@ -149,8 +152,9 @@ void KetteNummerieren(TKette& kette, std::int32_t koje, std::int32_t ketteNr) {
 }
 
 TElementKlasse KetteElementKlasse(std::uint8_t version, std::uint8_t series) {
+    // The first range of the series that the version reaches.
     for (const KetteKlasseRange& r : kKetteKlassen)
-        if (series >= r.first && series <= r.last) return version >= r.abVersion ? r.klasse : K::Keine;
+        if (series >= r.first && series <= r.last && version >= r.abVersion) return r.klasse;
     return K::Keine;
 }
 

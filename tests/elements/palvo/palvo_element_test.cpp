@@ -93,6 +93,21 @@ TEST_F(PalvoElementTest, ARailTakesItsDescriptionFromTheWidthArgumentAndAsksTheD
     EXPECT_NE(dynamic_cast<CZubehoerPalvo*>(temporaer.theZubehoer.get()), nullptr);
 }
 
+// A double click gives a rail no code (-1): it takes its row's (108 here), so that its record can be
+// written; a code given stays.
+TEST_F(PalvoElementTest, ARailGivenNoDescriptionTakesItsRowsAndCanBeSaved) {
+    for (const auto& [gegeben, erwartet] : {std::pair{-1, 108}, {109, 109}, {304, 108}}) {
+        SCOPED_TRACE(gegeben);
+        TPalvoElement& rail = Lone("PS-55", gegeben);
+        EXPECT_EQ(rail.ownBeschreibung, erwartet);
+        const Bytes bytes = test::Saved(rail);
+        ASSERT_FALSE(bytes.empty()) << "the record could not be written";
+        TPalvoElement back(PalvoRow("PS-55"), 108, 0, TElement{});
+        ASSERT_TRUE(test::LoadInto(back, bytes));
+        EXPECT_EQ(back.ownBeschreibung, erwartet);
+    }
+}
+
 TEST_F(PalvoElementTest, RecordsRoundTripByteIdentically) {
     TPalvoElement& element = Lone("PW-51", 900);
     EXPECT_EQ(test::Saved(element).size(), 296u) << "an element without accessories or sub-elements";

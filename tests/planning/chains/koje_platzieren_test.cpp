@@ -225,6 +225,22 @@ TEST_F(KojePlatzieren, AnIncompatibleMarkedElementOrAPartitionWallStartsANewChai
     EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
+// A mark left in another slot (marked there, then the slot's button changed the room shown) is not in the
+// room placed into: the article opens a chain of its own there, and the marked chain stays as it was.
+TEST_F(KojePlatzieren, AMarkInAnotherSlotCountsAsNothingMarked) {
+    TKette& markiert = Chain(2);
+    Kojen.Anzahl = 2;
+    Kojen.Aktuell = 2;
+    MarkedListSet(Ref(1, 1, 2));
+    TElement result;
+    KojeNewElement(Kojen.Koje[2], {.reihe = TMRTuvikA, .katalogIndex = 1, .einfuegen = 1, .kranzWahl = -1},
+                   result);
+    EXPECT_EQ(result, Ref(2, 1, 1));
+    EXPECT_EQ(markiert.ElementCount, 2);
+    EXPECT_EQ(Kojen.Koje[2].Ketten[1].ElementCount, 1);
+    EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
 // ---- Messages of the door and handle rules -----------------------------------------------------------
 
 struct MeldungsFall {

@@ -9,6 +9,7 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "elements/ambrix/ambrix_element.h"
+#include "elements/core/element_factory.h"
 #include "elements/core/load_state.h"
 #include "elements/general/data_series_elements.h"
 #include "elements/tesk3/mirek_element.h"
@@ -119,20 +120,21 @@ TEST_F(PlanBlocks, TheThirdTextCountsOnlyInTheTesk3Group) {
 TEST_F(PlanBlocks, TheClassTableFollowsTheChainBlockVersion) {
     struct Fall {
         std::uint8_t series;
-        K ab17, ab18, ab20, ab21, ab22;
+        K ab17, ab18, ab20, ab21, ab22, ab23;
     };
     constexpr Fall kFaelle[] = {
-        {65, K::Keine, K::Ambrix, K::Ambrix, K::Ambrix, K::Ambrix},
-        {66, K::Keine, K::Keine, K::Keine, K::Skarno, K::Skarno},
-        {64, K::Zenta5, K::Zenta5, K::Zenta5, K::Zenta5, K::Zenta5},
-        {7, K::Mirek, K::Mirek, K::Mirek, K::Mirek, K::Mirek},
-        {67, K::Keine, K::Keine, K::Keine, K::Keine, K::JastelTelvaDonsa},
-        {34, K::Keine, K::Keine, K::JastelTelvaDonsa, K::JastelTelvaDonsa, K::JastelTelvaDonsa},
-        {68, K::Keine, K::Keine, K::Skarno, K::Skarno, K::Skarno},
-        {72, K::Keine, K::Keine, K::AmbrixKommoden, K::AmbrixKommoden, K::AmbrixKommoden},
-        {0, K::Keine, K::Keine, K::Keine, K::Keine, K::Keine},
-        {46, K::Keine, K::Keine, K::Keine, K::Keine, K::Keine},
-        {78, K::Keine, K::Keine, K::Keine, K::Keine, K::Keine},
+        {65, K::Keine, K::Ambrix, K::Ambrix, K::Ambrix, K::Ambrix, K::Ambrix},
+        {66, K::Keine, K::Keine, K::Keine, K::Skarno, K::Skarno, K::JastelTelvaDonsa},
+        {64, K::Zenta5, K::Zenta5, K::Zenta5, K::Zenta5, K::Zenta5, K::Zenta5},
+        {7, K::Mirek, K::Mirek, K::Mirek, K::Mirek, K::Mirek, K::Mirek},
+        {67, K::Keine, K::Keine, K::Keine, K::Keine, K::JastelTelvaDonsa, K::JastelTelvaDonsa},
+        {34, K::Keine, K::Keine, K::JastelTelvaDonsa, K::JastelTelvaDonsa, K::JastelTelvaDonsa,
+         K::JastelTelvaDonsa},
+        {68, K::Keine, K::Keine, K::Skarno, K::Skarno, K::Skarno, K::Skarno},
+        {72, K::Keine, K::Keine, K::AmbrixKommoden, K::AmbrixKommoden, K::AmbrixKommoden, K::AmbrixKommoden},
+        {0, K::Keine, K::Keine, K::Keine, K::Keine, K::Keine, K::Keine},
+        {46, K::Keine, K::Keine, K::Keine, K::Keine, K::Keine, K::Keine},
+        {78, K::Keine, K::Keine, K::Keine, K::Keine, K::Keine, K::Keine},
     };
     for (const Fall& f : kFaelle) {
         EXPECT_EQ(KetteElementKlasse(17, f.series), f.ab17) << int(f.series);
@@ -140,7 +142,7 @@ TEST_F(PlanBlocks, TheClassTableFollowsTheChainBlockVersion) {
         EXPECT_EQ(KetteElementKlasse(20, f.series), f.ab20) << int(f.series);
         EXPECT_EQ(KetteElementKlasse(21, f.series), f.ab21) << int(f.series);
         EXPECT_EQ(KetteElementKlasse(22, f.series), f.ab22) << int(f.series);
-        EXPECT_EQ(KetteElementKlasse(23, f.series), f.ab22) << int(f.series);
+        EXPECT_EQ(KetteElementKlasse(23, f.series), f.ab23) << int(f.series);
     }
     EXPECT_EQ(KetteElementKlasse(19, 68), K::Skarno);
     EXPECT_EQ(KetteElementKlasse(20, 66), K::Keine);
@@ -171,12 +173,17 @@ TEST_F(ChainVersions, Series65IsAnAmbrixElementFromVersion18On) {
     EXPECT_NE(dynamic_cast<TAmbrixElement*>(Kojen.Koje[1].Ketten[1].Elements[1].get()), nullptr);
 }
 
-TEST_F(ChainVersions, Series66IsASkarnoElementFromVersion21On) {
+// Series 66 is a Skarno element in versions 21 and 22; in version 23, the one written, it comes back as
+// the JastelTelvaDonsa element that placing makes of it.
+TEST_F(ChainVersions, Series66IsASkarnoElementFromVersion21OnAndAsPlacedInVersion23) {
     for (const std::uint8_t v : {17, 18, 19, 20}) EXPECT_FALSE(Lesen(66, K::Skarno, v)) << int(v);
-    for (const std::uint8_t v : {21, 22, 23}) {
+    for (const std::uint8_t v : {21, 22}) {
         ASSERT_TRUE(Lesen(66, K::Skarno, v)) << int(v);
         EXPECT_NE(dynamic_cast<TSkarnoElement*>(Kojen.Koje[1].Ketten[1].Elements[1].get()), nullptr);
     }
+    ASSERT_TRUE(Lesen(66, K::JastelTelvaDonsa, 23));
+    EXPECT_NE(dynamic_cast<TJastelTelvaDonsaElement*>(Kojen.Koje[1].Ketten[1].Elements[1].get()), nullptr);
+    EXPECT_EQ(KetteElementKlasse(23, 66), ElementKlasseOfSeries(66)) << "the placement's class";
     EXPECT_FALSE(Lesen(66, K::Skarno, 24));
     EXPECT_FALSE(Lesen(66, K::Skarno, 16));
 }

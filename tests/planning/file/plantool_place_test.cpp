@@ -3,6 +3,7 @@
 // marked, the chain's errors), a door without its carcass refused, and a plan the check loads cleanly.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "support/run_command.h"
@@ -62,6 +63,42 @@ TEST(PlantoolPlace, TheNewChainTakesThePanelsCorniceChoice) {
                  out),
         2)
         << out;
+}
+
+// A mark names its slot: the slot is made current, as a click on its button does, and the article goes
+// after the marked element there; a mark the plan does not hold places nothing.
+TEST(PlantoolPlace, AMarkInAnotherSlotPlacesThere) {
+    test::TempDir dir;
+    std::string out;
+    ASSERT_EQ(
+        Plantool("place " + std::string(KV_SAMPLE_PLAN) + " 37 D100-2T-WS mark 2.2.1 " + dir.File("d.tesk3"),
+                 out),
+        0)
+        << out;
+    EXPECT_NE(out.find("marked: 2.2.2.0.0\nchain 2: 3 elements"), std::string::npos) << out;
+    EXPECT_EQ(Plantool("check " + dir.File("d.tesk3"), out), 0) << out;
+    EXPECT_EQ(
+        Plantool("place " + std::string(KV_SAMPLE_PLAN) + " 37 D100-2T-WS mark 3.9.1 " + dir.File("e.tesk3"),
+                 out),
+        1)
+        << out;
+    EXPECT_EQ(out, "plantool: the plan has no element 3.9.1.0.0\n");
+}
+
+// A guide rail placed from the gallery (no rail code given) leaves a plan that saves and opens again.
+TEST(PlantoolPlace, AGuideRailFromTheGalleryLeavesASavablePlan) {
+    test::TempDir dir;
+    std::ofstream(dir.File("leer.txt")) << "room 5000 4000 2500\n";
+    std::string out;
+    ASSERT_EQ(Plantool("sample " + dir.File("leer.txt") + " " + dir.File("leer.tesk3"), out), 0) << out;
+    for (const char* artikel : {"16 Z3S-55", "5 PS-55"}) {
+        SCOPED_TRACE(artikel);
+        ASSERT_EQ(
+            Plantool("place " + dir.File("leer.tesk3") + " " + artikel + " " + dir.File("s.tesk3"), out), 0)
+            << out;
+        EXPECT_EQ(out, "marked: 1.1.1.0.0\nchain 1: 1 elements, errors: none\ncornice: 0\n");
+        EXPECT_EQ(Plantool("check " + dir.File("s.tesk3"), out), 0) << out;
+    }
 }
 
 }  // namespace

@@ -100,11 +100,9 @@ TEST_F(SeriesWalkWindowTest, EverySeriesOpensItsOwnPanelAndPlacesItsFirstCandida
                       MarkedListClear();
                       ASSERT_EQ(ElementeDerKoje(), 0);
                       PlaceFirstCandidate(view);
-                      // A collision only warns, and the piece stays placed; any other box is a fault.
-                      for (const auto& b : boxes.shown)
-                          EXPECT_TRUE(
-                              b.text.starts_with("Das Einfügen dieses Elementes an dieser Stelle ist nicht"))
-                              << b.text;
+                      // Alone in an empty room large enough for it, the piece stands inside the room: a
+                      // collision or room-size message, like any other box, is a fault.
+                      for (const auto& b : boxes.shown) ADD_FAILURE() << b.text;
                       EXPECT_EQ(ElementeDerKoje(), 1);
                       const TElement neu = MarkedListFirst();
                       ASSERT_FALSE(ElementIsEmpty(neu));

@@ -1,0 +1,164 @@
+// The sample catalogue placed as a dealer places it, and the plan printed for comparison.
+#include "support/sample_placing.h"
+
+#include <sstream>
+#include <typeinfo>
+
+#include "base/text/text_encoding.h"
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/search/find_article_index.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/morvel_element.h"
+#include "elements/core/plan_record.h"
+#include "elements/zubehoer/zub_basis.h"
+#include "planning/chains/ketten_fehler.h"
+#include "planning/file/new_plan.h"
+#include "planning/file/planer_undo.h"
+#include "platform/desktop/message_box.h"
+#include "storage/options.h"
+#include "support/plan_file_fixture.h"
+#include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/series_selection.h"
+#include "ui/model/view/view_placing.h"
+
+namespace kv::test {
+namespace {
+
+// The rows of a table; Olvena rows hold no series, all are series 4's.
+template <typename Table>
+void RowsOf(const Table& table, TArticleTable art, std::vector<SampleArticle>& out) {
+    for (std::int32_t i = 1; i <= table.Count(); ++i) {
+        TModellReihe series = TMROlvena;
+        if constexpr (requires { table[i].Modellreihe(); })
+            series = static_cast<TModellReihe>(table[i].Modellreihe());
+        if (series == TMRNix || ArticleTableOfSeries(series) != art) continue;
+        out.push_back({series, i, std::string(table[i].Artikelnummer())});
+    }
+}
+
+void Pose(std::ostream& out, const char* name, const T3DObject& p) {
+    out << ' ' << name << '(' << p.Coord.x << ',' << p.Coord.y << ',' << p.Coord.z << ' ' << p.roll << ','
+        << p.gier << ',' << p.nick << ')';
+}
+
+void Ref(std::ostream& out, const char* name, const TElement& r) {
+    out << ' ' << name << ' ' << int{r.Koje} << '.' << int{r.Kette} << '.' << int{r.Pos} << '.' << int{r.Sub}
+        << '.' << int{r.SubSub};
+}
+
+void ElementDump(std::ostream& out, TMorvelElement& e, int tiefe) {
+    out << std::string(static_cast<std::size_t>(tiefe) * 2, ' ') << typeid(e).name() << " row " << e.indexID
+        << " series " << int{e.Modellreihe};
+    Ref(out, "at", e.ownPosition);
+    Ref(out, "set", e.memberOfSetElement);
+    out << (e.memberOfSet ? " in a set" : "");
+    Pose(out, "pos", e.pos3D);
+    Pose(out, "user", e.posModyUser);
+    Pose(out, "logic", e.posModyLogik);
+    out << " size " << e.Breite() << 'x' << e.Hoehe() << 'x' << e.Tiefe1() << " custom " << e.custombreite
+        << 'x' << e.customhoehe << " cuts " << e.HK_HK << ',' << e.HK_SCH_H << ',' << e.breitenkuerzung << ','
+        << e.tiefenkuerzung << ',' << e.sockelkuerzung << " accessories";
+    for (std::int32_t z = 1; z <= e.theZubehoer->zubCount; ++z) {
+        const CZubEntry& entry = e.theZubehoer->Entry(z);
+        out << ' ' << entry.zIndex << '/' << int{entry.Modellreihe} << '/' << entry.yPos;
+    }
+    out << " subs " << e.SubElementCount << '\n';
+    for (std::int32_t i = 1; i <= e.SubElementCount; ++i) {
+        if (e.SubElements[i]) {
+            Pose(out, "  at", e.SubElementPos[i]);
+            out << '\n';
+            ElementDump(out, *e.SubElements[i], tiefe + 1);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<SampleArticle> SampleArticles() {
+    std::vector<SampleArticle> out;
+    RowsOf(Tesk3DataArray, TArticleTable::Tesk3, out);
+    RowsOf(DataElementArray, TArticleTable::General, out);
+    RowsOf(OlvenaDataArray, TArticleTable::Olvena, out);
+    RowsOf(Tolva2DataArray, TArticleTable::Tolva2, out);
+    return out;
+}
+
+std::string SampleArticleName(const SampleArticle& article) {
+    return "series " + std::to_string(int{article.series}) + " " + Cp1252ToUtf8(article.artikelnummer) +
+           " (row " + std::to_string(article.row) + ")";
+}
+
+std::string PlanDump() {
+    std::ostringstream out;
+    out << "slots " << int{Kojen.Anzahl} << " current " << int{Kojen.Aktuell} << '\n';
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+        for (std::int32_t c = 1; c <= 50; ++c) {
+            TKette& kette = Kojen.Koje[s].Ketten[c];
+            if (!kette.used) continue;
+            out << "chain " << s << '.' << c << " series " << int{kette.Modellreihe} << " cornice "
+                << kette.hatKranz << '/' << kette.kranzArt << " errors " << KettenFehlerText(kette.Fehler);
+            Pose(out, "pos", kette.position);
+            out << " elements " << kette.ElementCount << '\n';
+            for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
+                if (kette.Elements[i]) ElementDump(out, *kette.Elements[i], 1);
+        }
+    return out.str();
+}
+
+SamplePlacingTest::SamplePlacingTest() : planningHooks_(PlanningHooks()) {
+    platformFakes.folders.appData = dir.File("home") + "/";
+    platformFakes.folders.documents = dir.File("docs") + "/";
+    platform::SetMessageBoxes(&boxes);
+    // A dealer answers Yes, takes the number a prompt offers and keeps the piece a decision is about.
+    boxes.answer = platform::MsgResult::Yes;
+    PlanningHooks().TForm_EdNumber = [](const EdNumberFrage& frage) {
+        return std::optional<std::int32_t>(frage.vorgabe);
+    };
+    PlanningHooks().TEntscheidungsDialog = [](TEntscheidungsTyp) { return 2; };
+    catalogue.Load(SampleCatalogueLines());
+    view.kranz = 0;
+    NewEmptyPlan();
+}
+
+SamplePlacingTest::~SamplePlacingTest() {
+    MarkedListClear();
+    ArticleAuswahlClear(ArticleAuswahl);
+    AktModellReihe = 0;
+    platform::SetMessageBoxes(nullptr);
+    PlanningHooks() = planningHooks_;
+}
+
+void SamplePlacingTest::NewEmptyPlan() {
+    NewPlan(false);
+    boxes.shown.clear();
+}
+
+TElement SamplePlacingTest::PlaceByDoubleClick(const SampleArticle& article) {
+    MarkedListClear();
+    AktModellReihe = static_cast<std::uint8_t>(article.series);
+    ArticleAuswahlClear(ArticleAuswahl);
+    ArticleAuswahl.Count = 1;
+    ArticleAuswahl.Entry(1).series = static_cast<std::uint8_t>(article.series);
+    ArticleAuswahl.Entry(1).index = article.row;
+    ArticleAuswahl.SelectedEntry = 1;
+    ArticleAuswahl.SelectedArticle = article.row;
+    OglViewPanelDblClick(view);
+    return MarkedListFirst();
+}
+
+std::vector<std::string> SamplePlacingTest::TakeShown() {
+    std::vector<std::string> texts;
+    for (const RecordingBoxes::Shown& box : boxes.shown) texts.push_back(box.text);
+    boxes.shown.clear();
+    return texts;
+}
+
+std::int32_t SamplePlacingTest::ElementCount() {
+    std::int32_t n = 0;
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+        for (const TKette& kette : Kojen.Koje[s].Ketten)
+            if (kette.used) n += kette.ElementCount;
+    return n;
+}
+
+}  // namespace kv::test

@@ -1,0 +1,77 @@
+// The sample catalogue placed as a dealer places it: the subsystems started as every tool starts them
+// (real element classes, mesh builders and chain logic), an empty room, and one article row chosen in the
+// gallery and placed by a double click in the 3D view, its number entries and decisions answered as a
+// dealer who takes what they offer, its questions with Yes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/subsystems.h"
+#include "catalogue/modellreihe.h"
+#include "planning/planning_hooks.h"
+#include "storage/element_ref.h"
+#include "support/catalogue_fixture.h"
+#include "support/element_classes_scope.h"
+#include "support/hooks_scope.h"
+#include "support/options_scope.h"
+#include "support/platform_fakes.h"
+#include "support/ram_blocks.h"
+#include "support/temp_dir.h"
+#include "support/view_fixture.h"
+
+namespace kv::test {
+
+// A row of an article table (Tesk3, general, Olvena or Tolva2) with the series whose gallery shows it.
+struct SampleArticle {
+    TModellReihe series{};
+    std::int32_t row = 0;       // 1-based, in the series' table
+    std::string artikelnummer;  // as the row stores it (Windows-1252)
+};
+// Every row of the sample's article tables whose series takes its articles from that table.
+std::vector<SampleArticle> SampleArticles();
+// "series 37 D100-2T-WS (row 12)" for test messages.
+std::string SampleArticleName(const SampleArticle& article);
+
+// Every element and sub-element of the plan as text, one line each, in plan order: its class, row,
+// series, reference, set partner, poses, sizes, accessories and sub-element count; then the chains'
+// series, poses, cornices and errors. Two plans that print alike are alike for the dealer.
+std::string PlanDump();
+
+class SamplePlacingTest : public ::testing::Test {
+protected:
+    SamplePlacingTest();
+    ~SamplePlacingTest() override;
+
+    // A new plan (as the New button makes one): one slot, an empty room of the default size.
+    void NewEmptyPlan();
+    // The article chosen alone in the gallery and placed by a double click with nothing marked; the
+    // reference the double click marked, empty when it placed nothing.
+    TElement PlaceByDoubleClick(const SampleArticle& article);
+    // The texts of the message boxes shown since the last call, in order.
+    std::vector<std::string> TakeShown();
+    // The number of elements (chain positions) in every slot in use.
+    static std::int32_t ElementCount();
+
+    PlatformFakes platformFakes;
+    TempDir dir;
+    HooksScope hooks;
+    ElementClassesScope classes;
+
+private:
+    PlanningHookTable planningHooks_;
+
+protected:
+    SubsystemsScope subsystems{SzenenArt::Ohne};
+    OptionsScope options;
+    CatalogueScope catalogue;
+    RamDriveScope ram;
+    RecordingBoxes boxes;
+    FakeView view;
+};
+
+}  // namespace kv::test
