@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "catalogue/catalogue_tables.h"
+#include "elements/articles/article_list.h"
+#include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/selected_element.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/file/planer_undo.h"
+#include "storage/options.h"
+#include "support/catalogue_fixture.h"
 #include "support/plan_file_fixture.h"
 #include "support/view_fixture.h"
 #include "ui/model/panels/article_gallery.h"
@@ -170,6 +174,52 @@ TEST_F(PlacingDeletingTest, NoToTheGuideRailQuestionKeepsThePlanAndClearsTheSele
 }
 
 // On the sample catalogue with real element classes, so that the undo ring restores accessories.
+// A Tesk3 wardrobe with its back under the sloped ceiling of wall 1 (room 2500 high, knee 1500, slope
+// 1000): 2360 high and 590 deep, it fits only bevelled at the back by 2360 - (1500 + 590) = 270 mm.
+class SlopedCeilingPlacingTest : public test::PlanFileTest {
+protected:
+    SlopedCeilingPlacingTest() {
+        TRaum& raum = plan.Room(1, {.height = 2500, .width = 4000, .depth = 5000});
+        raum.Dachschraegen[1] = {.used = true, .kneeHeight = 1500, .slopeLength = 1000};
+        Option.INSERTION = 1;
+        AktModellReihe = TMRTesk3Classic;
+        ArticleAuswahl.SelectedArticle = test::RowOf<TTesk3DataEntry>("K100-2D-WS");
+        ArticleAuswahl.SelectedEntry = 1;
+        view.kranz = -1;
+        PlanerUndo.ResetUndo();
+    }
+    ~SlopedCeilingPlacingTest() override {
+        ArticleAuswahlClear(ArticleAuswahl);
+        AktModellReihe = 0;
+        MarkedListClear();
+    }
+    test::FakeView view;
+};
+
+TEST_F(SlopedCeilingPlacingTest, AWardrobeThatFitsOnlyBevelledIsPlacedAndPricedWithItsBevel) {
+    std::vector<std::unique_ptr<TMorvelElement>> run;
+    run.push_back(NewElementOfKlasse(TElementKlasse::Tesk3, TElement{}, ArticleAuswahl.SelectedArticle, 0, 0));
+    plan.Chain(1, 1, TMRTesk3Classic, std::move(run));
+    MarkedListSet(Ref(1, 1, 1));
+
+    OglViewPanelDblClick(view);
+    EXPECT_TRUE(TakeShown().empty()) << "it fits: no collision, no chain error";
+    const TKette& kette = Kojen.Koje[1].Ketten[1];
+    ASSERT_EQ(kette.ElementCount, 2);
+    EXPECT_EQ(MarkedListFirst(), Ref(1, 1, 2));
+    for (std::int32_t i = 1; i <= 2; ++i) {
+        TMorvelElement& e = *kette.Elements[i];
+        EXPECT_EQ(e.HK_SCH_H, 270) << i;
+        TArticleList list;
+        e.FillArticleList(list, {}, false, 1);
+        bool schraege = false;
+        for (std::int32_t n = 1; n <= list.count; ++n)
+            schraege = schraege || (list.lines[n].calcFactorIndex == CF_Sonder &&
+                                    list.lines[n].dimensionText.find("270") != std::string::npos);
+        EXPECT_TRUE(schraege) << "element " << i << " has no line of its bevel";
+    }
+}
+
 class AccessoryDeletingTest : public test::PlanFileTest {};
 
 TEST_F(AccessoryDeletingTest, DeletingAMarkedAccessoryIsUndoneAlone) {
