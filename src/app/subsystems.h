@@ -36,7 +36,9 @@ void EndSubsystems();
 // StartSubsystems for a scope, EndSubsystems at its end.
 class SubsystemsScope {
 public:
-    explicit SubsystemsScope(SzenenArt art, TLogDatei log = TLogDatei::Programm) { StartSubsystems(art, log); }
+    explicit SubsystemsScope(SzenenArt art, TLogDatei log = TLogDatei::Programm) {
+        StartSubsystems(art, log);
+    }
     ~SubsystemsScope() { EndSubsystems(); }
     SubsystemsScope(const SubsystemsScope&) = delete;
     SubsystemsScope& operator=(const SubsystemsScope&) = delete;

@@ -15,11 +15,11 @@ enum class TLogDatei : std::uint8_t {
 
 // All state of the log and the display-mode switch.
 struct TSys {
-    TLogDatei logDatei = TLogDatei::Programm;  // read by SysInit and SysLog
     std::string lastText;       // text of the previous debugger output
     std::int64_t lastTime = 0;  // moment of the previous debugger output, platform milliseconds
     std::int32_t startWidth = 0, startHeight = 0, startBits = 0;  // mode found before a switch
     std::int32_t width = 0, height = 0, bits = 0;                 // mode in force as far as known
+    TLogDatei logDatei = TLogDatei::Programm;                     // whose log: read by SysInit and SysLog
 };
 
 // The one global record.

@@ -149,8 +149,8 @@ TEST_F(GrundrissTest, CornersAndWallObjectsStackTheirChainsOutwardInOrder) {
     Draw();
     EXPECT_EQ(Zeilen(false), (std::set<std::int32_t>{ZeileY(-1080), ZeileY(-960), ZeileY(-840), ZeileY(-720),
                                                      ZeileY(-600), ZeileY(-480)}));
-    EXPECT_EQ(Zeilen(true), (std::set<std::int32_t>{ZeileX(W + 480), ZeileX(W + 600), ZeileX(W + 720),
-                                                    ZeileX(W + 840)}));
+    EXPECT_EQ(Zeilen(true),
+              (std::set<std::int32_t>{ZeileX(W + 480), ZeileX(W + 600), ZeileX(W + 720), ZeileX(W + 840)}));
     // The corners first (1, 2, 4), then the windows (3, 7).
     EXPECT_EQ(Texte(false, " 1500 mm ").at(0).y, ZeileY(-960));
     EXPECT_EQ(Texte(false, " 800 mm ").at(0).y, ZeileY(-1080));

@@ -339,8 +339,9 @@ TEST(Plantool, ARunLeavesThePlannersLogAlone) {
     const std::string log = folder + "/Debugfile.log";
     test::WriteFileText(log, "planner line\n");
     std::string out;
-    ASSERT_EQ(Plantool("check " + std::string(KV_SAMPLE_PLAN), out, "XDG_DATA_HOME='" + dir.Path().string() + "' "),
-              0)
+    ASSERT_EQ(
+        Plantool("check " + std::string(KV_SAMPLE_PLAN), out, "XDG_DATA_HOME='" + dir.Path().string() + "' "),
+        0)
         << out;
     EXPECT_EQ(test::ReadFileText(log), "planner line\n");
 }

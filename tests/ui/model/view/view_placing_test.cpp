@@ -198,7 +198,8 @@ protected:
 
 TEST_F(SlopedCeilingPlacingTest, AWardrobeThatFitsOnlyBevelledIsPlacedAndPricedWithItsBevel) {
     std::vector<std::unique_ptr<TMorvelElement>> run;
-    run.push_back(NewElementOfKlasse(TElementKlasse::Tesk3, TElement{}, ArticleAuswahl.SelectedArticle, 0, 0));
+    run.push_back(
+        NewElementOfKlasse(TElementKlasse::Tesk3, TElement{}, ArticleAuswahl.SelectedArticle, 0, 0));
     plan.Chain(1, 1, TMRTesk3Classic, std::move(run));
     MarkedListSet(Ref(1, 1, 1));
 
