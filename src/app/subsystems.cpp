@@ -69,7 +69,9 @@ void RegisterProgramModules() {
     Modules().Add({21, "OpenGL layer", GLLayerModuleInit, GLLayerModuleDone});
 }
 
-void StartSubsystems(SzenenArt art) {
+void StartSubsystems(SzenenArt art, TLogDatei log) {
+    // Read by the log's own module initialisation, the first of the modules.
+    Sys.logDatei = log;
     RegisterProgramModules();
     Modules().InitializeAll();
     InstallBuilders();

@@ -2,6 +2,8 @@
 // the builders every element draws with, the scene's services and the options.
 #pragma once
 
+#include "base/sys.h"
+
 namespace kv {
 
 // Where a run's scene is drawn, which decides whose texture table serves the picture names.
@@ -22,8 +24,10 @@ void RegisterProgramModules();
 // previews, the article list and its exports, the accessory checks of loads and changes); the scene's
 // services; and the texture table of the scene kind. Without a GL view the options take their defaults at
 // once; a GL run reads them after its pictures (OptionsStart in the program, StartOptionsDefaults in a
-// tool), since the default room names pictures the preloader numbers first.
-void StartSubsystems(SzenenArt art);
+// tool), since the default room names pictures the preloader numbers first. The planner's run empties its
+// log and writes it; a tool passes TLogDatei::Keine, so that a tool run beside the planner leaves the
+// planner's diagnostics alone.
+void StartSubsystems(SzenenArt art, TLogDatei log = TLogDatei::Programm);
 // The options as a run without options.ini has them: the defaults (lengths in millimetres, German ...).
 void StartOptionsDefaults();
 // The modules finalised in reverse order and the texture table's hooks back to their stand-ins.
@@ -32,7 +36,9 @@ void EndSubsystems();
 // StartSubsystems for a scope, EndSubsystems at its end.
 class SubsystemsScope {
 public:
-    explicit SubsystemsScope(SzenenArt art) { StartSubsystems(art); }
+    explicit SubsystemsScope(SzenenArt art, TLogDatei log = TLogDatei::Programm) {
+        StartSubsystems(art, log);
+    }
     ~SubsystemsScope() { EndSubsystems(); }
     SubsystemsScope(const SubsystemsScope&) = delete;
     SubsystemsScope& operator=(const SubsystemsScope&) = delete;

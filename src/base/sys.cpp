@@ -65,7 +65,8 @@ void SysInit(TSys& sys) {
                          "Kavento: cannot create the per-user folder %s (%s); the log file is not written\n",
                          folder.c_str(), why.c_str());
         }
-        std::ofstream(SysLogFileName(), std::ios::binary | std::ios::trunc);
+        if (sys.logDatei == TLogDatei::Programm)
+            std::ofstream(SysLogFileName(), std::ios::binary | std::ios::trunc);
     } catch (const ERangeError&) {
         // No per-user folder from the shell: log to the debugger output only.
     }
@@ -101,6 +102,7 @@ void SysDebugOut(TSys& sys, std::string_view text) {
 
 void SysLog(TSys& sys, std::string_view text) {
     SysDebugOut(sys, text);
+    if (sys.logDatei != TLogDatei::Programm) return;
     const std::string file = LogFileOrEmpty();
     if (file.empty()) return;
     std::ofstream out(file, std::ios::binary | std::ios::app);

@@ -7,21 +7,29 @@
 
 namespace kv {
 
+// Whose log a run writes.
+enum class TLogDatei : std::uint8_t {
+    Programm,  // the planner's "Debugfile.log": emptied at start, every line appended
+    Keine,     // a tool's: lines go to the debugger output only, the planner's log is left alone
+};
+
 // All state of the log and the display-mode switch.
 struct TSys {
     std::string lastText;       // text of the previous debugger output
     std::int64_t lastTime = 0;  // moment of the previous debugger output, platform milliseconds
     std::int32_t startWidth = 0, startHeight = 0, startBits = 0;  // mode found before a switch
     std::int32_t width = 0, height = 0, bits = 0;                 // mode in force as far as known
+    TLogDatei logDatei = TLogDatei::Programm;                     // whose log: read by SysInit and SysLog
 };
 
 // The one global record.
 extern TSys Sys;
 
-// Creates the per-user folder (one level), empties "Debugfile.log" there and starts the clock.
+// Creates the per-user folder (one level), empties "Debugfile.log" there (not when the run writes no log
+// file) and starts the clock.
 void SysInit(TSys& sys);
-// Starts the clock of the timed lines alone, leaving the log file as it is: for the tools, which
-// log beside the planner, so that their first line shows the time since they started.
+// Starts the clock of the timed lines alone, leaving the log file as it is: for the tools, so that
+// their first line shows the time since they started.
 void SysStartClock(TSys& sys);
 // Releases the texts of the record.
 void SysDone(TSys& sys);
@@ -31,8 +39,8 @@ void SysModuleDone();
 // The timed debugger line: elapsed time since the previous output, right-aligned in 13
 // characters with its unit, then " : " and the text.
 void SysDebugOut(TSys& sys, std::string_view text);
-// SysDebugOut, then the text as one line at the end of "Debugfile.log"; a log file that
-// cannot be opened (or a per-user folder the shell does not name) loses the line silently.
+// SysDebugOut, then the text as one line at the end of "Debugfile.log" when the run writes it; a log
+// file that cannot be opened (or a per-user folder the shell does not name) loses the line silently.
 void SysLog(TSys& sys, std::string_view text);
 // The fatal stop: beep, "SYS_BREAKPROGRAM: " + message to the debugger output and the log,
 // graphics shut down (BaseHooks().ShutdownGL), module finalisations, exit status 1. Never

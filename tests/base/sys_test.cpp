@@ -105,6 +105,23 @@ TEST_F(SysTest, InitEmptiesAnOldLogAndLogAppendsPlainLines) {
     EXPECT_EQ(fakes.output.lines[1], "     0 (mSek) : Aktuelle Auflösung ist 800x600x32");
 }
 
+// A tool's run beside the planner: the planner's log keeps what it holds, the tool's lines reach the
+// debugger output only; the per-user folder is still made.
+TEST_F(SysTest, ARunWithoutALogFileLeavesThePlannersLogAlone) {
+    fs::create_directories(UserFolder());
+    std::ofstream(LogFile()) << "planner line\n";
+    sys.logDatei = TLogDatei::Keine;
+    SysInit(sys);
+    SysLog(sys, "tool line");
+    EXPECT_EQ(ReadFile(LogFile()), "planner line\n");
+    EXPECT_EQ(fakes.output.lines, std::vector<std::string>{"     0 (mSek) : tool line"});
+
+    fs::remove_all(UserFolder());
+    SysInit(sys);
+    EXPECT_TRUE(fs::is_directory(UserFolder()));
+    EXPECT_FALSE(fs::exists(LogFile()));
+}
+
 TEST_F(SysTest, ALogThatCannotBeWrittenLosesTheLineSilently) {
     // The per-user folder is made one level deep only, so under a missing parent it stays missing.
     fakes.folders.appData = tmp.File("missing/deeper") + "/";

@@ -87,6 +87,18 @@ TEST_F(CattoolTest, DumpShowsEveryRowAndTheAvailableSeries) {
     EXPECT_NE(out.find(": ok"), std::string::npos);
 }
 
+// Runs beside the planner leave its log as it holds.
+TEST_F(CattoolTest, RunsLeaveThePlannersLogAlone) {
+    const std::filesystem::path folder = dir.Path() / "Kavento-22022";
+    std::filesystem::create_directory(folder);
+    const std::string log = (folder / "Debugfile.log").string();
+    test::WriteFileText(log, "planner line\n");
+    const std::string mem = Built();
+    std::string out;
+    EXPECT_EQ(RunTool("check '" + mem + "'", out), 0) << out;
+    EXPECT_EQ(test::ReadFileText(log), "planner line\n");
+}
+
 TEST_F(CattoolTest, CheckReportsAnUnsortedTable) {
     const std::string mem = dir.File("Data.mem");
     test::WriteCatalogueFile(mem,

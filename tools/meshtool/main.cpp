@@ -217,7 +217,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options, list)) return Usage();
     // The subsystems as the planner starts them, without its GL view; then the wardrobe bodies build as in
     // the planner through the one builder that also records what they append for --pieces.
-    const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne);
+    const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne, kv::TLogDatei::Keine);
     kv::PieceRecord pieces;
     if (options.pieces) meshtool::CabinetPieces() = &pieces;
     meshtool::InstallCabinetBodyBuilder();

@@ -56,7 +56,7 @@ int Judge(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     // The subsystems as the planner starts them, without its GL view: the options' language and texts.
-    const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne);
+    const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne, kv::TLogDatei::Keine);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && args[0] == "envelope") {
         std::cout << kv::OrderLogOffEnvelope();

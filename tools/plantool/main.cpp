@@ -633,7 +633,7 @@ int main(int argc, char** argv) {
             !print && !text)
             return Usage();
         // The subsystems as the planner starts them, without its GL view.
-        const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne);
+        const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne, kv::TLogDatei::Keine);
         if (!PlanUmgebung(catalogue)) return kFailed;
         if (dump) return Dump(args[1]);
         if (check) return Check(args[1], args.size() == 3);

@@ -142,6 +142,8 @@ int Extract(const std::string& archive, const std::string& name, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A tool leaves the planner's log alone: its lines go to the debugger output only.
+    kv::Sys.logDatei = kv::TLogDatei::Keine;
     kv::SysStartClock(kv::Sys);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "pack") return Pack(args[1], args[2]);

@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
         for (const Command& c : kCommands)
             if (args[0] == c.name) {
                 // The subsystems as the planner starts them; render with its GL texture table.
-                const kv::SubsystemsScope subsystems(c.szene);
+                const kv::SubsystemsScope subsystems(c.szene, kv::TLogDatei::Keine);
                 const int status = c.run(Args(args.begin() + 1, args.end()), catalogue);
                 return status == kUsage ? Usage() : status;
             }

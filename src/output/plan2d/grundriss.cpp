@@ -115,6 +115,11 @@ void JedesElement(const TKoje& koje, F&& f) {
     }
 }
 
+// Three segments of which at most one is not empty: they measure the wall alone.
+bool NurDieWand(std::int32_t a, std::int32_t b, std::int32_t c) {
+    return (a != 0 ? 1 : 0) + (b != 0 ? 1 : 0) + (c != 0 ? 1 : 0) <= 1;
+}
+
 class Grundriss {
 public:
     Grundriss(TForm2DP& c, const TRaum& raum, const T3DObject& p) : c_(c), raum_(raum), p_(p) {}
@@ -197,13 +202,20 @@ public:
         }
     }
 
+    // The furniture's extent along both walls. A chain whose one segment spans the whole wall (an empty
+    // plan slot gives 0, 0, W; furniture from wall to wall 0, W, 0) would only write the room's own
+    // measure a second time, so it is left out.
     void Ausdehnung(const TKoje& koje) {
         TRaumAbstand a;
         KojeChainExtent(koje, a);
-        Mesh2DMasskette(item_, a.AbstandLinks, RaumAbstandBreite(a), a.AbstandRechts);
-        Zeichnen(0.0f, -kAusdehnungAbstand, 0.0f, false);
-        Mesh2DMasskette(item_, a.AbstandHinten, RaumAbstandTiefe(a), a.AbstandVorne);
-        Zeichnen(static_cast<float>(W()) + kAusdehnungAbstand, 0.0f, -90.0f, true);
+        if (!NurDieWand(a.AbstandLinks, RaumAbstandBreite(a), a.AbstandRechts)) {
+            Mesh2DMasskette(item_, a.AbstandLinks, RaumAbstandBreite(a), a.AbstandRechts);
+            Zeichnen(0.0f, -kAusdehnungAbstand, 0.0f, false);
+        }
+        if (!NurDieWand(a.AbstandHinten, RaumAbstandTiefe(a), a.AbstandVorne)) {
+            Mesh2DMasskette(item_, a.AbstandHinten, RaumAbstandTiefe(a), a.AbstandVorne);
+            Zeichnen(static_cast<float>(W()) + kAusdehnungAbstand, 0.0f, -90.0f, true);
+        }
     }
 
 private:

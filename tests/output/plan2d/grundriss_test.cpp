@@ -89,16 +89,36 @@ std::int32_t ZeileX(std::int32_t x) {
     return x + kPx - 5;
 }
 
-TEST_F(GrundrissTest, AnEmptySlotDrawsTheRoomItsMeasuresAndWholeWallExtents) {
+TEST_F(GrundrissTest, AnEmptySlotDrawsTheRoomAndEachOfItsMeasuresOnce) {
     Draw();
     EXPECT_EQ(canvas.lines[0], "brush 255,255,255");
     EXPECT_EQ(canvas.lines[1], "fill");
     EXPECT_FALSE(canvas.Starting("polygon").empty());
-    // The room's width at -480 and the furniture's (none: 0, 0, W in one segment) at -360; likewise down.
+    // The room's width at -480 and its depth at W + 480; the furniture's extent (none: 0, 0, W) would
+    // only repeat them at -360 and W + 360.
     EXPECT_EQ(canvas.written, (std::vector<Written>{{false, W / 2 + kPx - 45, ZeileY(-480), " 5000 mm "},
-                                                    {true, ZeileX(W + 480), D / 2 + kPz + 45, " 4000 mm "},
-                                                    {false, W / 2 + kPx - 45, ZeileY(-360), " 5000 mm "},
-                                                    {true, ZeileX(W + 360), D / 2 + kPz + 45, " 4000 mm "}}));
+                                                    {true, ZeileX(W + 480), D / 2 + kPz + 45, " 4000 mm "}}));
+}
+
+// The furniture's extent is drawn where it says more than the room's own lines: along a wall it does not
+// fill; along a wall it fills from end to end it would be the room's measure again.
+TEST_F(GrundrissTest, TheFurnitureExtentIsDrawnUnlessItSpansTheWholeWall) {
+    TKette& kette = plan.Chain(1, 1, TMRPalvo, 1);
+    kette.RaumAbstand.MinX = 0;
+    kette.RaumAbstand.MaxX = W;
+    kette.RaumAbstand.MinZ = 0;
+    kette.RaumAbstand.MaxZ = 600;
+    Draw();
+    EXPECT_EQ(Texte(false, " 5000 mm ").size(), 1u);
+    EXPECT_EQ(Texte(true, " 4000 mm ").size(), 1u);
+    EXPECT_EQ(Texte(true, " 600 mm ").at(0).x, ZeileX(W + 360));
+    EXPECT_EQ(Texte(true, " 3400 mm ").at(0).x, ZeileX(W + 360));
+
+    kette.RaumAbstand.MinX = 1000;
+    kette.RaumAbstand.MaxX = 2000;
+    Draw();
+    EXPECT_EQ(Zeilen(false), (std::set<std::int32_t>{ZeileY(-480), ZeileY(-360)}));
+    EXPECT_EQ(Texte(false, " 3000 mm ").at(0).y, ZeileY(-360));
 }
 
 TEST_F(GrundrissTest, TheCustomerBlockPushesThePlanDownByItsRows) {
@@ -128,9 +148,9 @@ TEST_F(GrundrissTest, CornersAndWallObjectsStackTheirChainsOutwardInOrder) {
     raum.Dinge[7] = TDing{TTOFenster, 1, 800, 100, 1200, 2000, 900, 0, 0};
     Draw();
     EXPECT_EQ(Zeilen(false), (std::set<std::int32_t>{ZeileY(-1080), ZeileY(-960), ZeileY(-840), ZeileY(-720),
-                                                     ZeileY(-600), ZeileY(-480), ZeileY(-360)}));
-    EXPECT_EQ(Zeilen(true), (std::set<std::int32_t>{ZeileX(W + 360), ZeileX(W + 480), ZeileX(W + 600),
-                                                    ZeileX(W + 720), ZeileX(W + 840)}));
+                                                     ZeileY(-600), ZeileY(-480)}));
+    EXPECT_EQ(Zeilen(true),
+              (std::set<std::int32_t>{ZeileX(W + 480), ZeileX(W + 600), ZeileX(W + 720), ZeileX(W + 840)}));
     // The corners first (1, 2, 4), then the windows (3, 7).
     EXPECT_EQ(Texte(false, " 1500 mm ").at(0).y, ZeileY(-960));
     EXPECT_EQ(Texte(false, " 800 mm ").at(0).y, ZeileY(-1080));
@@ -140,7 +160,7 @@ TEST_F(GrundrissTest, CornersAndWallObjectsStackTheirChainsOutwardInOrder) {
 TEST_F(GrundrissTest, AWallObjectAsDeepAsItIsWideIsMeasuredRightOfTheRoom) {
     Kojen.Koje[1].Raum.Dinge[1] = TDing{TTOHeizung, 1, 500, 500, 600, 1000, 100, 0, 0};
     Draw();
-    EXPECT_EQ(Zeilen(false), (std::set<std::int32_t>{ZeileY(-480), ZeileY(-360)}));
+    EXPECT_EQ(Zeilen(false), (std::set<std::int32_t>{ZeileY(-480)}));
     EXPECT_EQ(Texte(true, " 500 mm ").at(0).x, ZeileX(W + 600));
     EXPECT_EQ(Texte(true, " 3500 mm ").at(0).x, ZeileX(W + 600));
 }

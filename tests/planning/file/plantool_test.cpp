@@ -2,6 +2,7 @@
 // plan file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -15,9 +16,10 @@
 namespace kv {
 namespace {
 
-int Plantool(const std::string& arguments, std::string& out) {
-    return test::RunCommand(test::WithTimeGuard(std::string(KV_PLANTOOL_PATH) + " " + arguments + " 2>&1"),
-                            out);
+// The tool run with its standard error joined to its output; `umgebung` goes before the command.
+int Plantool(const std::string& arguments, std::string& out, const std::string& umgebung = "") {
+    return test::RunCommand(
+        test::WithTimeGuard(umgebung + std::string(KV_PLANTOOL_PATH) + " " + arguments + " 2>&1"), out);
 }
 
 TEST(Plantool, DumpShowsTheBlockTreeOfTheSamplePlan) {
@@ -327,6 +329,21 @@ TEST(Plantool, SampleNamesTheFileAndTheCause) {
     EXPECT_EQ(Plantool("sample " + rezept + " " + dir.File("plan.tesk3"), out), 1);
     EXPECT_NE(out.find("line 1: room needs width depth height in mm, not \"3500x\""), std::string::npos)
         << out;
+}
+
+// A tool run while a dealer works leaves the planner's log as it is.
+TEST(Plantool, ARunLeavesThePlannersLogAlone) {
+    test::TempDir dir;
+    const std::string folder = dir.File("Kavento-22022");
+    std::filesystem::create_directory(folder);
+    const std::string log = folder + "/Debugfile.log";
+    test::WriteFileText(log, "planner line\n");
+    std::string out;
+    ASSERT_EQ(
+        Plantool("check " + std::string(KV_SAMPLE_PLAN), out, "XDG_DATA_HOME='" + dir.Path().string() + "' "),
+        0)
+        << out;
+    EXPECT_EQ(test::ReadFileText(log), "planner line\n");
 }
 
 TEST(Plantool, RefusesWhatIsNoRegularFile) {

@@ -1,17 +1,27 @@
 // Placing by double click and deleting with Delete: the candidate placed and marked, the collision
-// warning, the illegal element taken back, the door field and the accessory window's road; deleting the
-// marked elements, the guide-rail question and the accessory deletion with its own undo step.
+// warning, the illegal element taken back, the door field and the accessory window's road, a wardrobe
+// under a sloped ceiling kept bevelled; deleting the marked elements, the guide-rail question and the
+// accessory deletion with its own undo step.
 #include "ui/model/view/view_placing.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "catalogue/catalogue_tables.h"
+#include "elements/articles/article_list.h"
+#include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/selected_element.h"
 #include "elements/zubehoer/zub_basis.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/file/planer_undo.h"
+#include "storage/options.h"
+#include "support/catalogue_fixture.h"
 #include "support/plan_file_fixture.h"
 #include "support/view_fixture.h"
 #include "ui/model/panels/article_gallery.h"
@@ -170,6 +180,69 @@ TEST_F(PlacingDeletingTest, NoToTheGuideRailQuestionKeepsThePlanAndClearsTheSele
 }
 
 // On the sample catalogue with real element classes, so that the undo ring restores accessories.
+// A Tesk3 wardrobe with its back under the sloped ceiling of wall 1 (room 2500 high, knee 1500, slope
+// 1000): 2360 high and 590 deep, it fits only bevelled at the back by 2360 - (1500 + 590) = 270 mm.
+class SlopedCeilingPlacingTest : public test::PlanFileTest {
+protected:
+    SlopedCeilingPlacingTest() {
+        TRaum& raum = plan.Room(1, {.height = 2500, .width = 4000, .depth = 5000});
+        raum.Dachschraegen[1] = {.used = true, .kneeHeight = 1500, .slopeLength = 1000};
+        Option.INSERTION = 1;
+        ArticleAuswahl.SelectedEntry = 1;
+        view.kranz = -1;
+        PlanerUndo.ResetUndo();
+    }
+    ~SlopedCeilingPlacingTest() override {
+        ArticleAuswahlClear(ArticleAuswahl);
+        AktModellReihe = 0;
+        MarkedListClear();
+    }
+    // A run of one wardrobe of the article at wall 1, marked; a second one placed after it by double click.
+    TKette& ZweiterAnDerWand(TModellReihe series, std::string_view artikel) {
+        AktModellReihe = static_cast<std::uint8_t>(series);
+        ArticleAuswahl.SelectedArticle = test::RowOf<TTesk3DataEntry>(artikel);
+        std::vector<std::unique_ptr<TMorvelElement>> run;
+        run.push_back(
+            NewElementOfKlasse(TElementKlasse::Tesk3, TElement{}, ArticleAuswahl.SelectedArticle, 0, 0));
+        plan.Chain(1, 1, series, std::move(run));
+        MarkedListSet(Ref(1, 1, 1));
+        OglViewPanelDblClick(view);
+        return Kojen.Koje[1].Ketten[1];
+    }
+    // Whether the element's article lines hold a special-manufacture line of that size.
+    static bool SonderZeile(TMorvelElement& e, const std::string& groesse) {
+        TArticleList list;
+        e.FillArticleList(list, {}, false, 1);
+        for (std::int32_t n = 1; n <= list.count; ++n)
+            if (list.lines[n].calcFactorIndex == CF_Sonder &&
+                list.lines[n].dimensionText.find(groesse) != std::string::npos)
+                return true;
+        return false;
+    }
+    test::FakeView view;
+};
+
+TEST_F(SlopedCeilingPlacingTest, AWardrobeThatFitsOnlyBevelledIsPlacedAndPricedWithItsBevel) {
+    const TKette& kette = ZweiterAnDerWand(TMRTesk3Classic, "K100-2D-WS");
+    EXPECT_TRUE(TakeShown().empty()) << "it fits: no collision, no chain error";
+    EXPECT_TRUE(kette.Fehler.Empty());
+    ASSERT_EQ(kette.ElementCount, 2);
+    EXPECT_EQ(MarkedListFirst(), Ref(1, 1, 2));
+    for (std::int32_t i = 1; i <= 2; ++i) {
+        EXPECT_EQ(kette.Elements[i]->HK_SCH_H, 270) << i;
+        EXPECT_TRUE(SonderZeile(*kette.Elements[i], "270")) << "element " << i << " has no line of its bevel";
+    }
+}
+
+// An article without the bevel option cannot fit: its chain keeps the error that says so, and it is shown
+// red, not as a piece that fits.
+TEST_F(SlopedCeilingPlacingTest, AWardrobeThatCannotBeBevelledKeepsItsChainError) {
+    const TKette& kette = ZweiterAnDerWand(TMRZenta2, "Z2200-4D-WS");
+    ASSERT_EQ(kette.ElementCount, 2);
+    EXPECT_TRUE(kette.Fehler.Contains(TKettenFehler::TKFAbschraegungHinten));
+    EXPECT_EQ(kette.Elements[2]->HK_SCH_H, 0);
+}
+
 class AccessoryDeletingTest : public test::PlanFileTest {};
 
 TEST_F(AccessoryDeletingTest, DeletingAMarkedAccessoryIsUndoneAlone) {
