@@ -24,6 +24,8 @@
 #include "elements/core/plan_record.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
+#include "planning/file/plan_file.h"
+#include "planning/file/planer_undo.h"
 #include "platform/qt/qt_services.h"
 #include "scene/windows/splash_window.h"
 #include "storage/database.h"
@@ -196,6 +198,47 @@ TEST_F(ToolbarWindowTest, OpenTakesANameTypedWithoutItsExtension) {
                   EXPECT_TRUE(Kojen.Koje[1].Ketten[1].used) << "the plan kunde.tesk3 is loaded";
                   EXPECT_EQ(Option.PLANPATH, dir.Path().string());
                   boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+}
+
+// Open asks the question New and Close ask; after the file came in, Undo goes back to the plan before it
+// under that plan's own name, and Redo to the file's: the caption never names another plan's file.
+TEST_F(ToolbarWindowTest, OpenAsksFirstAndUndoGivesThePlanBeforeItsOwnName) {
+    const std::string file = dir.File("kunde.tesk3");
+    EXPECT_EQ(RunPlanner([&] {
+                  dialogs.script = {file};
+                  Click("Button_Save");
+                  NewPlan(false);
+                  const QString neu = Mainwin->windowTitle();
+                  ASSERT_FALSE(neu.contains("kunde"));
+                  PlanerUndo.AddElement();  // as a placement does
+                  PlaceWardrobe();
+
+                  boxes.shown.clear();
+                  boxes.answer = platform::MsgResult::Cancel;
+                  dialogs.script = {file};
+                  dialogs.asked.clear();
+                  Click("Button_Load");
+                  ASSERT_EQ(boxes.shown.size(), 1u);
+                  EXPECT_EQ(boxes.shown[0].text, "Vor dem Schließen speichern?");
+                  EXPECT_TRUE(dialogs.asked.empty()) << "Cancel keeps everything";
+                  EXPECT_TRUE(Kojen.Koje[1].Ketten[1].used);
+                  EXPECT_EQ(Mainwin->windowTitle(), neu);
+
+                  boxes.answer = platform::MsgResult::No;
+                  Click("Button_Load");
+                  EXPECT_EQ(boxes.shown.size(), 2u);
+                  EXPECT_FALSE(Kojen.Koje[1].Ketten[1].used) << "kunde.tesk3 is empty";
+                  EXPECT_TRUE(Mainwin->windowTitle().endsWith(QString::fromStdString(file)));
+
+                  Click("Button_Undo");
+                  EXPECT_EQ(Mainwin->windowTitle(), neu) << "the plan before the file is unsaved";
+                  EXPECT_EQ(PlanFileName, "");
+                  Click("Button_Redo");
+                  EXPECT_TRUE(Mainwin->windowTitle().endsWith(QString::fromStdString(file)));
+                  EXPECT_EQ(PlanFileName, file);
                   Mainwin->close();
               }),
               0);
