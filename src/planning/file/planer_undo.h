@@ -89,10 +89,10 @@ private:
 
     TSnapshotDatei itsDatei;
     CheckedArray<bool, 1, kUndoRingSize> itsGueltig{};
-    std::int32_t itsPlan = 1;                                // the plan shown
-    std::int32_t itsLetzterPlan = 1;                         // the highest plan number given
+    std::int32_t itsPlan = 1;                                   // the plan shown
+    std::int32_t itsLetzterPlan = 1;                            // the highest plan number given
     CheckedArray<std::int32_t, 1, kUndoRingSize> itsPlanVon{};  // the plan of each ring place
-    std::map<std::int32_t, std::string> itsPlanNamen;        // file names of the plans left, by number
+    std::map<std::int32_t, std::string> itsPlanNamen;           // file names of the plans left, by number
 };
 
 // The one undo ring of the program.
