@@ -292,8 +292,8 @@ TEST_F(ToolbarWindowTest, F12WorksRightAfterThe2DWindow) {
     EXPECT_EQ(RunPlanner([&] {
                   int aufnahmen = 0;
                   const auto gespeichert = UiHooks().SaveScreenJpeg;
-                  UiHooks().SaveScreenJpeg = [&](const platform::RgbPicture&, const std::string&, std::int32_t,
-                                                 std::int32_t, std::int32_t) { ++aufnahmen; };
+                  UiHooks().SaveScreenJpeg = [&](const platform::RgbPicture&, const std::string&,
+                                                 std::int32_t, std::int32_t, std::int32_t) { ++aufnahmen; };
                   bool gezeigt = false;
                   test::WhenModalShown([&](QWidget* dialog) {
                       gezeigt = true;
