@@ -374,9 +374,10 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
     }
     PlanningHooks().ValidateAllZubehoer();
     if (!insRam) {
+        // The snapshots so far are of the plan that went; a drag in the plan just opened must not pass
+        // for one more of a drag before it.
+        PlanerUndo.AnderenPlanGeoeffnet();
         PlanFileName = fileName;
-        // A drag in the plan just opened must not pass for one more of a drag before it.
-        PlanerUndo.LetzteAktionVergessen();
         PlanningHooks().RefreshCaption();
     }
     return TPlanLadeErgebnis::Geladen;

@@ -81,6 +81,13 @@ bool CPlanerUndo::PlanerUndoSave() {
     // A place written only in part is marked, so that undo never reads it; the change goes ahead anyway.
     const bool ok = SnapshotSchreiben(itsActUndo);
     itsGueltig[itsActUndo] = ok;
+    itsPlanVon[itsActUndo] = itsPlan;
+    // Only the names of plans the ring still holds are kept.
+    std::erase_if(itsPlanNamen, [this](const auto& name) {
+        for (std::int32_t n = 1; n <= kUndoRingSize; ++n)
+            if (itsGueltig[n] && itsPlanVon[n] == name.first) return false;
+        return true;
+    });
     if (!ok) Melden("PlanerUndoSave", itsActUndo, "konnte nicht gespeichert werden");
     KnoepfeSetzen();
     return ok;
@@ -145,8 +152,25 @@ void CPlanerUndo::ResetUndo() {
     itsUndoCount = 0;
     itsRedoCount = 0;
     itsGueltig.Fill(false);
+    itsPlanVon.Fill(0);
+    itsPlanNamen.clear();
     LetzteAktionVergessen();
     KnoepfeSetzen();
+}
+
+void CPlanerUndo::AnderenPlanGeoeffnet() {
+    itsPlanNamen[itsPlan] = PlanFileName;
+    itsPlan = ++itsLetzterPlan;
+    LetzteAktionVergessen();
+}
+
+void CPlanerUndo::PlanWechseln(std::int32_t plan) {
+    if (plan == itsPlan || plan == 0) return;
+    itsPlanNamen[itsPlan] = PlanFileName;
+    const auto name = itsPlanNamen.find(plan);
+    PlanFileName = name == itsPlanNamen.end() ? std::string() : name->second;
+    itsPlan = plan;
+    PlanningHooks().RefreshCaption();
 }
 
 void CPlanerUndo::LetzteAktionVergessen() {
@@ -176,6 +200,7 @@ bool CPlanerUndo::SnapshotLaden(std::int32_t nummer, std::string_view methode) {
     }
     MarkedListClear();
     if (aktuell >= 1 && aktuell <= Kojen.Anzahl) Kojen.Aktuell = aktuell;
+    PlanWechseln(itsPlanVon[nummer]);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,9 @@ std::string PlanerUndoFileName(std::int32_t nummer);
 // The undo ring. After a reset the first snapshot takes place 2; place itsActUndo holds the plan before
 // the last recorded change, the places before it the plans before that. A place whose snapshot could not
 // be written whole is never loaded. The Undo and Redo buttons of the main window follow the counters at
-// the end of every operation.
+// the end of every operation. A plan opened from disk is another plan than the one before it: a step
+// back to a snapshot of another plan takes that plan's file name (and caption) with it, so that a save
+// never writes one plan over another plan's file.
 class CPlanerUndo {
 public:
     // Gives the file a snapshot is written through (the program's: a plain RAM-drive file).
@@ -60,6 +63,9 @@ public:
     void ResetUndo();
     // The next change records whatever came before (a plan loaded from disk).
     void LetzteAktionVergessen();
+    // A plan from disk is about to replace the plan shown: the snapshots recorded so far belong to the
+    // plan that goes, under the file name it has now.
+    void AnderenPlanGeoeffnet();
 
     // Whether an undo step can succeed now, and a redo step.
     bool UndoMoeglich() const;
@@ -78,8 +84,15 @@ private:
     bool SnapshotLaden(std::int32_t nummer, std::string_view methode);
     void KnoepfeSetzen() const;
 
+    // The plan shown is left for plan `plan` of a snapshot just loaded: its file name and the caption.
+    void PlanWechseln(std::int32_t plan);
+
     TSnapshotDatei itsDatei;
     CheckedArray<bool, 1, kUndoRingSize> itsGueltig{};
+    std::int32_t itsPlan = 1;                                   // the plan shown
+    std::int32_t itsLetzterPlan = 1;                            // the highest plan number given
+    CheckedArray<std::int32_t, 1, kUndoRingSize> itsPlanVon{};  // the plan of each ring place
+    std::map<std::int32_t, std::string> itsPlanNamen;           // file names of the plans left, by number
 };
 
 // The one undo ring of the program.

@@ -198,13 +198,6 @@ void FrameController::LayoutView() {
     const int cw = client->width(), ch = client->height();
     const int menuHeight = UIPanelsVisible ? kMenuPanelHeight : 0;
     const int viewWidth = UIPanelsVisible ? cw - kUIPanelWidth : cw;
-    QWidget* menu = mainwin_.findChild<QWidget*>("MenuPanel");
-    if (menu) menu->setGeometry(0, 0, viewWidth, kMenuPanelHeight);
-    UIPanel_->setGeometry(cw - kUIPanelWidth, 0, kUIPanelWidth, ch);
-    mainwin_.View()->setGeometry(0, menuHeight, viewWidth, ch - menuHeight);
-    Panel_1_Button_->move(viewWidth - Panel_1_Button_->width() - 4, menuHeight + 4);
-    Panel_1_Button_->raise();
-
     const TLayoutErgebnis l = kv::LayoutView({
         .outerHeight = device(mainwin_.frameGeometry().height()),
         .clientWidth = device(cw),
@@ -216,10 +209,19 @@ void FrameController::LayoutView() {
         .memoHeight = device(kMemoHeight),
         .panelsVisible = UIPanelsVisible,
     });
+    // The viewports first: resizing the view draws a frame at once, with them.
     ViewLayout[1] = {l.viewport1.x, l.viewport1.y, l.viewport1.width, l.viewport1.height};
+    if (UIPanelsVisible)
+        ViewLayout[2] = {l.viewport2.x, l.viewport2.y, l.viewport2.width, l.viewport2.height};
+    if (UIPanelsVisible) LayoutGaleriePlaetze(l);
+    if (l.viewport1.width > 0 && l.viewport1.height > 0) mainwin_.View()->LayoutGiven();
+    QWidget* menu = mainwin_.findChild<QWidget*>("MenuPanel");
+    if (menu) menu->setGeometry(0, 0, viewWidth, kMenuPanelHeight);
+    UIPanel_->setGeometry(cw - kUIPanelWidth, 0, kUIPanelWidth, ch);
+    mainwin_.View()->setGeometry(0, menuHeight, viewWidth, ch - menuHeight);
+    Panel_1_Button_->move(viewWidth - Panel_1_Button_->width() - 4, menuHeight + 4);
+    Panel_1_Button_->raise();
     if (!UIPanelsVisible) return;
-    ViewLayout[2] = {l.viewport2.x, l.viewport2.y, l.viewport2.width, l.viewport2.height};
-    LayoutGaleriePlaetze(l);
     panelTop_ = logical(l.panelTop);
     for (QFrame* panel : seriesPanels_) {
         panel->setGeometry(0, panelTop_, viewWidth, kSeriesPanelHeight);

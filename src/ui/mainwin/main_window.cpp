@@ -173,10 +173,10 @@ void TMainwin::InstallHooks() {
     StorageHooks().UpdateAfterOptionsLoad = [this] { UpdateAfterOptionsLoad(); };
 }
 
-void TMainwin::FormShow() {
+void TMainwin::FormShow(bool ersteAnzeige) {
     DoRenderNextFrame();
     layout_->SetTexts();
-    series_->FormShow();
+    series_->FormShow(ersteAnzeige);
     FormShowRadios();
     layout_->ShowRadios();
     layout_->RefreshCaption();
@@ -230,7 +230,7 @@ void TMainwin::TimerAnimationTimer() {
 
 void TMainwin::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) FormShow(true);
 }
 
 void TMainwin::moveEvent(QMoveEvent* event) {

@@ -41,8 +41,9 @@ public:
     void UpdateSpins();
 
     // Sets the texts, the radios, the caption and the plan-slot buttons, and asks for a frame: at the
-    // first show, after the options window and whenever the panels come back.
-    void FormShow();
+    // first show, after the options window and whenever the panels come back. The series panels keep
+    // their choices but at the first show.
+    void FormShow(bool ersteAnzeige = false);
     // One tick of the render timer: a frame when one was asked for (also run by the print command).
     void Frame();
     // Applies what the options say to the window (the render timer's interval, the radios).

@@ -28,8 +28,8 @@ public:
     explicit SeriesController(TMainwin& mainwin);
     ~SeriesController() override;
 
-    // FormShow's step 3: the picker state reset and the series list.
-    void FormShow();
+    // FormShow's step 3: the series list; the picker state is reset at the first showing only.
+    void FormShow(bool ersteAnzeige = false);
     // Shows what the series panels' model holds.
     void Refresh();
 

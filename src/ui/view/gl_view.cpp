@@ -29,12 +29,16 @@ void GLView::paintGL() {
         return;
     }
     ++framesDrawn_;
+    frameViewport_ = ViewLayout[1];
     RenderFrame();
 }
 
 void GLView::resizeGL(int w, int h) {
     // Until the main window lays out the view, the 3D picture is the view's top band at the main
-    // view's aspect; the rest shows the clear colour.
+    // view's aspect; the rest shows the clear colour. Afterwards a band here would be the viewport of the
+    // frame the widget draws at once on a resize, which stays on the screen when the window system
+    // shows no later frame (a window manager's maximising).
+    if (layoutGiven_) return;
     const double ratio = devicePixelRatioF();
     const int width = static_cast<int>(w * ratio), height = static_cast<int>(h * ratio);
     const int band = std::min(height, static_cast<int>(width / kMainViewAspect));

@@ -5,6 +5,7 @@
 #include <QOpenGLWidget>
 
 #include "platform/drawing/canvas.h"
+#include "scene/camera/camera.h"
 
 namespace kv {
 
@@ -18,6 +19,11 @@ public:
     // Frames drawn so far, and how many of them were drawn before start-up had finished.
     int FramesDrawn() const { return framesDrawn_; }
     int FramesBeforeStart() const { return framesBeforeStart_; }
+    // The main window has laid the view out: from now on its viewports are the layout's alone, also for
+    // the frame the widget draws at once when it is resized.
+    void LayoutGiven() { layoutGiven_ = true; }
+    // The main viewport the last frame was drawn with.
+    const TViewport& FrameViewport() const { return frameViewport_; }
 
 protected:
     void initializeGL() override;
@@ -33,6 +39,8 @@ private:
     ViewInputController* input_ = nullptr;
     int framesDrawn_ = 0;
     int framesBeforeStart_ = 0;
+    bool layoutGiven_ = false;
+    TViewport frameViewport_;
 };
 
 // The last frame the view drew (the screenshot and the 3D print take it).

@@ -272,6 +272,67 @@ TEST_F(PlanerUndoTest, UndoResetAndADiskLoadForgetTheLastElement) {
     }
 }
 
+// A plan opened from disk is another plan: a step back to the plan before it brings that plan's name
+// back, and a step forward the opened file's, also after either was saved under a new name; the caption
+// follows every change of the name.
+TEST_F(PlanerUndoTest, AStepToAnotherPlanTakesItsFileNameAlong) {
+    test::TempDir dir;
+    const std::string f = dir.File("f.tesk3");
+    SpecialDiscount = 5;
+    ASSERT_TRUE(SavePlan(f, false));
+    SpecialDiscount = 0;
+    PlanFileName.clear();
+    std::vector<std::string> captions;
+    PlanningHooks().RefreshCaption = [&] { captions.push_back(PlanFileName); };
+    PlanerUndo.ResetUndo();
+
+    PlanerUndo.AddElement();  // a piece placed on the new plan P0
+    SpecialDiscount = 1;
+    ASSERT_EQ(LoadPlan(PlanLoadState, f, false), TPlanLadeErgebnis::Geladen);
+    ASSERT_EQ(SpecialDiscount, 5);
+    const std::string g = dir.File("g.tesk3");
+    const std::string h = dir.File("h.tesk3");
+    struct Schritt {
+        const char* was;
+        std::function<bool()> tun;
+        int shown;
+        std::string name;
+    };
+    const auto undo = [] { return PlanerUndo.UndoLastAction(); };
+    const auto redo = [] { return PlanerUndo.RedoLastUndo(); };
+    const std::vector<Schritt> schritte = {
+        {"undo of the open", undo, 0, ""},
+        {"redo of the open", redo, 5, f},
+        {"a change in f",
+         [] {
+             PlanerUndo.AddElement();
+             SpecialDiscount = 6;
+             return true;
+         },
+         6, f},
+        {"f saved as g", [&] { return SavePlan(g, false); }, 6, g},
+        {"undo in the same plan", undo, 5, g},
+        {"undo to the plan before", undo, 0, ""},
+        {"that plan saved as h", [&] { return SavePlan(h, false); }, 0, h},
+        {"redo into g", redo, 5, g},
+        {"redo in g", redo, 6, g},
+        {"undo", undo, 5, g},
+        {"undo back to h", undo, 0, h},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        captions.clear();
+        const std::string vorher = PlanFileName;
+        EXPECT_TRUE(s.tun());
+        EXPECT_EQ(SpecialDiscount, s.shown);
+        EXPECT_EQ(PlanFileName, s.name);
+        if (PlanFileName != vorher) {
+            ASSERT_FALSE(captions.empty()) << "the caption follows the name";
+            EXPECT_EQ(captions.back(), s.name);
+        }
+    }
+}
+
 // ---- Snapshots that cannot be written or read --------------------------------------------------------
 
 // Takes every free place of the RAM drive with a file of another name.

@@ -7,8 +7,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -132,11 +134,12 @@ TEST_F(MainWindowTest, CaptionResizeFramesCamerasAndUndo) {
                       dialogs.whenShown = nullptr;
                       throw ERangeError();
                   };
+                  // Open asks its question first, then the dialog throws.
                   Click("Button_Load");
-                  EXPECT_EQ(boxes.shown.size(), shown + 1);
+                  EXPECT_EQ(boxes.shown.size(), shown + 2);
                   Click("Button_Load");
                   EXPECT_EQ(dialogs.asked.size(), 2u);
-                  EXPECT_EQ(boxes.shown.size(), shown + 1);
+                  EXPECT_EQ(boxes.shown.size(), shown + 3) << "only the question";
               }),
               0);
 }
@@ -147,6 +150,29 @@ void Key(QWidget* widget, int key, bool repeat = false) {
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeat);
     QApplication::sendEvent(widget, &release);
+}
+
+// Resizing the view makes the GL widget draw a frame at once; that frame has the layout's viewports
+// already. With a stand-in viewport there, the screen kept it after a window manager had maximised the
+// window, until the room form's opening drew the view anew with the right one.
+TEST_F(MainWindowTest, TheFrameDrawnAtAResizeHasTheLayoutsViewport) {
+    EXPECT_EQ(RunPlanner([&] {
+                  // Only the resize draws.
+                  const QList<QTimer*> timers = Mainwin->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+                  for (QTimer* timer : timers) timer->stop();
+                  for (const QSize size : {QSize(1300, 950), QSize(1100, 800)}) {
+                      const int frames = Mainwin->View()->FramesDrawn();
+                      Mainwin->resize(size);
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return Mainwin->size() == size; }));
+                      ASSERT_TRUE(QTest::qWaitFor([&] { return Mainwin->View()->FramesDrawn() > frames; }));
+                      const qreal ratio = Mainwin->devicePixelRatioF();
+                      EXPECT_EQ(ViewLayout[1].width, std::lround(Mainwin->View()->width() * ratio));
+                      EXPECT_EQ(ViewLayout[1].y, ViewLayout[2].height + 70);
+                      EXPECT_EQ(Mainwin->View()->FrameViewport(), ViewLayout[1]) << size.width();
+                  }
+                  for (QTimer* timer : timers) timer->start();
+              }),
+              0);
 }
 
 TEST_F(MainWindowTest, KeysReachTheViewAfterAPressInItOnly) {

@@ -14,6 +14,7 @@
 #include "output/windows/form2d_window.h"
 #include "output/windows/textfeld_window.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
 #include "planning/file/planer_undo.h"
 #include "platform/drawing/printer.h"
@@ -119,6 +120,38 @@ TEST_F(Form2DPlannerTest, TheBedroomItsCorniceTheSketchAndTheTextObjectOfTheSamp
     if (test::RunCommand("pdftotext " + pdf + " -", out) != 0) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_NE(out.find("Kranzblendenskizze"), std::string::npos) << out;
     EXPECT_NE(out.find("Familie Müller"), std::string::npos) << out;
+}
+
+// Dark pixels in the rows from `von` up to `bis` (not included) of the picture.
+int DunkleZeilenPunkte(const QImage& bild, int von, int bis) {
+    int n = 0;
+    for (int y = von; y < bis; ++y)
+        for (int x = 0; x < bild.width(); ++x) n += qGray(bild.pixel(x, y)) < 100 ? 1 : 0;
+    return n;
+}
+
+// A 9 x 6 m room opens whole in the 2D window: its width row above the room is drawn, not cut by the
+// paint box's top edge.
+TEST_F(Form2DPlannerTest, TheFloorPlanOfA9By6RoomOpensWithItsTopDimensionRow) {
+    EXPECT_EQ(RunPlanner([&] {
+                  TRaum& raum = Kojen.Koje[1].Raum;
+                  raum.WIDTH = 9000;
+                  raum.DEPTH = 6000;
+                  KojenBuildRoomMeshes();
+                  bool gesehen = false;
+                  test::WhenModalShown([&](QWidget* modal) {
+                      auto* form = dynamic_cast<TForm2D*>(modal);
+                      ASSERT_NE(form, nullptr);
+                      gesehen = true;
+                      const QImage bild = form->PaintBox1->grab().toImage();
+                      EXPECT_EQ(DunkleZeilenPunkte(bild, 0, 2), 0) << "the drawing runs over the top edge";
+                      EXPECT_GT(DunkleZeilenPunkte(bild, 2, bild.height() / 8), 50) << "the width row";
+                      form->close();
+                  });
+                  Click("Button_2DNew");
+                  EXPECT_TRUE(gesehen);
+              }),
+              0);
 }
 
 }  // namespace

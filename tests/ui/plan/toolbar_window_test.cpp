@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +26,8 @@
 #include "elements/core/plan_record.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
+#include "planning/file/plan_file.h"
+#include "planning/file/planer_undo.h"
 #include "platform/qt/qt_services.h"
 #include "scene/windows/splash_window.h"
 #include "storage/database.h"
@@ -33,6 +37,8 @@
 #include "support/modal_window.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/model/mainwin/mainwin_texts.h"
+#include "ui/model/panels/series_panels.h"
+#include "ui/model/ui_hooks.h"
 #include "ui/model/view/special_sizes.h"
 #include "ui/view/gl_view.h"
 #include "ui/view/sonder_controller.h"
@@ -197,6 +203,107 @@ TEST_F(ToolbarWindowTest, OpenTakesANameTypedWithoutItsExtension) {
                   EXPECT_EQ(Option.PLANPATH, dir.Path().string());
                   boxes.answer = platform::MsgResult::No;
                   Mainwin->close();
+              }),
+              0);
+}
+
+// Open asks the question New and Close ask; after the file came in, Undo goes back to the plan before it
+// under that plan's own name, and Redo to the file's: the caption never names another plan's file.
+TEST_F(ToolbarWindowTest, OpenAsksFirstAndUndoGivesThePlanBeforeItsOwnName) {
+    const std::string file = dir.File("kunde.tesk3");
+    EXPECT_EQ(RunPlanner([&] {
+                  dialogs.script = {file};
+                  Click("Button_Save");
+                  NewPlan(false);
+                  const QString neu = Mainwin->windowTitle();
+                  ASSERT_FALSE(neu.contains("kunde"));
+                  PlanerUndo.AddElement();  // as a placement does
+                  PlaceWardrobe();
+
+                  boxes.shown.clear();
+                  boxes.answer = platform::MsgResult::Cancel;
+                  dialogs.script = {file};
+                  dialogs.asked.clear();
+                  Click("Button_Load");
+                  ASSERT_EQ(boxes.shown.size(), 1u);
+                  EXPECT_EQ(boxes.shown[0].text, "Vor dem Schließen speichern?");
+                  EXPECT_TRUE(dialogs.asked.empty()) << "Cancel keeps everything";
+                  EXPECT_TRUE(Kojen.Koje[1].Ketten[1].used);
+                  EXPECT_EQ(Mainwin->windowTitle(), neu);
+
+                  boxes.answer = platform::MsgResult::No;
+                  Click("Button_Load");
+                  EXPECT_EQ(boxes.shown.size(), 2u);
+                  EXPECT_FALSE(Kojen.Koje[1].Ketten[1].used) << "kunde.tesk3 is empty";
+                  EXPECT_TRUE(Mainwin->windowTitle().endsWith(QString::fromStdString(file)));
+
+                  Click("Button_Undo");
+                  EXPECT_EQ(Mainwin->windowTitle(), neu) << "the plan before the file is unsaved";
+                  EXPECT_EQ(PlanFileName, "");
+                  Click("Button_Redo");
+                  EXPECT_TRUE(Mainwin->windowTitle().endsWith(QString::fromStdString(file)));
+                  EXPECT_EQ(PlanFileName, file);
+                  Mainwin->close();
+              }),
+              0);
+}
+
+// Opens the combo box's list and clicks the item, as the dealer does.
+void ChooseItem(QComboBox* combo, int index) {
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    const QRect r = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+}
+
+// OK in the options window shows every text anew and leaves the series panel as the dealer set it.
+TEST_F(ToolbarWindowTest, OptionsOkKeepsTheSeriesPanelsChoices) {
+    EXPECT_EQ(RunPlanner([&] {
+                  const int olvast = SeriesPanels().combo.ModellReiheID[63];
+                  ASSERT_GE(olvast, 0);
+                  ChooseItem(Component<QComboBox>("CB_Reihe"), olvast);
+                  ASSERT_EQ(AktModellReihe, 63);
+                  QComboBox* hoehe = Component<QComboBox>("CB_Quenta_Hoehe");
+                  ASSERT_GE(hoehe->count(), 2);
+                  const int anders = hoehe->currentIndex() == 0 ? 1 : 0;
+                  // As a click into its list does (the list opens beyond the small Xvfb screen).
+                  hoehe->setCurrentIndex(anders);
+                  emit hoehe->activated(anders);
+                  const QString gewaehlt = hoehe->itemText(anders);
+                  ASSERT_EQ(hoehe->currentText(), gewaehlt);
+                  const QString artikel = Component<QComboBox>("CB_Quenta_Artikel")->currentText();
+
+                  test::WhenModalShown([](QWidget* dialog) {
+                      QTest::mouseClick(dialog->findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
+                  });
+                  Click("Button_OptionsNew");
+                  EXPECT_EQ(AktModellReihe, 63);
+                  EXPECT_EQ(Component<QComboBox>("CB_Quenta_Artikel")->currentText(), artikel);
+                  EXPECT_EQ(Component<QComboBox>("CB_Quenta_Hoehe")->currentText(), gewaehlt);
+              }),
+              0);
+}
+
+// The 2D window, opened from the toolbar, gives the keyboard back when it closes: F12 saves the picture
+// of the 3D view without a click into it first.
+TEST_F(ToolbarWindowTest, F12WorksRightAfterThe2DWindow) {
+    EXPECT_EQ(RunPlanner([&] {
+                  int aufnahmen = 0;
+                  const auto gespeichert = UiHooks().SaveScreenJpeg;
+                  UiHooks().SaveScreenJpeg = [&](const platform::RgbPicture&, const std::string&,
+                                                 std::int32_t, std::int32_t, std::int32_t) { ++aufnahmen; };
+                  bool gezeigt = false;
+                  test::WhenModalShown([&](QWidget* dialog) {
+                      gezeigt = true;
+                      dialog->close();
+                  });
+                  Click("Button_2DNew");
+                  EXPECT_TRUE(gezeigt);
+                  QTest::keyClick(Mainwin->View(), Qt::Key_F12);
+                  EXPECT_EQ(aufnahmen, 1);
+                  UiHooks().SaveScreenJpeg = gespeichert;
               }),
               0);
 }

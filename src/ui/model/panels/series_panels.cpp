@@ -67,8 +67,8 @@ TSeriesPanels& SeriesPanels() {
 
 TSeriesPanels::TSeriesPanels() = default;
 
-void TSeriesPanels::FormShow() {
-    KatPickerStateReset(KatPickerState);
+void TSeriesPanels::FormShow(bool ersteAnzeige) {
+    if (ersteAnzeige) KatPickerStateReset(KatPickerState);
     BuildSeriesCombo();
 }
 

@@ -70,8 +70,10 @@ class TSeriesPanels {
 public:
     TSeriesPanels();
 
-    // FormShow's step: the picker state reset, then the series list.
-    void FormShow();
+    // FormShow's step: the series list in the options' language. Only the main window's first showing
+    // resets the picker state; when it is shown again (after the options window, when the panels come
+    // back) every panel keeps the choices the user made.
+    void FormShow(bool ersteAnzeige = false);
     // The series list of the pressed delivery-form buttons; selects the current series (else item 0) and
     // switches to it.
     void BuildSeriesCombo();

@@ -46,6 +46,8 @@ platform::FileDialogRequest PlanDialogRequest() {
 }
 
 std::optional<TPlanLadeErgebnis> Button_LoadClick() {
+    // The plan on screen goes as it does for a new plan: the same question first.
+    if (!SpeichernVorVerlassen()) return std::nullopt;
     const std::optional<std::string> gewaehlt = platform::GetFileDialogs().Open(PlanDialogRequest());
     if (!gewaehlt) return std::nullopt;
     const std::string datei = PlanDateiName(*gewaehlt);

@@ -18,8 +18,9 @@ std::string PlanDateiName(const std::string& name);
 // folder never changes), the plan files' filter, no name.
 platform::FileDialogRequest PlanDialogRequest();
 
-// Open: the dialog, the extension rule, LoadPlan (with its own messages), PLANPATH := the file's folder,
-// nothing marked. Nothing when the dialog was cancelled.
+// Open: the question before the plan goes, the dialog, the extension rule, LoadPlan (with its own
+// messages), PLANPATH := the file's folder, nothing marked. Nothing when the question or the dialog was
+// cancelled.
 std::optional<TPlanLadeErgebnis> Button_LoadClick();
 // Save: the dialog, the extension rule, SavePlan (with its own messages), PLANPATH := the file's folder;
 // the marked elements stay marked. True when the plan was written.

@@ -63,10 +63,13 @@ bool PlanOhneKettenFehler() {
 }  // namespace
 
 void Button_2DClick() {
+    // The 3D view's keys (F12 among them) work again once the window is closed, as after the options.
+    const TastaturLeihe leihe;
     UiHooks().Show2DWindow(PlanOhneKettenFehler());
 }
 
 void Button_listClick() {
+    const TastaturLeihe leihe;
     UiHooks().ShowArticleList(PlanOhneKettenFehler());
 }
 

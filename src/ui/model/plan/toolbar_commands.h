@@ -46,9 +46,9 @@ extern bool DachschraegeTransparent;
 // one frame is drawn and the 3D view printed from its picture, on a full page with 3DFULL.
 void Button_PrintClick(TToolbarDienste& dienste);
 // Floor plan: nothing marked; with chain errors in the current slot their box, then the 2D window with
-// printing only for a plan without errors.
+// printing only for a plan without errors. The main window has the keyboard again when it closes.
 void Button_2DClick();
-// Article list: the same check, then the article list window.
+// Article list: the same check, then the article list window; the keyboard as for the floor plan.
 void Button_listClick();
 // Customer data: the customer window.
 void Button_CustomClick();

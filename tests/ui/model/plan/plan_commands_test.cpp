@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
@@ -86,6 +88,47 @@ TEST_F(PlanCommandsTest, OpenLoadsTheNameWithTheExtensionAndClearsTheMarks) {
     EXPECT_TRUE(MarkedListIsEmpty());
     EXPECT_FALSE(dialogs.asked[0].save);
     EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "plans/neu")) << "made before the dialog opened";
+}
+
+// Open takes the plan on screen away as New does: the same question first, and Cancel keeps everything.
+TEST_F(PlanCommandsTest, OpenAsksBeforeThePlanGoesAndItsCancelKeepsEverything) {
+    const std::string file = dir.File("kunde.tesk3");
+    SpecialDiscount = 3;
+    ASSERT_TRUE(SavePlan(file, false));
+    PlanFileName.clear();
+    SpecialDiscount = 8;  // the plan on screen is not the file's
+    const auto before = test::PlanAbbild();
+    const std::string folder = Option.PLANPATH;
+    MarkedListSet({1, 1, 1, 0, 0});
+
+    boxes.answer = platform::MsgResult::Cancel;
+    dialogs.script = {file};
+    EXPECT_FALSE(Button_LoadClick().has_value());
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{"Vor dem Schließen speichern?"});
+    EXPECT_TRUE(dialogs.asked.empty()) << "Cancel opens no dialog";
+    EXPECT_EQ(test::PlanAbbild(), before);
+    EXPECT_EQ(SpecialDiscount, 8);
+    EXPECT_EQ(PlanFileName, "");
+    EXPECT_EQ(Option.PLANPATH, folder);
+    EXPECT_FALSE(MarkedListIsEmpty());
+
+    boxes.answer = platform::MsgResult::No;
+    EXPECT_EQ(Button_LoadClick(), std::optional(TPlanLadeErgebnis::Geladen));
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{"Vor dem Schließen speichern?"});
+    EXPECT_EQ(SpecialDiscount, 3);
+    EXPECT_EQ(PlanFileName, file);
+
+    // Yes saves the plan on screen before the file chosen replaces it.
+    SpecialDiscount = 9;
+    boxes.answer = platform::MsgResult::Yes;
+    dialogs.script = {InPlans("vorher"), file};
+    EXPECT_EQ(Button_LoadClick(), std::optional(TPlanLadeErgebnis::Geladen));
+    ASSERT_EQ(dialogs.asked.size(), 3u);
+    EXPECT_TRUE(dialogs.asked[1].save);
+    EXPECT_FALSE(dialogs.asked[2].save);
+    EXPECT_EQ(SpecialDiscount, 3);
+    ASSERT_EQ(LoadPlan(PlanLoadState, InPlans("vorher.tesk3"), false), TPlanLadeErgebnis::Geladen);
+    EXPECT_EQ(SpecialDiscount, 9);
 }
 
 TEST_F(PlanCommandsTest, RoomRecordsASnapshotShowsTheFormAndClearsTheMarks) {

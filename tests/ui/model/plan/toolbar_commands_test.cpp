@@ -104,6 +104,21 @@ TEST_F(ToolbarCommandsTest, FloorPlanAndArticleListShowTheChainErrorsThenOpenWit
     EXPECT_EQ(opened, (std::vector<std::string>{"2D print", "list print", "2D no print", "list no print"}));
 }
 
+// The press on the toolbar button took the keyboard from the 3D view; the window gives it back when it
+// closes, so that F12 works without a click into the view.
+TEST_F(ToolbarCommandsTest, FloorPlanAndArticleListGiveTheKeyboardBackWhenTheyClose) {
+    bool waehrend = true;
+    UiHooks().Show2DWindow = [&](bool) { waehrend = MainwinHasKeyboard; };
+    UiHooks().ShowArticleList = [&](bool) { waehrend = MainwinHasKeyboard; };
+    for (void (*command)() : {Button_2DClick, Button_listClick}) {
+        MainwinHasKeyboard = false;
+        waehrend = true;
+        command();
+        EXPECT_FALSE(waehrend) << "the window has the keys while it is open";
+        EXPECT_TRUE(MainwinHasKeyboard);
+    }
+}
+
 TEST_F(ToolbarCommandsTest, OptionsShowTheSplashOnlyWhenTheLanguageModeChanged) {
     struct Fall {
         TLanguage language;
