@@ -24,6 +24,10 @@ void RegisterProgramModules();
 // once; a GL run reads them after its pictures (OptionsStart in the program, StartOptionsDefaults in a
 // tool), since the default room names pictures the preloader numbers first.
 void StartSubsystems(SzenenArt art);
+// The element classes and every builder the planner installs, as StartSubsystems does: every element
+// builds its meshes, symbol and article lines, and the gallery its previews, through these from the first
+// build on. Tests that build as the planner does call it inside their hook scopes.
+void InstallProgramBuilders();
 // The options as a run without options.ini has them: the defaults (lengths in millimetres, German ...).
 void StartOptionsDefaults();
 // The modules finalised in reverse order and the texture table's hooks back to their stand-ins.
