@@ -2,16 +2,20 @@
 #include "support/sample_rows_kit.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "app/subsystems.h"
+#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/fennor/fennor_element.h"
+#include "meshbuild/element_types.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/planer_undo.h"
 #include "platform/desktop/message_box.h"
+#include "seriesmesh/tesk3/tesk3_mesh.h"
 #include "storage/options.h"
 #include "support/mesh_kit.h"
 #include "support/plan_file_fixture.h"
@@ -94,6 +98,35 @@ Bilder BilderOf(const TMeshData2& mesh) {
     return {namen.begin(), namen.end()};
 }
 
+std::string FrontBildOf(const TMeshData2& mesh) {
+    const float vorne = BoxOf(mesh).maxZ - 60.0f;
+    std::map<std::string, float> flaechen;
+    for (int n = 1; n <= mesh.polygonCount; ++n) {
+        if (mesh.polygons[n].nz < 0.9f) continue;
+        const TBoundingbox b = BoxOfPolygons(mesh, {n});
+        if (b.maxZ >= vorne) flaechen[TextureOf(mesh, n)] += (b.maxX - b.minX) * (b.maxY - b.minY);
+    }
+    const auto groesste = std::max_element(flaechen.begin(), flaechen.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+    return groesste == flaechen.end() ? "none" : groesste->first;
+}
+
+bool IstKommode(const SampleKandidat& k) {
+    switch (GalerieTabelleOf(k.series)) {
+        case TGalerieTabelle::General:
+            return ElementBuilderOf(DataElementArray[k.index], false, true) == TElementBuilder::Kommode;
+        case TGalerieTabelle::Tesk3: {
+            if (!Tesk3GehtAnElementMesh(Tesk3DataArray[k.index])) return false;
+            TDataElementArrayEntry row;
+            ClearDataElementEntry(row);
+            Tesk3EntryToDataElementEntry(row, Tesk3DataArray[k.index]);
+            return ElementBuilderOf(row, false, true) == TElementBuilder::Kommode;
+        }
+        default:
+            return false;
+    }
+}
+
 SampleRowsTest::SampleRowsTest() {
     platform::SetMessageBoxes(&boxes);
     platformFakes.folders.appData = platformFakes.folders.documents = "/dev/null/";
@@ -157,6 +190,11 @@ Bilder SampleRowsTest::Platziert(const SampleKandidat& k, std::vector<std::strin
     if (const TMorvelElement* e = MarkedListFirstObject(); e != nullptr && platziert.Koje != 0)
         Sammeln(bilder, *e);
     return bilder;
+}
+
+const TMeshData2* SampleRowsTest::PlatziertesMesh() const {
+    const TMorvelElement* e = MarkedListFirstObject();
+    return e != nullptr && MarkedListFirst().Koje != 0 ? e->ElementMesh.get() : nullptr;
 }
 
 }  // namespace kv::test

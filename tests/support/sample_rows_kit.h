@@ -36,6 +36,13 @@ struct SampleKandidat {
 // The picture file names of the polygons a mesh draws; "none" for an untextured one.
 using Bilder = std::set<std::string>;
 Bilder BilderOf(const TMeshData2& mesh);
+// The picture that covers the largest share of the faces turned to the front (+z) within 60 mm of the
+// foremost point: the fronts, doors and drawers of a chest. "none" when that share is untextured.
+std::string FrontBildOf(const TMeshData2& mesh);
+
+// Whether the candidate's row is built by the chest builder (chests, bedside tables and consoles of the
+// general table, and the Tesk3 rows handed to it).
+bool IstKommode(const SampleKandidat& k);
 
 // The sample catalogue, the real element classes, every builder the planner installs, the texture tables as
 // the start-up preloader fills them, an empty plan of one 4000 x 5000 room and a scripted 3D view.
@@ -54,6 +61,8 @@ protected:
     // The candidate placed by a double click into the emptied plan: the pictures of the placed element and
     // of its sub-elements. Empty when nothing was placed; the texts shown are in `gezeigt`.
     Bilder Platziert(const SampleKandidat& k, std::vector<std::string>& gezeigt);
+    // The mesh of the element placed last (its sub-elements aside); null when nothing was placed.
+    const TMeshData2* PlatziertesMesh() const;
 
     HooksScope hooks;
     OptionsScope options;

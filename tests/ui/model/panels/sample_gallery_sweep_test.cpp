@@ -55,7 +55,7 @@ bool Zeigt(const Bilder& bilder, std::string_view wort) {
 }
 
 TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
-    int verglichen = 0, teile = 0;
+    int verglichen = 0, teile = 0, kommoden = 0;
     for (const SampleKandidat& k : Kandidaten()) {
         SCOPED_TRACE(k.Name());
         const Bilder vorschau = Vorschau(k);
@@ -74,10 +74,17 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
             if (!k.artikel.ends_with(farbe.endung) || In(kFarbeAnders, k.artikel)) continue;
             EXPECT_TRUE(Zeigt(vorschau, farbe.wort)) << "preview: " << Liste(vorschau);
             EXPECT_TRUE(Zeigt(platziert, farbe.wort)) << "placed: " << Liste(platziert);
+            // A chest shows its colour on its drawer fronts and doors, not only on its carcass.
+            if (IstKommode(k)) {
+                ++kommoden;
+                EXPECT_NE(Klein(FrontBildOf(*PlatziertesMesh())).find(farbe.wort), std::string::npos)
+                    << "front: " << FrontBildOf(*PlatziertesMesh());
+            }
         }
     }
     EXPECT_GT(verglichen, 500);
     EXPECT_LT(teile, verglichen);
+    EXPECT_GT(kommoden, 20);
 }
 
 }  // namespace
