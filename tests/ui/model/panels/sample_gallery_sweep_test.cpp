@@ -43,12 +43,6 @@ bool In(const std::string_view (&liste)[N], const std::string& artikel) {
     return std::find(std::begin(liste), std::end(liste), artikel) != std::end(liste);
 }
 
-// The sample's mirror doors of series 29 carry no insert front code, so the door search finds no article
-// for a mirror front: such a cabinet stands in the room without the fronts its preview shows.
-bool MitSpiegelfront(const SampleKandidat& k) {
-    return k.optionen.FarbeFront1 == 63 || k.optionen.FarbeFront2 == 63;
-}
-
 bool Zeigt(const Bilder& bilder, std::string_view wort) {
     return std::any_of(bilder.begin(), bilder.end(),
                        [&](const std::string& name) { return Klein(name).find(wort) != std::string::npos; });
@@ -68,8 +62,7 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
             continue;
         }
         ++verglichen;
-        if (!In(kVorschauAnders, k.artikel) && !MitSpiegelfront(k))
-            EXPECT_EQ(Liste(vorschau), Liste(platziert));
+        if (!In(kVorschauAnders, k.artikel)) EXPECT_EQ(Liste(vorschau), Liste(platziert));
         for (const FarbName& farbe : kFarbNamen) {
             if (!k.artikel.ends_with(farbe.endung) || In(kFarbeAnders, k.artikel)) continue;
             EXPECT_TRUE(Zeigt(vorschau, farbe.wort)) << "preview: " << Liste(vorschau);
