@@ -32,11 +32,13 @@ constexpr FarbName kFarbNamen[] = {{"-WS", "weiss"},    {"-GR", "graphit"},    {
                                    {"-ST", "sterling"}, {"-SG", "seidengrau"}, {"-RI", "riviera"},
                                    {"-SR", "sanremo"},  {"-AR", "artisan"}};
 
-// Known gaps of the sample, each left for its own mend and named in the note: the Palvo line
-// pieces whose preview is not the piece the line places (the placeholder of PW-51-97, the end panel of the
-// guide rail PS-55 and Z3S-55), and three wardrobes named white whose fronts show the carcass decor.
+// Where the gallery shows other than the room, as the builders are specified: the Palvo guide rail, whose
+// preview goes to the general preview that builds nothing for its type, and the end panel PW-51-97, whose
+// preview builds its body at preview sizes of its own. And two rows whose pieces do not wear the colour
+// of their name: the Fennor hinged wardrobe 100-2T-WS, whose body builds no doors (the series' doors are
+// never the body builder's), and the bed bench D620-140-WS, which its builder covers in its second colour.
 constexpr std::string_view kVorschauAnders[] = {"PW-51-97", "PS-55", "Z3S-55"};
-constexpr std::string_view kFarbeAnders[] = {"100-2T-WS", "SL226-5T-WS", "D620-140-WS"};
+constexpr std::string_view kFarbeAnders[] = {"100-2T-WS", "D620-140-WS"};
 
 template <std::size_t N>
 bool In(const std::string_view (&liste)[N], const std::string& artikel) {
