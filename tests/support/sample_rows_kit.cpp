@@ -177,8 +177,11 @@ Bilder SampleRowsTest::Platziert(const SampleKandidat& k, std::vector<std::strin
     MarkedListClear();
     PlanerUndo.ResetUndo();
     boxes.shown.clear();
-    ArticleAuswahlClear(ArticleAuswahl);
-    ArticleAuswahlAddEntry(ArticleAuswahl, k.series, k.index, k.optionen, k.artikel, "", "");
+    // The gallery entry of the candidate, built once for its preview and its placing.
+    const bool gebaut = ArticleAuswahl.Count == 1 && ArticleAuswahl.Entry(1).series == k.series &&
+                        ArticleAuswahl.Entry(1).index == k.index &&
+                        ArticleAuswahl.Entry(1).optionen == k.optionen;
+    if (!gebaut) static_cast<void>(Vorschau(k));
     ArticleAuswahl.SelectedArticle = k.index;
     ArticleAuswahl.SelectedEntry = 1;
     AktModellReihe = k.series;
