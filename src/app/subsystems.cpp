@@ -29,10 +29,7 @@
 
 namespace kv {
 
-namespace {
-
-// Every element builds its meshes, symbol and article lines through these from its first build on.
-void InstallBuilders() {
+void InstallProgramBuilders() {
     RegisterElementClasses();
     RegisterElementMeshBuilders();
     RegisterSeriesMeshBuilders();
@@ -56,8 +53,6 @@ void InstallBuilders() {
     };
 }
 
-}  // namespace
-
 void RegisterProgramModules() {
     static bool registered = false;
     if (registered) return;
@@ -74,7 +69,7 @@ void StartSubsystems(SzenenArt art, TLogDatei log) {
     Sys.logDatei = log;
     RegisterProgramModules();
     Modules().InitializeAll();
-    InstallBuilders();
+    InstallProgramBuilders();
     // New plans, loads and view changes build the rooms; new chains face the camera.
     InstallSceneServices();
     if (art == SzenenArt::GL) {

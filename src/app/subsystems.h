@@ -28,6 +28,10 @@ void RegisterProgramModules();
 // log and writes it; a tool passes TLogDatei::Keine, so that a tool run beside the planner leaves the
 // planner's diagnostics alone.
 void StartSubsystems(SzenenArt art, TLogDatei log = TLogDatei::Programm);
+// The element classes and every builder the planner installs, as StartSubsystems does: every element
+// builds its meshes, symbol and article lines, and the gallery its previews, through these from the first
+// build on. Tests that build as the planner does call it inside their hook scopes.
+void InstallProgramBuilders();
 // The options as a run without options.ini has them: the defaults (lengths in millimetres, German ...).
 void StartOptionsDefaults();
 // The modules finalised in reverse order and the texture table's hooks back to their stand-ins.

@@ -312,7 +312,9 @@ void BuildPreviewElementMesh(TMeshData2& mesh, const TDataElementArrayEntry& row
 void BuildPreviewFennorMesh(TMeshData2& mesh, const TFennorElementSchrank& schrank,
                             const TDataElementArrayEntry& row) {
     BuildPreviewElementMesh(mesh, row);
-    if (row.Artikelname() != 68) return;
+    // Without a pattern the cabinet gets no door articles (the doors of a chain go by the pattern), so it
+    // is shown as the carcass it stands in the room as.
+    if (row.Artikelname() != 68 || schrank.Muster == 0) return;
     CZubElement zub;
     const std::int32_t d = row.Tiefe(), w = row.Breite();
     const std::int32_t hoehe = CheckedSub<std::int32_t>(row.Hoehe(), 96);

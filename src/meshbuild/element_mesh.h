@@ -90,8 +90,9 @@ TDataElementArrayEntry VorschauZeile(const TDataElementArrayEntry& row);
 // A preview piece shown as a pair: the mesh moved by -500 on x and a copy of it moved by +500 appended.
 void MeshAlsPaar(TMeshData2& mesh);
 
-// The gallery preview of a Fennor article: the general preview, and for a carcass (type 68) its two or
-// three door fronts (patterns 8..15 three) from the Fennor door-front builder on two rails 16 apart.
+// The gallery preview of a Fennor article: the general preview, and for a carcass (type 68) with a pattern
+// its two or three door fronts (patterns 8..15 three) from the Fennor door-front builder on two rails 16
+// apart. A carcass without a pattern (0) gets no door articles when placed and shows as the carcass alone.
 void BuildPreviewFennorMesh(TMeshData2& mesh, const TFennorElementSchrank& schrank,
                             const TDataElementArrayEntry& row);
 

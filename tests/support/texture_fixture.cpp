@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "mesh/lookups/texture_tables.h"
+#include "scene/textures/start_textures.h"
+#include "scene/textures/texture_manifest.h"
 
 namespace kv::test {
 
@@ -111,6 +113,28 @@ std::string TextureName(TextureId id) {
     const auto& names = Names();
     if (!id) return "none";
     return id.value < names.size() ? names[id.value] : "unknown";
+}
+
+void FillTextureTablesFromStartManifest() {
+    TextureTablesClear();
+    StartTexturesClear();
+    auto& names = Names();
+    names.assign(1, "none");
+    for (const TTextureRequest& request : StartTextureManifest()) {
+        const std::string file(request.file);
+        std::size_t id = 1;
+        while (id < names.size() && names[id] != file) ++id;
+        if (id == names.size()) names.push_back(file);
+        StoreStartTexture(request, static_cast<std::int32_t>(id));
+    }
+}
+
+StartTexturesScope::StartTexturesScope() {
+    FillTextureTablesFromStartManifest();
+}
+StartTexturesScope::~StartTexturesScope() {
+    TextureTablesClear();
+    StartTexturesClear();
 }
 
 TextureTablesScope::TextureTablesScope() {

@@ -32,4 +32,19 @@ public:
     TextureTablesScope& operator=(const TextureTablesScope&) = delete;
 };
 
+// Clears the texture tables, then fills them as the start-up preloader does: one id for each picture file
+// its requests name (a file asked for twice keeps its id, as the texture table keys pictures by name), so
+// that TextureName gives the file a part shows ("graphit_sk.bmp"), and an entry the preloader leaves
+// empty stays 0 ("none"), which draws untextured.
+void FillTextureTablesFromStartManifest();
+
+// The tables filled from the start-up requests for a test, and cleared again afterwards.
+class StartTexturesScope {
+public:
+    StartTexturesScope();
+    ~StartTexturesScope();
+    StartTexturesScope(const StartTexturesScope&) = delete;
+    StartTexturesScope& operator=(const StartTexturesScope&) = delete;
+};
+
 }  // namespace kv::test

@@ -10,6 +10,7 @@
 #include "catalogue/search/catalogue_search.h"
 #include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"
+#include "elements/symbol/mesh2d.h"
 #include "mesh/core/scratch_mesh.h"
 
 namespace kv {
@@ -206,6 +207,16 @@ bool TuerOhneArtikel(const std::array<std::int32_t, 3>& zeilen, const Wahl& wahl
     for (int d = 0; d < 3; ++d)
         if (wahl[d] >= 0 && zeilen[d] == 0) return true;
     return false;
+}
+
+// Empties the meshes, symbol and box of a door place that holds no door article.
+void OhneTuer(TMorvelElement& sub) {
+    if (!sub.ElementMesh) return;
+    MeshClear(*sub.ElementMesh);
+    MeshStampNew(*sub.ElementMesh);
+    BoundingboxClear(sub.BBoxMesh);
+    if (sub.Element2DMesh) Mesh2DClear(*sub.Element2DMesh);
+    sub.UpdatePos3DBoundingbox();
 }
 
 void FennorTuerenAnpassen(TFennorElement& korpus, TModellReihe reihe) {
@@ -513,7 +524,12 @@ void TFennorElement::BuildMeshes() {
         sub->BuildMeshes();
         if (!DataElementArray.HasRow(sub->indexID) || !sub->ElementMesh) continue;
         const TDataElementArrayEntry& tuer = DataElementArray[sub->indexID];
-        if (tuer.Artikelname() != DataArt::kSchiebetuer) continue;
+        if (tuer.Artikelname() != DataArt::kSchiebetuer) {
+            // A door place still holding the carcass it was placed with (no pattern, or no door article
+            // for it): it shows nothing, never a second carcass where the door would hang.
+            OhneTuer(*sub);
+            continue;
+        }
         {
             const MeshBuildScope bau(*sub->ElementMesh);
             ElementsHooks().BuildFennorTuerfront(*sub->ElementMesh, sub->BBoxMesh, d, SchrankDaten,

@@ -419,13 +419,14 @@ void S8Rechts(K& k) {
     if (k.Nenn(120, 62)) {
         k.F(U, 2 * (W / 3), 3, 0, Q);
         k.P(W / 2);
-        k.DR(U, W / 3, W, Q, kV);
+        k.DR(U, W / 3, W - 16, Q, kV);
         if (k.Boeden() == 1) k.Shelf(W / 3 - 16, 2 * (W / 3), U / 2 + Q);
         if (k.Boeden() == 2) k.Shelf(W / 3 - 16, 16, U / 3 + Q).Nochmal(2 * (W / 3), U / 3);
     } else {
         k.F(U, W / 2, 3, 0, Q);
         k.P(W / 2);
-        k.DL(U, W / 2 - 2, true, W / 2, Q, kV);
+        // A lone leaf: no inner strip, which would stand past the body's side.
+        k.DL(U, W / 2 - 2, false, W / 2, Q, kV);
         S8Boeden(k, W / 2 - 16, 0, 16);
     }
 }
@@ -434,7 +435,7 @@ void S8Eins(K& k) {
     if (!k.SerieIn(kB)) return;
     k.F(U, W / 2, 3, 0, Q);
     k.P(W / 2);
-    k.DR(U, W / 2, W, Q, kV);
+    k.DR(U, W / 2, W - 16, Q, kV);
     S8Boeden(k, W / 2 - 16, 16, 16);
 }
 void S8Dreizehn(K& k) {
@@ -522,7 +523,7 @@ void S10Rechts(K& k) {
     if (!k.SerieIn({TMRDonsaBase, TMRDonsaExtra, TMROlvast, TMRVirlo, TMRVirloDel})) return;
     k.F(U, 2 * (W / 3), 4, 0, Q);
     k.P(2 * (W / 3));
-    k.DR(U, W / 3, W - 10, Q);
+    k.DR(U, W / 3, W - 16, Q);
     if (k.Boeden() == 1) k.Shelf(W / 2 - 16, W / 2 - 16, U / 2 + Q);
     if (k.Boeden() == 2) k.Shelf(W / 2 - 16, W / 2 - 16, U / 3 + Q).Nochmal(0, U / 3);
 }

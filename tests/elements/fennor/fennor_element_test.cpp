@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "base/little_endian.h"
+#include "cabinet/schrank_element.h"
 #include "elements/core/element_factory.h"
 #include "elements/elements_hooks.h"
+#include "meshbuild/element_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_classes_scope.h"
 #include "support/hooks_scope.h"
@@ -328,6 +330,20 @@ TEST_F(FennorTest, ACarcassBuildsItsDoorFrontsAndADoorAloneNothing) {
     EXPECT_FALSE(tuer->PinselFunktionVerfuegbar());
     EXPECT_FALSE(korpus.PinselFunktionVerfuegbar());
     EXPECT_EQ(korpus.SPictureFilename(), "MINIATUREN\\PACKS\\k181.bmp");
+}
+
+// Placing gives a carcass door places of its own article, which the chain's door search then fills; a place
+// left without a door article (no pattern, or no door of the colour) shows nothing, never a second carcass.
+TEST_F(FennorTest, ADoorPlaceWithoutADoorArticleShowsNothing) {
+    RegisterElementMeshBuilders();
+    RegisterCabinetBodyBuilder();
+    TFennorElement& korpus = Korpus("KORPUS-181", {"KORPUS-181", "TUER-2-0"});
+    korpus.SchrankDaten = Auswahl(TMRFennor, 181, 2, 2, 0);
+    korpus.BuildMeshes();
+    EXPECT_GT(korpus.ElementMesh->polygonCount, 0);
+    EXPECT_EQ(korpus.SubElements[1]->ElementMesh->polygonCount, 0);
+    EXPECT_EQ(korpus.SubElements[1]->BBoxMesh.maxX, 0.0f);
+    EXPECT_EQ(korpus.SubElements[2]->BBoxMesh.maxX, 920.0f) << "the door beside it keeps its front";
 }
 
 // ---- Records -----------------------------------------------------------------------------------------

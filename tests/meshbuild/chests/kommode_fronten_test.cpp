@@ -147,6 +147,24 @@ TEST_F(KommodeFrontenTest, EveryCellWithItsCasesMatchesTheReviewedDigests) {
     EXPECT_TRUE(MatchesGolden(out.str(), "kommode_fronten.txt"));
 }
 
+// Closed, every front, door leaf and shelf of every cell lies within the body's width: a leaf hung at the
+// right side stands with its outer face flush with the body's right edge, never past it.
+TEST_F(KommodeFrontenTest, EveryClosedLayoutStaysWithinTheBodysWidth) {
+    for (const KommodeZelle& zelle : KommodeZellen()) {
+        const int tueren = TuerenDerZelle(zelle);
+        for (const KommodeFall& fall : Faelle(zelle)) {
+            const TDataElementArrayEntry row = ZeileDerZelle(zelle, fall, tueren);
+            const Layout l = Baue(row);
+            if (mesh->polygonCount < l.erstes) continue;
+            EXPECT_GE(Mm(l.box.minX), 0) << Key(zelle.schubkasten, zelle.tueren) << " series "
+                                         << int{fall.series} << " " << fall.breiteN << "x" << fall.hoeheN;
+            EXPECT_LE(Mm(l.box.maxX), row.Breite())
+                << Key(zelle.schubkasten, zelle.tueren) << " series " << int{fall.series} << " "
+                << fall.breiteN << "x" << fall.hoeheN;
+        }
+    }
+}
+
 // ---- The hand checks -------------------------------------------------------------------------------------
 
 TEST_F(KommodeFrontenTest, OneDrawerIsInsetAboveADividerInTheA1SeriesAndOverlaidElsewhere) {

@@ -688,6 +688,20 @@ TEST_F(FennorTuerfrontTest, ThePreviewShowsTwoOrThreeFrontsOnTheirRails) {
     }
 }
 
+// A cabinet without a pattern gets no door articles when it is placed, so its preview is the carcass alone,
+// as it then stands in the room.
+TEST_F(FennorTuerfrontTest, ThePreviewOfACabinetWithoutAPatternIsTheCarcassAlone) {
+    const HooksScope hooks;
+    const TDataElementArrayEntry row = CatalogueRow<TDataElementArrayEntry>(
+        "Modellreihe=29 Artikelname=68 Breite=1810 Hoehe=2290 Tiefe=640");
+    ScratchMesh korpus, vorschau;
+    BuildPreviewElementMesh(korpus, row);
+    BuildPreviewFennorMesh(vorschau, Schrank(0), row);
+    EXPECT_TRUE(SameMesh(vorschau, korpus));
+    BuildPreviewFennorMesh(vorschau, Schrank(1), row);
+    EXPECT_GT(vorschau->polygonCount, korpus->polygonCount) << "a pattern shows its two fronts";
+}
+
 TEST_F(FennorTuerfrontTest, StartUpInstallsTheBuilderInTheElementHook) {
     const HooksScope hooks;
     RegisterElementMeshBuilders();

@@ -1,0 +1,86 @@
+// Every candidate the gallery offers from the sample catalogue: its preview shows the pictures of the element
+// a double click places from it, and a row named after a colour shows that colour's picture in both.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "support/sample_rows_kit.h"
+
+namespace kv::test {
+namespace {
+
+std::string Liste(const Bilder& bilder) {
+    std::string text;
+    for (const std::string& name : bilder) text += name + " ";
+    return text;
+}
+
+std::string Klein(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The colour an article number ends in, and the word its pictures carry ("graphit.bmp", "graphit_sk.bmp").
+struct FarbName {
+    std::string_view endung, wort;
+};
+constexpr FarbName kFarbNamen[] = {{"-WS", "weiss"},    {"-GR", "graphit"},    {"-SO", "sonoma"},
+                                   {"-ST", "sterling"}, {"-SG", "seidengrau"}, {"-RI", "riviera"},
+                                   {"-SR", "sanremo"},  {"-AR", "artisan"}};
+
+// Where the gallery shows other than the room, as the builders are specified: the Palvo guide rail, whose
+// preview goes to the general preview that builds nothing for its type, and the end panel PW-51-97, whose
+// preview builds its body at preview sizes of its own. And two rows whose pieces do not wear the colour
+// of their name: the Fennor hinged wardrobe 100-2T-WS, whose body builds no doors (the series' doors are
+// never the body builder's), and the bed bench D620-140-WS, which its builder covers in its second colour.
+constexpr std::string_view kVorschauAnders[] = {"PW-51-97", "PS-55", "Z3S-55"};
+constexpr std::string_view kFarbeAnders[] = {"100-2T-WS", "D620-140-WS"};
+
+template <std::size_t N>
+bool In(const std::string_view (&liste)[N], const std::string& artikel) {
+    return std::find(std::begin(liste), std::end(liste), artikel) != std::end(liste);
+}
+
+bool Zeigt(const Bilder& bilder, std::string_view wort) {
+    return std::any_of(bilder.begin(), bilder.end(),
+                       [&](const std::string& name) { return Klein(name).find(wort) != std::string::npos; });
+}
+
+TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
+    int verglichen = 0, teile = 0, kommoden = 0;
+    for (const SampleKandidat& k : Kandidaten()) {
+        SCOPED_TRACE(k.Name());
+        const Bilder vorschau = Vorschau(k);
+        std::vector<std::string> gezeigt;
+        const Bilder platziert = Platziert(k, gezeigt);
+        if (platziert.empty()) {
+            // A part of a marked element (a door, frame, head panel, handle, a piece of the Palvo line ...)
+            // that needs its element first: it is checked with the element it belongs to, not alone.
+            ++teile;
+            continue;
+        }
+        ++verglichen;
+        if (!In(kVorschauAnders, k.artikel)) EXPECT_EQ(Liste(vorschau), Liste(platziert));
+        for (const FarbName& farbe : kFarbNamen) {
+            if (!k.artikel.ends_with(farbe.endung) || In(kFarbeAnders, k.artikel)) continue;
+            EXPECT_TRUE(Zeigt(vorschau, farbe.wort)) << "preview: " << Liste(vorschau);
+            EXPECT_TRUE(Zeigt(platziert, farbe.wort)) << "placed: " << Liste(platziert);
+            // A chest shows its colour on its drawer fronts and doors, not only on its carcass.
+            if (IstKommode(k)) {
+                ++kommoden;
+                EXPECT_NE(Klein(FrontBildOf(*PlatziertesMesh())).find(farbe.wort), std::string::npos)
+                    << "front: " << FrontBildOf(*PlatziertesMesh());
+            }
+        }
+    }
+    EXPECT_GT(verglichen, 500);
+    EXPECT_LT(teile, verglichen);
+    EXPECT_GT(kommoden, 20);
+}
+
+}  // namespace
+}  // namespace kv::test
