@@ -171,7 +171,7 @@ void HttpReplyReader::Close() {
     if (stage_ == Stage::Done || stage_ == Stage::Failed) return;
     if (stage_ == Stage::Body && !lengthGiven_) {
         stage_ = Stage::Done;
-    } else if (stage_ == Stage::Head && statusLine_ && headBytes_ == 0) {
+    } else if (stage_ == Stage::Head && status_ == 0 && pending_.empty()) {
         Fail("The server closed the connection without a reply");
     } else {
         Fail("The reply was cut short");
