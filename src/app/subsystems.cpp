@@ -13,6 +13,7 @@
 #include "output/symbols/article_symbols.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_modules.h"
+#include "platform/files/replace_file.h"
 #include "scene/opengl/gl_layer.h"
 #include "scene/scene_services.h"
 #include "scene/textures/texture_table.h"
@@ -70,6 +71,7 @@ void RegisterProgramModules() {
 }
 
 void StartSubsystems(SzenenArt art) {
+    platform::IgnoreFileSizeSignal();
     RegisterProgramModules();
     Modules().InitializeAll();
     InstallBuilders();

@@ -12,6 +12,7 @@
 
 #include "base/sys.h"
 #include "base/text/text_encoding.h"
+#include "platform/files/replace_file.h"
 #include "storage/rep_file.h"
 #include "storage/rep_writer.h"
 
@@ -142,6 +143,7 @@ int Extract(const std::string& archive, const std::string& name, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::platform::IgnoreFileSizeSignal();
     kv::SysStartClock(kv::Sys);
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 3 && args[0] == "pack") return Pack(args[1], args[2]);
