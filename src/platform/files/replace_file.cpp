@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace kv::platform {
@@ -181,7 +182,8 @@ long TemporaryOwner(std::string_view entry, std::string_view name) {
         long pid = 0, n = 0;
         if (!LeadingNumber(rest, pid) || !rest.starts_with('-')) return 0;
         rest.remove_prefix(1);
-        if (!LeadingNumber(rest, n) || !rest.empty() || pid <= 0) return 0;
+        if (!LeadingNumber(rest, n) || !rest.empty() || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            return 0;
         return pid;
     }
     return 0;

@@ -163,6 +163,7 @@ TEST_F(ReplaceFileTest, TheNextWriteRemovesTheTemporaryOfAKilledWriter) {
         ".plan.dat.tmp--" + dead + "-1",     ".other.dat.tmp-" + dead + "-1",
         ".plan.dat.old.tmp-" + dead + "-1",  "plan.dat.tmp-" + dead + "-1",
         ".plan.dat.tmp-" + dead + "-2/file",  // a folder of that name is no temporary
+        ".plan.dat.tmp-99999999999-1",        // no process id
     };
     for (const std::string& name : kept) {
         fs::create_directories((dir.Path() / name).parent_path());
