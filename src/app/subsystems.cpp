@@ -13,6 +13,7 @@
 #include "output/symbols/article_symbols.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_modules.h"
+#include "platform/files/replace_file.h"
 #include "scene/opengl/gl_layer.h"
 #include "scene/scene_services.h"
 #include "scene/textures/texture_table.h"
@@ -65,6 +66,7 @@ void RegisterProgramModules() {
 }
 
 void StartSubsystems(SzenenArt art, TLogDatei log) {
+    platform::IgnoreFileSizeSignal();
     // Read by the log's own module initialisation, the first of the modules.
     Sys.logDatei = log;
     RegisterProgramModules();

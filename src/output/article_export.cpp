@@ -38,8 +38,8 @@ std::string ArticleListExportBytes(const TArticleList& list) {
     return out;
 }
 
-bool ArticleListExportText(const std::string& fileName, const TArticleList& list) {
-    return platform::ReplaceFile(fileName, std::string_view(ArticleListExportBytes(list)));
+bool ArticleListExportText(const std::string& fileName, const TArticleList& list, std::string* error) {
+    return platform::ReplaceFile(fileName, std::string_view(ArticleListExportBytes(list)), error);
 }
 
 }  // namespace kv

@@ -20,7 +20,9 @@ std::string ArticleExportLine(const std::string& modelNumber, const std::string&
                               std::int32_t quantity);
 
 // Writes the file (a path on disk) in one step through ReplaceFile: true when it was written; on any
-// failure false, and a file that was there stays as it was.
-bool ArticleListExportText(const std::string& fileName, const TArticleList& list);
+// failure false, and a file that was there stays as it was; error (when given) then names the file and
+// the system's reason.
+bool ArticleListExportText(const std::string& fileName, const TArticleList& list,
+                           std::string* error = nullptr);
 
 }  // namespace kv

@@ -137,8 +137,10 @@ void TArticleListRules::Export() {
     const std::optional<std::string> file =
         AskExportFile(ArticleExportFilter(), MakeExportFilename(Sys, ".txt", Option.CODE1), ".txt");
     if (!file) return;
-    if (!ArticleListExportText(*file, ArticleList))
-        platform::ShowMessage("", ArtikellisteText(ALT_ExportFailed) + " " + *file, platform::MsgButtons::Ok);
+    std::string why;
+    if (!ArticleListExportText(*file, ArticleList, &why))
+        platform::ShowMessage("", ArtikellisteText(ALT_ExportFailed) + " " + *file + "\n" + why,
+                              platform::MsgButtons::Ok);
 }
 
 }  // namespace kv

@@ -429,9 +429,13 @@ TEST_F(MeshtoolTest, SlidingDoorWardrobesNameTheirLayout) {
 TEST_F(MeshtoolTest, UnwritableOutputFails) {
     std::string out, err;
     EXPECT_EQ(Run("MeshMakeBox 10 10 10 --obj '" + dir.File("no/such/folder/box.obj") + "'", out, err), 1);
-    EXPECT_NE(err.find("cannot create"), std::string::npos) << err;
+    EXPECT_NE(err.find("cannot create " + dir.File("no/such/folder/box.obj") + ": No such file or directory"),
+              std::string::npos)
+        << err;
     EXPECT_EQ(Run("MeshMakeBox 10 10 10 --png '" + dir.File("no/such/folder/box.png") + "'", out, err), 1);
-    EXPECT_NE(err.find("cannot write"), std::string::npos) << err;
+    EXPECT_NE(err.find("cannot create " + dir.File("no/such/folder/box.png") + ": No such file or directory"),
+              std::string::npos)
+        << err;
 }
 
 // The ES90 doors at openness 0 and 60 on each hinge side: a picture each, and the leaf at right angles to

@@ -3,6 +3,11 @@
 // Their text is read with pdftotext where poppler-utils is installed.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <regex>
 #include <string>
@@ -125,6 +130,44 @@ TEST(PlantoolPrint, AFailedPrintSaysWhyAndKeepsTheOldFile) {
     EXPECT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " /dev/full --sketch", out), 1);
     EXPECT_NE(out.find("plantool: Cannot create file \"/dev/full\". "), std::string::npos) << out;
     EXPECT_EQ(out.find("QPainter"), std::string::npos) << out;
+}
+
+// A print killed while it writes leaves its hidden temporary beside the target; the next print to the
+// same target removes it and leaves only the new file.
+TEST(PlantoolPrint, TheNextPrintRemovesTheTemporaryOfAKilledPrint) {
+    test::TempDir dir;
+    const std::string pdf = dir.File("order.pdf");
+    test::WriteFileText(pdf, "the old order");
+    const pid_t print = ::fork();
+    ASSERT_GE(print, 0);
+    if (print == 0) {
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        ::execl(KV_PLANTOOL_PATH, KV_PLANTOOL_PATH, "print", KV_SAMPLE_PLAN, pdf.c_str(), "--order",
+                "--pictures", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Killed as soon as its temporary is there: in the middle of the print.
+    const std::string prefix = ".order.pdf.print-" + std::to_string(print) + "-";
+    std::string temporary;
+    for (int wait = 0; wait < 60000 && temporary.empty(); ++wait) {
+        for (const std::string& name : test::EntryNames(dir.Path()))
+            if (name.starts_with(prefix)) temporary = name;
+        if (temporary.empty()) ::usleep(1000);
+    }
+    ::kill(print, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(print, &status, 0), print);
+    ASSERT_FALSE(temporary.empty()) << "the print made no temporary";
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the print ended before it was killed";
+    EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{temporary, "order.pdf"}));
+    EXPECT_EQ(test::ReadFileText(pdf), "the old order");
+
+    std::string out;
+    ASSERT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " " + pdf + " --order", out), 0) << out;
+    EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"order.pdf"});
+    EXPECT_EQ(test::ReadFileText(pdf).rfind("%PDF", 0), 0u);
 }
 
 // A word of a PDF page as pdftotext -bbox reads it back, in points.

@@ -9,7 +9,9 @@
 #include <QSslSocket>
 #include <QTcpServer>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -79,6 +81,7 @@ HttpsStub::HttpsStub(const TestCertificate& certificate, QSsl::SslProtocol proto
                 requests.push_back(request);
                 data.remove(0, headEnd + 4 + length);
                 if (mode == Mode::Silent) return;
+                if (mode == Mode::LongHead) return SendLongHead(socket);
                 const QByteArray body = QByteArray::fromStdString(reply);
                 QByteArray answer =
                     "HTTP/1.1 " + QByteArray::number(status) + " Stub\r\nContent-Type: text/xml\r\n" +
@@ -90,6 +93,42 @@ HttpsStub::HttpsStub(const TestCertificate& certificate, QSsl::SslProtocol proto
             });
         }
     });
+}
+
+// The long header line goes out in blocks as the connection takes them, so that the stub holds little
+// of it at a time; then the rest of the head and the reply, and the connection closes.
+void HttpsStub::SendLongHead(QTcpSocket* socket) {
+    sent = 0;
+    auto left = std::make_shared<std::size_t>(headBytes);
+    const QByteArray block(64 * 1024, 'a');
+    auto* tls = qobject_cast<QSslSocket*>(socket);
+    // What the connection holds back, plain and encrypted: the kernel takes more only as the client reads.
+    const auto queued = [socket, tls] {
+        return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+    };
+    const auto pump = [this, socket, left, block, queued] {
+        while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState &&
+               queued() < 4 * block.size()) {
+            const qsizetype n = static_cast<qsizetype>(std::min<std::size_t>(*left, block.size()));
+            socket->write(block.constData(), n);
+            *left -= static_cast<std::size_t>(n);
+            sent += static_cast<std::size_t>(n);
+            if (*left > 0) continue;
+            const QByteArray body = QByteArray::fromStdString(reply);
+            const QByteArray rest =
+                "\r\nContent-Type: text/xml\r\nContent-Length: " + QByteArray::number(body.size()) +
+                "\r\nConnection: close\r\n\r\n" + body;
+            socket->write(rest);
+            sent += static_cast<std::size_t>(rest.size());
+            socket->disconnectFromHost();
+        }
+    };
+    const QByteArray start = "HTTP/1.1 " + QByteArray::number(status) + " Stub\r\nX-Long: ";
+    socket->write(start);
+    sent += static_cast<std::size_t>(start.size());
+    QObject::connect(socket, &QIODevice::bytesWritten, socket, pump);
+    if (tls) QObject::connect(tls, &QSslSocket::encryptedBytesWritten, socket, pump);
+    pump();
 }
 
 HttpsStub::~HttpsStub() = default;

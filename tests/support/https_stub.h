@@ -4,11 +4,15 @@
 
 #include <QSsl>
 
+#include <cstddef>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "support/temp_dir.h"
+
+class QTcpSocket;
 
 namespace kv::test {
 
@@ -23,9 +27,10 @@ TestCertificate MakeTestCertificate(const TempDir& folder);
 class HttpsStub {
 public:
     enum class Mode {
-        Answer,  // answers every request with status and reply
-        Silent,  // reads requests and never answers
-        Short,   // announces a body of 5000 bytes, sends the reply (shorter) and closes
+        Answer,    // answers every request with status and reply
+        Silent,    // reads requests and never answers
+        Short,     // announces a body of 5000 bytes, sends the reply (shorter) and closes
+        LongHead,  // answers with a head of one header line of headBytes, streamed as the client reads
     };
     struct Request {
         std::string requestLine;  // "POST /path HTTP/1.1"
@@ -44,9 +49,13 @@ public:
     Mode mode = Mode::Answer;
     int status = 200;
     std::string reply;
+    std::size_t headBytes = 0;  // LongHead: the bytes of its long header line
+    std::size_t sent = 0;       // LongHead: the bytes of the reply handed to the connection so far
     std::vector<Request> requests;
 
 private:
+    void SendLongHead(QTcpSocket* socket);
+
     struct Server;
     std::unique_ptr<Server> server_;
 };

@@ -20,19 +20,27 @@ inline int RunCommand(const std::string& command, std::string& out) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The text as one word of a shell command line, in single quotes.
+inline std::string ShellQuoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
 // The command with its writes limited to the first kilobyte or so of a file: a write beyond fails
-// with "File too large" (the signal that would end the program is ignored). A real failing write
-// that also fails for a test running as root, which file permissions do not stop.
-inline std::string WithSmallFileSizeLimit(const std::string& command) {
-    return "trap '' XFSZ; ulimit -f 2; " + command;
+// with "File too large" once the program ignores the signal that would otherwise end it. The command
+// starts with the signal's default, as from a login shell, so the program must ignore it itself (a test
+// process that ignores it would hand that on). A real failing write that also fails for a test running
+// as root, which file permissions do not stop.
+inline std::string WithSmallFileSizeLimit(const std::string& command, int kilobytes = 2) {
+    return "ulimit -f " + std::to_string(kilobytes) + "; exec env --default-signal=XFSZ sh -c " +
+           ShellQuoted(command);
 }
 
 // The command killed once it has run for the given seconds (exit status 137): a guard for a command
 // that, should the fault under test come back, would wait or read without end. No measure of speed.
 inline std::string WithTimeGuard(const std::string& command, int seconds = 60) {
-    std::string quoted = "'";
-    for (const char c : command) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return "timeout -s KILL " + std::to_string(seconds) + " sh -c " + quoted + "'";
+    return "timeout -s KILL " + std::to_string(seconds) + " sh -c " + ShellQuoted(command);
 }
 
 }  // namespace kv::test

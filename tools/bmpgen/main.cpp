@@ -807,6 +807,7 @@ int Run(const std::string& listName, const std::string& outDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::platform::IgnoreFileSizeSignal();
     if (argc != 3) return Usage();
     return Run(argv[1], argv[2]);
 }

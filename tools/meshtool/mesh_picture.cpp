@@ -144,13 +144,12 @@ bool SaveMeshPicture(const std::string& fileName, const kv::TMeshData2& mesh, st
     const QImage image = DrawMeshPicture(mesh);
     QByteArray png;
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") ||
-        !kv::platform::ReplaceFile(fileName,
-                                   std::string_view(png.constData(), static_cast<std::size_t>(png.size())))) {
-        error = "cannot write " + fileName;
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        error = "cannot write " + fileName + ": the picture could not be encoded";
         return false;
     }
-    return true;
+    return kv::platform::ReplaceFile(
+        fileName, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), &error);
 }
 
 }  // namespace meshtool

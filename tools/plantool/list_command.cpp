@@ -166,8 +166,9 @@ int List(const std::vector<std::string>& argv) {
         std::cout << "discount\t" << SpecialDiscount << " %\t" << PriceToStr(discount) << '\t'
                   << PriceToStr(list.sum - discount) << '\n';
     }
-    if (!args.exportFile.empty() && !ArticleListExportText(args.exportFile, list)) {
-        std::cerr << "plantool: cannot write " << args.exportFile << '\n';
+    std::string why;
+    if (!args.exportFile.empty() && !ArticleListExportText(args.exportFile, list, &why)) {
+        std::cerr << "plantool: " << why << '\n';
         return kFailed;
     }
     return kOk;

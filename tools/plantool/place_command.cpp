@@ -201,10 +201,11 @@ int Place(const std::vector<std::string>& args) {
         std::cout << "cornice: " << KetteGetKranz(kette) << '\n';
     }
     MarkedListClear();
-    const bool ok = SavePlan(out, false);
+    std::string why;
+    const bool ok = SavePlan(out, false, &why);
     platform::SetMessageBoxes(nullptr);
     if (!ok) {
-        std::cerr << "plantool: cannot write the plan " << out << '\n';
+        std::cerr << "plantool: " << why << '\n';
         return kFailed;
     }
     return kOk;

@@ -381,11 +381,11 @@ int Sample(const std::string& recipe, const std::string& out) {
         if (!rezept.Zeile(line, ++nr)) return kFailed;
     Kojen.Aktuell = 1;
     MarkedListClear();
-    const bool ok = SavePlan(out, false);
+    std::string why;
+    const bool ok = SavePlan(out, false, &why);
     platform::SetMessageBoxes(nullptr);
     if (!ok) {
-        std::cerr << "plantool: cannot write the plan " << out
-                  << ": the planner's save failed (its messages above)\n";
+        std::cerr << "plantool: " << why << '\n';
         return kFailed;
     }
     std::int32_t elemente = 0;

@@ -113,8 +113,9 @@ int Text(const std::vector<std::string>& args) {
         return kFailed;
     }
     std::cout << "result: " << e.meldung.value_or("") << '\n';
-    if (!SavePlan(args[2], false)) {
-        std::cerr << "plantool: cannot write the plan " << args[2] << '\n';
+    std::string why;
+    if (!SavePlan(args[2], false, &why)) {
+        std::cerr << "plantool: " << why << '\n';
         return kFailed;
     }
     return e.ok ? kOk : kFailed;

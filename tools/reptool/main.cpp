@@ -12,6 +12,7 @@
 
 #include "base/sys.h"
 #include "base/text/text_encoding.h"
+#include "platform/files/replace_file.h"
 #include "storage/rep_file.h"
 #include "storage/rep_writer.h"
 
@@ -142,6 +143,7 @@ int Extract(const std::string& archive, const std::string& name, const std::stri
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::platform::IgnoreFileSizeSignal();
     // A tool leaves the planner's log alone: its lines go to the debugger output only.
     kv::Sys.logDatei = kv::TLogDatei::Keine;
     kv::SysStartClock(kv::Sys);

@@ -1,5 +1,6 @@
 // scenetool render: one frame of the planner's 3D view of a plan, drawn offscreen by the renderer and
 // written as a PNG picture. Needs a display (xvfb-run).
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QOpenGLFramebufferObject>
@@ -13,6 +14,7 @@
 
 #include "app/subsystems.h"
 #include "elements/core/marked_elements.h"
+#include "platform/files/replace_file.h"
 #include "platform/qt/qt_services.h"
 #include "scene/camera/camera.h"
 #include "scene/camera/camera_presets.h"
@@ -137,8 +139,13 @@ int Render(Args args, const std::string& catalogue) {
 
     RenderFrame();
     const QImage picture = frame.toImage();
-    if (!picture.save(QString::fromStdString(png), "PNG")) {
-        std::cerr << "scenetool: cannot write " << *pngText << '\n';
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    std::string why = "cannot write " + png + ": the picture could not be encoded";
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG") ||
+        !platform::ReplaceFile(
+            png, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), &why)) {
+        std::cerr << "scenetool: " << why << '\n';
         return kFailed;
     }
     std::cout << "camera " << CameraPose.Coord.x << ' ' << CameraPose.Coord.y << ' ' << CameraPose.Coord.z

@@ -92,6 +92,7 @@ std::string Literal(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::platform::IgnoreFileSizeSignal();
     if (argc < 4) {
         std::cerr << "usage: textgen OUT.h OUT.cpp TABLE.tsv...\n";
         return 2;

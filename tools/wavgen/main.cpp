@@ -51,6 +51,7 @@ std::string Wave(double frequency, int milliseconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    kv::platform::IgnoreFileSizeSignal();
     if (argc != 4) {
         std::cerr << "usage: wavgen OUT.wav FREQUENCY_HZ MILLISECONDS\n";
         return 2;

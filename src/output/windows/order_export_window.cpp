@@ -30,10 +30,7 @@ TFXMLExport::TFXMLExport(QWidget* parent) : QDialog(parent) {
     Status->setAlignment(Qt::AlignCenter);
     ButtonCancel = new QPushButton(this);
     ButtonCancel->setGeometry(80, 64, 75, 25);
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] {
-        ButtonCancelClick();
-        reject();
-    });
+    connect(ButtonCancel, &QPushButton::clicked, this, &TFXMLExport::reject);
     Init();
 }
 
@@ -68,7 +65,9 @@ void TFXMLExport::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+// Cancel and Escape alike: the post in flight ends, and the window closes once closing is allowed.
 void TFXMLExport::reject() {
+    ButtonCancelClick();
     if (exchange_.bitteSchliessen) QDialog::reject();
 }
 

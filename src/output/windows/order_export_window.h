@@ -55,7 +55,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;    // FormShow
     void closeEvent(QCloseEvent* event) override;  // FormCloseQuery
-    void reject() override;
+    void reject() override;                        // ButtonCancel and Escape
 
 private:
     void FormShow();

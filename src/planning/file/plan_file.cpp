@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -78,26 +80,31 @@ void Meldung(const SixLanguageRow& row) {
     platform::ShowMessage("", LanguageText(row, Option.LANGUAGE), platform::MsgButtons::Ok);
 }
 
-// No write bit at all: a read-only file or folder (also for a user whom the system would let write).
-bool OhneSchreibrecht(const std::string& path) {
+// No write bit at all: a read-only file or folder (also for a user whom the system would let write);
+// the system's error code of it, 0 when the path may be written.
+int OhneSchreibrecht(const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) return true;
-    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+    if (::stat(path.c_str(), &st) != 0) return errno;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    return ::access(path.c_str(), W_OK) != 0 ? errno : 0;
 }
 
 // What opening the file for writing would meet: a folder that is missing or read-only, or a target that
-// is a folder or read-only. A rename would replace a read-only plan, so it is refused here.
-bool ZielSchreibbar(const std::string& path) {
+// is a folder or read-only, as the system's error code (0: nothing). A rename would replace a read-only
+// plan, so it is refused here.
+int ZielNichtSchreibbar(const std::string& path) {
     std::error_code ec;
     const std::filesystem::path ziel(path);
     const std::filesystem::path ordner = ziel.has_parent_path() ? ziel.parent_path() : ".";
-    if (!std::filesystem::is_directory(ordner, ec) || OhneSchreibrecht(ordner.string())) return false;
+    if (!std::filesystem::is_directory(ordner, ec))
+        return std::filesystem::exists(ordner, ec) ? ENOTDIR : ENOENT;
+    if (const int fehler = OhneSchreibrecht(ordner.string())) return fehler;
     const auto status = std::filesystem::status(ziel, ec);
     if (std::filesystem::exists(status)) {
-        if (std::filesystem::is_directory(status)) return false;
-        if (OhneSchreibrecht(path)) return false;
+        if (std::filesystem::is_directory(status)) return EISDIR;
+        return OhneSchreibrecht(path);
     }
-    return true;
+    return 0;
 }
 
 // The body after the version text; each block only while all before it were read. A record that names
@@ -294,14 +301,18 @@ bool SavePlan(TFile_RAM& file, const std::string& fileName) {
     return ok;
 }
 
-bool SavePlan(const std::string& fileName, bool insRam) {
+bool SavePlan(const std::string& fileName, bool insRam, std::string* error) {
     bool ok = false;
     if (insRam) {
         TFile_RAM file;
-        return SavePlan(file, fileName);
+        ok = SavePlan(file, fileName);
+        if (!ok && error) *error = "cannot write " + fileName + " on the RAM drive";
+        return ok;
     }
     const std::string ziel = platform::ResolvePath(fileName);
-    if (!ZielSchreibbar(ziel)) {
+    std::string grund;
+    if (const int fehler = ZielNichtSchreibbar(ziel)) {
+        grund = "cannot write " + ziel + ": " + std::strerror(fehler);
         Meldung(kOeffnenFehlgeschlagen);
     } else {
         // Written whole first: a plan that fails half-way never touches the old file.
@@ -309,8 +320,10 @@ bool SavePlan(const std::string& fileName, bool insRam) {
         puffer.OpenForWrite();
         ok = PlanSchreiben(puffer);
         ok = puffer.CloseFile() && ok;
-        ok = ok && platform::ReplaceFile(ziel, std::span<const std::uint8_t>(puffer.bytes));
+        if (!ok) grund = "cannot write " + ziel + ": the plan could not be put together";
+        ok = ok && platform::ReplaceFile(ziel, std::span<const std::uint8_t>(puffer.bytes), &grund);
     }
+    if (!ok && error) *error = grund;
     if (ok) {
         PlanFileName = fileName;
     } else {

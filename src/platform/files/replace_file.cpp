@@ -4,10 +4,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
 
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace kv::platform {
@@ -114,6 +118,7 @@ public:
             if (fd_ < 0 && errno != EEXIST) break;
         }
         created_ = fd_ >= 0;
+        error_ = created_ ? 0 : errno;
     }
     ~TemporaryFile() {
         if (fd_ >= 0) ::close(fd_);
@@ -124,6 +129,7 @@ public:
 
     int Descriptor() const { return fd_; }
     const std::string& Path() const { return path_; }
+    int CreateError() const { return error_; }  // the errno of the failed create
 
     // Data and size on the disk, then the descriptor closed; false with errno set.
     bool SyncAndClose() {
@@ -142,6 +148,7 @@ public:
 private:
     std::string path_;
     int fd_ = -1;
+    int error_ = 0;
     bool created_ = false;
     bool renamed_ = false;
 };
@@ -156,7 +163,57 @@ void SyncFolder(const fs::path& file) {
     ::close(fd);
 }
 
+// The number at the start of text up to the first character that is no digit; false without one.
+bool LeadingNumber(std::string_view& text, long& number) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (ec != std::errc() || end == text.data()) return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+    return true;
+}
+
+// The process id in a temporary's name of the target named name: ".NAME.KIND-PID-N"; 0 for another name.
+long TemporaryOwner(std::string_view entry, std::string_view name) {
+    static constexpr std::array<std::string_view, 2> kKinds = {".tmp-", ".print-"};
+    if (!entry.starts_with('.') || entry.substr(1, name.size()) != name) return 0;
+    entry.remove_prefix(1 + name.size());
+    for (const std::string_view kind : kKinds) {
+        if (!entry.starts_with(kind)) continue;
+        std::string_view rest = entry.substr(kind.size());
+        long pid = 0, n = 0;
+        if (!LeadingNumber(rest, pid) || !rest.starts_with('-')) return 0;
+        rest.remove_prefix(1);
+        if (!LeadingNumber(rest, n) || !rest.empty() || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
+            return 0;
+        return pid;
+    }
+    return 0;
+}
+
+// No process of that id runs (one of another user's still counts as running).
+bool ProcessGone(long pid) {
+    return pid != ::getpid() && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
 }  // namespace
+
+void RemoveStaleTemporaries(const std::string& target) {
+    const fs::path file(target);
+    const std::string name = file.filename().string();
+    if (name.empty()) return;
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        const long pid = TemporaryOwner(entry, name);
+        if (pid == 0 || !ProcessGone(pid)) continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+    }
+}
+
+void IgnoreFileSizeSignal() {
+    ::signal(SIGXFSZ, SIG_IGN);
+}
 
 bool ReplaceFile(const std::string& target, const FileWriter& write, std::string* error) {
     fs::path file;
@@ -165,9 +222,11 @@ bool ReplaceFile(const std::string& target, const FileWriter& write, std::string
     struct stat old {};
     const bool hadOld = ::stat(file.c_str(), &old) == 0;
     if (hadOld && !S_ISREG(old.st_mode)) return Fail(error, "not a file: " + name);
+    RemoveStaleTemporaries(name);
 
     TemporaryFile temp(file);
-    if (temp.Descriptor() < 0) return Fail(error, "cannot create " + name);
+    if (temp.Descriptor() < 0)
+        return Fail(error, "cannot create " + name + ": " + Reason(temp.CreateError()));
     if (hadOld && ::fchmod(temp.Descriptor(), old.st_mode & 07777) != 0) {
         const int e = errno;
         return Fail(error, "cannot set the permissions of " + temp.Path() + ": " + Reason(e));

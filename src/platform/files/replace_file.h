@@ -30,4 +30,13 @@ bool ReplaceFile(const std::string& target, std::span<const std::uint8_t> bytes,
                  std::string* error = nullptr);
 bool ReplaceFile(const std::string& target, std::string_view bytes, std::string* error = nullptr);
 
+// Removes the hidden temporaries of target (".NAME.tmp-PID-N", ".NAME.print-PID-N" beside it) that a
+// process left which no longer runs, killed while it wrote. A file whose process still runs, or that
+// merely looks like a temporary, stays. ReplaceFile calls it before each write.
+void RemoveStaleTemporaries(const std::string& target);
+
+// A write beyond the file-size limit (ulimit -f) then fails with "File too large" instead of ending
+// the process by its signal half-way through a write. Called once where the program and the tools start.
+void IgnoreFileSizeSignal();
+
 }  // namespace kv::platform

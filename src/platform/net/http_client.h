@@ -8,6 +8,7 @@ namespace kv::platform {
 
 inline constexpr int kHttpTimeoutMs = 30000;                     // a post ends after this long
 inline constexpr std::size_t kHttpReplyMax = 16u * 1024 * 1024;  // a longer reply is a failure
+inline constexpr std::size_t kHttpHeadMax = 64u * 1024;          // a reply with a longer head too
 
 // What a post gives: a reply of some status, or the reason none came.
 struct HttpReply {

@@ -35,6 +35,7 @@ public:
     PrintTemporary() = default;
     bool Create(const std::string& target, std::string& error) {
         static unsigned counter = 0;
+        RemoveStaleTemporaries(target);
         const std::filesystem::path file(target);
         const std::string stem =
             "." + file.filename().string() + ".print-" + std::to_string(::getpid()) + "-";

@@ -109,14 +109,15 @@ struct UiHookTable {
     std::function<void()> rc3Click = [] {};
     // The output layer's article list for the text plan window's export: the current plan slot's list
     // built and priced (true when it holds a line), and the list written as a text file through
-    // ReplaceFile (false when it could not be written). Stand-ins: an empty list, nothing written.
+    // ReplaceFile (false when it could not be written, with the file and the system's reason in error).
+    // Stand-ins: an empty list, nothing written.
     std::function<bool(TArticleList& list, TArticleList_FlagSet flag)> KojeFillArticleList =
         [](TArticleList& list, TArticleList_FlagSet) {
             list.count = 0;
             return false;
         };
-    std::function<bool(const std::string& file, const TArticleList& list)> ArticleListExportText =
-        [](const std::string&, const TArticleList&) { return true; };
+    std::function<bool(const std::string& file, const TArticleList& list, std::string* error)>
+        ArticleListExportText = [](const std::string&, const TArticleList&, std::string*) { return true; };
 };
 
 // Installed at start-up, by file (hook_installs_check.cmake keeps this list true):

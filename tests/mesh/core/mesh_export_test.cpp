@@ -110,7 +110,7 @@ TEST(MeshExportTest, SaveObjReportsAFileItCannotCreate) {
     const auto mesh = Triangle();
     std::string error;
     EXPECT_FALSE(SaveMeshObj("/nonexistent-folder/mesh.obj", *mesh, error));
-    EXPECT_EQ(error, "cannot create /nonexistent-folder/mesh.obj");
+    EXPECT_EQ(error, "cannot create /nonexistent-folder/mesh.obj: No such file or directory");
 }
 
 }  // namespace

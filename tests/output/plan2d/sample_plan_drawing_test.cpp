@@ -75,15 +75,27 @@ TEST(PlantoolPicture, WritesEverySlotsFloorPlanAndTheCornicePictures) {
     EXPECT_EQ(test::ReadJpeg(kranz).size(), QSize(1024, 800));
 }
 
+// Under a real file-size limit and into a missing folder: a failure with the file and the system's
+// reason (not an end by the signal, exit 153), and no file left.
 TEST(PlantoolPicture, APictureThatCannotBeWrittenFailsAndLeavesNoFile) {
     test::TempDir dir;
     std::string out;
-    EXPECT_NE(
-        test::RunCommand(test::WithSmallFileSizeLimit(std::string(KV_PLANTOOL_PATH) + " picture " +
-                                                      KV_SAMPLE_PLAN + " " + dir.File("plan.jpg") + " 2>&1"),
-                         out),
-        0);
-    EXPECT_NE(out.find("Cannot create file"), std::string::npos) << out;
+    const std::string jpg = dir.File("plan.jpg"), missing = dir.File("kein/plan.jpg");
+    EXPECT_EQ(test::RunCommand(test::WithSmallFileSizeLimit(std::string(KV_PLANTOOL_PATH) + " picture " +
+                                                            KV_SAMPLE_PLAN + " " + jpg + " 2>&1"),
+                               out),
+              1);
+    EXPECT_NE(out.find("Cannot create file \"" + jpg + "\". cannot write " + jpg + ": File too large"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(
+        test::RunCommand(
+            std::string(KV_PLANTOOL_PATH) + " picture " + KV_SAMPLE_PLAN + " " + missing + " 2>&1", out),
+        1);
+    EXPECT_NE(out.find("Cannot create file \"" + missing + "\". cannot create " + missing +
+                       ": No such file or directory"),
+              std::string::npos)
+        << out;
     EXPECT_TRUE(test::EntryNames(dir.Path()).empty());
     EXPECT_NE(PlantoolPicture(std::string(KV_SAMPLE_PLAN) + " " + dir.File("p.jpg") + " --slot 4", out), 0);
 }

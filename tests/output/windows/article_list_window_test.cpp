@@ -150,7 +150,9 @@ TEST_F(ArticleListWindowTest, AFailedExportIsShown) {
     QTest::qWait(50);
     QTest::mouseClick(window.BnExport, Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_NE(boxes.shown[0].text.find(ArtikellisteText(ALT_ExportFailed)), std::string::npos);
+    const std::string file = scope.dir.File("no/such/folder/x.txt");
+    EXPECT_EQ(boxes.shown[0].text, ArtikellisteText(ALT_ExportFailed) + " " + file + "\ncannot create " +
+                                       file + ": No such file or directory");
     window.close();
 }
 

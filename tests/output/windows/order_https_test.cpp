@@ -16,6 +16,7 @@
 #include "support/https_stub.h"
 #include "support/platform_fakes.h"
 #include "support/qt_app.h"
+#include "support/qt_messages.h"
 #include "support/temp_dir.h"
 
 namespace kv {
@@ -184,6 +185,7 @@ TEST_F(OrderHttps, AReplyCutShortIsNoReply) {
 // Cancel, clicked while a post waits on a service that never answers, ends the post at once: the
 // operation raises the cancel and the window shows it.
 TEST_F(OrderHttps, CancelEndsAHangingPostAndTheWindowSaysSo) {
+    const test::QtMessages messages;
     stub.mode = test::HttpsStub::Mode::Silent;
     client.SetTimeout(20000);
     window.show();
@@ -207,6 +209,50 @@ TEST_F(OrderHttps, CancelEndsAHangingPostAndTheWindowSaysSo) {
     EXPECT_TRUE(window.DoLogin(Login()));
     window.SetBitteSchliessen(true);
     window.close();
+    EXPECT_EQ(messages.Joined().find("not open"), std::string::npos) << messages.Joined();
+}
+
+// Escape while a post waits acts as Cancel does: the post ends at once; the window stays while it may
+// not close, and Escape closes it once it may.
+TEST_F(OrderHttps, EscapeActsAsCancel) {
+    stub.mode = test::HttpsStub::Mode::Silent;
+    client.SetTimeout(20000);
+    window.show();
+    QElapsedTimer sincePress;
+    QTimer::singleShot(300, &window, [&] {
+        sincePress.start();
+        QTest::keyClick(&window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(ErrorOf([&] { window.DoLogin(Login()); }), "Cancelled");
+    ASSERT_TRUE(sincePress.isValid());
+    EXPECT_LT(sincePress.elapsed(), 1000);  // a bound far below the 20 s time-out, not a speed target
+    EXPECT_FALSE(window.Exchange().nichtAbbrechen);
+    EXPECT_TRUE(window.isVisible());
+
+    window.SetBitteSchliessen(true);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+}
+
+// A reply whose head passes the head limit is a failed exchange, however long the head: the client
+// stops reading at the limit (the stub sent only a little of the head) and no success is shown.
+TEST_F(OrderHttps, AReplyWithAHugeHeadIsAFailedExchange) {
+    TXMLExport order;
+    order.document.setContent(QStringLiteral("<Order/>"));
+    stub.mode = test::HttpsStub::Mode::LongHead;
+    stub.reply = kOrderReply;
+    stub.headBytes = std::size_t{256} << 20;  // 256 MiB in one header line
+    const std::string error = ErrorOf([&] { window.DoSendOrder(order); });
+    EXPECT_EQ(error, "Reply head larger than 65536 bytes");
+    EXPECT_EQ(window.Status->text().toStdString(), error);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_LT(stub.sent, std::size_t{16} << 20) << "the client read on past the limit";
+
+    // A long head within the limit is read as usual.
+    stub.headBytes = 60 * 1024;
+    EXPECT_TRUE(window.DoSendOrder(order));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "Export erfolgreich");
 }
 
 TEST_F(OrderHttps, AStubOfferingOnlyOldTlsFails) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/catalogue_damage.h"
 #include "support/catalogue_fixture.h"
@@ -353,6 +354,51 @@ TEST(Plantool, RefusesWhatIsNoRegularFile) {
         EXPECT_NE(out.find("is not a regular file"), std::string::npos) << out;
     }
     EXPECT_EQ(Plantool("frobnicate", out), 2);
+}
+
+// Under a real file-size limit (ulimit -f, the signal at its default as a shell hands it on) every save
+// of plantool fails with the system's reason instead of ending by the signal half-way (exit 153): the
+// old plan keeps its bytes and no temporary is left beside it.
+TEST(Plantool, AFileSizeLimitFailsTheSaveWithItsReason) {
+    test::TempDir dir;
+    const std::string plan = dir.File("old.tesk3"), rezept = dir.File("rezept.txt");
+    test::WriteFileText(rezept, "room 4000 3500 2500\nplace 1 K100-2D-WS\nplace 1 K100-2D-WS\n");
+    const std::string commands[] = {
+        "sample " + rezept + " " + plan,
+        "place " + std::string(KV_SAMPLE_PLAN) + " 71 A-K100-236-WS " + plan,
+        "text " KV_SAMPLE_DIR "/text-plan.txt " + plan,
+    };
+    for (const std::string& command : commands) {
+        SCOPED_TRACE(command);
+        test::WriteFileText(plan, "the old plan");
+        std::string out;
+        EXPECT_EQ(test::RunCommand(test::WithSmallFileSizeLimit(test::WithTimeGuard(
+                                       std::string(KV_PLANTOOL_PATH) + " " + command + " 2>&1")),
+                                   out),
+                  1)
+            << out;
+        EXPECT_NE(out.find("plantool: cannot write " + plan + ": File too large\n"), std::string::npos)
+            << out;
+        EXPECT_EQ(test::ReadFileText(plan), "the old plan");
+        EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{"old.tesk3", "rezept.txt"}));
+    }
+}
+
+// A save into a folder that is not there names the file and the system's reason, as every save does.
+TEST(Plantool, AFailedSaveNamesTheFileAndTheReason) {
+    test::TempDir dir;
+    const std::string plan = dir.File("kein/old.tesk3"), liste = dir.File("kein/old.txt");
+    std::string out;
+    EXPECT_EQ(Plantool("text " KV_SAMPLE_DIR "/text-plan.txt " + plan, out), 1) << out;
+    EXPECT_NE(out.find("plantool: cannot write " + plan + ": No such file or directory\n"), std::string::npos)
+        << out;
+    EXPECT_EQ(Plantool("place " + std::string(KV_SAMPLE_PLAN) + " 71 A-K100-236-WS " + plan, out), 1) << out;
+    EXPECT_NE(out.find("plantool: cannot write " + plan + ": No such file or directory\n"), std::string::npos)
+        << out;
+    EXPECT_EQ(Plantool("list " + std::string(KV_SAMPLE_PLAN) + " --export " + liste, out), 1) << out;
+    EXPECT_NE(out.find("plantool: cannot create " + liste + ": No such file or directory\n"),
+              std::string::npos)
+        << out;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/stopped_child.h"
 #include "support/temp_dir.h"
 
 namespace kv::platform {
@@ -135,6 +136,49 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFile) {
     ExpectOldFileAlone();
 }
 
+// A child killed in the middle of its write leaves its hidden temporary; the next write to the same
+// target removes it, but never the temporary of a process that still runs, nor a file that merely
+// looks like one.
+TEST_F(ReplaceFileTest, TheNextWriteRemovesTheTemporaryOfAKilledWriter) {
+    test::StoppedChild writer([&](const std::function<void()>& ready) {
+        ReplaceFile(target, [&](std::ostream& out) {
+            out << std::string(5000, 'x') << std::flush;
+            ready();  // killed here, in the middle of its write
+            return true;
+        });
+    });
+    ASSERT_TRUE(writer.Stopped());
+    writer.Kill();
+    std::string killed;  // ".plan.dat.tmp-PID-N", N counting this process's temporaries
+    for (const std::string& name : test::EntryNames(dir.Path()))
+        if (name.starts_with(".plan.dat.tmp-" + std::to_string(writer.Pid()) + "-")) killed = name;
+    ASSERT_FALSE(killed.empty()) << "the killed writer's temporary";
+
+    test::StoppedChild alive([](const std::function<void()>&) {});  // a process that still runs
+    ASSERT_TRUE(alive.Stopped());
+    const std::string dead = std::to_string(writer.Pid()), live = std::to_string(alive.Pid());
+    const std::vector<std::string> kept = {
+        ".plan.dat.tmp-" + live + "-3",      ".plan.dat.print-" + live + "-1",
+        ".plan.dat.tmp-" + dead + "-1x",     ".plan.dat.tmp-" + dead + "-",
+        ".plan.dat.tmp--" + dead + "-1",     ".other.dat.tmp-" + dead + "-1",
+        ".plan.dat.old.tmp-" + dead + "-1",  "plan.dat.tmp-" + dead + "-1",
+        ".plan.dat.tmp-" + dead + "-2/file",  // a folder of that name is no temporary
+        ".plan.dat.tmp-99999999999-1",        // no process id
+    };
+    for (const std::string& name : kept) {
+        fs::create_directories((dir.Path() / name).parent_path());
+        test::WriteFileText((dir.Path() / name).string(), "keep");
+    }
+    test::WriteFileText((dir.Path() / (".plan.dat.print-" + dead + "-4")).string(), "stale");
+
+    std::string error;
+    EXPECT_TRUE(ReplaceFile(target, Bytes{1, 2, 3}, &error)) << error;
+    EXPECT_EQ(test::ReadFileBytes(target), (Bytes{1, 2, 3}));
+    EXPECT_FALSE(fs::exists(dir.Path() / killed));
+    EXPECT_FALSE(fs::exists(dir.Path() / (".plan.dat.print-" + dead + "-4")));
+    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir.Path() / name)) << name;
+}
+
 TEST_F(ReplaceFileTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced) {
     // plan.dat moves into a sub-folder; a relative link in the main folder points at it.
     fs::create_directory(dir.Path() / "real");
@@ -163,7 +207,7 @@ TEST_F(ReplaceFileTest, AMissingFolderOrAFolderAsTargetFailsCleanly) {
     const FileWriter write = [&](std::ostream&) { return called = true; };
     std::string error;
     EXPECT_FALSE(ReplaceFile(dir.File("missing/plan.dat"), write, &error));
-    EXPECT_EQ(error, "cannot create " + dir.File("missing/plan.dat"));
+    EXPECT_EQ(error, "cannot create " + dir.File("missing/plan.dat") + ": No such file or directory");
     EXPECT_FALSE(fs::exists(dir.Path() / "missing"));
 
     fs::create_directory(dir.Path() / "folder");

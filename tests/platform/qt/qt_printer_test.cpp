@@ -4,15 +4,18 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/qt_pictures.h"
+#include "support/stopped_child.h"
 #include "support/temp_dir.h"
 
 namespace kv::platform {
@@ -125,6 +128,35 @@ TEST(QtPdfPrinterTest, APrintOntoSomethingThatIsNoFileFails) {
         EXPECT_FALSE(printed) << target;
         EXPECT_NE((job ? job->Error() : printer.Error()).find(target), std::string::npos) << target;
     }
+}
+
+// A print killed in flight leaves its hidden temporary beside the target; the next print to the same
+// target removes it, but not the temporary of a print that still runs.
+TEST(QtPdfPrinterTest, TheNextPrintRemovesTheTemporaryOfAKilledPrint) {
+    test::QtPicturesScope qt;
+    test::TempDir dir;
+    const std::string path = dir.File("job.pdf");
+    // Two processes that stand for prints in flight: one killed, one still running.
+    const auto printing = [&](const std::function<void()>&) {
+        std::ofstream(dir.File(".job.pdf.print-" + std::to_string(::getpid()) + "-1")) << "%PDF-1.4 half";
+    };
+    test::StoppedChild killed(printing), running(printing);
+    ASSERT_TRUE(killed.Stopped() && running.Stopped());
+    killed.Kill();
+    const std::string stillRunning = ".job.pdf.print-" + std::to_string(running.Pid()) + "-1";
+    ASSERT_EQ(
+        test::EntryNames(dir.Path()),
+        (std::vector<std::string>{".job.pdf.print-" + std::to_string(killed.Pid()) + "-1", stillRunning}));
+
+    QtPdfPrinter printer(path);
+    {
+        auto job = printer.Begin("Skizze");
+        ASSERT_NE(job, nullptr) << printer.Error();
+        job->GetCanvas().TextOut(200, 200, "Seite");
+        EXPECT_TRUE(job->End()) << job->Error();
+    }
+    EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{stillRunning, "job.pdf"}));
+    EXPECT_TRUE(PdfWrittenWhole(Bytes(path)));
 }
 
 // The end of a PDF as its writer leaves it, and files cut short or with a block lost.

@@ -481,10 +481,11 @@ TTextPlanErgebnis Bn_ExportClick(const std::vector<std::string>& lines, bool mit
     const std::string stem = TextPlanExportStem(*chosen);
     const auto list = std::make_unique<TArticleList>();
     UiHooks().KojeFillArticleList(*list, {ALF_Screen});
-    if (!UiHooks().ArticleListExportText(stem + ".txt", *list)) {
-        platform::ShowMessage("",
-                              std::string(kArtikellisteTexte.Text(17, Option.LANGUAGE)) + " " + stem + ".txt",
-                              platform::MsgButtons::Ok);
+    std::string why;
+    if (!UiHooks().ArticleListExportText(stem + ".txt", *list, &why)) {
+        platform::ShowMessage(
+            "", std::string(kArtikellisteTexte.Text(17, Option.LANGUAGE)) + " " + stem + ".txt\n" + why,
+            platform::MsgButtons::Ok);
         return {.ok = false};
     }
     if (mitGrundriss) UiHooks().ExportGrundriss(stem + "_1.jpg");

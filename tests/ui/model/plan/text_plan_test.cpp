@@ -290,8 +290,10 @@ protected:
             list.count = 0;
             return false;
         };
-        UiHooks().ArticleListExportText = [this](const std::string& file, const TArticleList&) {
+        UiHooks().ArticleListExportText = [this](const std::string& file, const TArticleList&,
+                                                 std::string* error) {
             written.push_back(file);
+            if (!writerWorks && error) *error = "cannot create " + file + ": Read-only file system";
             return writerWorks;
         };
         UiHooks().ExportGrundriss = [this](const std::string& file) { written.push_back(file); };
@@ -335,8 +337,10 @@ TEST_F(TextPlanExportTest, AListThatCannotBeWrittenIsShownAndNoPictureFollows) {
     EXPECT_FALSE(Bn_ExportClick({}, true, true).ok);
     EXPECT_EQ(written, (std::vector<std::string>{"list", Option.EXPORTPATH + "/plan.txt"}));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text,
-              "Die Datei konnte nicht geschrieben werden: " + Option.EXPORTPATH + "/plan.txt");
+    // The file and, below, the system's reason.
+    EXPECT_EQ(boxes.shown[0].text, "Die Datei konnte nicht geschrieben werden: " + Option.EXPORTPATH +
+                                       "/plan.txt\ncannot create " + Option.EXPORTPATH +
+                                       "/plan.txt: Read-only file system");
 }
 
 }  // namespace
