@@ -13,6 +13,7 @@
 #include "output/symbols/article_symbols.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_modules.h"
+#include "platform/heap.h"
 #include "scene/opengl/gl_layer.h"
 #include "scene/scene_services.h"
 #include "scene/textures/texture_table.h"
@@ -70,6 +71,8 @@ void RegisterProgramModules() {
 }
 
 void StartSubsystems(SzenenArt art) {
+    // Before the first plan, so that every plan step reuses the memory of the one before.
+    platform::KeepFreedHeapForReuse();
     RegisterProgramModules();
     Modules().InitializeAll();
     InstallBuilders();
