@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +49,9 @@ constexpr int kPairs = 9;  // runs with and without the pictures, alternating
 // The targets: the pictures may cost this much of the start-up's time, and the drawn view this much memory.
 constexpr double kTimeRatioTarget = 1.15;
 constexpr double kPeakTargetMiB = 200;
+// The full-size folder: this many pictures in an archive of about this size.
+constexpr std::size_t kPictures = 950;
+constexpr std::size_t kArchiveBytes = std::size_t{260} << 20;
 
 // A 24-bit bitmap of side x side with a little pattern, bottom-up rows.
 std::vector<std::uint8_t> Picture(int side, int seed) {
@@ -81,7 +85,8 @@ std::map<std::string, std::string> SampleKinds() {
     return kinds;
 }
 
-// The program folder of the runs: the full-size catalogue and every manifest picture in the archive.
+// The program folder of the runs: the full-size catalogue (about 29 MB), every manifest picture in the
+// archive and more pictures to 950 in about 260 MB.
 class BenchFolder {
 public:
     // In a folder of its own under the temporary folder, removed at the end; or at `keep`, kept.
@@ -93,6 +98,7 @@ public:
         fs::create_directories(Program() / "REPS");
         const auto kinds = SampleKinds();
         int seed = 0;
+        std::size_t total = 0;
         std::set<std::string> written;  // lower case: the archive ignores case, as the path look-up does
         for (const kv::TTextureRequest& request : kv::StartTextureManifest()) {
             std::string path = std::string(request.folder) + std::string(request.file);
@@ -106,6 +112,19 @@ public:
             const bool big = kind != kinds.end() && (kind->second == "wood" || kind->second == "stone");
             fs::create_directories(file.parent_path());
             const std::vector<std::uint8_t> bytes = Picture(big ? 512 : 256, ++seed);
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+            total += bytes.size();
+        }
+        // The pictures a start does not load fill the archive to its full size.
+        const std::size_t extra = written.size() < kPictures ? kPictures - written.size() : 0;
+        const std::size_t each = extra > 0 && total < kArchiveBytes ? (kArchiveBytes - total) / extra : 0;
+        const int side = std::max(16, static_cast<int>(std::sqrt(double(each) / 3)) / 4 * 4);
+        for (std::size_t i = 0; i < extra; ++i) {
+            const fs::path file = stage / "ARCHIV" / ("BILD" + std::to_string(i) + ".BMP");
+            fs::create_directories(file.parent_path());
+            const std::vector<std::uint8_t> bytes = Picture(side, ++seed);
             std::ofstream(file, std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()),
                        static_cast<std::streamsize>(bytes.size()));
