@@ -43,7 +43,9 @@ std::string BlockText(std::int32_t block) {
 // The catalogue file's bytes. Mapped private to the process, its pages are the file cache's own, never
 // fresh memory, and a row written to copies just its page; where the file cannot be mapped, it is read
 // into storage that is not zero-filled first. The rows stay in place for the run: the writer replaces the
-// file by a new one, so the mapped file keeps its contents.
+// file by a new one, so the mapped file keeps its contents. (A program that rewrote the file in place
+// while the planner runs would show through the mapping, and one that shortened it would end the planner
+// at the next row read past the new end.)
 class CatalogueBytes {
 public:
     explicit CatalogueBytes(const std::string& fileName) {
