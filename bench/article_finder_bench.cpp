@@ -100,8 +100,8 @@ void BM_IndexBuild(benchmark::State& state) {
     for (auto _ : state) {
         // A new generation of each big table makes the next search rebuild its index.
         state.PauseTiming();
-        Tesk3DataArray.Assign(std::vector<TTesk3DataEntry>(Tesk3DataArray.Rows()));
-        DataElementArray.Assign(std::vector<TDataElementArrayEntry>(DataElementArray.Rows()));
+        Tesk3DataArray.Assign(Tesk3DataArray.CopyRows());
+        DataElementArray.Assign(DataElementArray.CopyRows());
         state.ResumeTiming();
         benchmark::DoNotOptimize(ArticelFinderFindByNumbers({}, "NONE", "NONE", result));
     }

@@ -1,5 +1,6 @@
-// The full-size catalogue of the benchmarks: 70,000 general rows, 60,000 Tesk3 rows and 13,000 Tesk3
-// accessories, written through the catalogue writer.
+// The full-size catalogue of the benchmarks: 70,000 general rows, 60,000 Tesk3 rows, 13,000 Tesk3
+// accessories, 13,000 accessory master rows and 18,000 Tolva2 rows (about 29 MB), written through the
+// catalogue writer.
 #pragma once
 
 #include <memory>
@@ -8,12 +9,15 @@
 #include "catalogue/file/catalogue_source.h"
 #include "catalogue/file/data_mem.h"
 #include "catalogue/file/data_mem_writer.h"
+#include "catalogue/modellreihe.h"
 
 namespace kv::bench {
 
 inline constexpr int kGeneralRows = 70000;
 inline constexpr int kTesk3Rows = 60000;
 inline constexpr int kTesk3Accessories = 13000;
+inline constexpr int kAccessoryRows = 13000;
+inline constexpr int kTolva2Rows = 18000;
 
 // Writes the catalogue file; false, with the reason, when it cannot be written.
 inline bool WriteBenchCatalogue(const std::string& file, std::string& error) {
@@ -44,6 +48,23 @@ inline bool WriteBenchCatalogue(const std::string& file, std::string& error) {
         row.SetArtikelnummer("Z" + std::to_string(i));
         row.SetArt(static_cast<std::uint8_t>(i % 32));
         c->Tesk3Zubehoer.push_back(row);
+    }
+    for (int i = 0; i < kAccessoryRows; ++i) {
+        TDataZubArrayEntry row;
+        row.SetModellnummer("Z" + std::to_string(i / 4));
+        row.SetArtikelnummer("ZA" + std::to_string(i));
+        row.SetBreiteN(static_cast<std::uint16_t>(10 + i % 90));
+        row.SetPreis(500 + i);
+        c->DataZub.push_back(row);
+    }
+    for (int i = 0; i < kTolva2Rows; ++i) {
+        TTolva2DataEntry row;
+        row.SetModellreihe(static_cast<std::uint8_t>(TMRTolva2));
+        row.SetArtikelname(static_cast<std::uint8_t>(i % 27));
+        row.SetModellnummer("V" + std::to_string(i / 6));
+        row.SetArtikelnummer("VA" + std::to_string(i));
+        row.SetBreiteN(static_cast<std::int16_t>(40 + i % 160));
+        c->Tolva2Data.push_back(row);
     }
     SortCatalogueTables(*c);
     return FillCatalogueBlocks(*c, {}, error) && WriteDataMem(file, *c, error);

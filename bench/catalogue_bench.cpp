@@ -1,8 +1,11 @@
-// Loading a full-size catalogue file through the loader, beside a plain read of the same file into memory.
+// Loading a full-size catalogue file through the loader, beside a plain read of the same file into memory,
+// and the load in fresh processes.
 // Target: the load, with its index building, within 6 times the plain read in the same run
 // (BM_LoadAgainstPlainRead's ratio; each iteration times both, one after the other, in CPU time of this
 // thread, so that other work on the machine does not count).
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -13,6 +16,7 @@
 
 #include "bench_catalogue.h"
 #include "catalogue/file/data_mem.h"
+#include "process_usage.h"
 #include "storage/rep_file.h"
 
 namespace {
@@ -51,9 +55,15 @@ void BM_DataMemLoad(benchmark::State& state) {
     if (!file.ok()) return state.SkipWithError("the catalogue cannot be written");
     kv::RepositoryFolder = file.Folder();
     kv::DataFileName = "Data.mem";
-    for (auto _ : state)
-        if (!kv::DataMemLoad()) return state.SkipWithError("load");
+    kv::bench::FaultCount faults;
+    for (auto _ : state) {
+        faults.Start();
+        const bool ok = kv::DataMemLoad();
+        faults.Stop();
+        if (!ok) return state.SkipWithError("load");
+    }
     state.SetBytesProcessed(state.iterations() * file.Size());
+    faults.Report(state);
 }
 
 // The whole file into memory; false when it cannot be read.
@@ -69,9 +79,15 @@ bool PlainRead(const BenchCatalogue& file) {
 void BM_PlainRead(benchmark::State& state) {
     const BenchCatalogue& file = Catalogue();
     if (!file.ok()) return state.SkipWithError("the catalogue cannot be written");
-    for (auto _ : state)
-        if (!PlainRead(file)) return state.SkipWithError("read");
+    kv::bench::FaultCount faults;
+    for (auto _ : state) {
+        faults.Start();
+        const bool ok = PlainRead(file);
+        faults.Stop();
+        if (!ok) return state.SkipWithError("read");
+    }
     state.SetBytesProcessed(state.iterations() * file.Size());
+    faults.Report(state);
 }
 
 // The load's time, with the plain read's beside it: the ratio of their sums is the figure.
@@ -86,11 +102,15 @@ void BM_LoadAgainstPlainRead(benchmark::State& state) {
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
     };
     double laden = 0.0, lesen = 0.0;
+    kv::bench::FaultCount faults;
     for (auto _ : state) {
         const double t0 = cpu();
         if (!PlainRead(file)) return state.SkipWithError("read");
         const double t1 = cpu();
-        if (!kv::DataMemLoad()) return state.SkipWithError("load");
+        faults.Start();
+        const bool ok = kv::DataMemLoad();
+        faults.Stop();
+        if (!ok) return state.SkipWithError("load");
         const double t2 = cpu();
         lesen += t1 - t0;
         laden += t2 - t1;
@@ -98,8 +118,38 @@ void BM_LoadAgainstPlainRead(benchmark::State& state) {
     }
     state.counters["plain_read_ms"] = 1000.0 * lesen / static_cast<double>(state.iterations());
     state.counters["ratio"] = laden / lesen;
+    faults.Report(state);  // of the loads
 }
 
+// The load as a start-up sees it: in a fresh process, whose pages are all fresh. The child's CPU time is
+// the figure, its minor faults and its peak resident size beside it.
+void BM_DataMemLoadFreshProcess(benchmark::State& state) {
+    const BenchCatalogue& file = Catalogue();
+    if (!file.ok()) return state.SkipWithError("the catalogue cannot be written");
+    kv::RepositoryFolder = file.Folder();
+    kv::DataFileName = "Data.mem";
+    kv::bench::ProcessUsage child;
+    for (auto _ : state) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            // The peak starts from what the fork brought along.
+            std::ofstream("/proc/self/clear_refs") << "5";
+            _exit(kv::DataMemLoad() ? 0 : 1);
+        }
+        int status = 0;
+        rusage usage{};
+        if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0)
+            return state.SkipWithError("the load in a fresh process failed");
+        child = kv::bench::UsageOf(usage);
+        state.SetIterationTime(child.cpuMs / 1000.0);
+    }
+    state.counters["minor_faults"] = double(child.minorFaults);  // of the last run
+    state.counters["peak_MiB"] = child.peakMiB;
+}
+
+// The fresh processes first, before this process holds a loaded catalogue of its own.
+BENCHMARK(BM_DataMemLoadFreshProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DataMemLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadAgainstPlainRead)->UseManualTime()->Unit(benchmark::kMillisecond);

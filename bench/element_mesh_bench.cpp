@@ -91,7 +91,7 @@ void BM_Rahmenbett(benchmark::State& state) {
     add(98, 0, 0, 0);
     add(98, 0, 0, 0);
     add(172, 60, 40, 0);
-    const std::vector<kv::TDataZubArrayEntry> saved = kv::DataZubArray.Rows();
+    const std::vector<kv::TDataZubArrayEntry> saved = kv::DataZubArray.CopyRows();
     kv::DataZubArray.Assign(std::move(rows));
     kv::CZubElement zub;
     for (std::int32_t i = 1; i <= 5; ++i) zub.AddZub(i, 1, kv::TMRFennor);
@@ -193,7 +193,7 @@ public:
         std::uint16_t breiteN = 100;
         std::uint8_t code = 5;
     };
-    explicit CornerAccessories(std::initializer_list<Kind> kinds) : saved_(kv::DataZubArray.Rows()) {
+    explicit CornerAccessories(std::initializer_list<Kind> kinds) : saved_(kv::DataZubArray.CopyRows()) {
         std::vector<kv::TDataZubArrayEntry> rows;
         for (const Kind& kind : kinds) {
             kv::TDataZubArrayEntry zub;

@@ -1,11 +1,11 @@
 // Opening a plan in a fresh process, as a dealer does: `plantool check --meshes` loads the plan through the
 // planner's loader and rebuilds every mesh. A full slot of 1,000 Tesk3 wardrobes (50 chains of 20, three
 // accessories each) against the same catalogue with a one-wardrobe plan; the CPU time and the peak memory
-// of each child are the figures. Targets: the full slot under 0.5 s of CPU and under 120 MiB peak, and the
-// memory the plan adds, per placed element, under 40 KiB. Beside it the memory figure that the tool shows
-// for each sample plan of the build (its meshes and plan symbols per element), also under 40 KiB.
-// In the same process: one undo step on the full slot (the snapshot read back, every mesh rebuilt), under
-// 30 ms.
+// of each child are the figures, with its minor page faults beside them. Targets: the full slot under 0.5 s
+// of CPU and under 120 MiB peak, and the memory the plan adds, per placed element, under 40 KiB. Beside it
+// the memory figure that the tool shows for each sample plan of the build (its meshes and plan symbols per
+// element), also under 40 KiB. In the same process: one undo step on the full slot (the snapshot read back,
+// every mesh rebuilt), under 30 ms.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -31,6 +31,7 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/kranz/kranz_record.h"
+#include "process_usage.h"
 #include "seriesmesh/series_mesh.h"
 #include "storage/ram_drive.h"
 #include "undo_step.h"
@@ -147,6 +148,7 @@ const Dateien& Vorbereiten() {
 struct Lauf {
     double cpuSekunden = 0.0;
     double spitzeMiB = 0.0;
+    long fehlseiten = 0;  // minor page faults: fresh pages
     std::string ausgabe;
 };
 
@@ -177,9 +179,10 @@ Lauf Plantool(const std::vector<std::string>& args) {
     rusage usage{};
     if (::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         throw std::runtime_error("plantool failed:\n" + lauf.ausgabe);
-    const auto sekunden = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    lauf.cpuSekunden = sekunden(usage.ru_utime) + sekunden(usage.ru_stime);
-    lauf.spitzeMiB = double(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+    const kv::bench::ProcessUsage kind = kv::bench::UsageOf(usage);
+    lauf.cpuSekunden = kind.cpuMs / 1000.0;
+    lauf.spitzeMiB = kind.peakMiB;
+    lauf.fehlseiten = kind.minorFaults;
     return lauf;
 }
 
@@ -208,6 +211,8 @@ void BM_OpenFullSlotFreshProcess(benchmark::State& state) {
         state.SetIterationTime(voll.cpuSekunden);
     }
     state.counters["peak_MiB"] = voll.spitzeMiB;
+    state.counters["minor_faults"] = double(voll.fehlseiten);
+    state.counters["small_plan_minor_faults"] = double(eins.fehlseiten);
     state.counters["small_plan_peak_MiB"] = eins.spitzeMiB;
     state.counters["KiB_per_element"] = (voll.spitzeMiB - eins.spitzeMiB) * 1024.0 / 999.0;
     state.counters["meshes_KiB_per_element"] = ProElementKiB(voll.ausgabe);
@@ -216,16 +221,18 @@ BENCHMARK(BM_OpenFullSlotFreshProcess)->UseManualTime()->Iterations(1)->Unit(ben
 
 // The memory figure of the sample plans of the build, as `plantool check --meshes` shows it.
 void BM_SamplePlansMeshMemory(benchmark::State& state) {
-    double summe = 0.0;
+    double summe = 0.0, fehlseiten = 0.0;
     for (auto _ : state) {
         summe = 0.0;
         for (const char* plan : {KV_SAMPLE_PLAN, KV_SERIES_PLAN}) {
             const Lauf lauf = Oeffnen(plan, KV_SAMPLE_CATALOGUE);
             state.SetIterationTime(lauf.cpuSekunden);
             summe += ProElementKiB(lauf.ausgabe);
+            fehlseiten = double(lauf.fehlseiten);
         }
     }
     state.counters["meshes_KiB_per_element"] = summe / 2.0;
+    state.counters["minor_faults"] = fehlseiten;  // of the last run, whose time is shown
 }
 BENCHMARK(BM_SamplePlansMeshMemory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "base/sys.h"
 #include "bench_catalogue.h"
 #include "platform/qt/qt_services.h"
+#include "process_usage.h"
 #include "scene/opengl/gl_layer.h"
 #include "scene/textures/texture_manifest.h"
 #include "scene/textures/texture_table.h"
@@ -47,6 +49,9 @@ constexpr int kPairs = 9;  // runs with and without the pictures, alternating
 // The targets: the pictures may cost this much of the start-up's time, and the drawn view this much memory.
 constexpr double kTimeRatioTarget = 1.15;
 constexpr double kPeakTargetMiB = 200;
+// The full-size folder: this many pictures in an archive of about this size.
+constexpr std::size_t kPictures = 950;
+constexpr std::size_t kArchiveBytes = std::size_t{260} << 20;
 
 // A 24-bit bitmap of side x side with a little pattern, bottom-up rows.
 std::vector<std::uint8_t> Picture(int side, int seed) {
@@ -80,14 +85,20 @@ std::map<std::string, std::string> SampleKinds() {
     return kinds;
 }
 
-// The program folder of the runs: the full-size catalogue and every manifest picture in the archive.
+// The program folder of the runs: the full-size catalogue (about 29 MB), every manifest picture in the
+// archive and more pictures to 950 in about 260 MB.
 class BenchFolder {
 public:
-    BenchFolder() : root_(fs::temp_directory_path() / ("kv-startup-bench-" + std::to_string(getpid()))) {
+    // In a folder of its own under the temporary folder, removed at the end; or at `keep`, kept.
+    explicit BenchFolder(const fs::path& keep = {})
+        : root_(keep.empty() ? fs::temp_directory_path() / ("kv-startup-bench-" + std::to_string(getpid()))
+                             : keep),
+          keep_(!keep.empty()) {
         const fs::path stage = root_ / "stage";
         fs::create_directories(Program() / "REPS");
         const auto kinds = SampleKinds();
         int seed = 0;
+        std::size_t total = 0;
         std::set<std::string> written;  // lower case: the archive ignores case, as the path look-up does
         for (const kv::TTextureRequest& request : kv::StartTextureManifest()) {
             std::string path = std::string(request.folder) + std::string(request.file);
@@ -104,6 +115,19 @@ public:
             std::ofstream(file, std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()),
                        static_cast<std::streamsize>(bytes.size()));
+            total += bytes.size();
+        }
+        // The pictures a start does not load fill the archive to its full size.
+        const std::size_t extra = written.size() < kPictures ? kPictures - written.size() : 0;
+        const std::size_t each = extra > 0 && total < kArchiveBytes ? (kArchiveBytes - total) / extra : 0;
+        const int side = std::max(16, static_cast<int>(std::sqrt(double(each) / 3)) / 4 * 4);
+        for (std::size_t i = 0; i < extra; ++i) {
+            const fs::path file = stage / "ARCHIV" / ("BILD" + std::to_string(i) + ".BMP");
+            fs::create_directories(file.parent_path());
+            const std::vector<std::uint8_t> bytes = Picture(side, ++seed);
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
         }
         std::string error;
         ok_ = kv::WriteRepArchive(stage.string(), (Program() / "REPS" / "TEXTUREN.rep").string(), error) ==
@@ -114,7 +138,7 @@ public:
     }
     ~BenchFolder() {
         std::error_code ec;
-        fs::remove_all(root_, ec);
+        if (!keep_) fs::remove_all(root_, ec);
     }
     bool ok() const { return ok_; }
     fs::path Program() const { return root_ / "program"; }
@@ -122,6 +146,7 @@ public:
 
 private:
     fs::path root_;
+    bool keep_ = false;
     bool ok_ = false;
 };
 
@@ -138,6 +163,7 @@ struct Run {
     double ms = -1;       // from ProgramMain to the first frame of the 3D view
     double cpuMs = -1;    // processor time of the run to the first frame (steadier on a busy machine)
     double peakMiB = -1;  // the largest resident size up to the first frame
+    double faults = -1;   // minor page faults (fresh pages) of the fresh process up to the first frame
 };
 
 // One run in a fresh process, or ms -1.
@@ -170,12 +196,9 @@ Run RunOnce(const BenchFolder& folder, bool withPictures) {
                 run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                              .count();
                 run.peakMiB = double(StatusKiB("VmHWM")) / 1024;
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                const auto ms = [](const timeval& t) {
-                    return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000;
-                };
-                run.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
+                const kv::bench::ProcessUsage usage = kv::bench::SelfUsage();
+                run.cpuMs = usage.cpuMs;
+                run.faults = double(usage.minorFaults);
             }
         };
         char name[] = "kavento";
@@ -266,10 +289,19 @@ BENCHMARK(BM_PrepareOne512Picture)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // `startup_bench --write-folder DIR` writes the full-size folder under DIR (DIR/program/REPS), keeps it
+    // and runs nothing, so that the program itself can be started on it.
+    if (argc == 3 && std::string(argv[1]) == "--write-folder") {
+        const BenchFolder folder(fs::absolute(argv[2]));
+        if (!folder.ok()) return 1;
+        std::printf("written: %s\n", folder.Program().c_str());
+        return 0;
+    }
     {
         const BenchFolder folder;
         if (!folder.ok()) return 1;
-        std::vector<double> with, without, ratio, cpuRatio, peakWith, peakWithout;
+        std::vector<double> with, without, ratio, cpuRatio, peakWith, peakWithout, faultsWith, faultsWithout,
+            cpuWith;
         for (int i = 0; i < kPairs; ++i) {
             const Run b = RunOnce(folder, false);
             const Run a = RunOnce(folder, true);
@@ -281,8 +313,11 @@ int main(int argc, char** argv) {
             without.push_back(b.ms);
             ratio.push_back(a.ms / b.ms);
             cpuRatio.push_back(a.cpuMs / b.cpuMs);
+            cpuWith.push_back(a.cpuMs);
             peakWith.push_back(a.peakMiB);
             peakWithout.push_back(b.peakMiB);
+            faultsWith.push_back(a.faults);
+            faultsWithout.push_back(b.faults);
         }
         std::printf("start-up to the first frame, %d fresh processes each, median (min .. max):\n", kPairs);
         std::printf("  with the start-up pictures:  %s ms\n", Spread(with, 1).c_str());
@@ -290,10 +325,14 @@ int main(int argc, char** argv) {
         std::printf("  ratio, pair by pair:         %s (under %.2f)\n", Spread(ratio, 3).c_str(),
                     kTimeRatioTarget);
         std::printf("  processor time ratio:        %s\n", Spread(cpuRatio, 3).c_str());
+        std::printf("  processor time with them:    %s ms\n", Spread(cpuWith, 1).c_str());
         std::printf("peak resident memory at the drawn view:\n");
         std::printf("  with the start-up pictures:  %s MiB (under %.0f)\n", Spread(peakWith, 1).c_str(),
                     kPeakTargetMiB);
         std::printf("  with a loader reading none:  %s MiB\n", Spread(peakWithout, 1).c_str());
+        std::printf("minor page faults (fresh pages) of the process to the first frame:\n");
+        std::printf("  with the start-up pictures:  %s\n", Spread(faultsWith, 0).c_str());
+        std::printf("  with a loader reading none:  %s\n", Spread(faultsWithout, 0).c_str());
     }
     // Made after the fresh processes: each of them makes its own.
     QGuiApplication app(argc, argv);

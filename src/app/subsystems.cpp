@@ -14,6 +14,7 @@
 #include "planning/planning_hooks.h"
 #include "planning/planning_modules.h"
 #include "platform/files/replace_file.h"
+#include "platform/heap.h"
 #include "scene/opengl/gl_layer.h"
 #include "scene/scene_services.h"
 #include "scene/textures/texture_table.h"
@@ -67,6 +68,8 @@ void RegisterProgramModules() {
 
 void StartSubsystems(SzenenArt art, TLogDatei log) {
     platform::IgnoreFileSizeSignal();
+    // Before the first plan, so that every plan step reuses the memory of the one before.
+    platform::KeepFreedHeapForReuse();
     // Read by the log's own module initialisation, the first of the modules.
     Sys.logDatei = log;
     RegisterProgramModules();

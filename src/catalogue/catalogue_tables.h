@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -12,11 +14,25 @@ namespace kv {
 
 // A table of fixed-size rows, 1-based. Row services check an index against the rows loaded,
 // never just against the capacity, so a damaged reference cannot read past the data.
+// The rows lie either in a vector of the table's own or, after a load, in the mapped catalogue file,
+// which the table keeps alive; a copy of a table always owns its rows.
 template <typename Row, std::int32_t Capacity>
 class CatalogueTable {
 public:
     static constexpr std::int32_t kCapacity = Capacity;
     using RowType = Row;
+
+    CatalogueTable() = default;
+    CatalogueTable(const CatalogueTable& other) : generation_(other.generation_) {
+        Own(std::vector<Row>(other.rows_.begin(), other.rows_.end()));
+    }
+    CatalogueTable& operator=(const CatalogueTable& other) {
+        if (this != &other) {
+            Own(std::vector<Row>(other.rows_.begin(), other.rows_.end()));
+            generation_ = other.generation_;
+        }
+        return *this;
+    }
 
     std::int32_t Count() const { return static_cast<std::int32_t>(rows_.size()); }
     bool HasRow(std::int32_t index) const { return index >= 1 && index <= Count(); }
@@ -26,24 +42,40 @@ public:
     // Replaces the rows; at most the capacity.
     void Assign(std::vector<Row> rows) {
         if (rows.size() > static_cast<std::size_t>(Capacity)) throw ERangeError();
-        rows_ = std::move(rows);
+        Own(std::move(rows));
+        ++generation_;
+    }
+    // Replaces the rows with rows that lie in storage `keeper` keeps alive (writable, private to the
+    // process); at most the capacity.
+    void AssignShared(std::span<Row> rows, std::shared_ptr<void> keeper) {
+        if (rows.size() > static_cast<std::size_t>(Capacity)) throw ERangeError();
+        rows_ = rows;
+        keeper_ = std::move(keeper);
         ++generation_;
     }
     // Frees the table (the state before any load).
     void Free() {
-        std::vector<Row>().swap(rows_);
+        rows_ = {};
+        keeper_.reset();
         ++generation_;
     }
-    const std::vector<Row>& Rows() const { return rows_; }
+    std::span<const Row> Rows() const { return rows_; }
+    std::vector<Row> CopyRows() const { return {rows_.begin(), rows_.end()}; }
     // Counts the replacements of the rows, so that an index built over them knows when it is stale.
     std::uint64_t Generation() const { return generation_; }
 
 private:
+    void Own(std::vector<Row> rows) {
+        auto owned = std::make_shared<std::vector<Row>>(std::move(rows));
+        rows_ = std::span<Row>(*owned);
+        keeper_ = std::move(owned);
+    }
     std::size_t Offset(std::int32_t index) const {
         if (!HasRow(index)) throw ERangeError();
         return static_cast<std::size_t>(index - 1);
     }
-    std::vector<Row> rows_;
+    std::span<Row> rows_;
+    std::shared_ptr<void> keeper_;
     std::uint64_t generation_ = 0;
 };
 

@@ -156,9 +156,9 @@ TEST(CatalogueFixture, RowsComeInTheStoredOrderOrAsGiven) {
 
     test::CatalogueScope catalogue;
     catalogue.Publish(given);
-    EXPECT_EQ(Tesk3DataArray.Rows(), stored);
+    EXPECT_EQ(Tesk3DataArray.CopyRows(), stored);
     catalogue.Publish(given, test::RowOrder::AsGiven);
-    EXPECT_EQ(Tesk3DataArray.Rows(), given);
+    EXPECT_EQ(Tesk3DataArray.CopyRows(), given);
 }
 
 TEST(CatalogueFixture, ChangesReplaceFieldsOfTheirNameAndAddTheOthers) {

@@ -30,7 +30,7 @@ kv::FixedAccessories OneLampKind(std::int32_t kind, std::int32_t count) {
 class OneDrawerRow {
 public:
     OneDrawerRow(std::int32_t heightCm, std::uint8_t kind, std::uint8_t colour)
-        : saved_(kv::DataZubArray.Rows()) {
+        : saved_(kv::DataZubArray.CopyRows()) {
         std::vector<kv::TDataZubArrayEntry> rows;
         if (heightCm > 0) {
             kv::TDataZubArrayEntry row;

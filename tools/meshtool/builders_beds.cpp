@@ -93,7 +93,7 @@ void BuildLampOnly(TMeshData2& m, const BuilderArgs&) {
 
 SampleZub::SampleZub(const std::string& text, std::uint8_t series, std::uint8_t colour, std::uint16_t breiteN,
                      std::int16_t hoeheN, std::int16_t tiefeN)
-    : saved_(kv::DataZubArray.Rows()) {
+    : saved_(kv::DataZubArray.CopyRows()) {
     std::vector<kv::TDataZubArrayEntry> rows;
     for (const std::string& word : ZubEntries(text)) {
         const std::size_t colon = word.find(':');

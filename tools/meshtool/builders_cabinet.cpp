@@ -23,7 +23,7 @@ using kv::TMeshData2;
 class CabinetAccessories {
 public:
     CabinetAccessories(const BuilderArgs& a, std::size_t i, std::uint8_t series)
-        : saved_(kv::DataZubArray.Rows()) {
+        : saved_(kv::DataZubArray.CopyRows()) {
         std::vector<kv::TDataZubArrayEntry> rows;
         std::istringstream items(a.Text(i));
         for (std::string item; std::getline(items, item, ',');) {

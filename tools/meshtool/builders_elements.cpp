@@ -145,7 +145,7 @@ std::uint16_t Modell(const BuilderArgs& a, std::size_t i) {
 class SampleAccessories {
 public:
     SampleAccessories(const std::vector<std::uint8_t>& kinds, const kv::TDataElementArrayEntry& row)
-        : saved_(kv::DataZubArray.Rows()) {
+        : saved_(kv::DataZubArray.CopyRows()) {
         std::vector<kv::TDataZubArrayEntry> rows;
         for (const std::uint8_t kind : kinds) {
             kv::TDataZubArrayEntry zub;
@@ -163,7 +163,7 @@ public:
     }
     // Master rows made ready (door fields), each in the set once at position yPos, of the series.
     SampleAccessories(std::vector<kv::TDataZubArrayEntry> rows, std::int32_t yPos, kv::TModellReihe series)
-        : saved_(kv::DataZubArray.Rows()) {
+        : saved_(kv::DataZubArray.CopyRows()) {
         for (std::size_t i = 0; i < rows.size(); ++i)
             set_.AddZub(static_cast<std::int32_t>(i) + 1, 1, yPos, series);
         kv::DataZubArray.Assign(std::move(rows));
@@ -219,7 +219,7 @@ kv::TDataElementArrayEntry CornerRow(const BuilderArgs& a, std::uint8_t type) {
 // the table is put back afterwards.
 class SampleGriff {
 public:
-    explicit SampleGriff(std::uint16_t modell) : saved_(kv::DataElementArray.Rows()) {
+    explicit SampleGriff(std::uint16_t modell) : saved_(kv::DataElementArray.CopyRows()) {
         kv::TDataElementArrayEntry griff;
         griff.SetArtikelname(116);
         griff.SetBeschreibung(modell);

@@ -48,7 +48,7 @@ kv::TOlvenaDataEntry ArtikelRow(const BuilderArgs& a) {
 // the list names each once; the table is put back afterwards.
 class SampleAufsaetze {
 public:
-    explicit SampleAufsaetze(std::int32_t count) : saved_(kv::DataZubArray.Rows()) {
+    explicit SampleAufsaetze(std::int32_t count) : saved_(kv::DataZubArray.CopyRows()) {
         kv::TDataZubArrayEntry row;
         row.SetZubehoername(121);
         row.SetBreiteN(60);

@@ -27,7 +27,7 @@ using kv::TMeshData2;
 // put back afterwards.
 class SampleTesk3Zub {
 public:
-    explicit SampleTesk3Zub(const std::string& text) : saved_(kv::Tesk3ZubehoerArray.Rows()) {
+    explicit SampleTesk3Zub(const std::string& text) : saved_(kv::Tesk3ZubehoerArray.CopyRows()) {
         std::vector<kv::TTesk3Zubehoer> rows;
         for (const std::string& entry : ZubEntries(text)) {
             const BuilderArgs teile = Teile(entry);

@@ -60,7 +60,7 @@ std::optional<TCatalogueFault> Fehler(std::int32_t block, std::size_t index, std
 }
 
 template <typename Row, std::size_t N>
-std::optional<TCatalogueFault> FelderPruefen(std::int32_t block, const std::vector<Row>& rows,
+std::optional<TCatalogueFault> FelderPruefen(std::int32_t block, std::span<const Row> rows,
                                              const Feld<Row> (&felder)[N]) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         for (const Feld<Row>& feld : felder) {
@@ -74,17 +74,17 @@ std::optional<TCatalogueFault> FelderPruefen(std::int32_t block, const std::vect
 }
 
 template <typename Row, typename Compare>
-std::optional<TCatalogueFault> OrdnungPruefen(std::int32_t block, const std::vector<Row>& rows,
+std::optional<TCatalogueFault> OrdnungPruefen(std::int32_t block, std::span<const Row> rows,
                                               Compare compare) {
-    const std::int32_t row = FirstUnsortedRow(std::span<const Row>(rows), compare);
+    const std::int32_t row = FirstUnsortedRow(rows, compare);
     if (row == 0) return std::nullopt;
     return TCatalogueFault{block, row,
                            "steht vor Zeile " + std::to_string(row - 1) + " in der Suchreihenfolge"};
 }
 
 template <typename Row>
-std::optional<TCatalogueFault> ListenPruefen(std::int32_t block, const std::vector<Row>& rows,
-                                             const DataMemContents& c) {
+std::optional<TCatalogueFault> ListenPruefen(std::int32_t block, std::span<const Row> rows,
+                                             const DataMemRows& c) {
     const std::int64_t pool = static_cast<std::int64_t>(c.Wortpool.size());
     const std::int64_t zub = static_cast<std::int64_t>(c.DataZub.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -114,6 +114,11 @@ std::string CatalogueFaultText(const TCatalogueFault& fault) {
 }
 
 std::optional<TCatalogueFault> CatalogueFirstFault(const DataMemContents& c) {
+    return CatalogueFirstFault(DataMemRows{c.Tesk3Data, c.Tesk3Zubehoer, c.DataElements, c.DataZub,
+                                           c.OlvenaData, c.Tolva2Data, c.Wortpool, c.SerienStartartikel});
+}
+
+std::optional<TCatalogueFault> CatalogueFirstFault(const DataMemRows& c) {
     using Result = std::optional<TCatalogueFault>;
     const auto tesk3Order = [](const TTesk3DataEntry& r, const TTesk3DataEntry& k) {
         return Tesk3KeyCompare(r, k);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "catalogue/file/data_mem.h"
@@ -18,6 +19,18 @@ struct TCatalogueFault {
     std::string text;
 };
 
+// The tables a check reads, in place: spans over a catalogue's contents or over the mapped file.
+struct DataMemRows {
+    std::span<const TTesk3DataEntry> Tesk3Data;
+    std::span<const TTesk3Zubehoer> Tesk3Zubehoer;
+    std::span<const TDataElementArrayEntry> DataElements;
+    std::span<const TDataZubArrayEntry> DataZub;
+    std::span<const TOlvenaDataEntry> OlvenaData;
+    std::span<const TTolva2DataEntry> Tolva2Data;
+    std::span<const std::uint16_t> Wortpool;
+    TSerienStartartikel SerienStartartikel{};
+};
+
 // The log line of a fault: "Block 2 Zeile 17: ...".
 std::string CatalogueFaultText(const TCatalogueFault& fault);
 
@@ -28,6 +41,7 @@ std::string CatalogueFaultText(const TCatalogueFault& fault);
 // - an accessory list of a Tesk3 or general article lies inside the word pool, and every entry of it
 //   names a row of the accessory master table;
 // - every series' start article is 0 or a general row.
+std::optional<TCatalogueFault> CatalogueFirstFault(const DataMemRows& rows);
 std::optional<TCatalogueFault> CatalogueFirstFault(const DataMemContents& contents);
 
 }  // namespace kv

@@ -1,15 +1,19 @@
-// The catalogue file loader: checks the directory of "Data.mem", reads each block with a few large
-// reads straight into its table, and publishes the tables only when the whole file was sound.
+// The catalogue file loader: checks the directory of "Data.mem", leaves each table's rows where they lie in
+// the mapped file, and publishes the tables only when the whole file was sound.
 #include "catalogue/file/data_mem.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -36,54 +40,115 @@ std::string BlockText(std::int32_t block) {
     return "Block " + std::to_string(block);
 }
 
-// The open catalogue file: reads that either deliver every byte asked for or fail.
-class CatalogueFile {
+// The catalogue file's bytes. Mapped private to the process, its pages are the file cache's own, never
+// fresh memory, and a row written to copies just its page; where the file cannot be mapped, it is read
+// into storage that is not zero-filled first. The rows stay in place for the run: the writer replaces the
+// file by a new one, so the mapped file keeps its contents. (A program that rewrote the file in place
+// while the planner runs would show through the mapping, and one that shortened it would end the planner
+// at the next row read past the new end.)
+class CatalogueBytes {
 public:
-    explicit CatalogueFile(const std::string& fileName) {
-        fd_ = ::open(platform::ResolvePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) return;
+    explicit CatalogueBytes(const std::string& fileName) {
+        const int fd = ::open(platform::ResolvePath(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return;
         struct stat st {};
-        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-            ::close(fd_);
-            fd_ = -1;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
+            static_cast<std::uint64_t>(st.st_size) <= SIZE_MAX) {
+            open_ = true;
+            size_ = static_cast<std::size_t>(st.st_size);
+            if (size_ > 0) Load(fd);
+        }
+        ::close(fd);
+    }
+    ~CatalogueBytes() {
+        if (mapped_) ::munmap(data_, size_);
+    }
+    CatalogueBytes(const CatalogueBytes&) = delete;
+    CatalogueBytes& operator=(const CatalogueBytes&) = delete;
+
+    bool IsOpen() const { return open_; }
+    std::uint8_t* Data() const { return data_; }
+    std::size_t Size() const { return size_; }
+    // Takes the mapped pages out of the process once the load's checks and indexes have read them all:
+    // they stay in the file cache, and a row read later enters its page again without fresh memory.
+    // Only for pages nothing has written to (a written page would lose its change).
+    void ReleasePages() const {
+        if (mapped_) ::madvise(data_, size_, MADV_DONTNEED);
+    }
+
+private:
+    void Load(int fd) {
+        void* map = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+        if (map != MAP_FAILED) {
+            mapped_ = true;
+            data_ = static_cast<std::uint8_t*>(map);
+#ifdef MADV_POPULATE_READ
+            // The checks read every row: the file's pages are entered in one call, not page by page.
+            ::madvise(map, size_, MADV_POPULATE_READ);
+#endif
             return;
         }
-        size_ = st.st_size;
-    }
-    ~CatalogueFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    CatalogueFile(const CatalogueFile&) = delete;
-    CatalogueFile& operator=(const CatalogueFile&) = delete;
-
-    bool IsOpen() const { return fd_ >= 0; }
-    // Bytes of the file from the current position to its end.
-    std::int64_t Remaining() const { return size_ > position_ ? size_ - position_ : 0; }
-
-    bool Read(void* data, std::size_t count) {
-        auto* out = static_cast<std::uint8_t*>(data);
-        while (count > 0) {
-            const ::ssize_t got = ::read(fd_, out, count);
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) return false;
-            out += got;
-            count -= static_cast<std::size_t>(got);
-            position_ += got;
+        buffer_.reset(new (std::nothrow) std::uint8_t[size_]);
+        std::size_t got = 0;
+        while (buffer_ && got < size_) {
+            const ::ssize_t n = ::read(fd, buffer_.get() + got, size_ - got);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
         }
-        return true;
+        // What could be read is the file: a short read shows as a short block.
+        size_ = buffer_ ? got : 0;
+        data_ = buffer_.get();
     }
-    bool Skip(std::int64_t count) {
-        if (count == 0) return true;
-        if (count > Remaining()) return false;
-        if (::lseek(fd_, static_cast<::off_t>(count), SEEK_CUR) < 0) return false;
-        position_ += count;
+    bool open_ = false;
+    bool mapped_ = false;
+    std::uint8_t* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::unique_ptr<std::uint8_t[]> buffer_;
+};
+
+// Reads through the file's bytes: each delivers every byte asked for or fails.
+class CatalogueFile {
+public:
+    explicit CatalogueFile(const CatalogueBytes& bytes) : bytes_(bytes) {}
+
+    // Bytes of the file from the current position to its end.
+    std::int64_t Remaining() const { return static_cast<std::int64_t>(bytes_.Size() - position_); }
+
+    // The next count bytes in place, or null when the file holds fewer.
+    std::uint8_t* Take(std::int64_t count) {
+        if (count < 0 || count > Remaining()) return nullptr;
+        std::uint8_t* at = bytes_.Data() + position_;
+        position_ += static_cast<std::size_t>(count);
+        return at;
+    }
+    bool Read(void* data, std::size_t count) {
+        const std::uint8_t* at = Take(static_cast<std::int64_t>(count));
+        if (at == nullptr) return false;
+        if (count > 0) std::memcpy(data, at, count);
         return true;
     }
 
 private:
-    int fd_ = -1;
-    std::int64_t size_ = 0;
-    std::int64_t position_ = 0;
+    const CatalogueBytes& bytes_;
+    std::size_t position_ = 0;
+};
+
+// The tables of a file being loaded: rows in the file's bytes, the fixed blocks and the word pool copied.
+struct LoadedTables {
+    std::span<TTesk3DataEntry> Tesk3Data;
+    std::span<TTesk3Zubehoer> Tesk3Zubehoer;
+    std::span<TDataElementArrayEntry> DataElements;
+    std::span<TDataZubArrayEntry> DataZub;
+    std::span<TOlvenaDataEntry> OlvenaData;
+    std::span<TTolva2DataEntry> Tolva2Data;
+    std::span<TPalvoDataZubehoerEntry> PalvoZubehoer;
+    std::span<TSetDataEntry> SetData;
+    std::span<TDataElementSonderEntry> SonderData;
+    TSerienStartartikel SerienStartartikel{};
+    TPickerMatrix PickerMatrix{};
+    TVerfuegbarkeitsMatrix VerfuegbarkeitsMatrix{};
+    std::vector<std::uint16_t> Wortpool;
 };
 
 // Row size and capacity of a block that holds a table or the word pool; 0 for the fixed blocks.
@@ -173,16 +238,17 @@ bool ShortBlock(std::int32_t block, std::int32_t size, std::int64_t present) {
     return false;
 }
 
-// Reads a block of rows: the announced rows into their final storage, the rest of the block skipped.
+// Takes a block of rows: the announced rows stay where they lie in the file, the rest of the block is
+// passed over.
 template <typename Row>
 bool ReadRows(CatalogueFile& file, std::int32_t block, const TMemDataDirectoryEntry& entry,
-              std::vector<Row>& rows) {
-    static_assert(std::is_trivially_copyable_v<Row> && sizeof(Row) == Row::Size, "a row is its bytes");
+              std::span<Row>& rows) {
+    static_assert(std::is_trivially_copyable_v<Row> && sizeof(Row) == Row::Size && alignof(Row) == 1,
+                  "a row is its bytes, at any place in the file");
     if (entry.Size > file.Remaining()) return ShortBlock(block, entry.Size, file.Remaining());
-    rows.resize(static_cast<std::size_t>(entry.Count));
-    const std::size_t bytes = rows.size() * sizeof(Row);
-    if (!file.Read(rows.data(), bytes) || !file.Skip(entry.Size - static_cast<std::int64_t>(bytes)))
-        return ShortBlock(block, entry.Size, file.Remaining());
+    std::uint8_t* at = file.Take(entry.Size);
+    if (at == nullptr) return ShortBlock(block, entry.Size, file.Remaining());
+    rows = std::span<Row>(reinterpret_cast<Row*>(at), static_cast<std::size_t>(entry.Count));
     return true;
 }
 
@@ -199,17 +265,15 @@ bool ReadFixed(CatalogueFile& file, std::int32_t block, const TMemDataDirectoryE
 bool ReadWortpool(CatalogueFile& file, const TMemDataDirectoryEntry& entry,
                   std::vector<std::uint16_t>& pool) {
     if (entry.Size > file.Remaining()) return ShortBlock(kBlockWortpool, entry.Size, file.Remaining());
+    const std::uint8_t* at = file.Take(entry.Size);
+    if (at == nullptr) return ShortBlock(kBlockWortpool, entry.Size, file.Remaining());
     pool.resize(static_cast<std::size_t>(entry.Count));
-    const std::size_t bytes = pool.size() * sizeof(std::uint16_t);
-    if (!file.Read(pool.data(), bytes) || !file.Skip(entry.Size - static_cast<std::int64_t>(bytes)))
-        return ShortBlock(kBlockWortpool, entry.Size, file.Remaining());
-    // The Words were read as they are stored; each is decoded in place from its own bytes.
-    for (auto& word : pool) word = le::Get<std::uint16_t>(reinterpret_cast<const std::uint8_t*>(&word));
+    for (std::size_t i = 0; i < pool.size(); ++i) pool[i] = le::Get<std::uint16_t>(at + 2 * i);
     return true;
 }
 
 bool ReadBlock(CatalogueFile& file, std::int32_t block, const TMemDataDirectoryEntry& entry,
-               DataMemContents& t) {
+               LoadedTables& t) {
     switch (block) {
         case kBlockTesk3Data:
             return ReadRows(file, block, entry, t.Tesk3Data);
@@ -250,12 +314,33 @@ bool ReadBlock(CatalogueFile& file, std::int32_t block, const TMemDataDirectoryE
     }
 }
 
+// The bytes of the tables last published, while the tables hold them.
+std::weak_ptr<const CatalogueBytes> publishedBytes;
+
+// The checked tables into the catalogue, their rows left in the file's bytes, which the tables keep.
+void PublishInPlace(LoadedTables& t, const std::shared_ptr<CatalogueBytes>& bytes) {
+    Tesk3DataArray.AssignShared(t.Tesk3Data, bytes);
+    Tesk3ZubehoerArray.AssignShared(t.Tesk3Zubehoer, bytes);
+    DataElementArray.AssignShared(t.DataElements, bytes);
+    DataZubArray.AssignShared(t.DataZub, bytes);
+    OlvenaDataArray.AssignShared(t.OlvenaData, bytes);
+    Tolva2DataArray.AssignShared(t.Tolva2Data, bytes);
+    PalvoZubehoerArray.AssignShared(t.PalvoZubehoer, bytes);
+    SetDataArray.AssignShared(t.SetData, bytes);
+    SonderDataArray.AssignShared(t.SonderData, bytes);
+    SerienStartartikel = t.SerienStartartikel;
+    PickerMatrix = t.PickerMatrix;
+    VerfuegbarkeitsMatrix = t.VerfuegbarkeitsMatrix;
+    Wortpool = std::move(t.Wortpool);
+}
+
 bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
-    CatalogueFile file(fileName);
-    if (!file.IsOpen()) {
+    const auto bytes = std::make_shared<CatalogueBytes>(fileName);
+    if (!bytes->IsOpen()) {
         LogFailure("Die Datei " + fileName + " lässt sich nicht öffnen");
         return false;
     }
+    CatalogueFile file(*bytes);
     std::uint8_t head[kDataMemHeadSize];
     if (!file.Read(head, sizeof head)) {
         LogFailure("Der Dateikopf ist unvollständig");
@@ -275,7 +360,7 @@ bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
         if (!EntryIsSound(b, directory.Entries[static_cast<std::size_t>(b)])) return false;
 
     // The fixed areas are large: kept off the stack.
-    auto tables = std::make_unique<DataMemContents>();
+    auto tables = std::make_unique<LoadedTables>();
     for (std::int32_t b = 0; b < kDataMemBlockCount; ++b) {
         try {
             if (!ReadBlock(file, b, directory.Entries[static_cast<std::size_t>(b)], *tables)) return false;
@@ -285,11 +370,15 @@ bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
         }
     }
     // What a plan load or a search could not work with is refused here, naming the row.
-    if (const std::optional<TCatalogueFault> fault = CatalogueFirstFault(*tables)) {
+    const LoadedTables& t = *tables;
+    if (const std::optional<TCatalogueFault> fault =
+            CatalogueFirstFault(DataMemRows{t.Tesk3Data, t.Tesk3Zubehoer, t.DataElements, t.DataZub,
+                                            t.OlvenaData, t.Tolva2Data, t.Wortpool, t.SerienStartartikel})) {
         LogFailure(CatalogueFaultText(*fault));
         return false;
     }
-    DataMemPublish(std::move(*tables));
+    PublishInPlace(*tables, bytes);
+    publishedBytes = bytes;
     return true;
 }
 
@@ -323,6 +412,8 @@ bool DataMemLoad() {
     TMemDataDirectory directory;
     const bool result = DataMemReadTables(directory, RepositoryFolder + DataFileName);
     DataMemAfterLoad();
+    // The set-ups have read every row: the rows go back to the file cache until a search reads them.
+    if (const auto bytes = publishedBytes.lock()) bytes->ReleasePages();
     return result;
 }
 

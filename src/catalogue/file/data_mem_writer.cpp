@@ -58,7 +58,7 @@ private:
 
 template <typename Table, typename Row>
 void CopyRows(const Table& table, std::vector<Row>& rows) {
-    rows = table.Rows();
+    rows.assign(table.Rows().begin(), table.Rows().end());
 }
 
 }  // namespace

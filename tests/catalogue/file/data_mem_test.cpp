@@ -181,15 +181,15 @@ TEST_F(DataMemTest, EveryBlockRoundTripsAndSavesAgainByteForByte) {
     ASSERT_TRUE(DataMemLoad());
     EXPECT_TRUE(fakes.output.lines.empty());
 
-    EXPECT_EQ(Tesk3DataArray.Rows(), contents->Tesk3Data);
-    EXPECT_EQ(Tesk3ZubehoerArray.Rows(), contents->Tesk3Zubehoer);
-    EXPECT_EQ(DataElementArray.Rows(), contents->DataElements);
-    EXPECT_EQ(DataZubArray.Rows(), contents->DataZub);
-    EXPECT_EQ(OlvenaDataArray.Rows(), contents->OlvenaData);
-    EXPECT_EQ(Tolva2DataArray.Rows(), contents->Tolva2Data);
-    EXPECT_EQ(PalvoZubehoerArray.Rows(), contents->PalvoZubehoer);
-    EXPECT_EQ(SetDataArray.Rows(), contents->SetData);
-    EXPECT_EQ(SonderDataArray.Rows(), contents->SonderData);
+    EXPECT_EQ(Tesk3DataArray.CopyRows(), contents->Tesk3Data);
+    EXPECT_EQ(Tesk3ZubehoerArray.CopyRows(), contents->Tesk3Zubehoer);
+    EXPECT_EQ(DataElementArray.CopyRows(), contents->DataElements);
+    EXPECT_EQ(DataZubArray.CopyRows(), contents->DataZub);
+    EXPECT_EQ(OlvenaDataArray.CopyRows(), contents->OlvenaData);
+    EXPECT_EQ(Tolva2DataArray.CopyRows(), contents->Tolva2Data);
+    EXPECT_EQ(PalvoZubehoerArray.CopyRows(), contents->PalvoZubehoer);
+    EXPECT_EQ(SetDataArray.CopyRows(), contents->SetData);
+    EXPECT_EQ(SonderDataArray.CopyRows(), contents->SonderData);
     EXPECT_EQ(SerienStartartikel.Startartikel(78), 3);
     EXPECT_TRUE(PickerMatrix.Listed(78, 11, 70));
     EXPECT_TRUE(VerfuegbarkeitsMatrix.Available(29, 14, 141));
@@ -201,6 +201,35 @@ TEST_F(DataMemTest, EveryBlockRoundTripsAndSavesAgainByteForByte) {
     auto again = std::make_unique<DataMemContents>();
     DataMemContentsFromTables(*again);
     EXPECT_EQ(Build(*again), test::ReadFileBytes(File()));
+}
+
+// The loaded rows are the planner's own: a row changed in the tables leaves the file as it was, a copy of a
+// table owns its rows, and the tables keep their rows after the file is replaced or removed.
+TEST_F(DataMemTest, LoadedRowsBelongToThePlannerNotToTheFile) {
+    LoadSample();
+    const Bytes file = test::ReadFileBytes(File());
+    const std::string stored(DataElementArray[1].Modellnummer());
+
+    DataElementArray[1].SetModellnummer("GEAENDERT");
+    EXPECT_EQ(DataElementArray[1].Modellnummer(), "GEAENDERT");
+    EXPECT_EQ(test::ReadFileBytes(File()), file) << "a change in the tables never reaches the file";
+
+    TDataElementTable copy = DataElementArray;
+    copy[1].SetModellnummer("KOPIE");
+    EXPECT_EQ(DataElementArray[1].Modellnummer(), "GEAENDERT") << "a copy changes only itself";
+
+    auto other = SampleContents();
+    other->DataElements[1].SetModellnummer("NEU");
+    std::string error;
+    ASSERT_TRUE(WriteDataMem(File(), *other, error)) << error;
+    EXPECT_EQ(DataElementArray[2].Modellnummer(), SampleContents()->DataElements[1].Modellnummer())
+        << "the file replaced on disk does not change the loaded rows";
+    std::filesystem::remove(File());
+    EXPECT_EQ(DataElementArray[3].Modellnummer(), SampleContents()->DataElements[2].Modellnummer());
+
+    ASSERT_TRUE(WriteDataMem(File(), *SampleContents(), error)) << error;
+    ASSERT_TRUE(DataMemLoad());
+    EXPECT_EQ(DataElementArray[1].Modellnummer(), stored) << "a reload reads the file's rows";
 }
 
 TEST_F(DataMemTest, TheAfterLoadSetUpsRunWhateverTheResult) {
@@ -232,11 +261,11 @@ TEST_F(DataMemTest, LongerBlocksUseOnlyTheirRowsAndShortFixedBlocksLeaveZeros) {
     Store(bytes);
     ASSERT_TRUE(DataMemLoad()) << (fakes.output.lines.empty() ? "" : fakes.output.lines[0]);
     const auto contents = SampleContents();
-    EXPECT_EQ(DataElementArray.Rows(), contents->DataElements);
+    EXPECT_EQ(DataElementArray.CopyRows(), contents->DataElements);
     EXPECT_EQ(SonderDataArray.Count(), 2);
     EXPECT_EQ(Wortpool.size(), 4u);
     EXPECT_EQ(SerienStartartikel.Startartikel(78), 0);
-    EXPECT_EQ(DataZubArray.Rows(), contents->DataZub) << "the next block starts after the filler";
+    EXPECT_EQ(DataZubArray.CopyRows(), contents->DataZub) << "the next block starts after the filler";
     EXPECT_TRUE(VerfuegbarkeitsMatrix.Available(29, 14, 141));
 }
 
