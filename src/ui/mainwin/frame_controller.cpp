@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/mainwin/mainwin_texts.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/gallery_caption.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/view/gl_view.h"
 
@@ -168,7 +170,8 @@ void FrameController::BuildViewParts() {
         memo->setFrameShape(QFrame::NoFrame);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setStyleSheet("background: transparent; font-size: 10px;");
+        memo->setStyleSheet(QString("background: transparent; font-size: %1px;").arg(kGalerieSchriftGross));
+        memo->setWordWrapMode(QTextOption::NoWrap);
         memo->resize(kMemoWidth, kMemoHeight);
         memos_[n - 1] = memo;
     }
@@ -300,7 +303,22 @@ void FrameController::SetArticleMemo(std::int32_t n, const std::string& a, const
                                      const std::string& c) {
     QTextEdit* memo = GalleryMemo(n);
     memo->clear();
-    for (const std::string* line : {&a, &b, &c}) memo->append(Q(*line));
+    // The rows come broken where words end; the box itself never breaks a word.
+    const int breite = memo->viewport()->width() - 2 * static_cast<int>(memo->document()->documentMargin());
+    const int hoehe = memo->viewport()->height() - 2 * static_cast<int>(memo->document()->documentMargin());
+    const auto font = [memo](std::int32_t pixel) {
+        QFont f = memo->font();
+        f.setPixelSize(pixel);
+        return f;
+    };
+    const TGalerieSatz satz = GalerieMemoSatz(
+        {a, b, c}, breite, hoehe,
+        [&font](std::string_view text, std::int32_t pixel) {
+            return QFontMetrics(font(pixel)).horizontalAdvance(QString::fromUtf8(text.data(), text.size()));
+        },
+        [&font](std::int32_t pixel) { return QFontMetrics(font(pixel)).lineSpacing(); });
+    memo->setStyleSheet(QString("background: transparent; font-size: %1px;").arg(satz.pixel));
+    for (const std::string& row : satz.zeilen) memo->append(Q(row));
     memo->setAlignment(Qt::AlignCenter);
     QTextCursor cursor = memo->textCursor();
     cursor.movePosition(QTextCursor::Start);
