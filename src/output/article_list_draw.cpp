@@ -295,7 +295,8 @@ std::string ArticleListOnRequestMark(const TArticleList& list) {
 }
 
 std::string ArticleListSumText(const TArticleList& list) {
-    return list.sum > 0 ? PriceToStr(list.sum) + ArticleListOnRequestMark(list) : ArtikellisteText(ALT_OnRequest);
+    return list.sum > 0 ? PriceToStr(list.sum) + ArticleListOnRequestMark(list)
+                        : ArtikellisteText(ALT_OnRequest);
 }
 
 TArticleList_FlagSet ArticleListDrawFlags(const TArticleListDrawArt& art) {

@@ -176,7 +176,8 @@ TEST_F(CattoolTest, CheckRefusesTesk3RowsAllowingOptionsOfAnotherDoorCountOrKind
     std::string out;
     ASSERT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
     EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
-    EXPECT_NE(out.find("(EIN-2): option 5 (A1000 9P06) does not fit type 1 with door count 3"), std::string::npos)
+    EXPECT_NE(out.find("(EIN-2): option 5 (A1000 9P06) does not fit type 1 with door count 3"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("(EIN-2): option 25 (A1000 9P25)"), std::string::npos) << out;
     EXPECT_NE(out.find("(DREI): option 25 (A1000 9P25) does not fit type 1 with door count 19"),

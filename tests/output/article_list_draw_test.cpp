@@ -255,7 +255,7 @@ TEST_F(ArticleListDrawTest, ASumThatLeavesOutALineOnRequestSaysSo) {
     const RecordingCanvas::Written sum = At(drawn, "1234,56 + Auf Anfrage");
     EXPECT_EQ(sum.y, At(drawn, ArtikellisteText(ALT_ColourNote)).y);
     EXPECT_EQ(At(drawn, "1172,84 + Auf Anfrage").y, sum.y + 20 + 1);
-    EXPECT_FALSE(Has(drawn, "1234,56"));
+    EXPECT_EQ(Last(drawn, "1234,56").y, At(drawn, "Auf Anfrage").y - 40) << "only the line shows it bare";
 }
 
 TEST_F(ArticleListDrawTest, APartsListHasNoPricesAndAsksForDescriptions) {

@@ -183,7 +183,8 @@ TEST(PlantoolPrint, TheLongestArticlesKeepToTheirColumnsOnPaper) {
     std::vector<std::vector<double>> enden;
     for (const char* art : {"--order", "--parts --pictures", "--order --pictures"}) {
         const std::string pdf = dir.File("lang.pdf");
-        ASSERT_EQ(PlantoolPrint(dir.File("lang.tesk3") + " " + pdf + " " + art + " --factor 100", out), 0) << out;
+        ASSERT_EQ(PlantoolPrint(dir.File("lang.tesk3") + " " + pdf + " " + art + " --factor 100", out), 0)
+            << out;
         int words = 0;
         if (std::string(art).starts_with("--order")) enden.emplace_back();
         for (const std::vector<Wort>& page : WordsByPage(pdf)) {

@@ -9,8 +9,8 @@
 
 #include "base/runtime_error.h"
 #include "base/text/six_language.h"
-#include "base/text/text_join.h"
 #include "base/text/text_helpers.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/articles/article_finder.h"
 #include "elements/articles/price_text.h"
@@ -66,7 +66,8 @@ std::string ArticleItemText(const TArticleItemTexts& element) {
                                 {TextVorhanden(element.description) ? "," : "; ", element.articleName},
                                 {", ", element.handles}});
         default:
-            return JoinPresent({{"", element.seriesName}, {"; ", element.articleName}, {", ", element.handles}});
+            return JoinPresent(
+                {{"", element.seriesName}, {"; ", element.articleName}, {", ", element.handles}});
     }
 }
 

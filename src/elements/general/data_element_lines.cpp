@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/checked.h"
-#include "base/text/text_join.h"
 #include "base/text/text_encoding.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
@@ -359,18 +359,17 @@ void Gruppe1Texte(TArticleListItem& line, const TDataElement& e, const HauptText
             line.dimensionText = HoeheBreiteTiefeText(t.hn, e.custombreite, t.tn);
             break;
         case R::G1Blende:
-            line.dimensionText = JoinPresent(
-                {t.frontText,
-                 t.Label(ArtikelLabel::Breite) + ": " + t.L(CheckedMul<std::int32_t>(t.row.BreiteN(), 10))},
-                "; ");
+            line.dimensionText =
+                JoinPresent({t.frontText, t.Label(ArtikelLabel::Breite) + ": " +
+                                              t.L(CheckedMul<std::int32_t>(t.row.BreiteN(), 10))},
+                            "; ");
             line.extraText.clear();
             break;
         default:  // G1Sonst
             line.dimensionText = t.hwt;
-            line.extraText =
-                t.row.Spiegel() != 0
-                    ? JoinPresent({t.col, t.frontText, t.mirror, t.drawers, t.shelves}, "; ")
-                    : JoinPresent({t.kcol, t.col, t.frontText, t.drawers, t.shelves}, "; ");
+            line.extraText = t.row.Spiegel() != 0
+                                 ? JoinPresent({t.col, t.frontText, t.mirror, t.drawers, t.shelves}, "; ")
+                                 : JoinPresent({t.kcol, t.col, t.frontText, t.drawers, t.shelves}, "; ");
             break;
     }
 }

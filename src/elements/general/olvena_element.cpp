@@ -71,9 +71,10 @@ void TOlvenaElement::FillHauptzeile(TArticleListItem& line, TArticleList_FlagSet
         JoinPresent({FarbText(row.Farbe()), SBeschreibung(),
                      FormatDimensions(Mm(BreiteN()), Mm(HoeheN()), Mm(TiefeN()), Mm(Tiefe2N()))},
                     "; ");
-    line.extraText = JoinPresent({FrontText(row.Front()), CodeText(kOlvenaSchubkastenAnzahlen, SchubkastenCode(row)),
-                                  CodeText(kOlvenaFachbodenAnzahlen, FachbodenCode(row))},
-                                 "; ");
+    line.extraText =
+        JoinPresent({FrontText(row.Front()), CodeText(kOlvenaSchubkastenAnzahlen, SchubkastenCode(row)),
+                     CodeText(kOlvenaFachbodenAnzahlen, FachbodenCode(row))},
+                    "; ");
     line.calcFactorIndex = CF_Olvena;
 }
 

@@ -9,8 +9,8 @@
 
 #include "base/checked.h"
 #include "base/text/six_language.h"
-#include "base/text/text_join.h"
 #include "base/text/text_encoding.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -175,9 +175,10 @@ void FillHauptTexte(TArticleListItem& line, TTesk3Element& e, TArticleList_FlagS
             if (regel == R::BMassregalSchub)
                 append({{";", t.aussen}, {";", t.schub}});
             else
-                line.text =
-                    JoinPresent({{"", e.SModellreihe()}, {"; ", e.SBeschreibung()}, {"; ", e.SArtikelname()}});
-            line.dimensionText = JoinPresent({{"", t.pos}, {";  ", MasseText(t.h, row.Breite2(), t.d, t.d2)}});
+                line.text = JoinPresent(
+                    {{"", e.SModellreihe()}, {"; ", e.SBeschreibung()}, {"; ", e.SArtikelname()}});
+            line.dimensionText =
+                JoinPresent({{"", t.pos}, {";  ", MasseText(t.h, row.Breite2(), t.d, t.d2)}});
             line.extraText = t.Farben(ArtikelLabel::Farbe);
             break;
         case R::BEckschrank:
@@ -199,9 +200,10 @@ void FillHauptTexte(TArticleListItem& line, TTesk3Element& e, TArticleList_FlagS
                 line.text += " (" + t.tueren + ")";
             if (flag.Contains(ALF_Descr)) append({{"; ", e.SBeschreibung()}});
             line.dimensionText = JoinPresent({{"", HoeheBreiteTiefeText(t.h, t.w, t.d)}, {";", t.schub}});
-            line.extraText = JoinPresent({{"", e.Farbstring()},
-                                          {"; ", TextVorhanden(t.front) ? Label(ArtikelLabel::Frontauflage) + " " + t.front : ""},
-                                          {"; ", t.spiegel}});
+            line.extraText = JoinPresent(
+                {{"", e.Farbstring()},
+                 {"; ", TextVorhanden(t.front) ? Label(ArtikelLabel::Frontauflage) + " " + t.front : ""},
+                 {"; ", t.spiegel}});
             break;
     }
     if (row.Modellreihe() == kGruppeBSerie && kGriffPruefung.Contains(row.Artikelname()) &&

@@ -9,9 +9,12 @@ namespace kv {
 namespace {
 
 TEST(TextJoin, SeparatorsStandOnlyBetweenPiecesThatAreThere) {
-    EXPECT_EQ(JoinPresent({{"", "TESK5"}, {"; ", ""}, {"; ", "Schubkastenkommode"}}), "TESK5; Schubkastenkommode");
-    EXPECT_EQ(JoinPresent({{"", "Olvena"}, {"; ", "Komfort-Kastenbett"}, {", ", "-"}}), "Olvena; Komfort-Kastenbett");
-    EXPECT_EQ(JoinPresent({{"", ""}, {"; ", "b"}, {", ", "c"}}), "b, c") << "the first piece there has no separator";
+    EXPECT_EQ(JoinPresent({{"", "TESK5"}, {"; ", ""}, {"; ", "Schubkastenkommode"}}),
+              "TESK5; Schubkastenkommode");
+    EXPECT_EQ(JoinPresent({{"", "Olvena"}, {"; ", "Komfort-Kastenbett"}, {", ", "-"}}),
+              "Olvena; Komfort-Kastenbett");
+    EXPECT_EQ(JoinPresent({{"", ""}, {"; ", "b"}, {", ", "c"}}), "b, c")
+        << "the first piece there has no separator";
     EXPECT_EQ(JoinPresent({{"", " "}, {"; ", ""}}), "");
     EXPECT_EQ(JoinPresent({"3 SK", ""}, ","), "3 SK");
     EXPECT_EQ(JoinPresent({"", "a", " - ", "b"}, "; "), "a; b");

@@ -7,6 +7,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include <filesystem>
@@ -25,6 +29,7 @@
 #include "support/run_command.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
+#include "ui/model/ui_hooks.h"
 #include "ui/view/gl_view.h"
 
 namespace kv {
@@ -147,6 +152,34 @@ void Key(QWidget* widget, int key, bool repeat = false) {
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), repeat);
     QApplication::sendEvent(widget, &release);
+}
+
+// The text box under a gallery place shows its caption broken only where a word ends, whole: every
+// row one block of its own that the box does not break again, and every row inside the box.
+TEST_F(MainWindowTest, GalleryCaptionsBreakOnlyWhereAWordEnds) {
+    EXPECT_EQ(RunPlanner([&] {
+                  const std::string line2 = "2-türig;Startelement";
+                  const std::string line3 = "Abschlusselement; Bettenbreite 180, mit Kranzbeleuchtung";
+                  UiHooks().SetArticleMemo(1, "180x210x72 cm", line2, line3);
+                  auto* memo = Mainwin->findChild<QTextEdit*>("Memo1");
+                  ASSERT_NE(memo, nullptr);
+                  std::string joined;
+                  int rows = 0;
+                  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+                      ASSERT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+                      EXPECT_LE(block.layout()->lineAt(0).naturalTextWidth(), memo->viewport()->width())
+                          << block.text().toStdString();
+                      joined += block.text().toStdString() + "|";
+                      ++rows;
+                  }
+                  EXPECT_GE(rows, 4) << joined;
+                  for (const char* word : {"|2-türig;", "Abschlusselement;", "Kranzbeleuchtung|"})
+                      EXPECT_NE(joined.find(word), std::string::npos) << word << " in " << joined;
+                  EXPECT_EQ(joined.find("2-|"), std::string::npos) << joined;
+                  // Every row fits the box's height.
+                  EXPECT_LE(memo->document()->size().height(), memo->viewport()->height() + 1) << joined;
+              }),
+              0);
 }
 
 TEST_F(MainWindowTest, KeysReachTheViewAfterAPressInItOnly) {

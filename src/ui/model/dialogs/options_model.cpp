@@ -70,10 +70,11 @@ constexpr FaktorGruppe kGruppen[] = {
     {{}, {CF_ZubZerlegt, CF_Sonder, -1}, true},
 };
 
-// The factors whose lines no group above gives a row, by the series that carry them: added after the
-// groups for every series of which the catalogue holds rows, in the current range or not. A plan may
-// hold such rows (Olvena through the Tolva2 panel, the older Tesk3 series through a plan file or the
-// text plan), and a line whose factor has no field would stay on request for good.
+// The factors whose lines no group above gives a row, by the series that carry them. After the groups of
+// the available series come the groups, then these, of every series of which the catalogue holds rows,
+// in the current range or not: a plan may hold such rows (Olvena and Tolva2 through the Tolva2 panel, the
+// older Tesk3 series through a plan file or the text plan), and a line whose factor has no field would
+// stay on request for good.
 constexpr FaktorGruppe kNachtraege[] = {
     {{1}, {CF_Tesk3C, -1}}, {{2}, {CF_Tesk3M, -1}}, {{3}, {CF_Tesk3E, -1}},
     {{4}, {CF_Olvena, -1}}, {{5}, {CF_Palvo, -1}}, {{7}, {CF_Mirek, -1}},
@@ -115,6 +116,7 @@ void BuildCalcFactors(TAllCalcEntry& rows, const TSeriesAvailability& avail, con
         }
     };
     for (const FaktorGruppe& gruppe : kGruppen) add(gruppe, avail);
+    for (const FaktorGruppe& gruppe : kGruppen) add(gruppe, held);
     for (const FaktorGruppe& gruppe : kNachtraege) add(gruppe, held);
 }
 

@@ -31,9 +31,10 @@ struct TCalcEntry {
 using TAllCalcEntry = std::array<TCalcEntry, kCalcFactorCount>;
 
 // Builds the rows for the available series in the fixed order of the series groups: each factor once, at
-// the place of the first series that adds it; each edit shows its factor with two decimals. After the
-// groups come the factors no group gives a row (Olvena's, the older Tesk3 series', Palvo's, Mirek's,
-// Quenta's, Holmby's) for the series of which `held` has rows, so that every line can be priced.
+// the place of the first series that adds it; each edit shows its factor with two decimals. After them
+// come the groups of the series of which `held` has rows, then the factors no group gives a row
+// (Olvena's, the older Tesk3 series', Palvo's, Mirek's, Quenta's, Holmby's) for those series, so that
+// every line of the catalogue can be priced.
 void BuildCalcFactors(TAllCalcEntry& rows, const TSeriesAvailability& avail, const TSeriesAvailability& held,
                       const TOption& option);
 // The series of which the loaded catalogue holds rows, whether the current range offers them or not.

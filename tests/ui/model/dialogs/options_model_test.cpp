@@ -206,7 +206,8 @@ TEST_F(OptionWinTest, EveryFactorTheSampleCataloguesRowsCarryHasAField) {
     sample.Load(test::SampleCatalogueLines());
     TOptionWinModel model;
     model.FormShow(SeriesAvailability);
-    for (const int faktor : {int(CF_Olvena), int(CF_TESK5), int(CF_Tesk3C), int(CF_Tolva2_Rest)})
+    for (const int faktor : {int(CF_Olvena), int(CF_TESK5), int(CF_Tesk3C), int(CF_Tolva2_Betten),
+                             int(CF_Tolva2_Rest), int(CF_Mirek)})
         EXPECT_TRUE(model.CalcFactors[static_cast<std::size_t>(faktor)].used) << faktor;
 }
 

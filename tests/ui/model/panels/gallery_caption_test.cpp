@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "support/catalogue_fixture.h"
 #include "support/plan_file_fixture.h"
+#include "support/text_pieces.h"
 #include "ui/model/panels/quenta/quenta_rules.h"
 #include "ui/model/panels/tesk3/tesk3_panel.h"
 #include "ui/model/panels/tolva2/tolva2_gallery.h"
@@ -55,40 +57,18 @@ TEST(GalleryCaption, TheFontShrinksUntilEveryWordAndEveryRowFits) {
     // A word wider than the box at 10 pixels (25 x 5 = 125) shrinks the font until it fits (25 x 4).
     satz = GalerieMemoSatz({"Abschlusselementabschluss"}, 110, 48, Breite, zeilenHoehe);
     EXPECT_EQ(satz.pixel, 9);
-    // Five rows of 12 pixels do not fit 48; at 8 pixels the lines take four rows of 10.
-    satz = GalerieMemoSatz({"180x210x72 cm", "Bettenbreite 180, mit Kranzbeleuchtung", "weiß; 3 SK frontfarben"},
-                           110, 48, Breite, zeilenHoehe);
-    EXPECT_LT(satz.pixel, kGalerieSchriftGross);
-    EXPECT_LE(static_cast<std::int32_t>(satz.zeilen.size()) * zeilenHoehe(satz.pixel), 48);
+    // Four rows of 12 pixels do not fit 40, nor of 11; at 8 pixels they take four rows of 10.
+    satz =
+        GalerieMemoSatz({"180x210x72 cm", "Bettenbreite 180, mit Kranzbeleuchtung", "weiß; 3 SK frontfarben"},
+                        110, 40, Breite, zeilenHoehe);
+    EXPECT_EQ(satz.pixel, 8);
+    EXPECT_EQ(satz.zeilen.size(), 4u);
     for (const std::string& row : satz.zeilen) EXPECT_LE(Breite(row, satz.pixel), 110) << row;
 }
 
-// A caption line joins only the pieces that are there: no separator at either end, none doubled, no
-// lone "-" of a code meaning "none".
+// A caption line joins only the pieces that are there.
 void ExpectWhole(const std::string& line, const std::string& row) {
-    SCOPED_TRACE(row + ": \"" + line + "\"");
-    std::string piece;
-    const auto check = [&piece] {
-        const std::size_t a = piece.find_first_not_of(' ');
-        const std::string trimmed = a == std::string::npos ? "" : piece.substr(a, piece.find_last_not_of(' ') - a + 1);
-        EXPECT_FALSE(trimmed.empty()) << "an empty piece";
-        EXPECT_NE(trimmed, "-") << "a piece that says none";
-        piece.clear();
-    };
-    if (line.empty()) return;
-    for (const char c : line) {
-        if (c == ';' || c == ',') {
-            // A comma between digits is a decimal comma ("1,6cm").
-            if (c == ',' && !piece.empty() && piece.back() >= '0' && piece.back() <= '9') {
-                piece += c;
-                continue;
-            }
-            check();
-        } else {
-            piece += c;
-        }
-    }
-    check();
+    EXPECT_EQ(test::EmptyPiece(line), std::nullopt) << row << ": \"" << line << '"';
 }
 
 TEST(GalleryCaption, EverySampleRowsCaptionIsMadeOfItsOwnTextsAndSizes) {

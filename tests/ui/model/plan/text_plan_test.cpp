@@ -180,14 +180,16 @@ TEST_F(TextPlanTest, TheBuildAttachesAccessoriesAndAppliesSpecialSizes) {
 // 9P05, never the two-door 9P06; a three-door unit 9P45.
 TEST_F(TextPlanTest, AWardrobeTakesTheSpecialOptionsOfItsDoorCount) {
     boxes.answer = platform::MsgResult::No;  // the plan before each build is not saved
-    for (const auto& [schrank, falsch, richtig] : {std::tuple{"T600 T600-1L-WS", "9P06", "9P05"},
-                                                    std::tuple{"T600 T600-1R-WS", "9P06", "9P05"},
-                                                    std::tuple{"T630 T630-3D-WS", "9P06", "9P45"},
-                                                    std::tuple{"T610 T610-2D-WS", "9P05", "9P06"}}) {
-        const TTextPlanErgebnis nein = ProcessTextPlan({schrank, std::string("A1000 ") + falsch + " 220"}, true);
+    for (const auto& [schrank, falsch, richtig] :
+         {std::tuple{"T600 T600-1L-WS", "9P06", "9P05"}, std::tuple{"T600 T600-1R-WS", "9P06", "9P05"},
+          std::tuple{"T630 T630-3D-WS", "9P06", "9P45"}, std::tuple{"T610 T610-2D-WS", "9P05", "9P06"}}) {
+        const TTextPlanErgebnis nein =
+            ProcessTextPlan({schrank, std::string("A1000 ") + falsch + " 220"}, true);
         EXPECT_FALSE(nein.ok) << schrank << " " << falsch;
-        EXPECT_EQ(nein.meldung, "Diese Sonderanfertigung ist für diesen Artikel nicht vorgesehen.") << schrank;
-        const TTextPlanErgebnis ja = ProcessTextPlan({schrank, std::string("A1000 ") + richtig + " 220"}, true);
+        EXPECT_EQ(nein.meldung, "Diese Sonderanfertigung ist für diesen Artikel nicht vorgesehen.")
+            << schrank;
+        const TTextPlanErgebnis ja =
+            ProcessTextPlan({schrank, std::string("A1000 ") + richtig + " 220"}, true);
         ASSERT_TRUE(ja.ok) << schrank << " " << richtig << ": " << ja.meldung.value_or("");
         TArticleList list;
         ArticleListClear(list);
