@@ -303,22 +303,32 @@ void FrameController::SetArticleMemo(std::int32_t n, const std::string& a, const
                                      const std::string& c) {
     QTextEdit* memo = GalleryMemo(n);
     memo->clear();
-    // The rows come broken where words end; the box itself never breaks a word.
-    const int breite = memo->viewport()->width() - 2 * static_cast<int>(memo->document()->documentMargin());
-    const int hoehe = memo->viewport()->height() - 2 * static_cast<int>(memo->document()->documentMargin());
+    // The rows come broken where words end; the box itself never breaks a word. Should the rows of a
+    // size still run past the box as it lays them out, the next smaller size is tried.
+    const int margin = static_cast<int>(memo->document()->documentMargin());
+    const int breite = memo->viewport()->width() - 2 * margin;
+    const int hoehe = memo->viewport()->height() - 2 * margin;
     const auto font = [memo](std::int32_t pixel) {
         QFont f = memo->font();
         f.setPixelSize(pixel);
         return f;
     };
-    const TGalerieSatz satz = GalerieMemoSatz(
-        {a, b, c}, breite, hoehe,
-        [&font](std::string_view text, std::int32_t pixel) {
-            return QFontMetrics(font(pixel)).horizontalAdvance(QString::fromUtf8(text.data(), text.size()));
-        },
-        [&font](std::int32_t pixel) { return QFontMetrics(font(pixel)).lineSpacing(); });
-    memo->setStyleSheet(QString("background: transparent; font-size: %1px;").arg(satz.pixel));
-    for (const std::string& row : satz.zeilen) memo->append(Q(row));
+    const auto textBreite = [&font](std::string_view text, std::int32_t pixel) {
+        return QFontMetrics(font(pixel)).horizontalAdvance(QString::fromUtf8(text.data(), text.size()));
+    };
+    const auto zeilenHoehe = [&font](std::int32_t pixel) { return QFontMetrics(font(pixel)).lineSpacing(); };
+    std::int32_t groesste = kGalerieSchriftGross;
+    for (;;) {
+        const TGalerieSatz satz =
+            GalerieMemoSatz({a, b, c}, breite, hoehe, textBreite, zeilenHoehe, groesste);
+        memo->clear();
+        memo->setStyleSheet(QString("background: transparent; font-size: %1px;").arg(satz.pixel));
+        for (const std::string& row : satz.zeilen) memo->append(Q(row));
+        if (satz.pixel <= kGalerieSchriftKlein ||
+            memo->document()->size().height() <= memo->viewport()->height())
+            break;
+        groesste = satz.pixel - 1;
+    }
     memo->setAlignment(Qt::AlignCenter);
     QTextCursor cursor = memo->textCursor();
     cursor.movePosition(QTextCursor::Start);

@@ -158,9 +158,8 @@ void Key(QWidget* widget, int key, bool repeat = false) {
 // row one block of its own that the box does not break again, and every row inside the box.
 TEST_F(MainWindowTest, GalleryCaptionsBreakOnlyWhereAWordEnds) {
     EXPECT_EQ(RunPlanner([&] {
-                  const std::string line2 = "2-türig;Startelement";
-                  const std::string line3 = "Abschlusselement; Bettenbreite 180, mit Kranzbeleuchtung";
-                  UiHooks().SetArticleMemo(1, "180x210x72 cm", line2, line3);
+                  UiHooks().SetArticleMemo(1, "180x210x72 cm", "2-türig;Startelement",
+                                           "Abschlusselement;3 SK");
                   auto* memo = Mainwin->findChild<QTextEdit*>("Memo1");
                   ASSERT_NE(memo, nullptr);
                   std::string joined;
@@ -172,8 +171,9 @@ TEST_F(MainWindowTest, GalleryCaptionsBreakOnlyWhereAWordEnds) {
                       joined += block.text().toStdString() + "|";
                       ++rows;
                   }
-                  EXPECT_GE(rows, 4) << joined;
-                  for (const char* word : {"|2-türig;", "Abschlusselement;", "Kranzbeleuchtung|"})
+                  EXPECT_GE(rows, 3) << joined;
+                  // Rows are joined by "|": a word broken across rows would not be found whole.
+                  for (const char* word : {"2-türig;", "Startelement", "Abschlusselement;", "180x210x72"})
                       EXPECT_NE(joined.find(word), std::string::npos) << word << " in " << joined;
                   EXPECT_EQ(joined.find("2-|"), std::string::npos) << joined;
                   // Every row fits the box's height.

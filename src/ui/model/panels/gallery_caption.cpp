@@ -1,6 +1,8 @@
 // The gallery places' text boxes: caption lines broken only where a word ends.
 #include "ui/model/panels/gallery_caption.h"
 
+#include <algorithm>
+
 namespace kv {
 namespace {
 
@@ -64,9 +66,11 @@ std::vector<std::string> GalerieZeilenUmbruch(std::string_view zeile, std::int32
 
 TGalerieSatz GalerieMemoSatz(const std::vector<std::string>& lines, std::int32_t breite, std::int32_t hoehe,
                              const TGalerieTextBreite& textBreite,
-                             const std::function<std::int32_t(std::int32_t pixel)>& zeilenHoehe) {
+                             const std::function<std::int32_t(std::int32_t pixel)>& zeilenHoehe,
+                             std::int32_t groesste) {
     TGalerieSatz satz;
-    for (std::int32_t pixel = kGalerieSchriftGross; pixel >= kGalerieSchriftKlein; --pixel) {
+    groesste = std::clamp(groesste, kGalerieSchriftKlein, kGalerieSchriftGross);
+    for (std::int32_t pixel = groesste; pixel >= kGalerieSchriftKlein; --pixel) {
         satz = {pixel, {}};
         bool passt = true;
         for (const std::string& line : lines)

@@ -27,11 +27,12 @@ struct TGalerieSatz {
 inline constexpr std::int32_t kGalerieSchriftGross = 10;  // the box's font size in pixels
 inline constexpr std::int32_t kGalerieSchriftKlein = 7;   // the smallest size it shrinks to
 
-// The three lines broken into rows at the largest size from kGalerieSchriftGross down to
-// kGalerieSchriftKlein at which every word fits `breite` and the rows (zeilenHoehe each) fit `hoehe`;
-// the smallest size when none does.
+// The three lines broken into rows at the largest size from `groesste` (kGalerieSchriftGross unless the
+// box found that size too large) down to kGalerieSchriftKlein at which every word fits `breite` and the
+// rows (zeilenHoehe each) fit `hoehe`; the smallest size when none does.
 TGalerieSatz GalerieMemoSatz(const std::vector<std::string>& lines, std::int32_t breite, std::int32_t hoehe,
                              const TGalerieTextBreite& textBreite,
-                             const std::function<std::int32_t(std::int32_t pixel)>& zeilenHoehe);
+                             const std::function<std::int32_t(std::int32_t pixel)>& zeilenHoehe,
+                             std::int32_t groesste = kGalerieSchriftGross);
 
 }  // namespace kv

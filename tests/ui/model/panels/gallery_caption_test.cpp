@@ -63,6 +63,8 @@ TEST(GalleryCaption, TheFontShrinksUntilEveryWordAndEveryRowFits) {
                         110, 40, Breite, zeilenHoehe);
     EXPECT_EQ(satz.pixel, 8);
     EXPECT_EQ(satz.zeilen.size(), 4u);
+    // A box that found a size too large for its own layout asks again from below it.
+    EXPECT_EQ(GalerieMemoSatz({"100x60x236 cm"}, 110, 48, Breite, zeilenHoehe, 9).pixel, 9);
     for (const std::string& row : satz.zeilen) EXPECT_LE(Breite(row, satz.pixel), 110) << row;
 }
 
