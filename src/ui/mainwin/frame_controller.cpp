@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -329,7 +331,12 @@ void FrameController::SetArticleMemo(std::int32_t n, const std::string& a, const
             break;
         groesste = satz.pixel - 1;
     }
-    memo->setAlignment(Qt::AlignCenter);
+    // Every row centred, not only the one the caret stands in.
+    QTextCursor alle(memo->document());
+    alle.select(QTextCursor::Document);
+    QTextBlockFormat mitte;
+    mitte.setAlignment(Qt::AlignHCenter);
+    alle.mergeBlockFormat(mitte);
     QTextCursor cursor = memo->textCursor();
     cursor.movePosition(QTextCursor::Start);
     memo->setTextCursor(cursor);

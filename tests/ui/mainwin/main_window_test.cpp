@@ -166,6 +166,8 @@ TEST_F(MainWindowTest, GalleryCaptionsBreakOnlyWhereAWordEnds) {
                   int rows = 0;
                   for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
                       ASSERT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+                      EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+                          << block.text().toStdString() << " is centred";
                       EXPECT_LE(block.layout()->lineAt(0).naturalTextWidth(), memo->viewport()->width())
                           << block.text().toStdString();
                       joined += block.text().toStdString() + "|";
