@@ -121,7 +121,8 @@ private:
         if (art_.Prices) RightAligned(col_.x_price, y_, ArtikellisteText(ALT_PriceInclVat));
         SetListFont(c_, false);
         y_ = CheckedAdd(y_, h_);
-        Rule(CheckedAdd(W_, 300));
+        // The rules end at the right margin, as the price column does, whatever the printer's resolution.
+        Rule(W_);
         y_ = CheckedAdd(y_, h_);
     }
 
@@ -225,7 +226,7 @@ private:
     }
 
     void SumBlock() {
-        Rule(CheckedAdd(W_, 300));
+        Rule(W_);
         if (art_.Prices) {
             y_ = CheckedAdd(y_, h_ / 10);
             RightAligned(col_.x_price, y_, ArticleListSumText(list_));

@@ -258,6 +258,27 @@ TEST_F(ArticleListDrawTest, ASumThatLeavesOutALineOnRequestSaysSo) {
     EXPECT_EQ(Last(drawn, "1234,56").y, At(drawn, "Auf Anfrage").y - 40) << "only the line shows it bare";
 }
 
+// On paper, with pictures as without them: the rules and the amounts end at the right margin.
+TEST_F(ArticleListDrawTest, TheOrderWithPicturesKeepsTheMarginsOfTheOrderWithout) {
+    for (const bool pictures : {false, true}) {
+        scope.Lines({ArticleLine("M", "A", 1, 123456), ArticleLine("M", "B", 1, 100)});
+        test::RecordingPrinter printer;
+        test::PrinterScope printerScope(printer);
+        ASSERT_TRUE(PrintArticleList(list, true, pictures, ""));
+        RecordingCanvas& page = printer.jobs.at(0).canvas;
+        const std::int32_t right = printer.pageWidth - PageMarginLeft(printer.pageWidth);
+        for (const std::string& line : page.Starting("line ")) {
+            const std::int32_t x = std::stoi(line.substr(5));
+            EXPECT_LE(x, right) << pictures << ": " << line;
+        }
+        // The price caption, the line prices and the sum end in one column.
+        const std::int32_t ende = At(page, "Preis inkl. MwSt.").x + page.TextWidth("Preis inkl. MwSt.");
+        EXPECT_LE(ende, right);
+        for (const char* betrag : {"1,00", "1235,56"})
+            EXPECT_EQ(Last(page, betrag).x + page.TextWidth(betrag), ende) << pictures << ": " << betrag;
+    }
+}
+
 TEST_F(ArticleListDrawTest, APartsListHasNoPricesAndAsksForDescriptions) {
     scope.Lines({ArticleLine("M", "A", 1, 12345)});
     SpecialDiscount = 5;
