@@ -5,6 +5,7 @@
 #include <array>
 
 #include "base/checked.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue_texts.h"
 #include "storage/length_format.h"
@@ -28,8 +29,9 @@ bool Contains(const std::array<int, N>& codes, int code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-std::string WidthValue(const std::string& prefix, int value) {
-    return prefix + BreiteLabel() + ": " + std::to_string(value);
+// The width appended after the prefix, which stands only between it and a description before it.
+void AppendWidth(std::string& text, const std::string& prefix, int value) {
+    AppendPresent(text, prefix, BreiteLabel() + ": " + std::to_string(value));
 }
 
 }  // namespace
@@ -73,13 +75,14 @@ void PalvoZubehoerBeschreibung(std::int32_t lengthMm, std::int32_t index, std::s
     const int name = row.Zubehoername();
     if (lengthMm > 0 && (name == 5 || name == 27)) text = BreiteLabel() + " " + FormatLength(lengthMm, true);
     if (row.Breite() > 0) text = BreiteLabel() + " " + FormatLength(CheckedMul(row.Breite(), 10), true);
+    // Each piece after "; " when a piece stands before it.
     if (name == 28) {
-        text += CodeText(kFronten, row.Front());
-        if (row.Front() == 0) text += "; " + CodeText(kFarbNamen, row.Farbe());
+        AppendPresent(text, "; ", CodeText(kFronten, row.Front()));
+        if (row.Front() == 0) AppendPresent(text, "; ", CodeText(kFarbNamen, row.Farbe()));
     } else {
-        if (row.Farbe() != 0) text += "; " + CodeText(kFarbNamen, row.Farbe());
+        if (row.Farbe() != 0) AppendPresent(text, "; ", CodeText(kFarbNamen, row.Farbe()));
         if (row.Beschreibung() != 0)
-            text += "; " + CodeText(kPalvoZubehoerBeschreibungen, row.Beschreibung());
+            AppendPresent(text, "; ", CodeText(kPalvoZubehoerBeschreibungen, row.Beschreibung()));
     }
 }
 
@@ -90,7 +93,7 @@ std::string DataZubNameText(const TDataZubArrayEntry& row) {
 std::string DataZubBeschreibung(const TDataZubArrayEntry& row, const std::string& prefix) {
     std::string text;
     if (row.Beschreibung() != 0) text = CodeText(kZubehoerBeschreibungen, row.Beschreibung());
-    if (Contains(kDataZubWidthCodes, row.Zubehoername())) text += WidthValue(prefix, row.BreiteN());
+    if (Contains(kDataZubWidthCodes, row.Zubehoername())) AppendWidth(text, prefix, row.BreiteN());
     if (row.Art() == 15 && row.Laenge() > 0) text += " (" + std::to_string(row.Laenge()) + " cm)";
     return text;
 }
@@ -104,7 +107,7 @@ std::string Tesk3ZubehoerBeschreibung(std::int32_t index, const std::string& pre
     std::string text;
     if (row.Beschreibung() != 0) text = CodeText(kTesk3ZubehoerBeschreibungen, row.Beschreibung());
     const int name = row.Zubehoername();
-    if (Contains(kTesk3ZubWidthCodes, name)) text += WidthValue(prefix, row.BreiteN());
+    if (Contains(kTesk3ZubWidthCodes, name)) AppendWidth(text, prefix, row.BreiteN());
     if (row.Art() == 0 && name != 4 && name != 6 && name != 29) text += "*";
     if (row.Art() == 15 && row.Mass() > 0) text += " (" + std::to_string(row.Mass()) + " cm)";
     return text;

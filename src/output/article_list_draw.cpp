@@ -26,11 +26,8 @@ namespace {
 
 // The prefixes of lines that belong to the line above them, by level.
 constexpr const char* kLevelPrefix[] = {"", "-> ", "  -> "};
-// With pictures the texts move left into the picture column's room, the prices right.
-constexpr std::int32_t kPictureTextShift = 670;
-constexpr std::int32_t kPicturePriceShift = 300;
-constexpr std::int32_t kPictureLeftShift = 400;
-// The picture column is drawn for pictures 150 pixels wide.
+// The picture column is drawn for pictures 150 pixels wide. With pictures the list keeps the margins and
+// the price column of the list without them: the picture stands in its own column before the names.
 constexpr double kPictureBaseWidth = 150.0;
 // A page breaks before a line when fewer line heights than this remain.
 constexpr std::int32_t kLineRoom = 6;
@@ -124,7 +121,8 @@ private:
         if (art_.Prices) RightAligned(col_.x_price, y_, ArtikellisteText(ALT_PriceInclVat));
         SetListFont(c_, false);
         y_ = CheckedAdd(y_, h_);
-        Rule(CheckedAdd(W_, 300));
+        // The rules end at the right margin, as the price column does, whatever the printer's resolution.
+        Rule(W_);
         y_ = CheckedAdd(y_, h_);
     }
 
@@ -137,7 +135,6 @@ private:
 
     LineRows Rows(const TArticleListItem& line, const std::string& prefix, std::int32_t d) {
         const std::int32_t space = c_.TextWidth(" ");
-        const std::int32_t textShift = art_.Pictures ? kPictureTextShift : 0;
         const std::int32_t nameRight = NameColumnRight(line) - space;
         LineRows rows;
         rows.number = ArticleListColumnRows(
@@ -145,7 +142,7 @@ private:
             line.notPriced ? "/" : Cp1252ToUtf8(line.modelNumber) + "/" + Cp1252ToUtf8(line.articleNumber),
             NumberColumnRight() - col_.x_art - space);
         // Every row of the name column after the level prefix, so that the first row takes the prefix.
-        const std::int32_t below = nameRight - (col_.x_name + d - textShift);
+        const std::int32_t below = nameRight - (col_.x_name + d);
         rows.text = ArticleListColumnRows(c_, line.text, below);
         rows.text.front().insert(0, prefix);
         rows.dimension = ArticleListColumnRows(c_, line.dimensionText, below);
@@ -153,27 +150,39 @@ private:
         return rows;
     }
 
-    // Where the number column ends: at the names, or with pictures where the picture or the names,
-    // which then move left into the picture column, begin.
-    std::int32_t NumberColumnRight() const {
-        if (!art_.Pictures) return col_.x_name;
-        return std::min(col_.x_name - kPictureTextShift, col_.x_pic - kPictureLeftShift);
-    }
+    // Where the number column ends: at the names, or with pictures at the picture column.
+    std::int32_t NumberColumnRight() const { return art_.Pictures ? col_.x_pic : col_.x_name; }
 
     // Where the name column ends on a line: before the price column (as wide as its caption, or as the
     // line's price should that be wider), or at the usable width's edge when no prices are shown.
     std::int32_t NameColumnRight(const TArticleListItem& line) {
         if (!art_.Prices) return col_.x_price;
-        const std::int32_t priceRight = CheckedAdd(col_.x_price, art_.Pictures ? kPicturePriceShift : 0);
-        return priceRight - std::max(priceCaptionWidth_, c_.TextWidth(ArticleLinePriceText(line)));
+        return col_.x_price - std::max(priceCaptionWidth_, c_.TextWidth(ArticleLinePriceText(line)));
     }
 
-    // Rows a line needs beyond the three the page-break test counts on.
+    // Rows a line needs beyond the three the page-break test counts on, or its picture's height beyond them.
     std::int32_t ExtraHeight(const TArticleListItem& line) {
         SetListFont(c_, false);
         const std::string prefix = LevelPrefix(line);
         const std::size_t rows = Rows(line, prefix, c_.TextWidth(prefix)).Rows();
-        return rows > 3 ? CheckedMul(static_cast<std::int32_t>(rows - 3), c_.TextHeight("A")) : 0;
+        const std::int32_t rowHeight = c_.TextHeight("A");
+        const std::int32_t texts = rows > 3 ? CheckedMul(static_cast<std::int32_t>(rows - 3), rowHeight) : 0;
+        std::int32_t picture = 0;
+        if (art_.Pictures && art_.Printing)
+            if (const std::optional<platform::RgbPicture> bild = LinePicture(line))
+                picture = std::max(0, PictureRect(*bild, 0).Bottom - CheckedMul(3, rowHeight));
+        return std::max(texts, picture);
+    }
+
+    // The picture of a line at the top of the picture column, scaled so that 150 pixels fill it.
+    TCanvasRect PictureRect(const platform::RgbPicture& bild, std::int32_t top) const {
+        const double s = col_.P / kPictureBaseWidth;
+        TCanvasRect rect;
+        rect.Left = col_.x_pic;
+        rect.Top = top;
+        rect.Right = CheckedAdd(rect.Left, CheckedRound(bild.width * s));
+        rect.Bottom = CheckedAdd(top, CheckedRound(bild.height * s));
+        return rect;
     }
 
     static std::string LevelPrefix(const TArticleListItem& line) {
@@ -191,42 +200,36 @@ private:
         for (std::size_t r = 0; r < rows.number.size(); ++r)
             c_.TextOut(col_.x_art, CheckedAdd(y_, CheckedMul(static_cast<std::int32_t>(r), rowHeight)),
                        rows.number[r]);
-        std::int32_t textShift = 0, priceShift = 0;
-        if (art_.Pictures) {
-            textShift = kPictureTextShift;
-            priceShift = kPicturePriceShift;
-            if (const std::optional<platform::RgbPicture> bild = LinePicture(line)) {
-                const double s = col_.P / kPictureBaseWidth;
-                TCanvasRect rect;
-                rect.Left = col_.x_pic - kPictureLeftShift;
-                rect.Top = y_;
-                rect.Right = CheckedAdd(rect.Left, CheckedRound(bild->width * s));
-                rect.Bottom = CheckedAdd(y_, CheckedRound(bild->height * s));
-                if (art_.Printing) PrintBitmapStretched(c_, *bild, rect);
-            }
-        }
         const std::int32_t top = y_;
-        if (art_.Prices) RightAligned(CheckedAdd(col_.x_price, priceShift), y_, ArticleLinePriceText(line));
+        // The picture's bottom: the next line begins below it.
+        std::int32_t pictureBottom = top;
+        if (art_.Pictures && art_.Printing)
+            if (const std::optional<platform::RgbPicture> bild = LinePicture(line)) {
+                const TCanvasRect rect = PictureRect(*bild, top);
+                PrintBitmapStretched(c_, *bild, rect);
+                pictureBottom = rect.Bottom;
+            }
+        if (art_.Prices) RightAligned(col_.x_price, y_, ArticleLinePriceText(line));
         // The line text's continuation rows stand where its level prefix ends, as the rows below do.
         for (std::size_t r = 0; r < rows.text.size(); ++r) {
-            c_.TextOut(col_.x_name + (r == 0 ? 0 : d) - textShift, y_, rows.text[r]);
+            c_.TextOut(col_.x_name + (r == 0 ? 0 : d), y_, rows.text[r]);
             y_ = CheckedAdd(y_, rowHeight);
         }
         for (const std::vector<std::string>* texts : std::array{&rows.dimension, &rows.extra})
             for (const std::string& row : *texts) {
-                c_.TextOut(col_.x_name + d - textShift, y_, row);
+                c_.TextOut(col_.x_name + d, y_, row);
                 y_ = CheckedAdd(y_, rowHeight);
             }
-        y_ = std::max(y_, CheckedAdd(top, CheckedMul(static_cast<std::int32_t>(rows.Rows()), rowHeight)));
+        y_ = std::max({y_, pictureBottom,
+                       CheckedAdd(top, CheckedMul(static_cast<std::int32_t>(rows.Rows()), rowHeight))});
         y_ = CheckedAdd(y_, h_);
     }
 
     void SumBlock() {
-        Rule(CheckedAdd(W_, 300));
+        Rule(W_);
         if (art_.Prices) {
             y_ = CheckedAdd(y_, h_ / 10);
-            RightAligned(col_.x_price, y_,
-                         list_.sum > 0 ? PriceToStr(list_.sum) : ArtikellisteText(ALT_OnRequest));
+            RightAligned(col_.x_price, y_, ArticleListSumText(list_));
             c_.TextOut(col_.x_art, y_, ArtikellisteText(ALT_ColourNote));
             if (SpecialDiscount > 0) {
                 const std::int64_t D = ArticleListDiscount(list_.sum, SpecialDiscount);
@@ -237,7 +240,7 @@ private:
                 y_ = CheckedAdd(y_, h_);
                 Rule(W_);
                 y_ = CheckedAdd(y_, h_ / 10);
-                RightAligned(col_.x_price, y_, PriceToStr(list_.sum - D));
+                RightAligned(col_.x_price, y_, PriceToStr(list_.sum - D) + ArticleListOnRequestMark(list_));
             }
         }
         if (list_.overflow) {
@@ -286,6 +289,15 @@ private:
 
 std::string ArtikellisteText(int row) {
     return CodeText(kArtikellisteTexte, row);
+}
+
+std::string ArticleListOnRequestMark(const TArticleList& list) {
+    return ArticleListHasOnRequest(list) ? " + " + ArtikellisteText(ALT_OnRequest) : std::string();
+}
+
+std::string ArticleListSumText(const TArticleList& list) {
+    return list.sum > 0 ? PriceToStr(list.sum) + ArticleListOnRequestMark(list)
+                        : ArtikellisteText(ALT_OnRequest);
 }
 
 TArticleList_FlagSet ArticleListDrawFlags(const TArticleListDrawArt& art) {

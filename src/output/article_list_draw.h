@@ -15,6 +15,12 @@ namespace kv {
 
 // Text number `row` of the article list window's table in the current language.
 std::string ArtikellisteText(int row);
+
+// What follows an amount of the sum block: " + " and "Auf Anfrage" when a line of the list is on request,
+// so that a sum that leaves it out never reads as the whole price; else nothing.
+std::string ArticleListOnRequestMark(const TArticleList& list);
+// The sum row's amount: "Auf Anfrage" for a sum of 0 or less, else the sum and the mark.
+std::string ArticleListSumText(const TArticleList& list);
 enum TArtikellisteText : int {
     ALT_Caption = 0,
     ALT_PrintOrder = 1,

@@ -53,6 +53,14 @@ void ArticleListPrice(TArticleList& list) {
     }
 }
 
+bool ArticleListHasOnRequest(const TArticleList& list) {
+    for (std::int32_t n = 1; n <= list.count; ++n) {
+        const TArticleListItem& line = list.lines[n];
+        if (!line.notPriced && line.lineTotal <= 0) return true;
+    }
+    return false;
+}
+
 std::int64_t ArticleListDiscount(std::int64_t sum, std::int32_t percent) {
     return CheckedMul<std::int64_t>(sum, percent) / 100;
 }

@@ -30,4 +30,8 @@ void ArticleListPrice(TArticleList& list);
 // (EIntOverflow when even those do not hold the product).
 std::int64_t ArticleListDiscount(std::int64_t sum, std::int32_t percent);
 
+// Whether a line that is not a set member is on request (a total of 0 or less: its price column reads
+// "Auf Anfrage"), so that the sum leaves it out and must not read as the whole price.
+bool ArticleListHasOnRequest(const TArticleList& list);
+
 }  // namespace kv

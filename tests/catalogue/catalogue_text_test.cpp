@@ -69,7 +69,7 @@ TEST_F(CatalogueTextTest, PalvoDescriptions) {
     };
     const Case cases[] = {
         {450, 1, "Breite 450 mm; Alpinweiß"},
-        {0, 1, "; Alpinweiß"},
+        {0, 1, "Alpinweiß"},  // "; " only after a piece before it
         {450, 2, "Breite 600 mm"},
         {0, 3, "Kristallspiegel"},
         {0, 4, "ohne Spiegel; Alpinweiß"},
@@ -91,11 +91,14 @@ TEST_F(CatalogueTextTest, MasterAndTesk3AccessoryDescriptions) {
                                       shelf, {{"Zubehoername", 1}, {"Art", 15}, {"Laenge", 120}}),
                                   ", "),
               "Stärke 2,2cm (120 cm)");
+    EXPECT_EQ(DataZubBeschreibung(test::CatalogueRow<TDataZubArrayEntry>("Zubehoername=9 BreiteN=100"), "; "),
+              "Breite: 100");
 
     catalogue.Publish(
         "tesk3zub Zubehoername=9 BreiteN=45 Farbe=2\n"
         "tesk3zub Zubehoername=6 Art=0\n");  // kind 0 but a bed box: no mark
-    EXPECT_EQ(Tesk3ZubehoerBeschreibung(1, " "), " Breite: 45*");
+    // The prefix stands only after a description: without one the width begins the text.
+    EXPECT_EQ(Tesk3ZubehoerBeschreibung(1, " "), "Breite: 45*");
     EXPECT_EQ(Tesk3ZubehoerBeschreibung(2, " "), "");
     EXPECT_EQ(Tesk3ZubehoerNameText(1), "Fachboden");
     EXPECT_EQ(Tesk3ZubehoerFarbeText(1), "Alpinweiß");

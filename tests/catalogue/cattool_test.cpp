@@ -164,6 +164,42 @@ TEST_F(CattoolTest, CheckRefusesTesk3RowsOfADepthTheDepthTablesDoNotHold) {
     EXPECT_EQ(RunTool("check '" + sample + "'", out), 0) << out;
 }
 
+// A Tesk3 row allows only the options meant for its kind and door count: a one-door wardrobe the one-door
+// height option 9P05 (bit 4), not the two-door 9P06 (bit 5); the plinth options of the corner wardrobes
+// only those; an option that names neither fits any row.
+TEST_F(CattoolTest, CheckRefusesTesk3RowsAllowingOptionsOfAnotherDoorCountOrKind) {
+    const std::string source = dir.File("sonder.txt"), mem = dir.File("Data.mem");
+    test::WriteFileText(
+        source,
+        "tesk3 Modellreihe=70 Artikelname=1 Artikelnummer=EIN-OK TuerenAnzahl=2 BreiteN=50 HoeheN=236 "
+        "TiefeN=60 SonderErlaubt=0,4,12,24,34,41\n"
+        "tesk3 Modellreihe=70 Artikelname=1 Artikelnummer=EIN-2 TuerenAnzahl=3 BreiteN=50 HoeheN=236 "
+        "TiefeN=60 SonderErlaubt=0,5,25\n"
+        "tesk3 Modellreihe=70 Artikelname=1 Artikelnummer=DREI TuerenAnzahl=19 BreiteN=150 HoeheN=236 "
+        "TiefeN=60 SonderErlaubt=10,33,25\n"
+        "tesk3 Modellreihe=64 Artikelname=1 Artikelnummer=ZWEI TuerenAnzahl=12 BreiteN=100 HoeheN=236 "
+        "TiefeN=59 SonderErlaubt=0,1\n"
+        "tesk3 Modellreihe=70 Artikelname=2 Artikelnummer=ECK TuerenAnzahl=2 BreiteN=100 HoeheN=236 "
+        "TiefeN=60 SonderErlaubt=1,6,16\n"
+        "tesk3 Modellreihe=70 Artikelname=4 Artikelnummer=SCHRAEG BreiteN=50 HoeheN=236 TiefeN=40 "
+        "SonderErlaubt=4,24\n"
+        "tesk3 Modellreihe=70 Artikelname=7 Artikelnummer=REGAL BreiteN=50 HoeheN=236 TiefeN=40 "
+        "SonderErlaubt=3,8,21,5\n");
+    std::string out;
+    ASSERT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
+    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_NE(out.find("(EIN-2): option 5 (A1000 9P06) does not fit type 1 with door count 3"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("(EIN-2): option 25 (A1000 9P25)"), std::string::npos) << out;
+    EXPECT_NE(out.find("(DREI): option 25 (A1000 9P25) does not fit type 1 with door count 19"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("(ZWEI): option 1 (A1000 9P02)"), std::string::npos) << out;
+    EXPECT_NE(out.find("(REGAL): option 5 (A1000 9P06)"), std::string::npos) << out;
+    EXPECT_EQ(CountLines(out, mem + ": tesk3 row "), 5) << out;
+}
+
 TEST_F(CattoolTest, FailuresAndUsage) {
     const std::string source = dir.File("bad.txt");
     test::WriteFileText(source, "general Modellreihe=29\ngeneral Breit=1\n");

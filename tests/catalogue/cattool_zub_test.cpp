@@ -21,13 +21,17 @@ int Zub(const std::string& arguments, std::string& out) {
 TEST(CattoolZub, TheMirekWardrobeOffersItsFiveAccessoriesSortedWithTheirPictures) {
     std::string out;
     ASSERT_EQ(Zub("7 M100 M100-2D-LE", out), 0) << out;
+    // Each entry joins only the pieces that are there: no "; ;" before a width without a description,
+    // no ", " before a colour without a name.
     EXPECT_NE(out.find("5 rows\n"
-                       "  Ablageboden; ; Breite: 100,  | index 5 | count 0 | "
+                       "  Ablageboden; Breite: 100 | index 5 | count 0 | "
                        "MINIATUREN\\DIALOG-ZUB\\640-EB-100.bmp (found)\n"
-                       "  Ablageboden; ; Breite: 50,  | index 4 | count 0 | "
+                       "  Ablageboden; Breite: 50 | index 4 | count 0 | "
                        "MINIATUREN\\DIALOG-ZUB\\640-EB-50.bmp (found)\n"),
               std::string::npos)
         << out;
+    EXPECT_NE(out.find("  Innenbeleuchtungs-Set, chrom | index 7"), std::string::npos) << out;
+    EXPECT_NE(out.find("  Schalhalter | index 99"), std::string::npos) << out;
     EXPECT_NE(out.find("| index 99 | count 0 | MINIATUREN\\DIALOG-ZUB\\643-SH.bmp (missing)\n"),
               std::string::npos)
         << out;
@@ -36,7 +40,7 @@ TEST(CattoolZub, TheMirekWardrobeOffersItsFiveAccessoriesSortedWithTheirPictures
 TEST(CattoolZub, TheTesk3FutonBedOffersItsMattressSupportAndCornerShelf) {
     std::string out;
     ASSERT_EQ(Zub("1 K140 K140-FB-180", out), 0) << out;
-    EXPECT_NE(out.find("2 rows\n  Eckfachboden mit Kleiderstange;  | index "), std::string::npos) << out;
+    EXPECT_NE(out.find("2 rows\n  Eckfachboden mit Kleiderstange | index "), std::string::npos) << out;
     EXPECT_NE(out.find("  Lattenrost; Bettenbreite 180 cm | index "), std::string::npos) << out;
     EXPECT_NE(out.find("MINIATUREN\\DIALOG-ZUB\\K140-LR-80.bmp (found)"), std::string::npos) << out;
 }

@@ -161,10 +161,11 @@ TEST_F(ArticleListDrawTest, LongNumbersAndTextsKeepToTheirColumns) {
         TArticleList built;
         DrawArticleList(built, measured, width, height, c.art);
         const std::vector<test::TextBox> boxes = ListTexts(measured.texts);
-        // The price column ends where its caption does (with pictures the prices stand further right).
-        const std::int32_t right = c.art.Prices && !c.art.Pictures ? At(drawn, "Preis inkl. MwSt.").x +
-                                                                         drawn.TextWidth("Preis inkl. MwSt.")
-                                                                   : width;
+        // The price column ends where its caption does, with pictures as without them; without prices the
+        // texts keep to the right margin.
+        const std::int32_t right =
+            c.art.Prices ? At(drawn, "Preis inkl. MwSt.").x + drawn.TextWidth("Preis inkl. MwSt.")
+                         : (c.art.Printing ? width - PageMarginLeft(width) : width);
         std::string joined;
         for (const test::TextBox& b : boxes) {
             joined += b.text;
@@ -234,6 +235,48 @@ TEST_F(ArticleListDrawTest, ASumOfNothingIsOnRequestAndStillShowsTheDiscount) {
     const std::vector<std::string> texts = Texts(canvas);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Auf Anfrage"), 2);  // the line and the sum
     EXPECT_TRUE(Has(canvas, "Sonderrabatt 3 % "));
+}
+
+// A line on request is left out of the sum: the sum and the reduced total say so, never reading as the
+// whole price; a set member costs nothing and asks nothing.
+TEST_F(ArticleListDrawTest, ASumThatLeavesOutALineOnRequestSaysSo) {
+    TArticleListItem member = ArticleLine("SET", "LED", 1, 500);
+    member.notPriced = true;
+    scope.Lines({ArticleLine("M", "A", 1, 123456), member});
+    SpecialDiscount = 5;
+    Screen();
+    EXPECT_TRUE(Has(canvas, "1234,56")) << "a complete sum stands alone";
+    EXPECT_TRUE(Has(canvas, "1172,84"));
+
+    RecordingCanvas drawn;
+    scope.Lines({ArticleLine("M", "A", 1, 123456), ArticleLine("OL", "OL204", 1, 0), member});
+    TArticleList built;
+    DrawArticleList(built, drawn, 809, 449, TArticleListDrawArt{});
+    const RecordingCanvas::Written sum = At(drawn, "1234,56 + Auf Anfrage");
+    EXPECT_EQ(sum.y, At(drawn, ArtikellisteText(ALT_ColourNote)).y);
+    EXPECT_EQ(At(drawn, "1172,84 + Auf Anfrage").y, sum.y + 20 + 1);
+    EXPECT_EQ(Last(drawn, "1234,56").y, At(drawn, "Auf Anfrage").y - 40) << "only the line shows it bare";
+}
+
+// On paper, with pictures as without them: the rules and the amounts end at the right margin.
+TEST_F(ArticleListDrawTest, TheOrderWithPicturesKeepsTheMarginsOfTheOrderWithout) {
+    for (const bool pictures : {false, true}) {
+        scope.Lines({ArticleLine("M", "A", 1, 123456), ArticleLine("M", "B", 1, 100)});
+        test::RecordingPrinter printer;
+        test::PrinterScope printerScope(printer);
+        ASSERT_TRUE(PrintArticleList(list, true, pictures, ""));
+        RecordingCanvas& page = printer.jobs.at(0).canvas;
+        const std::int32_t right = printer.pageWidth - PageMarginLeft(printer.pageWidth);
+        for (const std::string& line : page.Starting("line ")) {
+            const std::int32_t x = std::stoi(line.substr(5));
+            EXPECT_LE(x, right) << pictures << ": " << line;
+        }
+        // The price caption, the line prices and the sum end in one column.
+        const std::int32_t ende = At(page, "Preis inkl. MwSt.").x + page.TextWidth("Preis inkl. MwSt.");
+        EXPECT_LE(ende, right);
+        for (const char* betrag : {"1,00", "1235,56"})
+            EXPECT_EQ(Last(page, betrag).x + page.TextWidth(betrag), ende) << pictures << ": " << betrag;
+    }
 }
 
 TEST_F(ArticleListDrawTest, APartsListHasNoPricesAndAsksForDescriptions) {

@@ -220,16 +220,23 @@ TEST(PlantoolPrint, TheLongestArticlesKeepToTheirColumnsOnPaper) {
         0)
         << out;
     constexpr double kPage = 595.0, kMargin = 2 / 2.54 * 72 - 0.5;
+    // The right ends of the amounts (line prices and the sum) of each order: with pictures the same as
+    // without, all in one column.
+    static const std::regex betrag(R"(-?\d+,\d\d)");
+    std::vector<std::vector<double>> enden;
     for (const char* art : {"--order", "--parts --pictures", "--order --pictures"}) {
         const std::string pdf = dir.File("lang.pdf");
-        ASSERT_EQ(PlantoolPrint(dir.File("lang.tesk3") + " " + pdf + " " + art, out), 0) << out;
+        ASSERT_EQ(PlantoolPrint(dir.File("lang.tesk3") + " " + pdf + " " + art + " --factor 100", out), 0)
+            << out;
         int words = 0;
+        if (std::string(art).starts_with("--order")) enden.emplace_back();
         for (const std::vector<Wort>& page : WordsByPage(pdf)) {
             for (std::size_t i = 0; i < page.size(); ++i) {
                 ++words;
+                if (std::regex_match(page[i].text, betrag) && page[i].xMin > kPage / 2)
+                    enden.back().push_back(page[i].xMax);
                 EXPECT_GE(page[i].xMin, kMargin) << art << ": " << page[i].text;
-                EXPECT_LE(page[i].xMax, kPage - (std::string(art) == "--order --pictures" ? 0 : kMargin))
-                    << art << ": " << page[i].text;
+                EXPECT_LE(page[i].xMax, kPage - kMargin) << art << ": " << page[i].text;
                 for (std::size_t j = i + 1; j < page.size(); ++j)
                     EXPECT_FALSE(page[i].Covers(page[j]))
                         << art << ": \"" << page[i].text << "\" and \"" << page[j].text << '"';
@@ -237,6 +244,11 @@ TEST(PlantoolPrint, TheLongestArticlesKeepToTheirColumnsOnPaper) {
         }
         EXPECT_GT(words, 100) << art;
     }
+    ASSERT_EQ(enden.size(), 2u);
+    ASSERT_GE(enden[0].size(), 5u) << "the line prices and the sum";
+    EXPECT_EQ(enden[0].size(), enden[1].size());
+    for (const std::vector<double>& order : enden)
+        for (const double ende : order) EXPECT_NEAR(ende, enden[0].front(), 0.5) << "one price column";
 }
 
 TEST(PlantoolPrint, WrongArgumentsShowTheUsage) {

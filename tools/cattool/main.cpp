@@ -30,6 +30,7 @@
 #include "catalogue/search/catalogue_order.h"
 #include "catalogue/search/find_article_index.h"
 #include "catalogue/tesk3/dimension_tables.h"
+#include "catalogue/tesk3/tesk3_sonder_table.h"
 #include "cattool_shared.h"
 #include "chain_command.h"
 #include "change_command.h"
@@ -63,8 +64,9 @@ int Usage() {
     std::cerr
         << "usage: cattool build SOURCE OUT.mem   parse the source, sort, derive blocks 9 to 11, write\n"
            "       cattool dump FILE.mem           load the file and show its rows and derived sets\n"
-           "       cattool check FILE.mem          report unsorted tables, directory faults and Tesk3\n"
-           "                                       rows of a depth the depth tables do not hold\n"
+           "       cattool check FILE.mem          report unsorted tables, directory faults, Tesk3 rows of\n"
+           "                                       a depth the depth tables do not hold and Tesk3 rows\n"
+           "                                       allowing options not meant for their kind and doors\n"
            "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER [KENNUNG] [--numbers]\n"
            "                       [--svg OUT]    the element the planner makes of that row (KENNUNG: the\n"
            "                                       third key of Tesk3 rows): its class, sizes, mesh box,\n"
@@ -378,6 +380,23 @@ void CheckTesk3Tiefen(std::vector<std::string>& faults) {
     }
 }
 
+// A Tesk3 row allows only the special-manufacture options meant for its kind and door count: a one-door
+// unit is shortened as a one-door unit ("9P05"), never priced as a two-door one ("9P06").
+void CheckTesk3Sonder(std::vector<std::string>& faults) {
+    for (std::int32_t i = 1; i <= kv::Tesk3DataArray.Count(); ++i) {
+        const kv::TTesk3DataEntry& row = kv::Tesk3DataArray[i];
+        for (int bit = 0; bit < kv::kTesk3SonderCount; ++bit) {
+            if (!row.SonderErlaubt(bit) || kv::Tesk3SonderPasst(row, bit)) continue;
+            const kv::TTesk3SonderEntry& option = kv::Tesk3Sonder(bit);
+            faults.push_back("tesk3 row " + std::to_string(i) + " (" + std::string(row.Artikelnummer()) +
+                             "): option " + std::to_string(bit) + " (" + std::string(option.modellnummer) +
+                             " " + std::string(option.artikelnummer) + ") does not fit type " +
+                             std::to_string(row.Artikelname()) + " with door count " +
+                             std::to_string(row.TuerenAnzahl()));
+        }
+    }
+}
+
 void CheckLoaded(std::vector<std::string>& faults) {
     CheckOrder(
         "tesk3", kv::Tesk3DataArray,
@@ -399,6 +418,7 @@ void CheckLoaded(std::vector<std::string>& faults) {
     CheckLists("tesk3", kv::Tesk3DataArray, faults);
     CheckLists("general", kv::DataElementArray, faults);
     CheckTesk3Tiefen(faults);
+    CheckTesk3Sonder(faults);
     for (int s = 0; s < kv::kSeriesCount; ++s) {
         const std::int32_t row = kv::SerienStartartikel.Startartikel(s);
         if (row != 0 && !kv::DataElementArray.HasRow(row))

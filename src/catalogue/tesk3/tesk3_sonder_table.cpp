@@ -1,7 +1,10 @@
 // The 48 special-manufacture options of the Tesk3 family as constant data.
 #include "catalogue/tesk3/tesk3_sonder_table.h"
 
+#include <initializer_list>
+
 #include "base/runtime_error.h"
+#include "catalogue/catalogue_rows.h"
 
 namespace kv {
 
@@ -56,6 +59,77 @@ constexpr std::array<TTesk3SonderEntry, kTesk3SonderCount> Tesk3SonderTabelle = 
     {"A1000", "9P43", 0, 3196, 0},     // 46
     {"A1000", "9P27", 0, 16900, 0},    // 47
 }};
+
+namespace {
+using F = TSonderFuer;
+}  // namespace
+
+// clang-format off
+constexpr std::array<TSonderFuer, kTesk3SonderCount> Tesk3SonderFuerTabelle = {{
+    F::Jeden, F::Eckschrank45, F::EckschrankBegehbar, F::Jeden,                          // 0..3 plinth
+    F::Tueren1OderSchraeg, F::Tueren2, F::Eckschrank, F::EckschrankBegehbar,             // 4..7 height
+    F::Jeden, F::Jeden, F::Tueren3, F::Jeden,                                            // 8..11
+    F::Tueren1, F::Tueren2, F::Tueren1, F::Tueren2,                                      // 12..15 width
+    F::Eckschrank45, F::EckschrankBegehbar, F::Jeden, F::Jeden, F::Tueren3,              // 16..20
+    F::Jeden, F::Jeden, F::Jeden,                                                        // 21..23
+    F::Tueren1OderSchraeg, F::Tueren2, F::Tueren1, F::Tueren2,                           // 24..27 depth
+    F::Eckschrank45, F::EckschrankBegehbar, F::Jeden, F::Jeden, F::Jeden, F::Tueren3,    // 28..33
+    F::Tueren1, F::Tueren1, F::EckschrankBegehbar, F::Jeden, F::Jeden, F::Jeden,         // 34..39 side
+    F::Tueren1, F::Tueren1, F::Tueren2, F::EckschrankBegehbar, F::Jeden, F::Tueren4,     // 40..45 back
+    F::Jeden, F::Jeden,                                                                  // 46, 47
+}};
+// clang-format on
+
+namespace {
+
+// Doors by door-count code 0..24, as the code's text says.
+constexpr std::array<std::int32_t, 25> kTuerenZahl = {0, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+                                                      2, 2, 4, 4, 4, 4, 3, 4, 5, 6, 7, 8};
+
+bool IstTyp(std::uint8_t typ, std::initializer_list<std::uint8_t> typen) {
+    for (const std::uint8_t t : typen)
+        if (t == typ) return true;
+    return false;
+}
+
+}  // namespace
+
+std::int32_t Tesk3TuerenAnzahlZahl(std::uint8_t code) {
+    return code < kTuerenZahl.size() ? kTuerenZahl[code] : 0;
+}
+
+bool Tesk3SonderPasst(const TTesk3DataEntry& row, int bit) {
+    if (bit < 0 || bit >= kTesk3SonderCount) throw ERangeError();
+    const std::uint8_t typ = row.Artikelname();
+    const std::int32_t tueren = Tesk3TuerenAnzahlZahl(row.TuerenAnzahl());
+    switch (Tesk3SonderFuerTabelle[static_cast<std::size_t>(bit)]) {
+        case F::Jeden:
+            return true;
+        case F::Tueren1OderSchraeg:
+            return tueren == 1 || IstTyp(typ, {4, 37, 43, 44});
+        case F::Tueren1:
+            return tueren == 1;
+        case F::Tueren2:
+            return tueren == 2;
+        case F::Tueren3:
+            return tueren == 3;
+        case F::Tueren4:
+            return tueren == 4;
+        case F::Eckschrank45:
+            return IstTyp(typ, {2, 40});
+        case F::EckschrankBegehbar:
+            return IstTyp(typ, {3, 45, 46});
+        case F::Eckschrank:
+            return IstTyp(typ, {2, 3, 38, 39, 40, 45, 46});
+    }
+    return true;
+}
+
+std::optional<int> Tesk3SonderUnpassend(const TTesk3DataEntry& row) {
+    for (int bit = 0; bit < kTesk3SonderCount; ++bit)
+        if (row.SonderErlaubt(bit) && !Tesk3SonderPasst(row, bit)) return bit;
+    return std::nullopt;
+}
 
 const TTesk3SonderEntry& Tesk3Sonder(int k) {
     if (k < 0 || k >= kTesk3SonderCount) throw ERangeError();

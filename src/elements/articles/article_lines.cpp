@@ -5,6 +5,7 @@
 
 #include "base/checked.h"
 #include "base/text/text_encoding.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -78,10 +79,11 @@ TArticleListItem& AddDataZubLine(TArticleList& list, const TDataZubArrayEntry& r
 }
 
 std::string DataZubLangtext(const TDataZubArrayEntry& row) {
-    return DeutschText(kZubehoerBeschreibungen, row.Beschreibung()) + "; " +
-           HoeheBreiteTiefeText(CheckedMul<std::int32_t>(row.HoeheN(), 10),
-                                CheckedMul<std::int32_t>(row.BreiteN(), 10),
-                                CheckedMul<std::int32_t>(row.TiefeN(), 10));
+    return JoinPresent({DeutschText(kZubehoerBeschreibungen, row.Beschreibung()),
+                        HoeheBreiteTiefeText(CheckedMul<std::int32_t>(row.HoeheN(), 10),
+                                             CheckedMul<std::int32_t>(row.BreiteN(), 10),
+                                             CheckedMul<std::int32_t>(row.TiefeN(), 10))},
+                       "; ");
 }
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "base/runtime_error.h"
 #include "base/text/six_language.h"
 #include "base/text/text_helpers.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/articles/article_finder.h"
 #include "elements/articles/price_text.h"
@@ -60,10 +61,13 @@ std::string ArticleItemText(const TArticleItemTexts& element) {
         case TMRPlannerIntern:
             return element.articleName;
         case TMRTESK5:
-            return element.seriesName + "; " + element.description + "," + element.articleName + ", " +
-                   element.handles;
+            return JoinPresent({{"", element.seriesName},
+                                {"; ", element.description},
+                                {TextVorhanden(element.description) ? "," : "; ", element.articleName},
+                                {", ", element.handles}});
         default:
-            return element.seriesName + "; " + element.articleName + ", " + element.handles;
+            return JoinPresent(
+                {{"", element.seriesName}, {"; ", element.articleName}, {", ", element.handles}});
     }
 }
 

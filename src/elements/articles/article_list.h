@@ -104,7 +104,8 @@ struct TArticleItemTexts {
 // Fills the line the last ArticleListAdd handed out: quantity, the two numbers, the line text, the
 // picture file and the error flag; the other fields stay as the add cleared them. The text is the
 // article name alone for series 0 and 78, "series; description,article, handles" for series 70 and
-// "series; article, handles" for the others. ERangeError when no line was handed out.
+// "series; article, handles" for the others, each separator only between pieces that are there (no
+// handle, code 0's "-", leaves ", -" out). ERangeError when no line was handed out.
 void FillArticleListItem(TArticleList& list, const TArticleItemTexts& element, bool haserror,
                          std::int32_t anzahl);
 

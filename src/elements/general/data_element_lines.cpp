@@ -8,6 +8,7 @@
 
 #include "base/checked.h"
 #include "base/text/text_encoding.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
@@ -313,11 +314,12 @@ struct HauptTexte {
     std::string DimsBreite() const { return FormatDimensions(hn, breite, tn, t2n); }
     // label ":" colour, the separator, FA ":" front(Front) "; " desc: the head of group 5's dimension texts.
     std::string FarbeFront(ArtikelLabel farbLabel, const char* trenner) const {
-        return Label(farbLabel) + ":" + farbe + trenner + Label(ArtikelLabel::Frontauflage) + ":" + front +
-               "; " + desc;
+        return JoinPresent({{"", Label(farbLabel) + ":" + farbe},
+                            {trenner, Label(ArtikelLabel::Frontauflage) + ":" + front},
+                            {"; ", desc}});
     }
     std::string FrontDescDrawersShelves() const {
-        return col + ";" + frontText + "; " + desc + "; " + drawers + "; " + shelves;
+        return JoinPresent({{"", col}, {";", frontText}, {"; ", desc}, {"; ", drawers}, {"; ", shelves}});
     }
 
     const TDataElementArrayEntry& row;
@@ -332,7 +334,7 @@ struct HauptTexte {
 // The texts of a rule that gives the colour and the description as the dimension text and the sizes as
 // the extra one (the beds of series 61 and the bed accessories of group 5).
 void FarbeBeschreibungMasse(TArticleListItem& line, const HauptTexte& t) {
-    line.dimensionText = t.farbe + "; " + t.desc;
+    line.dimensionText = JoinPresent({t.farbe, t.desc}, "; ");
     line.extraText = t.Dims();
 }
 
@@ -341,12 +343,12 @@ void Gruppe1Texte(TArticleListItem& line, const TDataElement& e, const HauptText
     using R = DataTextRegel;
     switch (regel) {
         case R::G1Korpus:
-            line.text = t.desc + ";" + t.doors + ";" + t.drawers;
+            line.text = JoinPresent({t.desc, t.doors, t.drawers}, ";");
             line.dimensionText = t.hwt;
             line.extraText = t.kcol;
             break;
         case R::G1Anbau:
-            line.text += "; " + t.desc;
+            AppendPresent(line.text, "; ", t.desc);
             line.dimensionText = t.hwt;
             line.extraText = t.col;
             break;
@@ -357,16 +359,17 @@ void Gruppe1Texte(TArticleListItem& line, const TDataElement& e, const HauptText
             line.dimensionText = HoeheBreiteTiefeText(t.hn, e.custombreite, t.tn);
             break;
         case R::G1Blende:
-            line.dimensionText = t.frontText + "; " + t.Label(ArtikelLabel::Breite) + ": " +
-                                 t.L(CheckedMul<std::int32_t>(t.row.BreiteN(), 10));
+            line.dimensionText =
+                JoinPresent({t.frontText, t.Label(ArtikelLabel::Breite) + ": " +
+                                              t.L(CheckedMul<std::int32_t>(t.row.BreiteN(), 10))},
+                            "; ");
             line.extraText.clear();
             break;
         default:  // G1Sonst
             line.dimensionText = t.hwt;
-            line.extraText =
-                t.row.Spiegel() != 0
-                    ? t.col + "; " + t.frontText + "; " + t.mirror + "; " + t.drawers + "; " + t.shelves
-                    : t.kcol + "; " + t.col + "; " + t.frontText + "; " + t.drawers + "; " + t.shelves;
+            line.extraText = t.row.Spiegel() != 0
+                                 ? JoinPresent({t.col, t.frontText, t.mirror, t.drawers, t.shelves}, "; ")
+                                 : JoinPresent({t.kcol, t.col, t.frontText, t.drawers, t.shelves}, "; ");
             break;
     }
 }
@@ -375,20 +378,20 @@ void Gruppe1Texte(TArticleListItem& line, const TDataElement& e, const HauptText
 void PirrelTexte(TArticleListItem& line, const HauptTexte& t, DataTextRegel regel) {
     switch (regel) {
         case DataTextRegel::PirrelFuss:
-            line.dimensionText = t.farbe + "; " + t.desc + ";" + t.Dims();
+            line.dimensionText = JoinPresent({{"", t.farbe}, {"; ", t.desc}, {";", t.Dims()}});
             break;
         case DataTextRegel::PirrelBett:
             FarbeBeschreibungMasse(line, t);
             break;
         default:  // PirrelSonst
-            line.dimensionText = t.col + "; " + t.desc + ";" + t.Dims();
+            line.dimensionText = JoinPresent({{"", t.col}, {"; ", t.desc}, {";", t.Dims()}});
             break;
     }
 }
 
 // Series 29 and 30: the carcass names its carcass colour, the rest front, drawers and shelves.
 void FennorTexte(TArticleListItem& line, const HauptTexte& t, DataTextRegel regel) {
-    line.text += "; " + t.desc;
+    AppendPresent(line.text, "; ", t.desc);
     line.dimensionText = HoeheBreiteTiefeText(t.hn, t.breite, t.tn);
     line.extraText = regel == DataTextRegel::FennorKorpus ? t.kcol : t.FrontDescDrawersShelves();
 }
@@ -399,7 +402,7 @@ void AmbrixTexte(TArticleListItem& line, const HauptTexte& t, DataTextRegel rege
     switch (regel) {
         case R::AmbrixTuer:
         case R::AmbrixKorpus:
-            line.text += "; " + t.desc;
+            AppendPresent(line.text, "; ", t.desc);
             line.dimensionText = t.hwt;
             line.extraText = regel == R::AmbrixKorpus ? t.kcol : t.col;
             break;
@@ -407,16 +410,16 @@ void AmbrixTexte(TArticleListItem& line, const HauptTexte& t, DataTextRegel rege
             line.quantity = 3;
             [[fallthrough]];
         case R::AmbrixGriff:
-            line.text += " " + t.desc;
+            AppendPresent(line.text, " ", t.desc);
             line.dimensionText = t.Hw();
             break;
         case R::AmbrixLeiste:
-            line.text += " " + t.desc;
+            AppendPresent(line.text, " ", t.desc);
             line.dimensionText = t.Hw();
             line.extraText = t.col + ";" + t.kcol;
             break;
         default:  // AmbrixSonst
-            line.text += "; " + t.desc;
+            AppendPresent(line.text, "; ", t.desc);
             line.dimensionText = t.hwt;
             line.extraText = t.FrontDescDrawersShelves();
             break;
@@ -432,8 +435,11 @@ void Gruppe5Texte(TArticleListItem& line, const HauptTexte& t, DataTextRegel reg
     switch (regel) {
         case R::G5Schrank:
             line.dimensionText = t.FarbeFront(ArtikelLabel::FarbeKorpus, "; ");
-            line.extraText = t.drawers + ";" + t.doors + ";" + h + ": " + t.L(t.hn) + "; " + w + ": " +
-                             t.L(t.wn) + ";" + tl + ": " + t.L(t.tn);
+            line.extraText = JoinPresent({{"", t.drawers},
+                                          {";", t.doors},
+                                          {";", h + ": " + t.L(t.hn)},
+                                          {"; ", w + ": " + t.L(t.wn)},
+                                          {";", tl + ": " + t.L(t.tn)}});
             break;
         case R::G5Bett:
             line.dimensionText = t.FarbeFront(ArtikelLabel::Farbe, ";");
@@ -443,12 +449,12 @@ void Gruppe5Texte(TArticleListItem& line, const HauptTexte& t, DataTextRegel reg
             FarbeBeschreibungMasse(line, t);
             break;
         case R::G5Rahmen:
-            line.dimensionText = t.desc + ";" + h + ":" + t.DimsBreite();
-            line.extraText = t.drawers + ";" + t.doors;
+            line.dimensionText = JoinPresent({t.desc, h + ":" + t.DimsBreite()}, ";");
+            line.extraText = JoinPresent({t.drawers, t.doors}, ";");
             break;
         case R::G5RahmenOhneText:
             line.dimensionText = h + ":" + t.DimsBreite();
-            line.extraText = t.drawers + ";" + t.doors;
+            line.extraText = JoinPresent({t.drawers, t.doors}, ";");
             break;
         case R::G5Ohne:
             line.modelNumber.clear();
@@ -459,17 +465,17 @@ void Gruppe5Texte(TArticleListItem& line, const HauptTexte& t, DataTextRegel reg
         default:  // G5Sonst
             line.dimensionText =
                 t.FarbeFront(ArtikelLabel::Farbe, ";") + ";" + h + "/" + w + "/" + tl + ":" + t.DimsBreite();
-            line.extraText = t.drawers + ";" + t.doors;
+            line.extraText = JoinPresent({t.drawers, t.doors}, ";");
             break;
     }
 }
 
 // Every other series: the description when asked for, colour and sizes, then the front or the contents.
 void Gruppe0Texte(TArticleListItem& line, TDataElement& e, const HauptTexte& t, TArticleList_FlagSet flag) {
-    if (flag.Contains(ALF_Descr)) line.text += "; " + e.SBeschreibung();
+    if (flag.Contains(ALF_Descr)) AppendPresent(line.text, "; ", e.SBeschreibung());
     line.dimensionText = t.col + ";" + t.Dims();
     line.extraText = t.row.Front() != 0 ? t.Label(ArtikelLabel::Frontauflage) + " " + t.rowFront
-                                        : t.desc + ";" + t.doors + ";" + t.drawers;
+                                        : JoinPresent({t.desc, t.doors, t.drawers}, ";");
 }
 
 // Fills the group's texts into the main line (step 5 of the main line): the series' group chooses the
@@ -520,8 +526,13 @@ void TDataElement::FillArticleList(TArticleList& list, TArticleList_FlagSet flag
         line.name = Cp1252ToUtf8(row.Kennung());
         line.kindName = DeutschText(kElementArten, row.Artikelname());
         const HauptTexte t(*this);
-        line.longText = t.desc + "; " + t.hwt + "; " + t.doors + "; " + t.col + ";" + t.frontText + "; " +
-                        t.drawers + "; " + t.shelves;
+        line.longText = JoinPresent({{"", t.desc},
+                                     {"; ", t.hwt},
+                                     {"; ", t.doors},
+                                     {"; ", t.col},
+                                     {";", t.frontText},
+                                     {"; ", t.drawers},
+                                     {"; ", t.shelves}});
         line.dimensionText.clear();
         line.extraText.clear();
         line.unitPrice = row.Preis();
@@ -538,7 +549,7 @@ void TDataElement::FillArticleList(TArticleList& list, TArticleList_FlagSet flag
         const TDataZubArrayEntry& zub = DataZubArray[zubRow];
         TArticleListItem& line = AddDataZubLine(list, zub, n, haserror);
         line.longText = DataZubLangtext(zub);
-        line.dimensionText = DataZubBeschreibung(zub, "; ") + "; " + FarbText(zub.Farbe());
+        line.dimensionText = JoinPresent({DataZubBeschreibung(zub, "; "), FarbText(zub.Farbe())}, "; ");
         line.extraText =
             MasseText(CheckedMul<std::int32_t>(zub.HoeheN(), 10), CheckedMul<std::int32_t>(zub.BreiteN(), 10),
                       CheckedMul<std::int32_t>(zub.TiefeN(), 10), CheckedMul<std::int32_t>(zub.Mass(), 10));

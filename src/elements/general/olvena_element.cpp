@@ -1,6 +1,7 @@
 // The Olvena element: its row, its place in the chain, its article lines and its meshes.
 #include "elements/general/olvena_element.h"
 
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_element.h"
@@ -66,11 +67,14 @@ T3DObject TOlvenaElement::GetNextPosElement() {
 void TOlvenaElement::FillHauptzeile(TArticleListItem& line, TArticleList_FlagSet) {
     const TOlvenaDataEntry& row = Row();
     line.series = TMROlvena;
-    line.dimensionText = FarbText(row.Farbe()) + "; " + SBeschreibung() + "; " +
-                         FormatDimensions(Mm(BreiteN()), Mm(HoeheN()), Mm(TiefeN()), Mm(Tiefe2N()));
-    line.extraText = FrontText(row.Front()) + "; " +
-                     CodeText(kOlvenaSchubkastenAnzahlen, SchubkastenCode(row)) + "; " +
-                     CodeText(kOlvenaFachbodenAnzahlen, FachbodenCode(row));
+    line.dimensionText =
+        JoinPresent({FarbText(row.Farbe()), SBeschreibung(),
+                     FormatDimensions(Mm(BreiteN()), Mm(HoeheN()), Mm(TiefeN()), Mm(Tiefe2N()))},
+                    "; ");
+    line.extraText =
+        JoinPresent({FrontText(row.Front()), CodeText(kOlvenaSchubkastenAnzahlen, SchubkastenCode(row)),
+                     CodeText(kOlvenaFachbodenAnzahlen, FachbodenCode(row))},
+                    "; ");
     line.calcFactorIndex = CF_Olvena;
 }
 

@@ -2,6 +2,7 @@
 // lines and its meshes.
 #include "elements/general/tolva2_element.h"
 
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_element.h"
@@ -87,25 +88,26 @@ void TTolva2Element::FillHauptzeile(TArticleListItem& line, TArticleList_FlagSet
     line.series = static_cast<TModellReihe>(row.Modellreihe());
     const std::string farbe = FarbText(row.Farbe());
     const std::string front = FrontText(row.Front());
-    line.longText = DeutschText(kTolva2Beschreibungen, row.Beschreibung()) + "; " +
-                    HoeheBreiteTiefeText(Mm(HoeheN()), Mm(BreiteN()), Mm(TiefeN())) + "; " +
-                    Schubkaesten(row) + ";" +
-                    CodeText(kTolva2TuerenAnzahlen, Tolva2Zeile::TuerenAnzahl(row)) + "; " +
-                    LabelText(ArtikelLabel::Farbe) + ":" + farbe + ";" +
-                    LabelText(ArtikelLabel::Frontauflage) + ":" + front + "; " + Faecher(row);
+    line.longText = JoinPresent({{"", DeutschText(kTolva2Beschreibungen, row.Beschreibung())},
+                                 {"; ", HoeheBreiteTiefeText(Mm(HoeheN()), Mm(BreiteN()), Mm(TiefeN()))},
+                                 {"; ", Schubkaesten(row)},
+                                 {";", CodeText(kTolva2TuerenAnzahlen, Tolva2Zeile::TuerenAnzahl(row))},
+                                 {"; ", LabelText(ArtikelLabel::Farbe) + ":" + farbe},
+                                 {";", LabelText(ArtikelLabel::Frontauflage) + ":" + front},
+                                 {"; ", Faecher(row)}});
     line.text.clear();
     const std::string masse =
         farbe + ";" + MasseText(Mm(HoeheN()), Mm(BreiteN()), Mm(TiefeN()), Mm(Tiefe2N()));
     if (kTolva2EigeneSerien.Contains(row.Modellreihe())) {
-        line.dimensionText = masse + "; " + front;
-        line.extraText = Beschreibung(row) + "; " + Schubkaesten(row) + "; " + Faecher(row);
+        line.dimensionText = JoinPresent({masse, front}, "; ");
+        line.extraText = JoinPresent({Beschreibung(row), Schubkaesten(row), Faecher(row)}, "; ");
     } else {
-        if (flag.Contains(ALF_Descr)) line.text += "; " + SBeschreibung();
+        if (flag.Contains(ALF_Descr)) AppendPresent(line.text, "; ", SBeschreibung());
         line.dimensionText = masse;
         if (row.Front() != 0) {
             line.extraText = std::string(LanguageText(kFrontLabel, Option.LANGUAGE)) + " " + front;
             if (kTolva2FrontBeschreibungen.Contains(row.Beschreibung()))
-                line.extraText += "; " + Beschreibung(row);
+                AppendPresent(line.extraText, "; ", Beschreibung(row));
         }
     }
     line.calcFactorIndex = Tolva2FaktorIndex(row.Modellreihe(), ArtCode());

@@ -6,6 +6,7 @@
 
 #include "base/sys.h"
 #include "base/text/text_encoding.h"
+#include "base/text/text_join.h"
 #include "base/vector.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
@@ -130,11 +131,13 @@ void TPalvoElement::FillMainLine(TArticleList& list, TArticleList_FlagSet flag, 
     const std::string desc = CodeText(kBeschreibungen, row.Beschreibung());
     const std::string front = FrontText(row.Front());
     const std::string spiegel = CodeText(kSpiegelAnzahlen, row.Spiegel());
-    line.longText = desc + "; " + HoeheBreiteTiefeText(HoeheN() * 10, BreiteN() * 10, TiefeN() * 10) + "; " +
-                    CodeText(kTuerenAnzahlen, row.TuerenAnzahl()) + "; " + LabelText(ArtikelLabel::Farbe) +
-                    ":" + farbe + ";" + LabelText(ArtikelLabel::Frontauflage) + ":" + front + "; " +
-                    CodeText(kSchubkastenAnzahlen, row.Schubkasten()) + "; " +
-                    CodeText(kFachbodenAnzahlen, row.Zusatz());
+    line.longText = JoinPresent({{"", desc},
+                                 {"; ", HoeheBreiteTiefeText(HoeheN() * 10, BreiteN() * 10, TiefeN() * 10)},
+                                 {"; ", CodeText(kTuerenAnzahlen, row.TuerenAnzahl())},
+                                 {"; ", LabelText(ArtikelLabel::Farbe) + ":" + farbe},
+                                 {";", LabelText(ArtikelLabel::Frontauflage) + ":" + front},
+                                 {"; ", CodeText(kSchubkastenAnzahlen, row.Schubkasten())},
+                                 {"; ", CodeText(kFachbodenAnzahlen, row.Zusatz())}});
     line.dimensionText.clear();
     line.extraText.clear();
 
@@ -146,41 +149,44 @@ void TPalvoElement::FillMainLine(TArticleList& list, TArticleList_FlagSet flag, 
     const bool ablage = art == 4 || art == 12 || art == 114;
     if (series == TMRPalvo || series == TMRZenta3 || series == TMRWennsby) {
         if (art == PalvoArt::kRegalwangen || art == PalvoArt::kRegalwange) {
-            line.dimensionText = farbe + "; " + hoehe + " " + L(hs);
+            line.dimensionText = JoinPresent({farbe, hoehe + " " + L(hs)}, "; ");
         } else if (ablage) {
-            line.dimensionText = farbe + "; " + zeilenMasse();
+            line.dimensionText = JoinPresent({farbe, zeilenMasse()}, "; ");
         } else if (art == PalvoArt::kSchiebetuer) {
             line.dimensionText =
-                spiegel + "; " + FormatDimensions(Breite(), hs, Tiefe1old(), Tiefe2old()) + "; " + desc;
+                JoinPresent({spiegel, FormatDimensions(Breite(), hs, Tiefe1old(), Tiefe2old()), desc}, "; ");
             line.extraText = front;
         } else {
             line.dimensionText =
-                farbe + "; " + FormatDimensions(Breite(), hs, Tiefe1old(), Tiefe2old()) + "; " + desc;
+                JoinPresent({farbe, FormatDimensions(Breite(), hs, Tiefe1old(), Tiefe2old()), desc}, "; ");
         }
     } else if (series == TMRTobrin) {
         if (ablage || (art >= PalvoArt::kKombinationErste && art <= 111)) {
             line.dimensionText = desc;
-            line.extraText = farbe + "; " + zeilenMasse();
+            line.extraText = JoinPresent({farbe, zeilenMasse()}, "; ");
         } else if (art == PalvoArt::kSchiebetuer) {
-            line.dimensionText = farbe + "; " + L(CheckedSub(HoeheN() * 10, HK_SCH));
+            line.dimensionText = JoinPresent({farbe, L(CheckedSub(HoeheN() * 10, HK_SCH))}, "; ");
         } else {
             line.dimensionText = farbe;
             line.extraText = hoehe + ": " + L(CheckedSub(HoeheN() * 10, HK_HK));
         }
     } else {
         if (art >= PalvoArt::kSchieneErste && art <= PalvoArt::kSchieneLetzte)
-            line.dimensionText = L(Breite()) + "; " + desc;
+            line.dimensionText = JoinPresent({L(Breite()), desc}, "; ");
         else if (IsPalvoRegalteil(art))
             line.dimensionText = L(Hoehe());
         else if (art == PalvoArt::kKonstruktionsrahmen)
             line.dimensionText = FormatDimensions(Breite(), Hoehe(), Tiefe1old(), Tiefe2old());
         else if (art == PalvoArt::kSchiebetuer)
-            line.dimensionText = farbe + "; " + FormatDimensions(Breite(), hs, Tiefe1old(), Tiefe2old());
+            line.dimensionText =
+                JoinPresent({farbe, FormatDimensions(Breite(), hs, Tiefe1old(), Tiefe2old())}, "; ");
         else
-            line.dimensionText = farbe + "; " + FormatDimensions(Breite(), Hoehe(), Tiefe1old(), Tiefe2old());
+            line.dimensionText =
+                JoinPresent({farbe, FormatDimensions(Breite(), Hoehe(), Tiefe1old(), Tiefe2old())}, "; ");
         if (row.Front() != 0)
-            line.extraText = LabelText(ArtikelLabel::Frontauflage) + " " + front + "; " + spiegel;
-        if (flag.Contains(ALF_Descr)) line.text += "; " + SBeschreibung();
+            line.extraText =
+                JoinPresent({LabelText(ArtikelLabel::Frontauflage) + " " + front, spiegel}, "; ");
+        if (flag.Contains(ALF_Descr)) AppendPresent(line.text, "; ", SBeschreibung());
     }
 
     line.calcFactorIndex = PalvoFaktor(series);

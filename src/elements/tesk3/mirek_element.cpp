@@ -8,6 +8,7 @@
 #include "base/checked.h"
 #include "base/code_set.h"
 #include "base/text/text_encoding.h"
+#include "base/text/text_join.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -287,11 +288,13 @@ void TMirekElement::FillArticleList(TArticleList& list, TArticleList_FlagSet fla
         FillRowMasse(line, row);
         line.name = Cp1252ToUtf8(row.Kennung());
         line.kindName = DeutschText(kTesk3ElementArten, Art());
-        line.longText = beschreibung + "; " + HoeheBreiteTiefeText(h, w, d) + "; " +
-                        LabelText(ArtikelLabel::Farbe) + ":" + farbe + ";" +
-                        LabelText(ArtikelLabel::Frontauflage) + ":" + front;
-        line.text = farbe + "; " + FormatDimensions(w, h, d, CheckedMul<std::int32_t>(Tiefe2N(), 10));
-        line.extraText = front + "; " + beschreibung;
+        line.longText = JoinPresent({{"", beschreibung},
+                                     {"; ", HoeheBreiteTiefeText(h, w, d)},
+                                     {"; ", LabelText(ArtikelLabel::Farbe) + ":" + farbe},
+                                     {";", LabelText(ArtikelLabel::Frontauflage) + ":" + front}});
+        line.text =
+            JoinPresent({farbe, FormatDimensions(w, h, d, CheckedMul<std::int32_t>(Tiefe2N(), 10))}, "; ");
+        line.extraText = JoinPresent({front, beschreibung}, "; ");
         line.unitPrice = row.Preis();
         line.calcFactorIndex = CF_Mirek;
     }

@@ -11,6 +11,7 @@
 #include "base/code_set.h"
 #include "base/text/six_language.h"
 #include "base/text/text_encoding.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -139,58 +140,70 @@ void FillHauptTexte(TArticleListItem& line, TTesk3Element& e, TArticleList_FlagS
     const std::string farbBlock = t.Block(ArtikelLabel::Farbe);
     const std::string frontBlock = t.Block(ArtikelLabel::FarbeFront);
     const R regel = Tesk3TextRegelOf(row.Modellreihe(), row.Artikelname(), row.Schubkasten());
+    // Every separator stands only between pieces that are there: a code without a text adds nothing.
+    const auto append = [&line](std::initializer_list<TTextStueck> pieces) {
+        for (const TTextStueck& piece : pieces) AppendPresent(line.text, piece.vor, piece.text);
+    };
     switch (regel) {
         case R::AAbschluss:
         case R::BAbschluss:
-            if (regel == R::BAbschluss) line.text = e.SModellreihe() + " " + e.SArtikelname();
-            line.text += "; " + t.aussen;
+            if (regel == R::BAbschluss) line.text = JoinPresent({e.SModellreihe(), e.SArtikelname()}, " ");
+            append({{"; ", t.aussen}});
             line.dimensionText = MasseText(t.h, 16, t.d, t.d2);
             break;
         case R::AMassregal:
-            line.text += "; " + t.schub;
-            line.dimensionText = t.pos + "; " + HoeheBreiteTiefeText(t.h, e.custombreite, t.d);
+            append({{"; ", t.schub}});
+            line.dimensionText = JoinPresent({t.pos, HoeheBreiteTiefeText(t.h, e.custombreite, t.d)}, "; ");
             line.extraText = farbBlock;
             break;
         case R::AEckschrank:
-            line.text += "; " + t.tuerArt + "; " + t.spiegel + "; " + t.schub;
-            line.dimensionText = t.pos + "; " + HoeheBreiteTiefeText(t.h, t.w, t.d);
+            append({{"; ", t.tuerArt}, {"; ", t.spiegel}, {"; ", t.schub}});
+            line.dimensionText = JoinPresent({t.pos, HoeheBreiteTiefeText(t.h, t.w, t.d)}, "; ");
             line.extraText = farbBlock;
             break;
         case R::ASonst:
-            line.text += "; " + t.tuerArt + ";  " + t.tueren + ";" + t.spiegel + "; " + t.schub;
-            line.dimensionText = t.pos + "; " + HoeheBreiteTiefeText(t.h, t.w, t.d);
+            append({{"; ", t.tuerArt}, {";  ", t.tueren}, {";", t.spiegel}, {"; ", t.schub}});
+            line.dimensionText = JoinPresent({t.pos, HoeheBreiteTiefeText(t.h, t.w, t.d)}, "; ");
             line.extraText = farbBlock;
             break;
         case R::BPassblende:
-            line.text = e.SModellreihe() + " " + e.SArtikelname() + "; " + t.aussen;
+            line.text = JoinPresent({{"", e.SModellreihe()}, {" ", e.SArtikelname()}, {"; ", t.aussen}});
             line.dimensionText = hl + "/" + tl + "/" + bl + ":" + L(t.h) + "," + L(t.d) + "," + L(t.w);
             break;
         case R::BMassregalSchub:
         case R::BMassregal:
             if (regel == R::BMassregalSchub)
-                line.text += ";" + t.aussen + ";" + t.schub;
+                append({{";", t.aussen}, {";", t.schub}});
             else
-                line.text = e.SModellreihe() + "; " + e.SBeschreibung() + "; " + e.SArtikelname();
-            line.dimensionText = t.pos + ";  " + MasseText(t.h, row.Breite2(), t.d, t.d2);
+                line.text = JoinPresent(
+                    {{"", e.SModellreihe()}, {"; ", e.SBeschreibung()}, {"; ", e.SArtikelname()}});
+            line.dimensionText =
+                JoinPresent({{"", t.pos}, {";  ", MasseText(t.h, row.Breite2(), t.d, t.d2)}});
             line.extraText = t.Farben(ArtikelLabel::Farbe);
             break;
         case R::BEckschrank:
-            line.text += "; " + t.tuerArt + "; " + t.spiegel;
-            line.dimensionText = t.pos + "; " + t.schub + ";" + MasseText(t.h, t.w, t.d, t.d2);
+            append({{"; ", t.tuerArt}, {"; ", t.spiegel}});
+            line.dimensionText =
+                JoinPresent({{"", t.pos}, {"; ", t.schub}, {";", MasseText(t.h, t.w, t.d, t.d2)}});
             line.extraText = frontBlock;
             break;
         case R::BSonst:
-            line.text += "; " + t.tuerArt + ";  " + t.tueren + ";" + t.spiegel;
-            line.dimensionText = t.pos + "; " + HoeheBreiteTiefeText(t.h, t.w, t.d) + ";" + t.schub;
+            append({{"; ", t.tuerArt}, {";  ", t.tueren}, {";", t.spiegel}});
+            line.dimensionText =
+                JoinPresent({{"", t.pos}, {"; ", HoeheBreiteTiefeText(t.h, t.w, t.d)}, {";", t.schub}});
             line.extraText = frontBlock;
             break;
         case R::C:
-            if (row.Ausfuehrung() != 0 && !e.IsAbschlusseite()) line.text += " (" + t.pos + ")";
-            if (row.TuerenAnzahl() == 2 || row.TuerenAnzahl() == 3) line.text += " (" + t.tueren + ")";
-            if (flag.Contains(ALF_Descr)) line.text += "; " + e.SBeschreibung();
-            line.dimensionText = HoeheBreiteTiefeText(t.h, t.w, t.d) + ";" + t.schub;
-            line.extraText =
-                e.Farbstring() + "; " + Label(ArtikelLabel::Frontauflage) + " " + t.front + "; " + t.spiegel;
+            if (row.Ausfuehrung() != 0 && !e.IsAbschlusseite() && TextVorhanden(t.pos))
+                line.text += " (" + t.pos + ")";
+            if ((row.TuerenAnzahl() == 2 || row.TuerenAnzahl() == 3) && TextVorhanden(t.tueren))
+                line.text += " (" + t.tueren + ")";
+            if (flag.Contains(ALF_Descr)) append({{"; ", e.SBeschreibung()}});
+            line.dimensionText = JoinPresent({{"", HoeheBreiteTiefeText(t.h, t.w, t.d)}, {";", t.schub}});
+            line.extraText = JoinPresent(
+                {{"", e.Farbstring()},
+                 {"; ", TextVorhanden(t.front) ? Label(ArtikelLabel::Frontauflage) + " " + t.front : ""},
+                 {"; ", t.spiegel}});
             break;
     }
     if (row.Modellreihe() == kGruppeBSerie && kGriffPruefung.Contains(row.Artikelname()) &&
@@ -199,9 +212,13 @@ void FillHauptTexte(TArticleListItem& line, TTesk3Element& e, TArticleList_FlagS
 }
 
 std::string Tesk3Langtext(const Tesk3Texte& t) {
-    return DeutschText(kTesk3Beschreibungen, t.row.Beschreibung()) + "; " + t.tuerArt + "; " + t.spiegel +
-           "; " + t.pos + "; " + t.schub + ";" + MasseText(t.h, t.w, t.d, t.d2) + ";" +
-           t.Block(ArtikelLabel::Farbe);
+    return JoinPresent({{"", DeutschText(kTesk3Beschreibungen, t.row.Beschreibung())},
+                        {"; ", t.tuerArt},
+                        {"; ", t.spiegel},
+                        {"; ", t.pos},
+                        {"; ", t.schub},
+                        {";", MasseText(t.h, t.w, t.d, t.d2)},
+                        {";", t.Block(ArtikelLabel::Farbe)}});
 }
 
 // Adds a line of the special-manufacture table's row `option` for `anzahl` pieces with the size shown.

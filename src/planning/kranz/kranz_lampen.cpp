@@ -13,6 +13,7 @@
 #include "base/code_set.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -143,7 +144,7 @@ TArticleListItem& KranzZeile(TArticleList& list, std::int32_t r, std::int32_t an
     line.calcFactorIndex = CF_ZentaKranz;
     FillRowMasse(line, row);
     line.name = Tesk3ZubehoerNameText(r);
-    line.text = Tesk3ZubehoerBeschreibung(r, "; ") + ";" + Tesk3ZubehoerFarbeText(r);
+    line.text = JoinPresent({Tesk3ZubehoerBeschreibung(r, "; "), Tesk3ZubehoerFarbeText(r)}, ";");
     line.kindName = DeutschText(kTesk3ZubehoerNamen, row.Zubehoername());
     line.longText = DeutschText(kTesk3ZubehoerBeschreibungen, row.Beschreibung());
     line.extraText = Cp1252ToUtf8(row.Text());

@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -25,6 +28,7 @@
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/mainwin/mainwin_texts.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/gallery_caption.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/view/gl_view.h"
 
@@ -168,7 +172,8 @@ void FrameController::BuildViewParts() {
         memo->setFrameShape(QFrame::NoFrame);
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        memo->setStyleSheet("background: transparent; font-size: 10px;");
+        memo->setStyleSheet(QString("background: transparent; font-size: %1px;").arg(kGalerieSchriftGross));
+        memo->setWordWrapMode(QTextOption::NoWrap);
         memo->resize(kMemoWidth, kMemoHeight);
         memos_[n - 1] = memo;
     }
@@ -302,8 +307,38 @@ void FrameController::SetArticleMemo(std::int32_t n, const std::string& a, const
                                      const std::string& c) {
     QTextEdit* memo = GalleryMemo(n);
     memo->clear();
-    for (const std::string* line : {&a, &b, &c}) memo->append(Q(*line));
-    memo->setAlignment(Qt::AlignCenter);
+    // The rows come broken where words end; the box itself never breaks a word. Should the rows of a
+    // size still run past the box as it lays them out, the next smaller size is tried.
+    const int margin = static_cast<int>(memo->document()->documentMargin());
+    const int breite = memo->viewport()->width() - 2 * margin;
+    const int hoehe = memo->viewport()->height() - 2 * margin;
+    const auto font = [memo](std::int32_t pixel) {
+        QFont f = memo->font();
+        f.setPixelSize(pixel);
+        return f;
+    };
+    const auto textBreite = [&font](std::string_view text, std::int32_t pixel) {
+        return QFontMetrics(font(pixel)).horizontalAdvance(QString::fromUtf8(text.data(), text.size()));
+    };
+    const auto zeilenHoehe = [&font](std::int32_t pixel) { return QFontMetrics(font(pixel)).lineSpacing(); };
+    std::int32_t groesste = kGalerieSchriftGross;
+    for (;;) {
+        const TGalerieSatz satz =
+            GalerieMemoSatz({a, b, c}, breite, hoehe, textBreite, zeilenHoehe, groesste);
+        memo->clear();
+        memo->setStyleSheet(QString("background: transparent; font-size: %1px;").arg(satz.pixel));
+        for (const std::string& row : satz.zeilen) memo->append(Q(row));
+        if (satz.pixel <= kGalerieSchriftKlein ||
+            memo->document()->size().height() <= memo->viewport()->height())
+            break;
+        groesste = satz.pixel - 1;
+    }
+    // Every row centred, not only the one the caret stands in.
+    QTextCursor alle(memo->document());
+    alle.select(QTextCursor::Document);
+    QTextBlockFormat mitte;
+    mitte.setAlignment(Qt::AlignHCenter);
+    alle.mergeBlockFormat(mitte);
     QTextCursor cursor = memo->textCursor();
     cursor.movePosition(QTextCursor::Start);
     memo->setTextCursor(cursor);

@@ -212,7 +212,7 @@ TEST_F(Tolva2ElementTest, ARowOfAnotherSeriesShowsItsFrontAsExtraAndItsDescripti
         std::string text, extraText;
     };
     const Case cases[] = {
-        {17, 3, {ALF_Descr}, "; Dekorauflage alpinweiss", "Front Glatt / Sonoma"},
+        {17, 3, {ALF_Descr}, "Dekorauflage alpinweiss", "Front Glatt / Sonoma"},  // no separator before it
         {17, 3, {ALF_Print}, "", "Front Glatt / Sonoma"},
         {17, 7, {}, "", "Front Glatt / Sonoma; Glasauflage schwarz"},
         {17, 6, {}, "", "Front Glatt / Sonoma"},

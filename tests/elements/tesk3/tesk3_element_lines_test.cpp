@@ -270,6 +270,7 @@ TEST_F(Tesk3ElementLinesTest, TheTextRuleFollowsSeriesTypeAndDrawers) {
             << c.series << "/" << c.art << "/" << c.schub;
 }
 
+// A code without a text (no drawers, no description) adds neither itself nor its separator.
 TEST_F(Tesk3ElementLinesTest, TheMainLinesOfTheThreeTextRules) {
     const std::string farben = "Alpinweiß;FarbeKorpus: Alpinweiß;Frontauflage:Glatt / alpinweiß";
     // Rule A: a wardrobe of series 1.
@@ -277,11 +278,10 @@ TEST_F(Tesk3ElementLinesTest, TheMainLinesOfTheThreeTextRules) {
     TTesk3Element& a = Element(1);
     TArticleList la = Lines(a);
     const TArticleListItem& ha = ArticleListLine(la, 1);
-    EXPECT_EQ(ha.text,
-              a.SModellreihe() + "; Schrankelement, Griff Chrom; Drehtüren;  2-türig;ohne Spiegel; ");
+    EXPECT_EQ(ha.text, a.SModellreihe() + "; Schrankelement, Griff Chrom; Drehtüren;  2-türig;ohne Spiegel");
     EXPECT_EQ(ha.dimensionText, "Anbauelement; Höhe: 2360 mm; Breite: 1000 mm; Tiefe: 590 mm");
     EXPECT_EQ(ha.extraText, "Farbe: " + farben);
-    EXPECT_EQ(ha.longText, "Innenbeleuchtung; Drehtüren; ohne Spiegel; Anbauelement; ;Höhe/Breite/Tiefe:" +
+    EXPECT_EQ(ha.longText, "Innenbeleuchtung; Drehtüren; ohne Spiegel; Anbauelement;Höhe/Breite/Tiefe:" +
                                FormatDimensions(2360, 1000, 590, a.Tiefe2N() * 10) + ";Farbe: " + farben);
     EXPECT_EQ(ha.name, "Schrank 100");
     EXPECT_EQ(ha.kindName, "Schrankelement");
@@ -297,9 +297,9 @@ TEST_F(Tesk3ElementLinesTest, TheMainLinesOfTheThreeTextRules) {
     TTesk3Element& b = Element(1);
     TArticleList lb = Lines(b);
     const TArticleListItem& hb = ArticleListLine(lb, 1);
-    EXPECT_EQ(hb.text, b.SModellreihe() + "; ,Eckschrank 45°, Griff Chrom; Drehtüren; 1 Spiegel");
+    EXPECT_EQ(hb.text, b.SModellreihe() + "; Eckschrank 45°, Griff Chrom; Drehtüren; 1 Spiegel");
     EXPECT_EQ(hb.dimensionText,
-              "Anbauelement; ;Höhe/Breite/Tiefe:" + FormatDimensions(2360, 1000, 590, b.Tiefe2N() * 10));
+              "Anbauelement;Höhe/Breite/Tiefe:" + FormatDimensions(2360, 1000, 590, b.Tiefe2N() * 10));
     EXPECT_EQ(hb.extraText, "FarbeFront: " + farben);
 
     // Rule C: series 20, a starter element with the description asked for.
@@ -307,8 +307,8 @@ TEST_F(Tesk3ElementLinesTest, TheMainLinesOfTheThreeTextRules) {
     TTesk3Element& c = Element(1);
     TArticleList lc = Lines(c, {ALF_Descr});
     const TArticleListItem& hc = ArticleListLine(lc, 1);
-    EXPECT_EQ(hc.text, c.SModellreihe() + "; Schrankelement, Griff Chrom (Startelement) (1-türig links); ");
-    EXPECT_EQ(hc.dimensionText, "Höhe: 2360 mm; Breite: 1000 mm; Tiefe: 590 mm;");
+    EXPECT_EQ(hc.text, c.SModellreihe() + "; Schrankelement, Griff Chrom (Startelement) (1-türig links)");
+    EXPECT_EQ(hc.dimensionText, "Höhe: 2360 mm; Breite: 1000 mm; Tiefe: 590 mm");
     EXPECT_EQ(hc.extraText, "Alpinweiß/Alu gebürstet; Frontauflage Glatt / alpinweiß; ohne Spiegel");
 }
 
@@ -354,7 +354,7 @@ TEST_F(Tesk3ElementLinesTest, AccessoriesOfTheSharedTableByTheirKind) {
     EXPECT_EQ(leiste.lineKind, 2);
     EXPECT_EQ(leiste.calcFactorIndex, CF_ZubMontiert);
     EXPECT_EQ(leiste.pictureFile, "MINIATUREN\\DIALOG-ZUB\\L-1.bmp");
-    EXPECT_EQ(leiste.longText.substr(leiste.longText.find(';')), "; Höhe: 0 mm; Breite: 800 mm; Tiefe: 0 mm");
+    EXPECT_EQ(leiste.longText, "Höhe: 0 mm; Breite: 800 mm; Tiefe: 0 mm") << "no description: no separator";
     const TArticleListItem& blende = ArticleListLine(list, 4);
     EXPECT_EQ(blende.modelNumber, "K100") << "the element's own model number";
     EXPECT_EQ(blende.articleNumber, "B-33");

@@ -187,5 +187,23 @@ TEST_F(Tesk3SampleRows, ChestsShowTheirFronts) {
     EXPECT_GE(chests.size(), 4u);
 }
 
+// The gallery captions and the article lines give a row's own sizes (width x depth x height): a bed, its
+// headboard and its luggage compartment carry the sizes of what is built from them, never a wardrobe's
+// 60 x 236 (the rows' height and depth against the built box).
+TEST_F(Tesk3SampleRows, BedsAndTheirPiecesCarryTheSizesTheyAreBuiltTo) {
+    const std::vector<const TTesk3DataEntry*> rows = RowsOfTypes({14, 15, 16, 17, 18, 19, 20, 21});
+    EXPECT_GE(rows.size(), 8u);
+    for (const TTesk3DataEntry* bett : rows) {
+        const TTesk3DataEntry& row = *bett;
+        SCOPED_TRACE(std::string(row.Artikelnummer()));
+        Build(*full, row, true);
+        const TBoundingbox box = test::BoxOf(*full);
+        EXPECT_NEAR(box.maxY - box.minY, row.HoeheN() * 10.0f, 100.0f) << "height";
+        // Series 1's beds give their lying length apart from the depth (their gallery shows width x length).
+        if (row.Modellreihe() == TMRTESK5)
+            EXPECT_NEAR(box.maxZ - box.minZ, row.TiefeN() * 10.0f, 150.0f) << "depth";
+    }
+}
+
 }  // namespace
 }  // namespace kv

@@ -145,16 +145,24 @@ TEST_F(DialogsTest, TheCodeTypedKeyByKeyOpensTheFactorGridAtTheFifthKey) {
                       }
                       EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(960, 660); }))
                           << "size never became QSize(960, 660)";
-                      // Every used factor's label and edit inside the window and apart from each other.
+                      // Every used factor's label and edit on the factor grid and apart from each other;
+                      // the five columns of the first 45 places inside the window, further places
+                      // beyond them for the grid to scroll to.
                       std::vector<QRect> rects;
+                      QWidget* grid = window.FactorArea()->widget();
                       for (int i = 0; i < kCalcFactorCount; ++i) {
-                          if (!window.Model().CalcFactors[static_cast<std::size_t>(i)].used) continue;
+                          const TCalcEntry& row = window.Model().CalcFactors[static_cast<std::size_t>(i)];
+                          if (!row.used) continue;
                           for (QWidget* w : {static_cast<QWidget*>(window.FactorLabel(i)),
                                              static_cast<QWidget*>(window.FactorEdit(i))}) {
                               ASSERT_NE(w, nullptr) << i;
                               EXPECT_TRUE(w->isVisible()) << i;
-                              const QRect r(w->mapTo(&window, QPoint(0, 0)), w->size());
-                              EXPECT_TRUE(window.rect().contains(r)) << i;
+                              const QRect r(w->mapTo(grid, QPoint(0, 0)), w->size());
+                              EXPECT_TRUE(grid->rect().contains(r)) << i;
+                              if (row.place <= 45)
+                                  EXPECT_TRUE(window.rect().contains(
+                                      QRect(w->mapTo(&window, QPoint(0, 0)), w->size())))
+                                      << i;
                               for (const QRect& other : rects) EXPECT_FALSE(r.intersects(other)) << i;
                               rects.push_back(r);
                           }

@@ -7,6 +7,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 
@@ -27,6 +31,7 @@
 #include "support/run_command.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
+#include "ui/model/ui_hooks.h"
 #include "ui/view/gl_view.h"
 
 namespace kv {
@@ -171,6 +176,36 @@ TEST_F(MainWindowTest, TheFrameDrawnAtAResizeHasTheLayoutsViewport) {
                       EXPECT_EQ(Mainwin->View()->FrameViewport(), ViewLayout[1]) << size.width();
                   }
                   for (QTimer* timer : timers) timer->start();
+              }),
+              0);
+}
+
+// The text box under a gallery place shows its caption broken only where a word ends, whole: every
+// row one block of its own that the box does not break again, and every row inside the box.
+TEST_F(MainWindowTest, GalleryCaptionsBreakOnlyWhereAWordEnds) {
+    EXPECT_EQ(RunPlanner([&] {
+                  UiHooks().SetArticleMemo(1, "180x210x72 cm", "2-türig;Startelement",
+                                           "Abschlusselement;3 SK");
+                  auto* memo = Mainwin->findChild<QTextEdit*>("Memo1");
+                  ASSERT_NE(memo, nullptr);
+                  std::string joined;
+                  int rows = 0;
+                  for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+                      ASSERT_EQ(block.layout()->lineCount(), 1) << block.text().toStdString();
+                      EXPECT_EQ(block.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+                          << block.text().toStdString() << " is centred";
+                      EXPECT_LE(block.layout()->lineAt(0).naturalTextWidth(), memo->viewport()->width())
+                          << block.text().toStdString();
+                      joined += block.text().toStdString() + "|";
+                      ++rows;
+                  }
+                  EXPECT_GE(rows, 3) << joined;
+                  // Rows are joined by "|": a word broken across rows would not be found whole.
+                  for (const char* word : {"2-türig;", "Startelement", "Abschlusselement;", "180x210x72"})
+                      EXPECT_NE(joined.find(word), std::string::npos) << word << " in " << joined;
+                  EXPECT_EQ(joined.find("2-|"), std::string::npos) << joined;
+                  // Every row fits the box's height.
+                  EXPECT_LE(memo->document()->size().height(), memo->viewport()->height() + 1) << joined;
               }),
               0);
 }

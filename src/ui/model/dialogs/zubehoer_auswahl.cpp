@@ -8,6 +8,7 @@
 #include "base/code_set.h"
 #include "base/text/text_encoding.h"
 #include "base/text/text_helpers.h"
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
@@ -151,12 +152,12 @@ std::string ZubRowText(TModellReihe series, std::int32_t index, std::int32_t bre
             return {};
         case TZubGruppe::Tesk3:
             if (!Tesk3ZubehoerArray.HasRow(index)) return {};
-            return Tesk3ZubehoerNameText(index) + "; " + Tesk3ZubehoerBeschreibung(index, "; ");
+            return JoinPresent({Tesk3ZubehoerNameText(index), Tesk3ZubehoerBeschreibung(index, "; ")}, "; ");
         case TZubGruppe::Palvo: {
             if (!PalvoZubehoerArray.HasRow(index)) return {};
             std::string beschreibung;
             PalvoZubehoerBeschreibung(breiteMm, index, beschreibung);
-            return PalvoZubehoerNameText(index) + "; " + beschreibung;
+            return JoinPresent({PalvoZubehoerNameText(index), beschreibung}, "; ");
         }
         default:
             break;
@@ -167,10 +168,11 @@ std::string ZubRowText(TModellReihe series, std::int32_t index, std::int32_t bre
         case TZubGruppe::Olvena:
             return DataZubNameText(row);
         case TZubGruppe::Tolva2:
-            return DataZubNameText(row) + ", " + FarbText(row.Farbe());
+            return JoinPresent({DataZubNameText(row), FarbText(row.Farbe())}, ", ");
         default:
-            return DataZubNameText(row) + "; " + DataZubBeschreibung(row, "; ") + ", " +
-                   FarbText(row.Farbe());
+            return JoinPresent({{"", DataZubNameText(row)},
+                                {"; ", DataZubBeschreibung(row, "; ")},
+                                {", ", FarbText(row.Farbe())}});
     }
 }
 

@@ -10,9 +10,11 @@
 
 #include "base/sys.h"
 #include "storage/database.h"
+#include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/hooks_scope.h"
 #include "support/options_scope.h"
+#include "support/plan_file_fixture.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 
@@ -129,7 +131,7 @@ TEST_F(OptionWinTest, TheNumbersCheckBoxSaysSketchInEnglish) {
 TEST(CalcFactorGrid, EachFactorOnceAtThePlaceOfTheFirstSeriesThatAddsIt) {
     const TOption option;
     TAllCalcEntry rows;
-    BuildCalcFactors(rows, Available({64, 77}), option);
+    BuildCalcFactors(rows, Available({64, 77}), Available({}), option);
     // 64: 18, then the assembled accessories (90); 77 adds 18 again, which keeps 64's place; always 91, 92.
     EXPECT_TRUE(rows[CF_Ulmora].used);
     EXPECT_EQ(rows[CF_Ulmora].place, 1);
@@ -140,7 +142,7 @@ TEST(CalcFactorGrid, EachFactorOnceAtThePlaceOfTheFirstSeriesThatAddsIt) {
     for (const TCalcEntry& row : rows) used += row.used;
     EXPECT_EQ(used, 4);
 
-    BuildCalcFactors(rows, Available({}), option);
+    BuildCalcFactors(rows, Available({}), Available({}), option);
     EXPECT_EQ(rows[CF_ZubZerlegt].place, 1) << "the last group is always there";
     EXPECT_EQ(rows[CF_Sonder].place, 2);
 }
@@ -150,7 +152,7 @@ TEST(CalcFactorGrid, EverySeriesGives78RowsOnDistinctNonOverlappingPlaces) {
     option.CF[CF_Tesk3M] = 1.5f;
     option.CF[CF_Zenta1] = 112.345f;
     TAllCalcEntry rows;
-    BuildCalcFactors(rows, AllSeries(), option);
+    BuildCalcFactors(rows, AllSeries(), Available({}), option);
     std::set<std::int32_t> places;
     std::set<std::pair<int, int>> points;
     for (int i = 0; i < kCalcFactorCount; ++i) {
@@ -180,6 +182,33 @@ TEST(CalcFactorGrid, EverySeriesGives78RowsOnDistinctNonOverlappingPlaces) {
     EXPECT_EQ(CalcEditPos(1).y, 261);
     EXPECT_LE(CalcEditPos(1).y + kCalcEditHeight, CalcLabelPos(2).y);
     EXPECT_LT(kCalcEditWidth, 175);
+}
+
+// A line carries the factor of its series group; a series the catalogue holds outside the current range
+// (Olvena, reached through the Tolva2 panel; the older Tesk3 series of a plan file) still gets a field for
+// it after the groups, or its lines would stay on request whatever the dealer types.
+TEST(CalcFactorGrid, TheFactorsOfHeldSeriesOutsideTheGroupsComeAfterThem) {
+    const TOption option;
+    TAllCalcEntry rows;
+    BuildCalcFactors(rows, Available({70}), Available({1, 4, 70}), option);
+    EXPECT_EQ(rows[CF_TESK5].place, 1);
+    EXPECT_EQ(rows[CF_Sonder].place, 4);
+    EXPECT_EQ(rows[CF_Tesk3C].place, 5);
+    EXPECT_EQ(rows[CF_Olvena].place, 6);
+    EXPECT_FALSE(rows[CF_Palvo].used) << "no Palvo rows held";
+    EXPECT_FALSE(rows[CF_Tesk3M].used);
+}
+
+// Every factor index a line of a held series can carry has a field: the sample catalogue's lines are
+// all priced once every field reads 100.
+TEST_F(OptionWinTest, EveryFactorTheSampleCataloguesRowsCarryHasAField) {
+    test::CatalogueScope sample;
+    sample.Load(test::SampleCatalogueLines());
+    TOptionWinModel model;
+    model.FormShow(SeriesAvailability);
+    for (const int faktor : {int(CF_Olvena), int(CF_TESK5), int(CF_Tesk3C), int(CF_Tolva2_Betten),
+                             int(CF_Tolva2_Rest), int(CF_Mirek)})
+        EXPECT_TRUE(model.CalcFactors[static_cast<std::size_t>(faktor)].used) << faktor;
 }
 
 TEST_F(OptionWinTest, LanguageItemAndTrackBarAreWrittenAndShownAgain) {

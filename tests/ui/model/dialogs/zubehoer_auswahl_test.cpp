@@ -100,9 +100,9 @@ TEST_F(ZubehoerAuswahlTest, OpenAndCloseKeepsEveryEntryWithItsHeightInCaptionOrd
         Place(TMRDonsaExtra, test::GeneralRowOf("SCHRANK"), {{1, 700}, {3, 1500}, {1, 300}, {2, -1}});
     auswahl.FormShow();
     EXPECT_EQ(Captions(auswahl), (std::vector<std::string>{
-                                     "Ablageboden; ; Breite: 100, ",
+                                     "Ablageboden; Breite: 100",
                                      "Fachboden; Stärke 30; Breite: 100, Alpinweiß",
-                                     "Garderobenhalter groß; , Alpinweiß",
+                                     "Garderobenhalter groß, Alpinweiß",
                                  }));
     EXPECT_EQ(auswahl.Rows()[1].edit, "2");
     EXPECT_TRUE(auswahl.Rows()[1].checked);
@@ -142,7 +142,7 @@ TEST_F(ZubehoerAuswahlTest, TickUntickAndTheNotesOfTheTesk3Rows) {
     Place(TMRTesk3Classic, test::RowOf<TTesk3DataEntry>("TB-BETT"));
     auswahl.FormShow();
     // The shelf of kind 21 fits nothing and is not carried.
-    ASSERT_EQ(Captions(auswahl), (std::vector<std::string>{"Eckfachboden mit Kleiderstange; ",
+    ASSERT_EQ(Captions(auswahl), (std::vector<std::string>{"Eckfachboden mit Kleiderstange",
                                                            "Lattenrost; Bettenbreite 180 cm"}));
     for (const TZubZeile& zeile : auswahl.Rows()) {
         EXPECT_FALSE(zeile.checked);
@@ -241,7 +241,7 @@ TEST_F(ZubehoerAuswahlTest, EntriesWithoutRowSurviveClosingAfterTheRowsEntries) 
     plan.catalogue.Publish(kKatalog, test::RowOrder::AsGiven);
     test::FakeElement& palvo = Place(TMRPalvo, 1, {{1, 350}, {2, 600}});
     auswahl.FormShow();
-    EXPECT_EQ(Captions(auswahl), std::vector<std::string>{"Kleiderlift; ; belastbar bis 10 kg"});
+    EXPECT_EQ(Captions(auswahl), std::vector<std::string>{"Kleiderlift; belastbar bis 10 kg"});
     auswahl.FormClose();
     EXPECT_EQ(Eintraege(palvo), (Pairs{{2, 600}, {1, 350}}));
 }
@@ -270,13 +270,13 @@ TEST_F(ZubehoerAuswahlTest, EachGroupsRowTextAndPicture) {
     const Fall faelle[] = {
         {1, 1, "Lattenrost; Bettenbreite 180 cm", "MINIATUREN\\DIALOG-ZUB\\TB-LR80.bmp"},
         {4, 1, "Fachboden", std::nullopt},
-        {5, 2, "Kleiderlift; ; belastbar bis 10 kg", "MINIATUREN\\PALVO\\P-LIFT.bmp"},
+        {5, 2, "Kleiderlift; belastbar bis 10 kg", "MINIATUREN\\PALVO\\P-LIFT.bmp"},
         {6, 1, "Fachboden, Alpinweiß", "MINIATUREN\\TOLVA2\\FB-100.bmp"},
-        {64, 3, "Garderobenhalter groß; , Alpinweiß", "MINIATUREN\\DIALOG-ZUB\\HH.bmp"},
-        {29, 2, "Ablageboden; ; Breite: 100, ", "MINIATUREN\\PACKS\\KS-100.bmp"},
+        {64, 3, "Garderobenhalter groß, Alpinweiß", "MINIATUREN\\DIALOG-ZUB\\HH.bmp"},
+        {29, 2, "Ablageboden; Breite: 100", "MINIATUREN\\PACKS\\KS-100.bmp"},
         {31, 1, "Fachboden; Stärke 30; Breite: 100, Alpinweiß", "MINIATUREN\\SELECT\\FB-100.bmp"},
         {37, 1, "Fachboden; Stärke 30; Breite: 100, Alpinweiß", "MINIATUREN\\SELECT\\FB-100.bmp"},
-        {37, 4, "Funktions-Schubkasten; , ", "MINIATUREN\\SELECT\\Funktionsschubkasten.bmp"},
+        {37, 4, "Funktions-Schubkasten", "MINIATUREN\\SELECT\\Funktionsschubkasten.bmp"},
         {11, 1, "Fachboden; Stärke 30; Breite: 100, Alpinweiß", std::nullopt},
         {0, 1, "", std::nullopt},
         {1, 9, "", ""},
@@ -308,8 +308,8 @@ TEST_F(ZubehoerAuswahlTest, RowsSortByTheirWholeCaption) {
     Place(TMRFennor, 1);
     auswahl.FormShow();
     EXPECT_EQ(Captions(auswahl),
-              (std::vector<std::string>{"Fachboden; ; Breite: 0, Ahorn natur",
-                                        "Fachboden; ; Breite: 0, Alpinweiß", "Garderobenhalter groß; , "}));
+              (std::vector<std::string>{"Fachboden; Breite: 0, Ahorn natur",
+                                        "Fachboden; Breite: 0, Alpinweiß", "Garderobenhalter groß"}));
 }
 
 }  // namespace

@@ -9,11 +9,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/runtime_error.h"
 #include "base/sys.h"
 #include "elements/articles/article_finder.h"
+#include "elements/articles/article_list.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
@@ -172,6 +174,30 @@ TEST_F(TextPlanTest, TheBuildAttachesAccessoriesAndAppliesSpecialSizes) {
     EXPECT_EQ(schrank.Maximale_Breite() - schrank.breitenkuerzung, 800)
         << "the width special manufacture's value is in cm";
     EXPECT_EQ(Element(2, 1).sockelkuerzung, 20) << "the plinth's value is in mm";
+}
+
+// A wardrobe takes the shortenings meant for its door count: a one-door unit the one-door height option
+// 9P05, never the two-door 9P06; a three-door unit 9P45.
+TEST_F(TextPlanTest, AWardrobeTakesTheSpecialOptionsOfItsDoorCount) {
+    boxes.answer = platform::MsgResult::No;  // the plan before each build is not saved
+    for (const auto& [schrank, falsch, richtig] :
+         {std::tuple{"T600 T600-1L-WS", "9P06", "9P05"}, std::tuple{"T600 T600-1R-WS", "9P06", "9P05"},
+          std::tuple{"T630 T630-3D-WS", "9P06", "9P45"}, std::tuple{"T610 T610-2D-WS", "9P05", "9P06"}}) {
+        const TTextPlanErgebnis nein =
+            ProcessTextPlan({schrank, std::string("A1000 ") + falsch + " 220"}, true);
+        EXPECT_FALSE(nein.ok) << schrank << " " << falsch;
+        EXPECT_EQ(nein.meldung, "Diese Sonderanfertigung ist für diesen Artikel nicht vorgesehen.")
+            << schrank;
+        const TTextPlanErgebnis ja =
+            ProcessTextPlan({schrank, std::string("A1000 ") + richtig + " 220"}, true);
+        ASSERT_TRUE(ja.ok) << schrank << " " << richtig << ": " << ja.meldung.value_or("");
+        TArticleList list;
+        ArticleListClear(list);
+        Element(1, 1).FillArticleList(list, {ALF_Screen}, false, 1);
+        bool gelistet = false;
+        for (std::int32_t n = 1; n <= list.count; ++n) gelistet |= list.lines[n].articleNumber == richtig;
+        EXPECT_TRUE(gelistet) << schrank << " lists " << richtig;
+    }
 }
 
 TEST_F(TextPlanTest, AConfirmedAccessoryWithoutARowInTheElementsListIsLeftOutWithALogLine) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <utility>
 
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/search/catalogue_order.h"
@@ -179,10 +180,10 @@ std::string TuerenAnzahl(const TDataElementArrayEntry& r) {
     return CodeText(kTuerenAnzahlen, r.TuerenAnzahl());
 }
 std::string Glas(const TDataElementArrayEntry& r) {
-    return r.Spiegel() != 0 ? "; " + CodeText(kSpiegelAnzahlen, r.Spiegel()) : std::string();
+    return r.Spiegel() != 0 ? CodeText(kSpiegelAnzahlen, r.Spiegel()) : std::string();
 }
 std::string SchubkaestenWennDa(const TDataElementArrayEntry& r) {
-    return r.Schubkasten() != 0 ? "; " + Schubkaesten(r) : std::string();
+    return r.Schubkasten() != 0 ? Schubkaesten(r) : std::string();
 }
 std::string Groesse(const TDataElementArrayEntry& r) {
     return D({r.BreiteN(), r.TiefeN(), r.HoeheN()});
@@ -276,18 +277,21 @@ std::array<std::string, 3> QuentaGalleryTexts(const TDataElementArrayEntry& r) {
     if (In({{8, 9}, {21, 21}, {24, 30}, {40, 45}}, s)) {
         const bool eck = k == 3 || k == 33 || k == 72 || k == 83 || k == 95 || k == 125;
         return {eck ? D({r.Breite2(), r.Tiefe2(), r.HoeheN()}) : Groesse(r),
-                Beschreibung(r) + "; " + FrontText(r), Schubkaesten(r) + Glas(r)};
+                JoinPresent({Beschreibung(r), FrontText(r)}, "; "),
+                JoinPresent({Schubkaesten(r), Glas(r)}, "; ")};
     }
     if (In({{38, 39}, {69, 69}}, s))
-        return {Groesse(r), FrontText(r) + SchubkaestenWennDa(r),
+        return {Groesse(r), JoinPresent({FrontText(r), SchubkaestenWennDa(r)}, "; "),
                 k == 115 ? Beschreibung(r) : CodeText(kTuerenArten, r.TuerenArt())};
     if (s == 56 && k == 28)
         return {D({r.BreiteN(), r.TiefeN(), r.HoeheN()}, "0 cm"), FrontText(r), Beschreibung(r)};
     if (s == 56)
         return {Beschreibung(r), Groesse(r),
-                FrontText(r) + "; " + Schubkaesten(r) + "; " + TuerenAnzahl(r) + Glas(r)};
-    if (s == 63) return {Beschreibung(r), Groesse(r), Schubkaesten(r) + "; " + TuerenAnzahl(r) + Glas(r)};
-    if (s == 68 || s == 77) return {Groesse(r), Beschreibung(r), FrontText(r) + SchubkaestenWennDa(r)};
+                JoinPresent({FrontText(r), Schubkaesten(r), TuerenAnzahl(r), Glas(r)}, "; ")};
+    if (s == 63)
+        return {Beschreibung(r), Groesse(r), JoinPresent({Schubkaesten(r), TuerenAnzahl(r), Glas(r)}, "; ")};
+    if (s == 68 || s == 77)
+        return {Groesse(r), Beschreibung(r), JoinPresent({FrontText(r), SchubkaestenWennDa(r)}, "; ")};
     return {D({r.BreiteN(), r.HoeheN(), r.TiefeN()}),
             r.TuerenAnzahl() != 0 ? TuerenAnzahl(r) + ". " : Beschreibung(r),
             k == 135 ? Beschreibung(r) : std::string()};
@@ -318,7 +322,7 @@ std::vector<TGalerieKandidat> PassepartoutCandidates(std::uint8_t series, const 
             if (!Gleich(row, key, kRahmen)) break;
             if (breite && row.BreiteN() != *breite) continue;
             out.push_back({i, D({row.BreiteN(), row.TiefeN(), row.HoeheN()}, unit),
-                           FrontText(row) + "; " + Schubkaesten(row), Beschreibung(row)});
+                           JoinPresent({FrontText(row), Schubkaesten(row)}, "; "), Beschreibung(row)});
         }
         return out;
     };

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/search/catalogue_order.h"
@@ -145,17 +146,6 @@ std::string TextOf(const SixLanguageTable& table, std::int32_t code) {
     return CodeText(table, code);
 }
 
-// The parts that are there, joined by the separator: a code without a text leaves no empty field.
-std::string JoinPresent(std::initializer_list<std::string> parts, std::string_view separator = "; ") {
-    std::string out;
-    for (const std::string& p : parts) {
-        if (p.empty()) continue;
-        if (!out.empty()) out += separator;
-        out += p;
-    }
-    return out;
-}
-
 }  // namespace
 
 std::uint8_t Tesk3DefaultArticle(std::uint8_t series) {
@@ -265,7 +255,7 @@ std::array<std::string, 3> Tesk3GalleryTexts(const TTesk3DataEntry& row) {
         IsBed(row.Artikelname())
             ? std::to_string(row.BreiteN()) + "x" + std::to_string(row.BreiteN2()) + " cm"
             : std::to_string(row.BreiteN()) + " cm;" + Tesk3TypKuerzel(row.Ausfuehrung(), true);
-    return {std::move(line1), JoinPresent({tueren, beschreibung, schubkasten}), std::string()};
+    return {std::move(line1), JoinPresent({tueren, beschreibung, schubkasten}, "; "), std::string()};
 }
 
 // ---- Cornice -------------------------------------------------------------------------------------------

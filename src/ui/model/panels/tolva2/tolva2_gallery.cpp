@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/search/catalogue_order.h"
@@ -174,9 +175,10 @@ std::array<std::string, 3> Tolva2GalleryTexts(const TTolva2DataEntry& r) {
     std::string line1 = kind == 1 || kind == 2
                             ? D({r.AufsatzOffset(), r.Laenge(), r.AufsatzOffset2()}, "0", " mm")
                             : D({r.BreiteN(), r.HoeheN(), r.TiefeN()});
-    const std::string schubkaesten = CodeText(kTolva2SchubkastenAnzahlen, r.Code123()) + ";";
-    std::string line2 =
-        r.Code121() != 0 ? CodeText(kTolva2TuerenAnzahlen, r.Code121()) + ";" + schubkaesten : schubkaesten;
+    // Doors and drawers where their codes have texts, without a separator after the last.
+    std::string line2 = JoinPresent({r.Code121() != 0 ? CodeText(kTolva2TuerenAnzahlen, r.Code121()) : "",
+                                     CodeText(kTolva2SchubkastenAnzahlen, r.Code123())},
+                                    ";");
     return {std::move(line1), std::move(line2), CodeText(kTolva2Beschreibungen, r.Beschreibung())};
 }
 
@@ -242,8 +244,9 @@ std::array<std::string, 3> Tolva2LikeGalleryTexts(const TDataElementArrayEntry& 
     const std::uint8_t kind = r.Artikelname();
     if (kind == Kind::Bettrahmen || kind == Kind::Korpus)
         return {std::move(front), CodeText(kBeschreibungen, r.Beschreibung()), std::move(masse)};
-    std::string line3 = r.Schubkasten() != 0 ? CodeText(kSchubkastenAnzahlen, r.Schubkasten()) + "," +
-                                                   CodeText(kTuerenAnzahlen, r.TuerenAnzahl())
+    std::string line3 = r.Schubkasten() != 0 ? JoinPresent({CodeText(kSchubkastenAnzahlen, r.Schubkasten()),
+                                                            CodeText(kTuerenAnzahlen, r.TuerenAnzahl())},
+                                                           ",")
                                              : std::string();
     return {std::move(front), std::move(masse), std::move(line3)};
 }

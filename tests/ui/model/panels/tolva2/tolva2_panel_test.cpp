@@ -208,7 +208,8 @@ TEST_F(Tolva2PanelTest, TheTextsOfEachGroup) {
     const auto tolva2 = [](const Fields& f) {
         return Tolva2GalleryTexts(test::CatalogueRow<TTolva2DataEntry>(kTolva2, f));
     };
-    const std::string schub = CodeText(kTolva2SchubkastenAnzahlen, 3) + ";";
+    // Doors and drawers, each only when its code has a text, and no separator after the last.
+    const std::string schub = CodeText(kTolva2SchubkastenAnzahlen, 3);
     for (const int kind : {1, 2})
         EXPECT_EQ(
             tolva2(
