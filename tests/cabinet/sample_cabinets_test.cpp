@@ -46,7 +46,7 @@ TEST_F(SampleCabinetsTest, TheTwoDoorDonsaShowsItsWholeBody) {
         EXPECT_EQ(CountOf(s, piece), 1u) << piece;
     EXPECT_EQ(CountOf(s, "Korpus MeshMakeBoxUpright"), 2u);  // the sides
     EXPECT_EQ(CountOf(s, "Korpus MeshMakeBox"), 2u);         // top and bottom
-    EXPECT_EQ(CountOf(s, "Oben MeshMakeBox"), 2u);           // the shelves
+    EXPECT_EQ(CountOf(s, "Oben MeshMakeBox"), 1u);           // one shelf: height 210 has one top position
     EXPECT_EQ(CountOf(s, "Tueren MakeSchranktuerLinks") + CountOf(s, "Tueren MakeSchranktuerRechts"), 2u);
     EXPECT_EQ(CountOf(Steps("D200-4T-WS"), "Tueren MakeSchranktuerLinks"), 2u);
     EXPECT_EQ(CountOf(Steps("D200-4T-WS"), "Tueren MakeSchranktuerRechts"), 2u);
