@@ -74,6 +74,24 @@ TEST_F(SampleCabinetsTest, NoSampleCabinetBuildsTheBox) {
     EXPECT_GT(cabinets, 10);
 }
 
+TEST_F(SampleCabinetsTest, NoSampleCabinetPutsTwoBoardsInOnePlace) {
+    // O150-210-WS has no layout: the default interior's shelves at raster positions 1 and 2 of height 210
+    // lay both at 1496.
+    const auto oben = BuildArticle("O150-210-WS").record.Of("Oben", "MeshMakeBox");
+    ASSERT_EQ(oben.size(), 1u);
+    EXPECT_EQ(oben[0].y, 1496.0f);
+    for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i) {
+        const TDataElementArrayEntry& row = DataElementArray[i];
+        if (row.Artikelname() != 27 && row.Artikelname() != 28) continue;
+        CZubElement set;
+        const SchrankBuild b = Build(row, &set);
+        EXPECT_EQ(DoubledBoards(b.record), std::vector<std::string>{}) << row.Artikelnummer();
+        if (row.TuerenArt() == 0)
+            EXPECT_EQ(PiecesOutsideTheirRoom(b.record, row.Breite()), std::vector<std::string>{})
+                << row.Artikelnummer();
+    }
+}
+
 TEST_F(SampleCabinetsTest, TheWideSlidingDoorWardrobesTakeTheirLayouts) {
     const std::pair<const char*, const char*> faelle[] = {
         {"S315-223-WS", "W315 C"}, {"S316-223-WS", "W315 B"},  {"S335-223-WS", "W335"},
