@@ -377,7 +377,8 @@ std::vector<std::string> DoubledBoards(const PieceRecord& record) {
 
 std::vector<TDataElementArrayEntry> OffenRows() {
     std::vector<TDataElementArrayEntry> rows;
-    const int hoehen[] = {197, 201, 210, 211, 221, 222, 223, 226, 230, 234, 235, 236, 239, 240, 0};
+    // A height of each raster (the first three put positions 1 and 2 at one height) and one without.
+    const int hoehen[] = {210, 222, 236, 223, 0};
     for (int breiteN : {50, 100, 150}) {
         const int w = breiteN * 10;
         for (int breite : {w, w - 50, w + 100})
