@@ -87,6 +87,18 @@ TEST_F(OffenLayoutsTest, Width50EndShelvesAreTested300LowerAndStandAt840) {
     EXPECT_EQ(Ys(b.record.Of("Fach 6s")), (std::vector<float>{1848 - 242 * 7}));
 }
 
+TEST_F(OffenLayoutsTest, WireShelvesStandOnePerPlaceAndNoWiderThanTheirCompartment) {
+    // Every wire shelf stood at 200, each on the one before: the first stays there, the next takes the
+    // height of the raster position it uses (positions 3 and 4: 1364, 1122).
+    const auto zub = Set({Zub(210, 40), Zub(210, 40), Zub(210, 100)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    const auto gitter = b.record.Of("Fach 7g");
+    EXPECT_EQ(Ys(gitter), (std::vector<float>{200, 1122, 880}));
+    // A 100 one is as wide as the 468 of a 50-cm compartment, not 1000 through its side.
+    EXPECT_EQ(gitter.at(2).sizes[0], 468);
+    EXPECT_EQ(gitter.at(0).sizes[0], 400);
+}
+
 // An open cabinet 1000 wide, height code 223 (R1 = 1848).
 TDataElementArrayEntry Offen100(const Fields& changes = {}) {
     Fields f{{"TuerenArt", 0}, {"BreiteN", 100}, {"Breite", 1000}, {"HoeheN", 223}, {"Hoehe", 2230}};

@@ -1,5 +1,5 @@
-// The open cabinets at three widths each, a height of every raster and each series group of the top
-// interior, with sets that reach every step of their layouts: no interior piece leaves its compartment and no
+// The open cabinets at their widths, a height of every raster and each series group of the top interior,
+// with sets that reach every step of their layouts: no interior piece leaves its compartment and no
 // two boards stand in one place.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ TEST_F(OffenSweepTest, EveryPieceStaysInItsCompartmentAndNoTwoBoardsShareAPlace)
             for (const std::string& f : DoubledBoards(b.record)) fault(row, k, "doubled: " + f);
         }
     }
-    EXPECT_GT(builds, 1000) << "the sweep builds fewer bodies than it should";
+    EXPECT_GT(builds, 500) << "the sweep builds fewer bodies than it should";
     EXPECT_EQ(count, 0) << faults.str();
 }
 

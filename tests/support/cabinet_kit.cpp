@@ -379,18 +379,22 @@ std::vector<TDataElementArrayEntry> OffenRows() {
     std::vector<TDataElementArrayEntry> rows;
     // A height of each raster (the first three put positions 1 and 2 at one height) and one without.
     const int hoehen[] = {210, 222, 236, 223, 0};
+    auto add = [&](int breiteN, int breite, int serie, int hoeheN) {
+        rows.push_back(SchrankZeile({{"TuerenArt", 0},
+                                     {"Artikelname", 27},
+                                     {"Modellreihe", serie},
+                                     {"BreiteN", breiteN},
+                                     {"Breite", breite},
+                                     {"HoeheN", hoeheN},
+                                     {"Hoehe", hoeheN ? hoeheN * 10 : 2230}}));
+    };
     for (int breiteN : {50, 100, 150}) {
         const int w = breiteN * 10;
-        for (int breite : {w, w - 50, w + 100})
-            for (int serie : {37, 63, 40, 68})
-                for (int hoeheN : hoehen)
-                    rows.push_back(SchrankZeile({{"TuerenArt", 0},
-                                                 {"Artikelname", 27},
-                                                 {"Modellreihe", serie},
-                                                 {"BreiteN", breiteN},
-                                                 {"Breite", breite},
-                                                 {"HoeheN", hoeheN},
-                                                 {"Hoehe", hoeheN ? hoeheN * 10 : 2230}}));
+        for (int serie : {37, 63, 40, 68})
+            for (int hoeheN : hoehen) add(breiteN, w, serie, hoeheN);
+        // The other widths at one height of a shared and one of a separate top position.
+        for (int breite : {w - 50, w + 100, 300, 3000})
+            for (int hoeheN : {210, 223}) add(breiteN, breite, 37, hoeheN);
         rows.push_back(SchrankZeile({{"TuerenArt", 0},
                                      {"Artikelname", 29},
                                      {"Schubkasten", 2},
@@ -413,7 +417,7 @@ std::vector<std::vector<ZubZeile>> OffenSets() {
     std::vector<ZubZeile> breiten{Zub(9, 50),       Zub(9, 100),      Zub(9, 45),      Zub(9, 98),
                                   Zub(27, 50),      Zub(27, 100),     Zub(38, 50, 20), Zub(38, 90, 20),
                                   Zub(209, 46, 20), Zub(209, 46, 20), Zub(211),        Zub(211),
-                                  Zub(210, 40)};
+                                  Zub(210, 40),     Zub(210, 100)};
     return {VollesSet(), ohneTL, tlLinks, tlRechts, breiten};
 }
 

@@ -98,10 +98,10 @@ std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::
 // Interior boards that stand where another interior piece of the same builder and size already stands.
 std::vector<std::string> DoubledBoards(const PieceRecord& record);
 
-// The open cabinets (compartment kind 0 at 50, 100 and 150) at their nominal width, 50 narrower and 100
-// wider, at a height of every raster and one without, in each series group of the top interior, and with
-// a drawer block; and the accessory sets that reach every step of their layouts (a TL division of either
-// side among them).
+// The open cabinets (compartment kind 0 at 50, 100 and 150): at their nominal width at a height of every
+// raster and one without, in each series group of the top interior; 50 narrower, 100 wider, 300 and 3000
+// wide at two heights; and with a drawer block. And the accessory sets that reach every step of their
+// layouts (a TL division of either side among them).
 std::vector<TDataElementArrayEntry> OffenRows();
 std::vector<std::vector<ZubZeile>> OffenSets();
 

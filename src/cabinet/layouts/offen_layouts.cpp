@@ -97,31 +97,43 @@ void Schuhhalter(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
     });
 }
 
-// Wire shelves stand at 200 at their own width, one raster position each.
+// Wire shelves stand at their own width, one raster position each; no wider than the compartment (a 100
+// one ran through the side of a 100-cm cabinet). The first stands at 200; every one stood there, each on
+// the one before, so each further one takes the height of the raster position it uses.
 void Gitterboeden(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
+    bool erster = true;
     Gezaehlt(bau, "Fach 7g", bau.zub.GetGitterbodenCount(), [&](std::int32_t n) {
         const TDataZubArrayEntry* z = Zeile(bau.zub.GetGitterbodenID(n));
-        const std::int32_t breite = z ? z->BreiteN() * 10 : 0;
+        std::int32_t breite = z ? z->BreiteN() * 10 : 0;
         if (!RasterPasst(bau, f) || !HatGroesse(breite, t)) return false;
-        MakeGitterboden(bau.scratch, breite, t);
-        bau.Put(f.XLinks, 200, 4, "MakeGitterboden", breite, 0, t);
+        float x = f.XLinks;
+        if (!BreiteInDenRaum(bau, f, x, breite, [&](std::int32_t b) { MakeGitterboden(bau.scratch, b, t); }))
+            return false;
+        bau.Put(x, erster ? 200.0f : static_cast<float>(bau.RasterY), 4, "MakeGitterboden", breite, 0, t);
+        erster = false;
         return true;
     });
 }
 
-// End shelves, of wood and of glass, are tested 300 below the raster and stand at 840.
-void Abschlussboeden(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t breite) {
+// End shelves, of wood and of glass, are tested 300 below the raster and stand at 840, no wider than the
+// compartment.
+void Abschlussboeden(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t breiteSoll) {
     for (const bool glas : {false, true})
         Gezaehlt(bau, glas ? "Fach 7eg" : "Fach 7e",
                  glas ? bau.zub.GetAbschlussbodenGlasCount() : bau.zub.GetAbschlussbodenCount(),
                  [&](std::int32_t) {
+                     std::int32_t breite = breiteSoll;
                      if (!RasterPasst(bau, f, 3, -300) || !HatGroesse(breite, t)) return false;
-                     if (glas)
-                         MakeAbschlussbodenGlas(bau.scratch, breite, t);
-                     else
-                         MakeAbschlussboden(bau.scratch, breite, t, bau.row.Aussenfarbe());
-                     bau.Put(f.XLinks + (glas ? 8.0f : 0.0f), 840, 4,
-                             glas ? "MakeAbschlussbodenGlas" : "MakeAbschlussboden", breite, 16, t);
+                     float x = f.XLinks + (glas ? 8.0f : 0.0f);
+                     if (!BreiteInDenRaum(bau, f, x, breite, [&](std::int32_t b) {
+                             if (glas)
+                                 MakeAbschlussbodenGlas(bau.scratch, b, t);
+                             else
+                                 MakeAbschlussboden(bau.scratch, b, t, bau.row.Aussenfarbe());
+                         }))
+                         return false;
+                     bau.Put(x, 840, 4, glas ? "MakeAbschlussbodenGlas" : "MakeAbschlussboden", breite, 16,
+                             t);
                      return true;
                  });
 }
@@ -396,7 +408,7 @@ void HosenauszuegeMitFB(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
 }
 
 // One pass over the element's shelves in compartment f: each uses a position; the shelves of the pass's
-// widths are drawn `breite` wide, dy above it.
+// widths are drawn `breite` wide (no wider than the compartment), dy above it.
 void Bodenpass(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::initializer_list<std::int32_t> breiten,
                std::int32_t breite, std::int32_t dy) {
     Gezaehlt(
@@ -406,8 +418,14 @@ void Bodenpass(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::initialize
             const TDataZubArrayEntry* z = Zeile(bau.zub.GetFachBodenID(n));
             if (!z || !InSet(z->BreiteN(), breiten) || !HatGroesse(breite, t)) return true;
             const TextureId tex = ColourTextureTable[z->Farbe()];
-            MeshMakeBox(bau.scratch, breite, t, 22, tex);
-            bau.Put(f.XLinks, static_cast<float>(bau.RasterY + dy), 4, "MeshMakeBox", breite, 22, t, tex);
+            float x = f.XLinks;
+            std::int32_t b = breite;
+            if (!BreiteInDenRaum(bau, f, x, b,
+                                 [&](std::int32_t w) { MeshMakeBox(bau.scratch, w, t, 22, tex); })) {
+                bau.LeaveOut();
+                return true;
+            }
+            bau.Put(x, static_cast<float>(bau.RasterY + dy), 4, "MeshMakeBox", b, 22, t, tex);
             return true;
         },
         FachNr(bau, f));
