@@ -401,7 +401,13 @@ void Fill::Hosenauszuege(const FillStep& step) {
             MakeHosenauszugMitFachboden(bau_.scratch, f.Breite, t_);
         else
             MakeHosenauszug(bau_.scratch, f.Breite, t_);
-        bau_.Put(f.XLinks + step.xPlus, static_cast<float>(bau_.RasterY + step.yPlus), 4,
+        // Its rods spread by the depth: in a narrow compartment they would reach through the side.
+        float x = f.XLinks + step.xPlus;
+        if (!bau_.FestInDenRaum(x, f.XLinks, f.XLinks + static_cast<float>(f.Breite))) {
+            bau_.LeaveOut();
+            return;
+        }
+        bau_.Put(x, static_cast<float>(bau_.RasterY + step.yPlus), 4,
                  mitFB ? "MakeHosenauszugMitFachboden" : "MakeHosenauszug", f.Breite, 0, t_);
     });
 }
@@ -434,9 +440,16 @@ void Fill::Paare(const FillStep& step) {
     Paired(step, std::min((bau_.zub.*art.count)(), art.hoechstens), art.flag,
            [&](TSchrankFach& f, std::int32_t c) {
                art.build(bau_.scratch, f.Breite, t_, c);
-               const float x =
+               float x =
                    (art.ort == PaarOrt::Rechts200 ? f.XLinks + static_cast<float>(f.Breite) : f.XLinks) +
                    step.xPlus;
+               // The basket and shoe-rack pull-outs reach 12 past their origin, through the side at the
+               // compartment's right: they end at its right face instead.
+               if (art.ort == PaarOrt::Rechts200 &&
+                   !bau_.FestInDenRaum(x, f.XLinks, f.XLinks + static_cast<float>(f.Breite))) {
+                   bau_.LeaveOut();
+                   return;
+               }
                const float y = art.ort == PaarOrt::Raster ? static_cast<float>(bau_.RasterY + step.yPlus)
                                : step.bodenY != 0         ? static_cast<float>(step.bodenY)
                                                           : 200.0f;

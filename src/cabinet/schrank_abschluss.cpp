@@ -35,7 +35,7 @@ public:
     void Run() {
         if (bau_.FachAnzahl == 0) {
             bau_.At("Oben");
-            GanzeBreite(h2_);
+            Durchgehend(16.0f, bau_.W() - 32, h2_);
             return;
         }
         const ObenGruppe gruppe = GruppeOf(bau_.row.Modellreihe());
@@ -44,7 +44,7 @@ public:
             const TSchrankFach& f = bau_.Faecher[i];
             switch (gruppe) {
                 case ObenGruppe::C:
-                    GanzeBreite(h2_ + 200);
+                    Durchgehend(f.XLinks, f.Breite, h2_ + 200);
                     break;
                 case ObenGruppe::B:
                     GruppeB(f);
@@ -83,12 +83,14 @@ private:
                  22);
     }
 
-    // The default interior over the whole inner width; group C puts its second shelf at `zweiter`.
-    void GanzeBreite(std::int32_t zweiter) {
-        const std::int32_t w = bau_.W() - 32;
-        if (PasstGanz(h1_)) Boden(16, h1_, w);
-        if (h2_ + 30 < bau_.H() && kBodenStart + 30 < zweiter) Boden(16, zweiter, w);
-        if (PasstGanz(h2_ - 122)) Stange(16, h2_ - 122, w);
+    // The default interior, tested against the top alone: over the whole inner width when no layout set
+    // up compartments, and for group C in each compartment, its second shelf at `zweiter`. Group C once
+    // laid the whole width in every compartment, so a body of n compartments had each board n times and
+    // ran them through its middle sides; each compartment now takes its own pieces.
+    void Durchgehend(float x, std::int32_t w, std::int32_t zweiter) {
+        if (PasstGanz(h1_)) Boden(x, h1_, w);
+        if (zweiter != h1_ && h2_ + 30 < bau_.H() && kBodenStart + 30 < zweiter) Boden(x, zweiter, w);
+        if (PasstGanz(h2_ - 122)) Stange(x, h2_ - 122, w);
     }
     void GruppeB(const TSchrankFach& f) {
         if (f.HatKleiderlift) return;
@@ -102,11 +104,13 @@ private:
             Boden(f.XLinks, f.Boden, f.Breite);
             return;
         }
-        if (Passt(f, h2_)) Boden(f.XLinks, h2_, f.Breite);
+        if (h2_ != h1_ && Passt(f, h2_)) Boden(f.XLinks, h2_, f.Breite);
         if (Passt(f, h2_ - 122)) Stange(f.XLinks, h2_ - 122, f.Breite);
     }
 
     SchrankBau& bau_;
+    // The rasters of the heights 197 to 211, 222 and 236 give positions 1 and 2 one height: there the
+    // second shelf would stand in the first one's place, so it is left out (its rail still hangs).
     const std::int32_t d_, h1_, h2_;
     const TextureId boden_;
 };

@@ -51,8 +51,13 @@ struct SchrankBau {
     // Moves the scratch mesh to (x, y, z), records it under the current stage and appends it.
     void Put(float x, float y, float z, std::string_view builder, std::int32_t a = 0, std::int32_t b = 0,
              std::int32_t c = 0, TextureId texture = kNoTexture);
-    // Records an item that was left out.
+    // Records an item that was left out; without arguments, the item the pieces are recorded under.
     void LeaveOut(std::string_view step, std::int32_t item);
+    void LeaveOut() { LeaveOut(step_, item_); }
+    // A piece of fixed size, built in the scratch mesh to stand at x, kept inside the room links..rechts of
+    // its compartment: moved back in where it would reach past a face. False where the room is narrower
+    // than the piece: it is then left out.
+    bool FestInDenRaum(float& x, float links, float rechts);
     // Sets the stage, item and compartment the next pieces are recorded under.
     void At(std::string_view step, std::int32_t item = 0, std::int32_t fach = 0);
     // The last recorded piece (null without a recorder): for the door stage's extra fields.

@@ -48,6 +48,18 @@ void SchrankBau::LeaveOut(std::string_view step, std::int32_t item) {
     if (record) record->leftOut.push_back({std::string(step), item});
 }
 
+bool SchrankBau::FestInDenRaum(float& x, float links, float rechts) {
+    // A tenth of a millimetre: the float places of compartments need not meet to the millimetre.
+    constexpr float kSpiel = 0.1f;
+    TBoundingbox box;
+    MeshGetBoundingbox(box, scratch);
+    const float von = box.minX + x, bis = box.maxX + x;
+    if (bis - von > rechts - links + kSpiel) return false;
+    if (bis > rechts + kSpiel) x -= bis - rechts;
+    if (von < links - kSpiel) x += links - von;
+    return true;
+}
+
 RecordedPiece* SchrankBau::Last() {
     return record && !record->pieces.empty() ? &record->pieces.back() : nullptr;
 }

@@ -56,8 +56,9 @@ TEST_F(Art3LayoutsTest, NoLayoutLeavesTheCommonEndItsDefaultInteriorAndTheFronts
     EXPECT_EQ(b.record.layout, "");
     EXPECT_TRUE(b.record.faecher.empty());
     for (const RecordedPiece& p : b.record.pieces) EXPECT_NE(p.step.rfind("Fach", 0), 0u) << p.step;
+    // A shelf and a rail: height code 210 gives raster positions 1 and 2 one height, one board stands there.
     const auto oben = b.record.Of("Oben");
-    ASSERT_EQ(oben.size(), 3u);
+    ASSERT_EQ(oben.size(), 2u);
     for (const RecordedPiece& p : oben) {
         EXPECT_EQ(p.x, 16.0f);
         EXPECT_EQ(p.sizes[0], 2250 - 32);

@@ -110,8 +110,9 @@ TEST_F(EinfachLayoutsTest, TheBlocksNominalWidthHangsTheTopRailUnderTheFirstShel
         int breiteN;
         bool oben;
     };
-    // Series 21 (top interior group A): a rail at h1 - 122 in place of the second shelf (height code 210
-    // puts raster positions 1 and 2 both at 1496).
+    // Series 21 (top interior group A): a rail at h1 - 122 in place of the second shelf. Height code 210
+    // puts raster positions 1 and 2 both at 1496, so without the rule the second shelf is left out too: one
+    // board at 1496 and the rail 122 below it either way.
     for (const Case c : {Case{1, 47, true}, Case{1, 91, false}, Case{12, 91, true}, Case{12, 47, false}}) {
         SCOPED_TRACE(c.option * 1000 + c.breiteN);
         const SchrankBuild b =
@@ -119,10 +120,7 @@ TEST_F(EinfachLayoutsTest, TheBlocksNominalWidthHangsTheTopRailUnderTheFirstShel
                   false);
         EXPECT_EQ(b.record.faecher.at(0).StangeOben, c.oben);
         const auto oben = b.record.Of("Oben");
-        if (c.oben)
-            EXPECT_EQ(Ys(oben), (std::vector<float>{1496, 1496 - 122}));
-        else
-            EXPECT_EQ(Ys(oben), (std::vector<float>{1496, 1496, 1496 - 122}));
+        EXPECT_EQ(Ys(oben), (std::vector<float>{1496, 1496 - 122}));
     }
 }
 

@@ -123,9 +123,14 @@ TEST_F(FillFaecherTest, PullOutsStandAt200RightOfTheCompartment) {
     for (const char* step : {"Fach 9", "Fach 10", "Fach 11"}) {
         const auto teile = b.record.Of(step);
         ASSERT_EQ(teile.size(), 1u) << step;
-        EXPECT_EQ(teile[0].x, 16.0f + 1968.0f);
         EXPECT_EQ(teile[0].y, 200.0f);
+        EXPECT_LE(teile[0].box.maxX, 16.0f + 1968.0f + kZehntelMm) << step;
     }
+    EXPECT_EQ(b.record.Of("Fach 9").at(0).x, 16.0f + 1968.0f);
+    // The basket and shoe-rack pull-outs reach 12 past their origin: they are set 12 further left, to end
+    // at the compartment's right face instead of in the side.
+    for (const char* step : {"Fach 10", "Fach 11"})
+        EXPECT_NEAR(b.record.Of(step).at(0).box.maxX, 16.0f + 1968.0f, kZehntelMm) << step;
 }
 
 TEST_F(FillFaecherTest, RailsOfHalfDivisionsJoinTheRailsAndHang122BelowTheRaster) {

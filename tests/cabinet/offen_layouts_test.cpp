@@ -30,9 +30,14 @@ TEST_F(OffenLayoutsTest, Width50DrawsOneDrawerSetOf40To50SetBack) {
 
 TEST_F(OffenLayoutsTest, Width50HangsFourHighAndLowDrawersFrom824) {
     const auto zub = Set(std::vector<ZubZeile>(5, Zub(202, 46, 10)));
-    const SchrankBuild b = Build(Offen50(), zub.get());
+    // The drawer is 498 wide whatever the width: it takes a compartment of 520 (a 55-cm body).
+    const SchrankBuild b = Build(Offen50({{"Breite", 552}}), zub.get());
     EXPECT_EQ(Ys(b.record.Of("Fach 4h")), (std::vector<float>{724, 602, 480, 358}));
     EXPECT_EQ(LeftOutOf(b.record, "Fach 4h"), 1u);
+    // In the 468 of a 50-cm body it would run through the right side and out of the body: left out.
+    const SchrankBuild eng = Build(Offen50(), zub.get());
+    EXPECT_TRUE(eng.record.Of("Fach 4h").empty());
+    EXPECT_EQ(LeftOutOf(eng.record, "Fach 4h"), 5u);
 }
 
 TEST_F(OffenLayoutsTest, Width50MeshBasketsStandAt0AndRaiseTheFloor) {
@@ -82,6 +87,18 @@ TEST_F(OffenLayoutsTest, Width50EndShelvesAreTested300LowerAndStandAt840) {
     EXPECT_EQ(Ys(b.record.Of("Fach 6s")), (std::vector<float>{1848 - 242 * 7}));
 }
 
+TEST_F(OffenLayoutsTest, WireShelvesStandOnePerPlaceAndNoWiderThanTheirCompartment) {
+    // Every wire shelf stood at 200, each on the one before: the first stays there, the next takes the
+    // height of the raster position it uses (positions 3 and 4: 1364, 1122).
+    const auto zub = Set({Zub(210, 40), Zub(210, 40), Zub(210, 100)});
+    const SchrankBuild b = Build(Offen50(), zub.get());
+    const auto gitter = b.record.Of("Fach 7g");
+    EXPECT_EQ(Ys(gitter), (std::vector<float>{200, 1122, 880}));
+    // A 100 one is as wide as the 468 of a 50-cm compartment, not 1000 through its side.
+    EXPECT_EQ(gitter.at(2).sizes[0], 468);
+    EXPECT_EQ(gitter.at(0).sizes[0], 400);
+}
+
 // An open cabinet 1000 wide, height code 223 (R1 = 1848).
 TDataElementArrayEntry Offen100(const Fields& changes = {}) {
     Fields f{{"TuerenArt", 0}, {"BreiteN", 100}, {"Breite", 1000}, {"HoeheN", 223}, {"Hoehe", 2230}};
@@ -98,7 +115,9 @@ TEST_F(OffenLayoutsTest, Width100SixHighAndLowDrawersBesideALeftTLDivision) {
     const SchrankBuild b = Build(Offen100(), zub.get());
     EXPECT_EQ(b.record.layout, "offen 100");
     const auto links = b.record.Of("Fach 4l");
-    EXPECT_EQ(Xs(links), (std::vector<float>{16, 16, 16, 16, 506, 506}));
+    // The second column at 490 would reach 20 through the right side: it ends at the side instead.
+    EXPECT_EQ(Xs(links), (std::vector<float>{16, 16, 16, 16, 486, 486}));
+    EXPECT_NEAR(links.at(4).box.maxX, 16.0f + 968, kZehntelMm);
     EXPECT_EQ(Ys(links), (std::vector<float>{684, 584, 484, 384, 684, 584}));
     EXPECT_EQ(links.at(4).sizes[0], 968 - 16);
     EXPECT_TRUE(b.record.Of("Fach 4r").empty());
@@ -112,7 +131,7 @@ TEST_F(OffenLayoutsTest, Width100ARightTLDivisionAfterALeftOneTakesTheDrawersToI
     EXPECT_TRUE(b.record.faecher.at(0).HatTLRechts);
     EXPECT_FALSE(b.record.faecher.at(0).HatTLLinks);
     EXPECT_TRUE(b.record.Of("Fach 4l").empty());
-    EXPECT_EQ(Xs(b.record.Of("Fach 4r")), (std::vector<float>{506}));
+    EXPECT_EQ(Xs(b.record.Of("Fach 4r")), (std::vector<float>{486}));
     // The half division is refused beside a TL division.
     EXPECT_TRUE(b.record.Of("Fach 1").empty());
 }
@@ -159,7 +178,7 @@ TEST_F(OffenLayoutsTest, SidePullOutsRunOnceRightOfTheCompartment) {
         TDataElementArrayEntry row;
         float x, y;
     };
-    const Fall faelle[] = {{Offen100(), 16.0f + 968, 400}, {Offen150(), 16.0f + 1000, 200}};
+    const Fall faelle[] = {{Offen100(), 16.0f + 968, 400}, {Offen150(), 16.0f + 984, 200}};
     const auto zub = Set({Zub(154, 45), Zub(154, 45)});
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.row.BreiteN());
@@ -176,7 +195,9 @@ TEST_F(OffenLayoutsTest, Width150IsAWideAndANarrowCompartment) {
     const auto zub = Set({Zub(38, 50, 20), Zub(38, 90, 20)});
     const SchrankBuild b = Build(Offen150(), zub.get());
     EXPECT_EQ(b.record.layout, "offen 150");
-    ExpectFaecher(b.record, {{16, 1000, 74 + 200}, {1016, 488, 74}});
+    // Each compartment is the room between its uprights: the wide one from the left side to the middle
+    // side at 1000..1016, the narrow one from there to the right side at 1484.
+    ExpectFaecher(b.record, {{16, 984, 74 + 200}, {1016, 468, 74}});
     const auto seite = b.record.Of("Mitte");
     ASSERT_EQ(seite.size(), 1u);
     EXPECT_NEAR(seite[0].box.minX, 1000.0f, kZehntelMm);
@@ -186,6 +207,38 @@ TEST_F(OffenLayoutsTest, Width150IsAWideAndANarrowCompartment) {
     EXPECT_EQ(b.record.Of("Fach 4").at(0).item, 2);
     EXPECT_TRUE(b.record.faecher.at(0).StangeOben);
     EXPECT_TRUE(b.record.Of("Tueren").empty());
+}
+
+TEST_F(OffenLayoutsTest, Width150BoardsAndRailsStayBetweenTheirUprights) {
+    // Series 63, height 210, no doors: each compartment's top shelf and rail run from upright to upright,
+    // the narrow one's a single shelf at 1496 (not two, and not to x 1504, out of the body).
+    const SchrankBuild b =
+        Build(Offen150({{"Modellreihe", 63}, {"Artikelname", 28}, {"HoeheN", 210}, {"Hoehe", 2100}}), nullptr,
+              false);
+    struct Soll {
+        int fach;
+        const char* builder;
+        float y, von, bis;
+    };
+    const Soll soll[] = {{1, "MeshMakeBox", 1496, 16, 1000},
+                         {1, "MakeKleiderstange", 1374, 16, 1000},
+                         {2, "MeshMakeBox", 1496, 1016, 1484},
+                         {2, "MakeKleiderstange", 1374, 1016, 1484}};
+    const auto oben = b.record.Of("Oben");
+    ASSERT_EQ(oben.size(), std::size(soll));
+    for (std::size_t i = 0; i < oben.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(oben[i].fach, soll[i].fach);
+        EXPECT_EQ(oben[i].builder, soll[i].builder);
+        EXPECT_EQ(oben[i].y, soll[i].y);
+        EXPECT_NEAR(oben[i].box.minX, soll[i].von, kZehntelMm);
+        EXPECT_NEAR(oben[i].box.maxX, soll[i].bis, kZehntelMm);
+    }
+    // The pieces the layout sizes at two thirds less 32 keep that width: they stood clear already.
+    const auto zub = Set({Zub(9, 100), Zub(26)});
+    const SchrankBuild voll = Build(Offen150(), zub.get());
+    EXPECT_EQ(voll.record.Of("Fach 15").at(0).sizes[0], 1000 - 32);
+    EXPECT_EQ(voll.record.Of("Fach 2").at(0).sizes[0], 1000 - 32);
 }
 
 TEST_F(OffenLayoutsTest, Width150RailsGoByWidthAfterAFirstPosition) {
@@ -201,13 +254,31 @@ TEST_F(OffenLayoutsTest, Width150RailsGoByWidthAfterAFirstPosition) {
     EXPECT_EQ(stangen[1].y, 1364.0f - 122);
 }
 
-TEST_F(OffenLayoutsTest, Width150TheShoeHolderShelfAlwaysFindsAPlace) {
-    const auto zub = Set({Zub(211)});
-    const SchrankBuild b = Build(Offen150({{"HoeheN", 0}}), zub.get());
+TEST_F(OffenLayoutsTest, Width150TheShoeHolderShelfFindsACompartmentAndStaysInIt) {
+    // Height code 236: the wide compartment's position 8 lies at 332, the shelf 200 below it at 132.
+    const Fields h236{{"HoeheN", 236}, {"Hoehe", 2360}};
+    const auto zub = Set({Zub(211), Zub(211)});
+    const SchrankBuild b = Build(Offen150(h236), zub.get());
     const auto schuh = b.record.Of("Fach 6s");
     ASSERT_EQ(schuh.size(), 1u);
+    EXPECT_EQ(schuh[0].fach, 2);
     EXPECT_EQ(schuh[0].x, 1016.0f);
-    EXPECT_EQ(schuh[0].sizes[0], 480);
+    EXPECT_EQ(schuh[0].y, 132.0f);
+    // 480 wide it ran through the right side; it takes the narrow compartment's 468.
+    EXPECT_EQ(schuh[0].sizes[0], 468);
+    // The second took the same height, onto the first; one position lower it would stand under the floor.
+    EXPECT_EQ(LeftOutOf(b.record, "Fach 6s"), 1u);
+    // Without a raster it would stand at -200, under the body: left out.
+    EXPECT_TRUE(Build(Offen150({{"HoeheN", 0}}), zub.get()).record.Of("Fach 6s").empty());
+    // Beside a TL division it stands in the wide compartment, from its left face (the given x 0 ran
+    // through the left side).
+    const auto mitTL = Set({Zub(211), Zub(214, 50, 80, 2, 141)});
+    const auto breit = Build(Offen150(h236), mitTL.get()).record.Of("Fach 6s");
+    ASSERT_EQ(breit.size(), 1u);
+    EXPECT_EQ(breit[0].fach, 1);
+    EXPECT_EQ(breit[0].x, 16.0f);
+    EXPECT_EQ(breit[0].y, 132.0f);
+    EXPECT_EQ(breit[0].sizes[0], 480);
 }
 
 TEST_F(OffenLayoutsTest, Width150RailsOfAHalfDivisionReadNoRow) {

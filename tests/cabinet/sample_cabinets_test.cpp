@@ -46,7 +46,7 @@ TEST_F(SampleCabinetsTest, TheTwoDoorDonsaShowsItsWholeBody) {
         EXPECT_EQ(CountOf(s, piece), 1u) << piece;
     EXPECT_EQ(CountOf(s, "Korpus MeshMakeBoxUpright"), 2u);  // the sides
     EXPECT_EQ(CountOf(s, "Korpus MeshMakeBox"), 2u);         // top and bottom
-    EXPECT_EQ(CountOf(s, "Oben MeshMakeBox"), 2u);           // the shelves
+    EXPECT_EQ(CountOf(s, "Oben MeshMakeBox"), 1u);           // one shelf: height 210 has one top position
     EXPECT_EQ(CountOf(s, "Tueren MakeSchranktuerLinks") + CountOf(s, "Tueren MakeSchranktuerRechts"), 2u);
     EXPECT_EQ(CountOf(Steps("D200-4T-WS"), "Tueren MakeSchranktuerLinks"), 2u);
     EXPECT_EQ(CountOf(Steps("D200-4T-WS"), "Tueren MakeSchranktuerRechts"), 2u);
@@ -72,6 +72,24 @@ TEST_F(SampleCabinetsTest, NoSampleCabinetBuildsTheBox) {
         EXPECT_GT(mesh->polygonCount, 6 * 5) << row.Artikelnummer();
     }
     EXPECT_GT(cabinets, 10);
+}
+
+TEST_F(SampleCabinetsTest, NoSampleCabinetPutsTwoBoardsInOnePlace) {
+    // O150-210-WS has no layout: the default interior's shelves at raster positions 1 and 2 of height 210
+    // lay both at 1496.
+    const auto oben = BuildArticle("O150-210-WS").record.Of("Oben", "MeshMakeBox");
+    ASSERT_EQ(oben.size(), 1u);
+    EXPECT_EQ(oben[0].y, 1496.0f);
+    for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i) {
+        const TDataElementArrayEntry& row = DataElementArray[i];
+        if (row.Artikelname() != 27 && row.Artikelname() != 28) continue;
+        CZubElement set;
+        const SchrankBuild b = Build(row, &set);
+        EXPECT_EQ(DoubledBoards(b.record), std::vector<std::string>{}) << row.Artikelnummer();
+        if (row.TuerenArt() == 0)
+            EXPECT_EQ(PiecesOutsideTheirRoom(b.record, row.Breite()), std::vector<std::string>{})
+                << row.Artikelnummer();
+    }
 }
 
 TEST_F(SampleCabinetsTest, TheWideSlidingDoorWardrobesTakeTheirLayouts) {

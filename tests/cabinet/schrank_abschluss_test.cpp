@@ -27,11 +27,37 @@ std::vector<Stueck> Oben(const SchrankBuild& b) {
 TEST_F(SchrankAbschlussTest, Kind9GetsTheDefaultInteriorAndNoDoors) {
     const SchrankBuild b = Build(SchrankZeile({{"TuerenArt", 9}}));
     EXPECT_EQ(b.record.road, "keine");
-    // Height code 210: positions 1 and 2 share 1496.
-    EXPECT_EQ(Oben(b), (std::vector<Stueck>{{"MeshMakeBox", 16, 1496, 1968},
-                                            {"MeshMakeBox", 16, 1496, 1968},
-                                            {"MakeKleiderstange", 16, 1374, 1968}}));
+    // Height code 210: positions 1 and 2 share 1496, where one shelf stands, not two.
+    EXPECT_EQ(Oben(b),
+              (std::vector<Stueck>{{"MeshMakeBox", 16, 1496, 1968}, {"MakeKleiderstange", 16, 1374, 1968}}));
     EXPECT_TRUE(b.record.Of("Tueren").empty());
+}
+
+TEST_F(SchrankAbschlussTest, WhereRasterPositions1And2ShareAHeightOneShelfStandsThere) {
+    // The open cabinets of 50 and 100 (one compartment, plain and group A series): heights 210 and 236
+    // give positions 1 and 2 one height, 1496 and 1784; 223 gives two.
+    struct Fall {
+        int hoeheN;
+        std::vector<float> boeden;
+    };
+    const Fall faelle[] = {{210, {1496}}, {236, {1784}}, {223, {1848, 1606}}};
+    for (int breiteN : {50, 100})
+        for (int serie : {37, 63})
+            for (const Fall& f : faelle) {
+                SCOPED_TRACE(std::to_string(breiteN) + " " + std::to_string(serie) + " " +
+                             std::to_string(f.hoeheN));
+                const SchrankBuild b = Build(SchrankZeile({{"TuerenArt", 0},
+                                                           {"Artikelname", 27},
+                                                           {"Modellreihe", serie},
+                                                           {"BreiteN", breiteN},
+                                                           {"Breite", breiteN * 10},
+                                                           {"HoeheN", f.hoeheN},
+                                                           {"Hoehe", f.hoeheN * 10}}));
+                EXPECT_EQ(Ys(b.record.Of("Oben", "MeshMakeBox")), f.boeden);
+                // The rail still hangs 122 under position 2.
+                EXPECT_EQ(Ys(b.record.Of("Oben", "MakeKleiderstange")),
+                          std::vector<float>{f.boeden.back() - 122});
+            }
 }
 
 TEST_F(SchrankAbschlussTest, WithoutARasterTheDefaultInteriorStaysAboveTheFloor) {

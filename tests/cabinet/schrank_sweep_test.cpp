@@ -13,5 +13,18 @@ TEST_F(SchrankSweepTest, EveryBodyPassesTheAudit) {
     EXPECT_TRUE(SweepCabinetBodies(*voll));
 }
 
+TEST_F(SchrankSweepTest, NoRoadPutsTwoBoardsInOnePlace) {
+    for (const bool mitZubehoer : {false, true}) {
+        const auto zub = Set(mitZubehoer ? VollesSet() : std::vector<ZubZeile>{});
+        for (const TDataElementArrayEntry& row : SweepRows()) {
+            const SchrankBuild b = Build(row, zub.get(), false);
+            const std::vector<std::string> doppelt = DoubledBoards(b.record);
+            ASSERT_TRUE(doppelt.empty())
+                << "layout " << b.record.layout << " series " << int(row.Modellreihe()) << " height "
+                << row.HoeheN() << ": " << doppelt.front();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

@@ -1,6 +1,7 @@
 // Test kit of the wardrobe body builder.
 #include "support/cabinet_kit.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "cabinet/layout_table.h"
@@ -318,6 +319,106 @@ std::vector<std::int32_t> Indices(const CZubElement& zub) {
     if (Indices(voll) != vorher) faults << "the accessory set changed\n";
     if (count == 0 && Indices(voll) == vorher) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << count << " faults\n" << faults.str();
+}
+
+}  // namespace kv::test
+
+namespace kv::test {
+
+namespace {
+
+// The pieces the fill and the common end place inside the body; the drawer block belongs to the carcass.
+bool Innen(const RecordedPiece& p) {
+    return (p.step.rfind("Fach ", 0) == 0 && p.step != "Fach 3") || p.step == "Oben";
+}
+
+std::string Beschreibung(const RecordedPiece& p) {
+    std::ostringstream out;
+    out << p.step << " item " << p.item << " fach " << p.fach << " " << p.builder << " x " << p.box.minX
+        << ".." << p.box.maxX << " y " << p.box.minY << ".." << p.box.maxY << " z " << p.box.minZ << ".."
+        << p.box.maxZ;
+    return out.str();
+}
+
+}  // namespace
+
+std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::int32_t breite) {
+    // The uprights, left to right: the two sides and the middle sides.
+    std::vector<std::pair<float, float>> stehend{
+        {0.0f, 16.0f}, {static_cast<float>(breite - 16), static_cast<float>(breite)}};
+    for (const RecordedPiece& p : record.pieces)
+        if (p.step == "Mitte") stehend.emplace_back(p.box.minX, p.box.maxX);
+    std::sort(stehend.begin(), stehend.end());
+    std::vector<std::string> out;
+    for (const RecordedPiece& p : record.pieces) {
+        if (!Innen(p)) continue;
+        bool drin = false;
+        for (std::size_t i = 0; i + 1 < stehend.size(); ++i)
+            drin |= p.box.minX >= stehend[i].second - kZehntelMm &&
+                    p.box.maxX <= stehend[i + 1].first + kZehntelMm;
+        if (!drin) out.push_back(Beschreibung(p));
+    }
+    return out;
+}
+
+std::vector<std::string> DoubledBoards(const PieceRecord& record) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < record.pieces.size(); ++i) {
+        const RecordedPiece& a = record.pieces[i];
+        if (!Innen(a)) continue;
+        for (std::size_t j = i + 1; j < record.pieces.size(); ++j) {
+            const RecordedPiece& b = record.pieces[j];
+            if (Innen(b) && a.builder == b.builder && NearBox(a.box, b.box, kZehntelMm))
+                out.push_back(Beschreibung(b) + " on " + a.step + " item " + std::to_string(a.item));
+        }
+    }
+    return out;
+}
+
+std::vector<TDataElementArrayEntry> OffenRows() {
+    std::vector<TDataElementArrayEntry> rows;
+    // A height of each raster (the first three put positions 1 and 2 at one height) and one without.
+    const int hoehen[] = {210, 222, 236, 223, 0};
+    auto add = [&](int breiteN, int breite, int serie, int hoeheN) {
+        rows.push_back(SchrankZeile({{"TuerenArt", 0},
+                                     {"Artikelname", 27},
+                                     {"Modellreihe", serie},
+                                     {"BreiteN", breiteN},
+                                     {"Breite", breite},
+                                     {"HoeheN", hoeheN},
+                                     {"Hoehe", hoeheN ? hoeheN * 10 : 2230}}));
+    };
+    for (int breiteN : {50, 100, 150}) {
+        const int w = breiteN * 10;
+        for (int serie : {37, 63, 40, 68})
+            for (int hoeheN : hoehen) add(breiteN, w, serie, hoeheN);
+        // The other widths at one height of a shared and one of a separate top position.
+        for (int breite : {w - 50, w + 100, 300, 3000})
+            for (int hoeheN : {210, 223}) add(breiteN, breite, 37, hoeheN);
+        rows.push_back(SchrankZeile({{"TuerenArt", 0},
+                                     {"Artikelname", 29},
+                                     {"Schubkasten", 2},
+                                     {"BreiteN", breiteN},
+                                     {"Breite", w}}));
+    }
+    return rows;
+}
+
+std::vector<std::vector<ZubZeile>> OffenSets() {
+    std::vector<ZubZeile> ohneTL = VollesSet();
+    ohneTL.resize(ohneTL.size() - 2);
+    std::vector<ZubZeile> tlLinks = ohneTL, tlRechts = ohneTL;
+    tlLinks.push_back(Zub(214, 50, 80, 2, 141));
+    tlRechts.push_back(Zub(213, 50, 80, 2, 146));
+    // Six high and low drawers fill both columns beside a division; shelves, rails and drawers of each
+    // width the layouts sort by.
+    for (auto* set : {&tlLinks, &tlRechts})
+        for (int i = 0; i < 6; ++i) set->push_back(Zub(202, 46, 10));
+    std::vector<ZubZeile> breiten{Zub(9, 50),       Zub(9, 100),      Zub(9, 45),      Zub(9, 98),
+                                  Zub(27, 50),      Zub(27, 100),     Zub(38, 50, 20), Zub(38, 90, 20),
+                                  Zub(209, 46, 20), Zub(209, 46, 20), Zub(211),        Zub(211),
+                                  Zub(210, 40),     Zub(210, 100)};
+    return {VollesSet(), ohneTL, tlLinks, tlRechts, breiten};
 }
 
 }  // namespace kv::test

@@ -92,6 +92,19 @@ protected:
     CZubElement leer;
 };
 
+// The interior pieces of a build (the fill's and the common end's) that leave their room: each stands
+// between two neighbouring uprights (the sides and the middle sides), one line per fault.
+std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::int32_t breite);
+// Interior boards that stand where another interior piece of the same builder and size already stands.
+std::vector<std::string> DoubledBoards(const PieceRecord& record);
+
+// The open cabinets (compartment kind 0 at 50, 100 and 150): at their nominal width at a height of every
+// raster and one without, in each series group of the top interior; 50 narrower, 100 wider, 300 and 3000
+// wide at two heights; and with a drawer block. And the accessory sets that reach every step of their
+// layouts (a TL division of either side among them).
+std::vector<TDataElementArrayEntry> OffenRows();
+std::vector<std::vector<ZubZeile>> OffenSets();
+
 // The rows of the sweep: every road of the road table at the widths its families name, each cabinet
 // type and drawer block code, with and without a cornice.
 std::vector<TDataElementArrayEntry> SweepRows();

@@ -1,6 +1,7 @@
 // The open cabinets of compartment kind 0, 50, 100 and 150 cm: one or two compartments, with steps of their
 // own for drawer sets, TL divisions, high and low drawers, mesh baskets, shelf kinds and holders around the
 // standard steps.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -8,6 +9,7 @@
 #include "cabinet/schrank_stages.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/zubehoer/zub_element.h"
+#include "mesh/core/bounding_box.h"
 #include "mesh/doors/front_builders.h"
 #include "mesh/interior/accessory_builders.h"
 #include "mesh/interior/holder_builders.h"
@@ -33,6 +35,29 @@ std::int32_t FachNr(SchrankBau& bau, const TSchrankFach& f) {
 
 const TDataZubArrayEntry* Zeile(std::int32_t id) {
     return id == 0 ? nullptr : &DataZubArray[id];
+}
+
+// The right face of a compartment's room: its left inner edge and its width.
+float Rechts(const TSchrankFach& f) {
+    return f.XLinks + static_cast<float>(f.Breite);
+}
+
+// A piece the layout sizes by `breite`, built by `bauen` into the scratch mesh to stand at x, kept inside
+// the room of f: moved right where it would start left of it, built narrower by what would still reach
+// past its right face. False when no width is left: the piece is then left out.
+bool BreiteInDenRaum(SchrankBau& bau, const TSchrankFach& f, float& x, std::int32_t& breite,
+                     const std::function<void(std::int32_t)>& bauen) {
+    bauen(breite);
+    TBoundingbox box;
+    MeshGetBoundingbox(box, bau.scratch);
+    if (box.minX + x < f.XLinks) x = f.XLinks - box.minX;
+    const float ueber = box.maxX + x - Rechts(f);
+    if (ueber > 0.1f) {
+        breite -= static_cast<std::int32_t>(std::ceil(ueber));
+        if (!HatGroesse(breite)) return false;
+        bauen(breite);
+    }
+    return bau.FestInDenRaum(x, f.XLinks, Rechts(f));
 }
 
 // Counted items of a step of the layout's own: take(n) places item n (or leaves it out itself) and says
@@ -72,31 +97,43 @@ void Schuhhalter(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
     });
 }
 
-// Wire shelves stand at 200 at their own width, one raster position each.
+// Wire shelves stand at their own width, one raster position each; no wider than the compartment (a 100
+// one ran through the side of a 100-cm cabinet). The first stands at 200; every one stood there, each on
+// the one before, so each further one takes the height of the raster position it uses.
 void Gitterboeden(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
+    bool erster = true;
     Gezaehlt(bau, "Fach 7g", bau.zub.GetGitterbodenCount(), [&](std::int32_t n) {
         const TDataZubArrayEntry* z = Zeile(bau.zub.GetGitterbodenID(n));
-        const std::int32_t breite = z ? z->BreiteN() * 10 : 0;
+        std::int32_t breite = z ? z->BreiteN() * 10 : 0;
         if (!RasterPasst(bau, f) || !HatGroesse(breite, t)) return false;
-        MakeGitterboden(bau.scratch, breite, t);
-        bau.Put(f.XLinks, 200, 4, "MakeGitterboden", breite, 0, t);
+        float x = f.XLinks;
+        if (!BreiteInDenRaum(bau, f, x, breite, [&](std::int32_t b) { MakeGitterboden(bau.scratch, b, t); }))
+            return false;
+        bau.Put(x, erster ? 200.0f : static_cast<float>(bau.RasterY), 4, "MakeGitterboden", breite, 0, t);
+        erster = false;
         return true;
     });
 }
 
-// End shelves, of wood and of glass, are tested 300 below the raster and stand at 840.
-void Abschlussboeden(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t breite) {
+// End shelves, of wood and of glass, are tested 300 below the raster and stand at 840, no wider than the
+// compartment.
+void Abschlussboeden(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t breiteSoll) {
     for (const bool glas : {false, true})
         Gezaehlt(bau, glas ? "Fach 7eg" : "Fach 7e",
                  glas ? bau.zub.GetAbschlussbodenGlasCount() : bau.zub.GetAbschlussbodenCount(),
                  [&](std::int32_t) {
+                     std::int32_t breite = breiteSoll;
                      if (!RasterPasst(bau, f, 3, -300) || !HatGroesse(breite, t)) return false;
-                     if (glas)
-                         MakeAbschlussbodenGlas(bau.scratch, breite, t);
-                     else
-                         MakeAbschlussboden(bau.scratch, breite, t, bau.row.Aussenfarbe());
-                     bau.Put(f.XLinks + (glas ? 8.0f : 0.0f), 840, 4,
-                             glas ? "MakeAbschlussbodenGlas" : "MakeAbschlussboden", breite, 16, t);
+                     float x = f.XLinks + (glas ? 8.0f : 0.0f);
+                     if (!BreiteInDenRaum(bau, f, x, breite, [&](std::int32_t b) {
+                             if (glas)
+                                 MakeAbschlussbodenGlas(bau.scratch, b, t);
+                             else
+                                 MakeAbschlussboden(bau.scratch, b, t, bau.row.Aussenfarbe());
+                         }))
+                         return false;
+                     bau.Put(x, 840, 4, glas ? "MakeAbschlussbodenGlas" : "MakeAbschlussboden", breite, 16,
+                             t);
                      return true;
                  });
 }
@@ -172,8 +209,10 @@ void Offen50(SchrankBau& bau, const Layout& layout) {
         ++f.RasterNr;
         if (n > 4 || !z || !HatGroesse(f.Breite, t, h)) return false;
         MakeSchubkastenHochNiedrig(bau.scratch, f.Breite, t, h, z->Farbe(), GetZubehoerTextur(*z));
-        bau.Put(f.XLinks, static_cast<float>(824 - stufe - h), 4, "MakeSchubkastenHochNiedrig", f.Breite, h,
-                t);
+        // The drawer is 498 wide whatever the width: wider than a 50-cm compartment, it is left out.
+        float x = f.XLinks;
+        if (!bau.FestInDenRaum(x, f.XLinks, Rechts(f))) return false;
+        bau.Put(x, static_cast<float>(824 - stufe - h), 4, "MakeSchubkastenHochNiedrig", f.Breite, h, t);
         return true;
     });
     // Mesh baskets all stand on the floor at 0, each raising the compartment's floor.
@@ -181,10 +220,15 @@ void Offen50(SchrankBau& bau, const Layout& layout) {
         const TDataZubArrayEntry* z = Zeile(zub.GetMeshkorbID(n));
         if (!z || f.HatSchubkasten) return false;
         const std::int32_t h = z->HoeheN() * 10;
-        if (HatGroesse(f.Breite, t)) {
-            MakeMeshkorb(bau.scratch, f.Breite, t, h, z->Farbe(), GetZubehoerTextur(*z));
-            bau.Put(f.XLinks + 32.0f, 0, 4, "MakeMeshkorb", f.Breite, h, t);
-        }
+        // Set in by 32 at the compartment's width it ran through the right side: it is built narrower.
+        float x = f.XLinks + 32.0f;
+        std::int32_t breite = f.Breite;
+        if (HatGroesse(f.Breite, t) && BreiteInDenRaum(bau, f, x, breite, [&](std::int32_t b) {
+                MakeMeshkorb(bau.scratch, b, t, h, z->Farbe(), GetZubehoerTextur(*z));
+            }))
+            bau.Put(x, 0, 4, "MakeMeshkorb", breite, h, t);
+        else
+            bau.LeaveOut("Fach 5m", n);
         f.Boden += h;
         return true;
     });
@@ -219,8 +263,17 @@ void Offen50(SchrankBau& bau, const Layout& layout) {
     Standard(bau, layout, Schritt(Kleiderstangen));
 }
 
+// True when the accessory is one of the right TL divisions of the element.
+bool IstRechteTL(CZubElement& zub, std::int32_t id) {
+    for (std::int32_t n = 1; n <= zub.GetTLEinteilungRechtsCount(); ++n)
+        if (zub.GetTLEinteilungRechtsID(n) == id) return true;
+    return false;
+}
+
 // TL divisions, left then right: a divider with boards standing on the floor; each side clears the
-// other. The layout gives the height and where a right one stands.
+// other. The layout gives the height and where a right one stands. A right division (an L divider with
+// its shelf on the right) is also counted among the left ones: it is built once, as the right one it is,
+// not a second time in the same place. A division is kept inside the compartment's room.
 void TLEinteilungen(SchrankBau& bau, TSchrankFach& f, std::int32_t t,
                     const std::function<std::int32_t(bool, const TDataZubArrayEntry&)>& hoeheOf,
                     float rechtsX) {
@@ -229,14 +282,19 @@ void TLEinteilungen(SchrankBau& bau, TSchrankFach& f, std::int32_t t,
         const std::int32_t count =
             rechts ? bau.zub.GetTLEinteilungRechtsCount() : bau.zub.GetTLEinteilungLinksCount();
         Gezaehlt(bau, rechts ? "Fach 1r" : "Fach 1l", count, [&](std::int32_t n) {
-            const TDataZubArrayEntry* z = Zeile((bau.zub.*id)(n));
+            const std::int32_t zid = (bau.zub.*id)(n);
+            if (!rechts && IstRechteTL(bau.zub, zid)) return true;
+            const TDataZubArrayEntry* z = Zeile(zid);
             if (!z || f.HatKleiderlift || f.HatHalbteilung) return false;
             const std::int32_t h = hoeheOf(rechts, *z);
-            if (HatGroesse(f.Breite, t)) {
-                MakeTLEinteilung(bau.scratch, f.Breite, t, h, z->Farbe(), z->Beschreibung());
-                bau.Put(rechts ? rechtsX : f.XLinks, static_cast<float>(f.Boden), 4, "MakeTLEinteilung",
-                        f.Breite, h, t);
-            }
+            float x = rechts ? rechtsX : f.XLinks;
+            std::int32_t breite = f.Breite;
+            if (HatGroesse(f.Breite, t) && BreiteInDenRaum(bau, f, x, breite, [&](std::int32_t b) {
+                    MakeTLEinteilung(bau.scratch, b, t, h, z->Farbe(), z->Beschreibung());
+                }))
+                bau.Put(x, static_cast<float>(f.Boden), 4, "MakeTLEinteilung", breite, h, t);
+            else
+                bau.LeaveOut(rechts ? "Fach 1r" : "Fach 1l", n);
             f.HatTLLinks = !rechts;
             f.HatTLRechts = rechts;
             return true;
@@ -245,7 +303,9 @@ void TLEinteilungen(SchrankBau& bau, TSchrankFach& f, std::int32_t t,
 }
 
 // High and low drawers beside a TL division, in two columns: the first four beside the division, the
-// rest, 16 narrower, in the other column starting again at the top. Every item uses up a position.
+// rest, 16 narrower, in the other column starting again at the top. Every item uses up a position. The
+// drawer is 498 wide whatever its width: a column that would reach through the side moves in to end at
+// the compartment's right face.
 void HochNiedrigNebenTL(SchrankBau& bau, TSchrankFach& f, std::int32_t t, bool rechts, float rechtsErsteX) {
     std::int32_t p = 0;
     Gezaehlt(
@@ -258,28 +318,28 @@ void HochNiedrigNebenTL(SchrankBau& bau, TSchrankFach& f, std::int32_t t, bool r
             if (!steht || !z) return false;
             const bool erste = n <= 4;
             const std::int32_t breite = erste ? f.Breite : f.Breite - 16;
-            const float x = rechts && erste ? rechtsErsteX : !rechts && !erste ? f.XLinks + 490.0f : f.XLinks;
-            if (HatGroesse(breite, t, h)) {
-                MakeSchubkastenHochNiedrig(bau.scratch, breite, t, h, z->Farbe(), GetZubehoerTextur(*z));
-                bau.Put(x, static_cast<float>(erste ? y : y + 4 * h), 0, "MakeSchubkastenHochNiedrig", breite,
-                        h, t);
-            }
+            float x = rechts && erste ? rechtsErsteX : !rechts && !erste ? f.XLinks + 490.0f : f.XLinks;
+            if (!HatGroesse(breite, t, h)) return true;
+            MakeSchubkastenHochNiedrig(bau.scratch, breite, t, h, z->Farbe(), GetZubehoerTextur(*z));
+            if (!bau.FestInDenRaum(x, f.XLinks, Rechts(f))) return false;
+            bau.Put(x, static_cast<float>(erste ? y : y + 4 * h), 0, "MakeSchubkastenHochNiedrig", breite, h,
+                    t);
             return true;
         });
 }
 
 // Half divisions of the shallow kind up to the highest raster height. Each uses up a drawer of 45 or 50
-// even when a TL division or lift refuses it.
+// even when a TL division or lift refuses it. Without a raster there is no division to build: it is left
+// out, and the floor stays where it is (lowered by 148 it let the shelves stand below the bottom board).
 void Halbteilungen482(SchrankBau& bau, TSchrankFach& f, std::int32_t r1) {
     Gezaehlt(bau, "Fach 1", bau.zub.Get12EinteilungCount(), [&](std::int32_t n) {
         std::int32_t schub = 0;
         if (bau.Schub50Anzahl > 0) schub = bau.zub.GetSchubkaestenID50(bau.Schub50Anzahl--);
         if (f.HatKleiderlift || f.HatTLLinks || f.HatTLRechts) return false;
         const TDataZubArrayEntry* z = Zeile(bau.zub.Get12EinteilungID(n));
-        if (HatGroesse(r1 - 74, f.Breite)) {
-            Make12Einteilung482(bau.scratch, r1 - 74, f.Breite, z ? z->Farbe() : 0, schub);
-            bau.Put(f.XLinks, static_cast<float>(f.Boden), 4, "Make12Einteilung482", f.Breite, r1 - 74, 482);
-        }
+        if (!HatGroesse(r1 - 74, f.Breite)) return false;
+        Make12Einteilung482(bau.scratch, r1 - 74, f.Breite, z ? z->Farbe() : 0, schub);
+        bau.Put(f.XLinks, static_cast<float>(f.Boden), 4, "Make12Einteilung482", f.Breite, r1 - 74, 482);
         f.Boden += r1 - 148;
         f.HatHalbteilung = true;
         ++bau.ZusatzStangen;
@@ -298,15 +358,17 @@ void Lifte(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t r1, st
     });
 }
 
-// Shelf inserts of 90 to 100 at the highest raster height, no test.
-void Regaleinsaetze(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t r1) {
+// Shelf inserts of 90 to 100 at the highest raster height, no test; `schmaler` narrower than the
+// compartment.
+void Regaleinsaetze(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t r1,
+                    std::int32_t schmaler) {
     Gezaehlt(bau, "Fach 5r", bau.zub.GetRegaleinsatzCount(), [&](std::int32_t n) {
         const TDataZubArrayEntry* z = Zeile(bau.zub.GetRegaleinsatzID(n));
         if (!z || !InSet(z->BreiteN(), {90, 98, 100})) return false;
         const std::int32_t h = z->HoeheN() * 10;
-        if (HatGroesse(f.Breite - 32, t, h)) {
-            MakeRegaleinsatz(bau.scratch, f.Breite - 32, t, h, z->Farbe(), GetZubehoerTextur(*z));
-            bau.Put(f.XLinks, static_cast<float>(r1), 4, "MakeRegaleinsatz", f.Breite - 32, h, t);
+        if (HatGroesse(f.Breite - schmaler, t, h)) {
+            MakeRegaleinsatz(bau.scratch, f.Breite - schmaler, t, h, z->Farbe(), GetZubehoerTextur(*z));
+            bau.Put(f.XLinks, static_cast<float>(r1), 4, "MakeRegaleinsatz", f.Breite - schmaler, h, t);
         }
         return true;
     });
@@ -346,7 +408,7 @@ void HosenauszuegeMitFB(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
 }
 
 // One pass over the element's shelves in compartment f: each uses a position; the shelves of the pass's
-// widths are drawn `breite` wide, dy above it.
+// widths are drawn `breite` wide (no wider than the compartment), dy above it.
 void Bodenpass(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::initializer_list<std::int32_t> breiten,
                std::int32_t breite, std::int32_t dy) {
     Gezaehlt(
@@ -356,8 +418,14 @@ void Bodenpass(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::initialize
             const TDataZubArrayEntry* z = Zeile(bau.zub.GetFachBodenID(n));
             if (!z || !InSet(z->BreiteN(), breiten) || !HatGroesse(breite, t)) return true;
             const TextureId tex = ColourTextureTable[z->Farbe()];
-            MeshMakeBox(bau.scratch, breite, t, 22, tex);
-            bau.Put(f.XLinks, static_cast<float>(bau.RasterY + dy), 4, "MeshMakeBox", breite, 22, t, tex);
+            float x = f.XLinks;
+            std::int32_t b = breite;
+            if (!BreiteInDenRaum(bau, f, x, b,
+                                 [&](std::int32_t w) { MeshMakeBox(bau.scratch, w, t, 22, tex); })) {
+                bau.LeaveOut();
+                return true;
+            }
+            bau.Put(x, static_cast<float>(bau.RasterY + dy), 4, "MeshMakeBox", b, 22, t, tex);
             return true;
         },
         FachNr(bau, f));
@@ -395,11 +463,16 @@ void Offen100(SchrankBau& bau, const Layout& layout) {
     Gezaehlt(bau, "Fach 4", zub.GetSchubkaestenCount(), [&](std::int32_t n) {
         const TDataZubArrayEntry* z = Zeile(zub.GetSchubkaestenID(n));
         if (!z || !InSet(z->BreiteN(), {40, 45, 48, 50, 90, 91, 98, 100}) || f.HatSchubkasten) return false;
-        const std::int32_t h = z->HoeheN() * 10, breite = z->BreiteN() * 10;
-        if (HatGroesse(breite, t - 100, h)) {
-            MakeSchubkasten(bau.scratch, breite, t - 100, h, z->Farbe(), GetZubehoerTextur(*z));
-            bau.Put(f.XLinks, static_cast<float>(f.Boden), 104, "MakeSchubkasten", breite, h, t - 100);
-        }
+        const std::int32_t h = z->HoeheN() * 10;
+        // As wide as its row, unless that is wider than the compartment (a 100 in a 100-cm cabinet).
+        std::int32_t breite = z->BreiteN() * 10;
+        float x = f.XLinks;
+        if (HatGroesse(breite, t - 100, h) && BreiteInDenRaum(bau, f, x, breite, [&](std::int32_t b) {
+                MakeSchubkasten(bau.scratch, b, t - 100, h, z->Farbe(), GetZubehoerTextur(*z));
+            }))
+            bau.Put(x, static_cast<float>(f.Boden), 104, "MakeSchubkasten", breite, h, t - 100);
+        else
+            bau.LeaveOut("Fach 4", n);
         f.HatSchubkasten = true;
         f.Boden += h;
         return true;
@@ -407,7 +480,7 @@ void Offen100(SchrankBau& bau, const Layout& layout) {
     HochNiedrigNebenTL(bau, f, t, false, 0.0f);
     HochNiedrigNebenTL(bau, f, t, true, f.XLinks + 490.0f);
     Standard(bau, layout, Schritt(KombiSchubkaesten, {Klasse({90, 100}, {1})}));
-    Regaleinsaetze(bau, f, t, r1);
+    Regaleinsaetze(bau, f, t, r1, 32);
     Abschlussboeden(bau, f, t, 480);
     // Mesh baskets stand in the right half, which is no compartment of its own: they are always taken.
     Meshkoerbe(bau, f, t, static_cast<float>(w / 2 + 16), w - 32 - w / 2 - 200, nullptr);
@@ -426,13 +499,18 @@ void Offen100(SchrankBau& bau, const Layout& layout) {
 }
 
 // The 150-cm cabinet: a wide compartment of two thirds with the divisions, drawers and holders, a narrow
-// one with pull-outs, mesh baskets, narrow shelves and narrow rails.
+// one with pull-outs, mesh baskets, narrow shelves and narrow rails. Each compartment is the room between
+// its uprights: the wide one ends at the middle side (at two thirds), the narrow one at the right side.
+// Taken as two thirds wide and as (W - 16) div 3 - 6, their boards and rails ran through the middle side
+// and through the right side out of the carcass.
 constexpr FachSatz Faecher150(std::int32_t w) {
     const std::int32_t d = (w / 3) * 2;
-    return {.faecher = {FachMass{.xLinks = 16.0f, .breite = d, .stangeOben = true},
-                        FachMass{.xLinks = static_cast<float>(d + 16), .breite = (w - 16) / 3 - 6}},
+    return {.faecher = {FachMass{.xLinks = 16.0f, .breite = d - 16, .stangeOben = true},
+                        FachMass{.xLinks = static_cast<float>(d + 16), .breite = w - 32 - d}},
             .anzahl = 2};
 }
+// The pieces sized two thirds less 32 always stood clear of the middle side: they keep that width.
+constexpr std::int32_t kSchmaler150 = 16;
 constexpr MittelSeiten Seite150(std::int32_t w) {
     return {.schritte = {static_cast<float>((w / 3) * 2)}, .anzahl = 1, .ganzeMm = true};
 }
@@ -446,31 +524,45 @@ void Offen150(SchrankBau& bau, const Layout& layout) {
     TLEinteilungen(
         bau, c1, t, [](bool, const TDataZubArrayEntry& z) { return z.HoeheN() * 10 - 400; }, 32.0f);
     Halbteilungen482(bau, c1, r1);
-    Lifte(bau, c1, t, r1, c1.Breite - 32);
+    Lifte(bau, c1, t, r1, c1.Breite - kSchmaler150);
     Standard(bau, layout, Schritt(SchubBlock));
     Standard(bau, layout, Schritt(Schubkaesten, {Klasse({90, 91, 98, 100}, {1})}));
     Standard(bau, layout, Schritt(KombiSchubkaesten, {Klasse({90, 100}, {1})}));
     HochNiedrigNebenTL(bau, c1, t, false, 0.0f);
     HochNiedrigNebenTL(bau, c1, t, true, 32.0f);
     Meshkoerbe(bau, c1, t, c2.XLinks, c2.Breite - 200, &c2);
-    Regaleinsaetze(bau, c1, t, r1);
+    Regaleinsaetze(bau, c1, t, r1, kSchmaler150);
     Abschlussboeden(bau, c1, t, 480);
     kv::RasterReset(bau);
     Standard(bau, layout,
              {.schritt = Hosenauszug, .klassen = {Klasse({}, {2})}, .klassenAnzahl = 1, .yPlus = 290});
-    // The shoe-holder shelf always finds a place: beside a TL division in the wide compartment, else in
-    // the narrow one, even where the raster has no room.
+    // The shoe-holder shelf always finds a compartment: beside a TL division the wide one, else the narrow
+    // one, even where the raster has no room. Its height is the wide compartment's, which only moves on
+    // when the shelf goes there: in the narrow one each further shelf goes one position lower, not onto the
+    // one before. The shelf is 480 wide at x 0 or at the narrow compartment, which put it through the left
+    // side or the right one: it is kept inside its compartment. 200 below a low raster position (or no
+    // raster at all) it would stand under the compartment's floor, through the bottom: it is left out.
     const TextureId boden26 = ColourTextureTable[26];
-    Gezaehlt(bau, "Fach 6s", zub.GetFachbodenSchuhhalterCount(), [&](std::int32_t) {
+    std::int32_t imSchmalen = 0;
+    Gezaehlt(bau, "Fach 6s", zub.GetFachbodenSchuhhalterCount(), [&](std::int32_t n) {
         bau.RasterY = GetRasterHoehe(c1.RasterNr + 8, nh);
         const bool passt = bau.RasterY + 30 < bau.H() && c1.Boden + 30 < bau.RasterY;
         const bool breit = (passt && c1.HatTLLinks) || c1.HatTLRechts;
-        ++(breit ? c1 : c2).RasterNr;
-        bau.At("Fach 6s", 0, breit ? 1 : 2);
+        TSchrankFach& f = breit ? c1 : c2;
+        ++f.RasterNr;
+        if (!breit && imSchmalen++ > 0) bau.RasterY = GetRasterHoehe(c1.RasterNr + 7 + imSchmalen, nh);
+        bau.At("Fach 6s", n, breit ? 1 : 2);
+        float x = breit ? 0.0f : c2.XLinks;
+        std::int32_t breite = 480;
         if (!HatGroesse(480, t)) return true;
-        MakeFachbodenSchuhhalter(bau.scratch, 480, t, boden26);
-        bau.Put(breit ? 0.0f : c2.XLinks, static_cast<float>(bau.RasterY - 200), 4,
-                "MakeFachbodenSchuhhalter", 480, 22, t, boden26);
+        if (bau.RasterY - 200 < f.Boden || !BreiteInDenRaum(bau, f, x, breite, [&](std::int32_t b) {
+                MakeFachbodenSchuhhalter(bau.scratch, b, t, boden26);
+            })) {
+            bau.LeaveOut();
+            return true;
+        }
+        bau.Put(x, static_cast<float>(bau.RasterY - 200), 4, "MakeFachbodenSchuhhalter", breite, 22, t,
+                boden26);
         return true;
     });
     HosenauszuegeMitFB(bau, c1, t);
@@ -479,7 +571,7 @@ void Offen150(SchrankBau& bau, const Layout& layout) {
              {.schritt = Auszugsboden, .klassen = {Klasse({}, {2})}, .klassenAnzahl = 1, .rasterPlus = -300});
     Halter(bau, layout, c1, 0);
     Bodenpass(bau, c2, t, {45, 48, 50}, c2.Breite, 0);
-    Bodenpass(bau, c1, t, {90, 98, 100}, c1.Breite - 32, 0);
+    Bodenpass(bau, c1, t, {90, 98, 100}, c1.Breite - kSchmaler150, 0);
     kv::RasterReset(bau);
     // Rails: a first position of the wide compartment, then by the rail's width the narrow compartment
     // or the wide one a position lower; the rails half divisions add have no row and go to the wide one.

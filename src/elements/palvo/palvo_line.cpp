@@ -51,7 +51,7 @@ constexpr std::array<SixLanguageRow, 5> kFehlerTexte = {{
     {"Sie können keine weiteren Türen mehr in diese Führungsschiene setzen. Die Mindestbreite einer "
      "Schiebetür "
      "beträgt ",
-     "You cannot place any more doors on this guide rail. The minimum width of a sliding door is ",
+     "You cannot place more doors into this sliding track. The minimum width for a sliding door is ",
      "U kunt niet meer deuren in deze geleiderail plaatsen. De minimale breedte van een schuifdeur is ",
      "Vous ne pouvez plus placer d´autres portes sur ce rail, la largeur minimale pour une porte est ..",
      "Ne možete postaviti više vrata u ovo klizište. Minimalna širina za klizna vrata je",
@@ -60,7 +60,7 @@ constexpr std::array<SixLanguageRow, 5> kFehlerTexte = {{
      "U heeft niet voldoende deuren geplaatst.", "vous n´avez pas placé assez de portes ici",
      "Niste postavili dovoljno vrata.", "Kevés a tervezett ajtó"},
     {"Der Raum ist zu hoch. Schiebetüren sind nur bis zu einer Höhe von 2,60 m möglich",
-     "Your room is too high. Sliding doors can only be planned up to a room height of 2.60 m.",
+     "Your room is too high. Sliding doors can only be planned with a maximum room height of 2.60 m.",
      "De kamer is te hoog. Schuifdeuren zijn maar mogelijk tot een hoogte van 2,60 meter.",
      "La pièce est trop haute, les portes coulissantes ne possibles que jusqu´une hauteur de 2,60m Comment "
      "voulez-vous procéder?",

@@ -132,6 +132,13 @@ TEST_F(PalvoLineTest, TheMessageJoinsTheTextsInTheirOrder) {
             ".\n\r Außerdem: The sliding track is too short. The minimum length to insert at least 2 doors "
             "here is " +
             FormatLength(965, true) + ".");
+    // The given English, its misspellings mended ("canot", "doord", "You room") and nothing reworded.
+    EXPECT_EQ(
+        PalvoLineObjectErrorText(SetOf({E::SOE_ZuvieleTueren, E::SOE_Raumzuhoch})),
+        "You cannot place more doors into this sliding track. The minimum width for a sliding door is " +
+            FormatLength(500, true) +
+            ".\n\r Außerdem: Your room is too high. Sliding doors can only be planned with a maximum "
+            "room height of 2.60 m.");
 }
 
 TEST_F(PalvoLineTest, OnlyTooManyDoorsAreUndone) {
