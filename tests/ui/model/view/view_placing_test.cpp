@@ -1,7 +1,7 @@
 // Placing by double click and deleting with Delete: the candidate placed and marked, the collision
-// warning, the illegal element taken back, the door field and the accessory window's road, a wardrobe
-// under a sloped ceiling kept bevelled; deleting the marked elements, the guide-rail question and the
-// accessory deletion with its own undo step.
+// warning, the illegal element taken back, the door field and the accessory window's road, a double unit
+// left as its build makes it, a wardrobe under a sloped ceiling kept bevelled; deleting the marked
+// elements, the guide-rail question and the accessory deletion with its own undo step.
 #include "ui/model/view/view_placing.h"
 
 #include <gtest/gtest.h>
@@ -179,28 +179,58 @@ TEST_F(PlacingDeletingTest, NoToTheGuideRailQuestionKeepsThePlanAndClearsTheSele
     EXPECT_FALSE(PlanerUndo.RedoMoeglich());
 }
 
-// On the sample catalogue with real element classes, so that the undo ring restores accessories.
-// A Tesk3 wardrobe with its back under the sloped ceiling of wall 1 (room 2500 high, knee 1500, slope
-// 1000): 2360 high and 590 deep, it fits only bevelled at the back by 2360 - (1500 + 590) = 270 mm.
-class SlopedCeilingPlacingTest : public test::PlanFileTest {
+// On the sample catalogue with real element classes, so that the undo ring restores accessories; a room
+// 2500 high, 4000 wide and 5000 deep, a new piece placed after the marked one.
+class SamplePlacingByDoubleClickTest : public test::PlanFileTest {
 protected:
-    SlopedCeilingPlacingTest() {
-        TRaum& raum = plan.Room(1, {.height = 2500, .width = 4000, .depth = 5000});
-        raum.Dachschraegen[1] = {.used = true, .kneeHeight = 1500, .slopeLength = 1000};
+    SamplePlacingByDoubleClickTest() {
         Option.INSERTION = 1;
         ArticleAuswahl.SelectedEntry = 1;
         view.kranz = -1;
         PlanerUndo.ResetUndo();
     }
-    ~SlopedCeilingPlacingTest() override {
+    ~SamplePlacingByDoubleClickTest() override {
         ArticleAuswahlClear(ArticleAuswahl);
         AktModellReihe = 0;
         MarkedListClear();
     }
-    // A run of one wardrobe of the article at wall 1, marked; a second one placed after it by double click.
-    TKette& ZweiterAnDerWand(TModellReihe series, std::string_view artikel) {
+    // The article of the series chosen in the gallery.
+    void Candidate(TModellReihe series, std::string_view artikel) {
         AktModellReihe = static_cast<std::uint8_t>(series);
         ArticleAuswahl.SelectedArticle = test::RowOf<TTesk3DataEntry>(artikel);
+    }
+    TRaum& raum = plan.Room(1, {.height = 2500, .width = 4000, .depth = 5000});
+    test::FakeView view;
+};
+
+// A double unit stands in front of its partner: its build moves it back by its depth (600) and 100 mm
+// from where its mesh's box stands at its pose. Placed alone, it keeps the box its build gives it: the box
+// the plan file stores and rebuilds alike when the plan is opened.
+TEST_F(SamplePlacingByDoubleClickTest, ADoubleUnitPlacedAloneKeepsTheBoxItsBuildGivesIt) {
+    Candidate(TMRTESK5, "T536-DK-WS");
+    OglViewPanelDblClick(view);
+    EXPECT_TRUE(TakeShown().empty()) << "a new run starts amid the room: it fits";
+    const TElement r = MarkedListFirst();
+    TMorvelElement* e = GetElementObjectOrNull(r);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->pos3D.gier, 0.0f);
+    const TBoundingbox platziert = e->BBox3D;
+    EXPECT_FLOAT_EQ(platziert.minZ, e->pos3D.Coord.z + e->BBoxMesh.minZ - 700.0f);
+    EXPECT_FLOAT_EQ(platziert.maxZ, e->pos3D.Coord.z + e->BBoxMesh.maxZ - 700.0f);
+    KetteBuildMeshes(Kojen.Koje[r.Koje].Ketten[r.Kette]);
+    EXPECT_EQ(e->BBox3D, platziert) << "placing leaves the piece as its chain's build does";
+}
+
+// A Tesk3 wardrobe with its back under the sloped ceiling of wall 1 (knee 1500, slope 1000): 2360 high
+// and 590 deep, it fits only bevelled at the back by 2360 - (1500 + 590) = 270 mm.
+class SlopedCeilingPlacingTest : public SamplePlacingByDoubleClickTest {
+protected:
+    SlopedCeilingPlacingTest() {
+        raum.Dachschraegen[1] = {.used = true, .kneeHeight = 1500, .slopeLength = 1000};
+    }
+    // A run of one wardrobe of the article at wall 1, marked; a second one placed after it by double click.
+    TKette& ZweiterAnDerWand(TModellReihe series, std::string_view artikel) {
+        Candidate(series, artikel);
         std::vector<std::unique_ptr<TMorvelElement>> run;
         run.push_back(
             NewElementOfKlasse(TElementKlasse::Tesk3, TElement{}, ArticleAuswahl.SelectedArticle, 0, 0));
@@ -219,7 +249,6 @@ protected:
                 return true;
         return false;
     }
-    test::FakeView view;
 };
 
 TEST_F(SlopedCeilingPlacingTest, AWardrobeThatFitsOnlyBevelledIsPlacedAndPricedWithItsBevel) {
