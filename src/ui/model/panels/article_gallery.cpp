@@ -2,9 +2,9 @@
 #include "ui/model/panels/article_gallery.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <utility>
 
+#include "base/code_set.h"
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/fennor/fennor_element.h"
@@ -21,11 +21,10 @@ namespace {
 // The series codes of each table other than the general one (its builder by the table below).
 struct GalerieSerien {
     TGalerieTabelle tabelle;
-    std::initializer_list<std::uint8_t> serien;
+    CodeSet serien;
 };
-const GalerieSerien kGalerieSerien[] = {
-    {TGalerieTabelle::Tesk3,
-     {1, 2, 3, 7, 13, 14, 15, 17, 20, 47, 48, 49, 50, 51, 52, 53, 58, 59, 62, 64, 70}},
+constexpr GalerieSerien kGalerieSerien[] = {
+    {TGalerieTabelle::Tesk3, {{1, 3}, 7, {13, 15}, 17, 20, {47, 53}, {58, 59}, 62, 64, 70}},
     {TGalerieTabelle::Olvena, {4}},
     {TGalerieTabelle::Palvo, {5, 16, 18, 55, 57}},
     {TGalerieTabelle::Tolva2, {6, 19, 54, 60}},
@@ -67,7 +66,7 @@ void BuildPreview(TArticleAuswahlEntry& entry) {
 
 TGalerieTabelle GalerieTabelleOf(std::uint8_t series) {
     for (const GalerieSerien& g : kGalerieSerien)
-        if (std::find(g.serien.begin(), g.serien.end(), series) != g.serien.end()) return g.tabelle;
+        if (g.serien.Contains(series)) return g.tabelle;
     return TGalerieTabelle::General;
 }
 

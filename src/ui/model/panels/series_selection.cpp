@@ -1,9 +1,7 @@
 // The series box, the delivery-form filter, the routing of a series to its panel, and the refusal.
 #include "ui/model/panels/series_selection.h"
 
-#include <initializer_list>
-#include <utility>
-
+#include "base/code_set.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
@@ -29,51 +27,40 @@ constexpr TSeriesListPlace kDisplayOrder[] = {
     S(44),    S(45), S(55), S(31), S(32),    S(33), S(34), S(35), S(36), S(37), S(46),
 };
 
-// A set of series codes as closed ranges.
-using Ranges = std::initializer_list<std::pair<int, int>>;
-bool In(Ranges ranges, std::uint8_t series) {
-    for (const auto& [lo, hi] : ranges)
-        if (series >= lo && series <= hi) return true;
-    return false;
-}
-
 struct RouteRow {
-    Ranges series;
+    CodeSet series;
     TSeriesRoute route;
 };
-const RouteRow kRoutes[] = {
+constexpr RouteRow kRoutes[] = {
     {{{1, 3}}, {TArticleMenu::Tesk3, TPanelLayout::Tesk3WithHandles, TSeriesPanel::Tesk3, true, false, true}},
-    {{{47, 53}, {62, 62}, {64, 64}, {70, 70}},
+    {{{47, 53}, 62, 64, 70},
      {TArticleMenu::Tesk3, TPanelLayout::Tesk3WithHandles, TSeriesPanel::Tesk3, false, false, true}},
-    {{{7, 7}}, {TArticleMenu::Tesk3, TPanelLayout::Tesk3Plain, TSeriesPanel::Tesk3, false, false, false}},
+    {{7}, {TArticleMenu::Tesk3, TPanelLayout::Tesk3Plain, TSeriesPanel::Tesk3, false, false, false}},
     // The Tesk3-style cabinets of Zenta3 and Wennsby, reached from the Palvo panel only.
-    {{{17, 17}, {58, 58}},
+    {{17, 58},
      {TArticleMenu::Tesk3, TPanelLayout::Tesk3WithHandles, TSeriesPanel::Tesk3, false, false, false}},
-    {{{13, 15}, {20, 20}, {59, 59}},
+    {{{13, 15}, 20, 59},
      {TArticleMenu::Tesk3, TPanelLayout::Tesk3WithCornice, TSeriesPanel::Tesk3, false, true, true}},
-    {{{4, 4}}, {TArticleMenu::Olvena, TPanelLayout::Tolva2Panel, TSeriesPanel::Tolva2}},
-    {{{6, 6}, {19, 19}, {54, 54}, {60, 60}, {31, 37}, {61, 61}, {66, 67}, {73, 76}},
+    {{4}, {TArticleMenu::Olvena, TPanelLayout::Tolva2Panel, TSeriesPanel::Tolva2}},
+    {{6, 19, 54, 60, {31, 37}, 61, {66, 67}, {73, 76}},
      {TArticleMenu::Tolva2, TPanelLayout::Tolva2Panel, TSeriesPanel::Tolva2}},
-    {{{5, 5}, {16, 16}, {18, 18}, {55, 55}, {57, 57}},
-     {TArticleMenu::Palvo, TPanelLayout::None, TSeriesPanel::Palvo}},
-    {{{65, 65}, {71, 72}}, {TArticleMenu::Ambrix, TPanelLayout::None, TSeriesPanel::Ambrix}},
-    {{{8, 9}, {21, 30}, {38, 45}, {56, 56}, {63, 63}, {68, 69}, {77, 77}},
+    {{5, 16, 18, 55, 57}, {TArticleMenu::Palvo, TPanelLayout::None, TSeriesPanel::Palvo}},
+    {{65, {71, 72}}, {TArticleMenu::Ambrix, TPanelLayout::None, TSeriesPanel::Ambrix}},
+    {{{8, 9}, {21, 30}, {38, 45}, 56, 63, {68, 69}, 77},
      {TArticleMenu::Quenta, TPanelLayout::None, TSeriesPanel::Quenta}},
 };
 
 struct UpdateListRow {
-    Ranges series;
+    CodeSet series;
     TUpdateListAction action;
 };
-const UpdateListRow kUpdateList[] = {
-    {{{1, 3}, {13, 15}, {17, 17}, {20, 20}, {47, 53}, {58, 59}, {62, 62}, {64, 64}, {70, 70}},
-     TUpdateListAction::Tesk3DepthAndCornice},
-    {{{4, 4}, {6, 6}, {19, 19}, {54, 54}, {60, 60}, {31, 37}, {61, 61}, {66, 67}, {73, 76}},
-     TUpdateListAction::Tolva2Last},
-    {{{7, 7}}, TUpdateListAction::Tesk3DoorType},
-    {{{8, 12}, {21, 28}, {38, 45}, {56, 56}, {69, 69}}, TUpdateListAction::QuentaLast},
-    {{{29, 30}, {63, 63}, {68, 68}, {77, 77}}, TUpdateListAction::QuentaPassepartout},
-    {{{65, 65}, {71, 72}}, TUpdateListAction::AmbrixLast},
+constexpr UpdateListRow kUpdateList[] = {
+    {{{1, 3}, {13, 15}, 17, 20, {47, 53}, {58, 59}, 62, 64, 70}, TUpdateListAction::Tesk3DepthAndCornice},
+    {{4, 6, 19, 54, 60, {31, 37}, 61, {66, 67}, {73, 76}}, TUpdateListAction::Tolva2Last},
+    {{7}, TUpdateListAction::Tesk3DoorType},
+    {{{8, 12}, {21, 28}, {38, 45}, 56, 69}, TUpdateListAction::QuentaLast},
+    {{{29, 30}, 63, 68, 77}, TUpdateListAction::QuentaPassepartout},
+    {{65, {71, 72}}, TUpdateListAction::AmbrixLast},
 };
 
 bool Selectable(const TSeriesAvailability& avail, std::uint8_t series, bool montiert, bool zerlegt) {
@@ -146,13 +133,13 @@ TVorAuswahl Button_VorAuswahlClick(const TSeriesAvailability& avail, TVorAuswahl
 
 TSeriesRoute SeriesRoute(std::uint8_t series) {
     for (const RouteRow& row : kRoutes)
-        if (In(row.series, series)) return row.route;
+        if (row.series.Contains(series)) return row.route;
     return {};
 }
 
 TUpdateListAction UpdateListAction(std::uint8_t series) {
     for (const UpdateListRow& row : kUpdateList)
-        if (In(row.series, series)) return row.action;
+        if (row.series.Contains(series)) return row.action;
     return TUpdateListAction::Nothing;
 }
 

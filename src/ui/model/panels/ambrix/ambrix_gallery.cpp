@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/search/catalogue_search.h"
@@ -48,17 +49,17 @@ enum class Weg : std::uint8_t {
     Alle,         // every row of the kind
 };
 struct Zeile {
-    std::initializer_list<std::uint8_t> kinds;  // empty: every other kind
+    CodeSet kinds;  // the last row, empty: every other kind
     Weg weg;
 };
-const Zeile kReihe65und71[] = {
+constexpr Zeile kReihe65und71[] = {
     {{Kind::Drehtuere, Kind::Schiebetuer}, Weg::Tuer},
     {{Kind::Korpus}, Weg::Korpus},
     {{Kind::GriffDrehtuer, Kind::GriffstangeDrehtuer, Kind::GriffSchubkasten}, Weg::Griffe},
     {{kAmbrixGriffleiste}, Weg::Griffleiste},
     {{}, Weg::Alle},
 };
-const Zeile kReihe72[] = {
+constexpr Zeile kReihe72[] = {
     {{Kind::KonsoleKommode}, Weg::Korpus},
     {{Kind::GriffKommode}, Weg::Griffe},
     {{}, Weg::Alle},
@@ -67,8 +68,7 @@ const Zeile kReihe72[] = {
 Weg WegOf(std::uint8_t series, std::uint8_t kind) {
     for (const Zeile& z :
          series == 72 ? std::span<const Zeile>(kReihe72) : std::span<const Zeile>(kReihe65und71))
-        if (std::empty(z.kinds) || std::find(z.kinds.begin(), z.kinds.end(), kind) != z.kinds.end())
-            return z.weg;
+        if (z.kinds.Contains(kind)) return z.weg;
     return Weg::Alle;
 }
 

@@ -2,11 +2,9 @@
 // gallery.
 #include "ui/model/panels/palvo/palvo_panel.h"
 
-#include <algorithm>
-#include <array>
-#include <initializer_list>
 #include <span>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/search/catalogue_order.h"
@@ -35,14 +33,7 @@ constexpr std::string_view kStopText = "TMainwin.PalvoMenuChange: Reihe hat nich
 constexpr std::uint8_t kErsatzArt = 114;
 
 // Kinds whose gallery walks by series, kind and colours only, then lists the corner rows.
-constexpr std::array<std::uint8_t, 9> kRegalArten = {4, 12, 51, 108, 109, 110, 111, 112, 114};
-
-bool Enthaelt(std::span<const std::uint8_t> set, std::uint8_t v) {
-    return std::find(set.begin(), set.end(), v) != set.end();
-}
-bool In(std::initializer_list<std::uint8_t> set, std::uint8_t v) {
-    return std::find(set.begin(), set.end(), v) != set.end();
-}
+constexpr CodeSet kRegalArten = {4, 12, 51, {108, 112}, 114};
 
 // ---- Texts
 // -------------------------------------------------------------------------------------------------
@@ -96,7 +87,7 @@ TGalerieKandidat FremdeRegalZeile(std::int32_t i, const TDataElementArrayEntry& 
 }
 
 TGalerieKandidat RegalZeile(std::int32_t i, const TDataElementArrayEntry& r) {
-    if (!In({16, 55, 57}, r.Modellreihe())) return FremdeRegalZeile(i, r);
+    if (!CodeSet{16, 55, 57}.Contains(r.Modellreihe())) return FremdeRegalZeile(i, r);
     std::string zeile2;
     if (r.Schubkasten() != 0) zeile2 += "; " + Schubkaesten(r);
     if (r.TuerenAnzahl() != 0) zeile2 += TuerenAnzahl(r) + ". ";
@@ -104,7 +95,7 @@ TGalerieKandidat RegalZeile(std::int32_t i, const TDataElementArrayEntry& r) {
 }
 
 TGalerieKandidat EckZeile(std::int32_t i, const TDataElementArrayEntry& r) {
-    if (!In({16, 57}, r.Modellreihe())) return FremdeRegalZeile(i, r);
+    if (!CodeSet{16, 57}.Contains(r.Modellreihe())) return FremdeRegalZeile(i, r);
     return Kandidat(i, D(56, r.HoeheN(), 56), BeschreibungSockelSchub(r));
 }
 
@@ -166,7 +157,7 @@ std::optional<std::uint8_t> PalvoDefaultKind(std::uint8_t series) {
 
 std::vector<TGalerieKandidat> PalvoGalleryCandidates(const TDataElementArrayEntry& key) {
     std::vector<TGalerieKandidat> out;
-    if (Enthaelt(kRegalArten, key.Artikelname())) {
+    if (kRegalArten.Contains(key.Artikelname())) {
         FarbenLauf(key, RegalZeile, out);
         TDataElementArrayEntry ecke = key;
         ecke.SetArtikelname(kPalvoWangenregalEcke);

@@ -2,11 +2,12 @@
 // texts, and the passepartout gallery.
 #include "ui/model/panels/quenta/quenta_rules.h"
 
-#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <span>
 #include <utility>
 
+#include "base/code_set.h"
 #include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -24,34 +25,35 @@
 namespace kv {
 namespace {
 
-using Ranges = std::initializer_list<std::pair<int, int>>;
-bool In(Ranges ranges, int value) {
-    for (const auto& [lo, hi] : ranges)
-        if (value >= lo && value <= hi) return true;
-    return false;
-}
-
 // ---- Default kinds -------------------------------------------------------------------------------------
 
+// The kinds tried first to last, by series; the last row (no series of its own) holds every other series.
+constexpr std::uint8_t kKindsTtR[] = {29, 33, 28, 127, 129, 96, 97, 102, 98};
+constexpr std::uint8_t kKindsFennor[] = {10, 68, 33};
+constexpr std::uint8_t kKinds5663[] = {28, 29, 114, 4};
+constexpr std::uint8_t kKindsAmbrix[] = {68, 8, 114};
+constexpr std::uint8_t kKinds68[] = {121, 114, 4, 133};
+constexpr std::uint8_t kKindsOther[] = {72, 29};
+
 struct DefaultKinds {
-    Ranges series;  // empty: every other series
-    std::initializer_list<std::uint8_t> kinds;
+    CodeSet series;
+    std::span<const std::uint8_t> kinds;
     std::string_view stopText;
 };
-const DefaultKinds kDefaultKinds[] = {
-    {{{8, 9}, {21, 28}, {38, 45}, {69, 69}, {77, 77}},
-     {29, 33, 28, 127, 129, 96, 97, 102, 98},
+constexpr DefaultKinds kDefaultKinds[] = {
+    {{{8, 9}, {21, 28}, {38, 45}, 69, 77},
+     kKindsTtR,
      "TMainwin.QuentaMenuChange: ttRReihe hat nicht Defaultartikel!"},
-    {{{29, 30}}, {10, 68, 33}, "TMainwin.QuentaMenuChange: FennorReihe hat nicht Defaultartikel!"},
-    {{{56, 56}, {63, 63}}, {28, 29, 114, 4}, "TMainwin.QuentaMenuChange: Reihe hat nicht Defaultartikel!"},
-    {{{65, 65}, {71, 72}}, {68, 8, 114}, "TMainwin.QuentaMenuChange: AmbrixReihe hat nicht Defaultartikel!"},
-    {{{68, 68}}, {121, 114, 4, 133}, "TMainwin.QuentaMenuChange: RReihe hat nicht Defaultartikel!"},
-    {{}, {72, 29}, "TMainwin.QuentaMenuChange: Reihe hat nicht Defaultartikel!"},
+    {{{29, 30}}, kKindsFennor, "TMainwin.QuentaMenuChange: FennorReihe hat nicht Defaultartikel!"},
+    {{56, 63}, kKinds5663, "TMainwin.QuentaMenuChange: Reihe hat nicht Defaultartikel!"},
+    {{65, {71, 72}}, kKindsAmbrix, "TMainwin.QuentaMenuChange: AmbrixReihe hat nicht Defaultartikel!"},
+    {{68}, kKinds68, "TMainwin.QuentaMenuChange: RReihe hat nicht Defaultartikel!"},
+    {{}, kKindsOther, "TMainwin.QuentaMenuChange: Reihe hat nicht Defaultartikel!"},
 };
 
 const DefaultKinds& DefaultKindsOf(std::uint8_t series) {
     for (const DefaultKinds& d : kDefaultKinds)
-        if (std::empty(d.series) || In(d.series, series)) return d;
+        if (d.series.Contains(series)) return d;
     return kDefaultKinds[std::size(kDefaultKinds) - 1];
 }
 
@@ -69,23 +71,24 @@ enum class Test : std::uint8_t {
 // Which series' Kranzblende rows take the extra marked kinds.
 enum class KranzVariante : std::uint8_t { Grund, Ivetta, Olvast };
 
+// The first rule of the series and kind holds; the last (no series of its own) holds for the rest.
 struct GalleryRule {
-    Ranges series;
+    CodeSet series;
     int kind;    // -1: any kind
     bool sizes;  // also compared: handle +87, depth +102, height +100
     Test test;
     KranzVariante variante = KranzVariante::Grund;
 };
-const GalleryRule kGalleryRules[] = {
+constexpr GalleryRule kGalleryRules[] = {
     {{{8, 9}}, 135, false, Test::Rahmen35},
     {{{8, 9}}, -1, true, Test::None},
     {{{21, 28}, {38, 39}}, 139, true, Test::Kranzblende, KranzVariante::Grund},
     {{{40, 45}}, 139, true, Test::Kranzblende, KranzVariante::Ivetta},
     {{{40, 45}}, -1, true, Test::KeinUnterteil1},
-    {{{56, 56}}, -1, true, Test::None},
-    {{{63, 63}, {68, 68}, {77, 77}}, 133, false, Test::Rahmen133},
-    {{{63, 63}, {68, 68}, {77, 77}}, 138, false, Test::Seiten138},
-    {{{63, 63}, {68, 68}, {77, 77}}, 139, true, Test::Kranzblende, KranzVariante::Olvast},
+    {{56}, -1, true, Test::None},
+    {{63, 68, 77}, 133, false, Test::Rahmen133},
+    {{63, 68, 77}, 138, false, Test::Seiten138},
+    {{63, 68, 77}, 139, true, Test::Kranzblende, KranzVariante::Olvast},
     {{}, -1, true, Test::None},
 };
 
@@ -95,22 +98,18 @@ struct KranzRegel {
     std::uint8_t markedKind;
     std::uint8_t subKind;
     bool width;
-    std::initializer_list<KranzVariante> varianten;
+    std::array<bool, 3> varianten;  // by KranzVariante: Grund, Ivetta, Olvast
 };
-const KranzRegel kKranzRegeln[] = {
-    {20, 15, false, {KranzVariante::Grund, KranzVariante::Ivetta, KranzVariante::Olvast}},
-    {21, 16, false, {KranzVariante::Grund, KranzVariante::Ivetta, KranzVariante::Olvast}},
-    {25, 17, false, {KranzVariante::Grund, KranzVariante::Ivetta, KranzVariante::Olvast}},
-    {29, 38, true, {KranzVariante::Grund, KranzVariante::Ivetta, KranzVariante::Olvast}},
-    {107, 38, true, {KranzVariante::Grund, KranzVariante::Ivetta, KranzVariante::Olvast}},
-    {18, 42, false, {KranzVariante::Ivetta, KranzVariante::Olvast}},
-    {30, 38, true, {KranzVariante::Ivetta}},
+constexpr KranzRegel kKranzRegeln[] = {
+    {20, 15, false, {true, true, true}},  {21, 16, false, {true, true, true}},
+    {25, 17, false, {true, true, true}},  {29, 38, true, {true, true, true}},
+    {107, 38, true, {true, true, true}},  {18, 42, false, {false, true, true}},
+    {30, 38, true, {false, true, false}},
 };
 
 const GalleryRule& RuleOf(std::uint8_t series, std::uint8_t kind) {
     for (const GalleryRule& rule : kGalleryRules)
-        if ((std::empty(rule.series) || In(rule.series, series)) && (rule.kind < 0 || rule.kind == kind))
-            return rule;
+        if (rule.series.Contains(series) && (rule.kind < 0 || rule.kind == kind)) return rule;
     return kGalleryRules[std::size(kGalleryRules) - 1];
 }
 
@@ -118,8 +117,7 @@ bool KranzblendePasst(KranzVariante variante, const TDataElementArrayEntry& row,
                       const TDataElementArrayEntry& m) {
     for (const KranzRegel& regel : kKranzRegeln) {
         if (regel.markedKind != m.Artikelname()) continue;
-        if (std::find(regel.varianten.begin(), regel.varianten.end(), variante) == regel.varianten.end())
-            continue;
+        if (!regel.varianten[static_cast<std::size_t>(variante)]) continue;
         return row.Ausfuehrung() == regel.subKind && (!regel.width || row.BreiteN() == m.BreiteN());
     }
     return false;
@@ -234,13 +232,13 @@ std::string_view QuentaDefaultStopText(std::uint8_t series) {
 TQuentaControls QuentaControlsFor(std::uint8_t series, std::uint8_t kind) {
     TQuentaControls c;
     const auto hideSizes = [&c] { c.hoehe = c.tiefe = c.griffe = false; };
-    if (In({{8, 9}, {38, 39}, {56, 56}, {69, 69}}, series)) {
+    if (CodeSet{{8, 9}, {38, 39}, 56, 69}.Contains(series)) {
         c.breite = c.breiteLabel = false;
         if (kind == 115 || (kind >= 133 && kind <= 137)) hideSizes();
-    } else if (In({{21, 28}, {40, 45}, {63, 63}}, series)) {
+    } else if (CodeSet{{21, 28}, {40, 45}, 63}.Contains(series)) {
         c.breite = c.breiteLabel = false;
         if (kind == 133 || kind == 138 || kind == 139) hideSizes();
-    } else if (In({{29, 30}, {68, 68}, {77, 77}}, series)) {
+    } else if (CodeSet{{29, 30}, 68, 77}.Contains(series)) {
         c.breite = c.breiteLabel = false;
         if (kind == 10 || kind == 68) {
             c.panelQuenta = false;
@@ -251,7 +249,7 @@ TQuentaControls QuentaControlsFor(std::uint8_t series, std::uint8_t kind) {
             hideSizes();
             c.weiter = TQuentaWeiter::Passepartout;
         }
-    } else if (In({{65, 65}, {71, 72}}, series)) {
+    } else if (CodeSet{65, {71, 72}}.Contains(series)) {
         c.breite = c.breiteLabel = false;
         if (kind == 8 || kind == 9) hideSizes();
         if (kind == 10) {
@@ -264,9 +262,9 @@ TQuentaControls QuentaControlsFor(std::uint8_t series, std::uint8_t kind) {
 }
 
 std::int32_t QuentaHeightPreset(std::uint8_t series, std::uint8_t kind, const TMarkedView& marked) {
-    if (!In({{21, 21}, {24, 28}, {38, 45}, {56, 56}, {63, 63}, {68, 69}, {77, 77}}, series)) return -1;
-    if (!In({{133, 135}, {138, 138}}, kind) || !marked.present) return -1;
-    if (!In({{21, 21}, {24, 28}, {38, 45}, {63, 63}, {69, 69}}, marked.series)) return -1;
+    if (!CodeSet{21, {24, 28}, {38, 45}, 56, 63, {68, 69}, 77}.Contains(series)) return -1;
+    if (!CodeSet{{133, 135}, 138}.Contains(kind) || !marked.present) return -1;
+    if (!CodeSet{21, {24, 28}, {38, 45}, 63, 69}.Contains(marked.series)) return -1;
     const std::uint8_t k = marked.row.Artikelname();
     if (k != 28 && k != 29 && k != 105 && k != 107) return -1;
     return marked.row.HoeheN();
@@ -274,13 +272,13 @@ std::int32_t QuentaHeightPreset(std::uint8_t series, std::uint8_t kind, const TM
 
 std::array<std::string, 3> QuentaGalleryTexts(const TDataElementArrayEntry& r) {
     const std::uint8_t s = r.Modellreihe(), k = r.Artikelname();
-    if (In({{8, 9}, {21, 21}, {24, 30}, {40, 45}}, s)) {
+    if (CodeSet{{8, 9}, 21, {24, 30}, {40, 45}}.Contains(s)) {
         const bool eck = k == 3 || k == 33 || k == 72 || k == 83 || k == 95 || k == 125;
         return {eck ? D({r.Breite2(), r.Tiefe2(), r.HoeheN()}) : Groesse(r),
                 JoinPresent({Beschreibung(r), FrontText(r)}, "; "),
                 JoinPresent({Schubkaesten(r), Glas(r)}, "; ")};
     }
-    if (In({{38, 39}, {69, 69}}, s))
+    if (CodeSet{{38, 39}, 69}.Contains(s))
         return {Groesse(r), JoinPresent({FrontText(r), SchubkaestenWennDa(r)}, "; "),
                 k == 115 ? Beschreibung(r) : CodeText(kTuerenArten, r.TuerenArt())};
     if (s == 56 && k == 28)
@@ -329,8 +327,8 @@ std::vector<TGalerieKandidat> PassepartoutCandidates(std::uint8_t series, const 
     TDataElementArrayEntry key;
     key.SetArtikelname(133);
     const std::uint8_t k = marked.row.Artikelname();
-    if (marked.count == 1 && marked.present && In({{29, 30}, {68, 68}, {77, 77}}, marked.series) &&
-        In({{68, 68}, {119, 123}, {127, 132}}, k)) {
+    if (marked.count == 1 && marked.present && CodeSet{{29, 30}, 68, 77}.Contains(marked.series) &&
+        CodeSet{68, {119, 123}, {127, 132}}.Contains(k)) {
         key.SetModellreihe(marked.row.Modellreihe());
         key.SetAussenfarbe(marked.row.Aussenfarbe());
         key.SetHoeheN(marked.row.HoeheN());

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/code_set.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/tesk3/tesk3_search.h"
 #include "catalogue_texts.h"
@@ -33,20 +34,15 @@ std::int32_t Front(TKatPickerState& state, std::uint8_t series) {
     return CodeOf(FrontField(state, series));
 }
 
-bool InRange(std::int32_t lo, std::int32_t hi, std::int32_t v) {
-    return v >= lo && v <= hi;
-}
-
 }  // namespace
 
 bool Tesk3HeightsBySize(std::uint8_t series) {
-    return InRange(13, 15, series) || series == 20 || InRange(47, 53, series) || series == 59 ||
-           series == 62 || series == 70;
+    return CodeSet{{13, 15}, 20, {47, 53}, 59, 62, 70}.Contains(series);
 }
 
 std::uint8_t Tesk3DefaultDepthCode(std::uint8_t series) {
-    if (InRange(1, 3, series) || InRange(47, 53, series) || series == 62 || series == 70) return 2;
-    if (InRange(13, 15, series) || series == 20 || series == 59) return 6;
+    if (CodeSet{{1, 3}, {47, 53}, 62, 70}.Contains(series)) return 2;
+    if (CodeSet{{13, 15}, 20, 59}.Contains(series)) return 6;
     return 4;
 }
 

@@ -2,9 +2,10 @@
 #include "ui/model/panels/tesk3/tesk3_panel.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <array>
 #include <utility>
 
+#include "base/code_set.h"
 #include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -21,13 +22,6 @@
 
 namespace kv {
 namespace {
-
-using Ranges = std::initializer_list<std::pair<int, int>>;
-bool In(Ranges ranges, int value) {
-    for (const auto& [lo, hi] : ranges)
-        if (value >= lo && value <= hi) return true;
-    return false;
-}
 
 // Article codes that carry rules here.
 namespace Code {
@@ -68,17 +62,16 @@ constexpr BedWidth kBedWidths[] = {{9, 10, 200}, {11, 12, 180}, {13, 14, 160}, {
 
 // The depth codes that the second walk of a sloped piece swaps, by series group.
 struct DepthSwap {
-    Ranges series;
-    std::initializer_list<std::pair<std::uint8_t, std::uint8_t>> pairs;
+    CodeSet series;
+    std::array<std::pair<std::uint8_t, std::uint8_t>, 2> pairs;
 };
-const DepthSwap kDepthSwaps[] = {
-    {{{1, 3}, {47, 53}, {62, 62}, {70, 70}}, {{1, 2}, {3, 4}}},    // 45/64 cm, 40/59 cm
-    {{{13, 15}, {17, 17}, {20, 20}, {58, 59}}, {{3, 4}, {5, 6}}},  // 40/59 cm, 41/60 cm
+constexpr DepthSwap kDepthSwaps[] = {
+    {{{1, 3}, {47, 53}, 62, 70}, {{{1, 2}, {3, 4}}}},    // 45/64 cm, 40/59 cm
+    {{{13, 15}, 17, 20, {58, 59}}, {{{3, 4}, {5, 6}}}},  // 40/59 cm, 41/60 cm
 };
 
 // The series whose candidates show sizes, door count and role (the others: Tesk3-style beds of 17 and 58).
-constexpr Ranges kFullTextSeries = {{1, 3},   {7, 7},   {13, 15}, {20, 20}, {47, 53},
-                                    {59, 59}, {62, 62}, {64, 64}, {70, 70}};
+constexpr CodeSet kFullTextSeries = {{1, 3}, 7, {13, 15}, 20, {47, 53}, 59, 62, 64, 70};
 
 bool MarkedTesk3(const TMarkedView& m) {
     return m.present && m.tesk3.tesk3;
@@ -193,7 +186,7 @@ std::uint8_t Tesk3SwappedDepthCode(std::uint8_t series, std::uint8_t code, std::
     }
     if (code != Code::Schraegschrank && code != Code::SchraegElement) return depthCode;
     for (const DepthSwap& swap : kDepthSwaps) {
-        if (!In(swap.series, series)) continue;
+        if (!swap.series.Contains(series)) continue;
         for (const auto& [a, b] : swap.pairs) {
             if (depthCode == a) return b;
             if (depthCode == b) return a;
@@ -241,7 +234,7 @@ std::array<std::string, 3> Tesk3GalleryTexts(const TTesk3DataEntry& row) {
         row.Beschreibung() != 0 ? TextOf(kTesk3Beschreibungen, row.Beschreibung()) : "";
     const std::string schubkasten =
         row.Schubkasten() != 0 ? TextOf(kTesk3SchubkastenArten, row.Schubkasten()) : "";
-    if (In(kFullTextSeries, row.Modellreihe()))
+    if (kFullTextSeries.Contains(row.Modellreihe()))
         return {
             std::to_string(row.BreiteN()) + "x" + std::to_string(row.TiefeN()) + "x" +
                 std::to_string(row.HoeheN()) + " cm",

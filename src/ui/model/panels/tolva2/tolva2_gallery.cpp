@@ -6,6 +6,7 @@
 #include <span>
 #include <utility>
 
+#include "base/code_set.h"
 #include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -20,16 +21,9 @@
 namespace kv {
 namespace {
 
-using Ranges = std::initializer_list<std::pair<int, int>>;
-bool In(Ranges ranges, int value) {
-    for (const auto& [lo, hi] : ranges)
-        if (value >= lo && value <= hi) return true;
-    return false;
-}
-
 // The series of the Tolva2-like layout that switches the boxes by kind; the other Tolva2-like series.
-constexpr Ranges kKindSwitched = {{34, 34}, {37, 37}, {66, 67}, {74, 76}};
-constexpr Ranges kTolva2Like = {{31, 37}, {61, 61}, {66, 67}, {73, 76}};
+constexpr CodeSet kKindSwitched = {34, 37, {66, 67}, {74, 76}};
+constexpr CodeSet kTolva2Like = {{31, 37}, 61, {66, 67}, {73, 76}};
 
 // Kinds that carry rules (element-type names of the general table).
 namespace Kind {
@@ -45,11 +39,11 @@ constexpr std::uint8_t Sockelschubkasten = 125;  // "Sockelschubkästen"
 // A carcass of a sub-kind fits a bed frame of these model codes.
 struct KorpusModelle {
     std::uint8_t subKind;
-    Ranges modelle;
+    CodeSet modelle;
 };
-const KorpusModelle kKorpusModelle[] = {
-    {31, {{9, 11}, {34, 34}}}, {32, {{12, 14}, {35, 35}}}, {33, {{15, 17}, {36, 36}}}, {34, {{18, 21}}},
-    {35, {{22, 25}}},          {36, {{26, 29}}},           {37, {{30, 33}}},
+constexpr KorpusModelle kKorpusModelle[] = {
+    {31, {{9, 11}, 34}}, {32, {{12, 14}, 35}}, {33, {{15, 17}, 36}}, {34, {{18, 21}}},
+    {35, {{22, 25}}},    {36, {{26, 29}}},     {37, {{30, 33}}},
 };
 
 // A plinth-drawer row of series 67 of a model code fits the bed frame of one model code.
@@ -130,8 +124,9 @@ std::optional<std::uint8_t> Tolva2DefaultArticle(std::uint8_t series) {
     // Arrays of static storage: a list chosen between two temporaries would not outlive its declaration.
     static constexpr std::uint8_t kKindSwitchedDefaults[] = {114, 72, 73};
     static constexpr std::uint8_t kOtherDefaults[] = {33, 29, 114, 72, 73};
-    const std::span<const std::uint8_t> kinds =
-        In(kKindSwitched, series) ? std::span<const std::uint8_t>(kKindSwitchedDefaults) : kOtherDefaults;
+    const std::span<const std::uint8_t> kinds = kKindSwitched.Contains(series)
+                                                    ? std::span<const std::uint8_t>(kKindSwitchedDefaults)
+                                                    : kOtherDefaults;
     for (const std::uint8_t kind : kinds)
         if (IsAvailableInAnyGroup(series, kind)) return kind;
     return std::uint8_t{1};
@@ -150,7 +145,7 @@ std::string Tolva2ArticleCaption(std::uint8_t series, std::uint8_t kind) {
 }
 
 TTolva2Controls Tolva2ControlsFor(std::uint8_t series, std::uint8_t kind, TTolva2Controls current) {
-    if (!In(kKindSwitched, series)) return {};
+    if (!kKindSwitched.Contains(series)) return {};
     switch (kind) {
         case Kind::Bettrahmen:
             return {.sockel = true, .laenge = true, .griffe = false};
@@ -165,7 +160,7 @@ TTolva2Controls Tolva2ControlsFor(std::uint8_t series, std::uint8_t kind, TTolva
 }
 
 int Tolva2HandlesLeft(std::uint8_t series, const TTolva2Controls& controls) {
-    return In(kKindSwitched, series) && !controls.laenge ? 680 : 737;
+    return kKindSwitched.Contains(series) && !controls.laenge ? 680 : 737;
 }
 
 // ---- Tolva2 family -----------------------------------------------------------------------------------
@@ -202,8 +197,8 @@ std::vector<std::int32_t> Tolva2KorpusModelle(std::uint8_t subKind) {
     std::vector<std::int32_t> out;
     for (const KorpusModelle& k : kKorpusModelle)
         if (k.subKind == subKind)
-            for (const auto& [lo, hi] : k.modelle)
-                for (int m = lo; m <= hi; ++m) out.push_back(m);
+            for (int m = 0; m < CodeSet::kSize; ++m)
+                if (k.modelle.Contains(m)) out.push_back(m);
     return out;
 }
 
@@ -263,7 +258,7 @@ std::vector<TGalerieKandidat> Tolva2LikeGalleryWalk(const TDataElementArrayEntry
         }
         // A marked element of another series is compared as an all-zero row.
         const TDataElementArrayEntry m =
-            In(kTolva2Like, marked.series) ? marked.row : TDataElementArrayEntry{};
+            kTolva2Like.Contains(marked.series) ? marked.row : TDataElementArrayEntry{};
         Walk(
             DataElementArray, k, ArtikelTabelleFindSKCDFOTP(k), kDataFelder,
             [&m](const TDataElementArrayEntry& row) { return Tolva2LikeRowPasses(row, m); },
