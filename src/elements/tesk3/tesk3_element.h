@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "base/code_set.h"
@@ -174,7 +175,7 @@ private:
     using KuerzungsLimit = std::int32_t (*)(const TTesk3DataEntry& row, std::int32_t value, int bit);
     // The steps the four shortenings share: the value applied and stored in `field`. `abgelehnt` says
     // that a shortening was asked that the row allows no bit of the group for.
-    std::int32_t Kuerzen(std::int32_t value, std::int32_t& field, std::initializer_list<int> gruppe,
+    std::int32_t Kuerzen(std::int32_t value, std::int32_t& field, std::span<const int> gruppe,
                          KuerzungsLimit limit, bool& abgelehnt);
 };
 

@@ -45,10 +45,6 @@ void SetzeFesteHoehenBits(const TTesk3DataEntry& row, TTesk3SonderSet& sonder) {
             sonder.set(static_cast<std::size_t>(regel.bit));
 }
 
-bool InSpanne(int bit, int von, int bis) {
-    return bit >= von && bit <= bis;
-}
-
 // The types whose left side stands in a corner.
 constexpr CodeSet kEckArten = {2, 3, 38, 39, 40};
 // Door codes whose door opens at the left (right) side, where a bevel would block it.
@@ -66,7 +62,7 @@ TTesk3SonderSet Tesk3SonderErlaubt(const TTesk3DataEntry& row) {
     return erlaubt;
 }
 
-bool Tesk3SonderErlaubtEines(const TTesk3DataEntry& row, std::initializer_list<int> bits) {
+bool Tesk3SonderErlaubtEines(const TTesk3DataEntry& row, std::span<const int> bits) {
     return std::any_of(bits.begin(), bits.end(), [&row](int bit) { return row.SonderErlaubt(bit); });
 }
 
@@ -126,9 +122,8 @@ bool TTesk3Element::CanTiefenkuerzung() {
 
 // ---- Shortenings ---------------------------------------------------------------------------------------
 
-std::int32_t TTesk3Element::Kuerzen(std::int32_t value, std::int32_t& field,
-                                    std::initializer_list<int> gruppe, KuerzungsLimit limit,
-                                    bool& abgelehnt) {
+std::int32_t TTesk3Element::Kuerzen(std::int32_t value, std::int32_t& field, std::span<const int> gruppe,
+                                    KuerzungsLimit limit, bool& abgelehnt) {
     abgelehnt = false;
     value = std::max(value, 0);
     if (value == field) return value;
@@ -214,8 +209,8 @@ bool TTesk3Element::Abschraegen_Seitlich(bool, bool verdraengen, float, float, T
     bool erlaubt = false;
     for (int bit = 0; bit < kTesk3SonderCount; ++bit) {
         const auto b = static_cast<std::size_t>(bit);
-        if (verdraengen && InSpanne(bit, G::kHintenVon, G::kHintenBis)) sonder.reset(b);
-        if (InSpanne(bit, G::kSeitlichVon, G::kSeitlichBis) && row.SonderErlaubt(bit)) {
+        if (verdraengen && InRange(bit, G::kHintenVon, G::kHintenBis)) sonder.reset(b);
+        if (InRange(bit, G::kSeitlichVon, G::kSeitlichBis) && row.SonderErlaubt(bit)) {
             sonder.set(b);
             erlaubt = true;
         }
@@ -234,8 +229,8 @@ bool TTesk3Element::Abschraegen_Hinten(bool, bool verdraengen, float, float ymax
     bool erlaubt = false;
     for (int bit = 0; bit < kTesk3SonderCount; ++bit) {
         const auto b = static_cast<std::size_t>(bit);
-        if (verdraengen && InSpanne(bit, G::kSeitlichVon, G::kSeitlichBis)) sonder.reset(b);
-        if (InSpanne(bit, G::kHintenVon, G::kHintenBis) && row.SonderErlaubt(bit)) {
+        if (verdraengen && InRange(bit, G::kSeitlichVon, G::kSeitlichBis)) sonder.reset(b);
+        if (InRange(bit, G::kHintenVon, G::kHintenBis) && row.SonderErlaubt(bit)) {
             sonder.set(b);
             erlaubt = true;
             HK_SCH_H = CheckedRound(static_cast<double>(row.HoeheN()) * 10.0 - static_cast<double>(ymax));
