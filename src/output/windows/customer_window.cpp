@@ -5,15 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/qt/qt_widget_kit.h"
+
 namespace kv {
 namespace {
 
 QString Text(int row) {
     return QString::fromStdString(KundenfensterText(row));
-}
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 // Row texts of the window's table.

@@ -11,6 +11,7 @@
 
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
+#include "platform/qt/qt_widget_kit.h"
 #include "scene/room/room_form.h"
 #include "ui/model/assistant/schiebetueren_assistent.h"
 
@@ -18,10 +19,6 @@ namespace kv {
 namespace {
 
 constexpr const char* kBuchstaben[] = {"A", "B", "C", "D"};
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 

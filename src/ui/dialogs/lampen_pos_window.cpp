@@ -6,14 +6,11 @@
 
 #include <array>
 
+#include "platform/qt/qt_widget_kit.h"
 #include "ui/mainwin/planner_style.h"
 
 namespace kv {
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The form's client area; the tree grows with it and the buttons keep their distance to its bottom.
 constexpr QSize kClient(414, 613);

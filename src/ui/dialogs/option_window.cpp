@@ -29,6 +29,7 @@
 #include "catalogue/modellreihe.h"
 #include "platform/desktop/message_box.h"
 #include "platform/qt/qt_services.h"
+#include "platform/qt/qt_widget_kit.h"
 #include "ui/model/mainwin/mainwin_texts.h"
 
 namespace kv {
@@ -37,23 +38,12 @@ namespace {
 // The ISO 639-1 code of each program language, in TLanguage order.
 constexpr const char* kLanguageCodes[kLanguageCount] = {"de", "en", "nl", "fr", "hr", "hu"};
 
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 QString Q(TOptionenText text) {
-    return Q(OptionenText(text));
+    return kv::Q(OptionenText(text));
 }
 
 // The factor area starts where the first grid row's label would sit, less a margin.
 constexpr int kGridTop = 240;
-
-template <typename T>
-T* Make(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    T* widget = new T(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
 
 }  // namespace
 
@@ -70,10 +60,10 @@ TOption_win::TOption_win() {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kOptionWidth, kOptionHeight);
 
-    Radio_language = Make<QGroupBox>(this, "Radio_language", 10, 5, 150, 200);
+    Radio_language = MakeAt<QGroupBox>(this, "Radio_language", 10, 5, 150, 200);
     for (int i = 0; i < kLanguageItemCount; ++i) {
         QRadioButton*& radio = languages_[static_cast<std::size_t>(i)];
-        radio = Make<QRadioButton>(Radio_language, "", 8, 20 + 24 * i, 136, 22);
+        radio = MakeAt<QRadioButton>(Radio_language, "", 8, 20 + 24 * i, 136, 22);
         radio->setObjectName(QString("Radio_language_%1").arg(i));
         radio->setText(LanguageItemCaption(i));
         connect(radio, &QRadioButton::clicked, this, [this, i] {
@@ -81,19 +71,19 @@ TOption_win::TOption_win() {
             ApplyLanguage();
         });
     }
-    Radio_Metrics = Make<QGroupBox>(this, "Radio_Metrics", 170, 5, 110, 122);
+    Radio_Metrics = MakeAt<QGroupBox>(this, "Radio_Metrics", 170, 5, 110, 122);
     constexpr const char* kUnits[4][2] = {
         {"RB_cm", "cm"}, {"RB_mm", "mm"}, {"RB_inch", "inch"}, {"RB_feet", "feet"}};
     for (int i = 0; i < 4; ++i) {
         metrics_[static_cast<std::size_t>(i)] =
-            Make<QRadioButton>(Radio_Metrics, kUnits[i][0], 8, 20 + 24 * i, 94, 22);
+            MakeAt<QRadioButton>(Radio_Metrics, kUnits[i][0], 8, 20 + 24 * i, 94, 22);
         metrics_[static_cast<std::size_t>(i)]->setText(kUnits[i][1]);
     }
-    Label3 = Make<QLabel>(this, "Label3", 170, 130, 110, 16);
-    Edit_Code = Make<QLineEdit>(this, "Edit_Code", 170, 146, 88, 22);
-    SpeedButton1 = Make<QToolButton>(this, "SpeedButton1", 260, 146, 20, 22);
-    Label_Master = Make<QLabel>(this, "Label_Master", 170, 172, 110, 16);
-    Edit_Master = Make<QLineEdit>(this, "Edit_Master", 170, 188, 110, 22);
+    Label3 = MakeAt<QLabel>(this, "Label3", 170, 130, 110, 16);
+    Edit_Code = MakeAt<QLineEdit>(this, "Edit_Code", 170, 146, 88, 22);
+    SpeedButton1 = MakeAt<QToolButton>(this, "SpeedButton1", 260, 146, 20, 22);
+    Label_Master = MakeAt<QLabel>(this, "Label_Master", 170, 172, 110, 16);
+    Edit_Master = MakeAt<QLineEdit>(this, "Edit_Master", 170, 188, 110, 22);
     connect(Edit_Code, &QLineEdit::textChanged, this, [this](const QString& text) {
         model_.Edit_CodeChange(text.toStdString());
         ShowAccess();
@@ -116,21 +106,21 @@ TOption_win::TOption_win() {
     std::array<QCheckBox**, 6> checks = {&Check_Door, &Check_Shadows, &Check_MM,
                                          &CB_ShowNr,  &CB_Round,      &CB_Syssound_only};
     for (int i = 0; i < 6; ++i)
-        *checks[static_cast<std::size_t>(i)] = Make<QCheckBox>(this, kChecks[i], 290, 5 + 22 * i, 240, 22);
-    Label_Refresh = Make<QLabel>(this, "Label_Refresh", 290, 142, 240, 16);
-    TrackBar1 = Make<QSlider>(this, "TrackBar1", 290, 160, 200, 22);
+        *checks[static_cast<std::size_t>(i)] = MakeAt<QCheckBox>(this, kChecks[i], 290, 5 + 22 * i, 240, 22);
+    Label_Refresh = MakeAt<QLabel>(this, "Label_Refresh", 290, 142, 240, 16);
+    TrackBar1 = MakeAt<QSlider>(this, "TrackBar1", 290, 160, 200, 22);
     TrackBar1->setOrientation(Qt::Horizontal);
     TrackBar1->setRange(kTrackBarMin, kTrackBarMax);
-    Make<QLabel>(this, "Label5", 290, 184, 40, 16)->setText("4");
-    auto* label6 = Make<QLabel>(this, "Label6", 450, 184, 40, 16);
+    MakeAt<QLabel>(this, "Label5", 290, 184, 40, 16)->setText("4");
+    auto* label6 = MakeAt<QLabel>(this, "Label6", 450, 184, 40, 16);
     label6->setText("20");
     label6->setAlignment(Qt::AlignRight);
 
     BuildDealerFields();
 
-    Button2 = Make<QPushButton>(this, "Button2", 500, 208, 80, 26);
-    Bn_Printoptions = Make<QPushButton>(this, "Bn_Printoptions", 584, 208, 140, 26);
-    Button1 = Make<QPushButton>(this, "Button1", 728, 208, 52, 26);
+    Button2 = MakeAt<QPushButton>(this, "Button2", 500, 208, 80, 26);
+    Bn_Printoptions = MakeAt<QPushButton>(this, "Bn_Printoptions", 584, 208, 140, 26);
+    Button1 = MakeAt<QPushButton>(this, "Button1", 728, 208, 52, 26);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -141,20 +131,20 @@ TOption_win::TOption_win() {
 
 // The dealer's address and customer number on the right; the identifiers below them are kept, not shown.
 void TOption_win::BuildDealerFields() {
-    Label1 = Make<QLabel>(this, "Label1", 540, 5, 240, 30);
+    Label1 = MakeAt<QLabel>(this, "Label1", 540, 5, 240, 30);
     Label1->setWordWrap(true);
     for (int i = 0; i < 5; ++i)
         addressEdits_[static_cast<std::size_t>(i)] =
-            Make<QLineEdit>(this, ("Edit" + std::to_string(i + 1)).c_str(), 540, 38 + 24 * i, 240, 22);
-    Label2 = Make<QLabel>(this, "Label2", 540, 160, 240, 16);
-    Edit_kundenummer = Make<QLineEdit>(this, "Edit_kundenummer", 540, 176, 240, 22);
+            MakeAt<QLineEdit>(this, ("Edit" + std::to_string(i + 1)).c_str(), 540, 38 + 24 * i, 240, 22);
+    Label2 = MakeAt<QLabel>(this, "Label2", 540, 160, 240, 16);
+    Edit_kundenummer = MakeAt<QLineEdit>(this, "Edit_kundenummer", 540, 176, 240, 22);
     // The dealer identifiers are loaded and saved, never shown.
-    LILN = Make<QLabel>(this, "LILN", 0, 0, 10, 10);
-    EILN = Make<QLineEdit>(this, "EILN", 0, 0, 10, 10);
-    EFilialnummer = Make<QLineEdit>(this, "EFilialnummer", 0, 0, 10, 10);
-    LVerkaeufer = Make<QLabel>(this, "LVerkaeufer", 0, 0, 10, 10);
-    EVerkaeufer = Make<QLineEdit>(this, "EVerkaeufer", 0, 0, 10, 10);
-    EKurzzeichen = Make<QLineEdit>(this, "EKurzzeichen", 0, 0, 10, 10);
+    LILN = MakeAt<QLabel>(this, "LILN", 0, 0, 10, 10);
+    EILN = MakeAt<QLineEdit>(this, "EILN", 0, 0, 10, 10);
+    EFilialnummer = MakeAt<QLineEdit>(this, "EFilialnummer", 0, 0, 10, 10);
+    LVerkaeufer = MakeAt<QLabel>(this, "LVerkaeufer", 0, 0, 10, 10);
+    EVerkaeufer = MakeAt<QLineEdit>(this, "EVerkaeufer", 0, 0, 10, 10);
+    EKurzzeichen = MakeAt<QLineEdit>(this, "EKurzzeichen", 0, 0, 10, 10);
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{LILN, EILN, EFilialnummer, LVerkaeufer, EVerkaeufer, EKurzzeichen})
         hidden->hide();
@@ -162,8 +152,8 @@ void TOption_win::BuildDealerFields() {
 
 // The calculation factors' grid, shown only once the access code unlocks it.
 void TOption_win::BuildFactorArea() {
-    factorArea_ = Make<QScrollArea>(this, "KalkFaktoren", 0, kGridTop, kOptionUnlockedWidth,
-                                    kOptionUnlockedHeight - kGridTop);
+    factorArea_ = MakeAt<QScrollArea>(this, "KalkFaktoren", 0, kGridTop, kOptionUnlockedWidth,
+                                      kOptionUnlockedHeight - kGridTop);
     factorArea_->setFrameShape(QFrame::NoFrame);
     factorArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     factorGrid_ = new QWidget;
@@ -223,11 +213,11 @@ void TOption_win::BuildGrid() {
         const TGridPoint label = CalcLabelPos(row.place);
         const TGridPoint edit = CalcEditPos(row.place);
         QLabel* l =
-            Make<QLabel>(factorGrid_, "", label.x, label.y - kGridTop, kCalcLabelWidth, kCalcLabelHeight);
+            MakeAt<QLabel>(factorGrid_, "", label.x, label.y - kGridTop, kCalcLabelWidth, kCalcLabelHeight);
         l->setObjectName(QString("KalkLabel%1").arg(i));
         l->setText("NOT SET");
         QLineEdit* e =
-            Make<QLineEdit>(factorGrid_, "", edit.x, edit.y - kGridTop, kCalcEditWidth, kCalcEditHeight);
+            MakeAt<QLineEdit>(factorGrid_, "", edit.x, edit.y - kGridTop, kCalcEditWidth, kCalcEditHeight);
         e->setObjectName(QString("KalkEdit%1").arg(i));
         e->setText(Q(row.text));
         e->installEventFilter(this);
@@ -388,19 +378,19 @@ constexpr int kCreditsHeight = 300;
 TForm_Credits::TForm_Credits() {
     setObjectName("Form_Credits");
     setFixedSize(kCreditsWidth, kCreditsHeight);
-    Image1 = Make<QLabel>(this, "Image1", 10, 10, kCreditsWidth - 20, 40);
+    Image1 = MakeAt<QLabel>(this, "Image1", 10, 10, kCreditsWidth - 20, 40);
     QFont font = Image1->font();
     font.setPointSize(font.pointSize() + 4);
     font.setBold(true);
     Image1->setFont(font);
     Image1->installEventFilter(this);
-    Memo1 = Make<QLabel>(this, "Memo1", 10, 56, kCreditsWidth - 20, kCreditsHeight - 66);
+    Memo1 = MakeAt<QLabel>(this, "Memo1", 10, 56, kCreditsWidth - 20, kCreditsHeight - 66);
     Memo1->setWordWrap(true);
     Memo1->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Beyond the designed width: uncovered by a double click on the picture.
-    Memo2 = Make<QLabel>(this, "Memo2", kCreditsWidth + 10, 10, kCreditsWideWidth - kCreditsWidth - 20,
-                         kCreditsHeight - 20);
+    Memo2 = MakeAt<QLabel>(this, "Memo2", kCreditsWidth + 10, 10, kCreditsWideWidth - kCreditsWidth - 20,
+                           kCreditsHeight - 20);
     Memo2->setWordWrap(true);
     Memo2->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     Memo2->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 
+#include "platform/qt/qt_widget_kit.h"
 #include "ui/dialogs/zubehoer_miniwin.h"
 
 namespace kv {
@@ -23,10 +24,6 @@ constexpr int kButtonBreite = 25;
 constexpr int kButtonHoehe = 600;
 constexpr int kZeilenAbstand = 20;
 constexpr int kRadSchritt = 16;  // pixels per wheel notch
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 
 #include <cmath>
 
+#include "platform/qt/qt_widget_kit.h"
 #include "scene/camera/camera.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/mainwin/planner_style.h"
@@ -34,17 +35,6 @@
 
 namespace kv {
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-template <typename T, typename... Args>
-T* Make(QWidget* parent, const char* name, Args&&... args) {
-    T* widget = new T(std::forward<Args>(args)..., parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 QRadioButton* Radio(QWidget* parent, const char* name, int x, int y, int width = 150) {
     QRadioButton* radio = Make<QRadioButton>(parent, name);

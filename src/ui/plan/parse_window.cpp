@@ -17,23 +17,13 @@
 #include <algorithm>
 
 #include "planning/file/plan_texts.h"
+#include "platform/qt/qt_widget_kit.h"
 #include "storage/options.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-template <typename T, typename... Args>
-T* Make(QWidget* parent, const char* name, Args&&... args) {
-    T* widget = new T(std::forward<Args>(args)..., parent);
-    widget->setObjectName(name);
-    return widget;
-}
 
 // The message area's lines are separated by LF CR; a label breaks at the LF alone.
 QString Meldungstext(std::string text) {

@@ -16,6 +16,7 @@
 
 #include "elements/elements_hooks.h"
 #include "platform/drawing/canvas.h"
+#include "platform/qt/qt_widget_kit.h"
 #include "scene/camera/camera.h"
 #include "scene/camera/picking.h"
 #include "scene/scene_hooks.h"
@@ -32,10 +33,6 @@
 
 namespace kv {
 namespace {
-
-QString Q(const std::string& text) {
-    return QString::fromStdString(text);
-}
 
 // The view's keys as the virtual key numbers the rules know.
 std::int32_t VirtualKey(int qtKey) {
