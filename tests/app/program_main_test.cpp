@@ -644,7 +644,6 @@ TEST_F(ProgramTest, TheSamplePlansFirstRoomShowsInTheView) {
         const TPlanLadeErgebnis loaded =
             LoadPlan(PlanLoadState, std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/sample-plan.tesk3", false);
         ASSERT_EQ(loaded, TPlanLadeErgebnis::Geladen);
-        LoadPlanFinish(PlanLoadState, true, false);
         SceneHooks().r_160Click();
         SceneHooks().rc3Click();
         GLView* view = Mainwin->View();

@@ -23,7 +23,6 @@
 #include "elements/core/marked_elements.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/plan_slots.h"
-#include "planning/file/new_plan.h"
 #include "planning/file/plan_blocks.h"
 #include "planning/file/plan_texts.h"
 #include "planning/file/planer_undo.h"
@@ -240,9 +239,9 @@ bool MeshesBauen() {
     }
 }
 
-// Steps 3 to 7 of the load finish, busy while they run: what the file left to be rebuilt, with or without
-// the warning. The meshes are built before the warning, so a plan that fails to build shows no warning
-// about its elements.
+// The end of every load, busy while it runs: the plan-slot buttons, what the file did not hold (chain
+// poses, references, cornices), every mesh, and with `warnen` the warning about changed elements. The
+// meshes are built before the warning, so a plan that fails to build shows no warning about its elements.
 bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
     state.busy = true;
     PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
@@ -332,14 +331,6 @@ bool SavePlan(const std::string& fileName, bool insRam, std::string* error) {
     }
     PlanningHooks().RefreshCaption();
     return ok;
-}
-
-void LoadPlanFinish(TPlanLoadState& state, bool ok, bool insRam) {
-    if (ok && PlanFertigstellen(state, true)) return;
-    state.busy = true;
-    NewPlan(false);
-    if (!insRam) Meldung(kFehlerBeimLaden);
-    state.busy = false;
 }
 
 TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, bool insRam) {

@@ -56,10 +56,6 @@ constexpr bool LoadPlanGelesen(TPlanLadeErgebnis e) {
 // stood (the same elements and meshes) when the file fails later on. Messages (open failed, load failed) are
 // shown for files on disk only; the refused header and the warning about changed elements always.
 TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, bool insRam);
-// The end of every load: the plan-slot buttons, what the file did not hold (chain poses, references,
-// cornices), every mesh and the warning about changed elements. Not ok, or an element that cannot be
-// built: a new plan and, on disk, the message.
-void LoadPlanFinish(TPlanLoadState& state, bool ok, bool insRam);
 
 // Builds the room meshes of every plan slot in use.
 void KojenBuildRoomMeshes();

@@ -286,11 +286,6 @@ TEST_F(PlanFile, AnElementWhoseMeshCannotBeBuiltFailsTheLoadAndBringsBackThePlan
     EXPECT_EQ(LoadBytes(kaputt), TPlanLadeErgebnis::Fehlgeschlagen);
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_EQ(SavedBytes(), vorher);
-    // The finish alone, with no plan to go back to, starts a new one.
-    Kojen.Koje[1].Ketten[1].Elements[2]->HK_HK = 0x27000000;
-    LoadPlanFinish(PlanLoadState, true, false);
-    EXPECT_EQ(TakeShown(), std::vector<std::string>{kFehlerBeimLaden});
-    EXPECT_FALSE(Kojen.Koje[1].Ketten[1].used);
     EXPECT_FALSE(PlanLoadState.busy);
 }
 
@@ -442,13 +437,11 @@ TEST_F(PlanFile, PrefixesOfTheRichPlanFailAndLeaveThePlanByteIdentical) {
     EXPECT_TRUE(TakeShown().empty());
 }
 
-// A failed load that cannot bring the plan back ends in a new plan, which keeps the delivery date only.
+// A new plan that does not keep the commission keeps its delivery date only.
 TEST_F(PlanFile, ANewPlanEmptiesTheCommissionButTheDeliveryDateAndTheFileTexts) {
-    test::LogFileScope log;
     BuildRichPlan();
     PlanFileName = "alt.tesk3";
-    LoadPlanFinish(PlanLoadState, false, false);
-    EXPECT_EQ(TakeShown(), std::vector<std::string>{kFehlerBeimLaden});
+    NewPlan(false);
     for (std::int32_t i = 1; i <= 6; ++i) EXPECT_EQ(Komission.Text[i], "") << i;
     EXPECT_NE(Komission.Text[7], "");
     EXPECT_EQ(MemoArtikelliste, "");
