@@ -24,7 +24,8 @@ namespace {
 constexpr std::int32_t kFennorTuerStaerke = 16;
 
 // What a builder stand-in leaves: an empty mesh in a box of the article's sizes (mm), so that an element
-// built before the builders exist still has its footprint for positions and collisions.
+// built while the builders of the higher layers are not installed still has its footprint for positions
+// and collisions.
 void EmptyMeshInBox(TMeshData2& mesh, TBoundingbox& box, std::int32_t breite, std::int32_t hoehe,
                     std::int32_t tiefe) {
     MeshClear(mesh);
@@ -61,7 +62,8 @@ void RecordSeriesMesh(SeriesMeshCall<Row>& call, const Row& row, const CZubBasis
     call = {call.count + 1, row, zub, offenheit};
 }
 
-// The whole-element meshes that exist so far, by the row's element type; the others keep the footprint.
+// The whole-element meshes the mesh layer below can build, by the row's element type; the others keep the
+// footprint.
 void BuildLandedElementMesh(TMeshData2& mesh, const TDataElementArrayEntry& row, const ElementMeshArgs& args,
                             TBoundingbox& box) {
     ElementsHooks().lastElementMesh = {ElementsHooks().lastElementMesh.count + 1, row, args, {}, 0};

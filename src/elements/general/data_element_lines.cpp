@@ -478,7 +478,7 @@ void Gruppe0Texte(TArticleListItem& line, TDataElement& e, const HauptTexte& t, 
                                         : JoinPresent({t.desc, t.doors, t.drawers}, ";");
 }
 
-// Fills the group's texts into the main line (step 5 of the main line): the series' group chooses the
+// Fills the group's texts into the main line after its common texts: the series' group chooses the
 // texts, the rule of its kind within the group the variant.
 void FillGruppenTexte(TArticleListItem& line, TDataElement& e, const HauptTexte& t,
                       TArticleList_FlagSet flag) {

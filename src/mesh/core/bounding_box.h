@@ -33,7 +33,7 @@ struct TFootprint {
 };
 
 // Clears the mesh and fills the box with a closed box of six lit quads in the picture: the stand-in of a
-// piece whose builder is still to come, so that it is seen and picked where it stands.
+// piece whose builder is not installed, so that it is seen and picked where it stands.
 void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture);
 
 // All fields zero.

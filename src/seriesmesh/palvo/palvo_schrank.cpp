@@ -31,7 +31,8 @@ constexpr std::int32_t kStangeUeberEbene = 225;
 constexpr std::int32_t kStangeZ = 240;  // rails and the lift hang this far from the wall
 constexpr std::int32_t kLiftHoehe = 1800;
 
-// What step 4 adds to the panel, by series and panel type. The selections end the build there.
+// What the build adds after the first panel and its wall fittings, by series and panel type. The
+// selections end the build there.
 enum class WangenRegel : std::uint8_t {
     Nichts,
     AuswahlPaar,            // right panel and placeholder between (selection of a straight unit)
@@ -85,7 +86,8 @@ void WangeKopieren(TMeshData2& mesh, const Place& at) {
     PlaceAndAppend(mesh, kopie, at);
 }
 
-// Step 4; true when a selection preview ended the build.
+// Adds what the rule of the series and panel type asks for; true when a selection preview ended the
+// build.
 bool WangenRegelAnwenden(TMeshData2& mesh, const TDataElementArrayEntry& row, const PalvoSchrankMasse& m,
                          bool ohneZub) {
     const std::int32_t platzhalterHoehe = CheckedSub(m.Ht, 400);

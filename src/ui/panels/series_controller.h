@@ -28,7 +28,7 @@ public:
     explicit SeriesController(TMainwin& mainwin);
     ~SeriesController() override;
 
-    // FormShow's step 3: the series list; the picker state is reset at the first showing only.
+    // Fills the series list as the form shows; the picker state is reset at the first showing only.
     void FormShow(bool ersteAnzeige = false);
     // Shows what the series panels' model holds.
     void Refresh();

@@ -1,5 +1,5 @@
 // The start-up registration of the element classes: the factory takes the place of the stand-in, with
-// the creators of the classes built so far.
+// the creator of every element class.
 #include "elements/core/element_classes.h"
 
 #include <gtest/gtest.h>

@@ -155,7 +155,8 @@ public:
 private:
     // Shows the route's panel and runs its handler for the current series; false when refused.
     bool ShowSeries();
-    // The panels whose cascades are still to come: shown, lists empty, gallery cleared.
+    // A panel without a case of its own: shown, lists empty, gallery cleared. No series routes to one
+    // today (the Spezial panel opens from the Quenta panel only).
     void StandInPanel(TSeriesPanel panel);
     void FillGallery(const std::vector<TGalerieKandidat>& kandidaten);
     // The insertion option the rules read (0 before, 1 after the marked element).

@@ -81,7 +81,7 @@ void Kappen(float& v, float oben) {
     }
 }
 
-// Step 4 of a press: the drag armed for the hit reference. False when the press ends here.
+// The drag a left press with shift arms on the element it hit. False when the press ends here.
 bool DragBeginnen(TAnsichtDienste& view, const TAnsichtPick& pick) {
     const TElement& r = pick.element;
     TMorvelElement* e = GetElementObject(r);
