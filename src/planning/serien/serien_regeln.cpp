@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "base/little_endian.h"
 #include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
@@ -117,28 +118,17 @@ std::optional<Codes> ElementCodes(Familie f, TMorvelElement& e) {
 
 // ---- The attachment table ---------------------------------------------------------------------------------
 
-// A set of types 0..191, written as ranges.
-struct TypMenge {
-    std::array<std::uint64_t, 3> bits{};
-    struct Bereich {
-        int von, bis;
-    };
-    constexpr TypMenge() = default;
-    constexpr TypMenge(std::initializer_list<Bereich> bereiche) {
-        for (const Bereich& b : bereiche)
-            for (int t = b.von; t <= b.bis; ++t)
-                bits[static_cast<std::size_t>(t / 64)] |= std::uint64_t{1} << (t % 64);
-    }
-    constexpr bool Enthaelt(std::int32_t t) const {
-        return t >= 0 && t < 192 && ((bits[static_cast<std::size_t>(t / 64)] >> (t % 64)) & 1u);
-    }
-    bool Leer() const { return bits == std::array<std::uint64_t, 3>{}; }
-    TArtikelTypSet AlsSet() const {
-        TArtikelTypSet s;
-        for (std::size_t t = 0; t < s.size(); ++t) s[t] = Enthaelt(static_cast<std::int32_t>(t));
-        return s;
-    }
-};
+// The types of a set as the sub-element search takes them.
+TArtikelTypSet AlsSet(const CodeSet& typen) {
+    TArtikelTypSet s;
+    for (std::size_t t = 0; t < s.size(); ++t) s[t] = typen.Contains(static_cast<int>(t));
+    return s;
+}
+bool Leer(const CodeSet& typen) {
+    for (int t = 0; t < CodeSet::kSize; ++t)
+        if (typen.Contains(t)) return false;
+    return true;
+}
 
 // What besides the marked element's type must match the article.
 enum class Bedingung : std::uint8_t {
@@ -166,9 +156,9 @@ enum class Ort : std::uint8_t {
 struct AnbauRegel {
     Familie familie;
     std::uint8_t artVon, artBis;  // the article's types
-    TypMenge markiert;            // the marked element's types that take it
+    CodeSet markiert;             // the marked element's types that take it
     Bedingung bedingung;
-    TypMenge suche;  // the types that count as present; empty: the article's own
+    CodeSet suche;  // the types that count as present; empty: the article's own
     Ort ort;
     std::int16_t zuschlag;  // frames: offset := (marked width + zuschlag) / 10; below 0: offset 0
     std::int16_t x;         // frames: the place's x
@@ -177,9 +167,9 @@ struct AnbauRegel {
     bool fehltEinfuegen;  // nothing fits: the ordinary insertion
 };
 
-constexpr TypMenge kRahmenArten{{134, 137}};
-constexpr TypMenge kQuentaSchraenke{{28, 29}, {96, 101}, {103, 106}};
-constexpr TypMenge kQuentaSchraenkeMitTuer{{28, 29}, {96, 101}, {103, 106}, {127, 132}};
+constexpr CodeSet kRahmenArten{{134, 137}};
+constexpr CodeSet kQuentaSchraenke{{28, 29}, {96, 101}, {103, 106}};
+constexpr CodeSet kQuentaSchraenkeMitTuer{{28, 29}, {96, 101}, {103, 106}, {127, 132}};
 constexpr RegelText kSchrank = RegelText::KeinPassenderSchrank;
 constexpr RegelText kRahmen = RegelText::RahmenVorhanden;
 
@@ -235,7 +225,7 @@ constexpr std::int32_t BrueckenBreite(std::int32_t bruecke) {
 }
 
 bool Passt(const AnbauRegel& regel, const Codes& m, const Codes& a) {
-    if (!regel.markiert.Enthaelt(m.art)) return false;
+    if (!regel.markiert.Contains(m.art)) return false;
     switch (regel.bedingung) {
         case Bedingung::Typ:
             return true;
@@ -309,8 +299,8 @@ bool TabellenAnbau(const AnbauRegel& regel, Familie f, TKette& kette, KettenPlat
         ZeigeRegelMeldung(regel.fehlt);
         return false;
     }
-    const TypMenge suche = regel.suche.Leer() ? TypMenge{{a.art, a.art}} : regel.suche;
-    if (m->FindNextSubElement(0, suche.AlsSet()) != 0) {
+    const CodeSet suche = Leer(regel.suche) ? CodeSet{a.art} : regel.suche;
+    if (m->FindNextSubElement(0, AlsSet(suche)) != 0) {
         ZeigeRegelMeldung(regel.vorhanden);
         return false;
     }
