@@ -1,6 +1,5 @@
 // The gallery previews' turn and camera as tables.
 #include "scene/camera/preview_camera.h"
-#include "base/code_set.h"
 
 #include <array>
 #include <string_view>
@@ -11,8 +10,6 @@
 namespace kv {
 
 namespace {
-
-using TypeSet = std::initializer_list<std::int32_t>;
 
 // Series codes of each group.
 bool IsNoneSeries(std::int32_t s) {
