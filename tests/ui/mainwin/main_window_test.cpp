@@ -26,6 +26,7 @@
 #include "scene/camera/camera.h"
 #include "scene/scene_hooks.h"
 #include "storage/database.h"
+#include "storage/options.h"
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"
 #include "support/run_command.h"
@@ -176,6 +177,44 @@ TEST_F(MainWindowTest, TheFrameDrawnAtAResizeHasTheLayoutsViewport) {
                       EXPECT_EQ(Mainwin->View()->FrameViewport(), ViewLayout[1]) << size.width();
                   }
                   for (QTimer* timer : timers) timer->start();
+              }),
+              0);
+}
+
+// A double click while the render timer idles is drawn at once, not at the timer's next tick; a second
+// one within the interval waits for the tick, and each request is drawn once.
+TEST_F(MainWindowTest, ADoubleClickIsDrawnAtOnceWhenNoFrameCameWithinTheInterval) {
+    EXPECT_EQ(RunPlanner([&] {
+                  GLView* view = Mainwin->View();
+                  RenderTimerInterval = 1500;
+                  Mainwin->UpdateAfterOptionsLoad();
+                  // Quiet until no frame came for longer than the interval.
+                  for (int i = 0, vorher = -1; i < 5 && view->FramesDrawn() != vorher; ++i) {
+                      vorher = view->FramesDrawn();
+                      QTest::qWait(1600);
+                  }
+                  // The timer starts its interval anew: its next tick is 1500 ms away.
+                  Mainwin->UpdateAfterOptionsLoad();
+                  const QPoint mitte(view->width() / 2, view->height() / 3);
+                  const int frames = view->FramesDrawn();
+                  // QTest's double click is the second press alone: the first, which asks for the frame,
+                  // comes before it.
+                  QTest::mouseClick(view, Qt::LeftButton, {}, mitte);
+                  QTest::mouseDClick(view, Qt::LeftButton, {}, mitte);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return view->FramesDrawn() > frames; }, 400))
+                      << "drawn before the tick";
+                  const int danach = view->FramesDrawn();
+                  EXPECT_EQ(danach, frames + 1);
+                  QTest::mouseClick(view, Qt::LeftButton, {}, mitte);
+                  QTest::mouseDClick(view, Qt::LeftButton, {}, mitte);
+                  QTest::qWait(400);
+                  EXPECT_EQ(view->FramesDrawn(), danach)
+                      << "a frame came within the interval: the tick draws";
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return view->FramesDrawn() > danach; }, 3000));
+                  QTest::qWait(300);
+                  EXPECT_EQ(view->FramesDrawn(), danach + 1);
+                  RenderTimerInterval = 50;
+                  Mainwin->UpdateAfterOptionsLoad();
               }),
               0);
 }
