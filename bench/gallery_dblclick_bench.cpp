@@ -74,8 +74,19 @@ std::string Spread(const std::vector<double>& values, int decimals) {
 }
 
 struct Figures {
-    std::vector<double> total, placing, frame, faults, frames;
+    std::vector<double> total, placing, wait, frame, faults, frames;
     bool ok = false;
+};
+
+// When the view's next paint begins (the frame's drawing, then the window's flush).
+class PaintStart final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && timer != nullptr && at < 0) at = Ms(*timer);
+        return QObject::eventFilter(watched, event);
+    }
+    const QElapsedTimer* timer = nullptr;
+    double at = -1;
 };
 
 void Measure(Figures& f, kv::test::ScriptedFileDialogs& dialogs) {
@@ -96,6 +107,8 @@ void Measure(Figures& f, kv::test::ScriptedFileDialogs& dialogs) {
     const kv::TAuswahlRect& platz = kv::TArticleAuswahlRect[1];
     const QPoint kandidat(platz.x + platz.width / 2, view->height() - (platz.y + platz.height / 2));
     Settle(500);
+    PaintStart paint;
+    view->installEventFilter(&paint);
     for (int run = 0; run < kRuns; ++run) {
         // The first press of the double click selects the candidate; a person's double click comes long
         // after the last frame.
@@ -106,13 +119,17 @@ void Measure(Figures& f, kv::test::ScriptedFileDialogs& dialogs) {
         const long faults = kv::bench::SelfUsage().minorFaults;
         QElapsedTimer timer;
         timer.start();
+        paint.timer = &timer;
+        paint.at = -1;
         QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
         const double placed = Ms(timer);
         while (view->FramesDrawn() == drawn && timer.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double total = Ms(timer);
         const long faulted = kv::bench::SelfUsage().minorFaults - faults;
-        if (Pieces() != before + 1 || view->FramesDrawn() == drawn) return;
+        paint.timer = nullptr;
+        const double begun = paint.at;
+        if (Pieces() != before + 1 || view->FramesDrawn() == drawn || begun < 0) return;
         Settle(300);
         // The frame alone with the piece, drawn and flushed at once.
         kv::DoRenderNextFrame();
@@ -124,6 +141,7 @@ void Measure(Figures& f, kv::test::ScriptedFileDialogs& dialogs) {
         f.frames.push_back(view->FramesDrawn() - vorher);
         f.total.push_back(total);
         f.placing.push_back(placed);
+        f.wait.push_back(begun - placed);
         f.faults.push_back(double(faulted));
         kv::Button_UndoClick();
         Settle(300);
@@ -170,6 +188,7 @@ int main() {
     std::printf("  to the first flushed frame with the piece: %s ms (under %.0f)\n",
                 Spread(f.total, 1).c_str(), kTargetMs);
     std::printf("  the placing alone (the handler):           %s ms\n", Spread(f.placing, 1).c_str());
+    std::printf("  from the placing to the frame's paint:     %s ms\n", Spread(f.wait, 1).c_str());
     std::printf("  a frame with the piece, drawn and flushed: %s ms\n", Spread(f.frame, 1).c_str());
     std::printf("  frames a Frame() call draws:               %s\n", Spread(f.frames, 0).c_str());
     std::printf("  minor page faults of the double click:     %s\n", Spread(f.faults, 0).c_str());
