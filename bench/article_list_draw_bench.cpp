@@ -1,5 +1,6 @@
 // The article list window's paint: a list of 200 lines built and drawn onto a QPainter picture as
-// tall as the list (the paint box grows to it), under 15 ms. The window's own paint of that list, as a
+// tall as the list (the paint box grows to it), through a new canvas each time as the window's first
+// paint after a change makes one, under 8 ms. The window's own paint of that list, as a
 // repaint of the scrolled box asks for it (its 449 visible lines of pixels; the list and the box
 // unchanged), under 8 ms. The same drawing
 // on the recording canvas shows the layout's own share.
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWidget>
 
@@ -18,6 +20,7 @@
 #include "output/article_list_draw.h"
 #include "output/windows/article_list_window.h"
 #include "platform/qt/qt_canvas.h"
+#include "process_usage.h"
 #include "storage/options.h"
 #include "support/listing_element.h"
 #include "support/recording_canvas.h"
@@ -71,14 +74,22 @@ void BM_PaintTwoHundredLines(benchmark::State& state) {
     kv::TArticleList list;
     kv::test::RecordingCanvas messen;
     const std::int32_t height = kv::DrawArticleList(list, messen, 809, 449, {}) + 20 * 200;
-    kv::platform::QtPicture picture(809, height);
+    QImage picture(809, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
     kv::platform::CanvasFont font;
     font.pixels = 11;
+    kv::bench::FaultCount faults;
     for (auto _ : state) {
-        picture.GetCanvas().SetFont(font);
-        benchmark::DoNotOptimize(kv::DrawArticleList(list, picture.GetCanvas(), 809, height, {}));
+        faults.Start();
+        // Nothing measured by an earlier paint is known to this one.
+        kv::platform::QtCanvas canvas(painter);
+        canvas.SetFont(font);
+        benchmark::DoNotOptimize(kv::DrawArticleList(list, canvas, 809, height, {}));
+        faults.Stop();
     }
     state.counters["lines"] = list.count;
+    faults.Report(state);
 }
 BENCHMARK(BM_PaintTwoHundredLines)->Unit(benchmark::kMillisecond);
 

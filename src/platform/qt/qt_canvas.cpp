@@ -7,6 +7,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QString>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -52,6 +53,12 @@ void QtCanvas::SetBrushColor(Rgb color) {
 }
 
 void QtCanvas::SetFont(const CanvasFont& font) {
+    // The colour is drawn with the pen; only a change of the typeface makes a new Qt font.
+    if (metrics_ && font.face == font_.face && font.points == font_.points && font.pixels == font_.pixels &&
+        font.bold == font_.bold && font.italic == font_.italic) {
+        font_ = font;
+        return;
+    }
     font_ = font;
     qfont_ = QFont(Text(font.face));
     qfont_.setBold(font.bold);
@@ -67,26 +74,57 @@ void QtCanvas::SetFont(const CanvasFont& font) {
         qfont_.setPointSize(std::max(1, font.points));
     }
     painter_.setFont(qfont_);
+    metrics_.emplace(qfont_, painter_.device());
+    fontKey_ = font.face + '\x1f' + std::to_string(font.points) + '\x1f' + std::to_string(font.pixels) +
+               (font.bold ? "b" : "") + (font.italic ? "i" : "") + '\x1f';
+}
+
+const QtCanvas::Shaped& QtCanvas::Shape(std::string_view text) {
+    // A canvas that lives long (a print job of many pages) starts its table anew now and then.
+    constexpr std::size_t kMostTexts = 8192;
+    std::string schluessel = fontKey_;
+    schluessel.append(text);
+    if (const auto it = shaped_.find(schluessel); it != shaped_.end()) return it->second;
+    if (shaped_.size() >= kMostTexts) shaped_.clear();
+    const QString s = Text(text);
+    QTextLayout layout(s, qfont_, painter_.device());
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    Shaped shaped;
+    if (line.isValid()) {
+        line.setNumColumns(static_cast<int>(s.size()));
+        line.setPosition(QPointF(0, 0));
+    }
+    layout.endLayout();
+    // The advance with trailing blanks, rounded as the font's metrics round it.
+    if (line.isValid()) shaped.width = static_cast<int>(std::lround(line.horizontalAdvance()));
+    shaped.glyphs = layout.glyphRuns();
+    return shaped_.emplace(std::move(schluessel), std::move(shaped)).first->second;
 }
 
 std::int32_t QtCanvas::TextWidth(std::string_view text) {
-    return QFontMetrics(qfont_, painter_.device()).horizontalAdvance(Text(text));
+    return Shape(text).width;
 }
 
 std::int32_t QtCanvas::TextHeight(std::string_view) {
-    return QFontMetrics(qfont_, painter_.device()).height();
+    return metrics_->height();
 }
 
 void QtCanvas::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
-    const QString s = Text(text);
-    const QFontMetrics metrics(qfont_, painter_.device());
+    const Shaped& shaped = Shape(text);
+    painter_.setPen(Farbe(font_.color));
+    if (!font_.turned) {
+        // The runs stand on the line's baseline, one ascent below the line's top.
+        painter_.fillRect(QRect(x, y, shaped.width, metrics_->height()), Farbe(brush_));
+        for (const QGlyphRun& run : shaped.glyphs) painter_.drawGlyphRun(QPointF(x, y), run);
+        return;
+    }
     painter_.save();
     painter_.translate(x, y);
-    if (font_.turned) painter_.rotate(-90.0);
-    painter_.fillRect(QRect(0, 0, metrics.horizontalAdvance(s), metrics.height()), Farbe(brush_));
-    painter_.setPen(Farbe(font_.color));
-    painter_.setFont(qfont_);
-    painter_.drawText(0, metrics.ascent(), s);
+    painter_.rotate(-90.0);
+    painter_.fillRect(QRect(0, 0, shaped.width, metrics_->height()), Farbe(brush_));
+    for (const QGlyphRun& run : shaped.glyphs) painter_.drawGlyphRun(QPointF(0, 0), run);
     painter_.restore();
 }
 

@@ -2,16 +2,24 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/drawing/canvas.h"
 
 namespace kv::platform {
 
 // Draws with a painter that is active on its device for the canvas's lifetime. Pen one device pixel
-// wide, no antialiasing of shapes, as the plans were drawn for.
+// wide, no antialiasing of shapes, as the plans were drawn for. A canvas keeps the widths it measured
+// for as long as it lives (one paint, one print job) with the glyphs that draw them: a list measures
+// each text to break it into rows and again to draw it, and shaping the text is what takes the time.
 class QtCanvas final : public Canvas {
 public:
     explicit QtCanvas(QPainter& painter);
@@ -37,12 +45,24 @@ public:
     QFont QtFont() const { return qfont_; }
 
 private:
+    // A text shaped in the current font: its width and the glyphs that draw it.
+    struct Shaped {
+        int width = 0;
+        QList<QGlyphRun> glyphs;
+    };
+    // The text shaped once in the current font.
+    const Shaped& Shape(std::string_view text);
+
     QPainter& painter_;
     Rgb brush_ = kWhite;
     Rgb penColor_ = kBlack;
     CanvasFont font_;
     QFont qfont_;
+    std::optional<QFontMetrics> metrics_;
     CanvasPoint pen_;
+    // Shaped texts by font (face, size, weight, slant) and text.
+    std::unordered_map<std::string, Shaped> shaped_;
+    std::string fontKey_;
 };
 
 // A white QImage of 96 dots an inch with its painter and canvas.

@@ -205,8 +205,21 @@ void TMainwin::Frame() {
         return;
     }
     layout_->ShowFrameMark(true);
+    lastFrame_.start();
     // The view draws the frame now: clear, scene, depth cleared, buffers swapped.
     view_->repaint();
+}
+
+void TMainwin::FrameSoon() {
+    if (frameSoon_ || !OpenGlHasToUpdated) return;
+    if (lastFrame_.isValid() && lastFrame_.elapsed() < TimerRender->interval()) return;
+    frameSoon_ = true;
+    QTimer::singleShot(0, this, [this] {
+        frameSoon_ = false;
+        if (!TimerRender->isActive()) return;  // closing
+        TimerRender->start();
+        Frame();
+    });
 }
 
 QPoint TMainwin::GetTesk3PanelPos() const {

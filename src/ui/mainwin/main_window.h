@@ -3,6 +3,7 @@
 // split into controllers: frame and layout, toolbar commands, cameras.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <memory>
@@ -46,6 +47,10 @@ public:
     void FormShow(bool ersteAnzeige = false);
     // One tick of the render timer: a frame when one was asked for (also run by the print command).
     void Frame();
+    // The render timer's next tick brought forward: when no frame was drawn within the timer's interval,
+    // the tick comes as soon as the events at hand are handled, and the timer counts its interval anew
+    // from there. Frames still come at most one an interval, and only for a set redraw request.
+    void FrameSoon();
     // Applies what the options say to the window (the render timer's interval, the radios).
     void UpdateAfterOptionsLoad();
     int RenderInterval() const;
@@ -84,6 +89,9 @@ private:
     std::unique_ptr<ToolbarController> toolbar_;
     QTimer* TimerRender;
     QTimer* TimerAnimation;
+    // Since the last frame drawn; a tick brought forward is pending.
+    QElapsedTimer lastFrame_;
+    bool frameSoon_ = false;
     bool glReady_ = false;
     int keysDown_ = 0;
     int keysUp_ = 0;

@@ -231,6 +231,8 @@ void ViewInputController::MousePress(QMouseEvent* event) {
 void ViewInputController::MouseDoubleClick(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !DoubleClickLockActive()) OglViewPanelDblClick(*this);
     MousePress(event);
+    // A placed piece is shown without waiting for the render timer's tick.
+    mainwin_.FrameSoon();
 }
 
 void ViewInputController::MouseMove(QMouseEvent* event) {

@@ -45,6 +45,35 @@ TEST_F(QtCanvasTest, AFontOfACellHeightMeasuresThatHigh) {
     EXPECT_GT(canvas.TextWidth("Kleiderschrank"), acht + acht / 2);
 }
 
+// The canvas keeps what it measured: a width or a drawing must never come from another typeface, and a
+// colour alone changes no width.
+TEST_F(QtCanvasTest, KeptWidthsAndGlyphsBelongToTheirFont) {
+    CanvasFont font;
+    font.pixels = 20;
+    canvas.SetFont(font);
+    const std::int32_t normal = canvas.TextWidth("WWWWWWWW");
+    const std::int32_t schmal = canvas.TextWidth("iiiiiiii");
+    font.face = "monospace";
+    canvas.SetFont(font);
+    EXPECT_GT(canvas.TextWidth("iiiiiiii"), schmal);
+    font.face = CanvasFont{}.face;
+    font.pixels = 40;
+    canvas.SetFont(font);
+    EXPECT_GT(canvas.TextWidth("WWWWWWWW"), normal + normal / 2);
+    font.pixels = 20;
+    font.color = kRed;
+    canvas.SetFont(font);
+    EXPECT_EQ(canvas.TextWidth("WWWWWWWW"), normal);
+    // The drawing too: the same text in a larger font covers more.
+    canvas.TextOut(10, 10, "WWWWWWWW");
+    EXPECT_TRUE(Dunkel(10, 10, 10 + normal, 30));
+    EXPECT_FALSE(Dunkel(10 + normal + 2, 10, 299, 299));
+    font.pixels = 40;
+    canvas.SetFont(font);
+    canvas.TextOut(10, 100, "WWWWWWWW");
+    EXPECT_TRUE(Dunkel(10 + normal + 20, 100, 299, 140));
+}
+
 TEST_F(QtCanvasTest, TextStandsOnABoxOfTheBrushRightAndBelowItsAnchor) {
     CanvasFont font;
     font.pixels = 20;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/runtime_error.h"
 #include "elements/core/plan_record.h"
@@ -26,6 +28,7 @@
 #include "scene/camera/camera.h"
 #include "scene/scene_hooks.h"
 #include "storage/database.h"
+#include "storage/options.h"
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"
 #include "support/run_command.h"
@@ -176,6 +179,59 @@ TEST_F(MainWindowTest, TheFrameDrawnAtAResizeHasTheLayoutsViewport) {
                       EXPECT_EQ(Mainwin->View()->FrameViewport(), ViewLayout[1]) << size.width();
                   }
                   for (QTimer* timer : timers) timer->start();
+              }),
+              0);
+}
+
+// When the view's paints begin, from a clock started by the test: a frame's drawing can take long
+// (softpipe under the sanitizers), its start is what the render timer decides.
+class PaintBegins final : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) begins.push_back(clock.elapsed());
+        return QObject::eventFilter(watched, event);
+    }
+    QElapsedTimer clock;
+    std::vector<qint64> begins;
+};
+
+// A double click while the render timer idles is drawn at once, not at the timer's next tick; a second
+// one within the interval waits for the tick, and each request is drawn once.
+TEST_F(MainWindowTest, ADoubleClickIsDrawnAtOnceWhenNoFrameCameWithinTheInterval) {
+    EXPECT_EQ(RunPlanner([&] {
+                  GLView* view = Mainwin->View();
+                  RenderTimerInterval = 1500;
+                  Mainwin->UpdateAfterOptionsLoad();
+                  // Quiet until no frame came for longer than the interval.
+                  for (int i = 0, vorher = -1; i < 5 && view->FramesDrawn() != vorher; ++i) {
+                      vorher = view->FramesDrawn();
+                      QTest::qWait(1600);
+                  }
+                  // The timer starts its interval anew: no tick comes within 1500 ms of the first click.
+                  Mainwin->UpdateAfterOptionsLoad();
+                  PaintBegins paints;
+                  view->installEventFilter(&paints);
+                  paints.clock.start();
+                  const QPoint mitte(view->width() / 2, view->height() / 3);
+                  // QTest's double click is the second press alone: the first, which asks for the frame,
+                  // comes before it.
+                  QTest::mouseClick(view, Qt::LeftButton, {}, mitte);
+                  QTest::mouseDClick(view, Qt::LeftButton, {}, mitte);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return !paints.begins.empty(); }, 1400));
+                  ASSERT_EQ(paints.begins.size(), 1u);
+                  // The timer may fire a twentieth of its interval early.
+                  EXPECT_LT(paints.begins[0], 1000) << "drawn before the tick";
+                  // A frame came within the interval: the next waits for the tick, which the brought-forward
+                  // frame put an interval after the first click at the earliest.
+                  QTest::mouseClick(view, Qt::LeftButton, {}, mitte);
+                  QTest::mouseDClick(view, Qt::LeftButton, {}, mitte);
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return paints.begins.size() > 1; }, 5000));
+                  QTest::qWait(300);
+                  ASSERT_EQ(paints.begins.size(), 2u) << "one frame for each request";
+                  EXPECT_GE(paints.begins[1], 1400) << "drawn before the tick, a frame within the interval";
+                  view->removeEventFilter(&paints);
+                  RenderTimerInterval = 50;
+                  Mainwin->UpdateAfterOptionsLoad();
               }),
               0);
 }
