@@ -7,8 +7,8 @@
 
 #include "base/checked.h"
 #include "base/text/six_language.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/services/catalogue_services.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/elements_hooks.h"

@@ -6,10 +6,10 @@
 
 #include "base/checked.h"
 #include "base/little_endian.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/search/catalogue_search.h"
+#include "catalogue/services/catalogue_services.h"
 #include "catalogue_texts.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
