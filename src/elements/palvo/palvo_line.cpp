@@ -18,6 +18,7 @@
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
 

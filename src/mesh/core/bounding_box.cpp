@@ -6,7 +6,6 @@
 
 #include "base/tfile.h"
 #include "mesh/core/scratch_mesh.h"
-#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 
@@ -21,12 +20,6 @@ float RoundToWhole(float value) {
 }
 
 }  // namespace
-
-void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture) {
-    MeshMakeBox(mesh, CheckedRound(box.maxX - box.minX), CheckedRound(box.maxZ - box.minZ),
-                CheckedRound(box.maxY - box.minY), texture);
-    MeshTranslateF(mesh, box.minX, box.minY, box.minZ);
-}
 
 void BoundingboxClear(TBoundingbox& box) {
     box = TBoundingbox{};

@@ -32,10 +32,6 @@ struct TFootprint {
     friend bool operator==(const TFootprint&, const TFootprint&) = default;
 };
 
-// Clears the mesh and fills the box with a closed box of six lit quads in the picture: the stand-in of a
-// piece whose builder is still to come, so that it is seen and picked where it stands.
-void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture);
-
 // All fields zero.
 void BoundingboxClear(TBoundingbox& box);
 // The six min/max values over the vertex positions (all 0 for a mesh without vertices); count and

@@ -4,6 +4,7 @@
 #include <array>
 #include <numbers>
 
+#include "base/checked.h"
 #include "base/runtime_error.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/lookups/texture_tables.h"
@@ -264,6 +265,12 @@ void MeshMakeBox(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::
     const auto d = static_cast<float>(depth);
     MeshMakeBoxCorners(mesh, {TVector{0, 0, 0}, TVector{w, 0, 0}, TVector{w, 0, d}, TVector{0, 0, d}}, height,
                        Span(width), Span(depth), Span(height), texture);
+}
+
+void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture) {
+    MeshMakeBox(mesh, CheckedRound(box.maxX - box.minX), CheckedRound(box.maxZ - box.minZ),
+                CheckedRound(box.maxY - box.minY), texture);
+    MeshTranslateF(mesh, box.minX, box.minY, box.minZ);
 }
 
 void MeshMakeBoxSkewed(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::int32_t skew,
