@@ -6,6 +6,7 @@
 
 #include "base/tfile.h"
 #include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 
