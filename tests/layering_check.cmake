@@ -37,6 +37,7 @@ set(orders
   "meshbuild   . beds chests corner doors shelves wall dispatch"
   "seriesmesh  . tesk3 olvena palvo tolva2 dispatch"
   "catalogue   . search tesk3 services file wiring"
+  "mesh        core lookups shapes handles interior doors bodies"
   "cabinet     . layouts"
   "output      . symbols plan2d windows")
 # Generated headers, included without a folder, and the folder they count as.

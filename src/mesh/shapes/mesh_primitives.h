@@ -100,6 +100,11 @@ void MeshMakeBox(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::
 // Clears the mesh and fills the box with a closed box of six lit quads in the picture: the stand-in of a
 // piece whose builder is still to come, so that it is seen and picked where it stands.
 void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture);
+// The box of the box (sizes rounded to whole millimetres) turned and moved by the pose; the extra
+// points stay as they were.
+void BoundingboxTransformByPose(TBoundingbox& box, const T3DObject& pose);
+// Mesh and box turned and moved together by the pose.
+void MeshTransformWithBox(TMeshData2& mesh, const T3DObject& pose, TBoundingbox& box);
 // The side at x = width shifted along z by skew.
 void MeshMakeBoxSkewed(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::int32_t skew,
                        std::int32_t height, TextureId texture);
