@@ -23,7 +23,7 @@
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/kranz/kranz_record.h"
-#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/dispatch/series_mesh.h"
 #include "storage/ram_drive.h"
 #include "undo_step.h"
 

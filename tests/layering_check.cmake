@@ -25,6 +25,21 @@ set(layers
   "output           -   -"
   "output/windows   Qt  GL"
   "app              Qt  GL")
+# The order inside a folder of the table: its sub-folders, lowest first, "." for the files directly in it.
+# A file of one sub-folder includes from its own sub-folder and those listed before it; a deeper folder
+# counts as the sub-folder it lies in. The bottom is the folder's core (with its hook table), the
+# families stand above it, its wiring (dispatchers, class registry, hook installs) at the top. A folder
+# without a row here has no order yet and is not checked inside.
+set(orders
+  # folder     sub-folders, lowest first
+  "platform    . drawing files net desktop qt"
+  "base        . text"
+  "meshbuild   . beds chests corner doors shelves wall dispatch"
+  "seriesmesh  . tesk3 olvena palvo tolva2 dispatch"
+  "catalogue   . search tesk3 services file wiring"
+  "mesh        core lookups shapes handles interior doors bodies"
+  "cabinet     . layouts"
+  "output      . symbols plan2d windows")
 # Generated headers, included without a folder, and the folder they count as.
 set(generated_headers "catalogue_texts.h=catalogue")
 
@@ -78,6 +93,31 @@ function(allowed_of row out)
   set(${out} "${allowed}" PARENT_SCOPE)
 endfunction()
 
+set(ordered_folders "")
+foreach(row IN LISTS orders)
+  if(NOT row MATCHES "^([a-z_/]+) +([a-z0-9_. ]+)$")
+    message(FATAL_ERROR "Bad row in the order table: '${row}'")
+  endif()
+  set(folder "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE " +" ";" subs "${CMAKE_MATCH_2}")
+  list(APPEND ordered_folders "${folder}")
+  set("order_${folder}" "${subs}")
+endforeach()
+
+# The sub-folder of `folder` that a path below src/ lies in: "." for a file directly in it, "" when the
+# path is not below it.
+function(sub_folder_of path folder out)
+  set(sub "")
+  if(path MATCHES "^${folder}/([^/]+)(/.*)?$")
+    if(CMAKE_MATCH_2)
+      set(sub "${CMAKE_MATCH_1}")
+    else()
+      set(sub ".")
+    endif()
+  endif()
+  set(${out} "${sub}" PARENT_SCOPE)
+endfunction()
+
 set(offenders "")
 file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}"
      "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.inc")
@@ -89,6 +129,22 @@ foreach(file IN LISTS files)
     continue()
   endif()
   allowed_of("${row}" allowed)
+  # The ordered folders this file lies in, and its sub-folder's place in each.
+  set(file_orders "")
+  foreach(folder IN LISTS ordered_folders)
+    sub_folder_of("${file}" "${folder}" sub)
+    if(NOT sub)
+      continue()
+    endif()
+    list(FIND "order_${folder}" "${sub}" place)
+    if(place LESS 0)
+      list(APPEND offenders "  ${file}: ${sub} is not in the order of ${folder}")
+    else()
+      list(APPEND file_orders "${folder}")
+      set("place_${folder}" ${place})
+      set("sub_${folder}" "${sub}")
+    endif()
+  endforeach()
   file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line IN LISTS lines)
     if(NOT line MATCHES "include[ \t]*(<([^>]*)>|\"([^\"]*)\")")
@@ -124,6 +180,18 @@ foreach(file IN LISTS files)
         if(${library}_${target} STREQUAL library AND NOT ${library}_${row} STREQUAL library)
           list(APPEND offenders "${where}: ${target} uses ${library}, ${row} stays free of it")
           break()
+        endif()
+      endforeach()
+      foreach(folder IN LISTS file_orders)
+        sub_folder_of("${name}" "${folder}" sub)
+        list(FIND "order_${folder}" "${sub}" place)
+        if(sub AND place GREATER place_${folder})
+          # The sub-folders this one may include: itself and those before it.
+          list(SUBLIST "order_${folder}" 0 ${place_${folder}} below)
+          list(APPEND below "${sub_${folder}}")
+          string(REPLACE ";" ", " below "${below}")
+          list(APPEND offenders
+               "${where}: ${sub} is above ${sub_${folder}} in the order of ${folder} (${sub_${folder}} includes ${below})")
         endif()
       endforeach()
     endif()

@@ -11,7 +11,7 @@
 #include "base/module_registry.h"
 #include "base/program_version.h"
 #include "base/runtime_error.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "platform/desktop/display.h"
 #include "platform/platform.h"
 

@@ -13,7 +13,7 @@
 #include "base/little_endian.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "platform/files/file_paths.h"
 
 namespace kv {

@@ -257,14 +257,14 @@ struct ElementsHookTable {
 // Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
 //   app/subsystems.cpp: ValidateElementZubehoer
 //   elements/core/element_classes.cpp: CreateElementByIndex
-//   meshbuild/element_mesh.cpp: BuildDataElementMesh, BuildElementMesh, BuildElementMeshDirect,
+//   meshbuild/dispatch/element_mesh.cpp: BuildDataElementMesh, BuildElementMesh, BuildElementMeshDirect,
 //       BuildFennorTuerfront
 //   output/symbols/article_symbol.cpp: Mesh2DArticle, Mesh2DFennorTuer, Mesh2DOlvenaArticle,
 //       Mesh2DPalvoSchrank, Mesh2DTesk3Article, Mesh2DTolva2Article, Mesh2DWand
 //   planning/chains/plan_slots.cpp: KetteBuildMeshes, KettePlaceNewElement, KetteRemoveElement,
 //       LampenPosClear
 //   planning/kranz/kranz_lampen.cpp: KranzElementLampen, KranzLampenFillArticleList
-//   seriesmesh/series_mesh.cpp: BuildOlvenaMesh, BuildPalvoElementMeshes, BuildPalvoSchrank,
+//   seriesmesh/dispatch/series_mesh.cpp: BuildOlvenaMesh, BuildPalvoElementMeshes, BuildPalvoSchrank,
 //       BuildTesk3ArticleMesh, BuildTolva2Mesh
 //   ui/mainwin/main_window.cpp: DoRenderNextFrame, UpdateRestMassAnzeige, UpdateSpins
 //   ui/panels/series_controller.cpp: UpdateList, UpdatePinselVerfuegbar

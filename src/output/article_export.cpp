@@ -1,7 +1,7 @@
 // The article list text export.
 #include "output/article_export.h"
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "planning/file/plan_texts.h"
 #include "platform/files/replace_file.h"
 

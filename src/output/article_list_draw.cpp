@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "base/checked.h"
-#include "base/text/text_encoding.h"
 #include "base/text/text_helpers.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "elements/articles/price_text.h"
 #include "output/article_list_build.h"
 #include "output/article_pricing.h"
 #include "output/page_frame.h"
-#include "output/plan2d/textfeld.h"
+#include "output/textfeld.h"
 #include "planning/file/plan_file.h"
 #include "storage/picture_bytes.h"
 #include "storage/rep_file.h"

@@ -1,7 +1,7 @@
 // Scrambled values of the planner's ini file: hexadecimal codes shifted by the key number.
 #include "storage/my_ini_file.h"
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace kv {
 namespace {

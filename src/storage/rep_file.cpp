@@ -8,7 +8,7 @@
 #include <limits>
 #include <utility>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "platform/files/file_paths.h"
 
 namespace kv {

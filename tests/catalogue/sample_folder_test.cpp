@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/little_endian.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/file/data_mem.h"
 #include "catalogue/modellreihe.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "storage/my_ini_file.h"
 #include "support/log_nowhere.h"
 

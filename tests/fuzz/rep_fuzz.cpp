@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "storage/rep_file.h"
 #include "support/log_nowhere.h"
 #include "support/memory_file.h"

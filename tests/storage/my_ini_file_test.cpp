@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "storage/my_ini_file.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"

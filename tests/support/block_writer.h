@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/little_endian.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/vector.h"
 #include "catalogue/modellreihe.h"
 #include "storage/room_record.h"

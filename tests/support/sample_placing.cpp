@@ -4,7 +4,7 @@
 #include <sstream>
 #include <typeinfo>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
 #include "elements/core/marked_elements.h"

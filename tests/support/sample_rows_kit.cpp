@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/subsystems.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/services/catalogue_services.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/fennor/fennor_element.h"

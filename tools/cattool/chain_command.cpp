@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/file/data_mem.h"
 #include "catalogue/modellreihe.h"

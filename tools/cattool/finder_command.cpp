@@ -4,7 +4,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "cattool_shared.h"
 #include "elements/articles/article_finder.h"
 

@@ -20,7 +20,7 @@
 #include "app/subsystems.h"
 #include "base/little_endian.h"
 #include "base/sys.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/file/catalogue_source.h"

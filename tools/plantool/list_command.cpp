@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "base/text/text_encoding.h"
 #include "base/text/text_helpers.h"
+#include "base/text_encoding.h"
 #include "elements/articles/price_text.h"
 #include "output/article_export.h"
 #include "output/article_list_build.h"

@@ -19,7 +19,7 @@
 #include "app/subsystems.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile_buffer.h"
 #include "catalogue/file/data_mem.h"
 #include "catalogue/modellreihe.h"

@@ -15,7 +15,7 @@
 #include <system_error>
 #include <utility>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
 #include "elements/core/element_ref_ops.h"

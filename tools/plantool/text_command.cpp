@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "elements/articles/article_finder.h"
 #include "planning/file/plan_file.h"
 #include "plantool.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "base/sys.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "platform/files/replace_file.h"
 #include "storage/rep_file.h"
 #include "storage/rep_writer.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <string>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "mesh/core/mesh_export.h"

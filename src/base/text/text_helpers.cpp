@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "base/runtime_error.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace kv {
 namespace {

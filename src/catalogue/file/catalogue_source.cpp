@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "base/runtime_error.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/catalogue_order.h"
 

@@ -20,12 +20,12 @@
 #include "base/little_endian.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_hooks.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/file/catalogue_check.h"
 #include "catalogue/modellreihe.h"
 #include "catalogue/search/find_article_index.h"
 #include "catalogue/search/picker_queries.h"
+#include "catalogue/services/catalogue_services.h"
 #include "platform/files/file_paths.h"
 #include "storage/rep_file.h"
 

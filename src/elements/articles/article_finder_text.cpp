@@ -3,7 +3,7 @@
 #include <array>
 
 #include "base/runtime_error.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/articles/article_finder.h"

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "base/checked.h"
-#include "base/text/text_encoding.h"
 #include "base/text/text_join.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/text/six_language.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_text.h"
 #include "elements/articles/article_list.h"

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "base/runtime_error.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"

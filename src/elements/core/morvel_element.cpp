@@ -13,6 +13,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_basis.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "storage/options.h"
 
 namespace kv {

@@ -6,9 +6,9 @@
 
 #include "base/runtime_error.h"
 #include "base/tfile.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/services/catalogue_services.h"
 #include "catalogue_texts.h"
 #include "elements/core/element_globals.h"
 #include "elements/core/element_record.h"

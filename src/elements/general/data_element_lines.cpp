@@ -7,12 +7,12 @@
 #include <string>
 
 #include "base/checked.h"
-#include "base/text/text_encoding.h"
 #include "base/text/text_join.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/services/catalogue_services.h"
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
 #include "elements/general/data_element.h"

@@ -13,7 +13,7 @@
 #include "base/code_set.h"
 #include "base/runtime_error.h"
 #include "base/text/six_language.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"

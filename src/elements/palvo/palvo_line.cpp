@@ -7,8 +7,8 @@
 
 #include "base/checked.h"
 #include "base/text/six_language.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/services/catalogue_services.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/elements_hooks.h"
@@ -18,6 +18,7 @@
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
 

@@ -5,8 +5,8 @@
 #include <tuple>
 
 #include "base/sys.h"
-#include "base/text/text_encoding.h"
 #include "base/text/text_join.h"
+#include "base/text_encoding.h"
 #include "base/vector.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"

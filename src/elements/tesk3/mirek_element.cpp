@@ -7,8 +7,8 @@
 
 #include "base/checked.h"
 #include "base/code_set.h"
-#include "base/text/text_encoding.h"
 #include "base/text/text_join.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"

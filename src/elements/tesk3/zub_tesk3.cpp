@@ -8,9 +8,9 @@
 #include <string_view>
 
 #include "base/tfile.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
+#include "catalogue/services/catalogue_services.h"
 #include "elements/zubehoer/zub_element.h"
 #include "elements/zubehoer/zub_kinds.h"
 

@@ -6,11 +6,11 @@
 
 #include "base/runtime_error.h"
 #include "base/sys.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/services/catalogue_services.h"
 #include "catalogue_texts.h"
 #include "storage/length_format.h"
 #include "storage/options.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/runtime_error.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 
 namespace kv {

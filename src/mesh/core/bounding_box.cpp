@@ -6,7 +6,6 @@
 
 #include "base/tfile.h"
 #include "mesh/core/scratch_mesh.h"
-#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 
@@ -21,12 +20,6 @@ float RoundToWhole(float value) {
 }
 
 }  // namespace
-
-void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture) {
-    MeshMakeBox(mesh, CheckedRound(box.maxX - box.minX), CheckedRound(box.maxZ - box.minZ),
-                CheckedRound(box.maxY - box.minY), texture);
-    MeshTranslateF(mesh, box.minX, box.minY, box.minZ);
-}
 
 void BoundingboxClear(TBoundingbox& box) {
     box = TBoundingbox{};
@@ -80,18 +73,6 @@ void BoundingboxTranslate(TBoundingbox& box, float x, float y, float z) {
     box.maxZ += z;
 }
 
-void BoundingboxTransformByPose(TBoundingbox& box, const T3DObject& pose) {
-    // The sizes go through whole millimetres: the turned box is that of a box mesh of these sizes.
-    const std::int32_t width = TruncToInt(RoundToWhole(box.maxX - box.minX));
-    const std::int32_t height = TruncToInt(RoundToWhole(box.maxY - box.minY));
-    const std::int32_t depth = TruncToInt(RoundToWhole(box.maxZ - box.minZ));
-    ScratchMesh temp;
-    MeshMakeBox(temp, width, depth, height, kNoTexture);
-    MeshTranslateF(temp, box.minX, box.minY, box.minZ);
-    MeshTransformByPose(temp, pose);
-    MeshGetBoundingbox(box, temp);
-}
-
 float BoundingboxHeight(const TBoundingbox& box) {
     return box.maxY - box.minY;
 }
@@ -117,11 +98,6 @@ void MeshTranslateWithBox(TMeshData2& mesh, std::int32_t x, std::int32_t y, std:
                           TBoundingbox& box) {
     MeshTranslate(mesh, x, y, z);
     BoundingboxTranslate(box, static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-}
-
-void MeshTransformWithBox(TMeshData2& mesh, const T3DObject& pose, TBoundingbox& box) {
-    MeshTransformByPose(mesh, pose);
-    BoundingboxTransformByPose(box, pose);
 }
 
 bool BoundingboxLoad(TBoundingbox& box, TFile& file) {

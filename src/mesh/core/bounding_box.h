@@ -32,10 +32,6 @@ struct TFootprint {
     friend bool operator==(const TFootprint&, const TFootprint&) = default;
 };
 
-// Clears the mesh and fills the box with a closed box of six lit quads in the picture: the stand-in of a
-// piece whose builder is not installed, so that it is seen and picked where it stands.
-void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture);
-
 // All fields zero.
 void BoundingboxClear(TBoundingbox& box);
 // The six min/max values over the vertex positions (all 0 for a mesh without vertices); count and
@@ -47,16 +43,12 @@ void BoundingboxUnion(TBoundingbox& box, const TBoundingbox& other);
 void BoundingboxUnionMesh(TBoundingbox& box, const TMeshData2& mesh);
 // Moves the six values; the extra points are not moved.
 void BoundingboxTranslate(TBoundingbox& box, float x, float y, float z);
-// The box of the box (sizes rounded to whole millimetres) turned and moved by the pose; the extra
-// points stay as they were.
-void BoundingboxTransformByPose(TBoundingbox& box, const T3DObject& pose);
 float BoundingboxHeight(const TBoundingbox& box);
 void BoundingboxToFootprint(const TBoundingbox& box, TFootprint& footprint);
 
-// Mesh and box moved or turned together.
+// Mesh and box moved together.
 void MeshTranslateWithBox(TMeshData2& mesh, std::int32_t x, std::int32_t y, std::int32_t z,
                           TBoundingbox& box);
-void MeshTransformWithBox(TMeshData2& mesh, const T3DObject& pose, TBoundingbox& box);
 
 // ---- Stored form --------------------------------------------------------------------------------
 // Version byte 2, the six values (Single), the extra count (Integer), both extra points as vector

@@ -246,6 +246,6 @@ void MeshTransform(TMeshData2& mesh, std::int32_t x, std::int32_t y, std::int32_
                    float roll);
 void MeshTransformF(TMeshData2& mesh, float x, float y, float z, float gier, float nick, float roll);
 
-// MeshTranslateWithBox and MeshTransformWithBox are in mesh/core/bounding_box.h.
+// MeshTranslateWithBox is in mesh/core/bounding_box.h, MeshTransformWithBox in mesh/shapes/mesh_primitives.h.
 
 }  // namespace kv

@@ -599,6 +599,14 @@ void MakeKleiderstange(TMeshData2& result, std::int32_t length) {
     MeshTransform(result, 0, 0, 0, 0.0f, 0.0f, -90.0f);
 }
 
+bool AppendRail(TMeshData2& result, std::int32_t length, const Place& at) {
+    if (length <= 0) return false;
+    ScratchMesh part;
+    MakeKleiderstange(part, length);
+    PlaceAndAppend(result, part, at);
+    return true;
+}
+
 void MakeHaengestange(TMeshData2& result, std::int32_t width) {
     MeshClear(result);
     ScratchMesh part;

@@ -7,6 +7,7 @@
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/mesh_types.h"
 #include "mesh/interior/lamp_source.h"
+#include "mesh/shapes/mesh_parts.h"
 
 namespace kv {
 
@@ -115,6 +116,9 @@ void MakeRegaleinsatz(TMeshData2& result, std::int32_t width, std::int32_t depth
 
 // A chrome clothes rail of radius 11 lying along x from 0 to length, centred on y = 0 and z = 0.
 void MakeKleiderstange(TMeshData2& result, std::int32_t length);
+// A chrome clothes rail of the length along x (MakeKleiderstange) at its place; left out (false) for a
+// length below 1.
+bool AppendRail(TMeshData2& result, std::int32_t length, const Place& at);
 // A hanging rail: two 40 high posts at x = 6 and width - 6 and a rod between them, all 40 below y = 0.
 void MakeHaengestange(TMeshData2& result, std::int32_t width);
 // Round feet of radius 20 standing on y = 0: 8 segments in aluminium, or 20 segments in the

@@ -2,7 +2,6 @@
 #include "mesh/shapes/mesh_parts.h"
 
 #include "mesh/core/scratch_mesh.h"
-#include "mesh/interior/accessory_builders.h"
 #include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
@@ -59,14 +58,6 @@ bool AppendCylinder(TMeshData2& result, std::int32_t length, std::int32_t radius
     ScratchMesh part;
     MeshMakeCylinder(part, static_cast<float>(length), static_cast<float>(radius), SegmentCount(segments),
                      texture);
-    PlaceAndAppend(result, part, at);
-    return true;
-}
-
-bool AppendRail(TMeshData2& result, std::int32_t length, const Place& at) {
-    if (length <= 0) return false;
-    ScratchMesh part;
-    MakeKleiderstange(part, length);
     PlaceAndAppend(result, part, at);
     return true;
 }

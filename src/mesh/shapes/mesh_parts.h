@@ -71,10 +71,6 @@ bool AppendUpright(TMeshData2& result, std::int32_t length, std::int32_t depth, 
 bool AppendCylinder(TMeshData2& result, std::int32_t length, std::int32_t radius, std::int32_t segments,
                     TextureId texture, const Place& at = {});
 
-// A chrome clothes rail of the length along x (MakeKleiderstange) at its place; left out (false) for a
-// length below 1.
-bool AppendRail(TMeshData2& result, std::int32_t length, const Place& at);
-
 // Makes the upright board into `part`, or clears `part` when a size is below 1; false then.
 bool MakeUprightPart(TMeshData2& part, std::int32_t length, std::int32_t depth, std::int32_t thickness,
                      TextureId texture);

@@ -2,10 +2,13 @@
 #include "mesh/shapes/mesh_primitives.h"
 
 #include <array>
+#include <cmath>
 #include <numbers>
 
+#include "base/checked.h"
 #include "base/runtime_error.h"
 #include "mesh/core/bounding_box.h"
+#include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/texture_tables.h"
 
 namespace kv {
@@ -264,6 +267,29 @@ void MeshMakeBox(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::
     const auto d = static_cast<float>(depth);
     MeshMakeBoxCorners(mesh, {TVector{0, 0, 0}, TVector{w, 0, 0}, TVector{w, 0, d}, TVector{0, 0, d}}, height,
                        Span(width), Span(depth), Span(height), texture);
+}
+
+void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture) {
+    MeshMakeBox(mesh, CheckedRound(box.maxX - box.minX), CheckedRound(box.maxZ - box.minZ),
+                CheckedRound(box.maxY - box.minY), texture);
+    MeshTranslateF(mesh, box.minX, box.minY, box.minZ);
+}
+
+void BoundingboxTransformByPose(TBoundingbox& box, const T3DObject& pose) {
+    // The sizes go through whole millimetres: the turned box is that of a box mesh of these sizes.
+    const std::int32_t width = TruncToInt(std::nearbyint(box.maxX - box.minX));
+    const std::int32_t height = TruncToInt(std::nearbyint(box.maxY - box.minY));
+    const std::int32_t depth = TruncToInt(std::nearbyint(box.maxZ - box.minZ));
+    ScratchMesh temp;
+    MeshMakeBox(temp, width, depth, height, kNoTexture);
+    MeshTranslateF(temp, box.minX, box.minY, box.minZ);
+    MeshTransformByPose(temp, pose);
+    MeshGetBoundingbox(box, temp);
+}
+
+void MeshTransformWithBox(TMeshData2& mesh, const T3DObject& pose, TBoundingbox& box) {
+    MeshTransformByPose(mesh, pose);
+    BoundingboxTransformByPose(box, pose);
 }
 
 void MeshMakeBoxSkewed(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::int32_t skew,

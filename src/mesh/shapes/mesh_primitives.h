@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/vector.h"
+#include "mesh/core/bounding_box.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/mesh_types.h"
 
@@ -96,6 +97,14 @@ void MeshMakeBoxCorners(TMeshData2& mesh, const TQuad& base, std::int32_t height
 // 2 top, 3 z = 0, 4 x = width, 5 z = depth, 6 x = 0; all face outward.
 void MeshMakeBox(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::int32_t height,
                  TextureId texture);
+// Clears the mesh and fills the box with a closed box of six lit quads in the picture: the stand-in of a
+// piece whose builder is not installed, so that it is seen and picked where it stands.
+void MeshMakeStandInBox(TMeshData2& mesh, const TBoundingbox& box, TextureId texture);
+// The box of the box (sizes rounded to whole millimetres) turned and moved by the pose; the extra
+// points stay as they were.
+void BoundingboxTransformByPose(TBoundingbox& box, const T3DObject& pose);
+// Mesh and box turned and moved together by the pose.
+void MeshTransformWithBox(TMeshData2& mesh, const T3DObject& pose, TBoundingbox& box);
 // The side at x = width shifted along z by skew.
 void MeshMakeBoxSkewed(TMeshData2& mesh, std::int32_t width, std::int32_t depth, std::int32_t skew,
                        std::int32_t height, TextureId texture);

@@ -6,7 +6,7 @@
 
 #include "base/checked.h"
 #include "base/code_set.h"
-#include "catalogue/catalogue_services.h"
+#include "catalogue/services/catalogue_services.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/bodies/element_source.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "base/code_set.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/services/catalogue_services.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/doors/front_builders.h"

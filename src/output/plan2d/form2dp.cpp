@@ -6,7 +6,7 @@
 #include "base/checked.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
-#include "output/plan2d/textfeld.h"
+#include "output/textfeld.h"
 #include "planning/file/plan_texts.h"
 #include "storage/options.h"
 

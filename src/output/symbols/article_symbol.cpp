@@ -1,9 +1,9 @@
 // The plan symbols of chests, beds, shelves and the smaller general articles, and the dispatcher that
 // chooses a builder by the element type.
 #include "base/checked.h"
-#include "base/text/text_encoding.h"
-#include "catalogue/catalogue_services.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/services/catalogue_services.h"
 #include "elements/elements_hooks.h"
 #include "elements/general/data_series_elements.h"
 #include "elements/palvo/zub_palvo.h"

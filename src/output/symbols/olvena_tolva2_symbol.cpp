@@ -4,7 +4,7 @@
 
 #include "base/checked.h"
 #include "base/runtime_error.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
 #include "output/symbols/olvena_tolva2_symbols.h"
 #include "output/symbols/symbol_pieces.h"

@@ -1,8 +1,8 @@
 // The plan symbols of the Palvo wardrobe bodies, the Palvo sliding-door line and the Fennor fronts.
 #include "base/checked.h"
-#include "base/text/text_encoding.h"
-#include "catalogue/catalogue_services.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/services/catalogue_services.h"
 #include "elements/palvo/zub_palvo.h"
 #include "output/symbols/palvo_fennor_symbols.h"
 #include "output/symbols/room_symbol.h"

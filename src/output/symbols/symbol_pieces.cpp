@@ -2,8 +2,8 @@
 #include "output/symbols/symbol_pieces.h"
 
 #include "base/checked.h"
-#include "base/text/text_encoding.h"
-#include "catalogue/catalogue_services.h"
+#include "base/text_encoding.h"
+#include "catalogue/services/catalogue_services.h"
 #include "storage/options.h"
 
 namespace kv::symbols {

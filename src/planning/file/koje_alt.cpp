@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/search/find_article_index.h"
 #include "elements/core/element_record.h"

@@ -8,7 +8,7 @@
 
 #include "base/runtime_error.h"
 #include "base/sys.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
 #include "planning/kranz/kranz_lampen.h"

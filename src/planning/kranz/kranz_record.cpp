@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"

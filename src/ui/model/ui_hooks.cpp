@@ -4,6 +4,7 @@
 #include "base/sys.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/lookups/texture_tables.h"
+#include "mesh/shapes/mesh_primitives.h"
 
 namespace kv {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "elements/articles/article_list.h"
 #include "elements/core/element_factory.h"
 #include "elements/tesk3/tesk3_element.h"

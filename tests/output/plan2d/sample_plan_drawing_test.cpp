@@ -12,7 +12,7 @@
 #include "output/plan2d/plan_pictures.h"
 #include "output/symbols/article_symbols.h"
 #include "planning/file/plan_file.h"
-#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/dispatch/series_mesh.h"
 #include "support/golden.h"
 #include "support/jpeg_bytes.h"
 #include "support/plan_file_fixture.h"

@@ -1,5 +1,5 @@
 // The word wrapper on the recording canvas, whose characters are each 10 wide.
-#include "output/plan2d/textfeld.h"
+#include "output/textfeld.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 #include "elements/elements_hooks.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/lookups/build_context.h"
-#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/dispatch/series_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/log_file.h"

@@ -14,7 +14,7 @@
 #include "elements/palvo/palvo_line.h"
 #include "mesh/lookups/texture_tables.h"
 #include "meshbuild/element_mesh.h"
-#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/dispatch/series_mesh.h"
 #include "support/hooks_scope.h"
 #include "support/mesh_kit.h"
 #include "support/options_scope.h"

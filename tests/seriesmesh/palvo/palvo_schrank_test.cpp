@@ -10,7 +10,7 @@
 
 #include "elements/palvo/zub_palvo.h"
 #include "mesh/lookups/texture_tables.h"
-#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/dispatch/series_mesh.h"
 #include "support/hooks_scope.h"
 #include "support/mesh_kit.h"
 #include "support/options_scope.h"

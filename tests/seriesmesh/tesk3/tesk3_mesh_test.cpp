@@ -12,7 +12,7 @@
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
 #include "meshbuild/element_mesh.h"
-#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/dispatch/series_mesh.h"
 #include "seriesmesh/tesk3/wardrobes/tesk3_schrank.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"

@@ -10,7 +10,7 @@
 #include "elements/elements_hooks.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
-#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/dispatch/series_mesh.h"
 #include "seriesmesh/tolva2/tolva2_kommoden.h"
 #include "seriesmesh/tolva2/tolva2_wandteile.h"
 #include "support/catalogue_fixture.h"

@@ -2,9 +2,9 @@
 #include "output/symbols/tesk3/tesk3_symbol_pieces.h"
 
 #include "base/checked.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
-#include "catalogue/catalogue_services.h"
+#include "catalogue/services/catalogue_services.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "output/symbols/tesk3/tesk3_symbol_tables.h"
 #include "storage/options.h"

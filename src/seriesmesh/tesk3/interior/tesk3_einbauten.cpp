@@ -7,6 +7,7 @@
 
 #include "base/checked.h"
 #include "mesh/core/scratch_mesh.h"
+#include "mesh/interior/accessory_builders.h"
 #include "mesh/interior/shelf_builders.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"

@@ -11,6 +11,7 @@
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/scratch_mesh.h"
+#include "mesh/interior/accessory_builders.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
 #include "mesh/shapes/mesh_parts.h"

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "base/code_set.h"
-#include "base/text/text_encoding.h"
 #include "base/text/text_helpers.h"
 #include "base/text/text_join.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"

@@ -8,7 +8,7 @@
 
 #include "base/code_set.h"
 #include "base/sys.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/tesk3/dimension_tables.h"

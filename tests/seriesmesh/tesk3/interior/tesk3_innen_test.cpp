@@ -13,7 +13,7 @@
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
-#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/dispatch/series_mesh.h"
 #include "seriesmesh/tesk3/interior/tesk3_einbauten.h"
 #include "seriesmesh/tesk3/interior/tesk3_schubkaesten.h"
 #include "seriesmesh/tesk3/tesk3_mesh.h"

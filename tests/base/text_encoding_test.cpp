@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 
 namespace kv {
 namespace {

@@ -1,5 +1,5 @@
 // The word wrapper of the free text objects.
-#include "output/plan2d/textfeld.h"
+#include "output/textfeld.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "base/checked.h"
-#include "catalogue/catalogue_services.h"
 #include "catalogue/modellreihe.h"
+#include "catalogue/services/catalogue_services.h"
 #include "elements/core/morvel_element.h"
 #include "elements/fennor/fennor_element.h"
 #include "elements/palvo/zub_palvo.h"

@@ -1,6 +1,6 @@
 // Row services of the catalogue tables: finders, text keys, the Tesk3 accessory kind block and bed box
 // widths, board thickness, and the conversion of a Tesk3 article row into a general article row.
-#include "catalogue/catalogue_services.h"
+#include "catalogue/services/catalogue_services.h"
 
 #include <gtest/gtest.h>
 

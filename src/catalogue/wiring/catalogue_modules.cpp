@@ -1,5 +1,5 @@
 // The start-up positions of the catalogue layer's modules.
-#include "catalogue/catalogue_modules.h"
+#include "catalogue/wiring/catalogue_modules.h"
 
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"

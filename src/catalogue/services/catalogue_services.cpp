@@ -1,12 +1,12 @@
 // The row services of the catalogue tables (rows, keys, finders, the Tesk3-to-general conversion).
-#include "catalogue/catalogue_services.h"
+#include "catalogue/services/catalogue_services.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 
 #include "base/sys.h"
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"

@@ -1,5 +1,5 @@
 // The series mesh builders' entries in the element layer's hooks.
-#include "seriesmesh/series_mesh.h"
+#include "seriesmesh/dispatch/series_mesh.h"
 
 #include "elements/core/element_globals.h"
 #include "elements/elements_hooks.h"

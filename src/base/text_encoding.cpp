@@ -1,5 +1,5 @@
 // Conversions between the stored text forms (Windows-1252 bytes, UTF-16) and UTF-8 in memory.
-#include "base/text/text_encoding.h"
+#include "base/text_encoding.h"
 
 #include <array>
 #include <cstdint>

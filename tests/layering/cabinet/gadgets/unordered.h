@@ -1,0 +1,2 @@
+// A sub-folder missing from its layer's order.
+#pragma once

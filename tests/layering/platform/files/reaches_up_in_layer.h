@@ -1,0 +1,3 @@
+// A sub-folder that includes one above it in its layer's order.
+#pragma once
+#include "platform/desktop/shell.h"
