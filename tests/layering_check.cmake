@@ -39,7 +39,8 @@ set(orders
   "catalogue   . search tesk3 services file wiring"
   "mesh        core lookups shapes handles interior doors bodies"
   "cabinet     . layouts"
-  "output      . symbols plan2d windows")
+  "output      . symbols plan2d windows"
+  "scene       . textures opengl room camera drawing services windows")
 # Generated headers, included without a folder, and the folder they count as.
 set(generated_headers "catalogue_texts.h=catalogue")
 

@@ -67,7 +67,7 @@ struct PlanningHookTable {
 // Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
 //   app/program_main.cpp: TEntscheidungsDialog, TForm_EdNumber
 //   app/subsystems.cpp: ValidateAllZubehoer
-//   scene/scene_services.cpp: BuildRoomMeshes, CameraGier
+//   scene/services/scene_services.cpp: BuildRoomMeshes, CameraGier
 //   ui/mainwin/main_window.cpp: Button_Redo_Enabled, Button_UndoClick, Button_Undo_Enabled,
 //       DoRenderNextFrame, Group_Align_Enabled, RefreshCaption, TakeBackLastAction, UpdateKojenButtons,
 //       UpdateRestMassAnzeige

@@ -7,8 +7,6 @@
 
 #include "base/vector.h"
 #include "mesh/core/mesh_data.h"
-#include "scene/camera/camera.h"
-#include "scene/camera/camera_presets.h"
 #include "storage/database.h"
 
 namespace kv {
@@ -35,18 +33,20 @@ struct TMeasuringLine {
 };
 
 struct SceneHookTable {
+    // Sets the stand-ins of the camera's hooks, which call the camera above this table
+    // (services/scene_hook_stand_ins.cpp); the others are given below.
+    SceneHookTable();
+
     // The main window draws a new frame at the next tick of its render timer. The stand-in has no
     // window to draw.
     std::function<void()> DoRenderNextFrame = [] {};
     // The mouse position in the 3D view. Stand-in: the middle of the main view.
-    std::function<TCursorPos()> CalcCursorPos = [] {
-        return TCursorPos{ViewLayout[1].width / 2, ViewLayout[1].height / 2};
-    };
+    std::function<TCursorPos()> CalcCursorPos;
     // The main window's camera buttons "1,60m" and 3 and its camera memory buttons 1..3. Stand-ins: what
     // the buttons do to the camera, without a window to show it.
-    std::function<void()> r_160Click = [] { CameraPresetApply(TCameraControl::r_160); };
-    std::function<void()> rc3Click = [] { CameraPresetApply(TCameraControl::rc3); };
-    std::function<void(std::int32_t n)> KamerasaveButtonClick = [](std::int32_t n) { KameraSlotSelect(n); };
+    std::function<void()> r_160Click;
+    std::function<void()> rc3Click;
+    std::function<void(std::int32_t n)> KamerasaveButtonClick;
     // The gallery as the previews read it: shown at all, its scroll position (from 1), its entry count
     // and entry k (1..count). Stand-in: hidden and empty.
     std::function<bool()> GalleryVisible = [] { return false; };

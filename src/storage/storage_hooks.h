@@ -34,7 +34,7 @@ struct StorageHookTable {
 //   app/program_main.cpp: UpdateAfterOptionsLoad
 //   app/subsystems.cpp: TextureFileName, TextureIdByName
 //   planning/chains/plan_slots.cpp: PlanSlot1Room
-//   scene/textures/texture_table.cpp: TextureFileName, TextureIdByName
+//   scene/opengl/texture_table.cpp: TextureFileName, TextureIdByName
 //   ui/mainwin/main_window.cpp: UpdateAfterOptionsLoad
 // (end of the installs)
 

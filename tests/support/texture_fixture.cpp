@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "mesh/lookups/texture_tables.h"
-#include "scene/textures/start_textures.h"
+#include "scene/drawing/start_textures.h"
 #include "scene/textures/texture_manifest.h"
 
 namespace kv::test {

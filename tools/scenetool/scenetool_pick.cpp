@@ -10,6 +10,8 @@
 #include "scene/camera/camera.h"
 #include "scene/camera/camera_presets.h"
 #include "scene/camera/picking.h"
+#include "scene/room/room_form.h"
+#include "scene/room/room_geometry.h"
 #include "scene/scene_hooks.h"
 #include "scenetool.h"
 

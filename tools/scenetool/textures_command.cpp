@@ -6,9 +6,9 @@
 #include <string>
 #include <system_error>
 
-#include "scene/textures/start_textures.h"
+#include "scene/drawing/start_textures.h"
+#include "scene/opengl/texture_table.h"
 #include "scene/textures/texture_manifest.h"
-#include "scene/textures/texture_table.h"
 #include "scenetool.h"
 #include "storage/database.h"
 #include "storage/rep_file.h"

@@ -13,7 +13,6 @@
 namespace kv {
 
 CheckedArray<TViewport, 1, 3> ViewLayout;
-std::int32_t& CameraViewType = CameraPreset;
 T3DObject CameraFreePose;
 bool CameraFree = false;
 float CameraFov = 60.0f;

@@ -24,9 +24,6 @@ struct TViewport {
 // positions are device pixels of the same view.
 extern CheckedArray<TViewport, 1, 3> ViewLayout;
 
-// What a fixed view is: 0 the free camera, 1 the plan from above, 2..5 the elevations from the +z,
-// -x, -z and +x sides. The stored camera preset of the scene globals holds it.
-extern std::int32_t& CameraViewType;
 // The free camera's pose, kept while a fixed view is shown.
 extern T3DObject CameraFreePose;
 // True while the free camera is active.

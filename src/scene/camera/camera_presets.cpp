@@ -6,9 +6,7 @@
 
 #include "base/runtime_error.h"
 #include "elements/core/plan_record.h"
-#include "planning/planning_hooks.h"
 #include "scene/camera/camera.h"
-#include "scene/scene_hooks.h"
 
 namespace kv {
 
@@ -145,15 +143,6 @@ void KameraSlotSelect(std::int32_t n) {
     }
     KameraAktiv = n;
     if (KameraSlots[n].IsSet) CameraPose = KameraSlots[n].Pose;
-}
-
-void RoomFormCloseCamera() {
-    MainwinHasKeyboard = true;
-    SceneHooks().r_160Click();
-    SceneHooks().rc3Click();
-    CameraPose.gier = 0.0f;
-    for (const std::int32_t n : {1, 2, 3, 1}) SceneHooks().KamerasaveButtonClick(n);
-    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
 }
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 // The camera controls of the main window as data: the eight positions around the room, the two eye
 // heights of the free camera, the plan and the wall view; turning the camera toward the room's
-// centre; the three camera memories; and the camera the room form leaves when it closes.
+// centre; and the three camera memories.
 #pragma once
 
 #include <cstdint>
@@ -50,10 +50,5 @@ std::optional<bool> CameraPresetApply(TCameraControl control);
 // Memory n (1..3, else ERangeError): the active memory keeps the camera as it is now, memory n becomes
 // active, and the camera takes the view memory n holds, if any.
 void KameraSlotSelect(std::int32_t n);
-
-// The camera the room form leaves when it closes: the keyboard back to the main window, the free
-// camera at eye height in the middle of the front wall looking into the room (yaw 0), that view in
-// every empty memory with memory 1 active, and the plan-slot buttons shown anew.
-void RoomFormCloseCamera();
 
 }  // namespace kv

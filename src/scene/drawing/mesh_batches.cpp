@@ -5,7 +5,7 @@
 
 #include "scene/opengl/gl_layer.h"
 #include "scene/opengl/gl_lighting.h"
-#include "scene/textures/texture_table.h"
+#include "scene/opengl/texture_table.h"
 #include "storage/database.h"
 
 namespace kv {

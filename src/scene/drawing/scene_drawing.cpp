@@ -14,11 +14,11 @@
 #include "scene/camera/preview_camera.h"
 #include "scene/drawing/mesh_batches.h"
 #include "scene/drawing/shadow_volumes.h"
+#include "scene/drawing/start_textures.h"
 #include "scene/drawing/stored_meshes.h"
 #include "scene/opengl/gl_layer.h"
 #include "scene/room/room_geometry.h"
 #include "scene/scene_hooks.h"
-#include "scene/textures/start_textures.h"
 #include "storage/database.h"
 #include "storage/options.h"
 

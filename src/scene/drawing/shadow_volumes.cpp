@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "scene/drawing/shadow_quads.h"
 #include "scene/opengl/gl_layer.h"
-#include "scene/textures/texture_table.h"
+#include "scene/opengl/shadow_quads.h"
+#include "scene/opengl/texture_table.h"
 #include "storage/database.h"
 
 namespace kv {

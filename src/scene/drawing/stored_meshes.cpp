@@ -15,7 +15,7 @@
 #include "scene/drawing/scene_drawing.h"
 #include "scene/drawing/shadow_volumes.h"
 #include "scene/opengl/gl_layer.h"
-#include "scene/textures/texture_table.h"
+#include "scene/opengl/texture_table.h"
 #include "storage/database.h"
 
 namespace kv {

@@ -9,8 +9,8 @@
 #include "base/runtime_error.h"
 #include "base/sys.h"
 #include "platform/drawing/gl_platform.h"
-#include "scene/drawing/shadow_quads.h"
-#include "scene/textures/texture_table.h"
+#include "scene/opengl/shadow_quads.h"
+#include "scene/opengl/texture_table.h"
 #include "storage/database.h"
 
 namespace kv {

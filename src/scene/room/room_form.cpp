@@ -9,12 +9,12 @@
 #include "catalogue_texts.h"
 #include "elements/core/plan_record.h"
 #include "planning/file/plan_file.h"
+#include "planning/planning_hooks.h"
 #include "platform/desktop/file_dialogs.h"
 #include "platform/desktop/message_box.h"
 #include "platform/files/file_paths.h"
-#include "scene/camera/camera_presets.h"
+#include "scene/opengl/texture_table.h"
 #include "scene/scene_hooks.h"
-#include "scene/textures/texture_table.h"
 #include "storage/options.h"
 
 namespace kv {
@@ -123,6 +123,15 @@ void TRoomForm::RoomFormUebernehmen(const TRoomFormFelder& felder) {
         wall.distanceD = abstand[w][4];
     }
     room = neu;
+}
+
+void RoomFormCloseCamera() {
+    MainwinHasKeyboard = true;
+    SceneHooks().r_160Click();
+    SceneHooks().rc3Click();
+    CameraPose.gier = 0.0f;
+    for (const std::int32_t n : {1, 2, 3, 1}) SceneHooks().KamerasaveButtonClick(n);
+    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
 }
 
 void TRoomForm::FormClose(bool ok, const TRoomFormFelder& felder) {

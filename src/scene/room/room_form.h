@@ -140,4 +140,9 @@ TDachFormFelder DachFormShow(std::int32_t pos);
 // first, so a value that does not fit (ERangeError) changes neither.
 void DachFormClose(std::int32_t pos, const TDachFormFelder& felder);
 
+// The camera the room form leaves when it closes: the keyboard back to the main window, the free
+// camera at eye height in the middle of the front wall looking into the room (yaw 0), that view in
+// every empty memory with memory 1 active, and the plan-slot buttons shown anew.
+void RoomFormCloseCamera();
+
 }  // namespace kv

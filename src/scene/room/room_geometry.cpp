@@ -11,10 +11,12 @@
 #include "mesh/shapes/mesh_primitives.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/koje_platzieren.h"
-#include "scene/camera/camera.h"
 #include "scene/textures/room_textures.h"
+#include "storage/database.h"
 
 namespace kv {
+
+std::int32_t& CameraViewType = CameraPreset;
 
 namespace {
 

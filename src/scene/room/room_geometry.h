@@ -12,6 +12,11 @@
 
 namespace kv {
 
+// What a fixed view is: 0 the free camera, 1 the plan from above, 2..5 the elevations from the +z,
+// -x, -z and +x sides. The stored camera preset of the scene globals holds it; the room meshes keep
+// it, as each view hides the walls it looks through.
+extern std::int32_t& CameraViewType;
+
 // The shade of wall ends and of some faces around a corner cut-out; the other corners keep white.
 inline constexpr TMeshColour kRoomGrey{225, 225, 225, 255};
 

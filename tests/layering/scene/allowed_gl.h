@@ -1,7 +1,7 @@
-// Allowed: GL in the GL layer, standard headers and folders below.
+// Allowed: GL in the GL layer, standard headers, folders below and its own sub-folder.
 #include <GL/gl.h>
 
 #include <vector>
 
 #include "base/vector.h"
-#include "scene/opengl/gl_lighting.h"
+#include "scene/scene_hooks.h"

@@ -8,6 +8,8 @@
 
 #include "scene/camera/camera_presets.h"
 #include "scene/opengl/gl_layer.h"
+#include "scene/room/room_form.h"
+#include "scene/room/room_geometry.h"
 #include "support/camera_scope.h"
 #include "support/placing_fixture.h"
 

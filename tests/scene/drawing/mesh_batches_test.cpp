@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "mesh/core/scratch_mesh.h"
-#include "scene/drawing/shadow_quads.h"
 #include "scene/drawing/shadow_volumes.h"
 #include "scene/opengl/gl_lighting.h"
-#include "scene/textures/texture_table.h"
+#include "scene/opengl/shadow_quads.h"
+#include "scene/opengl/texture_table.h"
 #include "storage/database.h"
 #include "support/camera_scope.h"
 #include "support/gl_fake.h"

@@ -15,7 +15,7 @@
 #include "scene/drawing/stored_meshes.h"
 #include "scene/room/room_geometry.h"
 #include "scene/scene_hooks.h"
-#include "scene/scene_services.h"
+#include "scene/services/scene_services.h"
 #include "storage/options.h"
 #include "support/camera_scope.h"
 #include "support/gl_test_context.h"

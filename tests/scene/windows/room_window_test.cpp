@@ -16,10 +16,10 @@
 #include <string>
 
 #include "elements/core/plan_record.h"
+#include "scene/opengl/texture_table.h"
 #include "scene/room/room_geometry.h"
 #include "scene/scene_hooks.h"
 #include "scene/textures/room_textures.h"
-#include "scene/textures/texture_table.h"
 #include "scene/windows/dach_window.h"
 #include "scene/windows/ding_window.h"
 #include "scene/windows/wall_object_window.h"

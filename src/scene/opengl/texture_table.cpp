@@ -1,5 +1,5 @@
 // The texture table: loading by name, the records and the GL upload.
-#include "scene/textures/texture_table.h"
+#include "scene/opengl/texture_table.h"
 
 #include "base/sys.h"
 #include "platform/drawing/gl_platform.h"

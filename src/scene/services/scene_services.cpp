@@ -1,5 +1,5 @@
 // The scene's services in the planning layer's hooks.
-#include "scene/scene_services.h"
+#include "scene/services/scene_services.h"
 
 #include "planning/planning_hooks.h"
 #include "scene/room/room_geometry.h"

@@ -1,7 +1,7 @@
 // The texture table without a display: look-up by exact name, loading from a program folder on
 // disk, what a missing or unreadable picture leaves, the storage hooks it answers, and on a recording
 // GL when the texels reach the driver.
-#include "scene/textures/texture_table.h"
+#include "scene/opengl/texture_table.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The start-up texture preloader behind the splash.
-#include "scene/textures/start_textures.h"
+#include "scene/drawing/start_textures.h"
 
 #include "base/sys.h"
 #include "mesh/lookups/texture_tables.h"
+#include "scene/opengl/texture_table.h"
 #include "scene/textures/texture_manifest.h"
-#include "scene/textures/texture_table.h"
 #include "storage/database.h"
 
 namespace kv {

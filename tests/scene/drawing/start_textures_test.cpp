@@ -1,5 +1,5 @@
 // The start-up texture manifest as data, and the preloader run against the sample program folder.
-#include "scene/textures/start_textures.h"
+#include "scene/drawing/start_textures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "catalogue/modellreihe.h"
 #include "mesh/lookups/builder_lookups.h"
 #include "mesh/lookups/texture_tables.h"
+#include "scene/opengl/texture_table.h"
 #include "scene/textures/texture_manifest.h"
-#include "scene/textures/texture_table.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/plan_file_fixture.h"

@@ -1,5 +1,5 @@
 // The two lists of shadow quads.
-#include "scene/drawing/shadow_quads.h"
+#include "scene/opengl/shadow_quads.h"
 
 namespace kv {
 
