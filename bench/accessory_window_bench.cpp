@@ -9,10 +9,10 @@
 
 #include "catalogue/file/catalogue_source.h"
 #include "catalogue/file/data_mem.h"
-#include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/plan_record.h"
 #include "elements/core/selected_element.h"
+#include "elements/wiring/element_classes.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/kranz/lampen_pos.h"
 #include "ui/model/dialogs/lampen_pos_dialog.h"

@@ -13,8 +13,8 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
+#include "elements/core/fennor_schrank.h"
 #include "elements/core/plan_record.h"
-#include "elements/fennor/fennor_schrank.h"
 #include "elements/zubehoer/zub_element.h"
 #include "elements/zubehoer/zub_kinds.h"
 #include "mesh/core/bounding_box.h"

@@ -13,8 +13,8 @@
 
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/catalogue_tables.h"
+#include "elements/core/mesh2d.h"
 #include "elements/palvo/zub_palvo.h"
-#include "elements/symbol/mesh2d.h"
 #include "output/symbols/article_symbols.h"
 #include "output/symbols/olvena_tolva2_symbols.h"
 #include "output/symbols/palvo_fennor_symbols.h"

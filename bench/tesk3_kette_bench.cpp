@@ -9,9 +9,9 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/catalogue_order.h"
-#include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
+#include "elements/wiring/element_classes.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/plan_slots.h"

@@ -8,7 +8,7 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "elements/articles/article_finder.h"
-#include "elements/core/element_classes.h"
+#include "elements/wiring/element_classes.h"
 #include "platform/desktop/message_box.h"
 #include "ui/model/plan/text_plan.h"
 

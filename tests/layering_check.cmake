@@ -38,6 +38,7 @@ set(orders
   "seriesmesh  . tesk3 olvena palvo tolva2 dispatch"
   "catalogue   . search tesk3 services file wiring"
   "mesh        core lookups shapes handles interior doors bodies"
+  "elements    core articles zubehoer symbol general ambrix fennor palvo tesk3 wiring"
   "cabinet     . layouts"
   "output      . symbols plan2d windows"
   "scene       . textures opengl room camera drawing services windows")
@@ -205,4 +206,7 @@ if(offenders)
   message(FATAL_ERROR "Layering violations in ${SOURCE_DIR} (${count}):\n${text}\n")
 endif()
 list(LENGTH files count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "No source files under ${SOURCE_DIR}: give the folder as an absolute path")
+endif()
 message(STATUS "Layering: ${count} files in ${SOURCE_DIR} keep to the layer table")

@@ -13,7 +13,7 @@
 #include "base/startup_state.h"
 #include "base/sys.h"
 #include "catalogue/file/data_mem.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "output/output_hooks.h"
 #include "output/windows/article_list_window.h"
 #include "output/windows/customer_window.h"

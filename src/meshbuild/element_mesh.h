@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
+#include "elements/core/elements_hooks.h"
+#include "elements/core/fennor_schrank.h"
 #include "elements/core/plan_record.h"
-#include "elements/elements_hooks.h"
-#include "elements/fennor/fennor_schrank.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/mesh_data.h"
 #include "meshbuild/element_types.h"

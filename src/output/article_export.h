@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 
 namespace kv {
 

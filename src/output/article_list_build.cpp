@@ -2,6 +2,7 @@
 #include "output/article_list_build.h"
 
 #include "base/runtime_error.h"
+#include "elements/articles/article_list_steps.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"

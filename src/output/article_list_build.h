@@ -2,7 +2,7 @@
 // sets, the quantity prefixes and the prices.
 #pragma once
 
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 
 namespace kv {
 

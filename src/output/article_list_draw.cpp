@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "base/checked.h"
+#include "base/text/price_text.h"
 #include "base/text/text_helpers.h"
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
-#include "elements/articles/price_text.h"
 #include "output/article_list_build.h"
 #include "output/article_pricing.h"
 #include "output/page_frame.h"

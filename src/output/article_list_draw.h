@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/printer.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "platform/drawing/canvas.h"
 
 namespace kv {

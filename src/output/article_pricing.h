@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 
 namespace kv {
 

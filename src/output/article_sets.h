@@ -10,7 +10,7 @@
 
 #include "base/checked.h"
 #include "catalogue/catalogue_rows.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "storage/options.h"
 
 namespace kv {

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_tables.h"
-#include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/fennor/fennor_element.h"
@@ -18,6 +17,7 @@
 #include "elements/tesk3/tesk3_series.h"
 #include "elements/tesk3/tesk3_sonder.h"
 #include "elements/tesk3/zub_tesk3.h"
+#include "elements/wiring/element_classes.h"
 #include "elements/zubehoer/sonder_anf.h"
 #include "elements/zubehoer/zub_element.h"
 #include "fuzz/block_fuzz.h"

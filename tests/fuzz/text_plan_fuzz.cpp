@@ -11,7 +11,7 @@
 #include "base/tfile_buffer.h"
 #include "catalogue/file/catalogue_source.h"
 #include "catalogue/file/data_mem.h"
-#include "elements/core/element_classes.h"
+#include "elements/wiring/element_classes.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "platform/desktop/message_box.h"

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "base/runtime_error.h"
-#include "elements/articles/price_text.h"
+#include "base/text/price_text.h"
 #include "support/listing_element.h"
 #include "support/options_scope.h"
 

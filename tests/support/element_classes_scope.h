@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
+#include "elements/wiring/element_classes.h"
 
 namespace kv::test {
 

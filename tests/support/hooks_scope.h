@@ -7,7 +7,7 @@
 
 #include "base/base_hooks.h"
 #include "catalogue/catalogue_hooks.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "meshbuild/meshbuild_hooks.h"
 #include "output/output_hooks.h"
 #include "scene/scene_hooks.h"

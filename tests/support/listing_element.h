@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "support/test_element.h"
 
 namespace kv::test {

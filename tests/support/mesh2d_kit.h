@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 #include "elements/symbol/mesh2d_text.h"
 
 namespace kv::test {

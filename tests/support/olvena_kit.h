@@ -10,8 +10,8 @@
 
 #include "catalogue/catalogue_rows.h"
 #include "elements/core/element_globals.h"
-#include "elements/elements_hooks.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/elements_hooks.h"
+#include "elements/core/zub_basis.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/lookups/build_context.h"
 #include "support/catalogue_fixture.h"

@@ -8,7 +8,7 @@
 #include "base/tfile.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_factory.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"

@@ -12,7 +12,7 @@
 
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/modellreihe.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/plan_record.h"
 #include "storage/element_ref.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
 

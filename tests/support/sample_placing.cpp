@@ -10,7 +10,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/planer_undo.h"

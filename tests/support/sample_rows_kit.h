@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/fennor/fennor_schrank.h"
+#include "elements/core/fennor_schrank.h"
 #include "mesh/core/mesh_data.h"
 #include "support/element_classes_scope.h"
 #include "support/hooks_scope.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_factory.h"
 #include "elements/general/data_element.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "catalogue/modellreihe.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/morvel_element.h"
 
 namespace kv::test {

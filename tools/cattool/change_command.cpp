@@ -19,12 +19,12 @@
 #include "catalogue_texts.h"
 #include "cattool_shared.h"
 #include "elements/core/element_change.h"
-#include "elements/core/element_classes.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "elements/general/data_element.h"
+#include "elements/wiring/element_classes.h"
 #include "storage/rep_file.h"
 #include "ui/model/dialogs/eigenschaften_dialog.h"
 

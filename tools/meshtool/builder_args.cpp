@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "builders.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 
 namespace meshtool {
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/text/price_text.h"
 #include "base/text/text_helpers.h"
 #include "base/text_encoding.h"
-#include "elements/articles/price_text.h"
+#include "elements/core/plan_record.h"
 #include "output/article_export.h"
 #include "output/article_list_build.h"
 #include "output/article_pricing.h"

@@ -7,6 +7,7 @@
 
 #include "base/startup_state.h"
 #include "base/text/text_helpers.h"
+#include "elements/core/plan_record.h"
 #include "output/article_list_draw.h"
 #include "output/plan2d/plan_print.h"
 #include "planning/file/plan_file.h"

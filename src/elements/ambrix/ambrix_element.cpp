@@ -7,7 +7,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/general/data_series_elements.h"
 
 namespace kv {

@@ -13,7 +13,7 @@
 #include "catalogue/search/picker_queries.h"
 #include "elements/ambrix/ambrix_element.h"
 #include "elements/core/element_change.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "platform/desktop/message_box.h"
 #include "storage/options.h"
 

@@ -10,7 +10,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
 

@@ -11,7 +11,7 @@
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_text.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 
 namespace kv {
 

@@ -14,8 +14,8 @@
 #include "catalogue/tesk3/tesk3_search.h"
 #include "catalogue/tesk3/tesk3_zubehoer_finder.h"
 #include "elements/core/element_ref_ops.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/morvel_element.h"
-#include "elements/elements_hooks.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 
 #include "catalogue/modellreihe.h"
 #include "catalogue/search/find_article_index.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "storage/element_ref.h"
 
 namespace kv {

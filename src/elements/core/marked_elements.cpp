@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "elements/core/element_ref_ops.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 
 namespace kv {
 

@@ -7,12 +7,12 @@
 
 #include "base/runtime_error.h"
 #include "base/text/six_language.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_ref_ops.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
-#include "elements/elements_hooks.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "storage/options.h"
 

@@ -12,7 +12,7 @@
 #include "base/vector.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/modellreihe.h"
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 #include "mesh/bodies/element_source.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/mesh_data.h"

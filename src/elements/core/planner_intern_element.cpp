@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "base/sys.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/plan_record.h"
-#include "elements/elements_hooks.h"
 #include "mesh/core/scratch_mesh.h"
 
 namespace kv {

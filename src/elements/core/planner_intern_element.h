@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/morvel_element.h"
 
 namespace kv {

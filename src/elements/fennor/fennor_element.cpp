@@ -9,8 +9,8 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/catalogue_search.h"
 #include "elements/core/element_globals.h"
-#include "elements/elements_hooks.h"
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/elements_hooks.h"
+#include "elements/core/mesh2d.h"
 #include "mesh/core/scratch_mesh.h"
 
 namespace kv {

@@ -10,8 +10,8 @@
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/modellreihe.h"
+#include "elements/core/fennor_schrank.h"
 #include "elements/core/plan_record.h"
-#include "elements/fennor/fennor_schrank.h"
 #include "elements/general/data_element.h"
 
 namespace kv {

@@ -15,8 +15,8 @@
 #include "catalogue/services/catalogue_services.h"
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
+#include "elements/core/zub_basis.h"
 #include "elements/general/data_element.h"
-#include "elements/zubehoer/zub_basis.h"
 #include "storage/length_format.h"
 
 namespace kv {

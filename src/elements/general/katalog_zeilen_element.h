@@ -20,9 +20,9 @@
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/morvel_element.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/scratch_mesh.h"
 

@@ -4,7 +4,7 @@
 
 #include "base/text/text_join.h"
 #include "catalogue/catalogue_tables.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/zubehoer/zub_element.h"
 #include "storage/length_format.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "storage/element_ref.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 
 namespace kv {
 

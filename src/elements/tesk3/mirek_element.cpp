@@ -17,7 +17,7 @@
 #include "elements/articles/article_lines.h"
 #include "elements/core/element_globals.h"
 #include "elements/core/element_record.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/general/data_element_lines.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/tesk3/zub_tesk3.h"

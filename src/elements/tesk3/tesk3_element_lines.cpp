@@ -19,8 +19,8 @@
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
 #include "elements/core/plan_record.h"
+#include "elements/core/zub_basis.h"
 #include "elements/tesk3/tesk3_element.h"
-#include "elements/zubehoer/zub_basis.h"
 #include "storage/length_format.h"
 
 namespace kv {

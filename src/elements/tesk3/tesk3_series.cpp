@@ -2,7 +2,7 @@
 
 #include "catalogue/file/data_mem.h"
 #include "catalogue/tesk3/tesk3_search.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 
 namespace kv {
 

@@ -9,8 +9,8 @@
 #include "base/tfile.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/core/plan_record.h"
+#include "elements/core/zub_basis.h"
 #include "elements/tesk3/tesk3_element.h"
-#include "elements/zubehoer/zub_basis.h"
 
 namespace kv {
 

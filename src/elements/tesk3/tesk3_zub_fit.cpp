@@ -12,7 +12,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/selected_element.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_enums.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "elements/zubehoer/zub_kinds.h"
 #include "mesh/bodies/element_source.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/fennor/fennor_schrank.h"
+#include "elements/core/fennor_schrank.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/mesh_types.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 #include "platform/drawing/canvas.h"
 #include "storage/database.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "base/vector.h"
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 #include "platform/drawing/canvas.h"
 
 namespace kv {

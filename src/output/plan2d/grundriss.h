@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 #include "output/plan2d/form2dp.h"
 #include "platform/drawing/canvas.h"
 #include "storage/database.h"

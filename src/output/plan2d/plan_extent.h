@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 #include "platform/drawing/canvas.h"
 
 namespace kv {

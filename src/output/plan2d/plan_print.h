@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 
 namespace kv {
 

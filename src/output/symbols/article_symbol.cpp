@@ -4,7 +4,7 @@
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/services/catalogue_services.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/general/data_series_elements.h"
 #include "elements/palvo/zub_palvo.h"
 #include "output/symbols/article_symbols.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 
 namespace kv {
 

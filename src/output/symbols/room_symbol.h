@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 #include "storage/room_record.h"
 
 namespace kv {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 
 namespace kv::symbols {
 

@@ -7,7 +7,7 @@
 #include <QDomElement>
 #include <string>
 
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "output/order_client.h"
 
 class QLabel;

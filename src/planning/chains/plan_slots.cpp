@@ -6,7 +6,7 @@
 
 #include "base/sys.h"
 #include "base/tfile.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/raum_abstand.h"

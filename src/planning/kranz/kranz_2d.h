@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "elements/core/mesh2d.h"
 #include "elements/core/plan_record.h"
-#include "elements/symbol/mesh2d.h"
 
 namespace kv {
 

@@ -19,7 +19,7 @@
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "elements/articles/article_lines.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "planning/kranz/kranz.h"
 #include "planning/kranz/lampen_pos.h"
 

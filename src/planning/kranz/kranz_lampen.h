@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/plan_record.h"
 #include "storage/element_ref.h"
 

@@ -2,7 +2,7 @@
 #include "seriesmesh/dispatch/series_mesh.h"
 
 #include "elements/core/element_globals.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/zub_palvo.h"
 #include "elements/tesk3/zub_tesk3.h"

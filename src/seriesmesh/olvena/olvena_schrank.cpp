@@ -6,7 +6,7 @@
 
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "catalogue/catalogue_rows.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/plan_record.h"
-#include "elements/elements_hooks.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/lookups/build_context.h"

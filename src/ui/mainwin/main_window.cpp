@@ -11,8 +11,8 @@
 
 #include "base/startup_state.h"
 #include "base/sys.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/plan_record.h"
-#include "elements/elements_hooks.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "scene/opengl/gl_layer.h"

@@ -9,8 +9,8 @@
 
 #include "base/sys.h"
 #include "catalogue/catalogue_rows.h"
-#include "elements/articles/article_list.h"
-#include "elements/fennor/fennor_schrank.h"
+#include "elements/core/article_list.h"
+#include "elements/core/fennor_schrank.h"
 #include "mesh/core/mesh_data.h"
 #include "platform/drawing/canvas.h"
 #include "storage/element_ref.h"

@@ -17,7 +17,7 @@
 
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "scene/scene_hooks.h"
 #include "ui/mainwin/frame_controller.h"
 #include "ui/mainwin/main_window.h"

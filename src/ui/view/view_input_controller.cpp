@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "platform/drawing/canvas.h"
 #include "platform/qt/qt_widget_kit.h"
 #include "scene/camera/camera.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/little_endian.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/general/data_series_elements.h"
 #include "support/ambrix_fixture.h"

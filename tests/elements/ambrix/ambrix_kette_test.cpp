@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "elements/ambrix/ambrix_element.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "support/ambrix_fixture.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "support/options_scope.h"
 
 namespace kv {

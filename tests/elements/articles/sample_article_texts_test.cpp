@@ -8,7 +8,7 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/morvel_element.h"
 #include "support/catalogue_fixture.h"

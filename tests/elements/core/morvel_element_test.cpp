@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
-#include "elements/elements_hooks.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "storage/options.h"
 #include "support/hooks_scope.h"
 #include "support/plan_fixture.h"

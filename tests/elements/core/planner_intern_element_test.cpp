@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "base/tfile.h"
-#include "elements/articles/article_list.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/article_list.h"
+#include "elements/core/elements_hooks.h"
 #include "support/hooks_scope.h"
 #include "support/log_file.h"
 #include "support/plan_fixture.h"

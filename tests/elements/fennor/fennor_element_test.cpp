@@ -15,7 +15,7 @@
 #include "base/little_endian.h"
 #include "cabinet/schrank_element.h"
 #include "elements/core/element_factory.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "meshbuild/element_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_classes_scope.h"

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
-#include "elements/elements_hooks.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/elements_hooks.h"
+#include "elements/core/zub_basis.h"
 #include "support/element_classes_scope.h"
 #include "support/hooks_scope.h"
 #include "support/plan_fixture.h"

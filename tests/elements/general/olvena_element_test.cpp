@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "elements/articles/article_list.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/article_list.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/zubehoer/zub_element.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"

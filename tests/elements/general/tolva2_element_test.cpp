@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_factory.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
+#include "elements/core/zub_basis.h"
 #include "elements/general/olvena_element.h"
-#include "elements/zubehoer/zub_basis.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_classes_scope.h"
 #include "support/hooks_scope.h"

@@ -10,9 +10,9 @@
 
 #include "base/tfile.h"
 #include "elements/core/load_state.h"
+#include "elements/core/zub_basis.h"
 #include "elements/general/olvena_element.h"
 #include "elements/general/tolva2_element.h"
-#include "elements/zubehoer/zub_basis.h"
 #include "support/element_classes_scope.h"
 #include "support/hooks_scope.h"
 #include "support/plan_fixture.h"

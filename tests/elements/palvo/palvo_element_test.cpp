@@ -15,7 +15,7 @@
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
 #include "elements/core/element_factory.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/palvo/zub_palvo.h"
 #include "storage/database.h"
 #include "storage/options.h"

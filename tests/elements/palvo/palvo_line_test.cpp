@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
-#include "elements/elements_hooks.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/zub_palvo.h"
 #include "storage/length_format.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "elements/articles/article_lines.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/zub_palvo.h"
 #include "storage/length_format.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "base/text_encoding.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_factory.h"
+#include "elements/core/zub_basis.h"
 #include "elements/tesk3/tesk3_element.h"
-#include "elements/zubehoer/zub_basis.h"
 #include "storage/length_format.h"
 #include "support/element_classes_scope.h"
 #include "support/golden.h"

@@ -11,9 +11,9 @@
 
 #include "base/tfile.h"
 #include "elements/core/load_state.h"
+#include "elements/core/zub_basis.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "elements/tesk3/tesk3_sonder.h"
-#include "elements/zubehoer/zub_basis.h"
 #include "support/element_classes_scope.h"
 #include "support/ram_blocks.h"
 #include "support/tesk3_plan.h"

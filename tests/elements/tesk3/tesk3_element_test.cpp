@@ -11,7 +11,7 @@
 #include "catalogue/catalogue_text.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "catalogue_texts.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/shapes/mesh_primitives.h"

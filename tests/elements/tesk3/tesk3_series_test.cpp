@@ -8,8 +8,8 @@
 
 #include "elements/core/element_factory.h"
 #include "elements/core/load_state.h"
+#include "elements/core/zub_basis.h"
 #include "elements/tesk3/tesk3_series.h"
-#include "elements/zubehoer/zub_basis.h"
 #include "support/element_classes_scope.h"
 #include "support/ram_blocks.h"
 #include "support/tesk3_plan.h"

@@ -12,7 +12,7 @@
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/selected_element.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "support/catalogue_fixture.h"
 #include "support/plan_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/palvo/zub_palvo.h"
 #include "output/symbols/article_symbols.h"
 #include "output/symbols/palvo_fennor_symbols.h"

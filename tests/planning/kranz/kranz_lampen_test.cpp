@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
-#include "elements/elements_hooks.h"
+#include "elements/articles/article_list_steps.h"
+#include "elements/core/elements_hooks.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/kranz/kranz.h"
 #include "planning/kranz/lampen_pos.h"

@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "elements/core/marked_elements.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/shapes/mesh_primitives.h"

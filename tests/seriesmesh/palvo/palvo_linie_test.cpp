@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "elements/core/element_globals.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/palvo_line.h"
 #include "mesh/lookups/texture_tables.h"

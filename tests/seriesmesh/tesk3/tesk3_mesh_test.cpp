@@ -7,7 +7,7 @@
 #include <climits>
 #include <memory>
 
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"

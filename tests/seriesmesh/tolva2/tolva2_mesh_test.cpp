@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "elements/core/element_globals.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "mesh/lookups/build_context.h"
 #include "mesh/lookups/texture_tables.h"
 #include "seriesmesh/dispatch/series_mesh.h"

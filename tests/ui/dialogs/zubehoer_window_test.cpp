@@ -19,7 +19,7 @@
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "elements/core/selected_element.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "support/mainwin_fixture.h"
 #include "support/run_command.h"
 #include "ui/dialogs/lampen_pos_window.h"

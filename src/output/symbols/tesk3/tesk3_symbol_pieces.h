@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 #include "output/symbols/symbol_pieces.h"
 
 namespace kv::symbols::tesk3 {

@@ -13,8 +13,8 @@
 #include "catalogue/modellreihe.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/plan_record.h"
+#include "elements/core/zub_basis.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
-#include "elements/zubehoer/zub_basis.h"
 #include "planning/room/room_fit.h"
 
 namespace kv {

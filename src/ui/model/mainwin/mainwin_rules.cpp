@@ -2,7 +2,7 @@
 #include "ui/model/mainwin/mainwin_rules.h"
 
 #include "base/startup_state.h"
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 #include "planning/room/room_fit.h"
 #include "storage/database.h"
 #include "storage/options.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "elements/fennor/fennor_schrank.h"
+#include "elements/core/fennor_schrank.h"
 #include "mesh/core/mesh_data.h"
 
 namespace kv {

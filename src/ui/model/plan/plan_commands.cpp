@@ -6,9 +6,9 @@
 
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
-#include "elements/elements_hooks.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/plan_load_state.h"

@@ -11,7 +11,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "mesh/core/bounding_box.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/ketten_fehler.h"

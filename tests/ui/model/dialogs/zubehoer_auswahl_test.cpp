@@ -11,7 +11,7 @@
 
 #include "base/sys.h"
 #include "elements/core/selected_element.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "platform/desktop/message_box.h"
 #include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"

@@ -10,7 +10,7 @@
 
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
 #include "support/hooks_scope.h"

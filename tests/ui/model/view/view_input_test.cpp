@@ -7,7 +7,7 @@
 
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/marked_elements.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/file/planer_undo.h"
 #include "planning/room/room_fit.h"

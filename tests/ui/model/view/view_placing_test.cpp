@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/selected_element.h"
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/file/planer_undo.h"
 #include "storage/options.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/fennor/fennor_schrank.h"
+#include "elements/core/fennor_schrank.h"
 
 namespace kv {
 

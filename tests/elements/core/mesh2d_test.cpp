@@ -1,6 +1,6 @@
 // The 2D plan symbol: clearing it, turning and moving everything it holds, the primitives that make
 // pieces, appending and mirroring.
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 
 #include <gtest/gtest.h>
 

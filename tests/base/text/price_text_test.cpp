@@ -1,5 +1,5 @@
 // The text form of amounts in cents.
-#include "elements/articles/price_text.h"
+#include "base/text/price_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The start-up registration of the element classes: the factory takes the place of the stand-in, with
 // the creator of every element class.
-#include "elements/core/element_classes.h"
+#include "elements/wiring/element_classes.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "elements/core/element_factory.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/planner_intern_element.h"
-#include "elements/elements_hooks.h"
 #include "elements/general/data_series_elements.h"
 #include "support/element_classes_scope.h"
 #include "support/hooks_scope.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "base/runtime_error.h"
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 #include "support/mesh2d_kit.h"
 #include "support/options_scope.h"
 

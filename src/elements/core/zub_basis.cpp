@@ -1,5 +1,5 @@
 // The accessory list of an element: adding, removing and copying entries, and its stored block.
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 
 #include <utility>
 

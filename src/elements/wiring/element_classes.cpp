@@ -1,12 +1,12 @@
 // The element classes of the series, one line each.
-#include "elements/core/element_classes.h"
+#include "elements/wiring/element_classes.h"
 
 #include <memory>
 
 #include "elements/ambrix/ambrix_element.h"
 #include "elements/core/element_factory.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/planner_intern_element.h"
-#include "elements/elements_hooks.h"
 #include "elements/fennor/fennor_element.h"
 #include "elements/general/data_series_elements.h"
 #include "elements/general/olvena_element.h"

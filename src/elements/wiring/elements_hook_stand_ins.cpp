@@ -1,15 +1,16 @@
-// The services of higher layers that the element layer calls, and their stand-ins.
-#include "elements/elements_hooks.h"
+// The element layer's hook table in force and its stand-ins (the table's constructor), which call
+// the families.
+#include "elements/core/elements_hooks.h"
 
 #include "base/checked.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/tesk3/dimension_tables.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
+#include "elements/core/zub_basis.h"
 #include "elements/fennor/fennor_element.h"
 #include "elements/palvo/palvo_line.h"
 #include "elements/tesk3/tesk3_element.h"
-#include "elements/zubehoer/zub_basis.h"
 #include "mesh/bodies/element_meshes.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/lookups/build_context.h"

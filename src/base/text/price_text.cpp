@@ -1,5 +1,5 @@
 // The one text form of an amount in cents.
-#include "elements/articles/price_text.h"
+#include "base/text/price_text.h"
 
 #include <cstdint>
 

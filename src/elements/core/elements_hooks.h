@@ -11,10 +11,10 @@
 #include <string_view>
 
 #include "catalogue/catalogue_rows.h"
-#include "elements/articles/article_list.h"
+#include "elements/core/article_list.h"
+#include "elements/core/fennor_schrank.h"
+#include "elements/core/mesh2d.h"
 #include "elements/core/plan_record.h"
-#include "elements/fennor/fennor_schrank.h"
-#include "elements/symbol/mesh2d.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/mesh_data.h"
 #include "storage/element_ref.h"
@@ -256,7 +256,8 @@ struct ElementsHookTable {
 
 // Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
 //   app/subsystems.cpp: ValidateElementZubehoer
-//   elements/core/element_classes.cpp: CreateElementByIndex
+//   elements/wiring/element_classes.cpp: CreateElementByIndex
+//   elements/wiring/elements_hook_stand_ins.cpp: lastElementMesh
 //   meshbuild/dispatch/element_mesh.cpp: BuildDataElementMesh, BuildElementMesh, BuildElementMeshDirect,
 //       BuildFennorTuerfront
 //   output/symbols/article_symbol.cpp: Mesh2DArticle, Mesh2DFennorTuer, Mesh2DOlvenaArticle,

@@ -1,6 +1,6 @@
 // The element layer's hook table: stand-ins that are safe before any window, builder or chain logic
 // exists, and the test scope that restores the table.
-#include "elements/elements_hooks.h"
+#include "elements/core/elements_hooks.h"
 
 #include <gtest/gtest.h>
 

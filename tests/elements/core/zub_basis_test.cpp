@@ -1,6 +1,6 @@
 // Tests of the accessory list: adding up to 40 entries, removing and copying them, and its stored block in
 // the four versions, through the RAM drive.
-#include "elements/zubehoer/zub_basis.h"
+#include "elements/core/zub_basis.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The 2D plan symbol of an element.
-#include "elements/symbol/mesh2d.h"
+#include "elements/core/mesh2d.h"
 
 #include <numbers>
 
