@@ -3,7 +3,8 @@
 # fresh process. Run after each link of the executable; CTest reads the file it writes.
 #
 # In: TEST_EXECUTABLE, CTEST_FILE, MODE (suite|case), LABEL, LSAN_OPTIONS, DRIVER (an
-# ENVIRONMENT_MODIFICATION entry or empty), TIMEOUT (seconds for --gtest_list_tests).
+# ENVIRONMENT_MODIFICATION entry or empty), USER_DATA (the folder that stands in for the user's data,
+# configuration and documents), TIMEOUT (seconds for --gtest_list_tests).
 cmake_policy(VERSION 3.25)
 
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
@@ -43,7 +44,8 @@ foreach(name IN LISTS names)
   endif()
   string(APPEND script "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n")
   string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES LABELS [==[${LABEL}]==] "
-                       "ENVIRONMENT [==[LSAN_OPTIONS=${LSAN_OPTIONS}]==]")
+                       "ENVIRONMENT [==[LSAN_OPTIONS=${LSAN_OPTIONS};XDG_DATA_HOME=${USER_DATA}/data;"
+                       "XDG_CONFIG_HOME=${USER_DATA}/config;XDG_DOCUMENTS_DIR=${USER_DATA}/Documents]==]")
   if(DRIVER)
     string(APPEND script " ENVIRONMENT_MODIFICATION [==[${DRIVER}]==]")
   endif()
