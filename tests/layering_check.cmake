@@ -38,6 +38,7 @@ set(orders
   "seriesmesh  . tesk3 olvena palvo tolva2 dispatch"
   "catalogue   . search tesk3 services file wiring"
   "mesh        core lookups shapes handles interior doors bodies"
+  "planning    . room kranz chains serien file wiring"
   "cabinet     . layouts"
   "output      . symbols plan2d windows"
   "scene       . textures opengl room camera drawing services windows")
