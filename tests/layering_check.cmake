@@ -39,6 +39,7 @@ set(orders
   "catalogue   . search tesk3 services file wiring"
   "mesh        core lookups shapes handles interior doors bodies"
   "elements    core articles zubehoer symbol general ambrix fennor palvo tesk3 wiring"
+  "planning    . room kranz chains serien file wiring"
   "cabinet     . layouts"
   "output      . symbols plan2d windows"
   "scene       . textures opengl room camera drawing services windows")

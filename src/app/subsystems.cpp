@@ -12,7 +12,7 @@
 #include "output/plan2d/plan_pictures.h"
 #include "output/symbols/article_symbols.h"
 #include "planning/planning_hooks.h"
-#include "planning/planning_modules.h"
+#include "planning/wiring/planning_modules.h"
 #include "platform/files/replace_file.h"
 #include "platform/heap.h"
 #include "scene/opengl/gl_layer.h"

@@ -9,8 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "planning/file/planer_undo.h"
-
 namespace kv {
 
 // What the number entry shows: window caption, the question, a second explanatory line and the preset.
@@ -29,6 +27,10 @@ enum class TEntscheidungsTyp : std::uint8_t {
 };
 
 struct PlanningHookTable {
+    // Sets the stand-ins of the undo hooks, which call the undo ring above this table
+    // (wiring/planning_stand_ins.cpp); the others are given below.
+    PlanningHookTable();
+
     // The number entry: the typed number, or nothing after Cancel. Stand-in: Cancel.
     std::function<std::optional<std::int32_t>(const EdNumberFrage& frage)> TForm_EdNumber =
         [](const EdNumberFrage&) { return std::optional<std::int32_t>(); };
@@ -37,11 +39,11 @@ struct PlanningHookTable {
         return 0;
     };
     // Undoes the last recorded action and refreshes the views. Stand-in: the undo ring's undo alone.
-    std::function<void()> Button_UndoClick = [] { PlanerUndo.UndoLastAction(); };
+    std::function<void()> Button_UndoClick;
     // The main window takes back a change it has just made and found impossible (an illegal placement, a
     // colliding rotation, a delete that deleted nothing, a cornice the user gives up the placement for),
     // and refreshes the views; true when the plan went back. Stand-in: the undo ring's take-back alone.
-    std::function<bool()> TakeBackLastAction = [] { return PlanerUndo.TakeBackLastAction(); };
+    std::function<bool()> TakeBackLastAction;
     // Enables or disables the main window's Undo and Redo buttons.
     std::function<void(bool enabled)> Button_Undo_Enabled = [](bool) {};
     std::function<void(bool enabled)> Button_Redo_Enabled = [](bool) {};

@@ -10,12 +10,6 @@
 #include "base/vector.h"
 #include "elements/core/plan_record.h"
 #include "mesh/core/bounding_box.h"
-#include "planning/file/koje_alt.h"
-#include "planning/kranz/kranz.h"
-#include "planning/kranz/kranz_lampen.h"
-#include "planning/room/room_fit.h"
-#include "planning/serien/schrank_kette.h"
-#include "planning/serien/tesk3_kette.h"
 #include "storage/element_ref.h"
 
 namespace kv {
@@ -33,44 +27,42 @@ struct KettenPlatzierung {
     bool startPoseAnwenden = false;
 };
 
-// The per-series placement rules (serien_regeln.cpp).
-bool SerienRegelnAnwenden(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TElement& neu);
-
 // A chain logic: the errors of chain `kette` of plan slot `koje` after `element` changed (empty for none).
 // `element` follows its element through every insertion and removal the logic makes.
 using KettenLogik = std::function<TKettenFehlerSet(std::int32_t koje, std::int32_t kette, TElement& element)>;
 
 struct PlanningSeamTable {
+    // Sets every seam to the family service it stands for, above this table
+    // (wiring/planning_stand_ins.cpp).
+    PlanningSeamTable();
+
     // The rules of the chain's series for an article: true leaves the ordinary insertion to the caller
     // (with `platz` as the rule left it); false means the rule finished the placement itself (an
     // attachment, a message or nothing) with its result in `neu`. `weiter` follows every shift.
+    // Stand-in: the per-series placement rules.
     std::function<bool(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TElement& neu)>
-        KettenSerienRegeln = SerienRegelnAnwenden;
+        KettenSerienRegeln;
 
     // The chain logics of the Tesk3 family, of the Zenta lines of it, and of the catalogue wardrobe series.
-    KettenLogik Tesk3KettenLogik = ::kv::Tesk3KettenLogik;
-    KettenLogik Tesk3ZentaKettenLogik = ::kv::Tesk3ZentaKettenLogik;
-    KettenLogik QuentaKettenLogik = ::kv::QuentaKettenLogik;
-    KettenLogik SelvanKettenLogik = ::kv::SelvanKettenLogik;
-    KettenLogik DataKettenLogik = ::kv::DataKettenLogik;
-    KettenLogik IvettaKettenLogik = ::kv::IvettaKettenLogik;
+    KettenLogik Tesk3KettenLogik;
+    KettenLogik Tesk3ZentaKettenLogik;
+    KettenLogik QuentaKettenLogik;
+    KettenLogik SelvanKettenLogik;
+    KettenLogik DataKettenLogik;
+    KettenLogik IvettaKettenLogik;
 
     // Whether an element with that footprint fits the room; with `anpassen` the check may adapt the element
     // and add errors to `fehler`: the room fit.
     std::function<bool(const TFootprint& footprint, const TElement& element, bool anpassen,
                        TKettenFehlerSet& fehler)>
-        ElementPasstInRaum = [](const TFootprint& footprint, const TElement& element, bool anpassen,
-                                TKettenFehlerSet& fehler) {
-            return ::kv::ElementPasstInRaum(element, footprint, anpassen, fehler);
-        };
+        ElementPasstInRaum;
     // Computes a chain's cornice sections again.
-    std::function<void(TKranzObject& kranz)> KranzUpdate = ::kv::KranzUpdate;
+    std::function<void(TKranzObject& kranz)> KranzUpdate;
     // TKFLampenUeberschneidenSich when two chosen lamps of a cornice section lie too close.
-    std::function<TKettenFehlerSet(const TKranzObject& kranz)> KranzLampenAbstandPruefen =
-        ::kv::KranzLampenAbstandPruefen;
+    std::function<TKettenFehlerSet(const TKranzObject& kranz)> KranzLampenAbstandPruefen;
 
     // Reads a plan-slot block of the old versions 1 to 8 after its version byte.
-    std::function<bool(TKoje& koje, TFile& file, std::uint8_t version)> KojeLoadAlt = ::kv::KojeLoadAlt;
+    std::function<bool(TKoje& koje, TFile& file, std::uint8_t version)> KojeLoadAlt;
 };
 
 // Installed at start-up, by file (hook_installs_check.cmake keeps this list true):

@@ -43,7 +43,7 @@
 #include "mesh/core/scratch_mesh.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/plan_file.h"
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 #include "platform/desktop/message_box.h"
 #include "platform/platform.h"
 #include "scene/camera/camera.h"

@@ -5,6 +5,7 @@
 
 #include "elements/core/element_factory.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/file/planer_undo.h"
 
 namespace kv::test {
 

@@ -12,7 +12,7 @@
 #include "catalogue/file/data_mem.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 #include "platform/desktop/message_box.h"
 #include "scenetool.h"
 #include "storage/rep_file.h"

@@ -16,9 +16,9 @@
 #include "planning/chains/ketten_fehler.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/chains/raum_abstand.h"
+#include "planning/element_art.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
-#include "planning/serien/element_art.h"
 
 namespace kv {
 

@@ -11,9 +11,9 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/element_art.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
-#include "planning/serien/element_art.h"
 #include "platform/desktop/message_box.h"
 #include "storage/options.h"
 

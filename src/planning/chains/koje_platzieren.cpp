@@ -12,9 +12,9 @@
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/element_art.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
-#include "planning/serien/element_art.h"
 #include "storage/options.h"
 
 namespace kv {

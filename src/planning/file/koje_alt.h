@@ -9,7 +9,7 @@
 #include "catalogue/modellreihe.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/plan_record.h"
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
 #include "planning/file/plan_file.h"
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 #include "planning/planning_hooks.h"
 #include "storage/ram_drive.h"
 

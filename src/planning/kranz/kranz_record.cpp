@@ -8,8 +8,8 @@
 #include "base/tfile.h"
 #include "catalogue/catalogue_enums.h"
 #include "catalogue/catalogue_tables.h"
-#include "planning/file/plan_load_state.h"
 #include "planning/kranz/lampen_pos.h"
+#include "planning/plan_load_state.h"
 
 namespace kv {
 

@@ -10,7 +10,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/palvo/palvo_element.h"
-#include "planning/serien/element_art.h"
+#include "planning/element_art.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 #include "catalogue/search/catalogue_bisect.h"
 #include "elements/core/element_ref_ops.h"
 #include "planning/chains/kette_platzieren.h"
-#include "planning/serien/element_art.h"
+#include "planning/element_art.h"
 
 namespace kv {
 

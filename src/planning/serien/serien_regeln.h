@@ -58,8 +58,8 @@ std::string RegelMeldung(RegelText text);
 // Shows it in a message box with an empty caption and an OK button (nothing for Keine).
 void ZeigeRegelMeldung(RegelText text);
 
-// The rules of the chain's series for one article (SerienRegelnAnwenden) are declared with the seam that
-// holds them, in planning_seams.h.
+// The per-series placement rules, the stand-in of the seam KettenSerienRegeln (planning_seams.h).
+bool SerienRegelnAnwenden(TKette& kette, KettenPlatzierung& platz, TElement& weiter, TElement& neu);
 
 // ---- Shared by the rule files ----------------------------------------------------------------------------
 

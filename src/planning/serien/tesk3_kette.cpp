@@ -11,7 +11,7 @@
 #include "catalogue/tesk3/tesk3_search.h"
 #include "elements/tesk3/tesk3_element.h"
 #include "planning/chains/plan_slots.h"
-#include "planning/serien/element_art.h"
+#include "planning/element_art.h"
 #include "planning/serien/serien_kette_teile.h"
 #include "storage/options.h"
 

@@ -14,7 +14,7 @@
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/shapes/mesh_primitives.h"
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 #include "scene/camera/camera.h"
 #include "scene/camera/preview_camera.h"
 #include "scene/drawing/start_textures.h"

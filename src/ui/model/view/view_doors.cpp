@@ -9,7 +9,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
 #include "planning/chains/plan_slots.h"
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 #include "storage/options.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 
 #include "elements/core/element_ref_ops.h"
 #include "planning/file/plan_file.h"
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 #include "support/sample_placing.h"
 
 namespace kv {

@@ -8,7 +8,7 @@
 #include "base/startup_state.h"
 #include "elements/core/element_globals.h"
 #include "elements/core/marked_elements.h"
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 #include "storage/options.h"
 #include "support/placing_fixture.h"
 

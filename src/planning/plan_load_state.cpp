@@ -1,5 +1,5 @@
 // The one record of a plan load.
-#include "planning/file/plan_load_state.h"
+#include "planning/plan_load_state.h"
 
 namespace kv {
 

@@ -1,5 +1,5 @@
 // What the placement rules read of a placed element.
-#include "planning/serien/element_art.h"
+#include "planning/element_art.h"
 
 #include "elements/general/data_element.h"
 #include "elements/palvo/palvo_element.h"

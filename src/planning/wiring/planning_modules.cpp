@@ -1,10 +1,10 @@
 // The start-up positions of the planning layer's modules.
-#include "planning/planning_modules.h"
+#include "planning/wiring/planning_modules.h"
 
 #include "planning/chains/plan_slots.h"
-#include "planning/file/plan_load_state.h"
 #include "planning/file/planer_undo.h"
 #include "planning/kranz/kranz_lampen.h"
+#include "planning/plan_load_state.h"
 #include "planning/room/kollision.h"
 #include "planning/room/room_fit.h"
 
