@@ -40,7 +40,9 @@ set(orders
   "mesh        core lookups shapes handles interior doors bodies"
   "cabinet     . layouts"
   "output      . symbols plan2d windows"
-  "scene       . textures opengl room camera drawing services windows")
+  "scene       . textures opengl room camera drawing services windows"
+  "ui/model    . mainwin panels dialogs plan view"
+  "ui/model/panels . pickers tesk3 tolva2 ambrix palvo quenta spezial dispatch")
 # Generated headers, included without a folder, and the folder they count as.
 set(generated_headers "catalogue_texts.h=catalogue")
 

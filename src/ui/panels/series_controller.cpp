@@ -23,7 +23,7 @@
 #include "ui/mainwin/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/panels/article_gallery.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/panels/picker_widgets.h"
 #include "ui/plan/command_controller.h"

@@ -23,7 +23,7 @@
 #include "storage/options.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/view/hint_window.h"
 #include "ui/model/view/view_doors.h"

@@ -26,7 +26,7 @@
 #include "support/mainwin_fixture.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/model/panels/article_gallery.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/panels/picker_widgets.h"
 #include "ui/panels/series_controller.h"
 

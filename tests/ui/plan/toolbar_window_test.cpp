@@ -37,7 +37,7 @@
 #include "support/modal_window.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/model/mainwin/mainwin_texts.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/view/special_sizes.h"
 #include "ui/view/gl_view.h"

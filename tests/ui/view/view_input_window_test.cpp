@@ -18,7 +18,7 @@
 #include "support/mainwin_fixture.h"
 #include "ui/mainwin/main_window.h"
 #include "ui/model/panels/article_gallery.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/view/view_input.h"
 #include "ui/view/camera_controller.h"
