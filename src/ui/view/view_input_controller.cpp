@@ -21,7 +21,7 @@
 #include "scene/camera/picking.h"
 #include "scene/scene_hooks.h"
 #include "storage/options.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/ui_hooks.h"

@@ -20,7 +20,7 @@
 #include "planning/chains/koje_platzieren.h"
 #include "support/catalogue_fixture.h"
 #include "support/mainwin_fixture.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/panels/picker_widgets.h"

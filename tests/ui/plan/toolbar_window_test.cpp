@@ -35,7 +35,7 @@
 #include "support/catalogue_fixture.h"
 #include "support/mainwin_fixture.h"
 #include "support/modal_window.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_texts.h"
 #include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/ui_hooks.h"

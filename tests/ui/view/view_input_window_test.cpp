@@ -16,7 +16,7 @@
 #include "scene/camera/picking.h"
 #include "storage/options.h"
 #include "support/mainwin_fixture.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/ui_hooks.h"
