@@ -24,10 +24,10 @@
 #include "process_usage.h"
 #include "storage/database.h"
 #include "support/platform_fakes.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/panels/article_gallery.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/plan/plan_commands.h"
 #include "ui/view/gl_view.h"
 

@@ -38,7 +38,7 @@
 #include "scene/textures/texture_manifest.h"
 #include "storage/database.h"
 #include "storage/rep_writer.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/view/gl_view.h"
 
 namespace {

@@ -42,7 +42,10 @@ set(orders
   "planning    . room kranz chains serien file wiring"
   "cabinet     . layouts"
   "output      . symbols plan2d windows"
-  "scene       . textures opengl room camera drawing services windows")
+  "scene       . textures opengl room camera drawing services windows"
+  "ui          model . assistant dialogs plan view panels mainwin"
+  "ui/model    . mainwin panels dialogs plan view"
+  "ui/model/panels . pickers tesk3 tolva2 ambrix palvo quenta spezial dispatch")
 # Generated headers, included without a folder, and the folder they count as.
 set(generated_headers "catalogue_texts.h=catalogue")
 

@@ -51,14 +51,14 @@
 #include "ui/dialogs/option_window.h"
 #include "ui/dialogs/zubehoer_miniwin.h"
 #include "ui/dialogs/zubehoer_window.h"
-#include "ui/mainwin/main_window.h"
-#include "ui/mainwin/planner_style.h"
-#include "ui/model/assistant/schiebetueren_assistent.h"
+#include "ui/main_window.h"
+#include "ui/mainwin/toolbar_controller.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
 #include "ui/model/plan/toolbar_commands.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/plan/parse_window.h"
-#include "ui/plan/toolbar_controller.h"
+#include "ui/planner_style.h"
 #include "ui/view/gl_view.h"
 
 namespace kv {

@@ -65,7 +65,7 @@
 #include "support/platform_fakes.h"
 #include "support/scene_kit.h"
 #include "support/temp_dir.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/view/gl_view.h"
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/model/assistant/schiebetueren_assistent.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
 
 namespace kv::test {
 

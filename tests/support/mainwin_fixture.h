@@ -28,7 +28,7 @@
 #include "support/modal_window.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 
 namespace kv::test {
 

@@ -21,7 +21,7 @@
 #include "platform/desktop/message_box.h"
 #include "storage/options.h"
 #include "ui/model/panels/article_gallery.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/series_selection.h"
 #include "ui/model/plan/plan_commands.h"
 #include "ui/model/view/view_input.h"

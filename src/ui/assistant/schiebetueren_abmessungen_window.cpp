@@ -13,7 +13,7 @@
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
 #include "ui/assistant/schiebetueren_wandwahl_window.h"
-#include "ui/model/assistant/schiebetueren_assistent.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
 
 namespace kv {
 namespace {

@@ -15,7 +15,7 @@
 #include "catalogue_texts.h"
 #include "scene/camera/picking.h"
 #include "ui/assistant/schiebetueren_wandwahl_window.h"
-#include "ui/model/assistant/schiebetueren_assistent.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
 
 namespace kv {
 namespace {

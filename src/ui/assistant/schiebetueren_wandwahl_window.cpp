@@ -13,7 +13,7 @@
 #include "catalogue_texts.h"
 #include "platform/qt/qt_widget_kit.h"
 #include "scene/room/room_form.h"
-#include "ui/model/assistant/schiebetueren_assistent.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
 
 namespace kv {
 namespace {

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "platform/qt/qt_widget_kit.h"
-#include "ui/mainwin/planner_style.h"
+#include "ui/planner_style.h"
 
 namespace kv {
 namespace {

@@ -11,8 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/mainwin/frame_controller.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/frame_controller.h"
+#include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/view/gl_view.h"
 

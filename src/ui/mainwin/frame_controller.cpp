@@ -1,6 +1,6 @@
 // The main window's frame: the right-hand panel, the series panel shells, the gallery text boxes and
 // scroll bar, the buttons on the 3D view, and the layout.
-#include "ui/mainwin/frame_controller.h"
+#include "ui/frame_controller.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -23,14 +23,14 @@
 
 #include "platform/qt/qt_widget_kit.h"
 #include "scene/camera/camera.h"
-#include "ui/mainwin/main_window.h"
-#include "ui/mainwin/planner_style.h"
+#include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_layout.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/mainwin/mainwin_texts.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/gallery_caption.h"
 #include "ui/model/ui_hooks.h"
+#include "ui/planner_style.h"
 #include "ui/view/gl_view.h"
 
 namespace kv {

@@ -1,6 +1,6 @@
 // The main window: creation, showing, resizing and closing, the render timer's frame gate, the hooks
 // the lower layers call, and the 3D view's key handlers.
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -20,8 +20,9 @@
 #include "scene/scene_hooks.h"
 #include "storage/options.h"
 #include "storage/storage_hooks.h"
+#include "ui/frame_controller.h"
 #include "ui/mainwin/application_events.h"
-#include "ui/mainwin/frame_controller.h"
+#include "ui/mainwin/toolbar_controller.h"
 #include "ui/model/mainwin/mainwin_layout.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/plan/plan_commands.h"
@@ -29,7 +30,6 @@
 #include "ui/model/view/view_doors.h"
 #include "ui/panels/series_controller.h"
 #include "ui/plan/command_controller.h"
-#include "ui/plan/toolbar_controller.h"
 #include "ui/view/camera_controller.h"
 #include "ui/view/gl_view.h"
 #include "ui/view/sonder_controller.h"

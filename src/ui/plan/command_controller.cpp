@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "elements/core/plan_record.h"
-#include "ui/mainwin/frame_controller.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/frame_controller.h"
+#include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/plan/plan_commands.h"
 

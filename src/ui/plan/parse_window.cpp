@@ -19,7 +19,7 @@
 #include "planning/file/plan_texts.h"
 #include "platform/qt/qt_widget_kit.h"
 #include "storage/options.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {

@@ -34,7 +34,7 @@
 #include "ui/dialogs/eigenschaften_window.h"
 #include "ui/dialogs/entscheidungs_dialog.h"
 #include "ui/dialogs/option_window.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/view/gl_view.h"
 
 namespace kv {

@@ -32,7 +32,7 @@
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"
 #include "support/run_command.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/view/gl_view.h"

@@ -18,9 +18,9 @@
 #include "elements/core/morvel_element.h"
 #include "planning/chains/plan_slots.h"
 #include "support/mainwin_fixture.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/series_selection.h"
 #include "ui/view/gl_view.h"
 

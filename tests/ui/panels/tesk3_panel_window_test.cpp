@@ -18,9 +18,9 @@
 #include "storage/options.h"
 #include "support/catalogue_fixture.h"
 #include "support/mainwin_fixture.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/panels/series_controller.h"
 
 namespace kv {

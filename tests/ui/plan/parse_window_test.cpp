@@ -27,7 +27,7 @@
 #include "support/mainwin_fixture.h"
 #include "support/modal_window.h"
 #include "support/run_command.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/main_window.h"
 #include "ui/plan/parse_window.h"
 #include "ui/view/gl_view.h"
 

@@ -32,7 +32,7 @@
 #include "storage/database.h"
 #include "storage/options.h"
 #include "ui/model/mainwin/mainwin_rules.h"
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/plan/plan_commands.h"
 #include "ui/model/ui_hooks.h"
 

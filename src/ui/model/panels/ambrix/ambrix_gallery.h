@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalogue/catalogue_rows.h"
-#include "ui/model/panels/quenta/quenta_rules.h"
+#include "ui/model/panels/marked_view.h"
 
 namespace kv {
 

@@ -1,5 +1,4 @@
-// The rules of the Palvo panel: kinds, the Tesk3 hand-over, the assistant's start, the cascade and the
-// gallery.
+// The rules of the Palvo panel: kinds, the Tesk3 hand-over, the assistant's start and the gallery.
 #include "ui/model/panels/palvo/palvo_panel.h"
 
 #include <span>
@@ -15,21 +14,12 @@
 #include "elements/palvo/palvo_line.h"
 #include "planning/chains/plan_slots.h"
 #include "platform/desktop/message_box.h"
-#include "ui/model/assistant/schiebetueren_assistent.h"
-#include "ui/model/panels/article_gallery.h"
-#include "ui/model/panels/palvo/palvo_cascade.h"
-#include "ui/model/panels/pickers/colour_menus.h"
-#include "ui/model/panels/pickers/colour_resolvers.h"
-#include "ui/model/panels/pickers/kat_picker_state.h"
-#include "ui/model/panels/pickers/type_menus.h"
-#include "ui/model/panels/series_panels.h"
-#include "ui/model/panels/series_selection.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {
 namespace {
 
-constexpr std::string_view kStopText = "TMainwin.PalvoMenuChange: Reihe hat nicht Defaultartikel!";
 constexpr std::uint8_t kErsatzArt = 114;
 
 // Kinds whose gallery walks by series, kind and colours only, then lists the corner rows.
@@ -188,67 +178,6 @@ bool PalvoAssistentStarten() {
     }
     UiHooks().ShowSchiebetuerenWandwahl();
     return true;
-}
-
-bool PalvoMenuChange(TSeriesPanels& m, std::optional<std::int32_t> tag) {
-    AktModellReihe = PalvoPanelSeries(AktModellReihe);
-    TPalvoPanel& p = m.palvo;
-    p.sockelVisible = AktModellReihe != 57;
-    if (!tag) {
-        const std::optional<std::uint8_t> standard = PalvoDefaultKind(AktModellReihe);
-        if (!standard) {
-            SeriesRefuse(kStopText);
-            return false;
-        }
-        tag = *standard;
-    }
-    std::int32_t art = *tag;
-    const bool tesk3 = art >= kPalvoTesk3TagOffset;
-    if (tesk3) art -= kPalvoTesk3TagOffset;
-    if (!tesk3 && art == kPalvoAssistentArt) {
-        if (!PalvoAssistentStarten()) return true;
-        art = 10;
-    }
-    if (tesk3) {
-        const std::uint8_t partner = PalvoTesk3Series(AktModellReihe);
-        if (partner == 0) return true;
-        AktModellReihe = partner;
-        m.shown = TSeriesPanel::Tesk3;
-        m.Tesk3MenuChange(art);
-        return true;
-    }
-    p.artikelTag = art;
-    p.artikelCaption = CodeText(kElementArten, art);
-    m.shown = TSeriesPanel::Palvo;
-    FillPalvoColourMenu(KatPickerState, AktModellReihe, static_cast<std::uint8_t>(art), m.farbenMenu);
-    PalvoFarbenChange(m, nullptr);
-    return true;
-}
-
-void PalvoFarbenChange(TSeriesPanels& m, const MenuItem* item) {
-    std::string caption;
-    if (item != nullptr)
-        ResolvePalvoColours(KatPickerState, AktModellReihe,
-                            item->colours ? *item->colours : ColourChoiceOfTag(item->Tag), caption);
-    else
-        ResolvePalvoColours(KatPickerState, AktModellReihe, caption);
-    m.palvo.farbeCaption = caption;
-    FillPalvoHeightList(KatPickerState, AktModellReihe, m.palvo.heights);
-    CB_PalvoKat_4Change(m);
-}
-
-void CB_PalvoKat_4Change(TSeriesPanels& m) {
-    FillPalvoPlinthList(KatPickerState, AktModellReihe, m.palvo.plinths, m.palvo.heights.SelectedIndex());
-    CB_PalvoKat_5Change(m);
-}
-
-void CB_PalvoKat_5Change(TSeriesPanels& m) {
-    TDataElementArrayEntry key;
-    MakePalvoKeyRecord(KatPickerState, AktModellReihe, m.palvo.plinths.SelectedIndex(), key);
-    ArticleAuswahlClear(ArticleAuswahl);
-    for (const TGalerieKandidat& k : PalvoGalleryCandidates(key))
-        ArticleAuswahlAdd(ArticleAuswahl, AktModellReihe, k.index, k.line1, k.line2, k.line3);
-    UiHooks().SBArticleAuswahlChange();
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The rules of the Palvo panel (PanelPalvo) for the Palvo family (5, 16, 18, 55, 57): the article kind of a
 // menu item or the series' default, the hand-over of the Tesk3-style cabinets of 17 and 58 to the Tesk3
-// panel, the start of the sliding-door assistant, the colour, height and plinth cascade, and the gallery
-// with its two walk groups and their texts.
+// panel, the start of the sliding-door assistant, and the gallery with its two walk groups and their
+// texts. Its handlers, the cascade on the series panels' model, stand in dispatch/series_panels_palvo.
 #pragma once
 
 #include <cstdint>
@@ -10,13 +10,10 @@
 #include <vector>
 
 #include "catalogue/catalogue_rows.h"
+#include "ui/model/panels/marked_view.h"
 #include "ui/model/panels/pickers/choice_list.h"
-#include "ui/model/panels/quenta/quenta_rules.h"
 
 namespace kv {
-
-class TSeriesPanels;
-struct MenuItem;
 
 // PanelPalvo as its widgets show it.
 struct TPalvoPanel {
@@ -45,13 +42,6 @@ std::uint8_t PalvoTesk3Series(std::uint8_t series);
 // walk by series, kind and colours and then list the "Wangenregal-Ecke" rows of the same colours; the other
 // kinds walk by kind, colours and plinth (a sliding door only of sub-kind 20).
 std::vector<TGalerieKandidat> PalvoGalleryCandidates(const TDataElementArrayEntry& key);
-
-// The panel's handlers, on the series panels' model. PalvoMenuChange answers false when the series offers
-// neither its default kind nor 114 (logged and told; the caller goes back to the series before).
-bool PalvoMenuChange(TSeriesPanels& m, std::optional<std::int32_t> tag);
-void PalvoFarbenChange(TSeriesPanels& m, const MenuItem* item);
-void CB_PalvoKat_4Change(TSeriesPanels& m);
-void CB_PalvoKat_5Change(TSeriesPanels& m);
 
 // The kind-66 road: when the current plan slot holds a guide rail, asks whether to replace it (any answer
 // but Yes ends here, false); on Yes the rail goes. Then the wall choice is shown (UiHooks). True when the

@@ -15,12 +15,6 @@
 #include "catalogue/search/catalogue_search.h"
 #include "catalogue/search/picker_queries.h"
 #include "catalogue_texts.h"
-#include "elements/core/marked_elements.h"
-#include "elements/core/morvel_element.h"
-#include "ui/model/panels/ambrix/ambrix_gallery.h"
-#include "ui/model/panels/article_gallery.h"
-#include "ui/model/panels/tesk3/tesk3_panel.h"
-#include "ui/model/panels/tolva2/tolva2_gallery.h"
 
 namespace kv {
 namespace {
@@ -192,32 +186,6 @@ std::int32_t FirstRow(const TDataElementArrayEntry& key) {
 }
 
 }  // namespace
-
-TMarkedView MarkedViewOfRow(std::int32_t generalRow) {
-    TMarkedView view;
-    view.count = 1;
-    view.present = true;
-    view.row = DataElementArray[generalRow];
-    view.series = view.row.Modellreihe();
-    return view;
-}
-
-TMarkedView MarkedViewOfPlan() {
-    TMarkedView view;
-    view.count = MarkedListCount();
-    const TMorvelElement* first = MarkedListFirstObject();
-    if (first == nullptr) return view;
-    view.present = true;
-    view.series = first->Modellreihe;
-    const TGalerieTabelle table = GalerieTabelleOf(view.series);
-    const bool general = table == TGalerieTabelle::General || table == TGalerieTabelle::Palvo ||
-                         table == TGalerieTabelle::Fennor;
-    if (general && DataElementArray.HasRow(first->indexID)) view.row = DataElementArray[first->indexID];
-    FillTesk3MarkedView(view);
-    FillTolva2MarkedView(view);
-    FillAmbrixMarkedView(view);
-    return view;
-}
 
 std::optional<std::uint8_t> QuentaDefaultKind(std::uint8_t series) {
     for (const std::uint8_t kind : DefaultKindsOf(series).kinds)

@@ -12,7 +12,7 @@
 
 #include "catalogue/catalogue_rows.h"
 #include "catalogue/modellreihe.h"
-#include "ui/model/panels/quenta/quenta_rules.h"
+#include "ui/model/panels/marked_view.h"
 
 namespace kv {
 

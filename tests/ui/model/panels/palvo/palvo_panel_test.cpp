@@ -19,9 +19,9 @@
 #include "support/palvo_fixture.h"
 #include "support/placing_fixture.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
 #include "ui/model/panels/pickers/type_menus.h"
-#include "ui/model/panels/series_panels.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {

@@ -14,8 +14,8 @@
 #include "support/log_file.h"
 #include "support/options_scope.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
-#include "ui/model/panels/series_panels.h"
 #include "ui/model/panels/spezial/spezial_panel.h"
 
 namespace kv {

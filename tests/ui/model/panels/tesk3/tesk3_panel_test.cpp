@@ -14,8 +14,8 @@
 #include "support/catalogue_fixture.h"
 #include "support/planning_fake.h"
 #include "support/tesk3_plan.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
-#include "ui/model/panels/series_panels.h"
 #include "ui/model/panels/tesk3/tesk3_panel.h"
 
 namespace kv {

@@ -16,8 +16,8 @@
 #include "support/options_scope.h"
 #include "support/platform_fakes.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
-#include "ui/model/panels/series_panels.h"
 #include "ui/model/panels/tolva2/tolva2_gallery.h"
 
 namespace kv {

@@ -1,5 +1,5 @@
 // The planner's visual style.
-#include "ui/mainwin/planner_style.h"
+#include "ui/planner_style.h"
 
 #include <QStyleFactory>
 #include <QStyleOptionComboBox>

@@ -1,15 +1,18 @@
 // The series box and the series panels' cascades without widgets.
-#include "ui/model/panels/series_panels.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 
 #include <charconv>
 
+#include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/search/catalogue_search.h"
 #include "catalogue_texts.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/morvel_element.h"
 #include "storage/options.h"
-#include "ui/model/assistant/schiebetueren_assistent.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
 #include "ui/model/panels/pickers/colour_menus.h"
 #include "ui/model/panels/pickers/colour_resolvers.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
@@ -59,6 +62,23 @@ void FillArticleMenu(TArticleMenu menu, std::uint8_t series, MenuModel& model) {
 }
 
 }  // namespace
+
+TMarkedView MarkedViewOfPlan() {
+    TMarkedView view;
+    view.count = MarkedListCount();
+    const TMorvelElement* first = MarkedListFirstObject();
+    if (first == nullptr) return view;
+    view.present = true;
+    view.series = first->Modellreihe;
+    const TGalerieTabelle table = GalerieTabelleOf(view.series);
+    const bool general = table == TGalerieTabelle::General || table == TGalerieTabelle::Palvo ||
+                         table == TGalerieTabelle::Fennor;
+    if (general && DataElementArray.HasRow(first->indexID)) view.row = DataElementArray[first->indexID];
+    FillTesk3MarkedView(view);
+    FillTolva2MarkedView(view);
+    FillAmbrixMarkedView(view);
+    return view;
+}
 
 TSeriesPanels& SeriesPanels() {
     static TSeriesPanels panels;

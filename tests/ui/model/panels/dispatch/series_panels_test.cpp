@@ -15,8 +15,8 @@
 #include "support/platform_fakes.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
-#include "ui/model/panels/series_panels.h"
 
 namespace kv {
 namespace {

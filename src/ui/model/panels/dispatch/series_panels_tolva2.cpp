@@ -1,10 +1,10 @@
 // The Tolva2 panel's cascade in the series panels' model: article, colours, front, plinth, depth and
 // handles down to the gallery of its group (Olvena, the Tolva2 family, the Tolva2-like series).
 #include "catalogue/catalogue_rows.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/pickers/colour_menus.h"
 #include "ui/model/panels/pickers/colour_resolvers.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
-#include "ui/model/panels/series_panels.h"
 #include "ui/model/panels/tolva2/olvena_cascade.h"
 #include "ui/model/panels/tolva2/tolva2_cascade.h"
 #include "ui/model/panels/tolva2/tolva2_gallery.h"

@@ -1,6 +1,7 @@
 // The main window: the frame around the 3D view with the toolbar, the right-hand panel, the series
 // panels and the gallery strip; its render timer, door timer and the keyboard hand-over. The work is
-// split into controllers: frame and layout, toolbar commands, cameras.
+// split into controllers: frame and layout, toolbar commands, cameras. Every controller reaches the others
+// through this class, so it stands below them; the window itself, which makes them, is in mainwin/.
 #pragma once
 
 #include <QElapsedTimer>

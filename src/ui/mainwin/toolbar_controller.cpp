@@ -1,5 +1,5 @@
 // The toolbar's window commands on the real window.
-#include "ui/plan/toolbar_controller.h"
+#include "ui/mainwin/toolbar_controller.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -12,8 +12,8 @@
 #include "scene/windows/splash_window.h"
 #include "ui/dialogs/eigenschaften_window.h"
 #include "ui/dialogs/option_window.h"
-#include "ui/mainwin/frame_controller.h"
-#include "ui/mainwin/main_window.h"
+#include "ui/frame_controller.h"
+#include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/plan/command_controller.h"
 #include "ui/view/gl_view.h"

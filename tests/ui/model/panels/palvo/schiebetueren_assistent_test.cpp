@@ -1,6 +1,6 @@
 // The sliding-door assistant without windows: its steps with Back and Cancel, the rail along each wall, the
 // end-panel boxes, the end panels measured with a synthetic picker, and the take-back of a failed check.
-#include "ui/model/assistant/schiebetueren_assistent.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
 
 #include <gtest/gtest.h>
 

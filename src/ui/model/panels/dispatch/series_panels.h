@@ -11,6 +11,7 @@
 #include <string>
 
 #include "ui/model/panels/ambrix/ambrix_gallery.h"
+#include "ui/model/panels/marked_view.h"
 #include "ui/model/panels/palvo/palvo_panel.h"
 #include "ui/model/panels/pickers/choice_list.h"
 #include "ui/model/panels/pickers/menu_model.h"
@@ -65,6 +66,9 @@ struct TAmbrixPanel {
     TAmbrixListen listen = TAmbrixListen::Keine;
     ChoiceList colours, heights, fronts;  // CB_Ambrix_Farbe, CB_Ambrix_Hoehe, CB_Ambrix_Front
 };
+
+// The view of the plan's marked list.
+TMarkedView MarkedViewOfPlan();
 
 class TSeriesPanels {
 public:
@@ -165,5 +169,13 @@ private:
 
 // The main window's series panels.
 TSeriesPanels& SeriesPanels();
+
+// ---- PanelPalvo ----
+// The Palvo panel's handlers, on the series panels' model. PalvoMenuChange answers false when the series
+// offers neither its default kind nor 114 (logged and told; the caller goes back to the series before).
+bool PalvoMenuChange(TSeriesPanels& m, std::optional<std::int32_t> tag);
+void PalvoFarbenChange(TSeriesPanels& m, const MenuItem* item);
+void CB_PalvoKat_4Change(TSeriesPanels& m);
+void CB_PalvoKat_5Change(TSeriesPanels& m);
 
 }  // namespace kv

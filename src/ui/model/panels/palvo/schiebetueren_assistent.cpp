@@ -1,5 +1,5 @@
 // The sliding-door assistant's rules: its steps, the rail along a wall, the end panels and the check.
-#include "ui/model/assistant/schiebetueren_assistent.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
 
 #include <cmath>
 

@@ -1,5 +1,7 @@
 // The main window's frame: the right-hand panel with its choices and wall distances, the series panel
 // shells, the gallery text boxes and scroll bar, the buttons on the 3D view, and laying all of it out.
+// The toolbar and the series panels reach it through the main window, so it stands below them; it is
+// made in mainwin/ with the window.
 #pragma once
 
 #include <array>

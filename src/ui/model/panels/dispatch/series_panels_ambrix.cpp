@@ -8,8 +8,8 @@
 #include "ui/model/panels/ambrix/ambrix_cascade.h"
 #include "ui/model/panels/ambrix/ambrix_gallery.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
-#include "ui/model/panels/series_panels.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {
