@@ -10,6 +10,8 @@
 if(NOT SOURCE_DIR OR NOT IS_DIRECTORY "${SOURCE_DIR}")
   message(FATAL_ERROR "Give the source folder to check: -DSOURCE_DIR=<folder> (got '${SOURCE_DIR}')")
 endif()
+# A relative folder is taken from the working folder (the globs below would find nothing in it).
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 set(begin_marker "// Installed at start-up, by file (hook_installs_check.cmake keeps this list true):")
 set(end_marker "// (end of the installs)")
@@ -143,4 +145,7 @@ if(stale)
   message(FATAL_ERROR "Hook install lists out of date (rerun with -DUPDATE=ON to rewrite them):\n${report}")
 endif()
 list(LENGTH tables count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "No hook or seam tables under ${SOURCE_DIR}")
+endif()
 message(STATUS "The install lists of ${count} hook and seam tables match the code")
