@@ -346,6 +346,11 @@ void KetteBuildMeshes(TKette& kette) {
     for (std::int32_t i = 1; i <= kette.ElementCount; ++i) kette.Elements[i]->BuildMeshes();
 }
 
+void KetteNachKollisionstest(TKette& kette) {
+    KetteCheckAfterLogic(kette);
+    KetteBuildMeshes(kette);
+}
+
 void KetteCloseAllDoors(TKette& kette) {
     const auto schliessen = [](TMorvelElement& e) {
         e.offenheit = 0;

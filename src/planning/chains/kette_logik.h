@@ -28,6 +28,11 @@ void KetteRecalcPositions(TKette& kette);
 void KetteRaumAbstandUpdate(TKette& kette);
 // Every element rebuilds its meshes, in order.
 void KetteBuildMeshes(TKette& kette);
+// After a collision test, which resets the special sizes the checks made to fit the room (a bevel under a
+// sloped ceiling) and in plain mode makes none again: the checks after the logic make them anew, so that
+// each piece is saved and priced as it fits or keeps the chain error that says it does not, and every
+// element rebuilds its meshes, as at the end of placing, so that each box is the one its build gives.
+void KetteNachKollisionstest(TKette& kette);
 // Every door of the chain's elements and sub-elements closed, and its target too.
 void KetteCloseAllDoors(TKette& kette);
 // Every element may be turned (true for an empty chain).

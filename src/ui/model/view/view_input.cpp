@@ -244,10 +244,11 @@ bool KetteDrehen(const TElement& hit) {
     while (k.position.gier < 0.0f) k.position.gier += 360.0f;
     KetteRecalcPositions(k);
     std::uint8_t ergebnis = 0;
-    if (!KollisionTest(k.KettenNr, false, TVector{}, ergebnis)) return true;
+    const bool kollidiert = KollisionTest(k.KettenNr, false, TVector{}, ergebnis);
     // Back where it stood; an undo here could also take back the drag before it.
-    k.position = vorher;
-    KetteRecalcPositions(k);
+    if (kollidiert) k.position = vorher;
+    KetteNachKollisionstest(k);
+    if (!kollidiert) return true;
     platform::ShowMessage("", AnsichtText(TAnsichtText::DrehenNichtMoeglich), platform::MsgButtons::Ok);
     MarkedListClear();
     return false;
@@ -314,11 +315,12 @@ void OglViewPanelMouseUp(TAnsichtDienste& view, TMausKnopf button, TShiftState /
         if (antwort == kVerschiebungLassen) {
             MarkedListClear();
             ShowKettenFehler(KetteCalcLogik(k, MovedElement, true));
-        } else if (antwort == kVerschiebungZurueck) {
-            k.position.Coord = MoveStartPos;
+            KetteRecalcPositions(k);
+            return;
         }
+        if (antwort == kVerschiebungZurueck) k.position.Coord = MoveStartPos;
     }
-    KetteRecalcPositions(KetteOf(MovedElement));
+    KetteNachKollisionstest(KetteOf(MovedElement));
 }
 
 void OglViewPanelMouseLeave() {

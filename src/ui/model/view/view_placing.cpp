@@ -113,14 +113,7 @@ void KandidatPlatzieren(TAnsichtDienste& view) {
     if (kAmbrixSerien.Contains(series) && GeneralElementTyp(*e) == kAmbrixTuerTyp) m = NaechsteAmbrixTuer(n);
     std::uint8_t ergebnis = 0;
     const bool kollidiert = KollisionTest(n.Kette, false, TVector{}, ergebnis);
-    // The test resets the special sizes the chain check made to fit the room (a bevel under a sloped
-    // ceiling) and, on the floor alone, makes none again: the chain's checks make them anew, so that the
-    // piece is saved and priced as it fits, or keeps the chain error that says it does not. The checks
-    // place the chain again, which gives each box from pose and mesh alone; the build after them, as at
-    // the end of placing, leaves every piece as its build makes it (a double unit's box moved with its
-    // mesh), which is what the plan file rebuilds.
-    KetteCheckAfterLogic(KetteOf(n));
-    KetteBuildMeshes(KetteOf(n));
+    KetteNachKollisionstest(KetteOf(n));
     if (kollidiert) Meldung(AnsichtText(TAnsichtText::EinfuegenNichtMoeglich));
     // The message ran its own loop: the element is looked up again.
     std::string text;

@@ -27,6 +27,8 @@
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/series_selection.h"
 #include "ui/model/ui_hooks.h"
+#include "ui/model/view/hint_window.h"
+#include "ui/model/view/view_texts.h"
 
 namespace kv {
 namespace {
@@ -270,6 +272,38 @@ TEST_F(SlopedCeilingPlacingTest, AWardrobeThatCannotBeBevelledKeepsItsChainError
     ASSERT_EQ(kette.ElementCount, 2);
     EXPECT_TRUE(kette.Fehler.Contains(TKettenFehler::TKFAbschraegungHinten));
     EXPECT_EQ(kette.Elements[2]->HK_SCH_H, 0);
+}
+
+// Turning the chain and putting it back after a drag run the collision test the double click runs: each
+// wardrobe back where it stood under the slope keeps the bevel that fits it there, and its line.
+TEST_F(SlopedCeilingPlacingTest, AChainTurnedBackKeepsItsBevels) {
+    TKette& kette = ZweiterAnDerWand(TMRTesk3Classic, "K100-2D-WS");
+    ASSERT_EQ(kette.ElementCount, 2);
+    const T3DObject vorher = kette.position;
+    EXPECT_FALSE(KetteDrehen(Ref(1, 1, 1))) << "turned, the run stands through the wall";
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{AnsichtText(TAnsichtText::DrehenNichtMoeglich)});
+    EXPECT_EQ(kette.position.Coord, vorher.Coord);
+    for (std::int32_t i = 1; i <= 2; ++i) {
+        EXPECT_EQ(kette.Elements[i]->HK_SCH_H, 270) << i;
+        EXPECT_TRUE(SonderZeile(*kette.Elements[i], "270")) << "element " << i << " has no line of its bevel";
+    }
+}
+
+TEST_F(SlopedCeilingPlacingTest, AChainDraggedAndPutBackKeepsItsBevels) {
+    TKette& kette = ZweiterAnDerWand(TMRTesk3Classic, "K100-2D-WS");
+    ASSERT_EQ(kette.ElementCount, 2);
+    const TVector start = kette.position.Coord;
+    MoveMode = 1;
+    MovedElement = Ref(1, 1, 1);
+    MoveStartPos = start;
+    kette.position.Coord.z += 300.0f;  // dragged away from the wall, and put back
+    view.antwort = kVerschiebungZurueck;
+    OglViewPanelMouseUp(view, TMausKnopf::Links, test::kOhne, 0, 0);
+    EXPECT_EQ(kette.position.Coord, start);
+    for (std::int32_t i = 1; i <= 2; ++i) {
+        EXPECT_EQ(kette.Elements[i]->HK_SCH_H, 270) << i;
+        EXPECT_TRUE(SonderZeile(*kette.Elements[i], "270")) << "element " << i << " has no line of its bevel";
+    }
 }
 
 class AccessoryDeletingTest : public test::PlanFileTest {};
