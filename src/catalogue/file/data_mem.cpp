@@ -408,22 +408,33 @@ bool DataMemReadTables(TMemDataDirectory& directory, const std::string& fileName
     return false;
 }
 
-bool DataMemLoad() {
-    TMemDataDirectory directory;
-    const bool result = DataMemReadTables(directory, RepositoryFolder + DataFileName);
-    DataMemAfterLoad();
-    // The set-ups have read every row: the rows go back to the file cache until a search reads them.
-    if (const auto bytes = publishedBytes.lock()) bytes->ReleasePages();
-    return result;
-}
+namespace {
 
-void DataMemAfterLoad() {
+// The set-ups after a load that only read the rows.
+void ReadingSetUps() {
     OlvenaKatMatrixInit(OlvenaKatMatrix);
     Tolva2KatMatrixInit(Tolva2KatMatrix);
     CatalogueHooks().ResetPickerState();
     AvailableSeriesBuild(SeriesAvailability);
-    Tesk3BettkastenBreitenInit();
     FindArticleIndexAufbauen();
+}
+
+}  // namespace
+
+bool DataMemLoad() {
+    TMemDataDirectory directory;
+    const bool result = DataMemReadTables(directory, RepositoryFolder + DataFileName);
+    ReadingSetUps();
+    // These set-ups have read every row: the rows go back to the file cache until a search reads them. A
+    // page given back loses what was written to it, so the set-up that writes rows runs after.
+    if (const auto bytes = publishedBytes.lock()) bytes->ReleasePages();
+    Tesk3BettkastenBreitenInit();
+    return result;
+}
+
+void DataMemAfterLoad() {
+    ReadingSetUps();
+    Tesk3BettkastenBreitenInit();
 }
 
 }  // namespace kv

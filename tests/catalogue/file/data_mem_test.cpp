@@ -18,6 +18,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/file/data_mem_writer.h"
 #include "catalogue/modellreihe.h"
+#include "catalogue/services/catalogue_services.h"
 #include "storage/rep_file.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
@@ -230,6 +231,20 @@ TEST_F(DataMemTest, LoadedRowsBelongToThePlannerNotToTheFile) {
     ASSERT_TRUE(WriteDataMem(File(), *SampleContents(), error)) << error;
     ASSERT_TRUE(DataMemLoad());
     EXPECT_EQ(DataElementArray[1].Modellnummer(), stored) << "a reload reads the file's rows";
+}
+
+// The after-load set-ups write rows (a bed box's width from its description); the load then gives the
+// rows' pages back to the file cache, and what the set-ups wrote must stay.
+TEST_F(DataMemTest, RowsTheSetUpsWriteKeepTheirValuesAfterTheLoad) {
+    auto contents = SampleContents();
+    TTesk3Zubehoer& box = contents->Tesk3Zubehoer[0];
+    box.SetArt(0);
+    box.SetZubehoername(kTesk3ZubBettkasten);
+    box.SetBeschreibung(TZBBettbreite180);
+    box.SetBreiteN(0);
+    Store(Build(*contents));
+    ASSERT_TRUE(DataMemLoad());
+    EXPECT_EQ(Tesk3ZubehoerArray[1].BreiteN(), 180);
 }
 
 TEST_F(DataMemTest, TheAfterLoadSetUpsRunWhateverTheResult) {
