@@ -463,14 +463,9 @@ void TTesk3Element::BuildMeshes() {
     UpdatePos3DBoundingbox();
     ElementsHooks().Mesh2DTesk3Article(*Element2DMesh, row, SArtikelnummer(), sonder.any(), tiefenkuerzung,
                                        breitenkuerzung);
-    if (art == Tesk3Art::kDoppel) {
-        // The double unit is placed by its middle and stands in front of its partner.
-        const std::int32_t dx = -(custombreite / 2);
-        const std::int32_t dz = CheckedSub(-CheckedMul<std::int32_t>(row.TiefeN(), 10), 100);
-        MeshTranslate(*ElementMesh, dx, 0, dz);
-        BoundingboxTranslate(BBox3D, static_cast<float>(dx), 0.0f, static_cast<float>(dz));
-        Mesh2DTransform(*Element2DMesh, static_cast<float>(dx), static_cast<float>(dz), 0.0f);
-    }
+    // The double unit stands on its place like every carcass of its run. It is not moved back by its
+    // depth and 100 mm nor left by half its width after the build: that put it behind its place, through
+    // the wall a new run starts at, with a box moved along the room's axes instead of turned with it.
     for (std::int32_t i = 1; i <= SubElementCount; ++i)
         if (SubElements[i]) SubElements[i]->BuildMeshes();
 }

@@ -231,12 +231,15 @@ void BuildOlvenaStandardBett(TMeshData2& mesh, const TOlvenaDataEntry& row) {
 
 void BuildOlvenaBett(TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box) {
     MeshClear(mesh);
-    if (row.Artikelname() == 1 && row.HoeheN() == kOlvenaDesignbettHoehe)
+    const bool design = row.Artikelname() == 1 && row.HoeheN() == kOlvenaDesignbettHoehe;
+    if (design)
         BuildOlvenaDesignBett(mesh, row);
     else
         BuildOlvenaStandardBett(mesh, row);
     MeshGetBoundingbox(box, mesh);
-    MeshTranslateF(mesh, 0.0f, 0.0f, -box.minZ);
+    // The design bed's corner fittings and curved legs reach beyond its rails on every side: it starts at
+    // x = 0 as every bed starts at z = 0, so that it stands in the room where it is placed at a wall.
+    MeshTranslateF(mesh, design ? -box.minX : 0.0f, 0.0f, -box.minZ);
     MeshGetBoundingbox(box, mesh);
 }
 

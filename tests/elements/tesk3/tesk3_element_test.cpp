@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -377,8 +378,11 @@ TEST_F(Tesk3ElementTest, TheCorniceLampsAreAskedForOnlyInTheSeriesThatShowThem) 
     }
 }
 
-TEST_F(Tesk3ElementTest, ADoubleUnitStandsByItsMiddleInFrontOfItsPartner) {
-    // A builder that draws something, so that the move shows.
+// A double unit (row 1), even with a custom width and turned, stands on its place as a shelf unit
+// (row 2) does: its mesh, its box and its symbol where its build puts them, its box in the room the box of
+// the mesh placed by its pose, in front of the wall its run starts at.
+TEST_F(Tesk3ElementTest, ADoubleUnitStandsOnItsPlaceWithItsBoxTurnedWithIt) {
+    // A builder that draws something, so that a move would show.
     ElementsHooks().BuildTesk3ArticleMesh = [](TMeshData2& mesh, const TTesk3DataEntry&, const TLampenPos&,
                                                const ElementMeshArgs&, const MeshCuts&, TBoundingbox& box) {
         MeshMakeBox(mesh, 1000, 590, 2360, TextureId(1));
@@ -390,21 +394,27 @@ TEST_F(Tesk3ElementTest, ADoubleUnitStandsByItsMiddleInFrontOfItsPartner) {
         symbol.QuadCount = 1;
         symbol.Quads[1][3] = TAPoint{1000, 590};
     };
-    Rows({{{"Artikelname", 36}}, {}});
-    for (const std::int32_t row : {1, 2}) {
-        TTesk3Element& element = Element(row, 1001);
-        const float dx = row == 1 ? -500.0f : 0.0f;
-        const float dz = row == 1 ? -690.0f : 0.0f;
-        TBoundingbox mesh;
-        MeshGetBoundingbox(mesh, *element.ElementMesh);
-        EXPECT_EQ(mesh.minX, dx) << row;
-        EXPECT_EQ(mesh.minZ, dz) << row;
-        EXPECT_EQ(element.BBox3D.minX, dx) << row;
-        EXPECT_EQ(element.BBox3D.maxZ, 590.0f + dz) << row;
-        EXPECT_EQ(element.BBoxMesh.minX, 0.0f) << row << ": the box of the mesh as built stays";
-        EXPECT_EQ(element.Element2DMesh->Quads[1][1], (TAPoint{dx, dz})) << row;
-        EXPECT_EQ(element.Element2DMesh->Quads[1][3], (TAPoint{1000 + dx, 590 + dz})) << row;
-    }
+    Rows({{{"Artikelname", 36}}, {{"Artikelname", 7}}});
+    for (const std::int32_t row : {1, 2})
+        for (const float gier : {0.0f, 90.0f, 270.0f}) {
+            SCOPED_TRACE("row " + std::to_string(row) + " yaw " + std::to_string(gier));
+            TTesk3Element& element = Element(row, 1001);
+            // At wall 4 (x = 0) a run turned by 90 starts at the far corner and runs toward wall 1.
+            element.pos3D.Coord = TVector{gier == 90.0f ? 0.0f : 3000.0f, 0.0f, 2000.0f};
+            element.pos3D.gier = gier;
+            element.BuildMeshes();
+            TBoundingbox mesh;
+            MeshGetBoundingbox(mesh, *element.ElementMesh);
+            EXPECT_EQ(mesh.minX, 0.0f);
+            EXPECT_EQ(mesh.minZ, 0.0f);
+            EXPECT_EQ(element.BBoxMesh, mesh);
+            TBoundingbox placed = element.BBoxMesh;
+            BoundingboxTransformByPose(placed, element.pos3D);
+            EXPECT_EQ(element.BBox3D, placed);
+            if (gier == 90.0f) EXPECT_GE(std::nearbyint(element.BBox3D.minX), 0.0f) << "in front of wall 4";
+            EXPECT_EQ(element.Element2DMesh->Quads[1][1], (TAPoint{0, 0}));
+            EXPECT_EQ(element.Element2DMesh->Quads[1][3], (TAPoint{1000, 590}));
+        }
 }
 
 }  // namespace

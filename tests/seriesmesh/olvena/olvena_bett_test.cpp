@@ -1,5 +1,5 @@
 // Tests of the Olvena beds: the design bed by its height code, the foot ends of the framed beds, the
-// cushions by width, the comfort beds' panels and the final move to z = 0.
+// cushions by width, the comfort beds' panels and the final move to z = 0 (and x = 0 for the design bed).
 #include "seriesmesh/olvena/olvena_bett.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +126,20 @@ TEST_F(OlvenaBett, EveryBedStartsAtZZero) {
             EXPECT_TRUE(NearBox(box, BoxOf(*mesh)));
         }
     }
+}
+
+// The design bed's corner fittings and legs reach beyond its rails: moved so that it starts at x = 0, its
+// mattress stands that far right of where the rails of a standard bed put it (x 32).
+TEST_F(OlvenaBett, TheDesignBedStartsAtXZeroWithItsFittings) {
+    Build(Row(1, {{"HoeheN", 83}}));
+    EXPECT_NEAR(box.minX, 0.0f, 1e-3f);
+    EXPECT_GT(Matratze().minX, 32.0f + 4.0f) << "the left fittings reach over 4 mm beyond the rail";
+    EXPECT_NEAR(Matratze().maxX - Matratze().minX, 1600.0f - 64.0f, 1e-3f);
+    EXPECT_GT(box.maxX, 1600.0f);
+    // A standard bed keeps its rails at x = 0.
+    Build(Row(2));
+    EXPECT_NEAR(box.minX, 0.0f, 1e-3f);
+    EXPECT_NEAR(Matratze().minX, 21.0f, 1e-3f);
 }
 
 }  // namespace

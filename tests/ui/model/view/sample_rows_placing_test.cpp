@@ -1,8 +1,11 @@
 // Every row of the sample catalogue placed alone into an empty room by a double click, as a dealer does:
 // the plan the planner then shows is saved, opened again and is the same plan, saved alike; a placement
-// that is refused leaves the plan as it was.
+// that is refused leaves the plan as it was; a piece placed stands in the room without the collision
+// warning, but for the few that are not made to stand alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "planning/file/plan_file.h"
 #include "planning/plan_load_state.h"
 #include "support/sample_placing.h"
+#include "ui/model/view/view_texts.h"
 
 namespace kv {
 namespace {
@@ -51,6 +55,31 @@ TEST_F(SampleRowsPlacingTest, EveryRowPlacedAloneIsSavedAndOpensAsTheSamePlan) {
         EXPECT_EQ(test::RamFileBytes(kDatei), gespeichert) << "saved again after opening";
     }
     EXPECT_GT(platziert, 250) << "most rows stand alone";
+}
+
+// The rows that rightly draw the collision warning when placed alone into the empty room. Both are top
+// units for a chest, built centred on their place so that they stand on the middle of the chest below
+// them: alone at the wall a new run starts at, their left half stands in the wall.
+const std::set<std::string> kNichtAlleinStehend = {
+    "OL108-AS-WS",  // Olvena top cabinet for a chest (kind 8)
+    "TV314-AF-SO",  // Tolva2 top unit for chests (kind 14)
+};
+
+TEST_F(SampleRowsPlacingTest, EveryRowPlacedAloneStandsInTheEmptyRoom) {
+    const std::string warnung = AnsichtText(TAnsichtText::EinfuegenNichtMoeglich);
+    std::set<std::string> gewarnt;
+    for (const test::SampleArticle& a : test::SampleArticles()) {
+        SCOPED_TRACE(test::SampleArticleName(a));
+        NewEmptyPlan();
+        PlaceByDoubleClick(a);
+        const std::vector<std::string> gezeigt = TakeShown();
+        if (std::find(gezeigt.begin(), gezeigt.end(), warnung) == gezeigt.end()) continue;
+        gewarnt.insert(a.artikelnummer);
+        EXPECT_TRUE(kNichtAlleinStehend.contains(a.artikelnummer))
+            << "the collision warning in an empty room";
+    }
+    // The list names no row that stands alone after all.
+    EXPECT_EQ(gewarnt, kNichtAlleinStehend);
 }
 
 }  // namespace
