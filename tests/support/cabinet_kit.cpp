@@ -2,6 +2,7 @@
 #include "support/cabinet_kit.h"
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 
 #include "cabinet/layout_table.h"
@@ -342,7 +343,8 @@ std::string Beschreibung(const RecordedPiece& p) {
 
 }  // namespace
 
-std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::int32_t breite) {
+std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::int32_t breite,
+                                                float toleranz) {
     // The uprights, left to right: the two sides and the middle sides.
     std::vector<std::pair<float, float>> stehend{
         {0.0f, 16.0f}, {static_cast<float>(breite - 16), static_cast<float>(breite)}};
@@ -352,12 +354,28 @@ std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::
     std::vector<std::string> out;
     for (const RecordedPiece& p : record.pieces) {
         if (!Innen(p)) continue;
-        bool drin = false;
+        // How far the piece reaches past the faces of the room it fits best.
+        float ueber = std::numeric_limits<float>::max();
         for (std::size_t i = 0; i + 1 < stehend.size(); ++i)
-            drin |= p.box.minX >= stehend[i].second - kZehntelMm &&
-                    p.box.maxX <= stehend[i + 1].first + kZehntelMm;
-        if (!drin) out.push_back(Beschreibung(p));
+            ueber = std::min(
+                ueber, std::max({0.0f, stehend[i].second - p.box.minX, p.box.maxX - stehend[i + 1].first}));
+        if (ueber > toleranz + kZehntelMm) {
+            std::ostringstream mass;
+            mass << ", " << ueber << " out";
+            out.push_back(Beschreibung(p) + mass.str());
+        }
     }
+    return out;
+}
+
+std::vector<std::string> PiecesBelowTheBottom(const PieceRecord& record, float unter) {
+    std::vector<std::string> out;
+    for (const RecordedPiece& p : record.pieces)
+        if (Innen(p) && p.box.minY < unter - kZehntelMm) {
+            std::ostringstream tiefe;
+            tiefe << ", " << unter - p.box.minY << " below";
+            out.push_back(Beschreibung(p) + tiefe.str());
+        }
     return out;
 }
 
