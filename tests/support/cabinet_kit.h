@@ -111,8 +111,9 @@ std::vector<TDataElementArrayEntry> OffenRows();
 std::vector<std::vector<ZubZeile>> OffenSets();
 
 // The rows of the sweep: every road of the road table at the widths its families name, each cabinet
-// type and drawer block code, with and without a cornice.
-std::vector<TDataElementArrayEntry> SweepRows();
+// type and drawer block code, with and without a cornice; and bodies of other widths (600, 3600, the
+// door kinds at 2000). With `nurNennbreiten` only the rows at a width their layout is made for.
+std::vector<TDataElementArrayEntry> SweepRows(bool nurNennbreiten = false);
 
 // Builds every sweep row through the element dispatcher with doors at 0 and 90 and hidden, with the
 // empty set and with `voll`: each mesh passes MeshAudit, the row and the set stay unchanged, and the box
