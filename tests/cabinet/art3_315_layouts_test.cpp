@@ -93,7 +93,8 @@ TEST_F(Art3W315LayoutsTest, BBuildsItsFixedInteriorWhateverTheList) {
     ASSERT_EQ(fest.size(), 6u);
     EXPECT_EQ(fest[0].sizes[0], 882);
     EXPECT_EQ(fest[1].sizes[0], 441);
-    ExpectNear({fest[1].box.minY, fest[2].box.minY}, {0, 500});
+    // On the bottom board and 500 above; at 0 the first stood through the board and the plinth.
+    ExpectNear({fest[1].box.minY, fest[2].box.minY}, {74, 574});
     // The last drawer: the right half of compartment 4 (872 wide).
     EXPECT_EQ(fest[5].sizes[0], 436);
     EXPECT_NEAR(fest[5].box.minX, 2262.0f + 436, kZehntelMm);

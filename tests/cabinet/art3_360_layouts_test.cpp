@@ -38,6 +38,10 @@ TEST_F(Art3W360LayoutsTest, GStandsFixedWithRecessedOuterSides) {
     std::vector<float> tiefen;
     for (const RecordedPiece& p : seiten) tiefen.push_back(p.box.maxZ - 4.0f);
     ExpectNear(tiefen, {352, 552, 552, 352});
+    // In the narrowest body that takes G the fifth compartment ends at the right side: 434 wide it ran
+    // through it to the outer face.
+    ExpectFaecher(Build(Body(56, 27, 3600), nullptr, false).record,
+                  {{16, 434, 74}, {466, 884, 74}, {1366, 884, 74}, {2266, 884, 74}, {3166, 418, 74}});
 }
 
 TEST_F(Art3W360LayoutsTest, EBuildsItsFixedInteriorWhateverTheList) {

@@ -24,15 +24,17 @@ TEST_F(Art3BreitLayoutsTest, CompartmentsAndSidesFollowTheWidthOrStay) {
          "W300 A",
          {{16, 500, 74}, {532, 984, 74}, {1532, 984, 74}, {2532, 452, 74}},
          {516, 1516, 2516}},
-        // The sides stay where they stand for 3000.
+        // The sides stay where they stand for 3000, and the compartments between them: sized by W they
+        // ran 45 and 75 into the sides.
         {29,
          309,
          3090,
          "W300 A",
-         {{16, 500, 74}, {547, 1014, 74}, {1577, 1014, 74}, {2607, 467, 74}},
+         {{16, 500, 74}, {532, 984, 74}, {1532, 984, 74}, {2532, 542, 74}},
          {516, 1516, 2516}},
-        // B's third compartment reaches across the right side.
-        {38, 300, 3000, "W300 B", {{16, 984, 74}, {1016, 984, 74}, {2016, 984, 74}}, {1000, 2000}},
+        // B's third compartment ends at the right side (984 wide it ran through it); it is no wider than 984.
+        {38, 300, 3000, "W300 B", {{16, 984, 74}, {1016, 984, 74}, {2016, 968, 74}}, {1000, 2000}},
+        {38, 309, 3090, "W300 B", {{16, 984, 74}, {1016, 984, 74}, {2016, 984, 74}}, {1000, 2000}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.layout << " " << f.breite);

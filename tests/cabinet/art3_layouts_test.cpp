@@ -67,10 +67,14 @@ TEST_F(Art3LayoutsTest, NoLayoutLeavesTheCommonEndItsDefaultInteriorAndTheFronts
 }
 
 TEST_F(Art3LayoutsTest, TheFixedCompartmentsStayWhateverTheRecordWidth) {
+    // A136's side follows the right edge, and its compartments follow the side: fixed for 1366, they ran
+    // into both sides of a narrower body.
     const SchrankBuild a = Build(SchiebeZeile(64, 136, 0, {{"Breite", 1200}}), nullptr, false);
     EXPECT_EQ(a.record.layout, "A136");
-    ExpectFaecher(a.record, {{16, 884, 74}, {916, 434, 74}});
+    ExpectFaecher(a.record, {{16, 1200 - 482, 74}, {1200 - 450, 434, 74}});
     ExpectNear(LeftFaces(a.record.Of("Mitte")), {1200 - 466});
+    ExpectFaecher(Build(SchiebeZeile(64, 136, 0, {{"Breite", 1366}}), nullptr, false).record,
+                  {{16, 884, 74}, {916, 434, 74}});
 
     const SchrankBuild h = Build(SchiebeZeile(29, 181, 0, {{"Breite", 1810}}), nullptr, false);
     ExpectFaecher(h.record, {{16, 882, 74}, {914, 880, 74}});
@@ -165,7 +169,7 @@ TEST_F(Art3LayoutsTest, SplitRailsDropAWidthOfNoClassAndExtraRailsReadNone) {
     // height itself, below the board and the element's rail (no reset before the rails).
     const auto zub = Set({Zub(26), Zub(27, 60), Zub(27, 90)});
     const SchrankBuild b = Build(SchiebeZeile(64, 136), zub.get(), false);
-    EXPECT_EQ(b.record.Of("Fach 2").at(0).sizes[0], 884 - 16);
+    EXPECT_EQ(b.record.Of("Fach 2").at(0).sizes[0], 1360 - 482 - 16);
     EXPECT_EQ(Ys(b.record.Of("Fach 16")), (std::vector<float>{852}));
     const auto stangen = b.record.Of("Fach 17");
     EXPECT_EQ(FachOf(stangen), (std::vector<int>{1, 1}));

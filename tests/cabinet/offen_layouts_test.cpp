@@ -40,10 +40,11 @@ TEST_F(OffenLayoutsTest, Width50HangsFourHighAndLowDrawersFrom824) {
     EXPECT_EQ(LeftOutOf(eng.record, "Fach 4h"), 5u);
 }
 
-TEST_F(OffenLayoutsTest, Width50MeshBasketsStandAt0AndRaiseTheFloor) {
+TEST_F(OffenLayoutsTest, Width50MeshBasketsStandOnTheFloorAndRaiseIt) {
     const auto zub = Set({Zub(209, 46, 20), Zub(215, 46, 20)});
     const SchrankBuild b = Build(Offen50(), zub.get());
-    EXPECT_EQ(Ys(b.record.Of("Fach 5m")), (std::vector<float>{0, 0}));
+    // At 0 both stood in one place, through the bottom board and the plinth: each stands on the floor.
+    EXPECT_EQ(Ys(b.record.Of("Fach 5m")), (std::vector<float>{74, 274}));
     EXPECT_EQ(b.record.faecher.at(0).Boden, 74 + 400);
     // A drawer set refuses them.
     const auto mitSchub = Set({Zub(38, 50, 20), Zub(209, 46, 20)});
@@ -62,10 +63,15 @@ TEST_F(OffenLayoutsTest, Width50MovesTheStandardPiecesByItsOffsets) {
     EXPECT_EQ(Ys(b.record.Of("Fach 13")), (std::vector<float>{638}));
 }
 
-TEST_F(OffenLayoutsTest, Width50ScarfHoldersHangWhateverTheRaster) {
+TEST_F(OffenLayoutsTest, Width50ScarfHoldersHangUnderTheirPositionsAndNeverUnderTheFloor) {
     const auto zub = Set({Zub(217), Zub(217), Zub(217)});
+    // A pair a position: 240 under positions 3 and 4.
+    EXPECT_EQ(Ys(Build(Offen50(), zub.get()).record.Of("Fach 13s")),
+              (std::vector<float>{1364 - 240, 1122 - 240}));
+    // Without a raster both hung at -240, through the bottom board: left out.
     const SchrankBuild b = Build(Offen50({{"HoeheN", 0}}), zub.get());
-    EXPECT_EQ(Ys(b.record.Of("Fach 13s")), (std::vector<float>{-240, -240}));
+    EXPECT_TRUE(b.record.Of("Fach 13s").empty());
+    EXPECT_EQ(LeftOutOf(b.record, "Fach 13s"), 2u);
 }
 
 TEST_F(OffenLayoutsTest, Width50ShelvesTakeThePositionsTheHoldersLeft) {
@@ -145,6 +151,10 @@ TEST_F(OffenLayoutsTest, Width100LiftsAllHangAtOnePlace) {
         EXPECT_EQ(p.x, 16.0f);
         EXPECT_EQ(p.y, 1848.0f - 890);
     }
+    // Without a raster they hung 890 under the floor: left out.
+    const SchrankBuild ohne = Build(Offen100({{"HoeheN", 0}}), zub.get());
+    EXPECT_TRUE(ohne.record.Of("Fach 2").empty());
+    EXPECT_EQ(LeftOutOf(ohne.record, "Fach 2"), 3u);
 }
 
 TEST_F(OffenLayoutsTest, Width100ShelvesPassTwiceAndTheBasketsStandRight) {
@@ -159,7 +169,7 @@ TEST_F(OffenLayoutsTest, Width100ShelvesPassTwiceAndTheBasketsStandRight) {
     const auto korb = b.record.Of("Fach 5m");
     ASSERT_EQ(korb.size(), 1u);
     EXPECT_EQ(korb[0].x, 516.0f);
-    EXPECT_EQ(korb[0].y, 16.0f);
+    EXPECT_EQ(korb[0].y, 74.0f);  // on the bottom board; at 16 it stood 58 deep in it
     EXPECT_EQ(korb[0].sizes[0], 268);
     EXPECT_EQ(b.record.Of("Fach 6s").at(0).sizes[0], 968);
 }

@@ -1,6 +1,6 @@
 // The open cabinets at their widths, a height of every raster and each series group of the top interior,
-// with sets that reach every step of their layouts: no interior piece leaves its compartment and no
-// two boards stand in one place.
+// with sets that reach every step of their layouts: no interior piece leaves its compartment, none
+// reaches into the bottom board or under the floor, and no two boards stand in one place.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,7 +12,12 @@ namespace {
 
 using OffenSweepTest = CabinetTest;
 
-TEST_F(OffenSweepTest, EveryPieceStaysInItsCompartmentAndNoTwoBoardsShareAPlace) {
+// The top face of the bottom board. The pieces stand on it or hang above it, so none may reach below it at
+// all: a scarf holder 240 under no raster position, a lift 890 under it and mesh baskets at 0 or 16 stood
+// through the board and under the floor.
+constexpr float kBodenOben = 74.0f;
+
+TEST_F(OffenSweepTest, EveryPieceStaysInItsCompartmentAboveTheFloorAndNoTwoBoardsShareAPlace) {
     std::ostringstream faults;
     int count = 0;
     auto fault = [&](const TDataElementArrayEntry& row, std::size_t set, const std::string& what) {
@@ -32,6 +37,8 @@ TEST_F(OffenSweepTest, EveryPieceStaysInItsCompartmentAndNoTwoBoardsShareAPlace)
             ++builds;
             for (const std::string& f : PiecesOutsideTheirRoom(b.record, row.Breite()))
                 fault(row, k, "outside its compartment: " + f);
+            for (const std::string& f : PiecesBelowTheBottom(b.record, kBodenOben))
+                fault(row, k, "under the floor: " + f);
             for (const std::string& f : DoubledBoards(b.record)) fault(row, k, "doubled: " + f);
         }
     }

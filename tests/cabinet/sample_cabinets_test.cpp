@@ -92,6 +92,26 @@ TEST_F(SampleCabinetsTest, NoSampleCabinetPutsTwoBoardsInOnePlace) {
     }
 }
 
+TEST_F(SampleCabinetsTest, NoSampleCabinetRunsAPieceThroughABoardOrUnderTheFloor) {
+    // Up to 4 into a board is where several layouts' middle sides stand; further shows through it.
+    constexpr float kInDieSeite = 4.0f;
+    const auto voll = Set(VollesSet());
+    for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i) {
+        const TDataElementArrayEntry& row = DataElementArray[i];
+        const std::uint8_t typ = row.Artikelname();
+        if (!((typ >= 27 && typ <= 30) || typ == 47 || (typ >= 96 && typ <= 105) || typ == 107 ||
+              (typ >= 119 && typ <= 123) || (typ >= 127 && typ <= 132)))
+            continue;
+        for (CZubElement* zub : {&leer, voll.get()}) {
+            const SchrankBuild b = Build(row, zub, false);
+            EXPECT_EQ(PiecesOutsideTheirRoom(b.record, row.Breite(), kInDieSeite), std::vector<std::string>{})
+                << row.Artikelnummer();
+            EXPECT_EQ(PiecesBelowTheBottom(b.record, 74.0f), std::vector<std::string>{})
+                << row.Artikelnummer();
+        }
+    }
+}
+
 TEST_F(SampleCabinetsTest, TheWideSlidingDoorWardrobesTakeTheirLayouts) {
     const std::pair<const char*, const char*> faelle[] = {
         {"S315-223-WS", "W315 C"}, {"S316-223-WS", "W315 B"},  {"S335-223-WS", "W335"},

@@ -2,6 +2,8 @@
 #include "support/cabinet_kit.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <sstream>
 
 #include "cabinet/layout_table.h"
@@ -141,18 +143,25 @@ SchrankBuild CabinetTest::BuildMit(const TDataElementArrayEntry& row, CZubElemen
     return b;
 }
 
-std::vector<TDataElementArrayEntry> SweepRows() {
+std::vector<TDataElementArrayEntry> SweepRows(bool nurNennbreiten) {
     std::vector<TDataElementArrayEntry> rows;
-    auto add = [&](const Fields& f) { rows.push_back(SchrankZeile(f)); };
+    // `nenn`: the row stands at a width its layout is made for (or chooses none by width).
+    auto add = [&](const Fields& f, bool nenn = true) {
+        if (nenn || !nurNennbreiten) rows.push_back(SchrankZeile(f));
+    };
+    auto addSchiebe = [&](int serie, int breiteN, int modell, const Fields& f, bool nenn) {
+        if (nenn || !nurNennbreiten) rows.push_back(SchiebeZeile(serie, breiteN, modell, f));
+    };
     // Kind 0 at the open widths and one without a layout; the open cabinets also at 300 and 3000.
     for (int breiteN : {50, 100, 150, 120})
         add({{"TuerenArt", 0}, {"BreiteN", breiteN}, {"Breite", breiteN * 10}});
     for (int breiteN : {50, 100, 150})
-        for (int breite : {300, 3000}) add({{"TuerenArt", 0}, {"BreiteN", breiteN}, {"Breite", breite}});
-    // The door kinds at each option, hinged and folding.
+        for (int breite : {300, 3000})
+            add({{"TuerenArt", 0}, {"BreiteN", breiteN}, {"Breite", breite}}, false);
+    // The door kinds at each option, hinged and folding (at 2000, not the width each option's layout names).
     for (int art : {1, 2, 4, 5, 6, 7})
         for (int option : {0, 1, 2, 3, 12, 13, 14, 19, 20, 21, 22, 23, 24, 30})
-            add({{"TuerenArt", art}, {"TuerenAnzahl", option}});
+            add({{"TuerenArt", art}, {"TuerenAnzahl", option}}, false);
     // Sliding fronts by model and option.
     for (int modell : {0, 146, 147, 289})
         for (int option : {12, 19, 20})
@@ -206,7 +215,8 @@ std::vector<TDataElementArrayEntry> SweepRows() {
                          {"Modellreihe", w.serie},
                          {"Schubkasten", block},
                          {"Breite", breite},
-                         {"BreiteN", breite / 10}});
+                         {"BreiteN", breite / 10}},
+                        breite == w.breiten.front());
     // Options 21 and 22 by the rows that read the nominal width or the type: the thirds of series 63 and 8 at
     // 271 and 300 (and 270, none), the sixths on type 47, whose block code 7 gives a block.
     for (int breite : {2716, 3000, 600, 3600})
@@ -218,13 +228,15 @@ std::vector<TDataElementArrayEntry> SweepRows() {
                          {"Modellreihe", serie},
                          {"Schubkasten", serie == 63 ? 0 : 2},
                          {"Breite", breite},
-                         {"BreiteN", breiteN}});
+                         {"BreiteN", breiteN}},
+                        std::abs(breite - 10 * breiteN) <= 16);
             add({{"TuerenArt", art},
                  {"TuerenAnzahl", 22},
                  {"Artikelname", 47},
                  {"Schubkasten", 7},
                  {"Breite", breite == 2716 ? 2266 : breite},
-                 {"BreiteN", 226}});
+                 {"BreiteN", 226}},
+                breite == 2716);
         }
     // The sliding-door wardrobes: every width of their choice table and a few of none, for the series
     // that have a layout there and one that has none, at the width the layout names and at 600 and 3600.
@@ -247,7 +259,7 @@ std::vector<TDataElementArrayEntry> SweepRows() {
     for (const Art3& a : art3)
         for (const auto& [serie, modell] : a.serienModelle)
             for (int breite : {a.breiteN * 10, 600, 3600})
-                rows.push_back(SchiebeZeile(serie, a.breiteN, modell, {{"Breite", breite}}));
+                addSchiebe(serie, a.breiteN, modell, {{"Breite", breite}}, breite == a.breiteN * 10);
     // The wide wardrobes (315 and up): every row of the choice table at the catalogue widths (2900 and 3500
     // as the gallery previews build them) and at 600 and 1500, on the row's first series, model and type.
     for (const LayoutWahl& wahl : LayoutWahlen(LayoutFamilie::Art3))
@@ -259,8 +271,9 @@ std::vector<TDataElementArrayEntry> SweepRows() {
             for (int breite : {2900, 3150, 3160, 3350, 3500, 3616, 3990, 4000, 4066, 600, 1500}) {
                 Fields g = f;
                 g.push_back({"Breite", breite});
-                rows.push_back(SchiebeZeile(wahl.serien.anzahl ? wahl.serien.werte[0] : 12, breiteN,
-                                            wahl.modell.anzahl ? wahl.modell.werte[0] : 0, g));
+                addSchiebe(wahl.serien.anzahl ? wahl.serien.werte[0] : 12, breiteN,
+                           wahl.modell.anzahl ? wahl.modell.werte[0] : 0, g,
+                           std::abs(breite - 10 * breiteN) <= 16);
             }
         }
     // 270 to 279 chooses by type too (series 69 of option 12 its layout E, any other option D); block code
@@ -269,8 +282,8 @@ std::vector<TDataElementArrayEntry> SweepRows() {
                                                  {63, 123}, {69, 28}, {68, 96},  {29, 27}};
     for (const auto& [serie, typ] : typen)
         for (int breite : {2700, 2710, 2790, 600, 3600})
-            rows.push_back(SchiebeZeile(serie, breite >= 2700 ? breite / 10 : 279, 0,
-                                        {{"Artikelname", typ}, {"Breite", breite}, {"Schubkasten", 8}}));
+            addSchiebe(serie, breite >= 2700 ? breite / 10 : 279, 0,
+                       {{"Artikelname", typ}, {"Breite", breite}, {"Schubkasten", 8}}, breite >= 2700);
     return rows;
 }
 
@@ -327,9 +340,10 @@ namespace kv::test {
 
 namespace {
 
-// The pieces the fill and the common end place inside the body; the drawer block belongs to the carcass.
+// The pieces the fill, a layout's fixed interior and the common end place inside the body; the drawer
+// block belongs to the carcass.
 bool Innen(const RecordedPiece& p) {
-    return (p.step.rfind("Fach ", 0) == 0 && p.step != "Fach 3") || p.step == "Oben";
+    return (p.step.rfind("Fach ", 0) == 0 && p.step != "Fach 3") || p.step == "Oben" || p.step == "Fest";
 }
 
 std::string Beschreibung(const RecordedPiece& p) {
@@ -342,7 +356,8 @@ std::string Beschreibung(const RecordedPiece& p) {
 
 }  // namespace
 
-std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::int32_t breite) {
+std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::int32_t breite,
+                                                float toleranz) {
     // The uprights, left to right: the two sides and the middle sides.
     std::vector<std::pair<float, float>> stehend{
         {0.0f, 16.0f}, {static_cast<float>(breite - 16), static_cast<float>(breite)}};
@@ -352,12 +367,28 @@ std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::
     std::vector<std::string> out;
     for (const RecordedPiece& p : record.pieces) {
         if (!Innen(p)) continue;
-        bool drin = false;
+        // How far the piece reaches past the faces of the room it fits best.
+        float ueber = std::numeric_limits<float>::max();
         for (std::size_t i = 0; i + 1 < stehend.size(); ++i)
-            drin |= p.box.minX >= stehend[i].second - kZehntelMm &&
-                    p.box.maxX <= stehend[i + 1].first + kZehntelMm;
-        if (!drin) out.push_back(Beschreibung(p));
+            ueber = std::min(
+                ueber, std::max({0.0f, stehend[i].second - p.box.minX, p.box.maxX - stehend[i + 1].first}));
+        if (ueber > toleranz + kZehntelMm) {
+            std::ostringstream mass;
+            mass << ", " << ueber << " out";
+            out.push_back(Beschreibung(p) + mass.str());
+        }
     }
+    return out;
+}
+
+std::vector<std::string> PiecesBelowTheBottom(const PieceRecord& record, float unter) {
+    std::vector<std::string> out;
+    for (const RecordedPiece& p : record.pieces)
+        if (Innen(p) && p.box.minY < unter - kZehntelMm) {
+            std::ostringstream tiefe;
+            tiefe << ", " << unter - p.box.minY << " below";
+            out.push_back(Beschreibung(p) + tiefe.str());
+        }
     return out;
 }
 

@@ -93,8 +93,13 @@ protected:
 };
 
 // The interior pieces of a build (the fill's and the common end's) that leave their room: each stands
-// between two neighbouring uprights (the sides and the middle sides), one line per fault.
-std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::int32_t breite);
+// between two neighbouring uprights (the sides and the middle sides), one line per fault with how far it
+// reaches past the faces of the room it fits best; reaching no more than `toleranz` past them is no fault.
+std::vector<std::string> PiecesOutsideTheirRoom(const PieceRecord& record, std::int32_t breite,
+                                                float toleranz = 0.0f);
+// The interior pieces of a build that reach below `unter` (the bottom board's top face), one line per
+// fault with the depth.
+std::vector<std::string> PiecesBelowTheBottom(const PieceRecord& record, float unter);
 // Interior boards that stand where another interior piece of the same builder and size already stands.
 std::vector<std::string> DoubledBoards(const PieceRecord& record);
 
@@ -106,8 +111,9 @@ std::vector<TDataElementArrayEntry> OffenRows();
 std::vector<std::vector<ZubZeile>> OffenSets();
 
 // The rows of the sweep: every road of the road table at the widths its families name, each cabinet
-// type and drawer block code, with and without a cornice.
-std::vector<TDataElementArrayEntry> SweepRows();
+// type and drawer block code, with and without a cornice; and bodies of other widths (600, 3600, the
+// door kinds at 2000). With `nurNennbreiten` only the rows at a width their layout is made for.
+std::vector<TDataElementArrayEntry> SweepRows(bool nurNennbreiten = false);
 
 // Builds every sweep row through the element dispatcher with doors at 0 and 90 and hidden, with the
 // empty set and with `voll`: each mesh passes MeshAudit, the row and the set stay unchanged, and the box

@@ -75,7 +75,7 @@ constexpr FesteTeile kFesteC{
               FestTeil{.art = FestArt::BrettFach, .x = 1994.0f, .y = 400, .fach = 4, .kopien = 2, .dy = 400},
               FestTeil{.art = FestArt::Meshkorb,
                        .x = 2058.0f,
-                       .y = 0,
+                       .y = kMeshkorbY,
                        .fach = 4,
                        .breitePlus = -100,
                        .kopien = 2,

@@ -53,9 +53,11 @@ constexpr FestTeil Schub500(float x, std::int16_t breite, char buchstabe, std::u
             .rechteHaelfte = fach != 0};
 }
 constexpr FesteTeile kFesteB{
-    .teile = {FestTeil{.art = FestArt::DrittelLinks, .x = 16.0f, .y = 74, .breite = 882, .hoehe = 1082},
-              FestTeil{.art = FestArt::Meshkorb, .x = 16.0f, .y = 0, .breite = 441, .kopien = 2, .dy = 500},
-              Schub500(914.0f, 434, '3'), Schub500(1364.0f, 882, '2'), Schub500(2262.0f, 0, '3', 4)},
+    .teile =
+        {FestTeil{.art = FestArt::DrittelLinks, .x = 16.0f, .y = 74, .breite = 882, .hoehe = 1082},
+         FestTeil{
+             .art = FestArt::Meshkorb, .x = 16.0f, .y = kMeshkorbY, .breite = 441, .kopien = 2, .dy = 500},
+         Schub500(914.0f, 434, '3'), Schub500(1364.0f, 882, '2'), Schub500(2262.0f, 0, '3', 4)},
     .anzahl = 5};
 
 // C's narrow drawers: 2, then 4 and 1 as 450-wide pieces, the count of drawers left kept.

@@ -1,5 +1,7 @@
 // The sliding-door layouts of 360 and 361 cm for six series: E (type 123: a fixed interior), F (types 105
 // and 119 to 122) and G (five fixed compartments with recessed outer sides).
+#include <algorithm>
+
 #include "cabinet/layouts/art3_layouts.h"
 
 namespace kv {
@@ -14,12 +16,13 @@ constexpr FachSatz FaecherEF(std::int32_t w) {
                         FachMass{.xLinks = 2714.0f, .breite = w - 2730}},
             .anzahl = 4};
 }
-// G reads no width: its fifth compartment ends at 3600.
-constexpr FachSatz FaecherG(std::int32_t) {
+// G's compartments are fixed for 3616; the fifth ends at the right side, as in a body of 3600 (the
+// narrowest that takes G), where at 434 its boards and rails ran 16 through the side to the outer face.
+constexpr FachSatz FaecherG(std::int32_t w) {
     return {
         .faecher = {FachMass{.xLinks = 16.0f, .breite = 434}, FachMass{.xLinks = 466.0f, .breite = 884},
                     FachMass{.xLinks = 1366.0f, .breite = 884}, FachMass{.xLinks = 2266.0f, .breite = 884},
-                    FachMass{.xLinks = 3166.0f, .breite = 434}},
+                    FachMass{.xLinks = 3166.0f, .breite = std::min(434, w - 3182)}},
         .anzahl = 5};
 }
 // E and F: the last two boards 2 right of the boundaries; G's outer boards recessed.
@@ -45,18 +48,20 @@ constexpr FestTeil Schub500(float x) {
 }
 // E: third-shelf units left in 1 and right in 4, mesh baskets beside them, 500 drawers in 2 and 3.
 constexpr FesteTeile kFesteE{
-    .teile = {FestTeil{.art = FestArt::DrittelLinks, .x = 16.0f, .y = 74, .breite = 882, .hoehe = 1082},
-              FestTeil{.art = FestArt::Meshkorb, .x = 16.0f, .y = 0, .breite = 409, .kopien = 2, .dy = 500},
-              Schub500(914.0f), Schub500(1814.0f),
-              FestTeil{.art = FestArt::DrittelRechts, .x = 2714.0f, .y = 74, .fach = 4, .hoehe = 1082},
-              FestTeil{.art = FestArt::Meshkorb,
-                       .x = 2714.0f,
-                       .y = 0,
-                       .fach = 4,
-                       .breitePlus = -32,
-                       .kopien = 2,
-                       .dy = 500,
-                       .rechteHaelfte = true}},
+    .teile =
+        {FestTeil{.art = FestArt::DrittelLinks, .x = 16.0f, .y = 74, .breite = 882, .hoehe = 1082},
+         FestTeil{
+             .art = FestArt::Meshkorb, .x = 16.0f, .y = kMeshkorbY, .breite = 409, .kopien = 2, .dy = 500},
+         Schub500(914.0f), Schub500(1814.0f),
+         FestTeil{.art = FestArt::DrittelRechts, .x = 2714.0f, .y = 74, .fach = 4, .hoehe = 1082},
+         FestTeil{.art = FestArt::Meshkorb,
+                  .x = 2714.0f,
+                  .y = kMeshkorbY,
+                  .fach = 4,
+                  .breitePlus = -32,
+                  .kopien = 2,
+                  .dy = 500,
+                  .rechteHaelfte = true}},
     .anzahl = 6};
 
 constexpr FillStep kFillF[] = {

@@ -1,6 +1,8 @@
 // The sliding-door layouts of 250 cm (two 100-cm compartments and a narrow rest) and of 300 and 309 cm:
 // A (a 500-mm compartment, two thirds and the rest) for the series that take it, B (three 100s) for the
 // others.
+#include <algorithm>
+
 #include "cabinet/layouts/art3_layouts.h"
 
 namespace kv {
@@ -14,20 +16,20 @@ constexpr FachSatz Faecher250(std::int32_t w) {
                         FachMass{.xLinks = 2016.0f, .breite = w - 2032}},
             .anzahl = 3};
 }
-// B's third compartment keeps its width whatever W is, even across the right side.
-constexpr FachSatz Faecher300B(std::int32_t) {
+// B's third compartment is 984 wide, as its neighbours, but ends at the right side: kept at 984 in a body
+// of 3000 its boards and rails ran 16 through the side to the body's outer face.
+constexpr FachSatz Faecher300B(std::int32_t w) {
     return {.faecher = {FachMass{.xLinks = 16.0f, .breite = 984}, FachMass{.xLinks = 1016.0f, .breite = 984},
-                        FachMass{.xLinks = 2016.0f, .breite = 984}},
+                        FachMass{.xLinks = 2016.0f, .breite = std::min(984, w - 2032)}},
             .anzahl = 3};
 }
-// A: W div 6 and (W - 32) div 3 truncate; the last compartment takes what is left.
+// A: a 500 compartment and two of 984 between the boards at 516, 1516 and 2516; the last takes what is
+// left. Sized W div 6 and (W - 32) div 3 - 5 they fit those boards only at 3000: at 3090 the boards cut
+// 45 and 75 into the second and third compartments' pieces.
 constexpr FachSatz Faecher300A(std::int32_t w) {
-    const std::int32_t sechstel = w / 6, drittel = (w - 32) / 3 - 5;
-    const std::int32_t x3 = 3 * sechstel + 32, x4 = x3 + drittel + 16;
-    return {.faecher = {FachMass{.xLinks = 16.0f, .breite = 500},
-                        FachMass{.xLinks = static_cast<float>(sechstel + 32), .breite = drittel},
-                        FachMass{.xLinks = static_cast<float>(x3), .breite = drittel},
-                        FachMass{.xLinks = static_cast<float>(x4), .breite = w - x4 - 16}},
+    return {.faecher = {FachMass{.xLinks = 16.0f, .breite = 500}, FachMass{.xLinks = 532.0f, .breite = 984},
+                        FachMass{.xLinks = 1532.0f, .breite = 984},
+                        FachMass{.xLinks = 2532.0f, .breite = w - 2548}},
             .anzahl = 4};
 }
 // One board at 1000 moved on by 1000; A's at 516 moved on twice, wherever its compartments lie.

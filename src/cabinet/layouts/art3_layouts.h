@@ -1,6 +1,8 @@
 // The layouts of the sliding-door wardrobes (compartment kind 3) that the kind-3 choice table leads to.
 #pragma once
 
+#include <cstdint>
+
 #include "cabinet/layout_table.h"
 
 namespace kv {
@@ -43,6 +45,10 @@ extern const Layout kW360G;
 // Six compartments: S (399/400 of series 38, 39, 69, 77) and T, the default of every other width.
 extern const Layout kSechsS;
 extern const Layout kSechsT;
+
+// The fixed mesh-basket pull-outs stand on the bottom board's top face (at 0 they stood through the board
+// and the plinth).
+inline constexpr std::int16_t kMeshkorbY = 74;
 
 // Four compartments: each left edge the one before plus its width plus 16, the last taking what is left.
 constexpr FachSatz Vier(std::int32_t w, std::int32_t b1, std::int32_t b2, std::int32_t b3) {

@@ -8,8 +8,11 @@ namespace {
 
 using enum FillSchritt;
 
-constexpr FachSatz Faecher136(std::int32_t) {
-    return {.faecher = {FachMass{.xLinks = 16.0f, .breite = 884}, FachMass{.xLinks = 916.0f, .breite = 434}},
+// A136's compartments follow its side, which follows the right edge: fixed for 1366, at 1360 they ran 6
+// into the side and into the right side.
+constexpr FachSatz Faecher136(std::int32_t w) {
+    return {.faecher = {FachMass{.xLinks = 16.0f, .breite = w - 482},
+                        FachMass{.xLinks = static_cast<float>(w - 450), .breite = 434}},
             .anzahl = 2};
 }
 constexpr FachSatz Faecher225(std::int32_t w) {

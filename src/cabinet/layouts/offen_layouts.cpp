@@ -60,6 +60,13 @@ bool BreiteInDenRaum(SchrankBau& bau, const TSchrankFach& f, float& x, std::int3
     return bau.FestInDenRaum(x, f.XLinks, Rechts(f));
 }
 
+// The lowest point of the piece built in the scratch mesh once it is moved up by y.
+float Fuss(SchrankBau& bau, float y) {
+    TBoundingbox box;
+    MeshGetBoundingbox(box, bau.scratch);
+    return box.minY + y;
+}
+
 // Counted items of a step of the layout's own: take(n) places item n (or leaves it out itself) and says
 // whether the compartment took it; an item it refuses is recorded as left out.
 void Gezaehlt(SchrankBau& bau, std::string_view step, std::int32_t count,
@@ -160,13 +167,20 @@ void Utensilien(SchrankBau& bau, TSchrankFach& f) {
     });
 }
 
-// Scarf holders hang whatever the raster gives.
+// Scarf holders hang whatever the raster gives, each pair a position lower. 240 under a low position, or
+// under no position at all, the holder reached through the bottom board and under the floor: such a
+// holder is left out, and its position is still used up.
 void Schalhalter(SchrankBau& bau, TSchrankFach& f) {
     Paarweise(bau, "Fach 13s", bau.zub.GetSchalhalterCount(), [&] {
         bau.RasterY = GetRasterHoehe(f.RasterNr + 3, bau.row.HoeheN());
         ++f.RasterNr;
         MakeSchalhalter(bau.scratch);
-        bau.Put(f.XLinks + 10.0f, static_cast<float>(bau.RasterY - 240), 54, "MakeSchalhalter");
+        const float y = static_cast<float>(bau.RasterY - 240);
+        if (Fuss(bau, y) < static_cast<float>(f.Boden) - 0.1f) {
+            bau.LeaveOut();
+            return true;
+        }
+        bau.Put(f.XLinks + 10.0f, y, 54, "MakeSchalhalter");
         f.HatSchalhalter = true;
         return true;
     });
@@ -215,7 +229,8 @@ void Offen50(SchrankBau& bau, const Layout& layout) {
         bau.Put(x, static_cast<float>(824 - stufe - h), 4, "MakeSchubkastenHochNiedrig", f.Breite, h, t);
         return true;
     });
-    // Mesh baskets all stand on the floor at 0, each raising the compartment's floor.
+    // Mesh baskets stand on the compartment's floor, each raising it. At 0 they stood through the bottom
+    // board and the plinth.
     Gezaehlt(bau, "Fach 5m", zub.GetMeshkorbCount(), [&](std::int32_t n) {
         const TDataZubArrayEntry* z = Zeile(zub.GetMeshkorbID(n));
         if (!z || f.HatSchubkasten) return false;
@@ -226,7 +241,7 @@ void Offen50(SchrankBau& bau, const Layout& layout) {
         if (HatGroesse(f.Breite, t) && BreiteInDenRaum(bau, f, x, breite, [&](std::int32_t b) {
                 MakeMeshkorb(bau.scratch, b, t, h, z->Farbe(), GetZubehoerTextur(*z));
             }))
-            bau.Put(x, 0, 4, "MakeMeshkorb", breite, h, t);
+            bau.Put(x, static_cast<float>(f.Boden), 4, "MakeMeshkorb", breite, h, t);
         else
             bau.LeaveOut("Fach 5m", n);
         f.Boden += h;
@@ -347,13 +362,15 @@ void Halbteilungen482(SchrankBau& bau, TSchrankFach& f, std::int32_t r1) {
     });
 }
 
-// Lifts change no flag: every lift of the element hangs at the one place.
+// Lifts change no flag: every lift of the element hangs at the one place, 890 under the highest raster
+// height. Without a raster that is 890 under the floor: the lift is left out.
 void Lifte(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32_t r1, std::int32_t breite) {
     Gezaehlt(bau, "Fach 2", bau.zub.GetKleiderliftCount(), [&](std::int32_t) {
         if (f.HatKleiderlift || f.HatHalbteilung || !HatGroesse(breite)) return false;
         MakeKleiderlift(bau.scratch, breite);
-        bau.Put(f.XLinks, static_cast<float>(r1 - 890), static_cast<float>(t) / 2.0f, "MakeKleiderlift",
-                breite);
+        const float y = static_cast<float>(r1 - 890);
+        if (Fuss(bau, y) < static_cast<float>(f.Boden) - 0.1f) return false;
+        bau.Put(f.XLinks, y, static_cast<float>(t) / 2.0f, "MakeKleiderlift", breite);
         return true;
     });
 }
@@ -374,8 +391,9 @@ void Regaleinsaetze(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32
     });
 }
 
-// Mesh baskets stacked from 16 at x, each using a position of compartment f; refused only where
-// `gesperrt` holds a drawer set.
+// Mesh baskets stacked on the bottom board at x, each using a position of compartment f; refused only
+// where `gesperrt` holds a drawer set. Stacked from 16, the first stood 58 deep in the bottom board and the
+// plinth.
 void Meshkoerbe(SchrankBau& bau, TSchrankFach& f, std::int32_t t, float x, std::int32_t breite,
                 const TSchrankFach* gesperrt) {
     std::int32_t p = 0;
@@ -383,7 +401,7 @@ void Meshkoerbe(SchrankBau& bau, TSchrankFach& f, std::int32_t t, float x, std::
         bau, "Fach 5m", bau.zub.GetMeshkorbCount(),
         [&](std::int32_t n) {
             const TDataZubArrayEntry* z = Zeile(bau.zub.GetMeshkorbID(n));
-            const std::int32_t h = z ? z->HoeheN() * 10 : 0, y = (n - 1) * p + 16;
+            const std::int32_t h = z ? z->HoeheN() * 10 : 0, y = (n - 1) * p + kBodenStart;
             p = h;
             ++f.RasterNr;
             if (!z || (gesperrt && gesperrt->HatSchubkasten)) return false;
