@@ -209,6 +209,13 @@ bool TuerOhneArtikel(const std::array<std::int32_t, 3>& zeilen, const Wahl& wahl
     return false;
 }
 
+// A door place still holding the carcass it was placed with (no pattern, or no door article for it), or
+// another row that is no door; a place whose row the catalogue lacks is no such place.
+bool OhneTuerArtikel(const TMorvelElement& sub) {
+    return DataElementArray.HasRow(sub.indexID) &&
+           DataElementArray[sub.indexID].Artikelname() != DataArt::kSchiebetuer;
+}
+
 // Empties the meshes, symbol and box of a door place that holds no door article.
 void OhneTuer(TMorvelElement& sub) {
     if (!sub.ElementMesh) return;
@@ -523,13 +530,12 @@ void TFennorElement::BuildMeshes() {
         if (!sub) continue;
         sub->BuildMeshes();
         if (!DataElementArray.HasRow(sub->indexID) || !sub->ElementMesh) continue;
-        const TDataElementArrayEntry& tuer = DataElementArray[sub->indexID];
-        if (tuer.Artikelname() != DataArt::kSchiebetuer) {
-            // A door place still holding the carcass it was placed with (no pattern, or no door article
-            // for it): it shows nothing, never a second carcass where the door would hang.
+        if (OhneTuerArtikel(*sub)) {
+            // It shows nothing, never a second carcass where the door would hang.
             OhneTuer(*sub);
             continue;
         }
+        const TDataElementArrayEntry& tuer = DataElementArray[sub->indexID];
         {
             const MeshBuildScope bau(*sub->ElementMesh);
             ElementsHooks().BuildFennorTuerfront(*sub->ElementMesh, sub->BBoxMesh, d, SchrankDaten,
@@ -540,6 +546,11 @@ void TFennorElement::BuildMeshes() {
         ElementsHooks().Mesh2DFennorTuer(*sub->Element2DMesh, tuer, sub->SArtikelnummer(), d,
                                          SubElementCount);
     }
+}
+
+bool TFennorElement::ListetSubElement(std::int32_t n) {
+    // Priced as built: a door place without a door article is no second carcass on the order.
+    return Row().Artikelname() != DataArt::kKorpus || !OhneTuerArtikel(*SubElements[n]);
 }
 
 void TFennorElement::SetGeschlosseneTuerenPosition() {

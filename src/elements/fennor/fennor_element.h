@@ -71,6 +71,10 @@ public:
     void SetGeschlosseneTuerenPosition();
 
     TFennorElementSchrank SchrankDaten;
+
+protected:
+    // A carcass lists the door places that hold a door article; the others build nothing.
+    bool ListetSubElement(std::int32_t n) override;
 };
 
 std::unique_ptr<TMorvelElement> CreateFennorElement(const TElement& at, std::int32_t katalogIndex,

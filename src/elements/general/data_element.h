@@ -85,7 +85,7 @@ public:
     // When listed: the main line (texts and factor by series and kind), the implied main articles and
     // the special-manufacture lines. Then, listed or not, one line per group of equal accessories, each
     // followed by the shortenings that a depth reduction or angle cut-out needs for its shelves, and the
-    // sub-elements' lines (quantity 1). In data_element_lines.cpp.
+    // lines of the sub-elements it lists (quantity 1, ListetSubElement). In data_element_lines.cpp.
     void FillArticleList(TArticleList& list, TArticleList_FlagSet flag, bool haserror,
                          std::int32_t anzahl) override;
     std::int32_t Artikelname(TModellReihe m) override;
@@ -163,6 +163,8 @@ protected:
     TDataElement(std::int32_t rowIndex, TModellReihe modellreihe, const TElement& ownPos, FremdeTabelle);
     // The article's size in mm that a height (kind 1) or depth (kind 2) reduction cuts.
     virtual std::int32_t UngekuerzteGroesse(std::uint8_t kind);
+    // Whether sub-element n (present) adds its article lines to the element's: every one does.
+    virtual bool ListetSubElement(std::int32_t n);
 
 public:
     // ---- Fields --------------------------------------------------------------------------------------

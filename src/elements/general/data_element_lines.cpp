@@ -564,7 +564,11 @@ void TDataElement::FillArticleList(TArticleList& list, TArticleList_FlagSet flag
     });
 
     for (std::int32_t i = 1; i <= SubElementCount; ++i)
-        if (SubElements[i]) SubElements[i]->FillArticleList(list, flag, haserror, 1);
+        if (SubElements[i] && ListetSubElement(i)) SubElements[i]->FillArticleList(list, flag, haserror, 1);
+}
+
+bool TDataElement::ListetSubElement(std::int32_t) {
+    return true;
 }
 
 }  // namespace kv

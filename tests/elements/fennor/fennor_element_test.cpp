@@ -14,12 +14,14 @@
 
 #include "base/little_endian.h"
 #include "cabinet/schrank_element.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/elements_hooks.h"
 #include "meshbuild/element_mesh.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_classes_scope.h"
 #include "support/hooks_scope.h"
+#include "support/options_scope.h"
 #include "support/plan_fixture.h"
 #include "support/ram_blocks.h"
 
@@ -33,17 +35,18 @@ using test::GeneralRowOf;
 // colour 2 with an insert of glass 49 at position 1 and 2, doors of series 30 for 181 cm.
 constexpr std::string_view kKatalog =
     "general Modellreihe=29 Modellnummer=K181 Artikelnummer=KORPUS-181 Artikelname=68 Aussenfarbe=3 "
-    "HoeheN=229 Griff=19 BreiteN=181 Breite=1810 Tiefe=650 Hoehe=2290 TuerenAnzahl=12 Bildname=k181.bmp\n"
+    "HoeheN=229 Griff=19 BreiteN=181 Breite=1810 Tiefe=650 Hoehe=2290 TuerenAnzahl=12 Bildname=k181.bmp "
+    "Preis=39900\n"
     "general Modellreihe=29 Modellnummer=K316 Artikelnummer=KORPUS-316 Artikelname=68 Aussenfarbe=3 "
-    "HoeheN=229 Griff=19 BreiteN=316 Breite=3160 Tiefe=650 Hoehe=2290 TuerenAnzahl=19\n"
+    "HoeheN=229 Griff=19 BreiteN=316 Breite=3160 Tiefe=650 Hoehe=2290 TuerenAnzahl=19 Preis=64900\n"
     "general Modellreihe=29 Modellnummer=T1 Artikelnummer=TUER-2-43 Artikelname=10 Ausfuehrung=29 Farbe=2 "
     "Front=43 HoeheN=229\n"
     "general Modellreihe=29 Modellnummer=T1 Artikelnummer=TUER-2-54 Artikelname=10 Ausfuehrung=27 Farbe=2 "
     "Front=54 HoeheN=229\n"
     "general Modellreihe=29 Modellnummer=T1 Artikelnummer=TUER-2-0 Artikelname=10 Ausfuehrung=24 Farbe=2 "
-    "HoeheN=229\n"
+    "HoeheN=229 Preis=14900\n"
     "general Modellreihe=29 Modellnummer=T1 Artikelnummer=TUER-2-0-MITTE Artikelname=10 Ausfuehrung=28 "
-    "Farbe=2 HoeheN=229\n"
+    "Farbe=2 HoeheN=229 Preis=17900\n"
     "general Modellreihe=29 Modellnummer=T1 Artikelnummer=TUER-49-0 Artikelname=10 Ausfuehrung=24 Farbe=49 "
     "HoeheN=229\n"
     "general Modellreihe=29 Modellnummer=T1 Artikelnummer=TUER-3-208 Artikelname=10 Ausfuehrung=29 Farbe=3 "
@@ -344,6 +347,51 @@ TEST_F(FennorTest, ADoorPlaceWithoutADoorArticleShowsNothing) {
     EXPECT_EQ(korpus.SubElements[1]->ElementMesh->polygonCount, 0);
     EXPECT_EQ(korpus.SubElements[1]->BBoxMesh.maxX, 0.0f);
     EXPECT_EQ(korpus.SubElements[2]->BBoxMesh.maxX, 920.0f) << "the door beside it keeps its front";
+}
+
+// ---- Article lines -------------------------------------------------------------------------------------
+
+// The order prices what is built. A door place that the chain's door search leaves without a door article
+// (no pattern, or no door in the colours) still holds the carcass it was placed with and adds no line, never
+// a second carcass; the doors found add theirs, with the carcass's error flag.
+TEST_F(FennorTest, TheArticleLinesPriceTheCarcassAndTheDoorsItHolds) {
+    struct Case {
+        std::string_view korpus;
+        int plaetze;
+        TFennorElementSchrank auswahl;
+        std::vector<std::pair<std::string, int>> zeilen;
+    };
+    const Case cases[] = {
+        {"KORPUS-181", 2, Auswahl(TMRFennor, 181, 2, 2, 0), {{"KORPUS-181", 39900}}},
+        {"KORPUS-316", 3, Auswahl(TMRFennor, 316, 2, 2, 0), {{"KORPUS-316", 64900}}},
+        {"KORPUS-181", 2, Auswahl(TMRFennor, 181, 60, 60, 1), {{"KORPUS-181", 39900}}},
+        {"KORPUS-181",
+         2,
+         Auswahl(TMRFennor, 181, 2, 2, 1),
+         {{"KORPUS-181", 39900}, {"TUER-2-0", 14900}, {"TUER-2-0", 14900}}},
+        {"KORPUS-316",
+         3,
+         Auswahl(TMRFennor, 316, 2, 2, 8),
+         {{"KORPUS-316", 64900}, {"TUER-2-0", 14900}, {"TUER-2-0-MITTE", 17900}, {"TUER-2-0", 14900}}},
+    };
+    const test::OptionsScope options;  // the line texts write lengths in the display unit
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.korpus) + " pattern " + std::to_string(c.auswahl.Muster) + " in " +
+                     std::to_string(c.auswahl.FarbeFront1));
+        // Placed as the planner places it: every door place of the carcass's own article.
+        TFennorElement& korpus = Korpus(c.korpus, std::vector<std::string_view>(c.plaetze, c.korpus));
+        korpus.SchrankDaten = c.auswahl;
+        FennorOptionenAnpassen(1, 1);
+        auto list = std::make_unique<TArticleList>();
+        ArticleListClear(*list);
+        korpus.FillArticleList(*list, {ALF_Screen}, true, 1);
+        std::vector<std::pair<std::string, int>> zeilen;
+        for (std::int32_t n = 1; n <= list->count; ++n) {
+            zeilen.emplace_back(list->lines[n].articleNumber, list->lines[n].unitPrice);
+            EXPECT_TRUE(list->lines[n].error) << n;
+        }
+        EXPECT_EQ(zeilen, c.zeilen);
+    }
 }
 
 // ---- Records -----------------------------------------------------------------------------------------
