@@ -2,8 +2,11 @@
 #include "support/sample_rows_kit.h"
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 
 #include "app/subsystems.h"
 #include "catalogue/catalogue_tables.h"
@@ -111,6 +114,57 @@ std::string FrontBildOf(const TMeshData2& mesh) {
     return groesste == flaechen.end() ? "none" : groesste->first;
 }
 
+namespace {
+
+std::string Klein(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The lower-case file names the sample pictures list under "MATERIAL\" (not its sub-folders).
+std::set<std::string> DatenBilder() {
+    std::set<std::string> namen;
+    std::ifstream in(KV_SAMPLE_DIR "/pictures.txt");
+    std::string zeile;
+    while (std::getline(in, zeile)) {
+        std::istringstream felder(zeile);
+        std::string pfad;
+        felder >> pfad;
+        constexpr std::string_view kOrdner = "MATERIAL\\";
+        if (pfad.starts_with(kOrdner) && pfad.find('\\', kOrdner.size()) == std::string::npos)
+            namen.insert(Klein(pfad.substr(kOrdner.size())));
+    }
+    return namen;
+}
+
+void MeshesSammeln(std::vector<const TMeshData2*>& out, const TMorvelElement& element) {
+    if (element.ElementMesh) out.push_back(element.ElementMesh.get());
+    for (std::int32_t d = 1; d <= element.SubElementCount; ++d)
+        if (const TMorvelElement* sub = element.SubElements[d].get()) MeshesSammeln(out, *sub);
+}
+
+}  // namespace
+
+bool BildVorhanden(const std::string& name) {
+    static const std::set<std::string> daten = DatenBilder();
+    return daten.contains(Klein(name));
+}
+
+Bilder FrontLueckenOf(const TMeshData2& mesh) {
+    Bilder luecken;
+    if (mesh.polygonCount == 0) return luecken;
+    const float vorne = BoxOf(mesh).maxZ - 60.0f;
+    for (int n = 1; n <= mesh.polygonCount; ++n) {
+        if (mesh.polygons[n].nz < 0.9f) continue;
+        // Edges, strips, grooves and handles are no fronts: a front is at least 50 mm either way.
+        const TBoundingbox box = BoxOfPolygons(mesh, {n});
+        if (box.maxZ < vorne || box.maxX - box.minX < 50.0f || box.maxY - box.minY < 50.0f) continue;
+        const std::string bild = TextureOf(mesh, n);
+        if (!BildVorhanden(bild)) luecken.insert(bild);
+    }
+    return luecken;
+}
+
 bool IstKommode(const SampleKandidat& k) {
     switch (GalerieTabelleOf(k.series)) {
         case TGalerieTabelle::General:
@@ -198,6 +252,13 @@ Bilder SampleRowsTest::Platziert(const SampleKandidat& k, std::vector<std::strin
 const TMeshData2* SampleRowsTest::PlatziertesMesh() const {
     const TMorvelElement* e = MarkedListFirstObject();
     return e != nullptr && MarkedListFirst().Koje != 0 ? e->ElementMesh.get() : nullptr;
+}
+
+std::vector<const TMeshData2*> SampleRowsTest::PlatzierteMeshes() const {
+    std::vector<const TMeshData2*> out;
+    if (const TMorvelElement* e = MarkedListFirstObject(); e != nullptr && MarkedListFirst().Koje != 0)
+        MeshesSammeln(out, *e);
+    return out;
 }
 
 }  // namespace kv::test

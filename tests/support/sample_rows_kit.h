@@ -39,6 +39,13 @@ Bilder BilderOf(const TMeshData2& mesh);
 // The picture that covers the largest share of the faces turned to the front (+z) within 60 mm of the
 // foremost point: the fronts, doors and drawers of a chest. "none" when that share is untextured.
 std::string FrontBildOf(const TMeshData2& mesh);
+// Whether the data folder holds the picture of that file name under "MATERIAL\" (letter case aside, as the
+// archive looks it up).
+bool BildVorhanden(const std::string& name);
+// The pictures of the fronts of a mesh (faces turned to +z within 60 mm of its foremost point and at least
+// 50 mm wide and high: doors, drawer fronts, panels) that draw no picture of the data folder: "none" for an
+// untextured front, else the name the data folder lacks.
+Bilder FrontLueckenOf(const TMeshData2& mesh);
 
 // Whether the candidate's row is built by the chest builder (chests, bedside tables and consoles of the
 // general table, and the Tesk3 rows handed to it).
@@ -63,6 +70,8 @@ protected:
     Bilder Platziert(const SampleKandidat& k, std::vector<std::string>& gezeigt);
     // The mesh of the element placed last (its sub-elements aside); null when nothing was placed.
     const TMeshData2* PlatziertesMesh() const;
+    // The meshes of the element placed last and of its sub-elements (doors, fronts, panels).
+    std::vector<const TMeshData2*> PlatzierteMeshes() const;
 
     HooksScope hooks;
     OptionsScope options;

@@ -210,7 +210,9 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {3, kMaterial, "glas_weiss.bmp", S, L, T::FrontTextureTable, 2, 216},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 2, 248},
     {3, kMaterial, "alpinweiss.bmp", S, L, T::FrontTextureTable, 2, 251},
-    {3, kMaterial, "alpinweiss.bmp", S, L, T::FrontTextureTable, 2, 256},
+    // The smooth fronts named after their colour (alpine white, Sonoma, graphite) show that colour's
+    // smooth picture, in place of the generic style 256, which no sample front wears.
+    {3, kMaterial, "alpinweiss_glatt.bmp", S, L, T::FrontTextureTable, 2, 2},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 9, 0},
     {3, kMaterial, "sanremo_glatt.bmp", S, L, T::FrontTextureTable, 9, 1},
     {3, kMaterial, "sanremo.bmp", S, L, T::FrontTextureTable, 9, 21},
@@ -240,7 +242,10 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {3, kMaterial, "glas_weiss.bmp", S, L, T::FrontTextureTable, 9, 216},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 9, 248},
     {3, kMaterial, "sanremo.bmp", S, L, T::FrontTextureTable, 9, 251},
-    {3, kMaterial, "sanremo.bmp", S, L, T::FrontTextureTable, 9, 256},
+    // The smooth alpine-white front is a front of its own colour, read from the colour-free row by the
+    // series that take their fronts from there; Sanremo's generic style 256, which no sample front
+    // wears, makes room for it.
+    {3, kMaterial, "alpinweiss_glatt.bmp", S, L, T::FrontTextureTable, 0, 2},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 11, 0},
     {3, kMaterial, "sonoma_glatt.bmp", S, L, T::FrontTextureTable, 11, 1},
     {3, kMaterial, "sonoma.bmp", S, L, T::FrontTextureTable, 11, 21},
@@ -270,7 +275,7 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {3, kMaterial, "glas_weiss.bmp", S, L, T::FrontTextureTable, 11, 216},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 11, 248},
     {3, kMaterial, "sonoma.bmp", S, L, T::FrontTextureTable, 11, 251},
-    {3, kMaterial, "sonoma.bmp", S, L, T::FrontTextureTable, 11, 256},
+    {3, kMaterial, "sonoma_glatt.bmp", S, L, T::FrontTextureTable, 11, 17},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 13, 0},
     {3, kMaterial, "eicheriviera_glatt.bmp", S, L, T::FrontTextureTable, 13, 1},
     {3, kMaterial, "eicheriviera.bmp", S, L, T::FrontTextureTable, 13, 21},
@@ -330,7 +335,7 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {3, kMaterial, "glas_weiss.bmp", S, L, T::FrontTextureTable, 16, 216},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 16, 248},
     {3, kMaterial, "graphit.bmp", S, L, T::FrontTextureTable, 16, 251},
-    {3, kMaterial, "graphit.bmp", S, L, T::FrontTextureTable, 16, 256},
+    {3, kMaterial, "graphit_glatt.bmp", S, L, T::FrontTextureTable, 16, 8},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 23, 0},
     {3, kMaterial, "schwarz_glatt.bmp", S, L, T::FrontTextureTable, 23, 1},
     {3, kMaterial, "schwarz.bmp", S, L, T::FrontTextureTable, 23, 21},
@@ -570,7 +575,9 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {3, kMaterial, "glas_weiss.bmp", S, L, T::FrontTextureTable, 12, 216},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 12, 248},
     {3, kMaterial, "Artisan.bmp", S, L, T::FrontTextureTable, 12, 251},
-    {3, kMaterial, "Artisan.bmp", S, L, T::FrontTextureTable, 12, 256},
+    // The smooth front in silk grey, which the doors of that colour read; Artisan's generic style 256,
+    // which no sample front wears, makes room for it.
+    {3, kMaterial, "seidengrau.bmp", S, L, T::FrontTextureTable, 24, 1},
     {3, kMaterial, "Spiegel.bmp", S, L, T::FrontTextureTable, 14, 0},
     {3, kMaterial, "eichesterling.bmp", S, L, T::FrontTextureTable, 14, 1},
     {3, kMaterial, "eichesterling.bmp", S, L, T::FrontTextureTable, 14, 21},
@@ -886,7 +893,9 @@ constexpr std::array<TTextureRequest, kStartTextureRequestCount> kManifest{{
     {4, kMaterial, "texline.bmp", S, L, T::GlattTextur, 0, 26},
     {4, kMaterial, "weiss.bmp", S, L, T::GlattTextur, 0, 27},
     {4, kMaterial, "weiss_matt.bmp", S, L, T::GlattTextur, 0, 28},
-    {4, kMaterial, "Chrom.bmp", S, L, T::GlattTextur, 0, 29},
+    // The mirror field of the Fennor fronts (colour Spiegel); chrome, which no front field wears, makes
+    // room for it.
+    {4, kMaterial, "Spiegel.bmp", S, L, T::GlattTextur, 0, 63},
     {4, kMaterial, "sk1s_tex.bmp", S, L, T::DrawerPictureTables, 0, 26},
     {4, kMaterial, "sk1s_graustruktur.bmp", S, L, T::Unused, 0, 17},
     {4, kMaterial, "sk1s_glas_tex.bmp", S, L, T::DrawerPictureTables, 1, 26},

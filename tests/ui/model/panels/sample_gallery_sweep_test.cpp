@@ -1,5 +1,6 @@
 // Every candidate the gallery offers from the sample catalogue: its preview shows the pictures of the element
-// a double click places from it, and a row named after a colour shows that colour's picture in both.
+// a double click places from it, a row named after a colour shows that colour's picture in both, and no
+// front of the placed element is drawn without its picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +40,14 @@ constexpr FarbName kFarbNamen[] = {{"-WS", "weiss"},    {"-GR", "graphit"},    {
 // never the body builder's), and the bed bench D620-140-WS, which its builder covers in its second colour.
 constexpr std::string_view kVorschauAnders[] = {"PW-51-97", "PS-55", "Z3S-55"};
 constexpr std::string_view kFarbeAnders[] = {"100-2T-WS", "D620-140-WS"};
+// Rows whose fronts (doors, drawer fronts, panels) draw no picture as the builders are specified: the
+// hinged wardrobe Q100-WS, whose series takes a door picture only for its cabinet types 7, 15, 17 and 114;
+// the head boards of the Olvena and Tolva2 comfort beds OL206-160-WS, OL207-159-WS and TV306-156-WS, whose
+// picture table nothing fills; the Olvena chest OL120-SK6-SR, whose decor leaves its narrow fronts bare and
+// takes the Sanremo block pictures on first use (which the test's tables do not name). And M100-2D-LE,
+// whose strips front (178) in Riviera has no picture in the picture set.
+constexpr std::string_view kFrontOhneBild[] = {"Q100-WS",      "OL206-160-WS", "OL207-159-WS",
+                                               "TV306-156-WS", "OL120-SK6-SR", "M100-2D-LE"};
 
 template <std::size_t N>
 bool In(const std::string_view (&liste)[N], const std::string& artikel) {
@@ -51,7 +60,7 @@ bool Zeigt(const Bilder& bilder, std::string_view wort) {
 }
 
 TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
-    int verglichen = 0, teile = 0, kommoden = 0;
+    int verglichen = 0, teile = 0, kommoden = 0, fronten = 0;
     for (const SampleKandidat& k : Kandidaten()) {
         SCOPED_TRACE(k.Name());
         const Bilder vorschau = Vorschau(k);
@@ -65,6 +74,12 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
         }
         ++verglichen;
         if (!In(kVorschauAnders, k.artikel)) EXPECT_EQ(Liste(vorschau), Liste(platziert));
+        // Every front of the placed element and of its doors and fronts shows a picture of the data folder.
+        if (!In(kFrontOhneBild, k.artikel))
+            for (const TMeshData2* mesh : PlatzierteMeshes()) {
+                ++fronten;
+                EXPECT_EQ(Liste(FrontLueckenOf(*mesh)), "") << "fronts without their picture";
+            }
         for (const FarbName& farbe : kFarbNamen) {
             if (!k.artikel.ends_with(farbe.endung) || In(kFarbeAnders, k.artikel)) continue;
             EXPECT_TRUE(Zeigt(vorschau, farbe.wort)) << "preview: " << Liste(vorschau);
@@ -80,6 +95,7 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
     EXPECT_GT(verglichen, 500);
     EXPECT_LT(teile, verglichen);
     EXPECT_GT(kommoden, 20);
+    EXPECT_GT(fronten, verglichen);
 }
 
 }  // namespace
