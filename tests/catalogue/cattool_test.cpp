@@ -438,7 +438,7 @@ TEST_F(CattoolTest, PanelListsTheTesk3AndSpezialGalleries) {
     EXPECT_EQ(CountLines(gallery, "  "), 1) << out;
     EXPECT_NE(gallery.find(" T140-FB-180-WS | 180x210x72 cm | "), std::string::npos) << out;
 
-    ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=10 width=316", out), 0) << out;
+    ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=10 width=316 carcass=11", out), 0) << out;
     gallery = out.substr(out.find("gallery:\n"));
     EXPECT_EQ(CountLines(gallery, "  "), 4) << out;
     for (const char* pattern : {"pattern=0 ", "pattern=8 ", "pattern=12 ", "pattern=14 "})
@@ -446,6 +446,20 @@ TEST_F(CattoolTest, PanelListsTheTesk3AndSpezialGalleries) {
             gallery.find(std::string(" | 316x64x229 cm | Farbe Korpus; Eiche Sonoma | options: ") + pattern),
             std::string::npos)
             << pattern << out;
+
+    // Every Fennor carcass of the sample is reached through the panel's height, width, carcass and handle
+    // lists, wherever its row lies in the table.
+    for (const auto& [choices, article] : {std::pair{"width=136 carcass=2", " FK-136-WS | "},
+                                           {"width=181 carcass=11", " FK-181-SO | "},
+                                           {"width=226 carcass=2", " FK-226-WS | "},
+                                           {"width=225 carcass=2", " FK-225-303-WS | "},
+                                           {"width=316 carcass=2", " FK-316-WS | "},
+                                           {"width=316 carcass=11", " FK-316-SO | "}}) {
+        ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=68 height=229 " + choices, out), 0) << out;
+        const std::string lists = out.substr(out.find("width list:\n"));
+        gallery = lists.substr(lists.find("gallery:\n"));
+        EXPECT_NE(gallery.find(article), std::string::npos) << choices << out;
+    }
 }
 
 // The plan symbol after the article lines: a Donsa wardrobe of 150 with its labels, three leaves and,
