@@ -28,7 +28,8 @@ int CountLines(const std::string& out, const std::string& prefix) {
 
 const char* const kSource =
     "zub Modellnummer=Z1 Artikelnummer=ZUB-1\n"
-    "general Modellreihe=66 Modellnummer=S9 Artikelnummer=BETT-140 Sortfeld=3 Artikelname=3 BreiteN=140\n"
+    "general Modellreihe=66 Modellnummer=S9 Artikelnummer=BETT-140 Sortfeld=3 Artikelname=3 Beschreibung=19 "
+    "Breite=1460 Tiefe=2080 BreiteN=140\n"
     "general Modellreihe=29 Modellnummer=F1 Artikelnummer=\"SCHRANK 100\" Sortfeld=1 Artikelname=29 "
     "BreiteN=100 "
     "ZubListe=1\n"
@@ -198,6 +199,46 @@ TEST_F(CattoolTest, CheckRefusesTesk3RowsAllowingOptionsOfAnotherDoorCountOrKind
     EXPECT_NE(out.find("(ZWEI): option 1 (A1000 9P02)"), std::string::npos) << out;
     EXPECT_NE(out.find("(REGAL): option 5 (A1000 9P06)"), std::string::npos) << out;
     EXPECT_EQ(CountLines(out, mem + ": tesk3 row "), 5) << out;
+}
+
+// A Fennor carcass needs a width the Fennor width tables know (its doors and their places come from
+// them); a frame bed on feet a mattress code of the lying size table whose mattress fits inside its frame.
+// Doors, post beds and panel beds take their sizes from their own measures.
+TEST_F(CattoolTest, CheckRefusesFennorCarcassesOfAnUnknownWidthAndFrameBedsWithoutALyingSize) {
+    const std::string source = dir.File("fennor-betten.txt"), mem = dir.File("Data.mem");
+    test::WriteFileText(
+        source,
+        "general Modellreihe=29 Artikelname=68 Artikelnummer=FK-300 BreiteN=300 HoeheN=229\n"
+        "general Modellreihe=30 Artikelname=68 Artikelnummer=FX-200 BreiteN=200 HoeheN=229\n"
+        "general Modellreihe=29 Artikelname=68 Artikelnummer=FK-225 BreiteN=225 HoeheN=229\n"
+        "general Modellreihe=29 Artikelname=68 Artikelnummer=FK-316 BreiteN=316 HoeheN=229\n"
+        "general Modellreihe=29 Artikelname=10 Artikelnummer=FT-92 Ausfuehrung=24 BreiteN=92 HoeheN=229\n"
+        "general Modellreihe=38 Artikelname=68 Artikelnummer=S-300 BreiteN=300 HoeheN=223\n"
+        "general Modellreihe=67 Artikelname=3 Artikelnummer=OHNE Breite=1860 Tiefe=2080 BreiteN=180\n"
+        "general Modellreihe=67 Artikelname=73 Artikelnummer=UNBEKANNT Beschreibung=54 Breite=1860 "
+        "Tiefe=2080\n"
+        "general Modellreihe=23 Artikelname=72 Artikelnummer=KNAPP Beschreibung=27 Breite=1800 Tiefe=2000\n"
+        "general Modellreihe=37 Artikelname=72 Artikelnummer=KURZ Beschreibung=28 Breite=1860 Tiefe=2080\n"
+        "general Modellreihe=67 Artikelname=72 Artikelnummer=PASST Beschreibung=27 Breite=1860 Tiefe=2080\n"
+        "general Modellreihe=37 Artikelname=3 Artikelnummer=PFOSTEN Sockel=1 Breite=1500 Tiefe=2100\n"
+        "general Modellreihe=37 Artikelname=3 Artikelnummer=PANEEL Sockel=45 Breite=1664 Tiefe=2064\n"
+        "general Modellreihe=37 Artikelname=4 Artikelnummer=NACHTTISCH Breite=450 Tiefe=400\n");
+    std::string out;
+    ASSERT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
+    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_NE(out.find("(FK-300): the Fennor width tables know no width 300"), std::string::npos) << out;
+    EXPECT_NE(out.find("(FX-200): the Fennor width tables know no width 200"), std::string::npos) << out;
+    EXPECT_NE(out.find("(OHNE): a frame bed of mattress code 0, which the lying size table does not hold"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("(UNBEKANNT): a frame bed of mattress code 54"), std::string::npos) << out;
+    EXPECT_NE(out.find("(KNAPP): its mattress of 1800 x 2000 does not fit its frame of 1800 x 2000"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("(KURZ): its mattress of 1800 x 2100 does not fit its frame of 1860 x 2080"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(CountLines(out, mem + ": general row "), 6) << out;
 }
 
 TEST_F(CattoolTest, FailuresAndUsage) {
@@ -397,7 +438,7 @@ TEST_F(CattoolTest, PanelListsTheTesk3AndSpezialGalleries) {
     EXPECT_EQ(CountLines(gallery, "  "), 1) << out;
     EXPECT_NE(gallery.find(" T140-FB-180-WS | 180x210x72 cm | "), std::string::npos) << out;
 
-    ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=10 width=316", out), 0) << out;
+    ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=10 width=316 carcass=11", out), 0) << out;
     gallery = out.substr(out.find("gallery:\n"));
     EXPECT_EQ(CountLines(gallery, "  "), 4) << out;
     for (const char* pattern : {"pattern=0 ", "pattern=8 ", "pattern=12 ", "pattern=14 "})
@@ -405,6 +446,20 @@ TEST_F(CattoolTest, PanelListsTheTesk3AndSpezialGalleries) {
             gallery.find(std::string(" | 316x64x229 cm | Farbe Korpus; Eiche Sonoma | options: ") + pattern),
             std::string::npos)
             << pattern << out;
+
+    // Every Fennor carcass of the sample is reached through the panel's height, width, carcass and handle
+    // lists, wherever its row lies in the table.
+    for (const auto& [choices, article] : {std::pair{"width=136 carcass=2", " FK-136-WS | "},
+                                           {"width=181 carcass=11", " FK-181-SO | "},
+                                           {"width=226 carcass=2", " FK-226-WS | "},
+                                           {"width=225 carcass=2", " FK-225-303-WS | "},
+                                           {"width=316 carcass=2", " FK-316-WS | "},
+                                           {"width=316 carcass=11", " FK-316-SO | "}}) {
+        ASSERT_EQ(RunTool("panel '" + mem + "' 29 kind=68 height=229 " + choices, out), 0) << out;
+        const std::string lists = out.substr(out.find("width list:\n"));
+        gallery = lists.substr(lists.find("gallery:\n"));
+        EXPECT_NE(gallery.find(article), std::string::npos) << choices << out;
+    }
 }
 
 // The plan symbol after the article lines: a Donsa wardrobe of 150 with its labels, three leaves and,

@@ -44,6 +44,7 @@
 #include "elements/wiring/element_classes.h"
 #include "elements/zubehoer/sonder_anf.h"
 #include "finder_command.h"
+#include "meshbuild/beds/bett.h"
 #include "meshbuild/element_mesh.h"
 #include "output/symbols/article_symbols.h"
 #include "panel_command.h"
@@ -65,8 +66,10 @@ int Usage() {
         << "usage: cattool build SOURCE OUT.mem   parse the source, sort, derive blocks 9 to 11, write\n"
            "       cattool dump FILE.mem           load the file and show its rows and derived sets\n"
            "       cattool check FILE.mem          report unsorted tables, directory faults, Tesk3 rows of\n"
-           "                                       a depth the depth tables do not hold and Tesk3 rows\n"
-           "                                       allowing options not meant for their kind and doors\n"
+           "                                       a depth the depth tables do not hold, Tesk3 rows\n"
+           "                                       allowing options not meant for their kind and doors,\n"
+           "                                       Fennor carcasses of a width the Fennor tables do not\n"
+           "                                       know and frame beds of a mattress code without a size\n"
            "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER [KENNUNG] [--numbers]\n"
            "                       [--svg OUT]    the element the planner makes of that row (KENNUNG: the\n"
            "                                       third key of Tesk3 rows): its class, sizes, mesh box,\n"
@@ -397,6 +400,49 @@ void CheckTesk3Sonder(std::vector<std::string>& faults) {
     }
 }
 
+std::string GeneralRowName(std::int32_t i) {
+    return "general row " + std::to_string(i) + " (" + std::string(kv::DataElementArray[i].Artikelnummer()) +
+           ")";
+}
+
+// A Fennor carcass needs a width the Fennor width tables know: any other finds no door articles and puts
+// its last door at its right edge.
+void CheckFennorBreiten(std::vector<std::string>& faults) {
+    constexpr std::uint8_t kKorpus = 68;
+    for (std::int32_t i = 1; i <= kv::DataElementArray.Count(); ++i) {
+        const kv::TDataElementArrayEntry& row = kv::DataElementArray[i];
+        const std::uint8_t series = row.Modellreihe();
+        if ((series != 29 && series != 30) || row.Artikelname() != kKorpus) continue;
+        if (kv::FennorTuerBreite(1, row.BreiteN()) != 0) continue;
+        faults.push_back(GeneralRowName(i) + ": the Fennor width tables know no width " +
+                         std::to_string(row.BreiteN()));
+    }
+}
+
+// A frame bed on feet takes its lying size from its mattress code: a code the size table does not hold
+// gives a mattress of 100 x 100 mm. Post and panel beds take theirs from their measures.
+void CheckBettLiegeflaechen(std::vector<std::string>& faults) {
+    for (std::int32_t i = 1; i <= kv::DataElementArray.Count(); ++i) {
+        const kv::TDataElementArrayEntry& row = kv::DataElementArray[i];
+        const std::uint8_t kind = row.Artikelname();
+        if (kind != 3 && kind != 72 && kind != 73) continue;
+        if (row.Sockel() == kv::kFussPfostenbett || row.Sockel() == kv::kFussPaneelbett) continue;
+        const kv::TLiegeflaeche liege = kv::GetLiegeflaeche(row.Beschreibung());
+        if (liege == kv::TLiegeflaeche{}) {
+            faults.push_back(GeneralRowName(i) + ": a frame bed of mattress code " +
+                             std::to_string(row.Beschreibung()) +
+                             ", which the lying size table does not hold");
+            continue;
+        }
+        // The side boards are half the rest of the width thick, the head board what the length leaves.
+        const std::int32_t side = (row.Breite() - liege.breite) / 2;
+        if (side > 0 && row.Tiefe() - liege.laenge - side > 0) continue;
+        faults.push_back(GeneralRowName(i) + ": its mattress of " + std::to_string(liege.breite) + " x " +
+                         std::to_string(liege.laenge) + " does not fit its frame of " +
+                         std::to_string(row.Breite()) + " x " + std::to_string(row.Tiefe()));
+    }
+}
+
 void CheckLoaded(std::vector<std::string>& faults) {
     CheckOrder(
         "tesk3", kv::Tesk3DataArray,
@@ -419,6 +465,8 @@ void CheckLoaded(std::vector<std::string>& faults) {
     CheckLists("general", kv::DataElementArray, faults);
     CheckTesk3Tiefen(faults);
     CheckTesk3Sonder(faults);
+    CheckFennorBreiten(faults);
+    CheckBettLiegeflaechen(faults);
     for (int s = 0; s < kv::kSeriesCount; ++s) {
         const std::int32_t row = kv::SerienStartartikel.Startartikel(s);
         if (row != 0 && !kv::DataElementArray.HasRow(row))

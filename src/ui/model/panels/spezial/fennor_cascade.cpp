@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <vector>
 
 #include "base/runtime_error.h"
+#include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/search/catalogue_search.h"
 #include "catalogue_texts.h"
@@ -27,6 +30,56 @@ template <typename State>
 auto& TableOf(State& state, int listNumber) {
     if (listNumber != 1 && listNumber != 2) throw ERangeError();
     return listNumber == 1 ? state.Fennor.Liste1 : state.Fennor.Liste2;
+}
+
+// The choices that narrow the carcass rows; kAny leaves a field open (a choice that resolved to no code
+// matches no row).
+constexpr std::int32_t kAny = std::numeric_limits<std::int32_t>::min();
+struct CarcassChoice {
+    std::int32_t colour = kAny, height = kAny, handle = kAny, width = kAny;
+};
+
+// Which values 0..last of one field the carcass rows of the series with the choices hold. The table sorts
+// these rows by colour, front, height, plinth, depth and handle before their width, so the sorted prefix
+// searches by height and width (or colour, height and width) land beside rows that exist and the panel
+// would offer widths by where unrelated rows happen to lie: every row is tested instead.
+template <typename Field>
+std::vector<bool> CarcassValues(std::uint8_t series, const CarcassChoice& choice, Field field,
+                                std::int32_t last) {
+    const auto fits = [](std::int32_t wanted, std::int32_t value) {
+        return wanted == kAny || wanted == value;
+    };
+    std::vector<bool> held(static_cast<std::size_t>(last) + 1, false);
+    for (const TDataElementArrayEntry& row : DataElementArray.Rows()) {
+        if (row.Modellreihe() != series || row.Artikelname() != kKorpusArt) continue;
+        if (!fits(choice.colour, row.Aussenfarbe()) || !fits(choice.height, row.HoeheN()) ||
+            !fits(choice.handle, row.Griff()) || !fits(choice.width, row.BreiteN()))
+            continue;
+        const std::int32_t value = field(row);
+        if (value >= 0 && value <= last) held[static_cast<std::size_t>(value)] = true;
+    }
+    return held;
+}
+
+std::vector<bool> CarcassColours(std::uint8_t series, std::int32_t height, std::int32_t width) {
+    return CarcassValues(
+        series, {.height = height, .width = width},
+        [](const TDataElementArrayEntry& r) { return r.Aussenfarbe(); }, 64);
+}
+
+std::vector<bool> CarcassHandles(std::uint8_t series, std::int32_t korpus, std::int32_t height,
+                                 std::int32_t width) {
+    return CarcassValues(
+        series, {.colour = korpus, .height = height, .width = width},
+        [](const TDataElementArrayEntry& r) { return r.Griff(); }, 81);
+}
+
+// The n-th (from 0) value that held marks, 0 when there are fewer.
+std::int32_t NthHeld(const std::vector<bool>& held, int n) {
+    int seen = 0;
+    for (std::size_t v = 0; v < held.size(); ++v)
+        if (held[v] && seen++ == n) return static_cast<std::int32_t>(v);
+    return 0;
 }
 
 std::string ColourName(std::int32_t c) {
@@ -53,18 +106,20 @@ bool FennorFrontColourAllowed(std::uint8_t colour, std::uint8_t option) {
 
 void FillFennorHeightList(TKatPickerState& state, std::uint8_t series, ChoiceList& list) {
     if (!IsFennor(series)) return;
+    const std::vector<bool> heights = CarcassValues(
+        series, {}, [](const TDataElementArrayEntry& r) { return r.HoeheN(); }, 250);
     FillChoiceList(
-        list, 150, 250, [&](std::int32_t h) { return FindDataElemSKH(series, kKorpusArt, h); },
-        NumberCaption);
+        list, 150, 250, [&](std::int32_t h) { return heights[static_cast<std::size_t>(h)]; }, NumberCaption);
     list.SelectPreferred({state.Fennor.Hoehe, 229});
 }
 
 void FillFennorWidthList(TKatPickerState& state, std::uint8_t series, ChoiceList& list, std::int32_t height) {
     if (!IsFennor(series)) return;
     state.Fennor.Hoehe = height;
+    const std::vector<bool> widths = CarcassValues(
+        series, {.height = height}, [](const TDataElementArrayEntry& r) { return r.BreiteN(); }, 400);
     FillChoiceList(
-        list, 1, 400, [&](std::int32_t b) { return FindDataElemSKHB(series, kKorpusArt, height, b); },
-        NumberCaption);
+        list, 1, 400, [&](std::int32_t b) { return widths[static_cast<std::size_t>(b)]; }, NumberCaption);
     list.SelectPreferred({state.Fennor.Breite, 226});
 }
 
@@ -72,9 +127,9 @@ void FillFennorCarcassColourList(TKatPickerState& state, std::uint8_t series, Ch
                                  std::int32_t height, std::int32_t width) {
     if (!IsFennor(series)) return;
     state.Fennor.Breite = width;
+    const std::vector<bool> colours = CarcassColours(series, height, width);
     FillChoiceList(
-        list, 0, 64, [&](std::int32_t c) { return FindDataElemSKCHB(series, kKorpusArt, c, height, width); },
-        ColourName);
+        list, 0, 64, [&](std::int32_t c) { return colours[static_cast<std::size_t>(c)]; }, ColourName);
     list.SelectPreferred({CodeOf(state.Fennor.Korpus), 2});
 }
 
@@ -82,11 +137,11 @@ void FillFennorFrontColourList(TKatPickerState& state, std::uint8_t series, int 
                                std::int32_t height, std::int32_t width, int carcassItem) {
     if (!IsFennor(series)) return;
     auto& table = TableOf(state, listNumber);
+    const std::vector<bool> colours = CarcassColours(series, height, width);
     StoreCode(state.Fennor.Korpus,
               ResolveItem(
-                  carcassItem,
-                  [&](std::int32_t n) { return NthColour1ForSKHB(series, kKorpusArt, height, width, n); },
-                  [&](std::int32_t c) { return FindDataElemSKCHB(series, kKorpusArt, c, height, width); }));
+                  carcassItem, [&](std::int32_t n) { return NthHeld(colours, n); },
+                  [&](std::int32_t c) { return c >= 0 && c <= 64 && colours[static_cast<std::size_t>(c)]; }));
     const std::int32_t korpus = CodeOf(state.Fennor.Korpus);
     list.Clear();
     table.Fill(-1);
@@ -136,15 +191,15 @@ void FillFennorHandleList(TKatPickerState& state, std::uint8_t series, ChoiceLis
     if (!IsFennor(series)) return;
     state.Fennor.Breite = width;
     const std::int32_t korpus = CodeOf(state.Fennor.Korpus);
+    const std::vector<bool> handles = CarcassHandles(series, korpus, height, width);
     FillChoiceList(
-        list, 0, 81,
-        [&](std::int32_t p) { return FindDataElemSKCHPB(series, kKorpusArt, korpus, height, p, width); },
+        list, 0, 81, [&](std::int32_t p) { return handles[static_cast<std::size_t>(p)]; },
         [](std::int32_t p) { return CodeText(kGriffNamen, p); });
     list.SelectPreferred({CodeOf(state.Fennor.Griff), 19});
 }
 
 std::uint8_t NthFennorCarcassColour(std::uint8_t series, std::int32_t height, std::int32_t width, int n) {
-    return static_cast<std::uint8_t>(NthColour1ForSKHB(series, kKorpusArt, height, width, n));
+    return static_cast<std::uint8_t>(NthHeld(CarcassColours(series, height, width), n));
 }
 
 std::uint8_t FennorFrontColourAt(const TKatPickerState& state, int listNumber, int item) {
@@ -157,12 +212,7 @@ std::uint8_t FennorFrontColourAt(const TKatPickerState& state, int listNumber, i
 std::uint8_t NthFennorHandle(const TKatPickerState& state, std::uint8_t series, std::int32_t height,
                              std::int32_t width, int n) {
     const std::int32_t korpus = CodeOf(state.Fennor.Korpus);
-    int seen = 0;
-    for (std::int32_t p = 0; p <= 81; ++p) {
-        if (!FindDataElemSKCHPB(series, kKorpusArt, korpus, height, p, width)) continue;
-        if (seen++ == n) return static_cast<std::uint8_t>(p);
-    }
-    return 0;
+    return static_cast<std::uint8_t>(NthHeld(CarcassHandles(series, korpus, height, width), n));
 }
 
 void SetFennorFrontsAndHandle(TKatPickerState& state, std::uint8_t front1, std::uint8_t front2,

@@ -111,6 +111,44 @@ TEST_F(FennorCascadeTest, FrontColourRefusals) {
     }
 }
 
+// The carcass rows sort by colour and depth before their width, so their widths do not rise through the
+// table: every carcass of the series is offered all the same, at its height, in its colour and with its
+// handle, and nothing that no carcass has.
+TEST_F(FennorCascadeTest, EveryCarcassIsOfferedWhereverItsRowLies) {
+    catalogue.Publish(
+        "general Modellreihe=29 Artikelname=68 Aussenfarbe=2 HoeheN=229 BreiteN=136 TiefeN=64 Griff=19\n"
+        "general Modellreihe=29 Artikelname=68 Aussenfarbe=2 HoeheN=229 BreiteN=226 TiefeN=64 Griff=19\n"
+        "general Modellreihe=29 Artikelname=68 Aussenfarbe=2 HoeheN=229 BreiteN=316 TiefeN=64 Griff=19\n"
+        "general Modellreihe=29 Artikelname=68 Aussenfarbe=2 HoeheN=229 BreiteN=181 TiefeN=65 Griff=19\n"
+        "general Modellreihe=29 Artikelname=68 Aussenfarbe=2 HoeheN=229 BreiteN=225 TiefeN=64 Griff=20\n"
+        "general Modellreihe=29 Artikelname=68 Aussenfarbe=11 HoeheN=229 BreiteN=136 TiefeN=64 Griff=19\n"
+        "general Modellreihe=29 Artikelname=68 Aussenfarbe=11 HoeheN=229 BreiteN=271 TiefeN=64 Griff=19\n"
+        "general Modellreihe=29 Artikelname=68 Aussenfarbe=11 HoeheN=236 BreiteN=226 TiefeN=64 Griff=19\n"
+        "general Modellreihe=29 Artikelname=10 Aussenfarbe=2 HoeheN=240 BreiteN=92 Ausfuehrung=24\n");
+    FillFennorHeightList(state, 29, heights);
+    EXPECT_EQ(Codes(heights), (std::vector<std::int32_t>{229, 236}));
+    FillFennorWidthList(state, 29, widths, 229);
+    EXPECT_EQ(Codes(widths), (std::vector<std::int32_t>{136, 181, 225, 226, 271, 316}));
+    FillFennorCarcassColourList(state, 29, carcasses, 229, 136);
+    EXPECT_EQ(Codes(carcasses), (std::vector<std::int32_t>{2, 11}));
+    EXPECT_EQ(NthFennorCarcassColour(29, 229, 136, 1), 11);
+    FillFennorCarcassColourList(state, 29, carcasses, 229, 181);
+    EXPECT_EQ(Codes(carcasses), std::vector<std::int32_t>{2});
+    FillFennorCarcassColourList(state, 29, carcasses, 229, 271);
+    EXPECT_EQ(Codes(carcasses), std::vector<std::int32_t>{11});
+    EXPECT_EQ(NthFennorCarcassColour(29, 229, 271, 1), 0);
+
+    FillFennorFrontColourList(state, 29, 1, front1, 229, 225, 0);
+    FillFennorHandleList(state, 29, handles, 229, 225);
+    EXPECT_EQ(Codes(handles), std::vector<std::int32_t>{20});
+    EXPECT_EQ(NthFennorHandle(state, 29, 229, 225, 0), 20);
+    FillFennorFrontColourList(state, 29, 1, front1, 229, 316, 0);
+    FillFennorHandleList(state, 29, handles, 229, 316);
+    EXPECT_EQ(Codes(handles), std::vector<std::int32_t>{19});
+    FillFennorHandleList(state, 29, handles, 229, 300);
+    EXPECT_TRUE(Codes(handles).empty());
+}
+
 TEST_F(FennorCascadeTest, OtherSeriesAreLeftAlone) {
     catalogue.Publish(kSeries30);
     heights.Add(7, "7");
