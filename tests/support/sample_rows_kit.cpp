@@ -79,6 +79,12 @@ void FennorKandidaten(std::vector<SampleKandidat>& out, const TDataElementArrayE
     }
 }
 
+bool ImGeneralTable(const TMorvelElement& element) {
+    const TGalerieTabelle tabelle = GalerieTabelleOf(element.Modellreihe);
+    return (tabelle == TGalerieTabelle::General || tabelle == TGalerieTabelle::Fennor) &&
+           element.indexID >= 1 && element.indexID <= DataElementArray.Count();
+}
+
 void Sammeln(Bilder& bilder, const TMorvelElement& element) {
     if (element.ElementMesh) {
         const Bilder eigene = BilderOf(*element.ElementMesh);
@@ -181,6 +187,10 @@ bool IstKommode(const SampleKandidat& k) {
     }
 }
 
+bool IstTesk3(const SampleKandidat& k) {
+    return GalerieTabelleOf(k.series) == TGalerieTabelle::Tesk3;
+}
+
 SampleRowsTest::SampleRowsTest() {
     platform::SetMessageBoxes(&boxes);
     platformFakes.folders.appData = platformFakes.folders.documents = "/dev/null/";
@@ -258,6 +268,16 @@ std::vector<const TMeshData2*> SampleRowsTest::PlatzierteMeshes() const {
     std::vector<const TMeshData2*> out;
     if (const TMorvelElement* e = MarkedListFirstObject(); e != nullptr && MarkedListFirst().Koje != 0)
         MeshesSammeln(out, *e);
+    return out;
+}
+
+std::vector<std::string> SampleRowsTest::PlatzierteTeile() const {
+    std::vector<std::string> out;
+    const TMorvelElement* e = MarkedListFirstObject();
+    if (e == nullptr || MarkedListFirst().Koje == 0) return out;
+    for (std::int32_t d = 1; d <= e->SubElementCount; ++d)
+        if (const TMorvelElement* sub = e->SubElements[d].get(); sub != nullptr && ImGeneralTable(*sub))
+            out.emplace_back(DataElementArray[sub->indexID].Artikelnummer());
     return out;
 }
 

@@ -50,6 +50,8 @@ Bilder FrontLueckenOf(const TMeshData2& mesh);
 // Whether the candidate's row is built by the chest builder (chests, bedside tables and consoles of the
 // general table, and the Tesk3 rows handed to it).
 bool IstKommode(const SampleKandidat& k);
+// Whether the candidate is a row of the Tesk3 article table.
+bool IstTesk3(const SampleKandidat& k);
 
 // The sample catalogue, the real element classes, every builder the planner installs, the texture tables as
 // the start-up preloader fills them, an empty plan of one 4000 x 5000 room and a scripted 3D view.
@@ -72,6 +74,9 @@ protected:
     const TMeshData2* PlatziertesMesh() const;
     // The meshes of the element placed last and of its sub-elements (doors, fronts, panels).
     std::vector<const TMeshData2*> PlatzierteMeshes() const;
+    // The article numbers of the sub-elements (doors, fronts, panels) of the element placed last that are
+    // rows of the general table.
+    std::vector<std::string> PlatzierteTeile() const;
 
     HooksScope hooks;
     OptionsScope options;

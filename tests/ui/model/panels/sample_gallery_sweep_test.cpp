@@ -49,6 +49,11 @@ constexpr std::string_view kFarbeAnders[] = {"100-2T-WS", "D620-140-WS"};
 constexpr std::string_view kFrontOhneBild[] = {"Q100-WS",      "OL206-160-WS", "OL207-159-WS",
                                                "TV306-156-WS", "OL120-SK6-SR", "M100-2D-LE"};
 
+// Tesk3 rows whose placed element draws faces without a picture for a cause other than their colours:
+// M100-2D-LE, whose strips front (178) in Riviera has no picture in the picture set (as above), and
+// 600-2S-RI, whose sliding doors draw two 784 x 1128 fields of their front 1 without a picture.
+constexpr std::string_view kTesk3OhneBild[] = {"M100-2D-LE", "600-2S-RI"};
+
 template <std::size_t N>
 bool In(const std::string_view (&liste)[N], const std::string& artikel) {
     return std::find(std::begin(liste), std::end(liste), artikel) != std::end(liste);
@@ -60,7 +65,7 @@ bool Zeigt(const Bilder& bilder, std::string_view wort) {
 }
 
 TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
-    int verglichen = 0, teile = 0, kommoden = 0, fronten = 0;
+    int verglichen = 0, teile = 0, kommoden = 0, fronten = 0, tesk3 = 0, fennor225 = 0;
     for (const SampleKandidat& k : Kandidaten()) {
         SCOPED_TRACE(k.Name());
         const Bilder vorschau = Vorschau(k);
@@ -80,6 +85,21 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
                 ++fronten;
                 EXPECT_EQ(Liste(FrontLueckenOf(*mesh)), "") << "fronts without their picture";
             }
+        // Every face of a placed Tesk3 row draws a picture: its inner faces, back panel and shelves wear the
+        // row's second colour, which colour 0 leaves without one.
+        if (IstTesk3(k) && !In(kTesk3OhneBild, k.artikel)) {
+            ++tesk3;
+            EXPECT_FALSE(platziert.contains("none")) << "faces without a picture: " << Liste(platziert);
+        }
+        // The 225 carcass with a door pattern gets a door of its own width class (sub-kind 25) at both
+        // door places.
+        if (k.artikel == "FK-225-303-WS" && k.optionen.Muster != 0) {
+            ++fennor225;
+            const std::vector<std::string> tueren = PlatzierteTeile();
+            EXPECT_EQ(std::count_if(tueren.begin(), tueren.end(),
+                                    [](const std::string& a) { return a.starts_with("FT-225-"); }),
+                      2);
+        }
         for (const FarbName& farbe : kFarbNamen) {
             if (!k.artikel.ends_with(farbe.endung) || In(kFarbeAnders, k.artikel)) continue;
             EXPECT_TRUE(Zeigt(vorschau, farbe.wort)) << "preview: " << Liste(vorschau);
@@ -96,6 +116,8 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
     EXPECT_LT(teile, verglichen);
     EXPECT_GT(kommoden, 20);
     EXPECT_GT(fronten, verglichen);
+    EXPECT_GT(tesk3, 60);
+    EXPECT_GT(fennor225, 0);
 }
 
 }  // namespace
