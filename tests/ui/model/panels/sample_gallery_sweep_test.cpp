@@ -51,7 +51,10 @@ constexpr std::string_view kFrontOhneBild[] = {"Q100-WS",      "OL206-160-WS", "
 
 // Tesk3 rows whose placed element draws faces without a picture for a cause other than their colours:
 // M100-2D-LE, whose strips front (178) in Riviera has no picture in the picture set (as above), and
-// 600-2S-RI, whose sliding doors draw two 784 x 1128 fields of their front 1 without a picture.
+// 600-2S-RI, whose Zenta6 sliding doors lay three 16-mm strips across each door in the trim picture of
+// Riviera, which the start-up list does not fill (its nine trim entries have no Riviera picture). The
+// doors' fields themselves draw their pictures (the mirror inlays "spiegel_frame.bmp"), as the front
+// check above asserts.
 constexpr std::string_view kTesk3OhneBild[] = {"M100-2D-LE", "600-2S-RI"};
 
 template <std::size_t N>
