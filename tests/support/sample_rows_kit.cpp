@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -169,6 +170,24 @@ Bilder FrontLueckenOf(const TMeshData2& mesh) {
         if (!BildVorhanden(bild)) luecken.insert(bild);
     }
     return luecken;
+}
+
+std::vector<std::string> BlankeFelderOf(const TMeshData2& mesh) {
+    std::vector<std::string> felder;
+    for (int n = 1; n <= mesh.polygonCount; ++n) {
+        if (TextureOf(mesh, n) != "none") continue;
+        const TBoundingbox b = BoxOfPolygons(mesh, {n});
+        float seiten[] = {b.maxX - b.minX, b.maxY - b.minY, b.maxZ - b.minZ};
+        std::sort(std::begin(seiten), std::end(seiten));
+        // A flat face spans its two larger sides; a strip is narrower than 50 mm in one of them.
+        if (seiten[1] < 50.0f) continue;
+        const auto bis = [](float a, float e) {
+            return std::to_string(static_cast<int>(a)) + ".." + std::to_string(static_cast<int>(e));
+        };
+        felder.push_back("x " + bis(b.minX, b.maxX) + " y " + bis(b.minY, b.maxY) + " z " +
+                         bis(b.minZ, b.maxZ));
+    }
+    return felder;
 }
 
 bool IstKommode(const SampleKandidat& k) {

@@ -46,6 +46,9 @@ bool BildVorhanden(const std::string& name);
 // 50 mm wide and high: doors, drawer fronts, panels) that draw no picture of the data folder: "none" for an
 // untextured front, else the name the data folder lacks.
 Bilder FrontLueckenOf(const TMeshData2& mesh);
+// The untextured faces of a mesh at least 50 mm across either way, whichever way they are turned (a door
+// field, a panel, an open door), as "x..x y..y z..z" boxes: edges, strips, rails and grooves aside.
+std::vector<std::string> BlankeFelderOf(const TMeshData2& mesh);
 
 // Whether the candidate's row is built by the chest builder (chests, bedside tables and consoles of the
 // general table, and the Tesk3 rows handed to it).

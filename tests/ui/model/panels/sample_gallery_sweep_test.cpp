@@ -94,6 +94,11 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
             ++tesk3;
             EXPECT_FALSE(platziert.contains("none")) << "faces without a picture: " << Liste(platziert);
         }
+        // A row excepted for its bare strips still draws every field (doors, panels, inlays) with a
+        // picture, however its pieces are turned.
+        if (IstTesk3(k) && !In(kFrontOhneBild, k.artikel))
+            for (const TMeshData2* mesh : PlatzierteMeshes())
+                for (const std::string& feld : BlankeFelderOf(*mesh)) ADD_FAILURE() << "bare field " << feld;
         // The 225 carcass with a door pattern gets a door of its own width class (sub-kind 25) at both
         // door places.
         if (k.artikel == "FK-225-303-WS" && k.optionen.Muster != 0) {
