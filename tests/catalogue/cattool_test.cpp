@@ -51,12 +51,18 @@ protected:
     int RunTool(const std::string& arguments, std::string& out) {
         return test::RunCommand(ToolCommand(arguments), out);
     }
-    std::string Built() {
+    // The catalogue source text built into Data.mem in the test's folder; that file's name.
+    std::string Built(const std::string& text = kSource) {
         const std::string source = dir.File("catalogue.txt"), mem = dir.File("Data.mem");
-        test::WriteFileText(source, kSource);
+        test::WriteFileText(source, text);
         std::string out;
         EXPECT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
         return mem;
+    }
+    // The check of the catalogue built from the text: its exit status, its report in out.
+    int Checked(const std::string& text, std::string& out) {
+        const std::string mem = Built(text);
+        return RunTool("check '" + mem + "'", out);
     }
     test::TempDir dir;
 };
@@ -143,18 +149,16 @@ TEST_F(CattoolTest, CheckReportsDirectoryMismatches) {
 // A row built from the depth tables needs a depth they hold; the beds and the rows the general builders
 // build take no depth from them. The sample catalogue passes.
 TEST_F(CattoolTest, CheckRefusesTesk3RowsOfADepthTheDepthTablesDoNotHold) {
-    const std::string source = dir.File("tiefen.txt"), mem = dir.File("Data.mem");
-    test::WriteFileText(
-        source,
+    const std::string mem = dir.File("Data.mem");
+    const std::string source =
         "tesk3 Modellreihe=1 Artikelname=1 Artikelnummer=K54 BreiteN=100 HoeheN=236 TiefeN=54\n"
         "tesk3 Modellreihe=13 Artikelname=29 Artikelnummer=Z58 BreiteN=2 HoeheN=236 TiefeN=58\n"
         "tesk3 Modellreihe=1 Artikelname=1 Artikelnummer=K59 BreiteN=100 HoeheN=236 TiefeN=59\n"
         "tesk3 Modellreihe=70 Artikelname=7 Artikelnummer=T40 BreiteN=50 HoeheN=236 TiefeN=40\n"
         "tesk3 Modellreihe=1 Artikelname=14 Artikelnummer=B54 BreiteN=180 HoeheN=236 TiefeN=54\n"
-        "tesk3 Modellreihe=64 Artikelname=1 Artikelnummer=U54 BreiteN=100 HoeheN=236 TiefeN=54\n");
+        "tesk3 Modellreihe=64 Artikelname=1 Artikelnummer=U54 BreiteN=100 HoeheN=236 TiefeN=54\n";
     std::string out;
-    ASSERT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
-    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_EQ(Checked(source, out), 1);
     EXPECT_NE(out.find("(K54): the depth tables hold no depth 54"), std::string::npos) << out;
     EXPECT_NE(out.find("(Z58): the depth tables hold no depth 58"), std::string::npos) << out;
     EXPECT_EQ(CountLines(out, mem + ": tesk3 row "), 2) << out;
@@ -169,9 +173,8 @@ TEST_F(CattoolTest, CheckRefusesTesk3RowsOfADepthTheDepthTablesDoNotHold) {
 // height option 9P05 (bit 4), not the two-door 9P06 (bit 5); the plinth options of the corner wardrobes
 // only those; an option that names neither fits any row.
 TEST_F(CattoolTest, CheckRefusesTesk3RowsAllowingOptionsOfAnotherDoorCountOrKind) {
-    const std::string source = dir.File("sonder.txt"), mem = dir.File("Data.mem");
-    test::WriteFileText(
-        source,
+    const std::string mem = dir.File("Data.mem");
+    const std::string source =
         "tesk3 Modellreihe=70 Artikelname=1 Artikelnummer=EIN-OK TuerenAnzahl=2 BreiteN=50 HoeheN=236 "
         "TiefeN=60 SonderErlaubt=0,4,12,24,34,41\n"
         "tesk3 Modellreihe=70 Artikelname=1 Artikelnummer=EIN-2 TuerenAnzahl=3 BreiteN=50 HoeheN=236 "
@@ -185,10 +188,9 @@ TEST_F(CattoolTest, CheckRefusesTesk3RowsAllowingOptionsOfAnotherDoorCountOrKind
         "tesk3 Modellreihe=70 Artikelname=4 Artikelnummer=SCHRAEG BreiteN=50 HoeheN=236 TiefeN=40 "
         "SonderErlaubt=4,24\n"
         "tesk3 Modellreihe=70 Artikelname=7 Artikelnummer=REGAL BreiteN=50 HoeheN=236 TiefeN=40 "
-        "SonderErlaubt=3,8,21,5\n");
+        "SonderErlaubt=3,8,21,5\n";
     std::string out;
-    ASSERT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
-    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_EQ(Checked(source, out), 1);
     EXPECT_NE(out.find("(EIN-2): option 5 (A1000 9P06) does not fit type 1 with door count 3"),
               std::string::npos)
         << out;
@@ -205,9 +207,8 @@ TEST_F(CattoolTest, CheckRefusesTesk3RowsAllowingOptionsOfAnotherDoorCountOrKind
 // them); a frame bed on feet a mattress code of the lying size table whose mattress fits inside its frame.
 // Doors, post beds and panel beds take their sizes from their own measures.
 TEST_F(CattoolTest, CheckRefusesFennorCarcassesOfAnUnknownWidthAndFrameBedsWithoutALyingSize) {
-    const std::string source = dir.File("fennor-betten.txt"), mem = dir.File("Data.mem");
-    test::WriteFileText(
-        source,
+    const std::string mem = dir.File("Data.mem");
+    const std::string source =
         "general Modellreihe=29 Artikelname=68 Artikelnummer=FK-300 BreiteN=300 HoeheN=229\n"
         "general Modellreihe=30 Artikelname=68 Artikelnummer=FX-200 BreiteN=200 HoeheN=229\n"
         "general Modellreihe=29 Artikelname=68 Artikelnummer=FK-225 BreiteN=225 HoeheN=229\n"
@@ -222,10 +223,9 @@ TEST_F(CattoolTest, CheckRefusesFennorCarcassesOfAnUnknownWidthAndFrameBedsWitho
         "general Modellreihe=67 Artikelname=72 Artikelnummer=PASST Beschreibung=27 Breite=1860 Tiefe=2080\n"
         "general Modellreihe=37 Artikelname=3 Artikelnummer=PFOSTEN Sockel=1 Breite=1500 Tiefe=2100\n"
         "general Modellreihe=37 Artikelname=3 Artikelnummer=PANEEL Sockel=45 Breite=1664 Tiefe=2064\n"
-        "general Modellreihe=37 Artikelname=4 Artikelnummer=NACHTTISCH Breite=450 Tiefe=400\n");
+        "general Modellreihe=37 Artikelname=4 Artikelnummer=NACHTTISCH Breite=450 Tiefe=400\n";
     std::string out;
-    ASSERT_EQ(RunTool("build '" + source + "' '" + mem + "'", out), 0) << out;
-    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_EQ(Checked(source, out), 1);
     EXPECT_NE(out.find("(FK-300): the Fennor width tables know no width 300"), std::string::npos) << out;
     EXPECT_NE(out.find("(FX-200): the Fennor width tables know no width 200"), std::string::npos) << out;
     EXPECT_NE(out.find("(OHNE): a frame bed of mattress code 0, which the lying size table does not hold"),
