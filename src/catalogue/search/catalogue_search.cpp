@@ -127,6 +127,17 @@ bool FindDataElemPrefix(std::uint8_t series, std::uint8_t type, std::span<const 
 using I = std::int32_t;
 using S = std::uint8_t;
 
+DataElemRows DataElemRowsOf(S series, S type) {
+    TDataElementArrayEntry key;
+    key.SetModellreihe(series);
+    key.SetArtikelname(type);
+    const auto head = [&](I r) {
+        return CompareFields(DataElementArray[r].bytes.data(), key.bytes.data(), kHead);
+    };
+    return {CatalogueLowerBound(RowCount(), [&](I r) { return head(r) != kCompareLess; }),
+            CatalogueLowerBound(RowCount(), [&](I r) { return head(r) == kCompareGreater; })};
+}
+
 bool FindDataElemSKC(S s, S k, I c) {
     return Prefix<1>(s, k, {C}, {c});
 }

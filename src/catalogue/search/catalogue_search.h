@@ -46,6 +46,14 @@ std::uint8_t FirstAvailableSubSeries(std::uint8_t series, int code);
 bool FindDataElemPrefix(std::uint8_t series, std::uint8_t type, std::span<const OrderField> fields,
                         std::span<const std::int32_t> values);
 
+// The rows of the series and element type: first, and one past the last (the table is ordered by series
+// and type first); first == end when it holds none.
+struct DataElemRows {
+    std::int32_t first = 1;
+    std::int32_t end = 1;
+};
+DataElemRows DataElemRowsOf(std::uint8_t series, std::uint8_t type);
+
 // The named prefix searches. Letters after S (series) and K (type) name the fields, in comparison
 // order: C Aussenfarbe +75, D Farbe +76, F Front +78, H HoeheN +100, O Sockel +85, T TiefeN +102,
 // B BreiteN +98, P Griff +87, U Ausfuehrung +72.

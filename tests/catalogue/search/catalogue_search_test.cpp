@@ -231,6 +231,21 @@ TEST_F(CatalogueSearch, PrefixSearchesAnswerWhetherARowHasThePrefix) {
     for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
 }
 
+TEST_F(CatalogueSearch, TheRowsOfASeriesAndTypeAreTheirRunInTheTable) {
+    EXPECT_EQ(DataElemRowsOf(29, 20).first, DataElemRowsOf(29, 20).end) << "an empty table";
+    catalogue.Publish(kPrefixRows);
+    struct Case {
+        std::uint8_t series, type;
+        std::int32_t first, end;
+    };
+    for (const Case& c : {Case{29, 20, 1, 5}, Case{29, 21, 5, 8}, Case{29, 23, 11, 14}, Case{29, 24, 14, 14},
+                          Case{28, 20, 1, 1}, Case{30, 20, 14, 14}}) {
+        const DataElemRows rows = DataElemRowsOf(c.series, c.type);
+        EXPECT_EQ(rows.first, c.first) << int(c.series) << "/" << int(c.type);
+        EXPECT_EQ(rows.end, c.end) << int(c.series) << "/" << int(c.type);
+    }
+}
+
 TEST_F(CatalogueSearch, NthValueSkipsToTheNthExistingValueAndStopsAtTheTop) {
     catalogue.Publish(kPrefixRows);
     struct Case {

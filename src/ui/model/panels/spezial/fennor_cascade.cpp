@@ -42,7 +42,8 @@ struct CarcassChoice {
 // Which values 0..last of one field the carcass rows of the series with the choices hold. The table sorts
 // these rows by colour, front, height, plinth, depth and handle before their width, so the sorted prefix
 // searches by height and width (or colour, height and width) land beside rows that exist and the panel
-// would offer widths by where unrelated rows happen to lie: every row is tested instead.
+// would offer widths by where unrelated rows happen to lie: every carcass row of the series is tested
+// instead.
 template <typename Field>
 std::vector<bool> CarcassValues(std::uint8_t series, const CarcassChoice& choice, Field field,
                                 std::int32_t last) {
@@ -50,8 +51,9 @@ std::vector<bool> CarcassValues(std::uint8_t series, const CarcassChoice& choice
         return wanted == kAny || wanted == value;
     };
     std::vector<bool> held(static_cast<std::size_t>(last) + 1, false);
-    for (const TDataElementArrayEntry& row : DataElementArray.Rows()) {
-        if (row.Modellreihe() != series || row.Artikelname() != kKorpusArt) continue;
+    const DataElemRows carcasses = DataElemRowsOf(series, kKorpusArt);
+    for (std::int32_t r = carcasses.first; r < carcasses.end; ++r) {
+        const TDataElementArrayEntry& row = DataElementArray[r];
         if (!fits(choice.colour, row.Aussenfarbe()) || !fits(choice.height, row.HoeheN()) ||
             !fits(choice.handle, row.Griff()) || !fits(choice.width, row.BreiteN()))
             continue;
