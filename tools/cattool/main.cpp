@@ -408,11 +408,12 @@ std::string GeneralRowName(std::int32_t i) {
 // A Fennor carcass needs a width the Fennor width tables know: any other finds no door articles and puts
 // its last door at its right edge.
 void CheckFennorBreiten(std::vector<std::string>& faults) {
-    constexpr std::uint8_t kKorpus = 68;
     for (std::int32_t i = 1; i <= kv::DataElementArray.Count(); ++i) {
         const kv::TDataElementArrayEntry& row = kv::DataElementArray[i];
         const std::uint8_t series = row.Modellreihe();
-        if ((series != 29 && series != 30) || row.Artikelname() != kKorpus) continue;
+        if ((series != kv::TMRFennor && series != kv::TMRFennorExtra) ||
+            row.Artikelname() != kv::DataArt::kKorpus)
+            continue;
         if (kv::FennorTuerBreite(1, row.BreiteN()) != 0) continue;
         faults.push_back(GeneralRowName(i) + ": the Fennor width tables know no width " +
                          std::to_string(row.BreiteN()));
