@@ -14,8 +14,8 @@ namespace kv {
 
 // A table of fixed-size rows, 1-based. Row services check an index against the rows loaded,
 // never just against the capacity, so a damaged reference cannot read past the data.
-// The rows lie either in a vector of the table's own or, after a load, in the mapped catalogue file,
-// which the table keeps alive; a copy of a table always owns its rows.
+// The rows lie either in a vector of the table's own or, after a load, in the bytes read from the
+// catalogue file, which the table keeps alive; a copy of a table always owns its rows.
 template <typename Row, std::int32_t Capacity>
 class CatalogueTable {
 public:

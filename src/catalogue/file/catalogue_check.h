@@ -19,7 +19,7 @@ struct TCatalogueFault {
     std::string text;
 };
 
-// The tables a check reads, in place: spans over a catalogue's contents or over the mapped file.
+// The tables a check reads, in place: spans over a catalogue's contents or over the file's bytes read in.
 struct DataMemRows {
     std::span<const TTesk3DataEntry> Tesk3Data;
     std::span<const TTesk3Zubehoer> Tesk3Zubehoer;

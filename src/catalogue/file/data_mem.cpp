@@ -1,9 +1,8 @@
-// The catalogue file loader: checks the directory of "Data.mem", leaves each table's rows where they lie in
-// the mapped file, and publishes the tables only when the whole file was sound.
+// The catalogue file loader: reads "Data.mem" into memory of its own, checks its directory, leaves each
+// table's rows where they lie in those bytes, and publishes the tables only when the whole file was sound.
 #include "catalogue/file/data_mem.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,12 +39,9 @@ std::string BlockText(std::int32_t block) {
     return "Block " + std::to_string(block);
 }
 
-// The catalogue file's bytes. Mapped private to the process, its pages are the file cache's own, never
-// fresh memory, and a row written to copies just its page; where the file cannot be mapped, it is read
-// into storage that is not zero-filled first. The rows stay in place for the run: the writer replaces the
-// file by a new one, so the mapped file keeps its contents. (A program that rewrote the file in place
-// while the planner runs would show through the mapping, and one that shortened it would end the planner
-// at the next row read past the new end.)
+// The catalogue file's bytes, read once into storage the process owns. The tables keep their rows here for
+// the whole run, so nothing done to the file afterwards (copied over in place, shortened, removed) reaches
+// what the planner shows, lists, prints or saves. The storage is not zero-filled first: the read fills it.
 class CatalogueBytes {
 public:
     explicit CatalogueBytes(const std::string& fileName) {
@@ -55,54 +51,32 @@ public:
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 0 &&
             static_cast<std::uint64_t>(st.st_size) <= SIZE_MAX) {
             open_ = true;
-            size_ = static_cast<std::size_t>(st.st_size);
-            if (size_ > 0) Load(fd);
+            if (st.st_size > 0) Load(fd, static_cast<std::size_t>(st.st_size));
         }
         ::close(fd);
-    }
-    ~CatalogueBytes() {
-        if (mapped_) ::munmap(data_, size_);
     }
     CatalogueBytes(const CatalogueBytes&) = delete;
     CatalogueBytes& operator=(const CatalogueBytes&) = delete;
 
     bool IsOpen() const { return open_; }
-    std::uint8_t* Data() const { return data_; }
+    std::uint8_t* Data() const { return buffer_.get(); }
     std::size_t Size() const { return size_; }
-    // Takes the mapped pages out of the process once the load's checks and indexes have read them all:
-    // they stay in the file cache, and a row read later enters its page again without fresh memory.
-    // Only for pages nothing has written to (a written page would lose its change).
-    void ReleasePages() const {
-        if (mapped_) ::madvise(data_, size_, MADV_DONTNEED);
-    }
 
 private:
-    void Load(int fd) {
-        void* map = ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
-        if (map != MAP_FAILED) {
-            mapped_ = true;
-            data_ = static_cast<std::uint8_t*>(map);
-#ifdef MADV_POPULATE_READ
-            // The checks read every row: the file's pages are entered in one call, not page by page.
-            ::madvise(map, size_, MADV_POPULATE_READ);
-#endif
-            return;
-        }
-        buffer_.reset(new (std::nothrow) std::uint8_t[size_]);
+    void Load(int fd, std::size_t size) {
+        buffer_.reset(new (std::nothrow) std::uint8_t[size]);
+        if (!buffer_) return;
         std::size_t got = 0;
-        while (buffer_ && got < size_) {
-            const ::ssize_t n = ::read(fd, buffer_.get() + got, size_ - got);
+        while (got < size) {
+            const ::ssize_t n = ::read(fd, buffer_.get() + got, size - got);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             got += static_cast<std::size_t>(n);
         }
         // What could be read is the file: a short read shows as a short block.
-        size_ = buffer_ ? got : 0;
-        data_ = buffer_.get();
+        size_ = got;
     }
     bool open_ = false;
-    bool mapped_ = false;
-    std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
     std::unique_ptr<std::uint8_t[]> buffer_;
 };
@@ -314,9 +288,6 @@ bool ReadBlock(CatalogueFile& file, std::int32_t block, const TMemDataDirectoryE
     }
 }
 
-// The bytes of the tables last published, while the tables hold them.
-std::weak_ptr<const CatalogueBytes> publishedBytes;
-
 // The checked tables into the catalogue, their rows left in the file's bytes, which the tables keep.
 void PublishInPlace(LoadedTables& t, const std::shared_ptr<CatalogueBytes>& bytes) {
     Tesk3DataArray.AssignShared(t.Tesk3Data, bytes);
@@ -378,7 +349,6 @@ bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
         return false;
     }
     PublishInPlace(*tables, bytes);
-    publishedBytes = bytes;
     return true;
 }
 
@@ -408,32 +378,19 @@ bool DataMemReadTables(TMemDataDirectory& directory, const std::string& fileName
     return false;
 }
 
-namespace {
+bool DataMemLoad() {
+    TMemDataDirectory directory;
+    const bool result = DataMemReadTables(directory, RepositoryFolder + DataFileName);
+    DataMemAfterLoad();
+    return result;
+}
 
-// The set-ups after a load that only read the rows.
-void ReadingSetUps() {
+void DataMemAfterLoad() {
     OlvenaKatMatrixInit(OlvenaKatMatrix);
     Tolva2KatMatrixInit(Tolva2KatMatrix);
     CatalogueHooks().ResetPickerState();
     AvailableSeriesBuild(SeriesAvailability);
     FindArticleIndexAufbauen();
-}
-
-}  // namespace
-
-bool DataMemLoad() {
-    TMemDataDirectory directory;
-    const bool result = DataMemReadTables(directory, RepositoryFolder + DataFileName);
-    ReadingSetUps();
-    // These set-ups have read every row: the rows go back to the file cache until a search reads them. A
-    // page given back loses what was written to it, so the set-up that writes rows runs after.
-    if (const auto bytes = publishedBytes.lock()) bytes->ReleasePages();
-    Tesk3BettkastenBreitenInit();
-    return result;
-}
-
-void DataMemAfterLoad() {
-    ReadingSetUps();
     Tesk3BettkastenBreitenInit();
 }
 

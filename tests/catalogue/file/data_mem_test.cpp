@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "support/file_bytes.h"
 #include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
+#include "support/run_command.h"
 #include "support/temp_dir.h"
 
 namespace kv {
@@ -233,8 +235,77 @@ TEST_F(DataMemTest, LoadedRowsBelongToThePlannerNotToTheFile) {
     EXPECT_EQ(DataElementArray[1].Modellnummer(), stored) << "a reload reads the file's rows";
 }
 
-// The after-load set-ups write rows (a bed box's width from its description); the load then gives the
-// rows' pages back to the file cache, and what the set-ups wrote must stay.
+// Every row and block the tables hold, as the catalogue file they would write.
+Bytes TablesAsFile() {
+    auto contents = std::make_unique<DataMemContents>();
+    DataMemContentsFromTables(*contents);
+    return Build(*contents);
+}
+
+// A catalogue copied over the loaded one in place (as cp does: the same file, truncated and written anew)
+// with other rows and one row more, then cut short: the planner keeps every row it read, and reading a
+// row never ends it.
+TEST_F(DataMemTest, AFileOverwrittenInPlaceOrCutShortChangesNoLoadedRow) {
+    LoadSample();
+    const Bytes loaded = TablesAsFile();
+    ASSERT_EQ(loaded, test::ReadFileBytes(File()));
+
+    auto other = SampleContents();
+    for (TDataElementArrayEntry& row : other->DataElements) row.SetModellnummer("ANDERS");
+    other->DataElements.insert(other->DataElements.begin(), other->DataElements.back());
+    other->Tesk3Data[0].SetArtikelnummer("ANDERS");
+    other->Wortpool.push_back(9);
+    test::WriteFileBytes(File(), Build(*other));
+    ASSERT_NE(test::ReadFileBytes(File()), loaded);
+    EXPECT_TRUE(TablesAsFile() == loaded) << "a file overwritten in place";
+
+    std::filesystem::resize_file(File(), 40);
+    EXPECT_TRUE(TablesAsFile() == loaded) << "a file cut short";
+    std::filesystem::resize_file(File(), 0);
+    EXPECT_TRUE(TablesAsFile() == loaded) << "a file emptied";
+}
+
+#if defined(KV_CATTOOL_PATH) && defined(KV_SAMPLE_PROGRAM_FOLDER)
+// The same for a tool: cattool dump reads the rows while it writes them out, so a catalogue changed in
+// place after the first lines of its output would show in the lines after them.
+TEST_F(DataMemTest, AToolKeepsTheRowsItLoadedWhenTheFileChangesInPlace) {
+    const std::string sample = std::string(KV_SAMPLE_PROGRAM_FOLDER) + "/REPS/Data.mem";
+    const Bytes bytes = test::ReadFileBytes(sample);
+    ASSERT_GT(bytes.size(), 100000u);
+    // The general rows one place on: every row number names another article.
+    Bytes shifted = bytes;
+    const std::size_t general = OffsetOf(bytes, kBlockDataElement);
+    const std::size_t rowSize = TDataElementArrayEntry::Size;
+    const std::size_t rows = static_cast<std::size_t>(GetLE32(bytes, EntryAt(kBlockDataElement) + 4));
+    ASSERT_GT(rows, 2u);
+    std::rotate(shifted.begin() + static_cast<std::ptrdiff_t>(general),
+                shifted.begin() + static_cast<std::ptrdiff_t>(general + rowSize),
+                shifted.begin() + static_cast<std::ptrdiff_t>(general + rows * rowSize));
+
+    const std::string command = "XDG_DATA_HOME='" + dir.Path().string() + "' '" + KV_CATTOOL_PATH +
+                                "' dump '" + File() + "' 2>/dev/null";
+    test::WriteFileBytes(File(), bytes);
+    std::string expected;
+    ASSERT_EQ(test::SteppedCommand(command).Finish(expected), 0);
+    ASSERT_GT(expected.size(), 50000u) << "an output far longer than what the tool can write ahead";
+
+    const std::function<void()> changes[] = {
+        [&] { test::WriteFileBytes(File(), shifted); },
+        [&] { std::filesystem::resize_file(File(), bytes.size() / 10); },
+    };
+    for (const auto& change : changes) {
+        test::WriteFileBytes(File(), bytes);
+        test::SteppedCommand tool(command);
+        ASSERT_FALSE(tool.ReadAtLeast(1).empty()) << "the tool writes only once it has loaded the file";
+        change();
+        std::string output;
+        EXPECT_EQ(tool.Finish(output), 0);
+        EXPECT_TRUE(output == expected) << "the dump differs from the one of the unchanged file";
+    }
+}
+#endif
+
+// The after-load set-ups write rows (a bed box's width from its description), and what they wrote stays.
 TEST_F(DataMemTest, RowsTheSetUpsWriteKeepTheirValuesAfterTheLoad) {
     auto contents = SampleContents();
     TTesk3Zubehoer& box = contents->Tesk3Zubehoer[0];
