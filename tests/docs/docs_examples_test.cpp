@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "support/doc_examples.h"
-#include "support/golden.h"
 
 namespace kv {
 namespace {
@@ -27,8 +26,9 @@ TEST(DocExamples, EveryCommandOfEveryToolHasAnExample) {
             usage = true;
             bool found = false;
             for (const DocExample& example : examples)
-                found = found || (example.tool == tool && (form.command.empty() || example.command == form.command) &&
-                                  !test::NamesOnly(example, forms));
+                found = found ||
+                        (example.tool == tool && (form.command.empty() || example.command == form.command) &&
+                         !test::NamesOnly(example, forms));
             EXPECT_TRUE(found) << tool << " " << form.command << ": no example in the README or docs/";
         }
         EXPECT_TRUE(usage) << tool << " printed no usage";
@@ -70,7 +70,8 @@ TEST(DocExamples, ReadsSpansAndCodeLinesAndLeavesSynopsesOut) {
     EXPECT_EQ(found, expected);
 
     EXPECT_EQ(test::WithAbbreviationsSpelledOut("cattool parse D \"D P\" P2 -P P"),
-              "cattool parse build/release/src/app/REPS/Data.mem \"D P\" P2 -P build/release/src/app/sample-plan.tesk3");
+              "cattool parse build/release/src/app/REPS/Data.mem \"D P\" P2 -P "
+              "build/release/src/app/sample-plan.tesk3");
 }
 
 // A tool's name, or its name and a command that needs more, is a name in the text; a command that needs
@@ -87,7 +88,8 @@ TEST(DocExamples, ToldNamesFromExamplesByTheToolsUsage) {
     for (const std::string tool : {"cattool", "ordertool", "scenetool", "wavgen"})
         for (const ToolForm& form : test::ToolFormsOf(tool, usage)) forms.push_back(form);
     std::vector<std::string> read;
-    for (const ToolForm& form : forms) read.push_back(form.tool + " " + form.command + (form.needsArgument ? " +" : ""));
+    for (const ToolForm& form : forms)
+        read.push_back(form.tool + " " + form.command + (form.needsArgument ? " +" : ""));
     EXPECT_EQ(read, (std::vector<std::string>{"cattool build +", "cattool dump +", "ordertool envelope",
                                               "scenetool textures", "wavgen  +"}));
 

@@ -56,13 +56,14 @@ bool IsPlaceholder(std::string piece) {
             return false;
         piece.erase(dot);
     }
-    return !piece.empty() &&
-           std::all_of(piece.begin(), piece.end(), [](unsigned char c) { return std::isupper(c) || c == '_'; });
+    return !piece.empty() && std::all_of(piece.begin(), piece.end(),
+                                         [](unsigned char c) { return std::isupper(c) || c == '_'; });
 }
 
 bool IsSynopsis(const std::string& command) {
     for (const std::string& word : UnquotedWords(command)) {
-        if (word.find_first_of("[]|") != std::string::npos || word.find("..") != std::string::npos) return true;
+        if (word.find_first_of("[]|") != std::string::npos || word.find("..") != std::string::npos)
+            return true;
         if (word == "D" || word == "P") continue;
         std::string piece;
         for (const char c : word + "=") {
@@ -188,7 +189,8 @@ std::vector<std::string> DocFiles(const std::filesystem::path& sourceDir) {
 std::vector<DocExample> DocExamples(const std::filesystem::path& sourceDir) {
     std::vector<DocExample> examples;
     for (const std::string& file : DocFiles(sourceDir))
-        for (DocExample& example : DocExamplesOf(ReadText(sourceDir / file), file)) examples.push_back(std::move(example));
+        for (DocExample& example : DocExamplesOf(ReadText(sourceDir / file), file))
+            examples.push_back(std::move(example));
     return examples;
 }
 
@@ -217,8 +219,8 @@ int RunDocExample(const DocExample& example, const DocExampleSetting& setting, s
     std::filesystem::create_directory_symlink(setting.build, scratch.Path() / "build" / "release");
     std::filesystem::create_directory_symlink(setting.source / "data", scratch.Path() / "data");
     const std::string display = example.display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ";
-    return RunCommand("cd " + ShellQuoted(scratch.Path().string()) + " && PATH=" + ShellQuoted(setting.toolPath) +
-                          ":\"$PATH\" " + display +
+    return RunCommand("cd " + ShellQuoted(scratch.Path().string()) +
+                          " && PATH=" + ShellQuoted(setting.toolPath) + ":\"$PATH\" " + display +
                           WithTimeGuard(WithAbbreviationsSpelledOut(example.text), 600) + " 2>&1",
                       output);
 }

@@ -10,15 +10,15 @@
 namespace kv::test {
 
 // The tools whose examples the docs give.
-inline const std::vector<std::string> kDocTools = {"plantool", "cattool",   "meshtool", "scenetool", "reptool",
-                                                   "ordertool", "wavgen", "bmpgen",   "textgen"};
+inline const std::vector<std::string> kDocTools = {"plantool",  "cattool", "meshtool", "scenetool", "reptool",
+                                                   "ordertool", "wavgen",  "bmpgen",   "textgen"};
 
 struct DocExample {
-    std::string file;     // the markdown file it stands in, as given
-    std::string text;     // the command as written, its line breaks folded into blanks, xvfb-run left off
-    std::string tool;     // its first word
-    std::string command;  // its second word: the tool's command, option or builder
-    bool display = false; // written under xvfb-run: it needs a display
+    std::string file;      // the markdown file it stands in, as given
+    std::string text;      // the command as written, its line breaks folded into blanks, xvfb-run left off
+    std::string tool;      // its first word
+    std::string command;   // its second word: the tool's command, option or builder
+    bool display = false;  // written under xvfb-run: it needs a display
 };
 
 // The examples of one markdown text. A span or line with a placeholder (a word in capitals without a

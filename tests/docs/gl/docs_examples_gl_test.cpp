@@ -2,6 +2,7 @@
 // without a change here. One case a file, each its own process, so that the files run side by side.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,7 +18,8 @@ namespace {
 std::string Tail(const std::string& output) {
     const std::vector<std::string> lines = test::Lines(output);
     std::string tail;
-    for (std::size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i) tail += lines[i] + "\n";
+    for (std::size_t i = lines.size() > 30 ? lines.size() - 30 : 0; i < lines.size(); ++i)
+        tail += lines[i] + "\n";
     return tail;
 }
 
@@ -31,7 +33,8 @@ TEST_P(DocExamplesOfFile, RunCleanFromAScratchFolder) {
     const std::string file = GetParam();
     std::set<std::string> earlier;
     for (auto other = files.begin(); other != files.end() && *other != file; ++other)
-        for (const test::DocExample& example : test::DocExamplesOf(test::ReadText(setting.source / *other), *other))
+        for (const test::DocExample& example :
+             test::DocExamplesOf(test::ReadText(setting.source / *other), *other))
             earlier.insert(example.text);
     std::optional<std::vector<test::ToolForm>> forms;  // read from the tools' usage when a short one asks
     for (const test::DocExample& example : test::DocExamplesOf(test::ReadText(setting.source / file), file)) {
@@ -44,7 +47,8 @@ TEST_P(DocExamplesOfFile, RunCleanFromAScratchFolder) {
         std::string output;
         const int status = test::RunDocExample(example, setting, output);
         EXPECT_EQ(test::DocExampleFault(example, status, output), "")
-            << file << ": " << (example.display ? "xvfb-run " : "") << example.text << "\n" << Tail(output);
+            << file << ": " << (example.display ? "xvfb-run " : "") << example.text << "\n"
+            << Tail(output);
     }
 }
 
