@@ -16,9 +16,10 @@ TEST(Wavgen, AFileThatCannotBeWrittenIsNamedOnceWithItsReason) {
     test::TempDir dir;
     const std::string wav = dir.File("stoss.wav"), missing = dir.File("kein/stoss.wav");
     std::string out;
-    EXPECT_EQ(test::RunCommand(
-                  test::WithSmallFileSizeLimit(std::string(KV_WAVGEN_PATH) + " " + wav + " 180 150 2>&1"), out),
-              1);
+    EXPECT_EQ(
+        test::RunCommand(
+            test::WithSmallFileSizeLimit(std::string(KV_WAVGEN_PATH) + " " + wav + " 180 150 2>&1"), out),
+        1);
     EXPECT_EQ(out, "wavgen: cannot write " + wav + ": File too large\n");
     EXPECT_EQ(test::RunCommand(std::string(KV_WAVGEN_PATH) + " " + missing + " 180 150 2>&1", out), 1);
     EXPECT_EQ(out, "wavgen: cannot create " + missing + ": No such file or directory\n");
