@@ -18,8 +18,8 @@ namespace {
 enum class ObenGruppe : std::uint8_t { Schlicht, A, B, C };
 
 ObenGruppe GruppeOf(std::uint8_t serie) {
-    if (InSet(serie, {21, 24, 25, 26, 27, 28, 38, 39, 63, 69})) return ObenGruppe::A;
-    if (InSet(serie, {40, 41, 42, 43, 44, 45, 56, 65, 71})) return ObenGruppe::B;
+    if (CodeSet{21, 24, 25, 26, 27, 28, 38, 39, 63, 69}.Contains(serie)) return ObenGruppe::A;
+    if (CodeSet{40, 41, 42, 43, 44, 45, 56, 65, 71}.Contains(serie)) return ObenGruppe::B;
     return serie == 68 ? ObenGruppe::C : ObenGruppe::Schlicht;
 }
 
@@ -161,7 +161,7 @@ void Licht(SchrankBau& bau) {
 void SchrankAbschluss(SchrankBau& bau) {
     Oben(bau).Run();
     const std::uint8_t s = bau.row.Modellreihe();
-    if (!InSet(s, {29, 30, 65, 71}) && CurrentBuild().doorsShown) SchrankTueren(bau);
+    if (!CodeSet{29, 30, 65, 71}.Contains(s) && CurrentBuild().doorsShown) SchrankTueren(bau);
     if (bau.rahmen) Rahmen(bau);
     Licht(bau);
 }

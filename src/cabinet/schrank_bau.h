@@ -3,10 +3,10 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <string_view>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "cabinet/piece_record.h"
 #include "catalogue/catalogue_rows.h"
 #include "mesh/core/mesh_data.h"
@@ -68,13 +68,6 @@ private:
     std::int32_t item_ = 0;
     std::int32_t fach_ = 0;
 };
-
-// True when the code is one of the values: the series and option lists of the rules.
-constexpr bool InSet(std::int32_t code, std::initializer_list<std::int32_t> werte) {
-    for (const std::int32_t w : werte)
-        if (w == code) return true;
-    return false;
-}
 
 // True when every size is above 0: a piece of zero or negative size is left out, never built inside out.
 constexpr bool HatGroesse(std::int32_t a, std::int32_t b = 1, std::int32_t c = 1) {

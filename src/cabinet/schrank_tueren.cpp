@@ -238,15 +238,17 @@ bool GruppeGilt(GriffBedingung g, const TDataElementArrayEntry& r) {
     const std::uint8_t s = r.Modellreihe(), griff = r.Griff(), spiegel = r.Spiegel(), schub = r.Schubkasten();
     switch (g) {
         case GriffBedingung::S21:
-            return s == 21 && InSet(griff, {8, 20, 25}) && InSet(spiegel, {12, 13});
+            return s == 21 && CodeSet{8, 20, 25}.Contains(griff) && CodeSet{12, 13}.Contains(spiegel);
         case GriffBedingung::S40:
-            return s >= 40 && s <= 45 && InSet(griff, {53, 54, 55}) && InSet(spiegel, {12, 13, 14});
+            return s >= 40 && s <= 45 && CodeSet{53, 54, 55}.Contains(griff) &&
+                   CodeSet{12, 13, 14}.Contains(spiegel);
         case GriffBedingung::S56:
-            return s == 56 && InSet(griff, {25, 26, 27, 36, 37, 75, 76}) && InSet(schub, {10, 18, 19});
+            return s == 56 && CodeSet{25, 26, 27, 36, 37, 75, 76}.Contains(griff) &&
+                   CodeSet{10, 18, 19}.Contains(schub);
         case GriffBedingung::S63Spiegel:
-            return s == 63 && InSet(spiegel, {12, 13});
+            return s == 63 && CodeSet{12, 13}.Contains(spiegel);
         case GriffBedingung::S63Sonst:
-            return s == 63 && !InSet(spiegel, {12, 13});
+            return s == 63 && !CodeSet{12, 13}.Contains(spiegel);
     }
     return false;
 }
@@ -254,7 +256,7 @@ bool GruppeGilt(GriffBedingung g, const TDataElementArrayEntry& r) {
 std::array<std::uint8_t, 9> GriffSlots(const TDataElementArrayEntry& r) {
     std::array<std::uint8_t, 9> h;
     h.fill(r.Griff());
-    const bool block83 = InSet(r.Schubkasten(), {2, 3, 8, 9, 22});
+    const bool block83 = CodeSet{2, 3, 8, 9, 22}.Contains(r.Schubkasten());
     for (const GriffRegel& regel : kGriffRegeln) {
         if (!GruppeGilt(regel.gruppe, r)) continue;
         if (regel.option80[0] != r.TuerenAnzahl() && regel.option80[1] != r.TuerenAnzahl()) continue;
@@ -267,8 +269,8 @@ std::array<std::uint8_t, 9> GriffSlots(const TDataElementArrayEntry& r) {
 
 std::int32_t GriffHoehe(const TDataElementArrayEntry& r) {
     const std::uint8_t s = r.Modellreihe();
-    if (InSet(s, {12, 21, 24, 25, 26, 27, 28})) return 965;
-    if (InSet(s, {40, 41, 42, 44, 45, 56})) return 800;
+    if (CodeSet{12, 21, 24, 25, 26, 27, 28}.Contains(s)) return 965;
+    if (CodeSet{40, 41, 42, 44, 45, 56}.Contains(s)) return 800;
     if (s == 43) return 730;
     return s == 63 ? r.Hoehe() / 2 : 789;
 }

@@ -1,6 +1,7 @@
 // The user's settings: the global options record and the per-user file "options.ini".
 #include "storage/options.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,9 @@ std::int32_t RenderTimerInterval = 50;
 std::string OptionsFileVersion;
 
 namespace {
+
+// A write of the file that failed has been told: the next ones fail alike and stay quiet.
+bool saveFailureTold = false;
 
 constexpr const char* kOptionsFile = "options.ini";
 constexpr const char* kOptionsBackup = "options.ini.bak";
@@ -157,7 +161,14 @@ void SaveWithRoom(TOption& option, const TRaum& room) {
     WriteRoom(ini, room);
     for (int n = 0; n < kCalcFactorCount; ++n)
         ini.WriteStringCrypt(kProtected, Numbered("CF", n), kCryptKeyNumber, FloatToText(option.CF[n], 2));
-    ini.UpdateFile();
+    // Told once on stderr, as a per-user folder that cannot be made is: the log file lies in the same
+    // folder, and a box at each change of a setting would be too many.
+    std::string why;
+    if (!ini.UpdateFile(&why) && !why.empty() && !saveFailureTold) {
+        saveFailureTold = true;
+        std::fprintf(stderr, "Kavento: cannot write the settings file %s (%s); the settings are not saved\n",
+                     ini.FileName().c_str(), why.c_str());
+    }
 }
 
 // The values a version change carries over: the factors and the dealer's data.
@@ -293,6 +304,7 @@ void OptionsModuleDone() {
     Option = TOption{};
     RenderTimerInterval = kDefaultTimer;
     OptionsFileVersion.clear();
+    saveFailureTold = false;
 }
 
 }  // namespace kv

@@ -119,9 +119,7 @@ TEST(PlantoolPrint, AFailedPrintSaysWhyAndKeepsTheOldFile) {
                                    " --order --pictures 2>&1")),
                                out),
               1);
-    EXPECT_NE(out.find("plantool: Cannot create file \"" + pdf +
-                       "\". The PDF file was not written whole; the disk may be full.\n"),
-              std::string::npos)
+    EXPECT_NE(out.find("plantool: Cannot create file \"" + pdf + "\". File too large\n"), std::string::npos)
         << out;
     EXPECT_EQ(out.find("printed"), std::string::npos) << out;
     EXPECT_EQ(test::ReadFileText(pdf), "the old order");

@@ -54,7 +54,14 @@ TEST(SaveScreenJpeg, WritesQualityFiftyAndOverwritesOnlyWithStartZero) {
 TEST(SaveScreenJpeg, AnUnwritableFolderRaisesTheFileError) {
     test::TempDir dir;
     const platform::RgbPicture source{1, 1, {0, 0, 0}};
-    EXPECT_THROW(SaveScreenJpeg(source, dir.File("missing/screenshot_"), 1, 1, 1), EInOutError);
+    try {
+        SaveScreenJpeg(source, dir.File("missing/screenshot_"), 1, 1, 1);
+        ADD_FAILURE() << "no error";
+    } catch (const EInOutError& error) {
+        // The file named once, the system's reason once.
+        EXPECT_EQ(std::string(error.what()),
+                  dir.File("missing/screenshot_1.jpg") + ": No such file or directory");
+    }
 }
 
 }  // namespace

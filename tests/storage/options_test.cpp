@@ -14,6 +14,7 @@
 #include "storage/room_record.h"
 #include "storage/storage_hooks.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/golden.h"
 #include "support/hooks_scope.h"
 #include "support/platform_fakes.h"
@@ -346,6 +347,30 @@ TEST_F(OptionsTest, SavingWithoutAUserFolderWritesNothing) {
     fakes.folders.appData = dir.File("plainfile") + "/";
     EXPECT_NO_THROW(OptionsSave(Option));
     EXPECT_FALSE(std::filesystem::exists(dir.File("plainfile") + "/Kavento-22022/options.ini"));
+}
+
+// On a full disk the settings are not saved, and stderr says so once however often they are saved;
+// the old file stays as it was.
+TEST_F(OptionsTest, SettingsThatCannotBeWrittenAreToldOnce) {
+    OptionsStart(Option);
+    const std::string before = test::ReadText(IniName());
+    Option.personellVerkaeufer = "Frau Kranz";
+    std::string said;
+    {
+        test::FileSizeLimit full(256);
+        ::testing::internal::CaptureStderr();
+        OptionsSave(Option);
+        OptionsSave(Option);
+        said = ::testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(said, "Kavento: cannot write the settings file " + IniName() +
+                        " (File too large); the settings are not saved\n");
+    EXPECT_EQ(test::ReadText(IniName()), before);
+
+    ::testing::internal::CaptureStderr();
+    OptionsSave(Option);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(Stored("PERSONELL", "Verkaeufer"), "Frau Kranz");
 }
 
 TEST_F(OptionsTest, StartCallsTheMainWindowOnceItsValuesAreRead) {

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     }
     std::string error;
     if (!kv::platform::ReplaceFile(argv[1], Wave(frequency, ms), &error)) {
-        std::cerr << "wavgen: cannot write " << argv[1] << ": " << error << '\n';
+        std::cerr << "wavgen: " << error << '\n';
         return 1;
     }
     return 0;

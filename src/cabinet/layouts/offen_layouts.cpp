@@ -196,7 +196,7 @@ void Offen50(SchrankBau& bau, const Layout& layout) {
     // One drawer set of 40 to 50, narrower and shallower than the compartment, set back by 100.
     Gezaehlt(bau, "Fach 4", zub.GetSchubkaestenCount(), [&](std::int32_t n) {
         const TDataZubArrayEntry* z = Zeile(zub.GetSchubkaestenID(n));
-        if (!z || !InSet(z->BreiteN(), {40, 45, 48, 50}) || f.HatSchubkasten) return false;
+        if (!z || !CodeSet{40, 45, 48, 50}.Contains(z->BreiteN()) || f.HatSchubkasten) return false;
         const std::int32_t h = z->HoeheN() * 10;
         if (HatGroesse(f.Breite - 50, t - 100, h)) {
             const TextureId front = GetZubehoerTextur(*z);
@@ -381,7 +381,7 @@ void Regaleinsaetze(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::int32
                     std::int32_t schmaler) {
     Gezaehlt(bau, "Fach 5r", bau.zub.GetRegaleinsatzCount(), [&](std::int32_t n) {
         const TDataZubArrayEntry* z = Zeile(bau.zub.GetRegaleinsatzID(n));
-        if (!z || !InSet(z->BreiteN(), {90, 98, 100})) return false;
+        if (!z || !CodeSet{90, 98, 100}.Contains(z->BreiteN())) return false;
         const std::int32_t h = z->HoeheN() * 10;
         if (HatGroesse(f.Breite - schmaler, t, h)) {
             MakeRegaleinsatz(bau.scratch, f.Breite - schmaler, t, h, z->Farbe(), GetZubehoerTextur(*z));
@@ -427,14 +427,14 @@ void HosenauszuegeMitFB(SchrankBau& bau, TSchrankFach& f, std::int32_t t) {
 
 // One pass over the element's shelves in compartment f: each uses a position; the shelves of the pass's
 // widths are drawn `breite` wide (no wider than the compartment), dy above it.
-void Bodenpass(SchrankBau& bau, TSchrankFach& f, std::int32_t t, std::initializer_list<std::int32_t> breiten,
-               std::int32_t breite, std::int32_t dy) {
+void Bodenpass(SchrankBau& bau, TSchrankFach& f, std::int32_t t, const CodeSet& breiten, std::int32_t breite,
+               std::int32_t dy) {
     Gezaehlt(
         bau, "Fach 15", bau.FachbodenAnzahl,
         [&](std::int32_t n) {
             if (!RasterPasst(bau, f)) return false;
             const TDataZubArrayEntry* z = Zeile(bau.zub.GetFachBodenID(n));
-            if (!z || !InSet(z->BreiteN(), breiten) || !HatGroesse(breite, t)) return true;
+            if (!z || !breiten.Contains(z->BreiteN()) || !HatGroesse(breite, t)) return true;
             const TextureId tex = ColourTextureTable[z->Farbe()];
             float x = f.XLinks;
             std::int32_t b = breite;
@@ -480,7 +480,8 @@ void Offen100(SchrankBau& bau, const Layout& layout) {
     Standard(bau, layout, Schritt(SchubBlock));
     Gezaehlt(bau, "Fach 4", zub.GetSchubkaestenCount(), [&](std::int32_t n) {
         const TDataZubArrayEntry* z = Zeile(zub.GetSchubkaestenID(n));
-        if (!z || !InSet(z->BreiteN(), {40, 45, 48, 50, 90, 91, 98, 100}) || f.HatSchubkasten) return false;
+        if (!z || !CodeSet{40, 45, 48, 50, 90, 91, 98, 100}.Contains(z->BreiteN()) || f.HatSchubkasten)
+            return false;
         const std::int32_t h = z->HoeheN() * 10;
         // As wide as its row, unless that is wider than the compartment (a 100 in a 100-cm cabinet).
         std::int32_t breite = z->BreiteN() * 10;
@@ -597,8 +598,8 @@ void Offen150(SchrankBau& bau, const Layout& layout) {
     Gezaehlt(bau, "Fach 17", bau.StangenAnzahl + bau.ZusatzStangen, [&](std::int32_t n) {
         if (!RasterPasst(bau, c1, 3, -122)) return false;
         const TDataZubArrayEntry* z = n <= bau.StangenAnzahl ? Zeile(zub.GetKleiderStangenID(n)) : nullptr;
-        const bool schmal = z && InSet(z->BreiteN(), {45, 48, 50});
-        if (z && !schmal && !InSet(z->BreiteN(), {90, 98, 100})) return false;
+        const bool schmal = z && CodeSet{45, 48, 50}.Contains(z->BreiteN());
+        if (z && !schmal && !CodeSet{90, 98, 100}.Contains(z->BreiteN())) return false;
         TSchrankFach& f = schmal ? c2 : c1;
         bau.At("Fach 17", n, schmal ? 2 : 1);
         if (!RasterPasst(bau, f, 3, -122)) return false;

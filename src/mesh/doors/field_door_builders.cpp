@@ -1,11 +1,11 @@
 // Field doors with their decors and arched handles, and the two-leaf folding doors.
 #include "mesh/doors/field_door_builders.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <optional>
 
 #include "base/checked.h"
+#include "base/code_set.h"
 #include "catalogue/modellreihe.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/lookups/texture_tables.h"
@@ -20,10 +20,6 @@ namespace {
 constexpr int kAluminium = 3;  // "alugebuerstet.bmp": the metal of all fittings
 constexpr std::int32_t kBoardThickness = 16;
 constexpr std::uint8_t kArcGrey = 200;  // the arc of a handle in the door's own decor
-
-bool Among(int value, std::initializer_list<int> values) {
-    return std::ranges::find(values, value) != values.end();
-}
 
 // ---- Parts ------------------------------------------------------------------------------------------
 
@@ -129,19 +125,19 @@ using DecorFace = std::optional<TextureId>;
 DecorFace MirekBarsAndBands(const DecorStep& s) {
     const DecorTextures& t = s.textures;
     const int style = s.door.style;
-    if (Among(style, {84, 95, 104, 119, 127, 142, 161, 164, 169, 171, 178, 193})) {
+    if (CodeSet{84, 95, 104, 119, 127, 142, 161, 164, 169, 171, 178, 193}.Contains(style)) {
         AppendBars(s.decor, s.g, t.stripDecor, {0, 700, 1000, CheckedSub(s.h, 16)});
         AppendStiles16(s.decor, s.h, s.g, t.stripDecor);
         return t.styleFront;
     }
-    if (Among(style, {87, 98, 108, 123, 131, 195})) {
+    if (CodeSet{87, 98, 108, 123, 131, 195}.Contains(style)) {
         AppendBars(s.decor, s.g, t.stripDecor, {0});
         AppendBox(s.decor, s.g, 2, 300, t.decor, Place(0, 700, 0));
         AppendBars(s.decor, s.g, t.stripDecor, {CheckedSub(s.h, 16)});
         AppendStiles16(s.decor, s.h, s.g, t.stripDecor);
         return t.styleFront;
     }
-    if (Among(style, {151, 152, 153, 155, 156})) {
+    if (CodeSet{151, 152, 153, 155, 156}.Contains(style)) {
         AppendBars(s.decor, s.g, t.stripDecor, {0});
         AppendBox(s.decor, s.g, 2, 300, t.styleFront, Place(0, 700, 0));
         AppendBars(s.decor, s.g, t.decor, {CheckedSub(s.h, 16)});
@@ -154,7 +150,7 @@ DecorFace MirekBarsAndBands(const DecorStep& s) {
 // Quenta: aluminium bars with 60-high bands in the decor between them (two bands on QuentaA, one on
 // QuentaB), the stiles in the strip decor.
 DecorFace QuentaAluminiumBands(const DecorStep& s) {
-    if (!Among(s.door.style, {71, 105, 120, 128, 194})) return std::nullopt;
+    if (!CodeSet{71, 105, 120, 128, 194}.Contains(s.door.style)) return std::nullopt;
     const DecorTextures& t = s.textures;
     const TextureId aluminium = ColourTexture(kAluminium);
     if (s.door.series == TMRQuentaA) {
@@ -171,7 +167,7 @@ DecorFace QuentaAluminiumBands(const DecorStep& s) {
 
 // TuvikC: a frame of five 32-high bars, evenly pitched, and two stiles in the body texture.
 DecorFace TuvikCFrame(const DecorStep& s) {
-    if (Among(s.door.style, {68, 76, 90, 101, 109, 124, 133, 139, 187, 199})) {
+    if (CodeSet{68, 76, 90, 101, 109, 124, 133, 139, 187, 199}.Contains(s.door.style)) {
         const TextureId body = s.door.bodyTexture;
         const std::int32_t pitch = CheckedSub(s.h, 32) / 4;
         for (std::int32_t k = 0; k <= 4; ++k)
@@ -184,7 +180,7 @@ DecorFace TuvikCFrame(const DecorStep& s) {
 
 // TuvikD: a 200-high band in the decor across the middle; a mirror front takes the mirror instead.
 DecorFace TuvikDMiddleBand(const DecorStep& s) {
-    if (!Among(s.door.style, {70, 78, 92, 103, 141, 177, 189, 201})) return std::nullopt;
+    if (!CodeSet{70, 78, 92, 103, 141, 177, 189, 201}.Contains(s.door.style)) return std::nullopt;
     if (s.textures.mirrorFront) return SpiegelTexture;
     AppendBox(s.decor, s.g, 2, 200, s.textures.decor, Place(16, CheckedSub(s.h / 2, 100), 0));
     return s.textures.styleFront;
@@ -193,7 +189,7 @@ DecorFace TuvikDMiddleBand(const DecorStep& s) {
 // TuvikE: a 300-high square frame of 30 strips in the decor around the middle; a mirror front takes the
 // mirror instead.
 DecorFace TuvikEMiddleFrame(const DecorStep& s) {
-    if (!Among(s.door.style, {67, 75, 89, 100, 138, 174, 186, 201})) return std::nullopt;
+    if (!CodeSet{67, 75, 89, 100, 138, 174, 186, 201}.Contains(s.door.style)) return std::nullopt;
     if (s.textures.mirrorFront) return SpiegelTexture;
     const TextureId decor = s.textures.decor;
     const std::int32_t low = CheckedSub(s.h / 2, 150);
@@ -208,8 +204,8 @@ DecorFace TuvikEMiddleFrame(const DecorStep& s) {
 // carcass colour, the others in the decor.
 DecorFace OlvastFrame(const DecorStep& s) {
     const int style = s.door.style;
-    const bool frame = Among(style, {239, 245, 246, 247, 240});
-    const bool stilesOnly = Among(style, {237, 238, 242, 243, 244});
+    const bool frame = CodeSet{239, 245, 246, 247, 240}.Contains(style);
+    const bool stilesOnly = CodeSet{237, 238, 242, 243, 244}.Contains(style);
     if (!frame && !stilesOnly) return std::nullopt;
     const TextureId texture = style == 240 ? ColourTexture(s.door.carcassColour) : s.textures.decor;
     if (frame) {

@@ -493,7 +493,7 @@ void IniFile::EraseSection(std::string_view section) {
 
 // ---- writing --------------------------------------------------------------------------------
 
-bool IniFile::UpdateFile() {
+bool IniFile::UpdateFile(std::string* error) {
     if (!dirty_) return true;
     if (unreadable_) return false;
 
@@ -517,7 +517,7 @@ bool IniFile::UpdateFile() {
     }
 
     // A temporary file beside the target replaces it in one step, so a failure never leaves half a file.
-    if (!ReplaceFile(path_, content)) return false;
+    if (!ReplaceFile(path_, content, nullptr, error)) return false;
     dirty_ = false;
     return true;
 }

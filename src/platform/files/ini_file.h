@@ -50,7 +50,9 @@ public:
     // Writes the file when something changed, with CRLF line ends, through a temporary file in
     // the same folder that replaces it; false when it could not be written. A file read with a
     // byte order mark keeps its mark and form, any other is written as UTF-8.
-    bool UpdateFile();
+    // error (when given) then gives the system's reason of a failed write alone; it stays untouched
+    // for a file that could not be read, which is never written.
+    bool UpdateFile(std::string* error = nullptr);
 
 private:
     struct Line;     // one line of the file as read, or a key written since

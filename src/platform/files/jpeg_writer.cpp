@@ -85,7 +85,7 @@ std::vector<std::uint8_t> EncodeJpeg(const RgbPicture& picture, int quality, std
 bool WriteJpeg(const std::string& file, const RgbPicture& picture, int quality, std::string* error) {
     const std::vector<std::uint8_t> bytes = EncodeJpeg(picture, quality, error);
     if (bytes.empty()) return false;
-    return ReplaceFile(file, std::span<const std::uint8_t>(bytes), error);
+    return ReplaceFile(file, std::span<const std::uint8_t>(bytes), nullptr, error);
 }
 
 }  // namespace kv::platform

@@ -14,7 +14,8 @@ namespace kv::platform {
 std::vector<std::uint8_t> EncodeJpeg(const RgbPicture& picture, int quality, std::string* error = nullptr);
 
 // Encodes the picture and puts the file in place at once (ReplaceFile): on any failure no temporary
-// file is left and an old file stays as it was; false and error say why.
+// file is left and an old file stays as it was; false, and error gives the reason alone (the caller
+// names the file).
 bool WriteJpeg(const std::string& file, const RgbPicture& picture, int quality, std::string* error = nullptr);
 
 }  // namespace kv::platform

@@ -26,9 +26,21 @@ std::string Reason(int error) {
     return std::strerror(error);
 }
 
-bool Fail(std::string* error, const std::string& text) {
-    if (error) *error = text;
+// Where a failure is told: the whole text naming the file, and the reason alone.
+struct Told {
+    std::string* error;
+    std::string* reason;
+};
+
+bool Fail(const Told& told, const std::string& text, const std::string& why) {
+    if (told.error) *told.error = text;
+    if (told.reason) *told.reason = why;
     return false;
+}
+
+// "what name: why", the usual form of a failure.
+bool Fail(const Told& told, const std::string& what, const std::string& name, const std::string& why) {
+    return Fail(told, what + " " + name + ": " + why, why);
 }
 
 // write() of every byte, retried across signals; false with errno set when a write fails.
@@ -87,17 +99,17 @@ private:
 
 // The file that target names once symbolic links are followed; target itself when it is no link
 // (or does not exist yet).
-bool FollowLinks(const std::string& target, fs::path& file, std::string* error) {
+bool FollowLinks(const std::string& target, fs::path& file, const Told& told) {
     file = target;
     for (int hops = 0; hops <= kMaxLinks; ++hops) {
         struct stat st {};
         if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
         std::error_code ec;
         const fs::path link = fs::read_symlink(file, ec);
-        if (ec) return Fail(error, "cannot read the link " + file.string() + ": " + ec.message());
+        if (ec) return Fail(told, "cannot read the link", file.string(), ec.message());
         file = link.is_absolute() ? link : file.parent_path() / link;
     }
-    return Fail(error, "too many symbolic links: " + target);
+    return Fail(told, "too many symbolic links: " + target, Reason(ELOOP));
 }
 
 // The temporary file: removed when it goes out of scope unless it was renamed into place.
@@ -171,19 +183,19 @@ bool LeadingNumber(std::string_view& text, long& number) {
     return true;
 }
 
-// The process id in a temporary's name of the target named name: ".NAME.KIND-PID-N"; 0 for another name.
-long TemporaryOwner(std::string_view entry, std::string_view name) {
+// The process id in the name of a temporary of any target: ".NAME.KIND-PID-N"; 0 for another name.
+long TemporaryOwner(std::string_view entry) {
     static constexpr std::array<std::string_view, 2> kKinds = {".tmp-", ".print-"};
-    if (!entry.starts_with('.') || entry.substr(1, name.size()) != name) return 0;
-    entry.remove_prefix(1 + name.size());
+    if (!entry.starts_with('.')) return 0;
     for (const std::string_view kind : kKinds) {
-        if (!entry.starts_with(kind)) continue;
-        std::string_view rest = entry.substr(kind.size());
+        const std::size_t at = entry.rfind(kind);
+        if (at == std::string_view::npos || at < 2) continue;  // a name of one character at least
+        std::string_view rest = entry.substr(at + kind.size());
         long pid = 0, n = 0;
-        if (!LeadingNumber(rest, pid) || !rest.starts_with('-')) return 0;
+        if (!LeadingNumber(rest, pid) || !rest.starts_with('-')) continue;
         rest.remove_prefix(1);
         if (!LeadingNumber(rest, n) || !rest.empty() || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
-            return 0;
+            continue;
         return pid;
     }
     return 0;
@@ -198,13 +210,10 @@ bool ProcessGone(long pid) {
 
 void RemoveStaleTemporaries(const std::string& target) {
     const fs::path file(target);
-    const std::string name = file.filename().string();
-    if (name.empty()) return;
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
-        const long pid = TemporaryOwner(entry, name);
+        const long pid = TemporaryOwner(it->path().filename().string());
         if (pid == 0 || !ProcessGone(pid)) continue;
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
@@ -215,56 +224,59 @@ void IgnoreFileSizeSignal() {
     ::signal(SIGXFSZ, SIG_IGN);
 }
 
-bool ReplaceFile(const std::string& target, const FileWriter& write, std::string* error) {
+bool ReplaceFile(const std::string& target, const FileWriter& write, std::string* error,
+                 std::string* reason) {
+    const Told told{error, reason};
     fs::path file;
-    if (!FollowLinks(target, file, error)) return false;
+    if (!FollowLinks(target, file, told)) return false;
     const std::string name = file.string();
     struct stat old {};
     const bool hadOld = ::stat(file.c_str(), &old) == 0;
-    if (hadOld && !S_ISREG(old.st_mode)) return Fail(error, "not a file: " + name);
+    if (hadOld && !S_ISREG(old.st_mode))
+        return Fail(told, "not a file: " + name, S_ISDIR(old.st_mode) ? Reason(EISDIR) : "not a file");
     RemoveStaleTemporaries(name);
 
     TemporaryFile temp(file);
-    if (temp.Descriptor() < 0)
-        return Fail(error, "cannot create " + name + ": " + Reason(temp.CreateError()));
+    if (temp.Descriptor() < 0) return Fail(told, "cannot create", name, Reason(temp.CreateError()));
     if (hadOld && ::fchmod(temp.Descriptor(), old.st_mode & 07777) != 0) {
         const int e = errno;
-        return Fail(error, "cannot set the permissions of " + temp.Path() + ": " + Reason(e));
+        return Fail(told, "cannot set the permissions of", temp.Path(), Reason(e));
     }
     {
         DescriptorBuffer buffer(temp.Descriptor());
         std::ostream out(&buffer);
         const bool written = write(out);
         out.flush();
-        if (buffer.Error() != 0) return Fail(error, "cannot write " + name + ": " + Reason(buffer.Error()));
+        if (buffer.Error() != 0) return Fail(told, "cannot write", name, Reason(buffer.Error()));
         if (!written) return false;
-        if (!out) return Fail(error, "cannot write " + name);
+        if (!out) return Fail(told, "cannot write " + name, Reason(EIO));
     }
     if (!temp.SyncAndClose()) {
         const int e = errno;
-        return Fail(error, "cannot write " + name + ": " + Reason(e));
+        return Fail(told, "cannot write", name, Reason(e));
     }
     if (!temp.RenameTo(file)) {
         const int e = errno;
-        return Fail(error, "cannot replace " + name + ": " + Reason(e));
+        return Fail(told, "cannot replace", name, Reason(e));
     }
     SyncFolder(file);
     return true;
 }
 
-bool ReplaceFile(const std::string& target, std::span<const std::uint8_t> bytes, std::string* error) {
+bool ReplaceFile(const std::string& target, std::span<const std::uint8_t> bytes, std::string* error,
+                 std::string* reason) {
     return ReplaceFile(target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
-                       error);
+                       error, reason);
 }
 
-bool ReplaceFile(const std::string& target, std::string_view bytes, std::string* error) {
+bool ReplaceFile(const std::string& target, std::string_view bytes, std::string* error, std::string* reason) {
     return ReplaceFile(
         target,
         [bytes](std::ostream& out) {
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             return true;
         },
-        error);
+        error, reason);
 }
 
 }  // namespace kv::platform

@@ -20,19 +20,23 @@ using FileWriter = std::function<bool(std::ostream& out)>;
 // A symbolic link at target is followed: the link stays and the file it points to is replaced.
 // On any failure (the writer gives up or throws, a write, sync or the rename fails, the folder is
 // missing, target is a folder) the temporary file is removed, the old file stays as it was, and the
-// result is false; error (when given) then says why, except that a writer which returns false
-// without a failed write is left to say so itself. An exception of the writer passes on to the
-// caller after the clean-up.
-bool ReplaceFile(const std::string& target, const FileWriter& write, std::string* error = nullptr);
+// result is false; error (when given) then says why, naming the file ("cannot write NAME: File too
+// large"), and reason the system's reason alone ("File too large"), for a caller that names the file
+// in its own words; a writer which returns false without a failed write is left to say so itself. An
+// exception of the writer passes on to the caller after the clean-up.
+bool ReplaceFile(const std::string& target, const FileWriter& write, std::string* error = nullptr,
+                 std::string* reason = nullptr);
 
 // The same for contents already in memory.
-bool ReplaceFile(const std::string& target, std::span<const std::uint8_t> bytes,
-                 std::string* error = nullptr);
-bool ReplaceFile(const std::string& target, std::string_view bytes, std::string* error = nullptr);
+bool ReplaceFile(const std::string& target, std::span<const std::uint8_t> bytes, std::string* error = nullptr,
+                 std::string* reason = nullptr);
+bool ReplaceFile(const std::string& target, std::string_view bytes, std::string* error = nullptr,
+                 std::string* reason = nullptr);
 
-// Removes the hidden temporaries of target (".NAME.tmp-PID-N", ".NAME.print-PID-N" beside it) that a
-// process left which no longer runs, killed while it wrote. A file whose process still runs, or that
-// merely looks like a temporary, stays. ReplaceFile calls it before each write.
+// Removes the hidden temporaries in target's folder (".NAME.tmp-PID-N", ".NAME.print-PID-N", of any
+// target there) that a process left which no longer runs, killed while it wrote, so that none stays
+// for good when its own target is never written again. A file whose process still runs, or that
+// merely looks like a temporary, stays. ReplaceFile and a print to a file call it before each write.
 void RemoveStaleTemporaries(const std::string& target);
 
 // A write beyond the file-size limit (ulimit -f) then fails with "File too large" instead of ending

@@ -121,10 +121,11 @@ bool HttpReplyReader::HeadLine(const std::string& line) {
 bool HttpReplyReader::HeadEnd() {
     if (status_ >= 100 && status_ < 200) {
         if (status_ == 101) return Fail("Malformed reply from the server");
-        // An interim reply: the real one follows.
+        // An interim reply: the real one follows. Its head counts towards the head bound, so that a
+        // server repeating interim replies fails the reply as a long head would.
         statusLine_ = true;
         chunked_ = lengthGiven_ = false;
-        length_ = headBytes_ = 0;
+        length_ = 0;
         return true;
     }
     if (status_ == 204 || status_ == 304) {

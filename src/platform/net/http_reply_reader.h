@@ -10,7 +10,8 @@ namespace kv::platform {
 // Fed with what the connection delivers, in blocks of any size. Holds at most the head limit of
 // unread head (or chunk lines) besides the body, so that memory stays bounded whatever the server
 // sends: a head or a body beyond its limit fails the reply at once. The body is given as sent (no
-// content coding is asked for); chunked transfer coding is undone. Interim replies (1xx) are skipped.
+// content coding is asked for); chunked transfer coding is undone. Interim replies (1xx) are skipped,
+// their heads counted with the final head.
 class HttpReplyReader {
 public:
     HttpReplyReader(std::size_t headMax, std::size_t bodyMax) : headMax_(headMax), bodyMax_(bodyMax) {}
@@ -41,7 +42,7 @@ private:
     std::size_t headMax_, bodyMax_;
     Stage stage_ = Stage::Head;
     std::string pending_;        // bytes of a line not yet whole
-    std::size_t headBytes_ = 0;  // of the head (or the trailer) so far
+    std::size_t headBytes_ = 0;  // of the heads (interim ones too) or the trailer so far
     bool statusLine_ = true;     // the next head line is the status line
     int status_ = 0;
     bool chunked_ = false;

@@ -63,6 +63,27 @@ private:
     std::string path_;
 };
 
+// Why the PDF writer's writes into path failed, which it does not tell: the errno of writing more
+// there now (as much as a block of its output), 0 when that succeeds.
+int WriteFailure(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const std::string block(64 * 1024, '\n');
+    int error = 0;
+    for (std::size_t done = 0; done < block.size() && error == 0;) {
+        const ssize_t put = ::write(fd, block.data() + done, block.size() - done);
+        if (put > 0)
+            done += static_cast<std::size_t>(put);
+        else if (put < 0 && errno != EINTR)
+            error = errno;
+        else if (put == 0)
+            error = EIO;
+    }
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    ::close(fd);
+    return error;
+}
+
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -94,10 +115,14 @@ public:
         if (!temporary_) return ended || Fail("The printer reported an error.");
         if (!ended) return Fail(CannotCreate(target_, "The printer reported an error."));
         const std::string pdf = FileBytes(temporary_->Path());
-        if (!PdfWrittenWhole(pdf))
-            return Fail(CannotCreate(target_, "The PDF file was not written whole; the disk may be full."));
+        if (!PdfWrittenWhole(pdf)) {
+            const int why = WriteFailure(temporary_->Path());
+            return Fail(CannotCreate(
+                target_,
+                why != 0 ? std::strerror(why) : "The PDF file was not written whole; the disk may be full."));
+        }
         std::string why;
-        if (!ReplaceFile(target_, pdf, &why)) return Fail(CannotCreate(target_, why));
+        if (!ReplaceFile(target_, pdf, nullptr, &why)) return Fail(CannotCreate(target_, why));
         return true;
     }
     std::string Error() const override { return error_; }

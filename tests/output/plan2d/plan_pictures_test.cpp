@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,19 +96,34 @@ TEST_F(PlanPicturesTest, PictureNamesKeepTheirExtensionLast) {
     EXPECT_EQ(KranzBildName("/a/plan.v2.jpeg", 3), "/a/plan.v2(3).jpeg");
 }
 
+// The text of the file error that the export raises; empty when it raises none.
+std::string FileError(const std::function<void()>& export_) {
+    try {
+        export_();
+    } catch (const EInOutError& error) {
+        return error.what();
+    }
+    return {};
+}
+
+// The error names the file once and gives the system's reason once.
 TEST_F(PlanPicturesTest, APictureThatCannotBeWrittenFailsAndLeavesNoFile) {
-    EXPECT_THROW(ExportGrundriss(dir.File("fehlt/plan.jpg")), EInOutError);
+    const std::string missing = dir.File("fehlt/plan.jpg"), readOnly = dir.File("nur-lesen/plan.jpg");
+    EXPECT_EQ(FileError([&] { ExportGrundriss(missing); }),
+              "Cannot create file \"" + missing + "\". No such file or directory");
     if (::geteuid() != 0) {
         fs::create_directory(dir.Path() / "nur-lesen");
         fs::permissions(dir.Path() / "nur-lesen", fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_THROW(ExportGrundriss(dir.File("nur-lesen/plan.jpg")), EInOutError);
+        EXPECT_EQ(FileError([&] { ExportGrundriss(readOnly); }),
+                  "Cannot create file \"" + readOnly + "\". Permission denied");
         EXPECT_TRUE(test::EntryNames(dir.Path() / "nur-lesen").empty());
         fs::permissions(dir.Path() / "nur-lesen", fs::perms::owner_all);
     }
     // The cornice pictures written before the failing one stay.
     Kranz(15);
     fs::create_directory(dir.Path() / "k(2).jpg");
-    EXPECT_THROW(ExportKranz(dir.File("k.jpg")), EInOutError);
+    EXPECT_EQ(FileError([&] { ExportKranz(dir.File("k.jpg")); }),
+              "Cannot create file \"" + dir.File("k(2).jpg") + "\". Is a directory");
     EXPECT_TRUE(fs::is_regular_file(dir.Path() / "k(1).jpg"));
     EXPECT_FALSE(fs::exists(dir.Path() / "k(3).jpg"));
     EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{"k(1).jpg", "k(2).jpg"}));

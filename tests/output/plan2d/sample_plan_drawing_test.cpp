@@ -85,15 +85,12 @@ TEST(PlantoolPicture, APictureThatCannotBeWrittenFailsAndLeavesNoFile) {
                                                             KV_SAMPLE_PLAN + " " + jpg + " 2>&1"),
                                out),
               1);
-    EXPECT_NE(out.find("Cannot create file \"" + jpg + "\". cannot write " + jpg + ": File too large"),
-              std::string::npos)
-        << out;
+    EXPECT_NE(out.find("Cannot create file \"" + jpg + "\". File too large\n"), std::string::npos) << out;
     EXPECT_EQ(
         test::RunCommand(
             std::string(KV_PLANTOOL_PATH) + " picture " + KV_SAMPLE_PLAN + " " + missing + " 2>&1", out),
         1);
-    EXPECT_NE(out.find("Cannot create file \"" + missing + "\". cannot create " + missing +
-                       ": No such file or directory"),
+    EXPECT_NE(out.find("Cannot create file \"" + missing + "\". No such file or directory\n"),
               std::string::npos)
         << out;
     EXPECT_TRUE(test::EntryNames(dir.Path()).empty());

@@ -136,10 +136,10 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFile) {
     ExpectOldFileAlone();
 }
 
-// A child killed in the middle of its write leaves its hidden temporary; the next write to the same
-// target removes it, but never the temporary of a process that still runs, nor a file that merely
-// looks like one.
-TEST_F(ReplaceFileTest, TheNextWriteRemovesTheTemporaryOfAKilledWriter) {
+// A child killed in the middle of its write leaves its hidden temporary; the next write to any file of
+// that folder removes it, and every other dead writer's temporary there, but never the temporary of a
+// process that still runs, nor a file that merely looks like one.
+TEST_F(ReplaceFileTest, AnyWriteInTheFolderRemovesTheTemporariesOfKilledWriters) {
     test::StoppedChild writer([&](const std::function<void()>& ready) {
         ReplaceFile(target, [&](std::ostream& out) {
             out << std::string(5000, 'x') << std::flush;
@@ -159,9 +159,9 @@ TEST_F(ReplaceFileTest, TheNextWriteRemovesTheTemporaryOfAKilledWriter) {
     const std::string dead = std::to_string(writer.Pid()), live = std::to_string(alive.Pid());
     const std::vector<std::string> kept = {
         ".plan.dat.tmp-" + live + "-3",      ".plan.dat.print-" + live + "-1",
-        ".plan.dat.tmp-" + dead + "-1x",     ".plan.dat.tmp-" + dead + "-",
-        ".plan.dat.tmp--" + dead + "-1",     ".other.dat.tmp-" + dead + "-1",
-        ".plan.dat.old.tmp-" + dead + "-1",  "plan.dat.tmp-" + dead + "-1",
+        ".other.dat.tmp-" + live + "-2",     ".plan.dat.tmp-" + dead + "-1x",
+        ".plan.dat.tmp-" + dead + "-",       ".plan.dat.tmp--" + dead + "-1",
+        "plan.dat.tmp-" + dead + "-1",       "..tmp-" + dead + "-1",
         ".plan.dat.tmp-" + dead + "-2/file",  // a folder of that name is no temporary
         ".plan.dat.tmp-99999999999-1",        // no process id
     };
@@ -169,13 +169,21 @@ TEST_F(ReplaceFileTest, TheNextWriteRemovesTheTemporaryOfAKilledWriter) {
         fs::create_directories((dir.Path() / name).parent_path());
         test::WriteFileText((dir.Path() / name).string(), "keep");
     }
-    test::WriteFileText((dir.Path() / (".plan.dat.print-" + dead + "-4")).string(), "stale");
+    const std::vector<std::string> stale = {
+        killed,
+        ".plan.dat.print-" + dead + "-4",
+        ".other.dat.tmp-" + dead + "-1",
+        ".plan.dat.old.tmp-" + dead + "-1",
+        ".order.pdf.print-" + dead + "-7",
+        ".a.tmp-1.print-" + dead + "-2",
+    };
+    for (const std::string& name : stale) test::WriteFileText((dir.Path() / name).string(), "stale");
 
+    // A write to another file of the folder, one that no killed writer wrote.
     std::string error;
-    EXPECT_TRUE(ReplaceFile(target, Bytes{1, 2, 3}, &error)) << error;
-    EXPECT_EQ(test::ReadFileBytes(target), (Bytes{1, 2, 3}));
-    EXPECT_FALSE(fs::exists(dir.Path() / killed));
-    EXPECT_FALSE(fs::exists(dir.Path() / (".plan.dat.print-" + dead + "-4")));
+    EXPECT_TRUE(ReplaceFile(dir.File("new.dat"), Bytes{1, 2, 3}, &error)) << error;
+    EXPECT_EQ(test::ReadFileBytes(dir.File("new.dat")), (Bytes{1, 2, 3}));
+    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir.Path() / name)) << name;
     for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir.Path() / name)) << name;
 }
 

@@ -81,5 +81,22 @@ TEST(HttpReplyReader, BodiesBoundsAndFaults) {
     }
 }
 
+// A server repeating interim replies without end fails the reply by the head bound, however it is fed.
+TEST(HttpReplyReader, EndlessInterimRepliesFail) {
+    for (const std::string interim : {"HTTP/1.1 100 Continue\r\n\r\n", "HTTP/1.1 102 Processing\r\n\r\n"}) {
+        for (const std::size_t block : {std::size_t{1}, interim.size()}) {
+            SCOPED_TRACE(interim + ", blocks of " + std::to_string(block));
+            HttpReplyReader reader(64, 32);
+            std::size_t fed = 0;
+            for (int reply = 0; reply < 10000 && !reader.Failed(); ++reply)
+                for (std::size_t at = 0; at < interim.size() && !reader.Failed(); at += block, fed += block)
+                    reader.Feed(std::string_view(interim).substr(at, block));
+            ASSERT_TRUE(reader.Failed());
+            EXPECT_EQ(reader.Error(), "Reply head larger than 64 bytes");
+            EXPECT_LE(fed, 64 + interim.size());
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kv::platform

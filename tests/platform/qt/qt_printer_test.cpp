@@ -3,10 +3,8 @@
 #include "platform/qt/qt_printer.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_size_limit.h"
 #include "support/qt_pictures.h"
 #include "support/stopped_child.h"
 #include "support/temp_dir.h"
@@ -63,29 +62,6 @@ TEST(QtPdfPrinterTest, AJobThatCannotOpenItsFileDoesNotStartAndSaysWhy) {
               "Cannot create file \"/nonexistent-folder/x/job.pdf\". No such file or directory");
 }
 
-// Writes beyond the first few kilobytes of any file fail with "File too large", as on a full disk; the
-// signal that would end the process is ignored meanwhile. Root is limited too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*signal_)(int) = nullptr;
-};
-
 // A print onto a full disk fails, says so, and keeps the old file byte for byte with no temporary file
 // left beside it; once there is room again the same printer prints.
 TEST(QtPdfPrinterTest, APrintOntoAFullDiskKeepsTheOldFile) {
@@ -106,9 +82,8 @@ TEST(QtPdfPrinterTest, APrintOntoAFullDiskKeepsTheOldFile) {
         return job->End() ? std::string() : job->Error();
     };
     {
-        FileSizeLimit full(4096);
-        EXPECT_EQ(print(), "Cannot create file \"" + path +
-                               "\". The PDF file was not written whole; the disk may be full.");
+        test::FileSizeLimit full(4096);
+        EXPECT_EQ(print(), "Cannot create file \"" + path + "\". File too large");
     }
     EXPECT_EQ(Bytes(path), "the old print");
     EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"job.pdf"});
@@ -130,12 +105,12 @@ TEST(QtPdfPrinterTest, APrintOntoSomethingThatIsNoFileFails) {
     }
 }
 
-// A print killed in flight leaves its hidden temporary beside the target; the next print to the same
-// target removes it, but not the temporary of a print that still runs.
+// A print killed in flight leaves its hidden temporary beside the target; the next print into the same
+// folder removes it, whatever its target, but not the temporary of a print that still runs.
 TEST(QtPdfPrinterTest, TheNextPrintRemovesTheTemporaryOfAKilledPrint) {
     test::QtPicturesScope qt;
     test::TempDir dir;
-    const std::string path = dir.File("job.pdf");
+    const std::string path = dir.File("skizze.pdf");
     // Two processes that stand for prints in flight: one killed, one still running.
     const auto printing = [&](const std::function<void()>&) {
         std::ofstream(dir.File(".job.pdf.print-" + std::to_string(::getpid()) + "-1")) << "%PDF-1.4 half";
@@ -155,7 +130,7 @@ TEST(QtPdfPrinterTest, TheNextPrintRemovesTheTemporaryOfAKilledPrint) {
         job->GetCanvas().TextOut(200, 200, "Seite");
         EXPECT_TRUE(job->End()) << job->Error();
     }
-    EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{stillRunning, "job.pdf"}));
+    EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{stillRunning, "skizze.pdf"}));
     EXPECT_TRUE(PdfWrittenWhole(Bytes(path)));
 }
 
