@@ -14,7 +14,6 @@
 #include "output/plan2d/form2dp.h"
 #include "output/plan2d/grundriss.h"
 #include "output/plan2d/oberkranz.h"
-#include "output/plan2d/plan_extent.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_texts.h"
 #include "platform/desktop/view_services.h"
@@ -135,21 +134,10 @@ void TForm2DRules::TrackBar1Change(std::int32_t position) {
     itsScale = ZoomScale(position);
 }
 
-void TForm2DRules::FormShow(platform::Canvas* metrics) {
+void TForm2DRules::FormShow() {
     mouseRightDown = false;
     const TRaum& raum = Kojen.Koje[Kojen.Aktuell].Raum;
     paintboxOffset = {raum.WIDTH / 2, CheckedAdd(raum.DEPTH / 2, kOffsetUnterMitte)};
-    // The room's centre 1200 lower cut the top dimension rows of a deep room (a 9 x 6 m plan at the
-    // start zoom) while the paint box had room below: the drawing itself is centred.
-    if (metrics && PlannerStarted) {
-        platform::CanvasFont font = metrics->Font();
-        font.face = "Arial";
-        font.points = ZoomFontPoints(1.0f);
-        font.pixels = 0;
-        font.turned = false;
-        metrics->SetFont(font);
-        if (const std::optional<TIntPoint2D> mitte = GrundrissMitte(*metrics)) paintboxOffset = *mitte;
-    }
     MessModus = MM_Aus;
 }
 

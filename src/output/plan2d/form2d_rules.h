@@ -100,11 +100,10 @@ public:
     std::int32_t Ansicht = 0;
     bool FloorView() const { return Ansicht != 1; }
 
-    // FormShow: the pan offset at the middle of the floor plan as it is drawn (its dimension rows and
-    // customer block included), measured with the text metrics of `metrics`; without a canvas, or before
-    // start-up has finished, at the room's centre, 1200 mm lower. Measuring off without touching the
-    // label; the right button released.
-    void FormShow(platform::Canvas* metrics = nullptr);
+    // FormShow, at every showing: the pan offset at the room's centre, 1200 mm lower, whatever the plan
+    // draws around the room (a row cut off above a large room is reached by panning); measuring off
+    // without touching the label; the right button released.
+    void FormShow();
 
     // Paint box point to plan point, and back (the cornice view's shift ignored).
     TAPoint ConvertMouseCoord(std::int32_t x, std::int32_t y) const;

@@ -115,11 +115,6 @@ void JedesElement(const TKoje& koje, F&& f) {
     }
 }
 
-// Three segments of which at most one is not empty: they measure the wall alone.
-bool NurDieWand(std::int32_t a, std::int32_t b, std::int32_t c) {
-    return (a != 0 ? 1 : 0) + (b != 0 ? 1 : 0) + (c != 0 ? 1 : 0) <= 1;
-}
-
 class Grundriss {
 public:
     Grundriss(TForm2DP& c, const TRaum& raum, const T3DObject& p) : c_(c), raum_(raum), p_(p) {}
@@ -202,20 +197,15 @@ public:
         }
     }
 
-    // The furniture's extent along both walls. A chain whose one segment spans the whole wall (an empty
-    // plan slot gives 0, 0, W; furniture from wall to wall 0, W, 0) would only write the room's own
-    // measure a second time, so it is left out.
+    // The furniture's extent along both walls, always both chains: an empty slot (0, 0, W) or a run from
+    // wall to wall (0, W, 0) repeats the room's own measure on its own row, as it is meant to.
     void Ausdehnung(const TKoje& koje) {
         TRaumAbstand a;
         KojeChainExtent(koje, a);
-        if (!NurDieWand(a.AbstandLinks, RaumAbstandBreite(a), a.AbstandRechts)) {
-            Mesh2DMasskette(item_, a.AbstandLinks, RaumAbstandBreite(a), a.AbstandRechts);
-            Zeichnen(0.0f, -kAusdehnungAbstand, 0.0f, false);
-        }
-        if (!NurDieWand(a.AbstandHinten, RaumAbstandTiefe(a), a.AbstandVorne)) {
-            Mesh2DMasskette(item_, a.AbstandHinten, RaumAbstandTiefe(a), a.AbstandVorne);
-            Zeichnen(static_cast<float>(W()) + kAusdehnungAbstand, 0.0f, -90.0f, true);
-        }
+        Mesh2DMasskette(item_, a.AbstandLinks, RaumAbstandBreite(a), a.AbstandRechts);
+        Zeichnen(0.0f, -kAusdehnungAbstand, 0.0f, false);
+        Mesh2DMasskette(item_, a.AbstandHinten, RaumAbstandTiefe(a), a.AbstandVorne);
+        Zeichnen(static_cast<float>(W()) + kAusdehnungAbstand, 0.0f, -90.0f, true);
     }
 
 private:

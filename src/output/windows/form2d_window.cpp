@@ -6,7 +6,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -175,14 +174,7 @@ void TForm2D::ShowMessLabel() {
 }
 
 void TForm2D::FormShow() {
-    {
-        // The paint box's text metrics, for the middle of the drawing.
-        QImage bild(1, 1, QImage::Format_RGB32);
-        QPainter painter(&bild);
-        painter.setFont(PaintBox1->font());
-        platform::QtCanvas metrics(painter);
-        rules_.FormShow(&metrics);
-    }
+    rules_.FormShow();
     setWindowTitle(Text(F2T_Caption));
     RGAnsicht->setTitle(Text(F2T_Ansicht));
     RGAnsichtItems[0]->setText(Text(F2T_Grundriss));

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -79,62 +79,43 @@ TEST_F(Form2DRulesTest, TheWindowOpensAtTheRoomCentre1200Lower) {
     EXPECT_EQ(rules.ConvertToMouseCoord(2600, 3000), (TAPoint{550, 108}));
 }
 
-// Every point the floor plan draws on the recording canvas (polygons, lines, texts with their boxes).
-std::vector<std::pair<std::int32_t, std::int32_t>> DrawnPoints(const test::RecordingCanvas& c) {
-    std::vector<std::pair<std::int32_t, std::int32_t>> punkte;
-    const std::regex paar("(-?\\d+) (-?\\d+)");
-    for (const std::string& line : c.lines) {
-        if (line.rfind("polygon", 0) != 0 && line.rfind("line", 0) != 0 && line.rfind("move", 0) != 0)
-            continue;
-        for (auto it = std::sregex_iterator(line.begin(), line.end(), paar); it != std::sregex_iterator();
-             ++it)
-            punkte.emplace_back(std::stoi((*it)[1]), std::stoi((*it)[2]));
-    }
-    for (const test::RecordingCanvas::Written& w : c.written) {
-        const std::int32_t breite = c.charWidth * static_cast<std::int32_t>(w.text.size());
-        punkte.emplace_back(w.x, w.y);
-        punkte.emplace_back(w.turned ? w.x + c.textHeight : w.x + breite,
-                            w.turned ? w.y - breite : w.y + c.textHeight);
-    }
-    return punkte;
+// The y of the horizontal text on the recording canvas, or nothing when it is not written.
+std::optional<std::int32_t> TextY(const test::RecordingCanvas& c, const std::string& text) {
+    for (const test::RecordingCanvas::Written& w : c.written)
+        if (!w.turned && w.text == text) return w.y;
+    return std::nullopt;
 }
 
-// The window opens on the middle of the floor plan as drawn. At the start zoom the whole plan of a 9 x 6 m
-// room, its dimension rows above included, stands in the paint box; with three rows of the customer
-// block it is taller than the box, which then cuts as much at the top as at the bottom.
-TEST_F(Form2DRulesTest, TheWindowOpensOnTheMiddleOfTheDrawnFloorPlan) {
+// Every showing sets the pan offset anew to the room's centre 1200 mm lower, whatever was panned before
+// and whatever the plan draws around the room. At the start zoom the width row of a 9 x 6 m room (plan
+// y 800 - 480) then stands above the paint box, and panning brings it in.
+TEST_F(Form2DRulesTest, EveryShowingOpensAtTheRoomCentre1200LowerAndPanningReachesTheTopRow) {
     test::StartedScope gestartet;
-    for (const std::int32_t zeilen : {0, 3}) {
-        SCOPED_TRACE(zeilen);
-        for (std::int32_t i = 1; i <= zeilen; ++i) Komission.Text[i] = "Zeile " + std::to_string(i);
-        plan.Room(1, {2500, 9000, 6000});
-        rules.SetPaintBoxSize(899, 616);
-        rules.TrackBar1Change(kZoomStart);
-        test::RecordingCanvas metrics;
-        metrics.charWidth = 40;  // 85 points: the text sizes of the start zoom's 7 points, scaled
-        metrics.textHeight = 100;
-        rules.FormShow(&metrics);
-        test::RecordingCanvas c;
-        c.charWidth = 4;
-        c.textHeight = 9;
-        rules.Paint(c);
-        const auto punkte = DrawnPoints(c);
-        ASSERT_FALSE(punkte.empty());
-        std::int32_t links = 899, rechts = 0, oben = 616, unten = 0;
-        for (const auto& [x, y] : punkte) {
-            links = std::min(links, x);
-            rechts = std::max(rechts, x);
-            oben = std::min(oben, y);
-            unten = std::max(unten, y);
-        }
-        EXPECT_NEAR(links, 899 - rechts, 2);
-        EXPECT_NEAR(oben, 616 - unten, 2);
-        if (zeilen == 0) {
-            EXPECT_GE(links, 0);
-            EXPECT_GE(oben, 0) << "the top dimension rows are cut";
-        }
-    }
-    Komission = TKomission{};
+    Option.CODE1 = "";  // no customer block: the plan at 800
+    rules.SetPaintBoxSize(900, 616);
+    rules.FormShow();
+    EXPECT_EQ(rules.paintboxOffset, (TIntPoint2D{2500, 3200}));
+    rules.paintboxOffset = {-7000, 9000};
+    plan.Room(1, {2500, 9000, 6000});
+    rules.FormShow();
+    EXPECT_EQ(rules.paintboxOffset, (TIntPoint2D{4500, 4200}));
+    EXPECT_EQ(rules.ConvertMouseCoord(450, 308), (TAPoint{4500, 4200}));
+
+    test::RecordingCanvas c;
+    rules.Paint(c);
+    ASSERT_TRUE(TextY(c, " 9000 mm "));
+    EXPECT_LT(*TextY(c, " 9000 mm "), 0) << "the width row stands above the paint box";
+    // Dragged 200 pixels down, the plan follows by 100: the row comes in.
+    rules.RightDown(400, 100);
+    EXPECT_TRUE(rules.MouseMove(400, 300, true, {}));
+    rules.RightUp();
+    c = {};
+    rules.Paint(c);
+    ASSERT_TRUE(TextY(c, " 9000 mm "));
+    EXPECT_GT(*TextY(c, " 9000 mm "), 0);
+    // The next showing opens on the room's centre again.
+    rules.FormShow();
+    EXPECT_EQ(rules.paintboxOffset, (TIntPoint2D{4500, 4200}));
 }
 
 TEST_F(Form2DRulesTest, MeasuringRunsAlongTheLargerDifference) {

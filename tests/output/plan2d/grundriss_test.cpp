@@ -89,27 +89,32 @@ std::int32_t ZeileX(std::int32_t x) {
     return x + kPx - 5;
 }
 
-TEST_F(GrundrissTest, AnEmptySlotDrawsTheRoomAndEachOfItsMeasuresOnce) {
+// With no chain in use the extent is 0, 0, W and 0, 0, D: each chain draws its one segment over the whole
+// wall on its own row, beside the room's width and depth.
+TEST_F(GrundrissTest, AnEmptySlotDrawsTheRoomItsMeasuresAndWholeWallExtents) {
     Draw();
     EXPECT_EQ(canvas.lines[0], "brush 255,255,255");
     EXPECT_EQ(canvas.lines[1], "fill");
     EXPECT_FALSE(canvas.Starting("polygon").empty());
-    // The room's width at -480 and its depth at W + 480; the furniture's extent (none: 0, 0, W) would
-    // only repeat them at -360 and W + 360.
+    // The room's width at -480 and the furniture's (none) at -360; likewise at W + 480 and W + 360.
     EXPECT_EQ(canvas.written, (std::vector<Written>{{false, W / 2 + kPx - 45, ZeileY(-480), " 5000 mm "},
-                                                    {true, ZeileX(W + 480), D / 2 + kPz + 45, " 4000 mm "}}));
+                                                    {true, ZeileX(W + 480), D / 2 + kPz + 45, " 4000 mm "},
+                                                    {false, W / 2 + kPx - 45, ZeileY(-360), " 5000 mm "},
+                                                    {true, ZeileX(W + 360), D / 2 + kPz + 45, " 4000 mm "}}));
 }
 
-// The furniture's extent is drawn where it says more than the room's own lines: along a wall it does not
-// fill; along a wall it fills from end to end it would be the room's measure again.
-TEST_F(GrundrissTest, TheFurnitureExtentIsDrawnUnlessItSpansTheWholeWall) {
+// A run from wall to wall gives 0, W, 0 across the width: its chain stays, the room's measure again on the
+// extent's row; across the depth the run's 600 and the 3400 in front of it.
+TEST_F(GrundrissTest, AWallToWallRunDrawsItsExtentChain) {
     TKette& kette = plan.Chain(1, 1, TMRPalvo, 1);
     kette.RaumAbstand.MinX = 0;
     kette.RaumAbstand.MaxX = W;
     kette.RaumAbstand.MinZ = 0;
     kette.RaumAbstand.MaxZ = 600;
     Draw();
-    EXPECT_EQ(Texte(false, " 5000 mm ").size(), 1u);
+    EXPECT_EQ(Texte(false, " 5000 mm "),
+              (std::vector<Written>{{false, W / 2 + kPx - 45, ZeileY(-480), " 5000 mm "},
+                                    {false, W / 2 + kPx - 45, ZeileY(-360), " 5000 mm "}}));
     EXPECT_EQ(Texte(true, " 4000 mm ").size(), 1u);
     EXPECT_EQ(Texte(true, " 600 mm ").at(0).x, ZeileX(W + 360));
     EXPECT_EQ(Texte(true, " 3400 mm ").at(0).x, ZeileX(W + 360));
@@ -148,9 +153,9 @@ TEST_F(GrundrissTest, CornersAndWallObjectsStackTheirChainsOutwardInOrder) {
     raum.Dinge[7] = TDing{TTOFenster, 1, 800, 100, 1200, 2000, 900, 0, 0};
     Draw();
     EXPECT_EQ(Zeilen(false), (std::set<std::int32_t>{ZeileY(-1080), ZeileY(-960), ZeileY(-840), ZeileY(-720),
-                                                     ZeileY(-600), ZeileY(-480)}));
-    EXPECT_EQ(Zeilen(true),
-              (std::set<std::int32_t>{ZeileX(W + 480), ZeileX(W + 600), ZeileX(W + 720), ZeileX(W + 840)}));
+                                                     ZeileY(-600), ZeileY(-480), ZeileY(-360)}));
+    EXPECT_EQ(Zeilen(true), (std::set<std::int32_t>{ZeileX(W + 360), ZeileX(W + 480), ZeileX(W + 600),
+                                                    ZeileX(W + 720), ZeileX(W + 840)}));
     // The corners first (1, 2, 4), then the windows (3, 7).
     EXPECT_EQ(Texte(false, " 1500 mm ").at(0).y, ZeileY(-960));
     EXPECT_EQ(Texte(false, " 800 mm ").at(0).y, ZeileY(-1080));
@@ -160,7 +165,7 @@ TEST_F(GrundrissTest, CornersAndWallObjectsStackTheirChainsOutwardInOrder) {
 TEST_F(GrundrissTest, AWallObjectAsDeepAsItIsWideIsMeasuredRightOfTheRoom) {
     Kojen.Koje[1].Raum.Dinge[1] = TDing{TTOHeizung, 1, 500, 500, 600, 1000, 100, 0, 0};
     Draw();
-    EXPECT_EQ(Zeilen(false), (std::set<std::int32_t>{ZeileY(-480)}));
+    EXPECT_EQ(Zeilen(false), (std::set<std::int32_t>{ZeileY(-480), ZeileY(-360)}));
     EXPECT_EQ(Texte(true, " 500 mm ").at(0).x, ZeileX(W + 600));
     EXPECT_EQ(Texte(true, " 3500 mm ").at(0).x, ZeileX(W + 600));
 }

@@ -3,10 +3,13 @@
 // text object kept by undo, save and load.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <filesystem>
 #include <string>
@@ -130,26 +133,65 @@ int DunkleZeilenPunkte(const QImage& bild, int von, int bis) {
     return n;
 }
 
-// A 9 x 6 m room opens whole in the 2D window: its width row above the room is drawn, not cut by the
-// paint box's top edge.
-TEST_F(Form2DPlannerTest, TheFloorPlanOfA9By6RoomOpensWithItsTopDimensionRow) {
+// The top row of the room's top wall: the first of eight rows dark at a quarter, half and three quarters
+// of the width (a dimension line is one row thin); the picture's height when there is none.
+int WandOben(const QImage& bild) {
+    const auto dunkel = [&](int y) {
+        for (const int x : {bild.width() / 4, bild.width() / 2, bild.width() * 3 / 4})
+            if (qGray(bild.pixel(x, y)) >= 100) return false;
+        return true;
+    };
+    for (int y = 0; y + 8 <= bild.height(); ++y) {
+        int n = 0;
+        while (n < 8 && dunkel(y + n)) ++n;
+        if (n == 8) return y;
+    }
+    return bild.height();
+}
+
+// A right-button drag over the paint box from `von` to `nach`.
+void Ziehen(QWidget* box, QPoint von, QPoint nach) {
+    QTest::mousePress(box, Qt::RightButton, {}, von);
+    QMouseEvent zug(QEvent::MouseMove, QPointF(nach), box->mapToGlobal(QPointF(nach)), Qt::NoButton,
+                    Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &zug);
+    QTest::mouseRelease(box, Qt::RightButton, {}, von);
+}
+
+// Every showing opens a 9 x 6 m room on its centre 1200 mm lower: at the start zoom the dimension rows
+// above the room stand above the paint box, and a drag down brings them in.
+TEST_F(Form2DPlannerTest, TheFloorPlanOfA9By6RoomOpensOnItsCentreAndPanningBringsInTheTopRows) {
     EXPECT_EQ(RunPlanner([&] {
                   TRaum& raum = Kojen.Koje[1].Raum;
                   raum.WIDTH = 9000;
                   raum.DEPTH = 6000;
                   KojenBuildRoomMeshes();
-                  bool gesehen = false;
-                  test::WhenModalShown([&](QWidget* modal) {
+                  int gesehen = 0;
+                  const auto offen = [&](QWidget* modal) {
                       auto* form = dynamic_cast<TForm2D*>(modal);
                       ASSERT_NE(form, nullptr);
-                      gesehen = true;
-                      const QImage bild = form->PaintBox1->grab().toImage();
-                      EXPECT_EQ(DunkleZeilenPunkte(bild, 0, 2), 0) << "the drawing runs over the top edge";
-                      EXPECT_GT(DunkleZeilenPunkte(bild, 2, bild.height() / 8), 50) << "the width row";
+                      ++gesehen;
+                      EXPECT_EQ(form->Rules().paintboxOffset, (TIntPoint2D{4500, 4200}));
+                      // The width row and the extent row stand above the paint box: above the wall only
+                      // the ends of the rows' marks.
+                      const QImage vorher = form->PaintBox1->grab().toImage();
+                      const int wand = WandOben(vorher);
+                      EXPECT_LT(wand, 60);
+                      EXPECT_LT(DunkleZeilenPunkte(vorher, 0, wand), 100) << "the rows above the wall";
+                      // Dragged 200 pixels down, the plan follows by 100: both rows come in.
+                      Ziehen(form->PaintBox1, QPoint(400, 100), QPoint(400, 300));
+                      EXPECT_EQ(form->Rules().paintboxOffset, (TIntPoint2D{4500, 4200 - 1139}));
+                      const QImage nachher = form->PaintBox1->grab().toImage();
+                      EXPECT_NEAR(WandOben(nachher), wand + 100, 1);
+                      EXPECT_GT(DunkleZeilenPunkte(nachher, 0, WandOben(nachher)), 1000)
+                          << "the rows above the wall";
                       form->close();
-                  });
+                  };
+                  test::WhenModalShown(offen);
                   Click("Button_2DNew");
-                  EXPECT_TRUE(gesehen);
+                  test::WhenModalShown(offen);  // panned last time, it opens on the centre again
+                  Click("Button_2DNew");
+                  EXPECT_EQ(gesehen, 2);
               }),
               0);
 }
