@@ -242,20 +242,22 @@ TEST_F(DialogsTest, EveryUnlockShowsTheFactorsAndTabNeverLeadsFromThemIntoTheCod
                                       << edit->objectName().toStdString();
                               }
                               QWidget* w = code;
+                              bool ok = false;
                               for (int tab = 0; tab < 40 && w != edits.front(); ++tab) {
                                   w = TabFrom(dialog, w);
-                                  ASSERT_NE(w, Child<QPushButton>(dialog, "Button1"));
+                                  ok = ok || w == Child<QPushButton>(dialog, "Button1");
                               }
                               EXPECT_EQ(w, edits.front());
-                              // "100" and Tab through the grid, and twice more past its end.
+                              EXPECT_FALSE(ok) << "the OK button before the factors";
+                              // "100" and Tab through the grid, and three times more past its end.
                               edits.front()->setFocus(Qt::TabFocusReason);
-                              for (std::size_t k = 0; k < edits.size() + 2; ++k) {
+                              for (std::size_t k = 0; k < edits.size() + 3; ++k) {
                                   QWidget* focus = dialog->focusWidget();
                                   if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->selectAll();
                                   QTest::keyClicks(focus, "100");
                                   QTest::keyClick(focus, Qt::Key_Tab);
                               }
-                              EXPECT_EQ(code->text(), "qemo7");
+                              EXPECT_EQ(code->text().toStdString(), "qemo7");
                           }
                           QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
                       });

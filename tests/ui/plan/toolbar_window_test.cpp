@@ -261,10 +261,10 @@ void ChooseItem(QComboBox* combo, int index) {
 }
 
 // The current item of every combo box of a series panel.
-std::vector<QString> PanelChoices(const char* panel) {
-    std::vector<QString> choices;
+std::vector<std::string> PanelChoices(const char* panel) {
+    std::vector<std::string> choices;
     for (const QComboBox* combo : Mainwin->findChild<QWidget*>(panel)->findChildren<QComboBox*>())
-        choices.push_back(combo->objectName() + "=" + combo->currentText());
+        choices.push_back((combo->objectName() + "=" + combo->currentText()).toStdString());
     return choices;
 }
 
@@ -278,7 +278,7 @@ TEST_F(ToolbarWindowTest, OptionsOkSetsTheSeriesPanelsChoicesBack) {
                   ASSERT_GE(olvast, 0);
                   ChooseItem(Component<QComboBox>("CB_Reihe"), olvast);
                   ASSERT_EQ(AktModellReihe, 63);
-                  const std::vector<QString> anfang = PanelChoices("PanelQuenta");
+                  const std::vector<std::string> anfang = PanelChoices("PanelQuenta");
                   const std::int32_t anfangHoehe = KatPickerState.Quenta.Hoehe;
                   QComboBox* hoehe = Component<QComboBox>("CB_Quenta_Hoehe");
                   ASSERT_GE(hoehe->count(), 2);
