@@ -211,7 +211,7 @@ TEST_F(OptionWinTest, TheSampleShowsTheGroupsOfItsAvailableSeriesAndKeepsEveryOt
                                      CF_DonsaExtraBetten,
                                      CF_DonsaExtraBeimoebel,
                                      CF_SkarnoExtra,
-                                     CF_Ambrix,
+                                     CF_AmbrixNeu,
                                      CF_ZubZerlegt,
                                      CF_ZubMontiert,
                                      CF_Sonder};
