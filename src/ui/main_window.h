@@ -42,10 +42,9 @@ public:
     // The special sizes of the first marked element shown again.
     void UpdateSpins();
 
-    // Sets the texts, the radios, the caption and the plan-slot buttons, and asks for a frame: at the
-    // first show, after the options window and whenever the panels come back. The series panels keep
-    // their choices but at the first show.
-    void FormShow(bool ersteAnzeige = false);
+    // Sets the texts, the series panels' choices back, the radios, the caption and the plan-slot buttons,
+    // and asks for a frame: at the first show, after the options window and whenever the panels come back.
+    void FormShow();
     // One tick of the render timer: a frame when one was asked for (also run by the print command).
     void Frame();
     // The render timer's next tick brought forward: when no frame was drawn within the timer's interval,

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include <string>
 
@@ -95,6 +98,9 @@ TOption_win::TOption_win() {
         Edit_Code->setText(Q(model_.code));
         ShowAccess();
     });
+    // The codes open the factors as they are typed: Enter in their fields does not close the window.
+    Edit_Code->installEventFilter(this);
+    Edit_Master->installEventFilter(this);
     connect(SpeedButton1, &QToolButton::clicked, this, [this] {
         model_.Label4DblClick();
         Label_Master->setVisible(model_.masterVisible);
@@ -224,11 +230,34 @@ void TOption_win::BuildGrid() {
         connect(e, &QLineEdit::textChanged, this, [this, i](const QString& text) {
             model_.CalcFactors[static_cast<std::size_t>(i)].text = text.toStdString();
         });
+        // The grid was shown before: new rows show with it only when asked to.
+        l->show();
+        e->show();
         factorLabels_[static_cast<std::size_t>(i)] = l;
         factorEdits_[static_cast<std::size_t>(i)] = e;
         right = std::max(right, label.x + kCalcLabelWidth + 10);
     }
     factorGrid_->resize(right, kOptionUnlockedHeight - kGridTop - 20);
+    SetTabOrder();
+}
+
+// The code field comes before the factors, and the buttons after them: Tab from a factor never leads
+// into the code field, where a key would set a new code.
+void TOption_win::SetTabOrder() {
+    std::vector<QWidget*> order(languages_.begin(), languages_.end());
+    order.insert(order.end(), metrics_.begin(), metrics_.end());
+    order.insert(order.end(), {Edit_Code, SpeedButton1, Edit_Master, Check_Door, Check_Shadows, Check_MM,
+                               CB_ShowNr, CB_Round, CB_Syssound_only, TrackBar1});
+    order.insert(order.end(), addressEdits_.begin(), addressEdits_.end());
+    order.push_back(Edit_kundenummer);
+    std::vector<std::pair<std::int32_t, QWidget*>> factors;
+    for (int i = 0; i < kCalcFactorCount; ++i)
+        if (QLineEdit* edit = factorEdits_[static_cast<std::size_t>(i)])
+            factors.emplace_back(model_.CalcFactors[static_cast<std::size_t>(i)].place, edit);
+    std::sort(factors.begin(), factors.end());
+    for (const auto& [place, edit] : factors) order.push_back(edit);
+    order.insert(order.end(), {Button2, Bn_Printoptions, Button1});
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void TOption_win::FreeGrid() {
@@ -288,6 +317,10 @@ void TOption_win::ApplyLanguage() {
 }
 
 bool TOption_win::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == Edit_Code || watched == Edit_Master) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
     if (event->type() == QEvent::MouseButtonPress)
         for (int i = 0; i < kCalcFactorCount; ++i)
             if (watched == factorEdits_[static_cast<std::size_t>(i)]) {

@@ -41,7 +41,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    // A click into a factor edit marks it.
+    // A click into a factor edit marks it; Enter in the code fields is kept from the dialog.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -55,6 +55,7 @@ private:
     void BuildDealerFields();
     void BuildFactorArea();
     void BuildGrid();
+    void SetTabOrder();
     void FreeGrid();
     void TakeControls();
 

@@ -173,10 +173,10 @@ void TMainwin::InstallHooks() {
     StorageHooks().UpdateAfterOptionsLoad = [this] { UpdateAfterOptionsLoad(); };
 }
 
-void TMainwin::FormShow(bool ersteAnzeige) {
+void TMainwin::FormShow() {
     DoRenderNextFrame();
     layout_->SetTexts();
-    series_->FormShow(ersteAnzeige);
+    series_->FormShow();
     FormShowRadios();
     layout_->ShowRadios();
     layout_->RefreshCaption();
@@ -243,7 +243,7 @@ void TMainwin::TimerAnimationTimer() {
 
 void TMainwin::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!event->spontaneous()) FormShow(true);
+    if (!event->spontaneous()) FormShow();
 }
 
 void TMainwin::moveEvent(QMoveEvent* event) {

@@ -324,8 +324,8 @@ void SeriesController::BuildSeriesBox() {
     }
 }
 
-void SeriesController::FormShow(bool ersteAnzeige) {
-    Forward([ersteAnzeige] { SeriesPanels().FormShow(ersteAnzeige); });
+void SeriesController::FormShow() {
+    Forward([] { SeriesPanels().FormShow(); });
 }
 
 void SeriesController::Forward(const std::function<void()>& handler) {

@@ -28,8 +28,8 @@ public:
     explicit SeriesController(TMainwin& mainwin);
     ~SeriesController() override;
 
-    // Fills the series list as the form shows; the picker state is reset at the first showing only.
-    void FormShow(bool ersteAnzeige = false);
+    // FormShow's step: the picker state reset and the series list.
+    void FormShow();
     // Shows what the series panels' model holds.
     void Refresh();
 

@@ -12,9 +12,12 @@
 #include <QScrollArea>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/program_main.h"
 #include "base/sys.h"
@@ -182,6 +185,90 @@ TEST_F(DialogsTest, TheCodeTypedKeyByKeyOpensTheFactorGridAtTheFifthKey) {
                   });
                   window.exec();
                   EXPECT_TRUE(MainwinHasKeyboard);
+              }),
+              0);
+}
+
+// The used factors' edits, by place.
+std::vector<QLineEdit*> FactorEditsByPlace(TOption_win& window) {
+    std::vector<std::pair<std::int32_t, QLineEdit*>> edits;
+    for (int i = 0; i < kCalcFactorCount; ++i)
+        if (window.Model().CalcFactors[static_cast<std::size_t>(i)].used)
+            edits.emplace_back(window.Model().CalcFactors[static_cast<std::size_t>(i)].place,
+                               window.FactorEdit(i));
+    std::sort(edits.begin(), edits.end());
+    std::vector<QLineEdit*> result;
+    for (const auto& [place, edit] : edits) result.push_back(edit);
+    return result;
+}
+
+// The widget Tab (or Shift+Tab) leads to from `from`.
+QWidget* TabFrom(QWidget* window, QWidget* from, bool back = false) {
+    from->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(from, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    return window->focusWidget();
+}
+
+// As a dealer sets the factors: each unlock shows every field; Enter in the code field leaves the window
+// open; typing the factors and Tab through the grid (and on past its end) never reaches the code field,
+// so the code stays what it was.
+TEST_F(DialogsTest, EveryUnlockShowsTheFactorsAndTabNeverLeadsFromThemIntoTheCode) {
+    EXPECT_EQ(RunPlanner([&] {
+                  TOption_win& window = *Windows.options;
+                  for (int runde = 1; runde <= 2; ++runde) {
+                      test::WhenModalShown([&](QWidget* dialog) {
+                          auto* code = Child<QLineEdit>(dialog, "Edit_Code");
+                          QTest::keyClick(code, Qt::Key_Return);
+                          EXPECT_TRUE(window.isVisible()) << "Enter while locked, showing " << runde;
+                          QTest::keyClicks(code, "qemo7");
+                          ASSERT_TRUE(window.Model().CalcCodeActive);
+                          QTest::keyClick(code, Qt::Key_Enter);
+                          QTest::keyClick(code, Qt::Key_Return);
+                          EXPECT_TRUE(window.isVisible()) << "Enter while unlocked, showing " << runde;
+                          const std::vector<QLineEdit*> edits = FactorEditsByPlace(window);
+                          EXPECT_EQ(edits.size(), 22u) << "the sample's available series";
+                          for (QLineEdit* edit : edits) {
+                              ASSERT_NE(edit, nullptr);
+                              EXPECT_TRUE(edit->isVisible())
+                                  << edit->objectName().toStdString() << ", showing " << runde;
+                          }
+                          if (runde == 2) {
+                              window.grab().save(QString::fromStdString(dir.File("options_unlocked.png")));
+                              // Neither way round does Tab lead from a factor into the code field; from the
+                              // code field it reaches the factors before the OK button.
+                              for (QLineEdit* edit : edits) {
+                                  EXPECT_NE(TabFrom(dialog, edit), code) << edit->objectName().toStdString();
+                                  EXPECT_NE(TabFrom(dialog, edit, true), code)
+                                      << edit->objectName().toStdString();
+                              }
+                              QWidget* w = code;
+                              bool ok = false;
+                              for (int tab = 0; tab < 40 && w != edits.front(); ++tab) {
+                                  w = TabFrom(dialog, w);
+                                  ok = ok || w == Child<QPushButton>(dialog, "Button1");
+                              }
+                              EXPECT_EQ(w, edits.front());
+                              EXPECT_FALSE(ok) << "the OK button before the factors";
+                              // "100" and Tab through the grid, and three times more past its end.
+                              edits.front()->setFocus(Qt::TabFocusReason);
+                              for (std::size_t k = 0; k < edits.size() + 3; ++k) {
+                                  QWidget* focus = dialog->focusWidget();
+                                  if (auto* edit = qobject_cast<QLineEdit*>(focus)) edit->selectAll();
+                                  QTest::keyClicks(focus, "100");
+                                  QTest::keyClick(focus, Qt::Key_Tab);
+                              }
+                              EXPECT_EQ(code->text().toStdString(), "qemo7");
+                          }
+                          QTest::mouseClick(Child<QPushButton>(dialog, "Button1"), Qt::LeftButton);
+                      });
+                      window.exec();
+                  }
+                  EXPECT_EQ(Option.CODECALC, "qemo7");
+                  for (int i = 0; i < kCalcFactorCount; ++i)
+                      if (window.Model().CalcFactors[static_cast<std::size_t>(i)].used)
+                          ADD_FAILURE() << "row " << i << " kept after closing";
+                  EXPECT_FLOAT_EQ(Option.CF[CF_TESK5], 100.0f);
+                  EXPECT_FLOAT_EQ(Option.CF[CF_Sonder], 100.0f);
               }),
               0);
 }

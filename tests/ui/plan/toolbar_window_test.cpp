@@ -35,9 +35,11 @@
 #include "support/catalogue_fixture.h"
 #include "support/mainwin_fixture.h"
 #include "support/modal_window.h"
+#include "support/plan_file_fixture.h"
 #include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_texts.h"
 #include "ui/model/panels/dispatch/series_panels.h"
+#include "ui/model/panels/pickers/kat_picker_state.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/view/special_sizes.h"
 #include "ui/view/gl_view.h"
@@ -258,30 +260,43 @@ void ChooseItem(QComboBox* combo, int index) {
     ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
 }
 
-// OK in the options window shows every text anew and leaves the series panel as the dealer set it.
-TEST_F(ToolbarWindowTest, OptionsOkKeepsTheSeriesPanelsChoices) {
+// The current item of every combo box of a series panel.
+std::vector<std::string> PanelChoices(const char* panel) {
+    std::vector<std::string> choices;
+    for (const QComboBox* combo : Mainwin->findChild<QWidget*>(panel)->findChildren<QComboBox*>())
+        choices.push_back((combo->objectName() + "=" + combo->currentText()).toStdString());
+    return choices;
+}
+
+// The main window's show step runs after the options window: it sets the series panels' choices back as
+// at the first show, and the series itself stays chosen. Nothing of the plan changes.
+TEST_F(ToolbarWindowTest, OptionsOkSetsTheSeriesPanelsChoicesBack) {
     EXPECT_EQ(RunPlanner([&] {
+                  PlaceWardrobe();
+                  const std::vector<test::ElementAbbild> plan = test::PlanAbbild();
                   const int olvast = SeriesPanels().combo.ModellReiheID[63];
                   ASSERT_GE(olvast, 0);
                   ChooseItem(Component<QComboBox>("CB_Reihe"), olvast);
                   ASSERT_EQ(AktModellReihe, 63);
+                  const std::vector<std::string> anfang = PanelChoices("PanelQuenta");
+                  const std::int32_t anfangHoehe = KatPickerState.Quenta.Hoehe;
                   QComboBox* hoehe = Component<QComboBox>("CB_Quenta_Hoehe");
                   ASSERT_GE(hoehe->count(), 2);
                   const int anders = hoehe->currentIndex() == 0 ? 1 : 0;
                   // As a click into its list does (the list opens beyond the small Xvfb screen).
                   hoehe->setCurrentIndex(anders);
                   emit hoehe->activated(anders);
-                  const QString gewaehlt = hoehe->itemText(anders);
-                  ASSERT_EQ(hoehe->currentText(), gewaehlt);
-                  const QString artikel = Component<QComboBox>("CB_Quenta_Artikel")->currentText();
+                  ASSERT_NE(PanelChoices("PanelQuenta"), anfang);
+                  ASSERT_NE(KatPickerState.Quenta.Hoehe, anfangHoehe);
 
                   test::WhenModalShown([](QWidget* dialog) {
                       QTest::mouseClick(dialog->findChild<QAbstractButton*>("Button1"), Qt::LeftButton);
                   });
                   Click("Button_OptionsNew");
                   EXPECT_EQ(AktModellReihe, 63);
-                  EXPECT_EQ(Component<QComboBox>("CB_Quenta_Artikel")->currentText(), artikel);
-                  EXPECT_EQ(Component<QComboBox>("CB_Quenta_Hoehe")->currentText(), gewaehlt);
+                  EXPECT_EQ(KatPickerState.Quenta.Hoehe, anfangHoehe);
+                  EXPECT_EQ(PanelChoices("PanelQuenta"), anfang);
+                  EXPECT_EQ(test::PlanAbbild(), plan) << "no plan data is lost";
               }),
               0);
 }

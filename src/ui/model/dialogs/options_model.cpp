@@ -10,7 +10,6 @@
 #include "base/code_set.h"
 #include "base/sys.h"
 #include "base/text/text_helpers.h"
-#include "catalogue/catalogue_tables.h"
 #include "catalogue_texts.h"
 #include "storage/database.h"
 
@@ -69,18 +68,6 @@ constexpr FaktorGruppe kGruppen[] = {
     // 19: always
     {{}, {CF_ZubZerlegt, CF_Sonder, -1}, true},
 };
-
-// The factors whose lines no group above gives a row, by the series that carry them. After the groups of
-// the available series come the groups, then these, of every series of which the catalogue holds rows,
-// in the current range or not: a plan may hold such rows (Olvena and Tolva2 through the Tolva2 panel, the
-// older Tesk3 series through a plan file or the text plan), and a line whose factor has no field would
-// stay on request for good.
-constexpr FaktorGruppe kNachtraege[] = {
-    {{1}, {CF_Tesk3C, -1}}, {{2}, {CF_Tesk3M, -1}}, {{3}, {CF_Tesk3E, -1}},
-    {{4}, {CF_Olvena, -1}}, {{5}, {CF_Palvo, -1}}, {{7}, {CF_Mirek, -1}},
-    {{8, 9}, {CF_Quenta_Schraenke, CF_Quenta_Kommoden, CF_Quenta_Betten, CF_Zub, -1}},
-    {{20}, {CF_Holmby, -1}},
-};
 // clang-format on
 
 bool AnyAvailable(const CodeSet& serien, const TSeriesAvailability& avail) {
@@ -100,12 +87,11 @@ static_assert(kKalkFaktorNamenRows == kCalcFactorCount, "one name a factor");
 
 // ---- The factor grid ---------------------------------------------------------------------------------
 
-void BuildCalcFactors(TAllCalcEntry& rows, const TSeriesAvailability& avail, const TSeriesAvailability& held,
-                      const TOption& option) {
+void BuildCalcFactors(TAllCalcEntry& rows, const TSeriesAvailability& avail, const TOption& option) {
     for (TCalcEntry& row : rows) row = TCalcEntry{};
     std::int32_t place = 0;
-    const auto add = [&](const FaktorGruppe& gruppe, const TSeriesAvailability& serien) {
-        if (!gruppe.immer && !AnyAvailable(gruppe.serien, serien)) return;
+    for (const FaktorGruppe& gruppe : kGruppen) {
+        if (!gruppe.immer && !AnyAvailable(gruppe.serien, avail)) continue;
         for (const std::int8_t faktor : gruppe.faktoren) {
             if (faktor < 0) break;
             TCalcEntry& row = rows[static_cast<std::size_t>(faktor)];
@@ -114,22 +100,7 @@ void BuildCalcFactors(TAllCalcEntry& rows, const TSeriesAvailability& avail, con
             row.place = ++place;
             row.text = FloatToText(option.CF[faktor], 2);
         }
-    };
-    for (const FaktorGruppe& gruppe : kGruppen) add(gruppe, avail);
-    for (const FaktorGruppe& gruppe : kGruppen) add(gruppe, held);
-    for (const FaktorGruppe& gruppe : kNachtraege) add(gruppe, held);
-}
-
-TSeriesAvailability SeriesHeldByCatalogue() {
-    TSeriesAvailability held;
-    const auto mark = [&held](std::uint8_t series) {
-        if (series < kModellReiheCount) held.available[series] = true;
-    };
-    for (const TTesk3DataEntry& row : Tesk3DataArray.Rows()) mark(row.Modellreihe());
-    for (const TDataElementArrayEntry& row : DataElementArray.Rows()) mark(row.Modellreihe());
-    for (const TTolva2DataEntry& row : Tolva2DataArray.Rows()) mark(row.Modellreihe());
-    held.available[TMROlvena] = OlvenaDataArray.Count() > 0;
-    return held;
+    }
 }
 
 TGridPoint CalcLabelPos(std::int32_t place) {
@@ -197,7 +168,7 @@ std::string OptionenText(TOptionenText text) {
 
 void TOptionWinModel::FormShow(const TSeriesAvailability& avail) {
     MainwinHasKeyboard = false;
-    BuildCalcFactors(CalcFactors, avail, SeriesHeldByCatalogue(), Option);
+    BuildCalcFactors(CalcFactors, avail, Option);
     oldlanguage = Option.LANGUAGE;
     languageItem = LanguageItemOf(Option);
     metrics = Option.METRICS;

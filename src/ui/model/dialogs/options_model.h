@@ -31,14 +31,10 @@ struct TCalcEntry {
 using TAllCalcEntry = std::array<TCalcEntry, kCalcFactorCount>;
 
 // Builds the rows for the available series in the fixed order of the series groups: each factor once, at
-// the place of the first series that adds it; each edit shows its factor with two decimals. After them
-// come the groups of the series of which `held` has rows, then the factors no group gives a row
-// (Olvena's, the older Tesk3 series', Palvo's, Mirek's, Quenta's, Holmby's) for those series, so that
-// every line of the catalogue can be priced.
-void BuildCalcFactors(TAllCalcEntry& rows, const TSeriesAvailability& avail, const TSeriesAvailability& held,
-                      const TOption& option);
-// The series of which the loaded catalogue holds rows, whether the current range offers them or not.
-TSeriesAvailability SeriesHeldByCatalogue();
+// the place of the first series that adds it; each edit shows its factor with two decimals. Factors no
+// group gives a row (the older Tesk3 series', Palvo's, Olvena's, Mirek's, Quenta's, Zenta 6's, Holmby's,
+// two Brisal and Pirrel ones and the plain accessories') keep the values loaded from options.ini.
+void BuildCalcFactors(TAllCalcEntry& rows, const TSeriesAvailability& avail, const TOption& option);
 
 // Where a place's label sits: columns of nine places, 175 pixels apart from x = 10, rows 40 apart from
 // y = 245; the edit sits 16 pixels below its label. Places beyond 45 continue the columns sideways.

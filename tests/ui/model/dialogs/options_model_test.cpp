@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "base/sys.h"
 #include "storage/database.h"
@@ -131,7 +133,7 @@ TEST_F(OptionWinTest, TheNumbersCheckBoxSaysSketchInEnglish) {
 TEST(CalcFactorGrid, EachFactorOnceAtThePlaceOfTheFirstSeriesThatAddsIt) {
     const TOption option;
     TAllCalcEntry rows;
-    BuildCalcFactors(rows, Available({64, 77}), Available({}), option);
+    BuildCalcFactors(rows, Available({64, 77}), option);
     // 64: 18, then the assembled accessories (90); 77 adds 18 again, which keeps 64's place; always 91, 92.
     EXPECT_TRUE(rows[CF_Ulmora].used);
     EXPECT_EQ(rows[CF_Ulmora].place, 1);
@@ -142,7 +144,7 @@ TEST(CalcFactorGrid, EachFactorOnceAtThePlaceOfTheFirstSeriesThatAddsIt) {
     for (const TCalcEntry& row : rows) used += row.used;
     EXPECT_EQ(used, 4);
 
-    BuildCalcFactors(rows, Available({}), Available({}), option);
+    BuildCalcFactors(rows, Available({}), option);
     EXPECT_EQ(rows[CF_ZubZerlegt].place, 1) << "the last group is always there";
     EXPECT_EQ(rows[CF_Sonder].place, 2);
 }
@@ -152,7 +154,7 @@ TEST(CalcFactorGrid, EverySeriesGives78RowsOnDistinctNonOverlappingPlaces) {
     option.CF[CF_Tesk3M] = 1.5f;
     option.CF[CF_Zenta1] = 112.345f;
     TAllCalcEntry rows;
-    BuildCalcFactors(rows, AllSeries(), Available({}), option);
+    BuildCalcFactors(rows, AllSeries(), option);
     std::set<std::int32_t> places;
     std::set<std::pair<int, int>> points;
     for (int i = 0; i < kCalcFactorCount; ++i) {
@@ -184,31 +186,64 @@ TEST(CalcFactorGrid, EverySeriesGives78RowsOnDistinctNonOverlappingPlaces) {
     EXPECT_LT(kCalcEditWidth, 175);
 }
 
-// A line carries the factor of its series group; a series the catalogue holds outside the current range
-// (Olvena, reached through the Tolva2 panel; the older Tesk3 series of a plan file) still gets a field for
-// it after the groups, or its lines would stay on request whatever the dealer types.
-TEST(CalcFactorGrid, TheFactorsOfHeldSeriesOutsideTheGroupsComeAfterThem) {
-    const TOption option;
-    TAllCalcEntry rows;
-    BuildCalcFactors(rows, Available({70}), Available({1, 4, 70}), option);
-    EXPECT_EQ(rows[CF_TESK5].place, 1);
-    EXPECT_EQ(rows[CF_Sonder].place, 4);
-    EXPECT_EQ(rows[CF_Tesk3C].place, 5);
-    EXPECT_EQ(rows[CF_Olvena].place, 6);
-    EXPECT_FALSE(rows[CF_Palvo].used) << "no Palvo rows held";
-    EXPECT_FALSE(rows[CF_Tesk3M].used);
-}
-
-// Every factor index a line of a held series can carry has a field: the sample catalogue's lines are
-// all priced once every field reads 100.
-TEST_F(OptionWinTest, EveryFactorTheSampleCataloguesRowsCarryHasAField) {
+// The sample catalogue offers the series of the current range it holds rows of (29, 30, 37, 63, 64, 66 to
+// 71 and 74 to 77): their groups give 22 fields, in the groups' order. Every other factor, among them
+// those of the series it holds outside that range (Olvena, the older Tesk3 series, Tolva2, Mirek) and
+// those no group ever gives a field, keeps the value read from options.ini when the window closes.
+TEST_F(OptionWinTest, TheSampleShowsTheGroupsOfItsAvailableSeriesAndKeepsEveryOtherFactor) {
     test::CatalogueScope sample;
     sample.Load(test::SampleCatalogueLines());
+    const std::vector<int> fields = {CF_TESK5,
+                                     CF_Ulmora,
+                                     CF_Barsko,
+                                     CF_Virlo,
+                                     CF_VirloDel,
+                                     CF_Olvast_TypA,
+                                     CF_Olvast_TypB,
+                                     CF_Olvast_TypC,
+                                     CF_Olvast_TypD,
+                                     CF_Olvast_TypE,
+                                     CF_Olvast_TypF,
+                                     CF_FennorSchraenke,
+                                     CF_Sarvel,
+                                     CF_SarvelBeds,
+                                     CF_Kolpin,
+                                     CF_DonsaExtraBetten,
+                                     CF_DonsaExtraBeimoebel,
+                                     CF_SkarnoExtra,
+                                     CF_AmbrixNeu,
+                                     CF_ZubZerlegt,
+                                     CF_ZubMontiert,
+                                     CF_Sonder};
+    for (int i = 0; i < kCalcFactorCount; ++i) Option.CF[i] = 10.0f + static_cast<float>(i);
+    OptionsSave(Option);
+    for (float& cf : Option.CF) cf = 0;
+    OptionsLoad(fakes.folders.appData + "Kavento-22022/");
+    ASSERT_FLOAT_EQ(Option.CF[CF_Olvena], 10.0f + CF_Olvena) << "read from options.ini";
+
     TOptionWinModel model;
     model.FormShow(SeriesAvailability);
-    for (const int faktor : {int(CF_Olvena), int(CF_TESK5), int(CF_Tesk3C), int(CF_Tolva2_Betten),
-                             int(CF_Tolva2_Rest), int(CF_Mirek)})
-        EXPECT_TRUE(model.CalcFactors[static_cast<std::size_t>(faktor)].used) << faktor;
+    TypeCode(model, "qemo7");
+    std::vector<int> shown(fields.size(), -1);
+    for (int i = 0; i < kCalcFactorCount; ++i) {
+        const TCalcEntry& row = model.CalcFactors[static_cast<std::size_t>(i)];
+        if (!row.used) continue;
+        ASSERT_GE(row.place, 1);
+        ASSERT_LE(row.place, static_cast<std::int32_t>(fields.size())) << i;
+        shown[static_cast<std::size_t>(row.place - 1)] = i;
+    }
+    EXPECT_EQ(shown, fields);
+    for (const int never : {0, 1, 2, 3, 4, 7, 8, 9, 10, 17, 20, 33, 37, 38, 89})
+        EXPECT_FALSE(model.CalcFactors[static_cast<std::size_t>(never)].used) << never;
+
+    for (const int i : fields) model.CalcFactors[static_cast<std::size_t>(i)].text = "100";
+    ASSERT_TRUE(model.FormClose());
+    for (float& cf : Option.CF) cf = 0;
+    OptionsLoad(fakes.folders.appData + "Kavento-22022/");
+    for (int i = 0; i < kCalcFactorCount; ++i) {
+        const bool field = std::find(fields.begin(), fields.end(), i) != fields.end();
+        EXPECT_FLOAT_EQ(Option.CF[i], field ? 100.0f : 10.0f + static_cast<float>(i)) << i;
+    }
 }
 
 TEST_F(OptionWinTest, LanguageItemAndTrackBarAreWrittenAndShownAgain) {

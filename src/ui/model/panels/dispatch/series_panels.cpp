@@ -87,8 +87,8 @@ TSeriesPanels& SeriesPanels() {
 
 TSeriesPanels::TSeriesPanels() = default;
 
-void TSeriesPanels::FormShow(bool ersteAnzeige) {
-    if (ersteAnzeige) KatPickerStateReset(KatPickerState);
+void TSeriesPanels::FormShow() {
+    KatPickerStateReset(KatPickerState);
     BuildSeriesCombo();
 }
 

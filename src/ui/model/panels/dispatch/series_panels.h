@@ -74,10 +74,9 @@ class TSeriesPanels {
 public:
     TSeriesPanels();
 
-    // FormShow's step: the series list in the options' language. Only the main window's first showing
-    // resets the picker state; when it is shown again (after the options window, when the panels come
-    // back) every panel keeps the choices the user made.
-    void FormShow(bool ersteAnzeige = false);
+    // FormShow's step, at every showing of the main window (after the options window and when the panels
+    // come back too): the picker state reset, then the series list in the options' language.
+    void FormShow();
     // The series list of the pressed delivery-form buttons; selects the current series (else item 0) and
     // switches to it.
     void BuildSeriesCombo();
