@@ -71,7 +71,7 @@ PlanStand PlanJetzt() {
     stand.datei = std::move(f.bytes);
     stand.name = PlanFileName;
     std::ostringstream text;
-    text << Kojen.Anzahl << " slot(s), pieces";
+    text << int{Kojen.Anzahl} << " slot(s), pieces";
     for (const ElementAbbild& e : PlanAbbild()) text << ' ' << e.indexID;
     text << ", discount " << SpecialDiscount << ", customer \"" << Komission.Text[1] << '"';
     stand.ueberblick = text.str();

@@ -31,6 +31,7 @@
 #include "elements/core/plan_record.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
+#include "planning/file/plan_blocks.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
 #include "planning/file/planer_undo.h"
@@ -67,7 +68,8 @@ TElement PlaceWardrobe() {
     const TElement ref{1, 1, 1, 0, 0};
     kette.Elements[1] = NewElementOfKlasse(ElementKlasseOfSeries(TMRTesk3Classic), ref,
                                            test::RowOf<TTesk3DataEntry>("K100-2D-WS"), 0, 0);
-    kette.Elements[1]->ownPosition = ref;
+    // Numbered as a chain placed in slot 1 is, its cornice too.
+    KetteNummerieren(kette, 1, 1);
     KojenUpdateElement(ref, true);
     return ref;
 }
@@ -266,6 +268,7 @@ TEST_F(ToolbarWindowTest, OpenAsksFirstAndUndoGivesThePlanBeforeItsOwnName) {
                   Kojen.Koje[1].Ketten[1].position.Coord.x += 300.0f;
                   PlanerUndo.RoomChanged();
                   Kojen.Koje[1].Raum.WIDTH += 500;
+                  KojenBuildRoomMeshes();  // as the room form does
                   Komission.Text[1] = "Frau Öztürk";
                   const test::PlanStand vorLoeschen = test::PlanJetzt();
                   PlanerUndo.DeleteElement();
