@@ -6,6 +6,7 @@
 
 #include "base/runtime_error.h"
 #include "base/sys.h"
+#include "base/write_failure.h"
 #include "elements/core/plan_record.h"
 #include "output/article_export.h"
 #include "output/article_list_build.h"
@@ -139,8 +140,7 @@ void TArticleListRules::Export() {
     if (!file) return;
     std::string why;
     if (!ArticleListExportText(*file, ArticleList, &why))
-        platform::ShowMessage("", ArtikellisteText(ALT_ExportFailed) + " " + *file + "\n" + why,
-                              platform::MsgButtons::Ok);
+        ShowWriteFailure("TArticleListRules.Export", ArtikellisteText(ALT_ExportFailed) + " " + *file, why);
 }
 
 }  // namespace kv

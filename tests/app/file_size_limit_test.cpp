@@ -37,8 +37,10 @@ TEST(FileSizeLimit, ASaveBeyondItFailsAndKeepsTheOldPlan) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         std::string why;
         const bool saved = SavePlan(plan, false, &why);
-        const bool told = boxes.shown.size() == 1 && boxes.shown[0].text == "Fehler beim Speichern";
-        ::_exit(!saved && why == "cannot write " + plan + ": File too large" && told ? 0 : 1);
+        const std::string reason = "cannot write " + plan + ": File too large";
+        const bool told =
+            boxes.shown.size() == 1 && boxes.shown[0].text == "Fehler beim Speichern\n" + reason;
+        ::_exit(!saved && why == reason && told ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "base/tfile.h"
+#include "base/tfile_buffer.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/zub_basis.h"
@@ -60,6 +61,25 @@ std::vector<ElementAbbild> PlanAbbild() {
             if (kette.used)
                 for (std::int32_t i = 1; i <= kette.ElementCount; ++i) Anhaengen(out, *kette.Elements[i]);
     return out;
+}
+
+PlanStand PlanJetzt() {
+    PlanStand stand;
+    TFile_Buffer f;
+    f.OpenForWrite();
+    EXPECT_TRUE(PlanSchreiben(f) && f.CloseFile()) << "the plan cannot be written";
+    stand.datei = std::move(f.bytes);
+    stand.name = PlanFileName;
+    std::ostringstream text;
+    text << int{Kojen.Anzahl} << " slot(s), pieces";
+    for (const ElementAbbild& e : PlanAbbild()) text << ' ' << e.indexID;
+    text << ", discount " << SpecialDiscount << ", customer \"" << Komission.Text[1] << '"';
+    stand.ueberblick = text.str();
+    return stand;
+}
+
+void PrintTo(const PlanStand& stand, std::ostream* out) {
+    *out << "plan \"" << stand.name << "\" of " << stand.datei.size() << " bytes: " << stand.ueberblick;
 }
 
 PlanFileTest::PlanFileTest() {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ struct ElementAbbild {
 };
 // Every element and sub-element of the plan, slot by slot and chain by chain.
 std::vector<ElementAbbild> PlanAbbild();
+
+// The whole plan as it stands: the plan file it is saved as (every slot with its room, chains, pieces and
+// their accessories, the commission, the discount, the camera views, the memo and the text objects) and
+// the file it is saved to. Equal stands are the same plan; a failure prints an overview of both.
+struct PlanStand {
+    Bytes datei;
+    std::string name;
+    std::string ueberblick;  // slots, pieces, discount and customer, for the failure message
+    friend bool operator==(const PlanStand& a, const PlanStand& b) {
+        return a.datei == b.datei && a.name == b.name;
+    }
+};
+PlanStand PlanJetzt();
+void PrintTo(const PlanStand& stand, std::ostream* out);
 
 class PlanFileTest : public ::testing::Test {
 protected:

@@ -18,6 +18,7 @@
 #include "base/sys.h"
 #include "base/text/six_language.h"
 #include "base/tfile_buffer.h"
+#include "base/write_failure.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/load_state.h"
 #include "elements/core/marked_elements.h"
@@ -326,7 +327,7 @@ bool SavePlan(const std::string& fileName, bool insRam, std::string* error) {
     if (ok) {
         PlanFileName = fileName;
     } else {
-        Meldung(kFehlerBeimSpeichern);
+        ShowWriteFailure("SavePlan", LanguageText(kFehlerBeimSpeichern, Option.LANGUAGE), grund);
         PlanFileName = kSpeichernFehlgeschlagenName;
     }
     PlanningHooks().RefreshCaption();
@@ -358,6 +359,12 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
     std::string version;
     bool ok = file.SeekToBegin() && file.GetShortString(version);
 
+    // The plan on screen as a file, for the undo step back to it once the plan from disk has come in.
+    TFile_Buffer bisher;
+    if (ok && !insRam) {
+        bisher.OpenForWrite();
+        if (!PlanSchreiben(bisher) || !bisher.CloseFile()) bisher.bytes.clear();
+    }
     // The plan on screen stays aside until the file has been read whole and its plan built.
     PlanAufSeite vorher;
     ok = ok && PlanKoerperLesen(file);
@@ -378,9 +385,9 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
     }
     PlanningHooks().ValidateAllZubehoer();
     if (!insRam) {
-        // The snapshots so far are of the plan that went; a drag in the plan just opened must not pass
-        // for one more of a drag before it.
-        PlanerUndo.AnderenPlanGeoeffnet();
+        // Undo goes back to the plan that went, as it stood; a drag in the plan just opened must not
+        // pass for one more of a drag before it.
+        PlanerUndo.AnderenPlanGeoeffnet(bisher.bytes);
         PlanFileName = fileName;
         PlanningHooks().RefreshCaption();
     }

@@ -1,6 +1,8 @@
 // Undo and redo over whole-plan snapshots on the RAM drive.
 #include "planning/file/planer_undo.h"
 
+#include <algorithm>
+
 #include "base/sys.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
@@ -75,11 +77,15 @@ void CPlanerUndo::Aufzeichnen(const TElement& element, TPlanerUndoTypes art) {
 }
 
 bool CPlanerUndo::PlanerUndoSave() {
+    return Aufnehmen(PlanSchreiben);
+}
+
+bool CPlanerUndo::Aufnehmen(const std::function<bool(TFile&)>& schreiben) {
     itsActUndo = Naechste(itsActUndo);
     if (itsUndoCount < kUndoRingSize) ++itsUndoCount;
     itsRedoCount = 0;
     // A place written only in part is marked, so that undo never reads it; the change goes ahead anyway.
-    const bool ok = SnapshotSchreiben(itsActUndo);
+    const bool ok = SnapshotSchreiben(itsActUndo, schreiben);
     itsGueltig[itsActUndo] = ok;
     itsPlanVon[itsActUndo] = itsPlan;
     // Only the names of plans the ring still holds are kept.
@@ -158,7 +164,17 @@ void CPlanerUndo::ResetUndo() {
     KnoepfeSetzen();
 }
 
-void CPlanerUndo::AnderenPlanGeoeffnet() {
+void CPlanerUndo::AnderenPlanGeoeffnet(std::span<const std::uint8_t> bisher) {
+    // Still counted as the plan that went, under its own name: undo comes back to it as it stood. An
+    // empty file is one that could not be written whole.
+    Aufnehmen([bisher](TFile& datei) {
+        constexpr std::size_t kStueck = 65536;  // below the largest block a file takes at once
+        for (std::size_t i = 0; i < bisher.size(); i += kStueck)
+            if (!datei.PutBlock(bisher.data() + i,
+                                static_cast<std::int32_t>(std::min(kStueck, bisher.size() - i))))
+                return false;
+        return !bisher.empty();
+    });
     itsPlanNamen[itsPlan] = PlanFileName;
     itsPlan = ++itsLetzterPlan;
     LetzteAktionVergessen();
@@ -182,9 +198,12 @@ bool CPlanerUndo::UndoMoeglich() const {
     return itsUndoCount > 0 && itsGueltig[itsActUndo];
 }
 
-bool CPlanerUndo::SnapshotSchreiben(std::int32_t nummer) {
+bool CPlanerUndo::SnapshotSchreiben(std::int32_t nummer, const std::function<bool(TFile&)>& schreiben) {
     const std::unique_ptr<TFile_RAM> datei = itsDatei();
-    return datei && SavePlan(*datei, PlanerUndoFileName(nummer));
+    if (!datei) return false;
+    bool ok = datei->OpenFileForWrite(PlanerUndoFileName(nummer), true) && schreiben(*datei);
+    ok = datei->CloseFile() && ok;
+    return ok;
 }
 
 bool CPlanerUndo::SnapshotLaden(std::int32_t nummer, std::string_view methode) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,7 @@
 
 namespace kv {
 
+class TFile;
 class TFile_RAM;
 
 // The kind of the last recorded change. Changes of one kind to one element in a row record only once.
@@ -27,9 +29,9 @@ std::string PlanerUndoFileName(std::int32_t nummer);
 // The undo ring. After a reset the first snapshot takes place 2; place itsActUndo holds the plan before
 // the last recorded change, the places before it the plans before that. A place whose snapshot could not
 // be written whole is never loaded. The Undo and Redo buttons of the main window follow the counters at
-// the end of every operation. A plan opened from disk is another plan than the one before it: a step
-// back to a snapshot of another plan takes that plan's file name (and caption) with it, so that a save
-// never writes one plan over another plan's file.
+// the end of every operation. A plan opened from disk is another plan than the one before it: the open
+// records the plan it replaces as a change does, and a step back to a snapshot of another plan takes that
+// plan's file name (and caption) with it, so that a save never writes one plan over another plan's file.
 class CPlanerUndo {
 public:
     // Gives the file a snapshot is written through (the program's: a plain RAM-drive file).
@@ -63,9 +65,10 @@ public:
     void ResetUndo();
     // The next change records whatever came before (a plan loaded from disk).
     void LetzteAktionVergessen();
-    // A plan from disk is about to replace the plan shown: the snapshots recorded so far belong to the
-    // plan that goes, under the file name it has now.
-    void AnderenPlanGeoeffnet();
+    // A plan from disk has replaced the plan shown, whose plan file (bytes; empty when it could not be
+    // written whole) was taken just before: that plan is recorded as the snapshot undo goes back to, and
+    // it and the snapshots before it keep the file name it has now. The next change records.
+    void AnderenPlanGeoeffnet(std::span<const std::uint8_t> bisher);
 
     // Whether an undo step can succeed now, and a redo step.
     bool UndoMoeglich() const;
@@ -79,7 +82,10 @@ public:
 
 private:
     void Aufzeichnen(const TElement& element, TPlanerUndoTypes art);
-    bool SnapshotSchreiben(std::int32_t nummer);
+    // Records the next ring place with the plan file the writer gives (the plan shown, or one taken
+    // before); true when it was written whole.
+    bool Aufnehmen(const std::function<bool(TFile&)>& schreiben);
+    bool SnapshotSchreiben(std::int32_t nummer, const std::function<bool(TFile&)>& schreiben);
     // Loads ring place nummer, keeping the plan slot shown; logs a place that cannot be loaded.
     bool SnapshotLaden(std::int32_t nummer, std::string_view methode);
     void KnoepfeSetzen() const;

@@ -456,24 +456,38 @@ TEST_F(PlanFile, ANewPlanEmptiesTheCommissionButTheDeliveryDateAndTheFileTexts) 
 // ---- Saving ----------------------------------------------------------------------------------------------
 
 TEST_F(PlanFile, ASaveThatCannotReplaceTheOldFileLeavesItByteIdentical) {
+    test::LogFileScope log;
     BuildRichPlan();
     test::TempDir dir;
     const std::string datei = dir.File("plan.tesk3");
     test::WriteFileBytes(datei, Bytes{1, 2, 3});
     const auto unveraendert = [&] { return test::ReadFileBytes(datei) == Bytes{1, 2, 3}; };
 
+    // The save's message names the file and the reason below it, and the log keeps the reason.
+    const auto grund = [](const std::string& name, const std::string& warum) {
+        return "cannot write " + name + ": " + warum;
+    };
+    const auto gespeichert = [&](const std::string& warum) {
+        return std::string(kFehlerBeimSpeichern) + "\n" + warum;
+    };
+    const std::string neu = dir.File("neu.tesk3");
+
     ::chmod(datei.c_str(), 0444);
-    EXPECT_FALSE(SavePlan(datei, false));
-    EXPECT_EQ(TakeShown(), (std::vector<std::string>{kOeffnenFehlgeschlagen, kFehlerBeimSpeichern}));
+    std::string error;
+    EXPECT_FALSE(SavePlan(datei, false, &error));
+    EXPECT_EQ(error, grund(datei, "Permission denied"));
+    EXPECT_EQ(TakeShown(), (std::vector<std::string>{kOeffnenFehlgeschlagen, gespeichert(error)}));
+    EXPECT_EQ(log.TakeLines("SavePlan: " + error), 1);
     EXPECT_EQ(PlanFileName, kFehlerBeimSpeichern);
     EXPECT_TRUE(unveraendert());
     ::chmod(datei.c_str(), 0644);
 
     ::chmod(dir.Path().c_str(), 0555);
     EXPECT_FALSE(SavePlan(datei, false));
-    EXPECT_FALSE(SavePlan(dir.File("neu.tesk3"), false));
-    EXPECT_EQ(TakeShown(), (std::vector<std::string>{kOeffnenFehlgeschlagen, kFehlerBeimSpeichern,
-                                                     kOeffnenFehlgeschlagen, kFehlerBeimSpeichern}));
+    EXPECT_FALSE(SavePlan(neu, false));
+    EXPECT_EQ(TakeShown(), (std::vector<std::string>{
+                               kOeffnenFehlgeschlagen, gespeichert(grund(datei, "Permission denied")),
+                               kOeffnenFehlgeschlagen, gespeichert(grund(neu, "Permission denied"))}));
     EXPECT_TRUE(unveraendert());
     ::chmod(dir.Path().c_str(), 0755);
 
@@ -481,7 +495,9 @@ TEST_F(PlanFile, ASaveThatCannotReplaceTheOldFileLeavesItByteIdentical) {
     element->indexID = 1;
     Kojen.Koje[2].Ketten[2].Elements[2] = std::move(element);
     EXPECT_FALSE(SavePlan(datei, false));
-    EXPECT_EQ(TakeShown(), std::vector<std::string>{kFehlerBeimSpeichern});
+    const std::string unfertig = grund(datei, "the plan could not be put together");
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{gespeichert(unfertig)});
+    EXPECT_EQ(log.TakeLines("SavePlan: " + unfertig), 1);
     EXPECT_TRUE(unveraendert());
     EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"plan.tesk3"});
 }

@@ -14,6 +14,7 @@
 #include "base/tfile_buffer.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
+#include "planning/file/plan_texts.h"
 #include "planning/planning_hooks.h"
 #include "storage/ram_drive.h"
 #include "support/log_file.h"
@@ -301,7 +302,7 @@ TEST_F(PlanerUndoTest, AStepToAnotherPlanTakesItsFileNameAlong) {
     const auto undo = [] { return PlanerUndo.UndoLastAction(); };
     const auto redo = [] { return PlanerUndo.RedoLastUndo(); };
     const std::vector<Schritt> schritte = {
-        {"undo of the open", undo, 0, ""},
+        {"undo of the open", undo, 1, ""},
         {"redo of the open", redo, 5, f},
         {"a change in f",
          [] {
@@ -312,12 +313,13 @@ TEST_F(PlanerUndoTest, AStepToAnotherPlanTakesItsFileNameAlong) {
          6, f},
         {"f saved as g", [&] { return SavePlan(g, false); }, 6, g},
         {"undo in the same plan", undo, 5, g},
-        {"undo to the plan before", undo, 0, ""},
-        {"that plan saved as h", [&] { return SavePlan(h, false); }, 0, h},
+        {"undo to the plan before", undo, 1, ""},
+        {"that plan saved as h", [&] { return SavePlan(h, false); }, 1, h},
         {"redo into g", redo, 5, g},
         {"redo in g", redo, 6, g},
         {"undo", undo, 5, g},
-        {"undo back to h", undo, 0, h},
+        {"undo back to h", undo, 1, h},
+        {"undo of the piece placed before the open", undo, 0, h},
     };
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.was);
@@ -330,6 +332,85 @@ TEST_F(PlanerUndoTest, AStepToAnotherPlanTakesItsFileNameAlong) {
             ASSERT_FALSE(captions.empty()) << "the caption follows the name";
             EXPECT_EQ(captions.back(), s.name);
         }
+    }
+}
+
+// The plan before an open, as it stood with one change or with several (a saved plan with changes since,
+// one of them not recorded): undo of the open gives it back whole, with its name and save target, redo
+// the opened plan, and the undo steps after go on through the changes of the plan before.
+TEST_F(PlanerUndoTest, UndoOfAnOpenGivesBackThePlanAsItStood) {
+    test::TempDir dir;
+    const std::string start = dir.File("start.tesk3"), f = dir.File("f.tesk3");
+    ASSERT_TRUE(SavePlan(start, false));
+    SpecialDiscount = 9;
+    KojeDeleteElement(Kojen.Koje[1], Ref(1, 4, 1));
+    ASSERT_TRUE(SavePlan(f, false));
+
+    struct Aenderung {
+        bool zeichnetAuf;  // a command that records a snapshot before it
+        std::function<void()> tun;
+    };
+    const Aenderung loeschen = {true, [] {
+                                    PlanerUndo.DeleteElement();
+                                    KojeDeleteElement(Kojen.Koje[2], Ref(2, 2, 2));
+                                }};
+    const auto ziehen = [](float dx) {
+        return Aenderung{true, [dx] {
+                             PlanerUndo.MoveElement(Ref(1, 1, 1));
+                             Kojen.Koje[1].Ketten[1].Elements[1]->posModyUser.Coord.x += dx;
+                         }};
+    };
+    const Aenderung raum = {true, [] {
+                                PlanerUndo.RoomChanged();
+                                Kojen.Koje[3].Raum.WIDTH += 250;
+                            }};
+    const Aenderung kunde = {false, [] { Komission.Text[1] = "Kundin nach der letzten Aufnahme"; }};
+    struct Fall {
+        const char* name;
+        std::string gespeichert;  // the plan's file, empty for a new plan
+        std::vector<Aenderung> aenderungen;
+    };
+    const Fall faelle[] = {
+        {"a new plan with one change", "", {loeschen}},
+        {"a saved plan with several changes",
+         dir.File("eigen.tesk3"),
+         {loeschen, ziehen(40.0f), ziehen(15.0f), raum, kunde}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ASSERT_EQ(LoadPlan(PlanLoadState, start, false), TPlanLadeErgebnis::Geladen);
+        PlanFileName.clear();
+        if (!fall.gespeichert.empty()) ASSERT_TRUE(SavePlan(fall.gespeichert, false));
+        PlanerUndo.ResetUndo();
+        std::vector<test::PlanStand> vorAufnahme;  // the plan before each recording
+        for (const Aenderung& a : fall.aenderungen) {
+            const test::PlanStand vorher = test::PlanJetzt();
+            const std::int32_t aufnahmen = PlanerUndo.itsUndoCount;
+            a.tun();
+            if (PlanerUndo.itsUndoCount != aufnahmen) vorAufnahme.push_back(vorher);
+        }
+        const test::PlanStand vorOeffnen = test::PlanJetzt();
+        ASSERT_EQ(LoadPlan(PlanLoadState, f, false), TPlanLadeErgebnis::Geladen);
+        const test::PlanStand geoeffnet = test::PlanJetzt();
+        ASSERT_EQ(geoeffnet.name, f);
+        ASSERT_NE(geoeffnet.datei, vorOeffnen.datei);
+
+        EXPECT_TRUE(PlanerUndo.UndoLastAction());
+        EXPECT_EQ(test::PlanJetzt(), vorOeffnen);
+        EXPECT_TRUE(PlanerUndo.RedoLastUndo());
+        EXPECT_EQ(test::PlanJetzt(), geoeffnet);
+        EXPECT_TRUE(PlanerUndo.UndoLastAction());
+        EXPECT_EQ(test::PlanJetzt(), vorOeffnen);
+        for (auto stand = vorAufnahme.rbegin(); stand != vorAufnahme.rend(); ++stand) {
+            EXPECT_TRUE(fake.undoButton);
+            EXPECT_TRUE(PlanerUndo.UndoLastAction());
+            EXPECT_EQ(test::PlanJetzt(), *stand);
+        }
+        EXPECT_FALSE(fake.undoButton);
+        EXPECT_FALSE(PlanerUndo.UndoLastAction());
+        EXPECT_TRUE(test::UndoRingHolds(PlanerUndo, fake));
+        EXPECT_TRUE(test::PlanInvariantsHold());
+        EXPECT_TRUE(TakeShown().empty());
     }
 }
 

@@ -13,11 +13,16 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program_main.h"
+#include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
@@ -26,7 +31,9 @@
 #include "elements/core/plan_record.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
+#include "planning/file/plan_blocks.h"
 #include "planning/file/plan_file.h"
+#include "planning/file/plan_texts.h"
 #include "planning/file/planer_undo.h"
 #include "platform/qt/qt_services.h"
 #include "scene/windows/splash_window.h"
@@ -62,7 +69,8 @@ TElement PlaceWardrobe() {
     const TElement ref{1, 1, 1, 0, 0};
     kette.Elements[1] = NewElementOfKlasse(ElementKlasseOfSeries(TMRTesk3Classic), ref,
                                            test::RowOf<TTesk3DataEntry>("K100-2D-WS"), 0, 0);
-    kette.Elements[1]->ownPosition = ref;
+    // Numbered as a chain placed in slot 1 is, its cornice too.
+    KetteNummerieren(kette, 1, 1);
     KojenUpdateElement(ref, true);
     return ref;
 }
@@ -209,10 +217,11 @@ TEST_F(ToolbarWindowTest, OpenTakesANameTypedWithoutItsExtension) {
               0);
 }
 
-// Open asks the question New and Close ask; after the file came in, Undo goes back to the plan before it
-// under that plan's own name, and Redo to the file's: the caption never names another plan's file.
+// Open asks the question New and Close ask; after the file came in, Undo gives back the plan before it
+// as it stood, under its own name, and Redo the file's: the caption never names another plan's file.
+// Once for a new plan with one change, once for a saved plan with several since its save.
 TEST_F(ToolbarWindowTest, OpenAsksFirstAndUndoGivesThePlanBeforeItsOwnName) {
-    const std::string file = dir.File("kunde.tesk3");
+    const std::string file = dir.File("kunde.tesk3"), eigen = dir.File("eigen.tesk3");
     EXPECT_EQ(RunPlanner([&] {
                   dialogs.script = {file};
                   Click("Button_Save");
@@ -220,7 +229,7 @@ TEST_F(ToolbarWindowTest, OpenAsksFirstAndUndoGivesThePlanBeforeItsOwnName) {
                   const QString neu = Mainwin->windowTitle();
                   ASSERT_FALSE(neu.contains("kunde"));
                   PlanerUndo.AddElement();  // as a placement does
-                  PlaceWardrobe();
+                  const TElement ref = PlaceWardrobe();
 
                   boxes.shown.clear();
                   boxes.answer = platform::MsgResult::Cancel;
@@ -233,18 +242,86 @@ TEST_F(ToolbarWindowTest, OpenAsksFirstAndUndoGivesThePlanBeforeItsOwnName) {
                   EXPECT_TRUE(Kojen.Koje[1].Ketten[1].used);
                   EXPECT_EQ(Mainwin->windowTitle(), neu);
 
+                  const test::PlanStand mitSchrank = test::PlanJetzt();
                   boxes.answer = platform::MsgResult::No;
                   Click("Button_Load");
                   EXPECT_EQ(boxes.shown.size(), 2u);
                   EXPECT_FALSE(Kojen.Koje[1].Ketten[1].used) << "kunde.tesk3 is empty";
                   EXPECT_TRUE(Mainwin->windowTitle().endsWith(QString::fromStdString(file)));
+                  const test::PlanStand kunde = test::PlanJetzt();
 
                   Click("Button_Undo");
                   EXPECT_EQ(Mainwin->windowTitle(), neu) << "the plan before the file is unsaved";
-                  EXPECT_EQ(PlanFileName, "");
+                  EXPECT_EQ(test::PlanJetzt(), mitSchrank) << "with its wardrobe";
+                  EXPECT_TRUE(Component("Button_Undo")->isEnabled()) << "the placement can be undone still";
                   Click("Button_Redo");
                   EXPECT_TRUE(Mainwin->windowTitle().endsWith(QString::fromStdString(file)));
-                  EXPECT_EQ(PlanFileName, file);
+                  EXPECT_EQ(test::PlanJetzt(), kunde);
+
+                  // The wardrobe plan saved, then moved, its room widened, its customer named (no undo
+                  // step of its own) and the wardrobe deleted.
+                  Click("Button_Undo");
+                  dialogs.script = {eigen};
+                  Click("Button_Save");
+                  const QString eigenTitel = Mainwin->windowTitle();
+                  ASSERT_TRUE(eigenTitel.endsWith(QString::fromStdString(eigen)));
+                  PlanerUndo.MoveElement(ref);
+                  Kojen.Koje[1].Ketten[1].position.Coord.x += 300.0f;
+                  PlanerUndo.RoomChanged();
+                  Kojen.Koje[1].Raum.WIDTH += 500;
+                  KojenBuildRoomMeshes();  // as the room form does
+                  Komission.Text[1] = "Frau Öztürk";
+                  const test::PlanStand vorLoeschen = test::PlanJetzt();
+                  PlanerUndo.DeleteElement();
+                  KojeDeleteElement(Kojen.Koje[1], ref);
+                  const test::PlanStand geaendert = test::PlanJetzt();
+
+                  dialogs.script = {file};
+                  Click("Button_Load");
+                  EXPECT_EQ(test::PlanJetzt(), kunde);
+                  Click("Button_Undo");
+                  EXPECT_EQ(Mainwin->windowTitle(), eigenTitel);
+                  EXPECT_EQ(test::PlanJetzt(), geaendert) << "the deletion is not lost";
+                  Click("Button_Redo");
+                  EXPECT_EQ(test::PlanJetzt(), kunde);
+                  Click("Button_Undo");
+                  Click("Button_Undo");
+                  EXPECT_EQ(test::PlanJetzt(), vorLoeschen) << "the steps before the open stay";
+                  EXPECT_EQ(Mainwin->windowTitle(), eigenTitel);
+                  Mainwin->close();
+              }),
+              0);
+}
+
+// A save that the system refuses half-way (here: beyond the file-size limit, as a full disk does) shows
+// "Fehler beim Speichern" with the file and the system's reason below it, and logs the reason.
+TEST_F(ToolbarWindowTest, AFailedSaveShowsAndLogsWhy) {
+    const std::string file = dir.File("voll.tesk3");
+    EXPECT_EQ(RunPlanner([&] {
+                  PlaceWardrobe();
+                  MemoArtikelliste.assign(20000, 'x');  // a plan well beyond the limit below
+                  std::error_code ec;
+                  const std::uintmax_t log = std::filesystem::file_size(SysLogFileName(), ec);
+                  rlimit vorher{};
+                  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+                  const rlimit eng{static_cast<rlim_t>((ec ? 0 : log) + 4096), vorher.rlim_max};
+                  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
+                  boxes.shown.clear();
+                  dialogs.script = {file};
+                  Click("Button_Save");
+                  ::setrlimit(RLIMIT_FSIZE, &vorher);
+
+                  const std::string why = "cannot write " + file + ": File too large";
+                  ASSERT_EQ(boxes.shown.size(), 1u);
+                  EXPECT_EQ(boxes.shown[0].text, "Fehler beim Speichern\n" + why);
+                  EXPECT_EQ(boxes.shown[0].caption, "");
+                  EXPECT_FALSE(std::filesystem::exists(file));
+                  EXPECT_TRUE(Mainwin->windowTitle().endsWith("Fehler beim Speichern"));
+                  std::ifstream in(SysLogFileName());
+                  int zeilen = 0;
+                  for (std::string zeile; std::getline(in, zeile);) zeilen += zeile == "SavePlan: " + why;
+                  EXPECT_EQ(zeilen, 1);
+                  boxes.answer = platform::MsgResult::No;
                   Mainwin->close();
               }),
               0);

@@ -9,6 +9,7 @@
 #include "base/code_set.h"
 #include "base/sys.h"
 #include "base/text_encoding.h"
+#include "base/write_failure.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue/tesk3/dimension_tables.h"
@@ -483,9 +484,9 @@ TTextPlanErgebnis Bn_ExportClick(const std::vector<std::string>& lines, bool mit
     UiHooks().KojeFillArticleList(*list, {ALF_Screen});
     std::string why;
     if (!UiHooks().ArticleListExportText(stem + ".txt", *list, &why)) {
-        platform::ShowMessage(
-            "", std::string(kArtikellisteTexte.Text(17, Option.LANGUAGE)) + " " + stem + ".txt\n" + why,
-            platform::MsgButtons::Ok);
+        ShowWriteFailure("Bn_ExportClick",
+                         std::string(kArtikellisteTexte.Text(17, Option.LANGUAGE)) + " " + stem + ".txt",
+                         why);
         return {.ok = false};
     }
     if (mitGrundriss) UiHooks().ExportGrundriss(stem + "_1.jpg");
