@@ -11,6 +11,7 @@
 
 #include "app/subsystems.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/search/find_article_index.h"
 #include "catalogue/services/catalogue_services.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
@@ -23,6 +24,7 @@
 #include "storage/options.h"
 #include "support/mesh_kit.h"
 #include "support/plan_file_fixture.h"
+#include "support/sample_placing.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/pickers/choice_list.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
@@ -231,21 +233,18 @@ std::vector<SampleKandidat> SampleRowsTest::Kandidaten() const {
     std::vector<SampleKandidat> out;
     TFennorElementSchrank leer;
     FennorElementSchrankClear(leer);
-    for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i) {
-        const TDataElementArrayEntry& row = DataElementArray[i];
-        if (IstFennor(row.Modellreihe()) && row.Artikelname() == kKorpus)
-            FennorKandidaten(out, row);
-        else if (!IstFennor(row.Modellreihe()) || row.Artikelname() != kSchiebetuer)
-            out.push_back({std::string(row.Artikelnummer()), row.Modellreihe(), i, leer});
+    for (const SampleArticle& a : SampleArticles()) {
+        const auto series = static_cast<std::uint8_t>(a.series);
+        if (IstFennor(series) && ArticleTableOfSeries(a.series) == TArticleTable::General) {
+            const TDataElementArrayEntry& row = DataElementArray[a.row];
+            if (row.Artikelname() == kKorpus) {
+                FennorKandidaten(out, row);
+                continue;
+            }
+            if (row.Artikelname() == kSchiebetuer) continue;  // offered only with its cabinet
+        }
+        out.push_back({a.artikelnummer, series, a.row, leer});
     }
-    for (std::int32_t i = 1; i <= Tesk3DataArray.Count(); ++i)
-        out.push_back(
-            {std::string(Tesk3DataArray[i].Artikelnummer()), Tesk3DataArray[i].Modellreihe(), i, leer});
-    for (std::int32_t i = 1; i <= OlvenaDataArray.Count(); ++i)
-        out.push_back({std::string(OlvenaDataArray[i].Artikelnummer()), TMROlvena, i, leer});
-    for (std::int32_t i = 1; i <= Tolva2DataArray.Count(); ++i)
-        out.push_back(
-            {std::string(Tolva2DataArray[i].Artikelnummer()), Tolva2DataArray[i].Modellreihe(), i, leer});
     return out;
 }
 

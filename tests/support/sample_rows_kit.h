@@ -63,10 +63,10 @@ protected:
     SampleRowsTest();
     ~SampleRowsTest() override;
 
-    // Every candidate the gallery offers from the sample catalogue: each row of the Tesk3, Olvena and Tolva2
-    // tables, each row of the general table that its series' panel lists (not the Fennor doors, which only
-    // come with their cabinet), and each Fennor cabinet once for every option combination the Spezial panel
-    // offers with the front colours its doors carry.
+    // Every candidate the gallery offers from the sample catalogue: each row of SampleArticles (the one
+    // list of the sample's rows), but the Fennor doors, which only come with their cabinet, and each Fennor
+    // cabinet once for every option combination the Spezial panel offers with the front colours its doors
+    // carry.
     std::vector<SampleKandidat> Kandidaten() const;
     // The candidate's gallery preview, built by the gallery.
     Bilder Vorschau(const SampleKandidat& k);

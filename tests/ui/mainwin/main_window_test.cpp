@@ -358,7 +358,6 @@ bool OneColour(const QImage& picture) {
 
 TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
     const std::string copy = dir.File("kopie");
-    bool sceneDrawn = true;
     EXPECT_EQ(RunPlanner([&] {
                   dialogs.script = {std::string(KV_SAMPLE_PLAN)};
                   Click("Button_Load");
@@ -371,8 +370,9 @@ TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
                   EXPECT_EQ(Kojen.Aktuell, 3);
                   EXPECT_TRUE(Checked("Button_Koje3"));
                   const QImage slot3 = Mainwin->View()->grabFramebuffer();
-                  sceneDrawn = !OneColour(slot1);
-                  if (sceneDrawn) EXPECT_NE(slot1, slot3);
+                  // The view draws the plan: each slot its own scene.
+                  EXPECT_FALSE(OneColour(slot1)) << "the 3D view draws no scene";
+                  EXPECT_NE(slot1, slot3);
 
                   dialogs.script = {copy};
                   Click("Button_Save");
@@ -387,7 +387,6 @@ TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
                                out),
               0)
         << out;
-    if (!sceneDrawn) GTEST_SKIP() << "the 3D view draws no scene yet: the slots' pictures were not compared";
 }
 
 }  // namespace

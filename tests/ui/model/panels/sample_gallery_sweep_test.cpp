@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,30 @@ bool In(const std::string_view (&liste)[N], const std::string& artikel) {
     return std::find(std::begin(liste), std::end(liste), artikel) != std::end(liste);
 }
 
+// An exception list and the rows of it that still show their exception: a row mended later fails the
+// sweep until it is taken off its list and goes through the checks the list spared it.
+class Ausnahme {
+public:
+    Ausnahme(const char* name, std::span<const std::string_view> liste) : name_(name), liste_(liste) {}
+    // Whether the row is listed; a listed row that shows its exception is noted.
+    bool Gilt(const std::string& artikel, bool zeigt) {
+        if (std::find(liste_.begin(), liste_.end(), artikel) == liste_.end()) return false;
+        if (zeigt) gezeigt_.insert(artikel);
+        return true;
+    }
+    // Every row of the list showed its exception.
+    void ExpectGezeigt() const {
+        for (const std::string_view artikel : liste_)
+            EXPECT_TRUE(gezeigt_.contains(std::string(artikel)))
+                << artikel << " is listed in " << name_ << " but shows no such exception";
+    }
+
+private:
+    const char* name_;
+    std::span<const std::string_view> liste_;
+    std::set<std::string> gezeigt_;
+};
+
 bool Zeigt(const Bilder& bilder, std::string_view wort) {
     return std::any_of(bilder.begin(), bilder.end(),
                        [&](const std::string& name) { return Klein(name).find(wort) != std::string::npos; });
@@ -69,6 +95,8 @@ bool Zeigt(const Bilder& bilder, std::string_view wort) {
 
 TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
     int verglichen = 0, teile = 0, kommoden = 0, fronten = 0, tesk3 = 0, fennor225 = 0;
+    Ausnahme vorschauAnders("kVorschauAnders", kVorschauAnders), farbeAnders("kFarbeAnders", kFarbeAnders);
+    Ausnahme frontOhneBild("kFrontOhneBild", kFrontOhneBild), tesk3OhneBild("kTesk3OhneBild", kTesk3OhneBild);
     for (const SampleKandidat& k : Kandidaten()) {
         SCOPED_TRACE(k.Name());
         const Bilder vorschau = Vorschau(k);
@@ -81,23 +109,27 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
             continue;
         }
         ++verglichen;
-        if (!In(kVorschauAnders, k.artikel)) EXPECT_EQ(Liste(vorschau), Liste(platziert));
+        if (!vorschauAnders.Gilt(k.artikel, Liste(vorschau) != Liste(platziert)))
+            EXPECT_EQ(Liste(vorschau), Liste(platziert));
         // Every front of the placed element and of its doors and fronts shows a picture of the data folder.
-        if (!In(kFrontOhneBild, k.artikel))
-            for (const TMeshData2* mesh : PlatzierteMeshes()) {
+        const std::vector<const TMeshData2*> meshes = PlatzierteMeshes();
+        const bool frontLuecke = std::any_of(meshes.begin(), meshes.end(),
+                                             [](const TMeshData2* m) { return !FrontLueckenOf(*m).empty(); });
+        if (!frontOhneBild.Gilt(k.artikel, frontLuecke))
+            for (const TMeshData2* mesh : meshes) {
                 ++fronten;
                 EXPECT_EQ(Liste(FrontLueckenOf(*mesh)), "") << "fronts without their picture";
             }
         // Every face of a placed Tesk3 row draws a picture: its inner faces, back panel and shelves wear the
         // row's second colour, which colour 0 leaves without one.
-        if (IstTesk3(k) && !In(kTesk3OhneBild, k.artikel)) {
+        if (IstTesk3(k) && !tesk3OhneBild.Gilt(k.artikel, platziert.contains("none"))) {
             ++tesk3;
             EXPECT_FALSE(platziert.contains("none")) << "faces without a picture: " << Liste(platziert);
         }
         // A row excepted for its bare strips still draws every field (doors, panels, inlays) with a
         // picture, however its pieces are turned.
         if (IstTesk3(k) && !In(kFrontOhneBild, k.artikel))
-            for (const TMeshData2* mesh : PlatzierteMeshes())
+            for (const TMeshData2* mesh : meshes)
                 for (const std::string& feld : BlankeFelderOf(*mesh)) ADD_FAILURE() << "bare field " << feld;
         // The 225 carcass with a door pattern gets a door of its own width class (sub-kind 25) at both
         // door places.
@@ -109,14 +141,18 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
                       2);
         }
         for (const FarbName& farbe : kFarbNamen) {
-            if (!k.artikel.ends_with(farbe.endung) || In(kFarbeAnders, k.artikel)) continue;
+            if (!k.artikel.ends_with(farbe.endung)) continue;
+            // A chest shows its colour on its drawer fronts and doors, not only on its carcass.
+            const bool kommode = IstKommode(k);
+            const std::string front = kommode ? Klein(FrontBildOf(*PlatziertesMesh())) : "";
+            const bool traegt = Zeigt(vorschau, farbe.wort) && Zeigt(platziert, farbe.wort) &&
+                                (!kommode || front.find(farbe.wort) != std::string::npos);
+            if (farbeAnders.Gilt(k.artikel, !traegt)) continue;
             EXPECT_TRUE(Zeigt(vorschau, farbe.wort)) << "preview: " << Liste(vorschau);
             EXPECT_TRUE(Zeigt(platziert, farbe.wort)) << "placed: " << Liste(platziert);
-            // A chest shows its colour on its drawer fronts and doors, not only on its carcass.
-            if (IstKommode(k)) {
+            if (kommode) {
                 ++kommoden;
-                EXPECT_NE(Klein(FrontBildOf(*PlatziertesMesh())).find(farbe.wort), std::string::npos)
-                    << "front: " << FrontBildOf(*PlatziertesMesh());
+                EXPECT_NE(front.find(farbe.wort), std::string::npos) << "front: " << front;
             }
         }
     }
@@ -126,6 +162,11 @@ TEST_F(SampleRowsTest, EveryGalleryPreviewShowsThePicturesOfThePlacedElement) {
     EXPECT_GT(fronten, verglichen);
     EXPECT_GT(tesk3, 60);
     EXPECT_GT(fennor225, 0);
+    // Each listed row still shows what it is excepted for.
+    vorschauAnders.ExpectGezeigt();
+    farbeAnders.ExpectGezeigt();
+    frontOhneBild.ExpectGezeigt();
+    tesk3OhneBild.ExpectGezeigt();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Placing by double click and deleting with Delete: the candidate placed and marked, the collision
 // warning, the illegal element taken back, the door field and the accessory window's road, a double unit
-// standing on its place, a wardrobe under a sloped ceiling kept bevelled; deleting the marked
-// elements, the guide-rail question and the accessory deletion with its own undo step.
+// standing on its place, a wardrobe under a sloped ceiling kept bevelled, and the TESK5 wardrobes of the
+// series box's first gallery bevelled alike; deleting the marked elements, the guide-rail question and the
+// accessory deletion with its own undo step.
 #include "ui/model/view/view_placing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,13 +20,16 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/selected_element.h"
 #include "elements/core/zub_basis.h"
+#include "elements/tesk3/tesk3_element.h"
 #include "planning/chains/kette_logik.h"
+#include "planning/chains/plan_slots.h"
 #include "planning/file/planer_undo.h"
 #include "storage/options.h"
 #include "support/catalogue_fixture.h"
 #include "support/plan_file_fixture.h"
 #include "support/view_fixture.h"
 #include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/panels/series_selection.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/model/view/hint_window.h"
@@ -302,6 +307,46 @@ TEST_F(SlopedCeilingPlacingTest, AChainDraggedAndPutBackKeepsItsBevels) {
     for (std::int32_t i = 1; i <= 2; ++i) {
         EXPECT_EQ(kette.Elements[i]->HK_SCH_H, 270) << i;
         EXPECT_TRUE(SonderZeile(*kette.Elements[i], "270")) << "element " << i << " has no line of its bevel";
+    }
+}
+
+// A dealer opens the series box on TESK5 (its first series) and places each one-door and two-door wardrobe
+// of the first gallery alone into the room, aligned left as the program's options always are: each starts
+// a run at wall 1, 600 deep, bevelled at the back by 2360 - (1500 + 600) = 260 mm with the bevel of its
+// door count, and priced with it.
+TEST_F(SlopedCeilingPlacingTest, TheTesk5WardrobesOfTheGalleryAreBevelledUnderTheSlope) {
+    Option.ALIGN = 1;
+    TSeriesPanels panels;
+    panels.marked = [] { return TMarkedView{}; };
+    panels.BuildSeriesCombo();
+    ASSERT_EQ(AktModellReihe, TMRTESK5);
+    std::vector<std::string> galerie;
+    for (std::int32_t k = 1; k <= ArticleAuswahl.Count; ++k)
+        galerie.emplace_back(Tesk3DataArray[ArticleAuswahl.Entry(k).index].Artikelnummer());
+    const struct {
+        const char* artikel;
+        int bit;
+    } cases[] = {{"T600-1L-WS", 41}, {"T600-1R-WS", 41},    {"T640-2K-WS", 42},
+                 {"T610-2D-WS", 42}, {"T610-2D-SK-WS", 42}, {"T610-2D-ST-WS", 42}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.artikel);
+        const auto eintrag = std::find(galerie.begin(), galerie.end(), c.artikel);
+        ASSERT_NE(eintrag, galerie.end()) << "the gallery offers it";
+        KojeClear(Kojen.Koje[1]);
+        MarkedListClear();
+        ArticleAuswahl.SelectedEntry = static_cast<std::int32_t>(eintrag - galerie.begin()) + 1;
+        ArticleAuswahl.SelectedArticle = ArticleAuswahl.Entry(ArticleAuswahl.SelectedEntry).index;
+        OglViewPanelDblClick(view);
+        EXPECT_TRUE(TakeShown().empty()) << "it fits: no collision, no chain error";
+        const TElement r = MarkedListFirst();
+        ASSERT_FALSE(ElementIsEmpty(r)) << "placed";
+        EXPECT_TRUE(Kojen.Koje[r.Koje].Ketten[r.Kette].Fehler.Empty());
+        auto* e = dynamic_cast<TTesk3Element*>(GetElementObject(r));
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->HK_SCH_H, 260);
+        for (int bit = Tesk3SonderGruppe::kHintenVon; bit <= Tesk3SonderGruppe::kHintenBis; ++bit)
+            EXPECT_EQ(e->sonder.test(static_cast<std::size_t>(bit)), bit == c.bit) << bit;
+        EXPECT_TRUE(SonderZeile(*e, "260")) << "no line of its bevel";
     }
 }
 
