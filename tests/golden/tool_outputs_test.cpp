@@ -8,8 +8,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "planning/element_art.h"
 #include "support/golden.h"
 #include "support/run_command.h"
 
@@ -102,7 +104,35 @@ TEST(PlantoolGolden, DumpListSymbolsCorniceAndCheckOfTheSamplePlans) {
     EXPECT_TRUE(test::MatchesGolden(list, "tools/plantool_list.txt"));
 }
 
-// One article of every element type of each table the mesh builders read, and every start article.
+// Each article's section of a `meshtool --articles` run ("== article NUMBER", its output, "== exit STATUS")
+// as the run of that article alone shows it, with its vertex and polygon lines folded; `failed` counts
+// the sections with another status than 0. Fails unless the sections name the articles in their order.
+::testing::AssertionResult ArticleRuns(const std::string& out, const std::vector<std::string>& articles,
+                                       const std::string& flags, std::string& text, int& failed) {
+    const std::string header = "== article ", footer = "== exit ";
+    std::size_t at = 0;
+    for (const std::string& article : articles) {
+        const std::string opening = header + article + "\n";
+        if (out.compare(at, opening.size(), opening) != 0)
+            return ::testing::AssertionFailure() << "no section of " << article << " at " << at;
+        const std::size_t body = at + opening.size();
+        const std::size_t end = out.find("\n" + footer, body - 1);
+        const std::size_t close = end == std::string::npos ? end : out.find('\n', end + 1);
+        if (close == std::string::npos)
+            return ::testing::AssertionFailure() << "the section of " << article << " is not closed";
+        const std::string status = out.substr(end + 1 + footer.size(), close - end - 1 - footer.size());
+        failed += status != "0";
+        text += FoldMeshLines("$ meshtool --article " + Quoted(article) + flags + "\n" +
+                              out.substr(body, end + 1 - body) + "[exit " + status + "]\n");
+        at = close + 1;
+    }
+    if (at != out.size())
+        return ::testing::AssertionFailure() << "more after the last section: " << out.substr(at);
+    return ::testing::AssertionSuccess();
+}
+
+// One article of every element type of each table the mesh builders read, and every start article, built
+// in one meshtool run (a run's start-up costs more than most builds).
 TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryStartArticle) {
     std::vector<std::string> articles;
     std::set<std::string> seenType, seenArticle;
@@ -115,22 +145,41 @@ TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryStartArticle) {
         if (seenArticle.insert(article).second) articles.push_back(article);
     }
     ASSERT_GT(articles.size(), 20u);
+    std::string list;
+    for (const std::string& article : articles) list += " " + Quoted(article);
+    std::string out;
+    const int status = test::RunCommand("cd " + Quoted(kFolder) + " && printf '%s\\n'" + list + " | " +
+                                            Quoted(KV_MESHTOOL_PATH) + " --articles - --pieces 2>&1",
+                                        out);
     std::string text;
-    for (const std::string& article : articles)
-        text += FoldMeshLines(
-            RunTool(KV_MESHTOOL_PATH, "meshtool", "--article " + Quoted(article) + " --pieces"));
+    int failed = 0;
+    ASSERT_TRUE(ArticleRuns(out, articles, " --pieces", text, failed));
+    EXPECT_EQ(status, failed == 0 ? 0 : 1) << "the run's status, with " << failed << " articles failed";
     EXPECT_TRUE(test::MatchesGolden(text, "tools/meshtool_pieces.txt"));
 }
 
-// The panel of every series the catalogue names, and the catalogue's check.
-TEST(CattoolGolden, PanelOfEverySeriesAndCheckOfTheSampleCatalogue) {
-    std::set<int> series;
-    for (const std::string& line : CatalogueDump())
+// The panel of every series the catalogue offers (those of the Palvo family by the general rows it holds
+// of them, as the panel shows them), of the first series it names but does not offer, and its check.
+TEST(CattoolGolden, PanelOfEveryOfferedSeriesAndCheckOfTheSampleCatalogue) {
+    std::set<int> named, offered;
+    bool availableList = false;
+    for (const std::string& line : CatalogueDump()) {
+        if (line == "# available series after loading:") availableList = true;
+        if (availableList && line.rfind("#   ", 0) == 0) offered.insert(std::stoi(line.substr(4)));
         for (const char* name : {"Modellreihe", "series"})
-            if (const std::string value = Field(line, name); !value.empty()) series.insert(std::stoi(value));
-    ASSERT_GT(series.size(), 10u);
+            if (const std::string value = Field(line, name); !value.empty()) named.insert(std::stoi(value));
+        if (const std::string value = Field(line, "Modellreihe");
+            line.rfind("general ", 0) == 0 && !value.empty() &&
+            IstPalvoFamilie(static_cast<TModellReihe>(std::stoi(value))))
+            offered.insert(std::stoi(value));
+    }
+    ASSERT_GT(offered.size(), 10u);
     std::string panels;
-    for (const int code : series) panels += Cattool("panel REPS/Data.mem " + std::to_string(code));
+    bool notOffered = false;
+    for (const int code : named) {
+        if (!offered.contains(code) && std::exchange(notOffered, true)) continue;
+        panels += Cattool("panel REPS/Data.mem " + std::to_string(code));
+    }
     EXPECT_TRUE(test::MatchesGolden(panels, "tools/cattool_panel.txt"));
     EXPECT_TRUE(test::MatchesGolden(Cattool("check REPS/Data.mem"), "tools/cattool_check.txt"));
 }
