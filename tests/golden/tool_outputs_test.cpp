@@ -41,8 +41,50 @@ std::string RunTool(const std::string& tool, const std::string& name, const std:
 std::string Plantool(const std::string& args) {
     return RunTool(KV_PLANTOOL_PATH, "plantool", args);
 }
-std::string Cattool(const std::string& args) {
-    return RunTool(KV_CATTOOL_PATH, "cattool", args);
+
+// One run of a tool in the program folder over the lines given on its standard input, each of which it
+// runs as a command of its own ("== HEAD" before its output, "== exit STATUS" after): a run's start-up
+// under the sanitizers costs more than most commands. Each pair is a line and the command line that runs
+// it alone; the results are the texts the runs of their own give, as RunTool shows them.
+std::vector<std::string> RunBatch(const std::string& tool, const std::string& args,
+                                  const std::string& headPrefix,
+                                  const std::vector<std::pair<std::string, std::string>>& runs) {
+    std::string lines;
+    for (const auto& run : runs) lines += " " + Quoted(run.first);
+    std::string out;
+    const int status = test::RunCommand(
+        "cd " + Quoted(kFolder) + " && printf '%s\\n'" + lines + " | " + Quoted(tool) + " " + args + " 2>&1",
+        out);
+    std::vector<std::string> texts;
+    const std::string footer = "== exit ";
+    std::size_t at = 0;
+    int failed = 0;
+    for (const auto& [line, command] : runs) {
+        const std::string opening = "== " + headPrefix + line + "\n";
+        const std::size_t end = out.find("\n" + footer, at + opening.size() - 1);
+        const std::size_t close = end == std::string::npos ? end : out.find('\n', end + 1);
+        if (out.compare(at, opening.size(), opening) != 0 || close == std::string::npos) {
+            ADD_FAILURE() << "no lines of " << line << " at:\n" << out.substr(at, 2000);
+            return texts;
+        }
+        const std::string result = out.substr(end + 1 + footer.size(), close - end - 1 - footer.size());
+        failed += result != "0";
+        texts.push_back("$ " + command + "\n" +
+                        out.substr(at + opening.size(), end + 1 - at - opening.size()) + "[exit " + result +
+                        "]\n");
+        at = close + 1;
+    }
+    EXPECT_EQ(out.substr(at), "") << "after the last command";
+    EXPECT_EQ(status, failed == 0 ? 0 : 1) << "the run's status, with " << failed << " commands failed";
+    return texts;
+}
+
+// The commands in one run of the tool, each shown as the run of its own.
+std::vector<std::string> Batch(const std::string& tool, const std::string& name,
+                               const std::vector<std::string>& commands) {
+    std::vector<std::pair<std::string, std::string>> runs;
+    for (const std::string& command : commands) runs.emplace_back(command, name + " " + command);
+    return RunBatch(tool, "batch", "", runs);
 }
 
 // The value of "Name=value" in a line of the catalogue dump, empty when the line has none.
@@ -104,33 +146,6 @@ TEST(PlantoolGolden, DumpListSymbolsCorniceAndCheckOfTheSamplePlans) {
     EXPECT_TRUE(test::MatchesGolden(list, "tools/plantool_list.txt"));
 }
 
-// Each article's section of a `meshtool --articles` run ("== article NUMBER", its output, "== exit STATUS")
-// as the run of that article alone shows it, with its vertex and polygon lines folded; `failed` counts
-// the sections with another status than 0. Fails unless the sections name the articles in their order.
-::testing::AssertionResult ArticleRuns(const std::string& out, const std::vector<std::string>& articles,
-                                       const std::string& flags, std::string& text, int& failed) {
-    const std::string header = "== article ", footer = "== exit ";
-    std::size_t at = 0;
-    for (const std::string& article : articles) {
-        const std::string opening = header + article + "\n";
-        if (out.compare(at, opening.size(), opening) != 0)
-            return ::testing::AssertionFailure() << "no section of " << article << " at " << at;
-        const std::size_t body = at + opening.size();
-        const std::size_t end = out.find("\n" + footer, body - 1);
-        const std::size_t close = end == std::string::npos ? end : out.find('\n', end + 1);
-        if (close == std::string::npos)
-            return ::testing::AssertionFailure() << "the section of " << article << " is not closed";
-        const std::string status = out.substr(end + 1 + footer.size(), close - end - 1 - footer.size());
-        failed += status != "0";
-        text += FoldMeshLines("$ meshtool --article " + Quoted(article) + flags + "\n" +
-                              out.substr(body, end + 1 - body) + "[exit " + status + "]\n");
-        at = close + 1;
-    }
-    if (at != out.size())
-        return ::testing::AssertionFailure() << "more after the last section: " << out.substr(at);
-    return ::testing::AssertionSuccess();
-}
-
 // One article of every element type of each table the mesh builders read, and every start article, built
 // in one meshtool run (a run's start-up costs more than most builds).
 TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryStartArticle) {
@@ -145,16 +160,12 @@ TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryStartArticle) {
         if (seenArticle.insert(article).second) articles.push_back(article);
     }
     ASSERT_GT(articles.size(), 20u);
-    std::string list;
-    for (const std::string& article : articles) list += " " + Quoted(article);
-    std::string out;
-    const int status = test::RunCommand("cd " + Quoted(kFolder) + " && printf '%s\\n'" + list + " | " +
-                                            Quoted(KV_MESHTOOL_PATH) + " --articles - --pieces 2>&1",
-                                        out);
+    std::vector<std::pair<std::string, std::string>> runs;
+    for (const std::string& article : articles)
+        runs.emplace_back(article, "meshtool --article " + Quoted(article) + " --pieces");
     std::string text;
-    int failed = 0;
-    ASSERT_TRUE(ArticleRuns(out, articles, " --pieces", text, failed));
-    EXPECT_EQ(status, failed == 0 ? 0 : 1) << "the run's status, with " << failed << " articles failed";
+    for (const std::string& run : RunBatch(KV_MESHTOOL_PATH, "--articles - --pieces", "article ", runs))
+        text += FoldMeshLines(run);
     EXPECT_TRUE(test::MatchesGolden(text, "tools/meshtool_pieces.txt"));
 }
 
@@ -174,14 +185,20 @@ TEST(CattoolGolden, PanelOfEveryOfferedSeriesAndCheckOfTheSampleCatalogue) {
             offered.insert(std::stoi(value));
     }
     ASSERT_GT(offered.size(), 10u);
-    std::string panels;
+    std::vector<std::string> lines;
     bool notOffered = false;
-    for (const int code : named) {
-        if (!offered.contains(code) && std::exchange(notOffered, true)) continue;
-        panels += Cattool("panel REPS/Data.mem " + std::to_string(code));
-    }
+    for (const int code : named)
+        if (offered.contains(code) || !std::exchange(notOffered, true))
+            lines.push_back("panel REPS/Data.mem " + std::to_string(code));
+    lines.push_back("check REPS/Data.mem");
+    std::vector<std::string> runs = Batch(KV_CATTOOL_PATH, "cattool", lines);
+    ASSERT_EQ(runs.size(), lines.size());
+    const std::string check = runs.back();
+    runs.pop_back();
+    std::string panels;
+    for (const std::string& run : runs) panels += run;
     EXPECT_TRUE(test::MatchesGolden(panels, "tools/cattool_panel.txt"));
-    EXPECT_TRUE(test::MatchesGolden(Cattool("check REPS/Data.mem"), "tools/cattool_check.txt"));
+    EXPECT_TRUE(test::MatchesGolden(check, "tools/cattool_check.txt"));
 }
 
 TEST(ScenetoolGolden, RoomOfEverySlotOfTheSamplePlan) {
