@@ -67,6 +67,20 @@ protected:
     test::TempDir dir;
 };
 
+// A batch runs each line as a run of its own would, and goes on past a command that fails, whose message
+// stays inside its lines.
+TEST_F(CattoolTest, ABatchRunsEachLineAsItsOwnRunWould) {
+    const std::string mem = Built();
+    std::string dump, refused, out;
+    ASSERT_EQ(RunTool("dump " + mem, dump), 0) << dump;
+    EXPECT_EQ(RunTool("panel " + mem + " 1", refused), 1) << refused;
+    const std::string lines = dir.File("lines.txt");
+    test::WriteFileText(lines, "dump " + mem + "\npanel " + mem + " 1\n\ndump " + mem + "\n");
+    EXPECT_EQ(RunTool("batch <'" + lines + "'", out), 1);
+    EXPECT_EQ(out, "== dump " + mem + "\n" + dump + "== exit 0\n== panel " + mem + " 1\n" + refused +
+                       "== exit 1\n== dump " + mem + "\n" + dump + "== exit 0\n");
+}
+
 TEST_F(CattoolTest, DumpShowsEveryRowAndTheAvailableSeries) {
     const std::string mem = Built();
     std::string out;

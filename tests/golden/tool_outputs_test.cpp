@@ -8,8 +8,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "planning/element_art.h"
 #include "support/golden.h"
 #include "support/run_command.h"
 
@@ -39,8 +41,50 @@ std::string RunTool(const std::string& tool, const std::string& name, const std:
 std::string Plantool(const std::string& args) {
     return RunTool(KV_PLANTOOL_PATH, "plantool", args);
 }
-std::string Cattool(const std::string& args) {
-    return RunTool(KV_CATTOOL_PATH, "cattool", args);
+
+// One run of a tool in the program folder over the lines given on its standard input, each of which it
+// runs as a command of its own ("== HEAD" before its output, "== exit STATUS" after): a run's start-up
+// under the sanitizers costs more than most commands. Each pair is a line and the command line that runs
+// it alone; the results are the texts the runs of their own give, as RunTool shows them.
+std::vector<std::string> RunBatch(const std::string& tool, const std::string& args,
+                                  const std::string& headPrefix,
+                                  const std::vector<std::pair<std::string, std::string>>& runs) {
+    std::string lines;
+    for (const auto& run : runs) lines += " " + Quoted(run.first);
+    std::string out;
+    const int status = test::RunCommand(
+        "cd " + Quoted(kFolder) + " && printf '%s\\n'" + lines + " | " + Quoted(tool) + " " + args + " 2>&1",
+        out);
+    std::vector<std::string> texts;
+    const std::string footer = "== exit ";
+    std::size_t at = 0;
+    int failed = 0;
+    for (const auto& [line, command] : runs) {
+        const std::string opening = "== " + headPrefix + line + "\n";
+        const std::size_t end = out.find("\n" + footer, at + opening.size() - 1);
+        const std::size_t close = end == std::string::npos ? end : out.find('\n', end + 1);
+        if (out.compare(at, opening.size(), opening) != 0 || close == std::string::npos) {
+            ADD_FAILURE() << "no lines of " << line << " at:\n" << out.substr(at, 2000);
+            return texts;
+        }
+        const std::string result = out.substr(end + 1 + footer.size(), close - end - 1 - footer.size());
+        failed += result != "0";
+        texts.push_back("$ " + command + "\n" +
+                        out.substr(at + opening.size(), end + 1 - at - opening.size()) + "[exit " + result +
+                        "]\n");
+        at = close + 1;
+    }
+    EXPECT_EQ(out.substr(at), "") << "after the last command";
+    EXPECT_EQ(status, failed == 0 ? 0 : 1) << "the run's status, with " << failed << " commands failed";
+    return texts;
+}
+
+// The commands in one run of the tool, each shown as the run of its own.
+std::vector<std::string> Batch(const std::string& tool, const std::string& name,
+                               const std::vector<std::string>& commands) {
+    std::vector<std::pair<std::string, std::string>> runs;
+    for (const std::string& command : commands) runs.emplace_back(command, name + " " + command);
+    return RunBatch(tool, "batch", "", runs);
 }
 
 // The value of "Name=value" in a line of the catalogue dump, empty when the line has none.
@@ -102,7 +146,8 @@ TEST(PlantoolGolden, DumpListSymbolsCorniceAndCheckOfTheSamplePlans) {
     EXPECT_TRUE(test::MatchesGolden(list, "tools/plantool_list.txt"));
 }
 
-// One article of every element type of each table the mesh builders read, and every start article.
+// One article of every element type of each table the mesh builders read, and every start article, built
+// in one meshtool run (a run's start-up costs more than most builds).
 TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryStartArticle) {
     std::vector<std::string> articles;
     std::set<std::string> seenType, seenArticle;
@@ -115,24 +160,45 @@ TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryStartArticle) {
         if (seenArticle.insert(article).second) articles.push_back(article);
     }
     ASSERT_GT(articles.size(), 20u);
-    std::string text;
+    std::vector<std::pair<std::string, std::string>> runs;
     for (const std::string& article : articles)
-        text += FoldMeshLines(
-            RunTool(KV_MESHTOOL_PATH, "meshtool", "--article " + Quoted(article) + " --pieces"));
+        runs.emplace_back(article, "meshtool --article " + Quoted(article) + " --pieces");
+    std::string text;
+    for (const std::string& run : RunBatch(KV_MESHTOOL_PATH, "--articles - --pieces", "article ", runs))
+        text += FoldMeshLines(run);
     EXPECT_TRUE(test::MatchesGolden(text, "tools/meshtool_pieces.txt"));
 }
 
-// The panel of every series the catalogue names, and the catalogue's check.
-TEST(CattoolGolden, PanelOfEverySeriesAndCheckOfTheSampleCatalogue) {
-    std::set<int> series;
-    for (const std::string& line : CatalogueDump())
+// The panel of every series the catalogue offers (those of the Palvo family by the general rows it holds
+// of them, as the panel shows them), of the first series it names but does not offer, and its check.
+TEST(CattoolGolden, PanelOfEveryOfferedSeriesAndCheckOfTheSampleCatalogue) {
+    std::set<int> named, offered;
+    bool availableList = false;
+    for (const std::string& line : CatalogueDump()) {
+        if (line == "# available series after loading:") availableList = true;
+        if (availableList && line.rfind("#   ", 0) == 0) offered.insert(std::stoi(line.substr(4)));
         for (const char* name : {"Modellreihe", "series"})
-            if (const std::string value = Field(line, name); !value.empty()) series.insert(std::stoi(value));
-    ASSERT_GT(series.size(), 10u);
+            if (const std::string value = Field(line, name); !value.empty()) named.insert(std::stoi(value));
+        if (const std::string value = Field(line, "Modellreihe");
+            line.rfind("general ", 0) == 0 && !value.empty() &&
+            IstPalvoFamilie(static_cast<TModellReihe>(std::stoi(value))))
+            offered.insert(std::stoi(value));
+    }
+    ASSERT_GT(offered.size(), 10u);
+    std::vector<std::string> lines;
+    bool notOffered = false;
+    for (const int code : named)
+        if (offered.contains(code) || !std::exchange(notOffered, true))
+            lines.push_back("panel REPS/Data.mem " + std::to_string(code));
+    lines.push_back("check REPS/Data.mem");
+    std::vector<std::string> runs = Batch(KV_CATTOOL_PATH, "cattool", lines);
+    ASSERT_EQ(runs.size(), lines.size());
+    const std::string check = runs.back();
+    runs.pop_back();
     std::string panels;
-    for (const int code : series) panels += Cattool("panel REPS/Data.mem " + std::to_string(code));
+    for (const std::string& run : runs) panels += run;
     EXPECT_TRUE(test::MatchesGolden(panels, "tools/cattool_panel.txt"));
-    EXPECT_TRUE(test::MatchesGolden(Cattool("check REPS/Data.mem"), "tools/cattool_check.txt"));
+    EXPECT_TRUE(test::MatchesGolden(check, "tools/cattool_check.txt"));
 }
 
 TEST(ScenetoolGolden, RoomOfEverySlotOfTheSamplePlan) {

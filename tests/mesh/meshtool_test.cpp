@@ -316,6 +316,27 @@ TEST_F(MeshtoolTest, AnArticleOfTheSampleCatalogueBuildsAsPlaced) {
     EXPECT_EQ(Run("--article 100-2T-WS MeshMakeBox 1 2 3", out, err), 2);
 }
 
+// A list run builds each article as its own run would, with a fresh piece record, and goes on past one
+// that fails, whose message stays inside its lines when both streams go to one place.
+TEST_F(MeshtoolTest, AListOfArticlesBuildsEachAsItsOwnRunWould) {
+    std::string alone, missing, err;
+    ASSERT_EQ(Run("--article D100-2T-WS --pieces", alone, err), 0) << err;
+    EXPECT_EQ(Run("--article 999-NONE --pieces", missing, err), 1);
+    ASSERT_NE(err, "");
+    const std::string list = dir.File("list.txt");
+    test::WriteFileText(list, "D100-2T-WS\n999-NONE\n\nD100-2T-WS\n");
+    std::string out;
+    EXPECT_EQ(test::RunCommand(
+                  std::string("'") + KV_MESHTOOL_PATH + "' --articles - --pieces <'" + list + "' 2>&1", out),
+              1);
+    EXPECT_EQ(out, "== article D100-2T-WS\n" + alone + "== exit 0\n== article 999-NONE\n" + missing + err +
+                       "== exit 1\n== article D100-2T-WS\n" + alone + "== exit 0\n");
+    EXPECT_EQ(Run("--articles '" + dir.File("none.txt") + "'", out, err), 1);
+    EXPECT_NE(err.find("cannot read the article list"), std::string::npos) << err;
+    EXPECT_EQ(Run("--articles '" + list + "' --png '" + dir.File("a.png") + "'", out, err), 2);
+    EXPECT_EQ(Run("--articles '" + list + "' --article D100-2T-WS", out, err), 2);
+}
+
 TEST_F(MeshtoolTest, ATesk3ArticleBuildsThroughItsFamilysDispatcher) {
     std::string out, hidden, open, preview, err;
     ASSERT_EQ(Run("--article K100-2D-WS", out, err), 0) << err;

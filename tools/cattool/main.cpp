@@ -108,6 +108,10 @@ int Usage() {
            "       cattool parse FILE.mem TEXT     every line of the text (lines split at line feeds) as\n"
            "                                       the text plan window executes it, with context\n"
            "       cattool hint FILE.mem TEXT N    line N (from 0) with the look-back of the hint\n"
+           "       cattool batch                   runs each line of standard input (words split at\n"
+           "                                       blanks) as a command of its own, in one run: its\n"
+           "                                       output follows a line \"== LINE\" and ends with a line\n"
+           "                                       \"== exit STATUS\"\n"
            "\n"
            "Source: one row per line, \"<table> Field=value ...\" with the tables tesk3, tesk3zub,\n"
            "general, zub, olvena, tolva2, palvozub, set, sonder and the row fields' names; texts with\n"
@@ -829,12 +833,11 @@ bool kv::cattool::LoadCatalogueFile(const std::string& file) {
     return false;
 }
 
-int main(int argc, char** argv) {
-    kv::SysStartClock(kv::Sys);
-    const std::vector<std::string> args(argv + 1, argv + argc);
+namespace {
+
+// One command of the command line or of a batch; the subsystems are started.
+int Command(const std::vector<std::string>& args) {
     try {
-        // The subsystems as the planner starts them, without its GL view.
-        const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne, kv::TLogDatei::Keine);
         if (args.size() == 3 && args[0] == "build") return Build(args[1], args[2]);
         if (args.size() == 2 && args[0] == "dump") return Dump(args[1]);
         if (args.size() == 2 && args[0] == "check") return Check(args[1]);
@@ -856,4 +859,37 @@ int main(int argc, char** argv) {
         return kFailed;
     }
     return Usage();
+}
+
+// Each line of standard input as a command of its own: the start-up, the larger part of a run under the
+// sanitizers, is paid once. Failed when one of them failed.
+int Batch() {
+    int status = kOk;
+    for (std::string line; std::getline(std::cin, line);) {
+        std::istringstream words(line);
+        const std::vector<std::string> args{std::istream_iterator<std::string>(words), {}};
+        if (args.empty()) continue;
+        // Flushed: the command starts with its output empty, as in a run of its own, and a message on the
+        // error stream, where both streams go to one place, stays inside its lines.
+        std::cout << "== " << line << std::endl;
+        const int result = Command(args);
+        std::cout << "== exit " << result << std::endl;
+        if (result != kOk) status = kFailed;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    kv::SysStartClock(kv::Sys);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        // The subsystems as the planner starts them, without its GL view.
+        const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne, kv::TLogDatei::Keine);
+        return args.size() == 1 && args[0] == "batch" ? Batch() : Command(args);
+    } catch (const std::exception& e) {
+        std::cerr << "cattool: " << e.what() << '\n';
+        return kFailed;
+    }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -46,6 +47,8 @@ int Usage() {
     std::cerr << "usage: meshtool BUILDER [ARG...] [NAME=VALUE...] [--obj FILE] [--png FILE]\n"
                  "       meshtool --article NUMBER [--zub ROW,...] [--open DEG] [--doors 0|1] [--preview]\n"
                  "                [--data FILE] [--obj FILE] [--png FILE]\n"
+                 "       meshtool --articles FILE [--zub ROW,...] [--open DEG] [--doors 0|1] [--preview]\n"
+                 "                [--data FILE] [--pieces]\n"
                  "       meshtool --list\n"
                  "       meshtool --gallery FOLDER\n"
                  "\n"
@@ -59,6 +62,9 @@ int Usage() {
                  "element placed alone, doors shown and closed unless --doors 0 or --open DEG; --zub adds\n"
                  "those rows of the family's accessory table to its list; --preview builds the gallery's\n"
                  "preview instead.\n"
+                 "--articles builds every article number of FILE (one a line, - for standard input) as\n"
+                 "--article would, in one run: each one's output follows a line \"== article NUMBER\" and\n"
+                 "ends with a line \"== exit STATUS\".\n"
                  "--pieces prints, after the dump, the pieces a wardrobe body build appended.\n"
                  "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png, and\n"
                  "a few more pictures (one chest per drawer code: FOLDER/BuildKommode_<code>.png).\n"
@@ -74,7 +80,8 @@ struct Options {
     std::string png;
     std::string gallery;
     std::string article;
-    std::string zub;  // --zub: accessory rows of the article's list
+    std::string articles;  // --articles: the file of article numbers
+    std::string zub;       // --zub: accessory rows of the article's list
     std::string open = "0";
     std::string doors = "1";
     bool preview = false;
@@ -139,14 +146,15 @@ bool ParseOptions(int argc, char** argv, Options& options, bool& list) {
             if (i + 1 >= argc) return false;
             (arg == "--open" ? options.open : options.doors) = argv[++i];
         } else if (arg == "--obj" || arg == "--png" || arg == "--gallery" || arg == "--article" ||
-                   arg == "--data" || arg == "--zub") {
+                   arg == "--articles" || arg == "--data" || arg == "--zub") {
             if (i + 1 >= argc) return false;
-            (arg == "--obj"       ? options.obj
-             : arg == "--png"     ? options.png
-             : arg == "--gallery" ? options.gallery
-             : arg == "--article" ? options.article
-             : arg == "--zub"     ? options.zub
-                                  : options.data) = argv[++i];
+            (arg == "--obj"        ? options.obj
+             : arg == "--png"      ? options.png
+             : arg == "--gallery"  ? options.gallery
+             : arg == "--article"  ? options.article
+             : arg == "--articles" ? options.articles
+             : arg == "--zub"      ? options.zub
+                                   : options.data) = argv[++i];
         } else if (arg.rfind("--", 0) == 0) {
             return false;
         } else {
@@ -208,6 +216,33 @@ int BuildArticleRun(const Options& options) {
     return WriteOutputs(*mesh, options);
 }
 
+// Builds each article of the list as its own --article run would, each with a fresh mesh and piece
+// record: the start-up, the larger part of a run, is paid once. Failed when one of them failed.
+int BuildArticleList(Options options, kv::PieceRecord& pieces) {
+    std::ifstream file;
+    if (options.articles != "-") {
+        file.open(options.articles);
+        if (!file) {
+            std::cerr << "meshtool: cannot read the article list " << options.articles << '\n';
+            return kFailed;
+        }
+    }
+    std::istream& list = options.articles == "-" ? std::cin : file;
+    int status = kOk;
+    for (std::string number; std::getline(list, number);) {
+        if (number.empty()) continue;
+        // Flushed: a message on the error stream, where both streams go to one place, stays inside its
+        // article's lines.
+        std::cout << "== article " << number << std::endl;
+        pieces = {};
+        options.article = number;
+        const int result = BuildArticleRun(options);
+        std::cout << "== exit " << result << std::endl;
+        if (result != kOk) status = kFailed;
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -226,6 +261,11 @@ int main(int argc, char** argv) {
         return kOk;
     }
     if (!options.gallery.empty()) return options.positional.empty() ? Gallery(options.gallery) : Usage();
+    if (!options.articles.empty())
+        return options.positional.empty() && options.article.empty() && options.obj.empty() &&
+                       options.png.empty()
+                   ? BuildArticleList(options, pieces)
+                   : Usage();
     if (!options.article.empty()) return options.positional.empty() ? BuildArticleRun(options) : Usage();
     if (options.positional.empty()) return Usage();
 
