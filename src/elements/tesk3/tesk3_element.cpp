@@ -17,6 +17,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/scratch_mesh.h"
+#include "mesh/shapes/mesh_primitives.h"
 #include "storage/length_format.h"
 
 namespace kv {
@@ -463,9 +464,17 @@ void TTesk3Element::BuildMeshes() {
     UpdatePos3DBoundingbox();
     ElementsHooks().Mesh2DTesk3Article(*Element2DMesh, row, SArtikelnummer(), sonder.any(), tiefenkuerzung,
                                        breitenkuerzung);
-    // The double unit stands on its place like every carcass of its run. It is not moved back by its
-    // depth and 100 mm nor left by half its width after the build: that put it behind its place, through
-    // the wall a new run starts at, with a box moved along the room's axes instead of turned with it.
+    if (art == Tesk3Art::kDoppel) {
+        // The double unit is placed by its middle and stands in front of its partner. The move is one of
+        // the unit's own, so its room box takes it turned by the pose, as the mesh does.
+        const std::int32_t dx = -(custombreite / 2);
+        const std::int32_t dz = CheckedSub(-CheckedMul<std::int32_t>(row.TiefeN(), 10), 100);
+        MeshTranslate(*ElementMesh, dx, 0, dz);
+        BBox3D = BBoxMesh;
+        BoundingboxTranslate(BBox3D, static_cast<float>(dx), 0.0f, static_cast<float>(dz));
+        BoundingboxTransformByPose(BBox3D, pos3D);
+        Mesh2DTransform(*Element2DMesh, static_cast<float>(dx), static_cast<float>(dz), 0.0f);
+    }
     for (std::int32_t i = 1; i <= SubElementCount; ++i)
         if (SubElements[i]) SubElements[i]->BuildMeshes();
 }

@@ -231,15 +231,14 @@ void BuildOlvenaStandardBett(TMeshData2& mesh, const TOlvenaDataEntry& row) {
 
 void BuildOlvenaBett(TMeshData2& mesh, const TOlvenaDataEntry& row, TBoundingbox& box) {
     MeshClear(mesh);
-    const bool design = row.Artikelname() == 1 && row.HoeheN() == kOlvenaDesignbettHoehe;
-    if (design)
+    if (row.Artikelname() == 1 && row.HoeheN() == kOlvenaDesignbettHoehe)
         BuildOlvenaDesignBett(mesh, row);
     else
         BuildOlvenaStandardBett(mesh, row);
     MeshGetBoundingbox(box, mesh);
-    // The design bed's corner fittings and curved legs reach beyond its rails on every side: it starts at
-    // x = 0 as every bed starts at z = 0, so that it stands in the room where it is placed at a wall.
-    MeshTranslateF(mesh, design ? -box.minX : 0.0f, 0.0f, -box.minZ);
+    // Only along z: the design bed's rails stay at x = 0 and its corner fittings reach past them, as
+    // plans placed at a wall have always stood.
+    MeshTranslateF(mesh, 0.0f, 0.0f, -box.minZ);
     MeshGetBoundingbox(box, mesh);
 }
 

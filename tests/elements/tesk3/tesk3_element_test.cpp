@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/shapes/mesh_primitives.h"
+#include "support/mesh_kit.h"
 #include "support/tesk3_plan.h"
 
 namespace kv {
@@ -378,11 +379,12 @@ TEST_F(Tesk3ElementTest, TheCorniceLampsAreAskedForOnlyInTheSeriesThatShowThem) 
     }
 }
 
-// A double unit (row 1), even with a custom width and turned, stands on its place as a shelf unit
-// (row 2) does: its mesh, its box and its symbol where its build puts them, its box in the room the box of
-// the mesh placed by its pose, in front of the wall its run starts at.
-TEST_F(Tesk3ElementTest, ADoubleUnitStandsOnItsPlaceWithItsBoxTurnedWithIt) {
-    // A builder that draws something, so that a move would show.
+// A double unit (row 1) is placed by its middle and stands in front of its partner: after its build its
+// mesh and its symbol move left by half its custom width and back by its depth (590) and 100 mm, and its
+// box in the room is the moved mesh placed by its pose, however it is turned. The box of the mesh as built
+// stays. A shelf unit (row 2) is not moved.
+TEST_F(Tesk3ElementTest, ADoubleUnitStandsByItsMiddleInFrontOfItsPartnerHoweverTurned) {
+    // A builder that draws something, so that the move shows.
     ElementsHooks().BuildTesk3ArticleMesh = [](TMeshData2& mesh, const TTesk3DataEntry&, const TLampenPos&,
                                                const ElementMeshArgs&, const MeshCuts&, TBoundingbox& box) {
         MeshMakeBox(mesh, 1000, 590, 2360, TextureId(1));
@@ -392,28 +394,32 @@ TEST_F(Tesk3ElementTest, ADoubleUnitStandsOnItsPlaceWithItsBoxTurnedWithIt) {
                                             std::int32_t, std::int32_t) {
         Mesh2DClear(symbol);
         symbol.QuadCount = 1;
+        symbol.Quads[1][1] = TAPoint{0, 0};
         symbol.Quads[1][3] = TAPoint{1000, 590};
     };
     Rows({{{"Artikelname", 36}}, {{"Artikelname", 7}}});
+    const auto placed = std::make_unique<TMeshData2>();
     for (const std::int32_t row : {1, 2})
-        for (const float gier : {0.0f, 90.0f, 270.0f}) {
+        for (const float gier : {0.0f, 90.0f, 180.0f, 270.0f}) {
             SCOPED_TRACE("row " + std::to_string(row) + " yaw " + std::to_string(gier));
             TTesk3Element& element = Element(row, 1001);
-            // At wall 4 (x = 0) a run turned by 90 starts at the far corner and runs toward wall 1.
-            element.pos3D.Coord = TVector{gier == 90.0f ? 0.0f : 3000.0f, 0.0f, 2000.0f};
+            element.pos3D.Coord = TVector{3000.0f, 0.0f, 2000.0f};
             element.pos3D.gier = gier;
             element.BuildMeshes();
-            TBoundingbox mesh;
-            MeshGetBoundingbox(mesh, *element.ElementMesh);
-            EXPECT_EQ(mesh.minX, 0.0f);
-            EXPECT_EQ(mesh.minZ, 0.0f);
-            EXPECT_EQ(element.BBoxMesh, mesh);
-            TBoundingbox placed = element.BBoxMesh;
-            BoundingboxTransformByPose(placed, element.pos3D);
-            EXPECT_EQ(element.BBox3D, placed);
-            if (gier == 90.0f) EXPECT_GE(std::nearbyint(element.BBox3D.minX), 0.0f) << "in front of wall 4";
-            EXPECT_EQ(element.Element2DMesh->Quads[1][1], (TAPoint{0, 0}));
-            EXPECT_EQ(element.Element2DMesh->Quads[1][3], (TAPoint{1000, 590}));
+            const float dx = row == 1 ? -500.0f : 0.0f;
+            const float dz = row == 1 ? -690.0f : 0.0f;
+            const TBoundingbox mesh = test::BoxOf(*element.ElementMesh);
+            EXPECT_EQ(mesh, test::MakeBox(dx, 1000 + dx, 0, 2360, dz, 590 + dz));
+            EXPECT_EQ(element.BBoxMesh, test::MakeBox(0, 1000, 0, 2360, 0, 590)) << "as built";
+            MeshClear(*placed);
+            MeshAppend(*placed, *element.ElementMesh);
+            MeshTransformByPose(*placed, element.pos3D);
+            EXPECT_TRUE(test::NearBox(element.BBox3D, test::BoxOf(*placed))) << "the room box is the mesh's";
+            if (gier == 0.0f)
+                EXPECT_TRUE(test::NearBox(
+                    element.BBox3D, test::MakeBox(3000 + dx, 4000 + dx, 0, 2360, 2000 + dz, 2590 + dz)));
+            EXPECT_EQ(element.Element2DMesh->Quads[1][1], (TAPoint{dx, dz}));
+            EXPECT_EQ(element.Element2DMesh->Quads[1][3], (TAPoint{1000 + dx, 590 + dz}));
         }
 }
 

@@ -1,9 +1,10 @@
 // Tests of the Olvena beds: the design bed by its height code, the foot ends of the framed beds, the
-// cushions by width, the comfort beds' panels and the final move to z = 0 (and x = 0 for the design bed).
+// cushions by width, the comfort beds' panels and the final move to z = 0, along z only.
 #include "seriesmesh/olvena/olvena_bett.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "mesh/lookups/texture_tables.h"
@@ -128,15 +129,17 @@ TEST_F(OlvenaBett, EveryBedStartsAtZZero) {
     }
 }
 
-// The design bed's corner fittings and legs reach beyond its rails: moved so that it starts at x = 0, its
-// mattress stands that far right of where the rails of a standard bed put it (x 32).
-TEST_F(OlvenaBett, TheDesignBedStartsAtXZeroWithItsFittings) {
+// The bed is moved along z only: the design bed's rails stay at x 0 and W, its mattress between them at
+// 32, and the 6 mm corner fittings turned 45 degrees reach past the left rail and past the right one.
+TEST_F(OlvenaBett, TheDesignBedKeepsItsRailsAtXZeroWithItsFittingsBeyond) {
     Build(Row(1, {{"HoeheN", 83}}));
-    EXPECT_NEAR(box.minX, 0.0f, 1e-3f);
-    EXPECT_GT(Matratze().minX, 32.0f + 4.0f) << "the left fittings reach over 4 mm beyond the rail";
-    EXPECT_NEAR(Matratze().maxX - Matratze().minX, 1600.0f - 64.0f, 1e-3f);
-    EXPECT_GT(box.maxX, 1600.0f);
-    // A standard bed keeps its rails at x = 0.
+    const float ueberstand = 6.0f * std::sqrt(0.5f);
+    EXPECT_NEAR(box.minX, -ueberstand, 1e-3f);
+    EXPECT_NEAR(box.maxX, 1600.0f - 2.0f + ueberstand, 1e-3f);
+    EXPECT_NEAR(Matratze().minX, 32.0f, 1e-3f);
+    EXPECT_NEAR(Matratze().maxX, 1600.0f - 32.0f, 1e-3f);
+    EXPECT_TRUE(NearBox(box, BoxOf(*mesh)));
+    // A standard bed has its rails at x = 0 as well.
     Build(Row(2));
     EXPECT_NEAR(box.minX, 0.0f, 1e-3f);
     EXPECT_NEAR(Matratze().minX, 21.0f, 1e-3f);

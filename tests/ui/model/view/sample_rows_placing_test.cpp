@@ -110,12 +110,16 @@ TEST_F(SampleRowsPlacingTest, EveryRowPlacedAloneIsSavedAndOpensAsTheSamePlan) {
     if (HasFailure()) std::cout << "The refused rows of this run:\n" << abgelehntText.str();
 }
 
-// The rows that rightly draw the collision warning when placed alone into the empty room. Both are top
+// The rows that rightly draw the collision warning when placed alone into the empty room. Two are top
 // units for a chest, built centred on their place so that they stand on the middle of the chest below
-// them: alone at the wall a new run starts at, their left half stands in the wall.
+// them: alone at the wall a new run starts at, their left half stands in the wall. The Tesk3 double unit
+// is built to stand in front of its partner, back by its depth and 100 mm: alone, it stands in the wall.
+// The Olvena design bed's corner fittings reach 4 mm past its rail at x = 0, into that wall.
 const std::set<std::string> kNichtAlleinStehend = {
-    "OL108-AS-WS",  // Olvena top cabinet for a chest (kind 8)
-    "TV314-AF-SO",  // Tolva2 top unit for chests (kind 14)
+    "OL108-AS-WS",   // Olvena top cabinet for a chest (kind 8)
+    "OL202-160-WS",  // Olvena design bed (kind 1, height code 83)
+    "T536-DK-WS",    // Tesk3 double unit (type 36)
+    "TV314-AF-SO",   // Tolva2 top unit for chests (kind 14)
 };
 
 TEST_F(SampleRowsPlacingTest, EveryRowPlacedAloneStandsInTheEmptyRoom) {
