@@ -221,7 +221,7 @@ int RunDocExample(const DocExample& example, const DocExampleSetting& setting, s
     const std::string display = example.display ? "" : "env -u DISPLAY -u WAYLAND_DISPLAY ";
     return RunCommand("cd " + ShellQuoted(scratch.Path().string()) +
                           " && PATH=" + ShellQuoted(setting.toolPath) + ":\"$PATH\" " + display +
-                          WithTimeGuard(WithAbbreviationsSpelledOut(example.text), 600) + " 2>&1",
+                          WithTimeGuard(WithAbbreviationsSpelledOut(example.text), 600) + " 2>&1 < /dev/null",
                       output);
 }
 

@@ -46,7 +46,7 @@ struct DocExampleSetting {
 
 // Runs the example in a fresh scratch folder that holds data/ and build/release as links, so that what
 // it writes stays there; one without a display runs with none. Its exit status (137 when it ran past
-// the time guard), with what it wrote to both streams in output.
+// the time guard), with what it wrote to both streams in output; its standard input is empty.
 int RunDocExample(const DocExample& example, const DocExampleSetting& setting, std::string& output);
 
 // A form of a tool's command as its usage names it: "usage: TOOL COMMAND ..." or "       TOOL COMMAND ...",
