@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "../batch_runs.h"
 #include "app/subsystems.h"
 #include "base/little_endian.h"
 #include "base/sys.h"
@@ -861,22 +862,12 @@ int Command(const std::vector<std::string>& args) {
     return Usage();
 }
 
-// Each line of standard input as a command of its own: the start-up, the larger part of a run under the
-// sanitizers, is paid once. Failed when one of them failed.
+// Each line of standard input as a command of its own, its words split at blanks.
 int Batch() {
-    int status = kOk;
-    for (std::string line; std::getline(std::cin, line);) {
+    return kv::tools::RunEachLine(std::cin, "", kFailed, [](const std::string& line) {
         std::istringstream words(line);
-        const std::vector<std::string> args{std::istream_iterator<std::string>(words), {}};
-        if (args.empty()) continue;
-        // Flushed: the command starts with its output empty, as in a run of its own, and a message on the
-        // error stream, where both streams go to one place, stays inside its lines.
-        std::cout << "== " << line << std::endl;
-        const int result = Command(args);
-        std::cout << "== exit " << result << std::endl;
-        if (result != kOk) status = kFailed;
-    }
-    return status;
+        return Command(std::vector<std::string>{std::istream_iterator<std::string>(words), {}});
+    });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include "../batch_runs.h"
 #include "app/subsystems.h"
 #include "base/sys.h"
 #include "builders.h"
@@ -228,19 +229,11 @@ int BuildArticleList(Options options, kv::PieceRecord& pieces) {
         }
     }
     std::istream& list = options.articles == "-" ? std::cin : file;
-    int status = kOk;
-    for (std::string number; std::getline(list, number);) {
-        if (number.empty()) continue;
-        // Flushed: a message on the error stream, where both streams go to one place, stays inside its
-        // article's lines.
-        std::cout << "== article " << number << std::endl;
+    return kv::tools::RunEachLine(list, "article ", kFailed, [&](const std::string& number) {
         pieces = {};
         options.article = number;
-        const int result = BuildArticleRun(options);
-        std::cout << "== exit " << result << std::endl;
-        if (result != kOk) status = kFailed;
-    }
-    return status;
+        return BuildArticleRun(options);
+    });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "catalogue/file/data_mem.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,9 +40,11 @@ std::string BlockText(std::int32_t block) {
     return "Block " + std::to_string(block);
 }
 
-// The catalogue file's bytes, read once into storage the process owns. The tables keep their rows here for
+// The catalogue file's bytes, read once into memory the process owns. The tables keep their rows here for
 // the whole run, so nothing done to the file afterwards (copied over in place, shortened, removed) reaches
-// what the planner shows, lists, prints or saves. The storage is not zero-filled first: the read fills it.
+// what the planner shows, lists, prints or saves. The memory is not zero-filled first (the read fills it),
+// and it is asked for in large pages: page by page, a full-size catalogue's fresh pages cost a start-up
+// more than reading it.
 class CatalogueBytes {
 public:
     explicit CatalogueBytes(const std::string& fileName) {
@@ -55,20 +58,28 @@ public:
         }
         ::close(fd);
     }
+    ~CatalogueBytes() {
+        if (data_) ::munmap(data_, capacity_);
+    }
     CatalogueBytes(const CatalogueBytes&) = delete;
     CatalogueBytes& operator=(const CatalogueBytes&) = delete;
 
     bool IsOpen() const { return open_; }
-    std::uint8_t* Data() const { return buffer_.get(); }
+    std::uint8_t* Data() const { return data_; }
     std::size_t Size() const { return size_; }
 
 private:
     void Load(int fd, std::size_t size) {
-        buffer_.reset(new (std::nothrow) std::uint8_t[size]);
-        if (!buffer_) return;
+        void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) return;
+        data_ = static_cast<std::uint8_t*>(memory);
+        capacity_ = size;
+#ifdef MADV_HUGEPAGE
+        ::madvise(memory, size, MADV_HUGEPAGE);
+#endif
         std::size_t got = 0;
         while (got < size) {
-            const ::ssize_t n = ::read(fd, buffer_.get() + got, size - got);
+            const ::ssize_t n = ::read(fd, data_ + got, size - got);
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) break;
             got += static_cast<std::size_t>(n);
@@ -77,8 +88,9 @@ private:
         size_ = got;
     }
     bool open_ = false;
+    std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
-    std::unique_ptr<std::uint8_t[]> buffer_;
+    std::size_t capacity_ = 0;
 };
 
 // Reads through the file's bytes: each delivers every byte asked for or fails.

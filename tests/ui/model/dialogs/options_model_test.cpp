@@ -219,7 +219,7 @@ TEST_F(OptionWinTest, TheSampleShowsTheGroupsOfItsAvailableSeriesAndKeepsEveryOt
     OptionsSave(Option);
     for (float& cf : Option.CF) cf = 0;
     OptionsLoad(fakes.folders.appData + "Kavento-22022/");
-    ASSERT_FLOAT_EQ(Option.CF[CF_Olvena], 10.0f + CF_Olvena) << "read from options.ini";
+    ASSERT_FLOAT_EQ(Option.CF[CF_Olvena], 10.0f + static_cast<float>(CF_Olvena)) << "read from options.ini";
 
     TOptionWinModel model;
     model.FormShow(SeriesAvailability);
