@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,6 +38,7 @@
 #include "storage/database.h"
 #include "storage/options.h"
 #include "support/catalogue_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/mainwin_fixture.h"
 #include "support/modal_window.h"
 #include "support/plan_file_fixture.h"
@@ -302,14 +301,12 @@ TEST_F(ToolbarWindowTest, AFailedSaveShowsAndLogsWhy) {
                   MemoArtikelliste.assign(20000, 'x');  // a plan well beyond the limit below
                   std::error_code ec;
                   const std::uintmax_t log = std::filesystem::file_size(SysLogFileName(), ec);
-                  rlimit vorher{};
-                  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
-                  const rlimit eng{static_cast<rlim_t>((ec ? 0 : log) + 4096), vorher.rlim_max};
-                  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &eng), 0);
                   boxes.shown.clear();
                   dialogs.script = {file};
-                  Click("Button_Save");
-                  ::setrlimit(RLIMIT_FSIZE, &vorher);
+                  {
+                      const test::FileSizeLimit eng(static_cast<rlim_t>((ec ? 0 : log) + 4096));
+                      Click("Button_Save");
+                  }
 
                   const std::string why = "cannot write " + file + ": File too large";
                   ASSERT_EQ(boxes.shown.size(), 1u);
