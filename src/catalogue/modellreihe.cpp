@@ -160,6 +160,33 @@ std::string ModellReiheName(TModellReihe series) {
     return std::string(kNames[series]);
 }
 
+TArtikelTabelle ArtikelTabelleDerReihe(int series) {
+    if (series <= TMRNix || series >= TMRPlannerIntern || series == TMRWerbemittel)
+        return TArtikelTabelle::Keine;
+    if (CodeSet{1, 2, 3, 7, 13, 14, 15, 17, 20, 47, 48, 49, 50, 51, 52, 53, 58, 59, 62, 64, 70}.Contains(
+            series))
+        return TArtikelTabelle::Tesk3;
+    if (series == TMROlvena) return TArtikelTabelle::Olvena;
+    if (CodeSet{6, 19, 54, 60}.Contains(series)) return TArtikelTabelle::Tolva2;
+    return TArtikelTabelle::Allgemein;
+}
+
+std::uint8_t PlatzhalterArt(TArtikelTabelle tabelle) {
+    switch (tabelle) {
+        case TArtikelTabelle::Tesk3:
+            return 70;
+        case TArtikelTabelle::Olvena:
+            return 21;
+        case TArtikelTabelle::Tolva2:
+            return 27;
+        case TArtikelTabelle::Allgemein:
+            return 67;
+        case TArtikelTabelle::Keine:
+            return 0;
+    }
+    return 0;
+}
+
 void AvailableSeriesBuild(TSeriesAvailability& avail) {
     for (int s = 0; s < kModellReiheCount; ++s) avail.deliveryForm[s] = kDeliveryNone;
     for (int s : {64, 70, 74, 75, 76, 77}) avail.deliveryForm[s] = kDeliveryMontiert;

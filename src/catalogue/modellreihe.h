@@ -107,6 +107,15 @@ bool SaveModellReihe(TFile& file, TModellReihe series);
 // The display name (UTF-8); 0 and 78 give the empty text.
 std::string ModellReiheName(TModellReihe series);
 
+// The article table whose rows a series' elements are made of: a catalogue index of an element of that
+// series, or of the series' placeholder in block 9, is a row number of that table. Series 0, 46 and the
+// planner's own wall elements (78 and above) have none.
+enum class TArtikelTabelle : std::uint8_t { Keine, Tesk3, Olvena, Tolva2, Allgemein };
+TArtikelTabelle ArtikelTabelleDerReihe(int series);
+// The element kind that marks a row of the table as a placeholder of free width (0 for none): Tesk3
+// type 70, Olvena kind 21, Tolva2 kind 27, general type 67.
+std::uint8_t PlatzhalterArt(TArtikelTabelle tabelle);
+
 // Delivery forms of a series.
 inline constexpr std::uint8_t kDeliveryNone = 0;
 inline constexpr std::uint8_t kDeliveryMontiert = 1;  // assembled

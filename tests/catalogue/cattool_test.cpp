@@ -82,7 +82,8 @@ TEST_F(CattoolTest, ABatchRunsEachLineAsItsOwnRunWould) {
 }
 
 TEST_F(CattoolTest, DumpShowsEveryRowAndTheAvailableSeries) {
-    const std::string mem = Built();
+    const std::string mem = Built(
+        std::string(kSource) + "tesk3 Modellreihe=70 Artikelname=70 Modellnummer=T9 Artikelnummer=TESK-PH\n");
     std::string out;
     ASSERT_EQ(RunTool("dump '" + mem + "'", out), 0) << out;
     for (const char* key : {"Artikelnummer=ZUB-1", "Artikelnummer=BETT-140", "Artikelnummer=\"SCHRANK 100\"",
@@ -90,14 +91,17 @@ TEST_F(CattoolTest, DumpShowsEveryRowAndTheAvailableSeries) {
                             "Artikelnummer=OLV-1", "Artikelnummer=TOL-1", "Artikelnummer=Höhe"})
         EXPECT_NE(out.find(key), std::string::npos) << key;
     EXPECT_EQ(CountLines(out, "general "), 3);
-    EXPECT_EQ(CountLines(out, "tesk3 "), 2);
+    EXPECT_EQ(CountLines(out, "tesk3 "), 3);
     EXPECT_NE(out.find("# general: 3 rows"), std::string::npos);
     // The general table in its order: series 29 type 4, series 29 type 29, then series 66.
     EXPECT_LT(out.find("NACHTTISCH"), out.find("SCHRANK 100"));
     EXPECT_LT(out.find("SCHRANK 100"), out.find("BETT-140"));
     // Derived blocks and the set-ups after loading.
-    EXPECT_NE(out.find("start series=29 Modellnummer=F1 Artikelnummer=NACHTTISCH  # row 1"),
+    // The placeholder of series 70 is a row of the Tesk3 table, the third in its order; the other
+    // series have none.
+    EXPECT_NE(out.find("\nplaceholder series=70 Modellnummer=T9 Artikelnummer=TESK-PH  # row 3\n"),
               std::string::npos);
+    EXPECT_EQ(CountLines(out, "placeholder "), 1);
     EXPECT_NE(out.find("picker series=64 group=1 code=1"), std::string::npos);
     EXPECT_NE(out.find("avail series=66 group=3 code=3"), std::string::npos);
     EXPECT_NE(out.find("#   29 Fennor, flat-packed"), std::string::npos);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/little_endian.h"
@@ -147,13 +148,32 @@ TEST_F(SampleFolderTest, TheCatalogueFillsEveryTableAndOffersTheFifteenSeries) {
     const std::set<int> offered = {29, 30, 37, 63, 64, 66, 67, 68, 69, 70, 71, 74, 75, 76, 77};
     for (int s = 1; s <= 77; ++s)
         EXPECT_EQ(SeriesAvailability.available[s], offered.contains(s)) << "series " << s;
-    // Each general-table series has a start article of its own series.
-    for (const int s : offered) {
-        if (s == 64 || s == 70) continue;  // Tesk3-table series
+    // Each series has a placeholder: a row of its own article table, of that table's free-width kind.
+    const auto placeholder = [](int s) -> std::pair<int, int> {
         const std::int32_t row = SerienStartartikel.Startartikel(s);
-        ASSERT_TRUE(DataElementArray.HasRow(row)) << "series " << s;
-        EXPECT_EQ(DataElementArray[row].Modellreihe(), s);
-    }
+        switch (ArtikelTabelleDerReihe(s)) {
+            case TArtikelTabelle::Tesk3:
+                if (!Tesk3DataArray.HasRow(row)) break;
+                return {Tesk3DataArray[row].Modellreihe(), Tesk3DataArray[row].Artikelname()};
+            case TArtikelTabelle::Allgemein:
+                if (!DataElementArray.HasRow(row)) break;
+                return {DataElementArray[row].Modellreihe(), DataElementArray[row].Artikelname()};
+            case TArtikelTabelle::Olvena:
+                if (!OlvenaDataArray.HasRow(row)) break;
+                return {TMROlvena, OlvenaDataArray[row].Artikelname()};
+            case TArtikelTabelle::Tolva2:
+                if (!Tolva2DataArray.HasRow(row)) break;
+                return {Tolva2DataArray[row].Modellreihe(), Tolva2DataArray[row].Artikelname()};
+            case TArtikelTabelle::Keine:
+                break;
+        }
+        return {-1, -1};
+    };
+    std::set<int> placeholders = offered;
+    placeholders.insert({TMROlvena, TMRTolva2});
+    for (const int s : placeholders)
+        EXPECT_EQ(placeholder(s), std::make_pair(s, int{PlatzhalterArt(ArtikelTabelleDerReihe(s))}))
+            << "series " << s;
 }
 
 // The picture folder of an article of the general table, by its series.

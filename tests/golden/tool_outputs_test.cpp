@@ -146,15 +146,15 @@ TEST(PlantoolGolden, DumpListSymbolsCorniceAndCheckOfTheSamplePlans) {
     EXPECT_TRUE(test::MatchesGolden(list, "tools/plantool_list.txt"));
 }
 
-// One article of every element type of each table the mesh builders read, and every start article, built
+// One article of every element type of each table the mesh builders read, and every placeholder, built
 // in one meshtool run (a run's start-up costs more than most builds).
-TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryStartArticle) {
+TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryPlaceholder) {
     std::vector<std::string> articles;
     std::set<std::string> seenType, seenArticle;
     for (const std::string& line : CatalogueDump()) {
         const std::string table = line.substr(0, line.find(' '));
         const bool row = table == "general" || table == "tesk3" || table == "olvena" || table == "tolva2";
-        if (!row && table != "start") continue;
+        if (!row && table != "placeholder") continue;
         const std::string article = Field(line, "Artikelnummer");
         if (row && !seenType.insert(table + " " + Field(line, "Artikelname")).second) continue;
         if (seenArticle.insert(article).second) articles.push_back(article);

@@ -225,17 +225,34 @@ const char* DeliveryFormText(std::uint8_t form) {
 }
 
 void DumpFixedBlocks(std::ostream& out) {
-    out << "# block 9: start articles\n";
+    out << "# block 9: placeholders\n";
     for (int s = 0; s < kv::kSeriesCount; ++s) {
         const std::int32_t row = kv::SerienStartartikel.Startartikel(s);
         if (row == 0) continue;
-        if (kv::DataElementArray.HasRow(row))
-            out << "start series=" << s
-                << " Modellnummer=" << kv::CatalogueTextValue(kv::DataElementArray[row].Modellnummer())
-                << " Artikelnummer=" << kv::CatalogueTextValue(kv::DataElementArray[row].Artikelnummer())
-                << "  # row " << row << '\n';
-        else
-            out << "# start series=" << s << ": row " << row << " is no general row\n";
+        const auto line = [&](const auto& table, const char* name) {
+            if (table.HasRow(row))
+                out << "placeholder series=" << s
+                    << " Modellnummer=" << kv::CatalogueTextValue(table[row].Modellnummer())
+                    << " Artikelnummer=" << kv::CatalogueTextValue(table[row].Artikelnummer()) << "  # row "
+                    << row << '\n';
+            else
+                out << "# placeholder series=" << s << ": row " << row << " is no " << name << " row\n";
+        };
+        switch (kv::ArtikelTabelleDerReihe(s)) {
+            case kv::TArtikelTabelle::Tesk3:
+                line(kv::Tesk3DataArray, "tesk3");
+                break;
+            case kv::TArtikelTabelle::Olvena:
+                line(kv::OlvenaDataArray, "olvena");
+                break;
+            case kv::TArtikelTabelle::Tolva2:
+                line(kv::Tolva2DataArray, "tolva2");
+                break;
+            case kv::TArtikelTabelle::Allgemein:
+            case kv::TArtikelTabelle::Keine:
+                line(kv::DataElementArray, "general");
+                break;
+        }
     }
     out << "# block 10: picker matrix\n";
     for (int s = 0; s < kv::kSeriesCount; ++s)
@@ -293,7 +310,7 @@ constexpr BlockShape kBlockShapes[kv::kDataMemBlockCount] = {
     {"palvozub", kv::TPalvoDataZubehoerEntry::Size, kv::TPalvoZubehoerTable::kCapacity},
     {"set", kv::TSetDataEntry::Size, kv::TSetDataTable::kCapacity},
     {"sonder", kv::TDataElementSonderEntry::Size, kv::TSonderDataTable::kCapacity},
-    {"start articles", 0, sizeof(kv::TSerienStartartikel)},
+    {"placeholders", 0, sizeof(kv::TSerienStartartikel)},
     {"picker matrix", 0, sizeof(kv::TPickerMatrix)},
     {"availability matrix", 0, sizeof(kv::TVerfuegbarkeitsMatrix)},
     {"word pool", 2, kv::kWortpoolCapacity},

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "catalogue/modellreihe.h"
 #include "catalogue/search/catalogue_order.h"
 
 namespace kv {
@@ -141,13 +142,34 @@ std::optional<TCatalogueFault> CatalogueFirstFault(const DataMemRows& c) {
                                 FelderPruefen(kBlockTolva2Data, c.Tolva2Data, kTolva2Felder),
                                 OrdnungPruefen(kBlockTolva2Data, c.Tolva2Data, tolva2Order)})
         if (fault) return fault;
-    const std::int64_t general = static_cast<std::int64_t>(c.DataElements.size());
+    // A series' placeholder is a row of the table its elements are made of.
+    struct Tabelle {
+        DataMemBlock block;
+        std::size_t rows;
+    };
+    const auto tabelle = [&c](int series) -> Tabelle {
+        switch (ArtikelTabelleDerReihe(series)) {
+            case TArtikelTabelle::Tesk3:
+                return {kBlockTesk3Data, c.Tesk3Data.size()};
+            case TArtikelTabelle::Olvena:
+                return {kBlockOlvenaData, c.OlvenaData.size()};
+            case TArtikelTabelle::Tolva2:
+                return {kBlockTolva2Data, c.Tolva2Data.size()};
+            case TArtikelTabelle::Allgemein:
+            case TArtikelTabelle::Keine:
+                break;
+        }
+        return {kBlockDataElement, c.DataElements.size()};
+    };
     for (int s = 0; s < kSeriesCount; ++s) {
         const std::int32_t row = c.SerienStartartikel.Startartikel(s);
-        if (row < 0 || row > general)
+        const Tabelle t = tabelle(s);
+        if (row < 0 || static_cast<std::size_t>(row) > t.rows)
             return TCatalogueFault{kBlockSerienStartartikel, 0,
                                    "der Startartikel der Serie " + std::to_string(s) + " ist die Zeile " +
-                                       std::to_string(row) + ", Block 2 hat " + std::to_string(general)};
+                                       std::to_string(row) + ", Block " +
+                                       std::to_string(static_cast<int>(t.block)) + " hat " +
+                                       std::to_string(t.rows)};
     }
     return std::nullopt;
 }

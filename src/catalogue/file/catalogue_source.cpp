@@ -13,14 +13,17 @@
 #include "base/runtime_error.h"
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/modellreihe.h"
 #include "catalogue/search/catalogue_order.h"
 
 namespace kv {
 
 const char* const kCatalogueDerivationText =
     "Blocks 9 to 11 are derived from the sorted tables unless the source gives lines for them:\n"
-    "  block 9  (start articles):  the first general row of each series;\n"
-    "                              given by: start series=S Modellnummer=M Artikelnummer=A\n"
+    "  block 9  (placeholders):    for each series, the first row of its article table (tesk3,\n"
+    "                              olvena, tolva2 or general) with the placeholder kind (70, 21, 27\n"
+    "                              or 67), else none;\n"
+    "                              given by: placeholder series=S Modellnummer=M Artikelnummer=A\n"
     "  block 10 (picker matrix):   for each tesk3 row: series Modellreihe, group Tesk3Gruppe (when\n"
     "                              below 12), code Artikelname (when below 71) is listed;\n"
     "                              given by: picker series=S group=G code=C\n"
@@ -679,9 +682,9 @@ bool LineValues(const std::vector<Token>& tokens, int line, std::string_view hea
     return true;
 }
 
-bool ParseStart(const std::vector<Token>& tokens, int line, ParseState& state, std::string& error) {
+bool ParsePlaceholder(const std::vector<Token>& tokens, int line, ParseState& state, std::string& error) {
     std::vector<const Token*> found;
-    if (!LineValues(tokens, line, "start", {"series", "Modellnummer", "Artikelnummer"}, found, error))
+    if (!LineValues(tokens, line, "placeholder", {"series", "Modellnummer", "Artikelnummer"}, found, error))
         return false;
     CatalogueSourceStart start;
     start.line = line;
@@ -693,8 +696,8 @@ bool ParseStart(const std::vector<Token>& tokens, int line, ParseState& state, s
     start.series = static_cast<int>(series);
     for (const CatalogueSourceStart& other : state.blocks.starts)
         if (other.series == start.series) {
-            error = At(line) + "the start article of series " + std::to_string(series) +
-                    " is given on line " + std::to_string(other.line) + " already";
+            error = At(line) + "the placeholder of series " + std::to_string(series) + " is given on line " +
+                    std::to_string(other.line) + " already";
             return false;
         }
     state.blocks.starts.push_back(std::move(start));
@@ -739,7 +742,7 @@ constexpr LineKind kLineKinds[] = {
     {Table<TPalvoDataZubehoerEntry>::kName, ParseRow<TPalvoDataZubehoerEntry>},
     {Table<TSetDataEntry>::kName, ParseRow<TSetDataEntry>},
     {Table<TDataElementSonderEntry>::kName, ParseRow<TDataElementSonderEntry>},
-    {"start", ParseStart},
+    {"placeholder", ParsePlaceholder},
     {"picker", ParsePicker},
     {"avail", ParseAvail},
 };
@@ -821,7 +824,7 @@ bool ParseCatalogueSource(std::string_view text, DataMemContents& contents, Cata
         if (!kind) {
             error = At(line) + "unknown table '" + head +
                     "' (tables: tesk3, tesk3zub, general, zub, olvena, tolva2, palvozub, set, sonder; "
-                    "blocks: start, picker, avail)";
+                    "blocks: placeholder, picker, avail)";
             return false;
         }
         if (!kind->parse(tokens, line, state, error)) return false;
@@ -846,27 +849,84 @@ void SortCatalogueTables(DataMemContents& contents) {
                [](const TTolva2DataEntry& a, const TTolva2DataEntry& b) { return Tolva2KeyCompare(a, b); });
 }
 
+namespace {
+
+std::uint8_t RowSeries(const TOlvenaDataEntry& /*row*/) {
+    return TMROlvena;  // the Olvena table holds that series alone
+}
+template <typename Row>
+std::uint8_t RowSeries(const Row& row) {
+    return row.Modellreihe();
+}
+
+// The 1-based row of a series' article table that is a placeholder of that series (with the keys of
+// `keys` when given; the first one otherwise); 0 for none.
+std::int32_t FindPlaceholderRow(const DataMemContents& contents, int series,
+                                const std::optional<CatalogueSourceStart>& keys) {
+    const TArtikelTabelle tabelle = ArtikelTabelleDerReihe(series);
+    const std::uint8_t art = PlatzhalterArt(tabelle);
+    const auto find = [&](const auto& rows) -> std::int32_t {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (RowSeries(rows[i]) == series && rows[i].Artikelname() == art &&
+                (!keys || (rows[i].Modellnummer() == keys->modellnummer &&
+                           rows[i].Artikelnummer() == keys->artikelnummer)))
+                return static_cast<std::int32_t>(i + 1);
+        return 0;
+    };
+    switch (tabelle) {
+        case TArtikelTabelle::Tesk3:
+            return find(contents.Tesk3Data);
+        case TArtikelTabelle::Olvena:
+            return find(contents.OlvenaData);
+        case TArtikelTabelle::Tolva2:
+            return find(contents.Tolva2Data);
+        case TArtikelTabelle::Allgemein:
+            return find(contents.DataElements);
+        case TArtikelTabelle::Keine:
+            return 0;
+    }
+    return 0;
+}
+
+std::string_view TableName(int series) {
+    switch (ArtikelTabelleDerReihe(series)) {
+        case TArtikelTabelle::Tesk3:
+            return Table<TTesk3DataEntry>::kName;
+        case TArtikelTabelle::Olvena:
+            return Table<TOlvenaDataEntry>::kName;
+        case TArtikelTabelle::Tolva2:
+            return Table<TTolva2DataEntry>::kName;
+        case TArtikelTabelle::Allgemein:
+        case TArtikelTabelle::Keine:
+            break;
+    }
+    return Table<TDataElementArrayEntry>::kName;
+}
+
+}  // namespace
+
 bool FillCatalogueBlocks(DataMemContents& contents, const CatalogueSourceBlocks& blocks, std::string& error) {
     error.clear();
     const std::vector<TDataElementArrayEntry>& general = contents.DataElements;
 
     contents.SerienStartartikel.bytes.fill(0);
     if (blocks.starts.empty()) {
-        for (std::size_t i = general.size(); i-- > 0;)
-            if (general[i].Modellreihe() < kSeriesCount)
-                contents.SerienStartartikel.SetStartartikel(general[i].Modellreihe(),
-                                                            static_cast<std::int32_t>(i + 1));
+        for (int series = 0; series < kSeriesCount; ++series)
+            contents.SerienStartartikel.SetStartartikel(series, FindPlaceholderRow(contents, series, {}));
     }
     for (const CatalogueSourceStart& start : blocks.starts) {
-        std::int32_t found = 0;
-        for (std::size_t i = 0; i < general.size() && found == 0; ++i)
-            if (general[i].Modellreihe() == start.series && general[i].Modellnummer() == start.modellnummer &&
-                general[i].Artikelnummer() == start.artikelnummer)
-                found = static_cast<std::int32_t>(i + 1);
+        if (ArtikelTabelleDerReihe(start.series) == TArtikelTabelle::Keine) {
+            error = At(start.line) + "placeholder: series " + std::to_string(start.series) +
+                    " has no article table";
+            return false;
+        }
+        const std::int32_t found = FindPlaceholderRow(contents, start.series, start);
         if (found == 0) {
-            error = At(start.line) + "start: no general row of series " + std::to_string(start.series) +
-                    " with Modellnummer " + CatalogueTextValue(start.modellnummer) + " and Artikelnummer " +
-                    CatalogueTextValue(start.artikelnummer);
+            error = At(start.line) + "placeholder: no " + std::string(TableName(start.series)) +
+                    " row of series " + std::to_string(start.series) + " with Modellnummer " +
+                    CatalogueTextValue(start.modellnummer) + ", Artikelnummer " +
+                    CatalogueTextValue(start.artikelnummer) + " and the placeholder kind " +
+                    std::to_string(PlatzhalterArt(ArtikelTabelleDerReihe(start.series)));
             return false;
         }
         contents.SerienStartartikel.SetStartartikel(start.series, found);

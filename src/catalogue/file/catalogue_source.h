@@ -23,9 +23,10 @@ namespace kv {
 //   SonderNr1..SonderNr20 (general) special-option numbers
 //   SonderErlaubt=0,5,47  (tesk3) the special-manufacture options the article allows
 // Fixed blocks, each derived unless the source gives at least one line for it:
-//   start series=S Modellnummer=M Artikelnummer=A   block 9: the start article of series S is the
-//                         general row with these keys (found after sorting). Derived: the first
-//                         general row of each series.
+//   placeholder series=S Modellnummer=M Artikelnummer=A   block 9: the placeholder of series S is
+//                         the row with these keys (found after sorting) in the series' own article
+//                         table, which must be of the table's placeholder kind. Derived: the first
+//                         placeholder row of each series, or none.
 //   picker series=S group=G code=C                  block 10: Tesk3 type C listed under group G.
 //                         Derived: for each Tesk3 row, its series, group Tesk3Gruppe (when below 12)
 //                         and code Artikelname (when below 71).
@@ -66,7 +67,7 @@ bool ParseCatalogueSource(std::string_view text, DataMemContents& contents, Cata
 // the order keep the source's order).
 void SortCatalogueTables(DataMemContents& contents);
 // Fills blocks 9 to 11 from the sorted tables: the given lines, else the derivations above. False with
-// error when a start line names no general row.
+// error when a placeholder line names no placeholder row of its series' table.
 bool FillCatalogueBlocks(DataMemContents& contents, const CatalogueSourceBlocks& blocks, std::string& error);
 // All three steps.
 bool BuildCatalogueFromSource(std::string_view text, DataMemContents& contents, std::string& error);

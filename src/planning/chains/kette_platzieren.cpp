@@ -6,6 +6,7 @@
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
+#include "catalogue/modellreihe.h"
 #include "catalogue_texts.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
@@ -22,27 +23,6 @@ namespace kv {
 namespace {
 
 static_assert(kPlatzierungsMeldungenRows == static_cast<int>(PlatzierungsText::PlatzhalterFrage) + 1);
-
-// Which table holds a chain's articles, for the placeholder test.
-enum class ArtikelTabelle : std::uint8_t { Keine, Tesk3, Olvena, Tolva2, Allgemein };
-
-constexpr std::array<ArtikelTabelle, 256> MakeArtikelTabellen() {
-    std::array<ArtikelTabelle, 256> table{};
-    for (std::size_t s = 1; s < TMRPlannerIntern; ++s) table[s] = ArtikelTabelle::Allgemein;
-    for (const int s : {1, 2, 3, 7, 13, 14, 15, 17, 20, 47, 48, 49, 50, 51, 52, 53, 58, 59, 62, 64, 70})
-        table[static_cast<std::size_t>(s)] = ArtikelTabelle::Tesk3;
-    table[TMROlvena] = ArtikelTabelle::Olvena;
-    for (const int s : {6, 19, 54, 60}) table[static_cast<std::size_t>(s)] = ArtikelTabelle::Tolva2;
-    table[46] = ArtikelTabelle::Keine;
-    return table;
-}
-constexpr std::array<ArtikelTabelle, 256> kArtikelTabelle = MakeArtikelTabellen();
-
-// The placeholder kinds of the tables.
-constexpr std::uint8_t kTesk3Platzhalter = 70;
-constexpr std::uint8_t kOlvenaPlatzhalter = 21;
-constexpr std::uint8_t kTolva2Platzhalter = 27;
-constexpr std::uint8_t kAllgemeinPlatzhalter = 67;
 
 // The heading brought into 0..360 (360 itself stays).
 float Heading0bis360(float gier) {
@@ -195,16 +175,18 @@ void ZeigePlatzierungsMeldung(PlatzierungsText text) {
 }
 
 bool IstFreieBreite(TModellReihe kettenReihe, std::int32_t katalogIndex) {
-    switch (kArtikelTabelle[kettenReihe]) {
-        case ArtikelTabelle::Tesk3:
-            return Tesk3DataArray[katalogIndex].Artikelname() == kTesk3Platzhalter;
-        case ArtikelTabelle::Olvena:
-            return OlvenaDataArray[katalogIndex].Artikelname() == kOlvenaPlatzhalter;
-        case ArtikelTabelle::Tolva2:
-            return Tolva2DataArray[katalogIndex].Artikelname() == kTolva2Platzhalter;
-        case ArtikelTabelle::Allgemein:
-            return DataElementArray[katalogIndex].Artikelname() == kAllgemeinPlatzhalter;
-        case ArtikelTabelle::Keine:
+    const TArtikelTabelle tabelle = ArtikelTabelleDerReihe(kettenReihe);
+    const std::uint8_t platzhalter = PlatzhalterArt(tabelle);
+    switch (tabelle) {
+        case TArtikelTabelle::Tesk3:
+            return Tesk3DataArray[katalogIndex].Artikelname() == platzhalter;
+        case TArtikelTabelle::Olvena:
+            return OlvenaDataArray[katalogIndex].Artikelname() == platzhalter;
+        case TArtikelTabelle::Tolva2:
+            return Tolva2DataArray[katalogIndex].Artikelname() == platzhalter;
+        case TArtikelTabelle::Allgemein:
+            return DataElementArray[katalogIndex].Artikelname() == platzhalter;
+        case TArtikelTabelle::Keine:
             return false;
     }
     return false;

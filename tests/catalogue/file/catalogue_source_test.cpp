@@ -61,11 +61,24 @@ TEST_F(CatalogueSourceTest, ErrorsNameTheLineAndWhatIsWrong) {
         {"avail series=1 group=15 code=0", "line 1: group=15 is out of range 0..14"},
         {"avail series=1 group=0", "line 1: the avail line needs series, group, code"},
         {"avail series=1 group=0 code=1 width=3", "line 1: unknown field 'width' in the avail line"},
-        {"start series=29 Modellnummer=A Artikelnummer=B\nstart series=29 Modellnummer=A Artikelnummer=C",
-         "line 2: the start article of series 29 is given on line 1 already"},
-        {"general Modellreihe=29 Modellnummer=A Artikelnummer=B\n\nstart series=29 Modellnummer=A "
+        {"placeholder series=29 Modellnummer=A Artikelnummer=B\nplaceholder series=29 Modellnummer=A "
          "Artikelnummer=C",
-         "line 3: start: no general row of series 29 with Modellnummer A and Artikelnummer C"},
+         "line 2: the placeholder of series 29 is given on line 1 already"},
+        {"general Modellreihe=29 Artikelname=67 Modellnummer=A Artikelnummer=B\n\nplaceholder series=29 "
+         "Modellnummer=A Artikelnummer=C",
+         "line 3: placeholder: no general row of series 29 with Modellnummer A, Artikelnummer C and the "
+         "placeholder kind 67"},
+        // A row that is no placeholder, or one of another table than the series' own.
+        {"general Modellreihe=29 Artikelname=29 Modellnummer=A Artikelnummer=B\nplaceholder series=29 "
+         "Modellnummer=A Artikelnummer=B",
+         "line 2: placeholder: no general row of series 29 with Modellnummer A, Artikelnummer B and the "
+         "placeholder kind 67"},
+        {"general Modellreihe=70 Artikelname=67 Modellnummer=A Artikelnummer=B\nplaceholder series=70 "
+         "Modellnummer=A Artikelnummer=B",
+         "line 2: placeholder: no tesk3 row of series 70 with Modellnummer A, Artikelnummer B and the "
+         "placeholder kind 70"},
+        {"placeholder series=46 Modellnummer=A Artikelnummer=B",
+         "line 1: placeholder: series 46 has no article table"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(Build(c.source)) << c.source;
@@ -169,11 +182,12 @@ TEST_F(CatalogueSourceTest, FixedBlocksAreDerivedFromTheSortedTables) {
               "tesk3 Modellreihe=70 Tesk3Gruppe=11 Artikelname=70\n"
               "tesk3 Modellreihe=70 Tesk3Gruppe=12 Artikelname=5\n"     // no group 12
               "tesk3 Modellreihe=70 Tesk3Gruppe=3 Artikelname=71\n"));  // no code 71
-    // Block 9: the first row of each series after sorting (29 type 4 sorts before type 11 and 29).
-    EXPECT_EQ(contents->DataElements[0].Artikelname(), 4);
-    EXPECT_EQ(contents->SerienStartartikel.Startartikel(29), 1);
-    EXPECT_EQ(contents->SerienStartartikel.Startartikel(66), 4);
-    EXPECT_EQ(contents->SerienStartartikel.Startartikel(64), 0);
+    // Block 9: a series' placeholder is the row of its own table with the placeholder kind, after sorting
+    // (series 70's type 70 sorts third in the Tesk3 table); a series without one has none, whatever
+    // other rows it has.
+    EXPECT_EQ(contents->SerienStartartikel.Startartikel(70), 3);
+    EXPECT_EQ(contents->Tesk3Data[2].Artikelname(), 70);
+    for (const int series : {29, 64, 66}) EXPECT_EQ(contents->SerienStartartikel.Startartikel(series), 0);
     // Block 10.
     int listed = 0;
     for (int s = 0; s < kSeriesCount; ++s)
@@ -196,20 +210,20 @@ TEST_F(CatalogueSourceTest, FixedBlocksAreDerivedFromTheSortedTables) {
 
 TEST_F(CatalogueSourceTest, GivenLinesReplaceTheDerivedBlock) {
     ASSERT_TRUE(
-        Build("general Modellreihe=29 Artikelname=29 Modellnummer=F Artikelnummer=\"B 2\"\n"
-              "start series=29 Modellnummer=F Artikelnummer=\"B 2\"\n"
+        Build("general Modellreihe=29 Artikelname=67 Modellnummer=F Artikelnummer=\"B 2\"\n"
+              "placeholder series=29 Modellnummer=F Artikelnummer=\"B 2\"\n"
               "general Modellreihe=29 Artikelname=4 Modellnummer=F Artikelnummer=\"B 1\"\n"
-              "general Modellreihe=66 Artikelname=3 Sortfeld=2\n"
+              "general Modellreihe=66 Artikelname=67 Sortfeld=2\n"
               "tesk3 Modellreihe=64 Tesk3Gruppe=1 Artikelname=1\n"
               "picker series=70 group=2 code=7\n"
               "avail series=77 group=14 code=141\n"));
-    // Resolved after sorting: the row moved from 1 to 2; series 66 gets no start article.
+    // Resolved after sorting: the row moved from 1 to 2; series 66 gets no placeholder of its own.
     EXPECT_EQ(contents->SerienStartartikel.Startartikel(29), 2);
     EXPECT_EQ(contents->SerienStartartikel.Startartikel(66), 0);
     EXPECT_TRUE(contents->PickerMatrix.Listed(70, 2, 7));
     EXPECT_FALSE(contents->PickerMatrix.Listed(64, 1, 1));
     EXPECT_TRUE(contents->VerfuegbarkeitsMatrix.Available(77, 14, 141));
-    EXPECT_FALSE(contents->VerfuegbarkeitsMatrix.Available(66, 2, 3));
+    EXPECT_FALSE(contents->VerfuegbarkeitsMatrix.Available(66, 2, 67));
     EXPECT_EQ(contents->VerfuegbarkeitsMatrix.Count(), 3);
 }
 

@@ -340,10 +340,11 @@ TEST_F(DataMemTest, EmptyTablesAreWrittenAsLoadableBlocks) {
 
 TEST_F(DataMemTest, LongerBlocksUseOnlyTheirRowsAndShortFixedBlocksLeaveZeros) {
     Bytes bytes = Build(*SampleContents());
-    ResizeBlock(bytes, kBlockDataElement, 3 * 201 + 150);
-    ResizeBlock(bytes, kBlockSonderData, 2 * 62 + 62 * 3);
+    // From the last block to the first: a resize moves the bytes behind it, not the directory's offsets.
     ResizeBlock(bytes, kBlockWortpool, 4 * 2 + 3);
-    ResizeBlock(bytes, kBlockSerienStartartikel, 4 * 2);  // start articles of series 0 and 1 only
+    ResizeBlock(bytes, kBlockSerienStartartikel, 4 * 2);  // placeholders of series 0 and 1 only
+    ResizeBlock(bytes, kBlockSonderData, 2 * 62 + 62 * 3);
+    ResizeBlock(bytes, kBlockDataElement, 3 * 201 + 150);
     Store(bytes);
     ASSERT_TRUE(DataMemLoad()) << (fakes.output.lines.empty() ? "" : fakes.output.lines[0]);
     const auto contents = SampleContents();

@@ -40,7 +40,10 @@ constexpr FarbName kFarbNamen[] = {{"-WS", "weiss"},    {"-GR", "graphit"},    {
 // preview builds its body at preview sizes of its own. And two rows whose pieces do not wear the colour
 // of their name: the Fennor hinged wardrobe 100-2T-WS, whose body builds no doors (the series' doors are
 // never the body builder's), and the bed bench D620-140-WS, which its builder covers in its second colour.
-constexpr std::string_view kVorschauAnders[] = {"PW-51-97", "PS-55", "Z3S-55"};
+// And the shelf corner's own side Z3W-51-EC-WS (type 51, version 5, the row the corner becomes), which the
+// gallery lists with the shelf sides: its preview is a side selection with the placeholder picture, but
+// placed alone it is a side of a width (56) that no side kind has, which shows no picture between.
+constexpr std::string_view kVorschauAnders[] = {"PW-51-97", "PS-55", "Z3S-55", "Z3W-51-EC-WS"};
 constexpr std::string_view kFarbeAnders[] = {"100-2T-WS", "D620-140-WS"};
 // Rows whose fronts (doors, drawer fronts, panels) draw no picture as the builders are specified: the
 // hinged wardrobe Q100-WS, whose series takes a door picture only for its cabinet types 7, 15, 17 and 114;

@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
+#include "catalogue/modellreihe.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
+#include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
+#include "planning/chains/kette_platzieren.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/file/planer_undo.h"
+#include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
 #include "storage/database.h"
 #include "storage/options.h"
@@ -172,12 +176,20 @@ TEST_F(ToolbarCommandsTest, ThePlaceholderIsPlacedMarkedAndUndoTakesItAway) {
     PlanerUndo.ResetUndo();
     AktModellReihe = TMRFennor;
     ASSERT_NE(SerienStartartikel.Startartikel(TMRFennor), 0);
+    std::vector<std::string> gefragt;
+    PlanningHooks().TForm_EdNumber = [&](const EdNumberFrage& frage) -> std::optional<std::int32_t> {
+        gefragt.push_back(frage.caption);
+        return 65;
+    };
     Button_SpaceTesk3Click(mainwin);
+    EXPECT_EQ(gefragt, std::vector<std::string>{"Platzhalter einfügen"})
+        << "a placeholder asks for its width";
     ASSERT_FALSE(MarkedListIsEmpty());
     const TElement n = MarkedListFirst();
     const TMorvelElement* e = GetElementObject(n);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->indexID, SerienStartartikel.Startartikel(TMRFennor));
+    EXPECT_EQ(e->custombreite, 650);
     ASSERT_TRUE(PlanerUndo.UndoLastAction());
     EXPECT_FALSE(Kojen.Koje[1].Ketten[n.Kette].used && Kojen.Koje[1].Ketten[n.Kette].ElementCount > 0);
 
@@ -187,6 +199,34 @@ TEST_F(ToolbarCommandsTest, ThePlaceholderIsPlacedMarkedAndUndoTakesItAway) {
     SerienStartartikel.SetStartartikel(TMRTesk3Classic, 0);
     Button_SpaceTesk3Click(mainwin);
     EXPECT_EQ(PlanerUndo.itsUndoCount, 0);
+    AktModellReihe = 0;
+}
+
+// In every series the series box offers, the sample's placeholder is a row of that series' own table of
+// its family's free-width kind; placed at the typed width, it is never listed.
+TEST_F(ToolbarCommandsTest, EveryOfferedSeriesPlacesItsOwnPlaceholderAtTheTypedWidth) {
+    PlanningHooks().TForm_EdNumber = [](const EdNumberFrage&) -> std::optional<std::int32_t> { return 73; };
+    std::vector<int> placed;
+    for (int series = 1; series < kModellReiheCount; ++series) {
+        if (!SeriesAvailability.available[series]) continue;
+        SCOPED_TRACE("series " + std::to_string(series));
+        const auto reihe = static_cast<TModellReihe>(series);
+        AktModellReihe = reihe;
+        MarkedListClear();
+        const std::int32_t row = SerienStartartikel.Startartikel(series);
+        ASSERT_NE(row, 0);
+        EXPECT_TRUE(IstFreieBreite(reihe, row));
+        Button_SpaceTesk3Click(mainwin);
+        ASSERT_FALSE(MarkedListIsEmpty());
+        TMorvelElement* e = GetElementObject(MarkedListFirst());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Modellreihe, series);
+        EXPECT_EQ(e->indexID, row);
+        EXPECT_EQ(e->custombreite, 730);
+        EXPECT_FALSE(e->listed());
+        placed.push_back(series);
+    }
+    EXPECT_EQ(placed, (std::vector<int>{29, 30, 37, 63, 64, 66, 67, 68, 69, 70, 71, 74, 75, 76, 77}));
     AktModellReihe = 0;
 }
 
