@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <csignal>
+#include <ctime>
 
 #include <array>
 #include <cerrno>
@@ -21,6 +22,10 @@ namespace fs = std::filesystem;
 
 // Symbolic links followed before the chain counts as a loop (the kernel's own limit).
 constexpr int kMaxLinks = 40;
+
+// Seconds a temporary of another target stays unchanged before it counts as abandoned: no save takes
+// that long.
+constexpr long kAbandonedAfter = 60 * 60;
 
 std::string Reason(int error) {
     return std::strerror(error);
@@ -183,10 +188,15 @@ bool LeadingNumber(std::string_view& text, long& number) {
     return true;
 }
 
-// The process id in the name of a temporary of any target: ".NAME.KIND-PID-N"; 0 for another name.
-long TemporaryOwner(std::string_view entry) {
+// A hidden temporary of some target: ".NAME.KIND-PID-N".
+struct Temporary {
+    std::string_view target;  // NAME
+    long pid = 0;             // 0: the entry is no temporary
+};
+
+Temporary ParseTemporary(std::string_view entry) {
     static constexpr std::array<std::string_view, 2> kKinds = {".tmp-", ".print-"};
-    if (!entry.starts_with('.')) return 0;
+    if (!entry.starts_with('.')) return {};
     for (const std::string_view kind : kKinds) {
         const std::size_t at = entry.rfind(kind);
         if (at == std::string_view::npos || at < 2) continue;  // a name of one character at least
@@ -196,9 +206,9 @@ long TemporaryOwner(std::string_view entry) {
         rest.remove_prefix(1);
         if (!LeadingNumber(rest, n) || !rest.empty() || pid <= 0 || pid > std::numeric_limits<pid_t>::max())
             continue;
-        return pid;
+        return {entry.substr(1, at - 1), pid};
     }
-    return 0;
+    return {};
 }
 
 // No process of that id runs (one of another user's still counts as running).
@@ -211,12 +221,19 @@ bool ProcessGone(long pid) {
 void RemoveStaleTemporaries(const std::string& target) {
     const fs::path file(target);
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    const std::string ownName = file.filename().string();
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const long pid = TemporaryOwner(it->path().filename().string());
-        if (pid == 0 || !ProcessGone(pid)) continue;
+        const std::string entry = it->path().filename().string();
+        const Temporary temporary = ParseTemporary(entry);
+        if (temporary.pid == 0 || !ProcessGone(temporary.pid)) continue;
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(it->path().c_str());
+        if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // Another target's temporary may be a save in progress on another computer that shares the
+        // folder, whose process ids mean nothing here: it goes only once no save could still be at it.
+        // One dated ahead of this clock counts as fresh.
+        if (temporary.target != ownName && ::time(nullptr) - st.st_mtime < kAbandonedAfter) continue;
+        ::unlink(it->path().c_str());
     }
 }
 

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -136,10 +137,12 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFile) {
     ExpectOldFileAlone();
 }
 
-// A child killed in the middle of its write leaves its hidden temporary; the next write to any file of
-// that folder removes it, and every other dead writer's temporary there, but never the temporary of a
-// process that still runs, nor a file that merely looks like one.
-TEST_F(ReplaceFileTest, AnyWriteInTheFolderRemovesTheTemporariesOfKilledWriters) {
+// A child killed in the middle of its write leaves its hidden temporary; the next write to that target
+// removes it, and every other dead writer's temporary of that target. The folder may be shared with
+// another computer whose process ids run nowhere here, so a dead writer's temporary of another target
+// goes only once it has not changed for an hour (one dated ahead of this clock is fresh). The temporary
+// of a process that still runs stays, as does a file that merely looks like one.
+TEST_F(ReplaceFileTest, AWriteRemovesTheTemporariesOfKilledWriters) {
     test::StoppedChild writer([&](const std::function<void()>& ready) {
         ReplaceFile(target, [&](std::ostream& out) {
             out << std::string(5000, 'x') << std::flush;
@@ -157,34 +160,53 @@ TEST_F(ReplaceFileTest, AnyWriteInTheFolderRemovesTheTemporariesOfKilledWriters)
     test::StoppedChild alive([](const std::function<void()>&) {});  // a process that still runs
     ASSERT_TRUE(alive.Stopped());
     const std::string dead = std::to_string(writer.Pid()), live = std::to_string(alive.Pid());
-    const std::vector<std::string> kept = {
-        ".plan.dat.tmp-" + live + "-3",      ".plan.dat.print-" + live + "-1",
-        ".other.dat.tmp-" + live + "-2",     ".plan.dat.tmp-" + dead + "-1x",
-        ".plan.dat.tmp-" + dead + "-",       ".plan.dat.tmp--" + dead + "-1",
-        "plan.dat.tmp-" + dead + "-1",       "..tmp-" + dead + "-1",
-        ".plan.dat.tmp-" + dead + "-2/file",  // a folder of that name is no temporary
-        ".plan.dat.tmp-99999999999-1",        // no process id
+    using std::chrono::minutes;
+    const minutes fresh{0}, old{61}, nearlyOld{59}, ahead{-24 * 60};  // age at the write
+    struct Case {
+        std::string name;
+        minutes age;
+        bool removed;
     };
-    for (const std::string& name : kept) {
-        fs::create_directories((dir.Path() / name).parent_path());
-        test::WriteFileText((dir.Path() / name).string(), "keep");
+    const std::vector<Case> cases = {
+        // The target's own: a dead writer's goes at once.
+        {killed, fresh, true},
+        {".plan.dat.print-" + dead + "-4", fresh, true},
+        {".plan.dat.tmp-" + dead + "-5", ahead, true},
+        // Other targets: a dead writer's goes once an hour old.
+        {".other.dat.tmp-" + dead + "-1", fresh, false},
+        {".order.pdf.print-" + dead + "-7", nearlyOld, false},
+        {".other.dat.tmp-" + dead + "-3", ahead, false},
+        {".plan.dat.old.tmp-" + dead + "-1", fresh, false},
+        {".other.dat.tmp-" + dead + "-2", old, true},
+        {".order.pdf.print-" + dead + "-8", old, true},
+        {".plan.dat.old.tmp-" + dead + "-2", old, true},
+        {".a.tmp-1.print-" + dead + "-2", old, true},
+        // A running writer's, however old.
+        {".plan.dat.tmp-" + live + "-3", old, false},
+        {".plan.dat.print-" + live + "-1", old, false},
+        {".other.dat.tmp-" + live + "-2", old, false},
+        // No temporaries.
+        {".plan.dat.tmp-" + dead + "-1x", old, false},
+        {".plan.dat.tmp-" + dead + "-", old, false},
+        {".plan.dat.tmp--" + dead + "-1", old, false},
+        {"plan.dat.tmp-" + dead + "-1", old, false},
+        {"..tmp-" + dead + "-1", old, false},
+        {".plan.dat.tmp-" + dead + "-2/file", old, false},  // a folder of that name is no temporary
+        {".plan.dat.tmp-99999999999-1", old, false},        // no process id
+    };
+    const auto now = fs::file_time_type::clock::now();
+    for (const Case& c : cases) {
+        const fs::path path = dir.Path() / c.name;
+        fs::create_directories(path.parent_path());
+        if (c.name != killed) test::WriteFileText(path.string(), "temporary");
+        fs::last_write_time(path, now - c.age);
+        if (path.parent_path() != dir.Path()) fs::last_write_time(path.parent_path(), now - c.age);
     }
-    const std::vector<std::string> stale = {
-        killed,
-        ".plan.dat.print-" + dead + "-4",
-        ".other.dat.tmp-" + dead + "-1",
-        ".plan.dat.old.tmp-" + dead + "-1",
-        ".order.pdf.print-" + dead + "-7",
-        ".a.tmp-1.print-" + dead + "-2",
-    };
-    for (const std::string& name : stale) test::WriteFileText((dir.Path() / name).string(), "stale");
 
-    // A write to another file of the folder, one that no killed writer wrote.
     std::string error;
-    EXPECT_TRUE(ReplaceFile(dir.File("new.dat"), Bytes{1, 2, 3}, &error)) << error;
-    EXPECT_EQ(test::ReadFileBytes(dir.File("new.dat")), (Bytes{1, 2, 3}));
-    for (const std::string& name : stale) EXPECT_FALSE(fs::exists(dir.Path() / name)) << name;
-    for (const std::string& name : kept) EXPECT_TRUE(fs::exists(dir.Path() / name)) << name;
+    EXPECT_TRUE(ReplaceFile(target, Bytes{1, 2, 3}, &error)) << error;
+    EXPECT_EQ(test::ReadFileBytes(target), (Bytes{1, 2, 3}));
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(dir.Path() / c.name), !c.removed) << c.name;
 }
 
 TEST_F(ReplaceFileTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced) {

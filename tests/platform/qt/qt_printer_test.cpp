@@ -105,12 +105,12 @@ TEST(QtPdfPrinterTest, APrintOntoSomethingThatIsNoFileFails) {
     }
 }
 
-// A print killed in flight leaves its hidden temporary beside the target; the next print into the same
-// folder removes it, whatever its target, but not the temporary of a print that still runs.
+// A print killed in flight leaves its hidden temporary beside the target; the next print to that target
+// removes it, but not the temporary of a print that still runs.
 TEST(QtPdfPrinterTest, TheNextPrintRemovesTheTemporaryOfAKilledPrint) {
     test::QtPicturesScope qt;
     test::TempDir dir;
-    const std::string path = dir.File("skizze.pdf");
+    const std::string path = dir.File("job.pdf");
     // Two processes that stand for prints in flight: one killed, one still running.
     const auto printing = [&](const std::function<void()>&) {
         std::ofstream(dir.File(".job.pdf.print-" + std::to_string(::getpid()) + "-1")) << "%PDF-1.4 half";
@@ -130,7 +130,7 @@ TEST(QtPdfPrinterTest, TheNextPrintRemovesTheTemporaryOfAKilledPrint) {
         job->GetCanvas().TextOut(200, 200, "Seite");
         EXPECT_TRUE(job->End()) << job->Error();
     }
-    EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{stillRunning, "skizze.pdf"}));
+    EXPECT_EQ(test::EntryNames(dir.Path()), (std::vector<std::string>{stillRunning, "job.pdf"}));
     EXPECT_TRUE(PdfWrittenWhole(Bytes(path)));
 }
 
