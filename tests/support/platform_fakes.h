@@ -1,6 +1,8 @@
 // Recording fakes of the platform services, installed for the lifetime of a test object.
 #pragma once
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -13,6 +15,7 @@
 #include "platform/desktop/message_box.h"
 #include "platform/desktop/shell.h"
 #include "platform/desktop/view_services.h"
+#include "platform/files/file_memory.h"
 #include "platform/platform.h"
 
 namespace kv::test {
@@ -190,6 +193,53 @@ public:
     }
     std::vector<std::string> opened;
     bool answer = true;
+};
+
+// The memory a file is read into and the reads that fill it, the system's own while the object lives
+// except as told: the memory refused with the errno `refuse`; every read failing with the errno `failRead`
+// once `readBefore` bytes have been read (the reads before deliver them). `held` is the memory asked
+// for meanwhile and not yet given back.
+class FaultyFileMemory final : public platform::FileMemory {
+public:
+    FaultyFileMemory() : system_(platform::GetFileMemory()) { platform::SetFileMemory(this); }
+    ~FaultyFileMemory() override { platform::SetFileMemory(nullptr); }
+    FaultyFileMemory(const FaultyFileMemory&) = delete;
+    FaultyFileMemory& operator=(const FaultyFileMemory&) = delete;
+
+    void* Allocate(std::size_t size) override {
+        if (refuse != 0) {
+            errno = refuse;
+            return nullptr;
+        }
+        void* memory = system_.Allocate(size);
+        if (memory != nullptr) held.push_back(memory);
+        return memory;
+    }
+    void Release(void* memory, std::size_t size) override {
+        std::erase(held, memory);
+        system_.Release(memory, size);
+    }
+    ssize_t Read(int fd, void* into, std::size_t count) override {
+        if (failRead != 0) {
+            if (read_ >= readBefore) {
+                errno = failRead;
+                return -1;
+            }
+            count = std::min(count, readBefore - read_);
+        }
+        const ssize_t n = system_.Read(fd, into, count);
+        if (n > 0) read_ += static_cast<std::size_t>(n);
+        return n;
+    }
+
+    int refuse = 0;
+    int failRead = 0;
+    std::size_t readBefore = 0;
+    std::vector<void*> held;
+
+private:
+    platform::FileMemory& system_;
+    std::size_t read_ = 0;
 };
 
 }  // namespace kv::test

@@ -3,7 +3,6 @@
 #include "catalogue/file/data_mem.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +25,7 @@
 #include "catalogue/search/find_article_index.h"
 #include "catalogue/search/picker_queries.h"
 #include "catalogue/services/catalogue_services.h"
+#include "platform/files/file_memory.h"
 #include "platform/files/file_paths.h"
 #include "storage/rep_file.h"
 
@@ -59,35 +59,56 @@ public:
         ::close(fd);
     }
     ~CatalogueBytes() {
-        if (data_) ::munmap(data_, capacity_);
+        if (data_) platform::GetFileMemory().Release(data_, capacity_);
     }
     CatalogueBytes(const CatalogueBytes&) = delete;
     CatalogueBytes& operator=(const CatalogueBytes&) = delete;
 
+    // What the system refused while the file was read in: the memory for it or a read. The file itself may
+    // be sound, so the refusal is told with the system's reason (Error, an errno), never as a short file.
+    enum class Refusal { kNone, kMemory, kRead };
+
     bool IsOpen() const { return open_; }
+    Refusal Refused() const { return refused_; }
+    int Error() const { return error_; }
+    std::size_t FileSize() const { return fileSize_; }
     std::uint8_t* Data() const { return data_; }
     std::size_t Size() const { return size_; }
 
 private:
     void Load(int fd, std::size_t size) {
-        void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED) return;
-        data_ = static_cast<std::uint8_t*>(memory);
+        fileSize_ = size;
+        platform::FileMemory& memory = platform::GetFileMemory();
+        void* at = memory.Allocate(size);
+        if (at == nullptr) {
+            Refuse(Refusal::kMemory);
+            return;
+        }
+        data_ = static_cast<std::uint8_t*>(at);
         capacity_ = size;
-#ifdef MADV_HUGEPAGE
-        ::madvise(memory, size, MADV_HUGEPAGE);
-#endif
         std::size_t got = 0;
         while (got < size) {
-            const ::ssize_t n = ::read(fd, data_ + got, size - got);
+            const ::ssize_t n = memory.Read(fd, data_ + got, size - got);
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
+            if (n < 0) {
+                Refuse(Refusal::kRead);
+                return;
+            }
+            if (n == 0) break;
             got += static_cast<std::size_t>(n);
         }
-        // What could be read is the file: a short read shows as a short block.
+        // The file ended early (it was cut short while read): what could be read is the file, and a short
+        // one shows as a short block.
         size_ = got;
     }
+    void Refuse(Refusal refusal) {
+        error_ = errno;
+        refused_ = refusal;
+    }
     bool open_ = false;
+    Refusal refused_ = Refusal::kNone;
+    int error_ = 0;
+    std::size_t fileSize_ = 0;
     std::uint8_t* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
@@ -322,6 +343,17 @@ bool ReadAll(TMemDataDirectory& directory, const std::string& fileName) {
     if (!bytes->IsOpen()) {
         LogFailure("Die Datei " + fileName + " lässt sich nicht öffnen");
         return false;
+    }
+    switch (bytes->Refused()) {
+        case CatalogueBytes::Refusal::kMemory:
+            LogFailure("Der Speicher für die Datei " + fileName + " (" + std::to_string(bytes->FileSize()) +
+                       " Bytes) lässt sich nicht belegen: " + std::strerror(bytes->Error()));
+            return false;
+        case CatalogueBytes::Refusal::kRead:
+            LogFailure("Die Datei " + fileName + " lässt sich nicht lesen: " + std::strerror(bytes->Error()));
+            return false;
+        case CatalogueBytes::Refusal::kNone:
+            break;
     }
     CatalogueFile file(*bytes);
     std::uint8_t head[kDataMemHeadSize];

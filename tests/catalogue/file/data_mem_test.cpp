@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -452,6 +454,56 @@ TEST_F(DataMemTest, AFileEndingInsideABlockFailsAtThatBlock) {
                   std::string::npos)
             << fakes.output.lines[0];
         EXPECT_TRUE(EveryTableIsEmpty());
+    }
+}
+
+// The system refusing the memory for the file, or a read failing at the file's start or inside block 0:
+// the load is refused with the system's reason, saying what failed, and blames no sound file for it. A
+// file that really ends at the same place keeps its own line.
+TEST_F(DataMemTest, TheSystemsFailureIsToldWithItsReasonAndAShortFileWithItsOwnLine) {
+    constexpr std::size_t kWhole = SIZE_MAX;
+    struct Case {
+        const char* name;
+        int refuse;    // errno refusing the memory
+        int failRead;  // errno failing the reads once readBefore bytes are in
+        std::size_t readBefore;
+        std::size_t length;  // the file's bytes: the sound file's first ones
+        std::string logged;  // the log line after "DataMemReadTables: "
+    };
+    const Bytes sound = Build(*SampleContents());
+    const std::size_t insideBlock0 = kDataMemBlocksStart + 10;
+    const std::string unreadable = "Die Datei " + File() + " lässt sich nicht lesen: " + std::strerror(EIO);
+    const Case cases[] = {
+        {"memory refused", ENOMEM, 0, 0, kWhole,
+         "Der Speicher für die Datei " + File() + " (" + std::to_string(sound.size()) +
+             " Bytes) lässt sich nicht belegen: " + std::strerror(ENOMEM)},
+        {"first read fails", 0, EIO, 0, kWhole, unreadable},
+        {"read fails inside block 0", 0, EIO, insideBlock0, kWhole, unreadable},
+        {"file emptied", 0, 0, 0, 0, "Der Dateikopf ist unvollständig"},
+        {"file ends inside the head", 0, 0, 0, 5, "Der Dateikopf ist unvollständig"},
+        {"file ends inside block 0", 0, 0, 0, insideBlock0,
+         "Block 0 ist in der Datei kürzer als angegeben (10 von " +
+             std::to_string(SizeOf(sound, kBlockTesk3Data)) + " Bytes)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoadSample();
+        Store(Bytes(sound.begin(),
+                    sound.begin() + static_cast<std::ptrdiff_t>(std::min(c.length, sound.size()))));
+        test::FaultyFileMemory memory;
+        memory.refuse = c.refuse;
+        memory.failRead = c.failRead;
+        memory.readBefore = c.readBefore;
+        EXPECT_FALSE(DataMemLoad());
+        ASSERT_EQ(fakes.output.lines.size(), 1u);
+        const std::string& line = fakes.output.lines[0];
+        const std::string loader = " : DataMemReadTables: ";
+        const std::size_t at = line.find(loader);
+        ASSERT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(line.substr(at + loader.size()), c.logged);
+        EXPECT_TRUE(EveryTableIsEmpty());
+        EXPECT_TRUE(memory.held.empty()) << "the memory of a refused load is given back";
+        Sys.lastText.clear();
     }
 }
 
