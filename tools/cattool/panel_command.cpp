@@ -22,6 +22,7 @@
 #include "ui/model/panels/pickers/type_menus.h"
 #include "ui/model/panels/quenta/quenta_cascade.h"
 #include "ui/model/panels/quenta/quenta_rules.h"
+#include "ui/model/panels/series_selection.h"
 #include "ui/model/panels/spezial/fennor_cascade.h"
 #include "ui/model/panels/spezial/spezial_panel.h"
 #include "ui/model/panels/tesk3/tesk3_cascade.h"
@@ -38,24 +39,27 @@ using kv::cattool::kUsage;
 
 enum class Panel { Tesk3, Olvena, Tolva2, Palvo, Quenta, Ambrix };
 
-bool Among(int series, std::initializer_list<std::pair<int, int>> ranges) {
-    for (const auto& [lo, hi] : ranges)
-        if (series >= lo && series <= hi) return true;
-    return false;
-}
-
-// The panel the main window shows for a series.
-Panel PanelOf(int series) {
-    if (Among(
-            series,
-            {{1, 3}, {7, 7}, {13, 15}, {17, 17}, {20, 20}, {47, 53}, {58, 59}, {62, 62}, {64, 64}, {70, 70}}))
-        return Panel::Tesk3;
-    if (series == 4) return Panel::Olvena;
-    if (Among(series, {{6, 6}, {19, 19}, {31, 37}, {54, 54}, {60, 61}, {66, 67}, {73, 76}}))
-        return Panel::Tolva2;
-    if (Among(series, {{5, 5}, {16, 16}, {18, 18}, {55, 55}, {57, 57}})) return Panel::Palvo;
-    if (Among(series, {{65, 65}, {71, 72}})) return Panel::Ambrix;
-    return Panel::Quenta;
+// The panel the main window shows for a series, from the planner's own routing (Olvena's menu on the
+// Tolva2 panel counts as a panel of its own here); none for a series routed to no panel (the Fennor
+// cabinets' panel is reached through the Quenta cascade, never routed to).
+std::optional<Panel> PanelOf(int series) {
+    const kv::TSeriesRoute route = kv::SeriesRoute(static_cast<std::uint8_t>(series));
+    switch (route.panel) {
+        case kv::TSeriesPanel::Tesk3:
+            return Panel::Tesk3;
+        case kv::TSeriesPanel::Tolva2:
+            return route.menu == kv::TArticleMenu::Olvena ? Panel::Olvena : Panel::Tolva2;
+        case kv::TSeriesPanel::Palvo:
+            return Panel::Palvo;
+        case kv::TSeriesPanel::Quenta:
+            return Panel::Quenta;
+        case kv::TSeriesPanel::Ambrix:
+            return Panel::Ambrix;
+        case kv::TSeriesPanel::None:
+        case kv::TSeriesPanel::Spezial:
+            break;
+    }
+    return std::nullopt;
 }
 
 // The Palvo family lies outside the catalogue's current range; its panel is shown for the rows it holds.
@@ -536,7 +540,12 @@ int PanelCommand(const std::vector<std::string>& given) {
                                                             : marked.row.Artikelname()}
                   << "), insertion " << (before ? "before" : "after") << '\n';
     }
-    Panel panel = PanelOf(series);
+    const std::optional<Panel> routed = PanelOf(series);
+    if (!routed) {
+        std::cout << "series " << kv::cattool::SeriesText(series) << ": no panel\n";
+        return kOk;
+    }
+    Panel panel = *routed;
     auto reihe = static_cast<std::uint8_t>(series);
     std::cout << "series " << kv::cattool::SeriesText(series) << ": " << PanelName(panel) << " panel\n";
     kv::MenuModel menu;
