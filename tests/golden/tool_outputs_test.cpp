@@ -3,6 +3,7 @@
 // leaves "<golden>.actual" beside the golden.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -146,9 +147,8 @@ TEST(PlantoolGolden, DumpListSymbolsCorniceAndCheckOfTheSamplePlans) {
     EXPECT_TRUE(test::MatchesGolden(list, "tools/plantool_list.txt"));
 }
 
-// One article of every element type of each table the mesh builders read, and every placeholder, built
-// in one meshtool run (a run's start-up costs more than most builds).
-TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryPlaceholder) {
+// One article of every element type of each table the mesh builders read, and every placeholder.
+std::vector<std::string> GoldenArticles() {
     std::vector<std::string> articles;
     std::set<std::string> seenType, seenArticle;
     for (const std::string& line : CatalogueDump()) {
@@ -159,14 +159,43 @@ TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryPlaceholder) {
         if (row && !seenType.insert(table + " " + Field(line, "Artikelname")).second) continue;
         if (seenArticle.insert(article).second) articles.push_back(article);
     }
-    ASSERT_GT(articles.size(), 20u);
+    return articles;
+}
+
+// The articles built in one meshtool run, each shown as its run of its own with --pieces.
+std::vector<std::string> ArticleBatch(const std::vector<std::string>& articles) {
     std::vector<std::pair<std::string, std::string>> runs;
     for (const std::string& article : articles)
         runs.emplace_back(article, "meshtool --article " + Quoted(article) + " --pieces");
+    return RunBatch(KV_MESHTOOL_PATH, "--articles - --pieces", "article ", runs);
+}
+
+// The golden articles built in one meshtool run (a run's start-up costs more than most builds).
+TEST(MeshtoolGolden, PiecesOfOneArticlePerTypeAndOfEveryPlaceholder) {
+    const std::vector<std::string> articles = GoldenArticles();
+    ASSERT_GT(articles.size(), 20u);
     std::string text;
-    for (const std::string& run : RunBatch(KV_MESHTOOL_PATH, "--articles - --pieces", "article ", runs))
-        text += FoldMeshLines(run);
+    for (const std::string& run : ArticleBatch(articles)) text += FoldMeshLines(run);
     EXPECT_TRUE(test::MatchesGolden(text, "tools/meshtool_pieces.txt"));
+}
+
+// An article of a list builds as its run of its own would, whatever the articles before it built: the list
+// in reverse gives each article the text it gives in order. Besides the golden articles, some that each ask
+// for pictures of their own while they build, which are numbered in the order asked for: a number kept
+// from an earlier article shows in a later one's polygons and pieces.
+TEST(MeshtoolGolden, EachArticleOfAListBuildsAlikeInReverseOrder) {
+    std::vector<std::string> articles = GoldenArticles();
+    for (const char* article :
+         {"C360E-WS", "K271-123-SR", "UL270-236-RI", "OL120-SK6-SR", "TV308-180-KT", "S316-223-WS"})
+        if (std::find(articles.begin(), articles.end(), article) == articles.end())
+            articles.push_back(article);
+    const std::vector<std::string> inOrder = ArticleBatch(articles);
+    std::vector<std::string> reversed = ArticleBatch({articles.rbegin(), articles.rend()});
+    ASSERT_EQ(inOrder.size(), articles.size());
+    ASSERT_EQ(reversed.size(), articles.size());
+    std::reverse(reversed.begin(), reversed.end());
+    for (std::size_t i = 0; i < articles.size(); ++i)
+        EXPECT_TRUE(test::SameLines(inOrder[i], reversed[i])) << articles[i];
 }
 
 // The panel of every series the catalogue offers (those of the Palvo family by the general rows it holds

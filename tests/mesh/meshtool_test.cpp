@@ -317,20 +317,26 @@ TEST_F(MeshtoolTest, AnArticleOfTheSampleCatalogueBuildsAsPlaced) {
 }
 
 // A list run builds each article as its own run would, with a fresh piece record, and goes on past one
-// that fails, whose message stays inside its lines when both streams go to one place.
+// that fails, whose message stays inside its lines when both streams go to one place. A list with CR line
+// ends and blanks around its numbers, as written on Windows or by hand, runs as the plain one.
 TEST_F(MeshtoolTest, AListOfArticlesBuildsEachAsItsOwnRunWould) {
     std::string alone, missing, err;
     ASSERT_EQ(Run("--article D100-2T-WS --pieces", alone, err), 0) << err;
     EXPECT_EQ(Run("--article 999-NONE --pieces", missing, err), 1);
     ASSERT_NE(err, "");
     const std::string list = dir.File("list.txt");
-    test::WriteFileText(list, "D100-2T-WS\n999-NONE\n\nD100-2T-WS\n");
     std::string out;
-    EXPECT_EQ(test::RunCommand(
-                  std::string("'") + KV_MESHTOOL_PATH + "' --articles - --pieces <'" + list + "' 2>&1", out),
-              1);
-    EXPECT_EQ(out, "== article D100-2T-WS\n" + alone + "== exit 0\n== article 999-NONE\n" + missing + err +
-                       "== exit 1\n== article D100-2T-WS\n" + alone + "== exit 0\n");
+    for (const char* text :
+         {"D100-2T-WS\n999-NONE\n\nD100-2T-WS\n", " D100-2T-WS\r\n\t999-NONE \r\n \r\n\tD100-2T-WS\t\r\n"}) {
+        test::WriteFileText(list, text);
+        EXPECT_EQ(
+            test::RunCommand(
+                std::string("'") + KV_MESHTOOL_PATH + "' --articles - --pieces <'" + list + "' 2>&1", out),
+            1);
+        EXPECT_EQ(out, "== article D100-2T-WS\n" + alone + "== exit 0\n== article 999-NONE\n" + missing +
+                           err + "== exit 1\n== article D100-2T-WS\n" + alone + "== exit 0\n")
+            << text;
+    }
     EXPECT_EQ(Run("--articles '" + dir.File("none.txt") + "'", out, err), 1);
     EXPECT_NE(err.find("cannot read the article list"), std::string::npos) << err;
     EXPECT_EQ(Run("--articles '" + list + "' --png '" + dir.File("a.png") + "'", out, err), 2);

@@ -17,6 +17,16 @@ bool UpdateRequested() {
     return update && std::string(update) == "1";
 }
 
+// The first line where two texts that differ part, and what each holds there.
+std::string FirstDifference(const std::string& expected, const std::string& actual) {
+    const std::vector<std::string> want = Lines(expected), got = Lines(actual);
+    std::size_t line = 0;
+    while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
+    return "first at line " + std::to_string(line + 1) +
+           ":\n  expected: " + (line < want.size() ? want[line] : "(end)") +
+           "\n  actual:   " + (line < got.size() ? got[line] : "(end)");
+}
+
 }  // namespace
 
 std::string ReadText(const std::filesystem::path& file) {
@@ -49,13 +59,13 @@ std::vector<std::string> Lines(const std::string& text) {
         return ::testing::AssertionSuccess();
     }
     WriteFileText(actualFile.string(), actual);
-    const std::vector<std::string> want = Lines(expected), got = Lines(actual);
-    std::size_t line = 0;
-    while (line < want.size() && line < got.size() && want[line] == got[line]) ++line;
-    return ::testing::AssertionFailure()
-           << golden << " differs from the output (left in " << actualFile << ") first at line " << line + 1
-           << ":\n  expected: " << (line < want.size() ? want[line] : "(end)")
-           << "\n  actual:   " << (line < got.size() ? got[line] : "(end)");
+    return ::testing::AssertionFailure() << golden << " differs from the output (left in " << actualFile
+                                         << ") " << FirstDifference(expected, actual);
+}
+
+::testing::AssertionResult SameLines(const std::string& expected, const std::string& actual) {
+    if (expected == actual) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the texts differ " << FirstDifference(expected, actual);
 }
 
 }  // namespace kv::test

@@ -23,6 +23,10 @@ inline constexpr const char* kUpdateGoldenVariable = "KV_UPDATE_GOLDEN";
 ::testing::AssertionResult MatchesGolden(const std::string& actual, const std::filesystem::path& folder,
                                          const std::string& name);
 
+// Whether the texts are equal; when not, the first line that differs, as a golden's mismatch names it,
+// instead of both texts whole.
+::testing::AssertionResult SameLines(const std::string& expected, const std::string& actual);
+
 #ifdef KV_GOLDEN_DIR
 // The same under the test target's folder (its KV_GOLDEN_DIR definition); the name starts with the
 // sub-folder of the test, as in "kranz/golden/kranz_plan_text.txt".

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "../batch_runs.h"
@@ -18,6 +19,7 @@
 #include "builders.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/mesh_export.h"
+#include "mesh/lookups/texture_tables.h"
 #include "mesh_picture.h"
 
 namespace {
@@ -63,9 +65,10 @@ int Usage() {
                  "element placed alone, doors shown and closed unless --doors 0 or --open DEG; --zub adds\n"
                  "those rows of the family's accessory table to its list; --preview builds the gallery's\n"
                  "preview instead.\n"
-                 "--articles builds every article number of FILE (one a line, - for standard input) as\n"
-                 "--article would, in one run: each one's output follows a line \"== article NUMBER\" and\n"
-                 "ends with a line \"== exit STATUS\".\n"
+                 "--articles builds every article number of FILE (one a line, blanks and CR stripped as\n"
+                 "cattool batch strips them; - for standard input) as --article would, in one run: each\n"
+                 "one's output follows a line \"== article NUMBER\" and ends with a line\n"
+                 "\"== exit STATUS\".\n"
                  "--pieces prints, after the dump, the pieces a wardrobe body build appended.\n"
                  "--gallery builds every builder with sample sizes and writes FOLDER/<builder>.png, and\n"
                  "a few more pictures (one chest per drawer code: FOLDER/BuildKommode_<code>.png).\n"
@@ -217,8 +220,24 @@ int BuildArticleRun(const Options& options) {
     return WriteOutputs(*mesh, options);
 }
 
-// Builds each article of the list as its own --article run would, each with a fresh mesh and piece
-// record: the start-up, the larger part of a run, is paid once. Failed when one of them failed.
+// A run's subsystems: those of the planner without its GL view, writing no log.
+constexpr kv::SzenenArt kSzene = kv::SzenenArt::Ohne;
+constexpr kv::TLogDatei kLog = kv::TLogDatei::Keine;
+
+// The subsystems ended and started again, as the next run of its own finds them. Without it the pictures an
+// article asks for on first use would be numbered after those an earlier article asked for, and the
+// builders would keep the earlier article's numbers.
+void RestartSubsystems() {
+    kv::EndSubsystems();
+    // The numbers name pictures of the texture table that ended with the subsystems.
+    kv::TextureTablesClear();
+    kv::StartSubsystems(kSzene, kLog);
+    meshtool::InstallCabinetBodyBuilder();
+}
+
+// Builds each article of the list as its own --article run would, each from the state that run starts
+// from, with a fresh mesh and piece record: the process start, and under the sanitizers its leak check at
+// exit, is paid once. Failed when one of them failed.
 int BuildArticleList(Options options, kv::PieceRecord& pieces) {
     std::ifstream file;
     if (options.articles != "-") {
@@ -229,7 +248,9 @@ int BuildArticleList(Options options, kv::PieceRecord& pieces) {
         }
     }
     std::istream& list = options.articles == "-" ? std::cin : file;
+    bool first = true;
     return kv::tools::RunEachLine(list, "article ", kFailed, [&](const std::string& number) {
+        if (!std::exchange(first, false)) RestartSubsystems();
         pieces = {};
         options.article = number;
         return BuildArticleRun(options);
@@ -243,9 +264,9 @@ int main(int argc, char** argv) {
     Options options;
     bool list = false;
     if (!ParseOptions(argc, argv, options, list)) return Usage();
-    // The subsystems as the planner starts them, without its GL view; then the wardrobe bodies build as in
-    // the planner through the one builder that also records what they append for --pieces.
-    const kv::SubsystemsScope subsystems(kv::SzenenArt::Ohne, kv::TLogDatei::Keine);
+    // The subsystems as the planner starts them; then the wardrobe bodies build as in the planner through
+    // the one builder that also records what they append for --pieces.
+    const kv::SubsystemsScope subsystems(kSzene, kLog);
     kv::PieceRecord pieces;
     if (options.pieces) meshtool::CabinetPieces() = &pieces;
     meshtool::InstallCabinetBodyBuilder();
