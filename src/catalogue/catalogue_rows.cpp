@@ -1,4 +1,4 @@
-// The fixed blocks of the catalogue file: start articles, picker matrix and availability matrix.
+// The fixed blocks of the catalogue file: placeholders, picker matrix and availability matrix.
 #include "catalogue/catalogue_rows.h"
 
 namespace kv {

@@ -318,7 +318,8 @@ struct TDataElementSonderEntry : RowBytes<62> {
 
 inline constexpr int kSeriesCount = 79;  // series codes 0..78
 
-// Block 9: the start article (a general-table row) of each series code 0..78.
+// Block 9: the placeholder of each series code 0..78, a row of the article table of that series'
+// elements (Tesk3, Olvena, Tolva2 or general); 0 for none.
 struct TSerienStartartikel : RowBytes<4 * kSeriesCount> {
     std::int32_t Startartikel(int series) const;
     void SetStartartikel(int series, std::int32_t row);

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <sstream>
 #include <string>
 
+#include "base/little_endian.h"
 #include "catalogue/modellreihe.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
@@ -139,6 +141,38 @@ TEST_F(CattoolTest, CheckReportsAnUnsortedTable) {
     EXPECT_NE(out.find("the planner's loader refuses the file: Block 0 Zeile 2: steht vor Zeile 1 in der "
                        "Suchreihenfolge"),
               std::string::npos)
+        << out;
+}
+
+// A series' placeholder is a row of its own article table of that table's free-width kind: a Tesk3 series
+// pointing at a Tesk3 row of another kind is reported, one pointing past its own table (though within the
+// general table) is refused by the planner's loader.
+TEST_F(CattoolTest, CheckReportsAPlaceholderThatIsNone) {
+    const std::string source =
+        "tesk3 Modellreihe=70 Artikelname=1 Artikelnummer=T1 TiefeN=60\n"
+        "tesk3 Modellreihe=70 Artikelname=70 Artikelnummer=PH TiefeN=60\n"
+        "general Modellreihe=29 Artikelname=67 Artikelnummer=F1\n"
+        "general Modellreihe=29 Artikelname=1 Artikelnummer=F2\n"
+        "general Modellreihe=29 Artikelname=4 Artikelnummer=F3\n";
+    const std::string mem = Built(source);
+    std::string out;
+    ASSERT_EQ(RunTool("check '" + mem + "'", out), 0) << out;
+    const auto placeholderOf70 = [&](std::int32_t row) {
+        test::Bytes bytes = test::ReadFileBytes(mem);
+        const std::size_t block9 = le::Get<std::uint32_t>(std::span<const std::uint8_t>(bytes), 8 + 12 * 9);
+        ASSERT_EQ(le::Get<std::int32_t>(std::span<const std::uint8_t>(bytes), block9 + 4 * 70), 2);
+        le::Put<std::int32_t>(std::span<std::uint8_t>(bytes), block9 + 4 * 70, row);
+        test::WriteFileBytes(mem, bytes);
+    };
+    placeholderOf70(1);
+    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_NE(out.find("the placeholder of series 70 is row 1, of kind 1, not a placeholder"),
+              std::string::npos)
+        << out;
+    Built(source);
+    placeholderOf70(3);
+    EXPECT_EQ(RunTool("check '" + mem + "'", out), 1);
+    EXPECT_NE(out.find("der Startartikel der Serie 70 ist die Zeile 3, Block 0 hat 2"), std::string::npos)
         << out;
 }
 

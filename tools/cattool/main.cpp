@@ -490,11 +490,37 @@ void CheckLoaded(std::vector<std::string>& faults) {
     CheckTesk3Sonder(faults);
     CheckFennorBreiten(faults);
     CheckBettLiegeflaechen(faults);
+    // A series' placeholder is a row of the table its elements are made of, of that table's free-width kind.
     for (int s = 0; s < kv::kSeriesCount; ++s) {
         const std::int32_t row = kv::SerienStartartikel.Startartikel(s);
-        if (row != 0 && !kv::DataElementArray.HasRow(row))
-            faults.push_back("the start article of series " + std::to_string(s) + " is row " +
-                             std::to_string(row) + ", not a general row");
+        if (row == 0) continue;
+        const kv::TArtikelTabelle tabelle = kv::ArtikelTabelleDerReihe(s);
+        const auto art = [&](const auto& table) -> int {
+            return table.HasRow(row) ? table[row].Artikelname() : -1;
+        };
+        int found = -1;
+        switch (tabelle) {
+            case kv::TArtikelTabelle::Tesk3:
+                found = art(kv::Tesk3DataArray);
+                break;
+            case kv::TArtikelTabelle::Olvena:
+                found = art(kv::OlvenaDataArray);
+                break;
+            case kv::TArtikelTabelle::Tolva2:
+                found = art(kv::Tolva2DataArray);
+                break;
+            case kv::TArtikelTabelle::Allgemein:
+            case kv::TArtikelTabelle::Keine:
+                found = art(kv::DataElementArray);
+                break;
+        }
+        if (found < 0)
+            faults.push_back("the placeholder of series " + std::to_string(s) + " is row " +
+                             std::to_string(row) + ", which its article table does not have");
+        else if (found != kv::PlatzhalterArt(tabelle))
+            faults.push_back("the placeholder of series " + std::to_string(s) + " is row " +
+                             std::to_string(row) + ", of kind " + std::to_string(found) +
+                             ", not a placeholder");
     }
 }
 

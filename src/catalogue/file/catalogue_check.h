@@ -40,7 +40,7 @@ std::string CatalogueFaultText(const TCatalogueFault& fault);
 // - the Tesk3, general, Olvena and Tolva2 articles are stored in their search order;
 // - an accessory list of a Tesk3 or general article lies inside the word pool, and every entry of it
 //   names a row of the accessory master table;
-// - every series' start article is 0 or a general row.
+// - every series' placeholder is 0 or a row of the series' own article table.
 std::optional<TCatalogueFault> CatalogueFirstFault(const DataMemRows& rows);
 std::optional<TCatalogueFault> CatalogueFirstFault(const DataMemContents& contents);
 
