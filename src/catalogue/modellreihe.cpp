@@ -187,6 +187,25 @@ std::uint8_t PlatzhalterArt(TArtikelTabelle tabelle) {
     return 0;
 }
 
+int ArtikelnameDerZeile(int series, std::int32_t row) {
+    const auto art = [row](const auto& table) {
+        return table.HasRow(row) ? int{table[row].Artikelname()} : -1;
+    };
+    switch (ArtikelTabelleDerReihe(series)) {
+        case TArtikelTabelle::Tesk3:
+            return art(Tesk3DataArray);
+        case TArtikelTabelle::Olvena:
+            return art(OlvenaDataArray);
+        case TArtikelTabelle::Tolva2:
+            return art(Tolva2DataArray);
+        case TArtikelTabelle::Allgemein:
+            return art(DataElementArray);
+        case TArtikelTabelle::Keine:
+            break;
+    }
+    return -1;
+}
+
 void AvailableSeriesBuild(TSeriesAvailability& avail) {
     for (int s = 0; s < kModellReiheCount; ++s) avail.deliveryForm[s] = kDeliveryNone;
     for (int s : {64, 70, 74, 75, 76, 77}) avail.deliveryForm[s] = kDeliveryMontiert;

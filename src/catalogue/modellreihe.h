@@ -115,6 +115,9 @@ TArtikelTabelle ArtikelTabelleDerReihe(int series);
 // The element kind that marks a row of the table as a placeholder of free width (0 for none): Tesk3
 // type 70, Olvena kind 21, Tolva2 kind 27, general type 67.
 std::uint8_t PlatzhalterArt(TArtikelTabelle tabelle);
+// The element kind of row `row` of the series' article table as loaded; -1 for a row that table does not
+// have, or a series without a table.
+int ArtikelnameDerZeile(int series, std::int32_t row);
 
 // Delivery forms of a series.
 inline constexpr std::uint8_t kDeliveryNone = 0;

@@ -494,30 +494,11 @@ void CheckLoaded(std::vector<std::string>& faults) {
     for (int s = 0; s < kv::kSeriesCount; ++s) {
         const std::int32_t row = kv::SerienStartartikel.Startartikel(s);
         if (row == 0) continue;
-        const kv::TArtikelTabelle tabelle = kv::ArtikelTabelleDerReihe(s);
-        const auto art = [&](const auto& table) -> int {
-            return table.HasRow(row) ? table[row].Artikelname() : -1;
-        };
-        int found = -1;
-        switch (tabelle) {
-            case kv::TArtikelTabelle::Tesk3:
-                found = art(kv::Tesk3DataArray);
-                break;
-            case kv::TArtikelTabelle::Olvena:
-                found = art(kv::OlvenaDataArray);
-                break;
-            case kv::TArtikelTabelle::Tolva2:
-                found = art(kv::Tolva2DataArray);
-                break;
-            case kv::TArtikelTabelle::Allgemein:
-            case kv::TArtikelTabelle::Keine:
-                found = art(kv::DataElementArray);
-                break;
-        }
+        const int found = kv::ArtikelnameDerZeile(s, row);
         if (found < 0)
             faults.push_back("the placeholder of series " + std::to_string(s) + " is row " +
                              std::to_string(row) + ", which its article table does not have");
-        else if (found != kv::PlatzhalterArt(tabelle))
+        else if (found != kv::PlatzhalterArt(kv::ArtikelTabelleDerReihe(s)))
             faults.push_back("the placeholder of series " + std::to_string(s) + " is row " +
                              std::to_string(row) + ", of kind " + std::to_string(found) +
                              ", not a placeholder");

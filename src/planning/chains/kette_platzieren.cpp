@@ -175,21 +175,8 @@ void ZeigePlatzierungsMeldung(PlatzierungsText text) {
 }
 
 bool IstFreieBreite(TModellReihe kettenReihe, std::int32_t katalogIndex) {
-    const TArtikelTabelle tabelle = ArtikelTabelleDerReihe(kettenReihe);
-    const std::uint8_t platzhalter = PlatzhalterArt(tabelle);
-    switch (tabelle) {
-        case TArtikelTabelle::Tesk3:
-            return Tesk3DataArray[katalogIndex].Artikelname() == platzhalter;
-        case TArtikelTabelle::Olvena:
-            return OlvenaDataArray[katalogIndex].Artikelname() == platzhalter;
-        case TArtikelTabelle::Tolva2:
-            return Tolva2DataArray[katalogIndex].Artikelname() == platzhalter;
-        case TArtikelTabelle::Allgemein:
-            return DataElementArray[katalogIndex].Artikelname() == platzhalter;
-        case TArtikelTabelle::Keine:
-            return false;
-    }
-    return false;
+    const int art = ArtikelnameDerZeile(kettenReihe, katalogIndex);
+    return art >= 0 && art == PlatzhalterArt(ArtikelTabelleDerReihe(kettenReihe));
 }
 
 void KettePlaceElementAt(TKette& kette, const ElementAtArgs& args, TElement& result, TElement& weiter) {
