@@ -1,7 +1,7 @@
 // The planning services that placing, recalculating and loading a chain call through one table, so that
 // a test can put a recording stand-in in place of any of them: the per-series placement rules, the chain
-// logics of the Tesk3 and wardrobe series, the room-fit check, the cornice update, the lamp distance check
-// and the reader of the old plan-slot blocks.
+// logics of the Tesk3 and wardrobe series, the room-fit check, the cornice update, the lamp distance check,
+// the plan kept to go back to, and the reader of the old plan-slot blocks.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +60,10 @@ struct PlanningSeamTable {
     std::function<void(TKranzObject& kranz)> KranzUpdate;
     // TKFLampenUeberschneidenSich when two chosen lamps of a cornice section lie too close.
     std::function<TKettenFehlerSet(const TKranzObject& kranz)> KranzLampenAbstandPruefen;
+
+    // Takes the plan as it stands, for a change that must leave nothing behind when it fails, and gives the
+    // way back to it: true when the plan was put back whole. Stand-in: the plan file written into memory.
+    std::function<std::function<bool()>()> PlanStandNehmen;
 
     // Reads a plan-slot block of the old versions 1 to 8 after its version byte.
     std::function<bool(TKoje& koje, TFile& file, std::uint8_t version)> KojeLoadAlt;

@@ -174,6 +174,16 @@ void ZeigePlatzierungsMeldung(PlatzierungsText text) {
     platform::ShowMessage("", PlatzierungsMeldung(text), platform::MsgButtons::Ok);
 }
 
+std::optional<std::int32_t> ZahlErfragen(EdNumberFrage frage, std::int32_t unten, std::int32_t oben) {
+    for (;;) {
+        const std::optional<std::int32_t> antwort = PlanningHooks().TForm_EdNumber(frage);
+        if (!antwort) return std::nullopt;
+        if (*antwort >= unten && *antwort <= oben) return antwort;
+        frage.vorgabe = *antwort < unten ? unten : oben;
+        ZeigePlatzierungsMeldung(PlatzierungsText::UngueltigeEingabe);
+    }
+}
+
 bool IstFreieBreite(TModellReihe kettenReihe, std::int32_t katalogIndex) {
     const int art = ArtikelnameDerZeile(kettenReihe, katalogIndex);
     return art >= 0 && art == PlatzhalterArt(ArtikelTabelleDerReihe(kettenReihe));
@@ -220,17 +230,17 @@ void KettePlaceNewElement(TKette& kette, std::int32_t katalogIndex, std::int32_t
                             .userHoehe = zahl};
     if (IstFreieBreite(kette.Modellreihe, katalogIndex)) {
         std::int32_t zentimeter = zahl;
-        while (zentimeter < 1) {
-            const std::optional<std::int32_t> antwort = PlanningHooks().TForm_EdNumber(
-                {.caption = PlatzierungsMeldung(PlatzierungsText::PlatzhalterCaption),
-                 .frage = PlatzierungsMeldung(PlatzierungsText::PlatzhalterFrage),
-                 .zweiteZeile = "",
-                 .vorgabe = 1});
+        if (zentimeter < 1 || zentimeter > kPlatzhalterBreiteMaxCm) {
+            const std::optional<std::int32_t> antwort =
+                ZahlErfragen({.caption = PlatzierungsMeldung(PlatzierungsText::PlatzhalterCaption),
+                              .frage = PlatzierungsMeldung(PlatzierungsText::PlatzhalterFrage),
+                              .zweiteZeile = "",
+                              .vorgabe = 1},
+                             1, kPlatzhalterBreiteMaxCm);
             if (!antwort) return;
             zentimeter = *antwort;
-            if (zentimeter < 1) ZeigePlatzierungsMeldung(PlatzierungsText::UngueltigeEingabe);
         }
-        platz.userBreite = CheckedMul<std::int32_t>(zentimeter, 10);
+        platz.userBreite = zentimeter * 10;
     }
     if (!PlanningSeams().KettenSerienRegeln(kette, platz, weiter, result)) return;
     KettePlatzierungEinfuegen(kette, platz, result, weiter);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "base/checked.h"
 #include "base/vector.h"
@@ -14,6 +16,7 @@
 namespace kv {
 
 struct KettenPlatzierung;
+struct EdNumberFrage;
 
 // The message texts of the placement (rows of the PlatzierungsMeldungen table).
 enum class PlatzierungsText : int {
@@ -29,6 +32,14 @@ enum class PlatzierungsText : int {
 std::string PlatzierungsMeldung(PlatzierungsText text);
 // Shows it in a message box with an empty caption and an OK button.
 void ZeigePlatzierungsMeldung(PlatzierungsText text);
+
+// Asks the number entry until the answer lies within unten..oben; an answer outside sets the field to the
+// limit it passed and shows "Ungültige Eingabe". Nothing after Cancel.
+std::optional<std::int32_t> ZahlErfragen(EdNumberFrage frage, std::int32_t unten, std::int32_t oben);
+
+// The widest placeholder in cm: its width in mm fills the row's 16-bit width field, and every family
+// draws and keeps it as typed up to there (a wider one would be drawn at the field's limit, or not at all).
+inline constexpr std::int32_t kPlatzhalterBreiteMaxCm = std::numeric_limits<std::int16_t>::max() / 10;
 
 // Whether the article needs a width typed by the user (a placeholder), by the chain's series and its row.
 // A row outside the series' table raises ERangeError.
@@ -54,9 +65,9 @@ void KettePlatzierungEinfuegen(TKette& kette, const KettenPlatzierung& platz, TE
                                TElement& weiter);
 
 // Places one article in the chain at `position`, or lets the series' rule attach it. `zahl` is the custom
-// width (mm) and height handed to the element, or the number the series' rules read. A placeholder asks
-// for its width in cm until the user types at least 1 or cancels; Cancel places nothing (the result names
-// the chain with position 0).
+// width (mm) and height handed to the element, or the number the series' rules read. A placeholder takes
+// `zahl` as its width in cm when it lies within 1..kPlatzhalterBreiteMaxCm, else asks for it until the user
+// types a width within or cancels; Cancel places nothing (the result names the chain with position 0).
 void KettePlaceNewElement(TKette& kette, std::int32_t katalogIndex, std::int32_t position, std::int32_t zahl,
                           TElement& weiter, TElement& result);
 

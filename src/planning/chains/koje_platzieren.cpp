@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
+#include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/ambrix/ambrix_element.h"
 #include "elements/core/element_ref_ops.h"
@@ -342,6 +344,23 @@ bool KranzEntscheidung(TKoje& koje, TKette& kette, TEntscheidungsTyp typ) {
     return false;
 }
 
+// The placement itself; KojeNewElement puts the plan back when it fails.
+void Platzieren(TKoje& koje, const KojePlatzierung& platz, TElement& result) {
+    // A mark stays when the slot's button changes the room shown; it is not in this room, so nothing here
+    // is marked (its chain number would name a chain of this slot).
+    if (!MarkedListIsEmpty() && MarkedListFirst().Koje != koje.Nummer) MarkedListClear();
+    if (IstPalvoFamilie(platz.reihe)) {
+        PalvoMarkierungAnpassen(DataElementArray[platz.katalogIndex]);
+        KojePlaceInChain(koje, platz, false, result);
+        return;
+    }
+    if (IstDatenFamilie(platz.reihe)) {
+        DatenFamiliePlatzieren(koje, platz, result);
+        return;
+    }
+    KojePlaceInChain(koje, platz, false, result);
+}
+
 }  // namespace
 
 std::int32_t KojeNewChain(TKoje& koje, TModellReihe reihe, std::int32_t kranzWahl, bool waZulassen,
@@ -422,19 +441,17 @@ void KojePlaceInChain(TKoje& koje, const KojePlatzierung& platz, bool zentrieren
 }
 
 void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result) {
-    // A mark stays when the slot's button changes the room shown; it is not in this room, so nothing here
-    // is marked (its chain number would name a chain of this slot).
-    if (!MarkedListIsEmpty() && MarkedListFirst().Koje != koje.Nummer) MarkedListClear();
-    if (IstPalvoFamilie(platz.reihe)) {
-        PalvoMarkierungAnpassen(DataElementArray[platz.katalogIndex]);
-        KojePlaceInChain(koje, platz, false, result);
-        return;
+    const std::function<bool()> zurueck = PlanningSeams().PlanStandNehmen();
+    try {
+        Platzieren(koje, platz, result);
+    } catch (...) {
+        // A piece that failed half-way (a size its mesh cannot hold, say) must not stay in the plan unseen,
+        // to be saved into a file that cannot be opened again.
+        ElementClear(result);
+        if (!zurueck())
+            SysLog(Sys, "KojeNewElement: der Plan vor dem Einfügen ließ sich nicht wiederherstellen");
+        throw;
     }
-    if (IstDatenFamilie(platz.reihe)) {
-        DatenFamiliePlatzieren(koje, platz, result);
-        return;
-    }
-    KojePlaceInChain(koje, platz, false, result);
 }
 
 }  // namespace kv

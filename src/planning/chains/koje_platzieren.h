@@ -23,7 +23,8 @@ struct KojePlatzierung {
 
 // Places the article in the slot: into the marked chain before or after the marked element, attached to
 // a marked element by its series' rules, or into a new chain. The result names the new element (or the
-// element it was attached to), empty when nothing was placed.
+// element it was attached to), empty when nothing was placed. Whatever fails on the way leaves the plan as
+// it stood before, marks and all; the error goes on to the caller.
 void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result);
 // The common road: the marked chain when the article's series may join it, else a new chain; then the
 // placement, the rebuild, the centring or moving back, the chain logic and the cornice decisions.

@@ -11,6 +11,7 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -334,40 +335,21 @@ bool SavePlan(const std::string& fileName, bool insRam, std::string* error) {
     return ok;
 }
 
-TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, bool insRam) {
-    state.recalcCornices = false;
-    state.chainPosesRead = true;
-    state.referencesValid = true;
-    state.replaced.Fill(false);
-    for (auto& element : state.storedElements) element.reset();
-    ElementsChangedOnLoadReset();
+namespace {
 
-    TFile_RAM file;
-    if (!file.OpenFileForRead(fileName, insRam)) {
-        if (insRam) return TPlanLadeErgebnis::Fehlgeschlagen;  // nothing to read: the plan stays
-        Meldung(kOeffnenFehlgeschlagen);
-        return TPlanLadeErgebnis::NichtGeoeffnet;
-    }
-    std::uint8_t header[kPlanHeaderSize] = {};
-    const bool headerGelesen = file.GetBlock(header, kPlanHeaderSize);
-    if (!headerGelesen || !PlanHeaderAccepted(header)) {
-        file.CloseFile();
-        if (headerGelesen) Meldung(kFalschesFormat);
-        if (!insRam) Meldung(kFehlerBeimLaden);
-        return headerGelesen ? TPlanLadeErgebnis::Abgelehnt : TPlanLadeErgebnis::Fehlgeschlagen;
-    }
-    std::string version;
-    bool ok = file.SeekToBegin() && file.GetShortString(version);
-
+// Reads the body of an open plan file whose version text has just been read, with the plan on screen kept
+// aside until it has been read whole and built. insRam: a file of the program's own (a snapshot), read
+// without the messages, the undo record and the file name of a file from disk.
+TPlanLadeErgebnis PlanEinlesen(TPlanLoadState& state, TFile& file, const std::string& fileName, bool insRam) {
     // The plan on screen as a file, for the undo step back to it once the plan from disk has come in.
     TFile_Buffer bisher;
-    if (ok && !insRam) {
+    if (!insRam) {
         bisher.OpenForWrite();
         if (!PlanSchreiben(bisher) || !bisher.CloseFile()) bisher.bytes.clear();
     }
     // The plan on screen stays aside until the file has been read whole and its plan built.
     PlanAufSeite vorher;
-    ok = ok && PlanKoerperLesen(file);
+    bool ok = PlanKoerperLesen(file);
     ok = file.CloseFile() && ok;
     ok = ok && PlanFertigstellen(state, true);
 
@@ -392,6 +374,86 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
         PlanningHooks().RefreshCaption();
     }
     return TPlanLadeErgebnis::Geladen;
+}
+
+void LadezustandBeginnen(TPlanLoadState& state) {
+    state.recalcCornices = false;
+    state.chainPosesRead = true;
+    state.referencesValid = true;
+    state.replaced.Fill(false);
+    for (auto& element : state.storedElements) element.reset();
+    ElementsChangedOnLoadReset();
+}
+
+}  // namespace
+
+TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, bool insRam) {
+    LadezustandBeginnen(state);
+
+    TFile_RAM file;
+    if (!file.OpenFileForRead(fileName, insRam)) {
+        if (insRam) return TPlanLadeErgebnis::Fehlgeschlagen;  // nothing to read: the plan stays
+        Meldung(kOeffnenFehlgeschlagen);
+        return TPlanLadeErgebnis::NichtGeoeffnet;
+    }
+    std::uint8_t header[kPlanHeaderSize] = {};
+    const bool headerGelesen = file.GetBlock(header, kPlanHeaderSize);
+    if (!headerGelesen || !PlanHeaderAccepted(header)) {
+        file.CloseFile();
+        if (headerGelesen) Meldung(kFalschesFormat);
+        if (!insRam) Meldung(kFehlerBeimLaden);
+        return headerGelesen ? TPlanLadeErgebnis::Abgelehnt : TPlanLadeErgebnis::Fehlgeschlagen;
+    }
+    std::string version;
+    if (!file.SeekToBegin() || !file.GetShortString(version)) {
+        file.CloseFile();
+        if (!insRam) Meldung(kFehlerBeimLaden);
+        return TPlanLadeErgebnis::Fehlgeschlagen;
+    }
+    return PlanEinlesen(state, file, fileName, insRam);
+}
+
+namespace {
+
+// The plan shown as its file's bytes; nothing when it cannot be written whole.
+std::optional<std::vector<std::uint8_t>> PlanBytes() {
+    TFile_Buffer datei;
+    datei.OpenForWrite();
+    try {
+        if (!PlanSchreiben(datei) || !datei.CloseFile()) return std::nullopt;
+    } catch (const std::exception& e) {
+        SysLog(Sys, std::string("PlanSchreiben: ") + e.what());
+        return std::nullopt;
+    }
+    return std::move(datei.bytes);
+}
+
+}  // namespace
+
+TPlanStand::TPlanStand() : markiert_(MarkedElements), aktuell_(Kojen.Aktuell) {
+    std::optional<std::vector<std::uint8_t>> bytes = PlanBytes();
+    geschrieben_ = bytes.has_value();
+    if (bytes) bytes_ = std::move(*bytes);
+}
+
+bool TPlanStand::WieJetzt() const {
+    return geschrieben_ && PlanBytes() == bytes_;
+}
+
+bool TPlanStand::Zurueckholen() const {
+    if (!geschrieben_) return false;
+    LadezustandBeginnen(PlanLoadState);
+    TFile_Buffer datei;
+    datei.bytes = bytes_;
+    datei.OpenForRead();
+    std::string version;
+    if (!datei.GetShortString(version) ||
+        PlanEinlesen(PlanLoadState, datei, {}, true) != TPlanLadeErgebnis::Geladen)
+        return false;
+    Kojen.Aktuell = aktuell_;
+    MarkedElements = markiert_;
+    MarkedListChanged();
+    return true;
 }
 
 void PlanFileReset() {

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "elements/core/marked_elements.h"
 #include "planning/plan_load_state.h"
 
 namespace kv {
@@ -57,6 +59,28 @@ constexpr bool LoadPlanGelesen(TPlanLadeErgebnis e) {
 // stood (the same elements and meshes) when the file fails later on. Messages (open failed, load failed) are
 // shown for files on disk only; the refused header and the warning about changed elements always.
 TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, bool insRam);
+
+// The plan shown, written whole into memory as its file holds it, with the marked elements and the plan slot
+// shown: the way back should a change fail half-way, and the undo step of a change once it is made.
+class TPlanStand {
+public:
+    TPlanStand();
+    // Whether the plan could be written whole; a stand that could not be is never put back.
+    bool Geschrieben() const { return geschrieben_; }
+    // The plan file's bytes; empty when it could not be written whole.
+    const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+    // Whether the plan shown is still the plan written (file for file).
+    bool WieJetzt() const;
+    // Puts the plan written back in place of the plan shown, as a snapshot is loaded, with the marks and
+    // the slot shown; false, with the plan shown as it is, when it cannot.
+    bool Zurueckholen() const;
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    bool geschrieben_ = false;
+    TMarkedElements markiert_;
+    std::uint8_t aktuell_ = 1;
+};
 
 // Builds the room meshes of every plan slot in use.
 void KojenBuildRoomMeshes();

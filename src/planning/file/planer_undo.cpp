@@ -23,6 +23,15 @@ constexpr std::int32_t Vorige(std::int32_t nummer) {
     return nummer == 1 ? kUndoRingSize : nummer - 1;
 }
 
+// A plan file taken before, written as the snapshot; an empty one is one that could not be written whole.
+bool DateiSchreiben(TFile& datei, std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kStueck = 65536;  // below the largest block a file takes at once
+    for (std::size_t i = 0; i < bytes.size(); i += kStueck)
+        if (!datei.PutBlock(bytes.data() + i, static_cast<std::int32_t>(std::min(kStueck, bytes.size() - i))))
+            return false;
+    return !bytes.empty();
+}
+
 void Melden(std::string_view methode, std::int32_t nummer, std::string_view was) {
     SysLog(Sys, "CPlanerUndo." + std::string(methode) + ": Schnappschuss " + PlanerUndoFileName(nummer) +
                     " " + std::string(was));
@@ -42,6 +51,12 @@ CPlanerUndo::CPlanerUndo(TSnapshotDatei datei) : itsDatei(std::move(datei)) {
 
 void CPlanerUndo::AddElement() {
     Aufzeichnen(TElement{}, TPlanerUndoTypes::TPUTEgal);
+}
+
+void CPlanerUndo::AddElement(const TPlanStand& vorher) {
+    if (vorher.WieJetzt()) return;
+    LetzteAktionVergessen();
+    Aufnehmen([&vorher](TFile& datei) { return DateiSchreiben(datei, vorher.Bytes()); });
 }
 
 void CPlanerUndo::DeleteElement() {
@@ -167,14 +182,7 @@ void CPlanerUndo::ResetUndo() {
 void CPlanerUndo::AnderenPlanGeoeffnet(std::span<const std::uint8_t> bisher) {
     // Still counted as the plan that went, under its own name: undo comes back to it as it stood. An
     // empty file is one that could not be written whole.
-    Aufnehmen([bisher](TFile& datei) {
-        constexpr std::size_t kStueck = 65536;  // below the largest block a file takes at once
-        for (std::size_t i = 0; i < bisher.size(); i += kStueck)
-            if (!datei.PutBlock(bisher.data() + i,
-                                static_cast<std::int32_t>(std::min(kStueck, bisher.size() - i))))
-                return false;
-        return !bisher.empty();
-    });
+    Aufnehmen([bisher](TFile& datei) { return DateiSchreiben(datei, bisher); });
     itsPlanNamen[itsPlan] = PlanFileName;
     itsPlan = ++itsLetzterPlan;
     LetzteAktionVergessen();

@@ -17,6 +17,7 @@ namespace kv {
 
 class TFile;
 class TFile_RAM;
+class TPlanStand;
 
 // The kind of the last recorded change. Changes of one kind to one element in a row record only once.
 enum class TPlanerUndoTypes : std::uint8_t { TPUTEgal, TPUTMove, TPUTSonder, TPUTProperty, TPUTAdditional };
@@ -42,6 +43,9 @@ public:
     void AddElement();     // a new element is placed
     void DeleteElement();  // the selection is deleted
     void RoomChanged();    // the room form is opened
+    // A placement that may have placed nothing (a width asked and cancelled): records the plan as it stood
+    // before it, `vorher`, only when the plan shown is no longer that plan.
+    void AddElement(const TPlanStand& vorher);
     // These record unless the same (non-empty) element was the last one recorded with the same kind.
     void MoveElement(const TElement& element);          // an element or chain is dragged
     void SonderChangeElement(const TElement& element);  // a special size is changed

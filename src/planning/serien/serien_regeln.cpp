@@ -349,18 +349,6 @@ bool SelvanPaneele(TKette& kette, const KettenPlatzierung& platz, TElement& neu)
 
 // ---- Prompts --------------------------------------------------------------------------------------------
 
-// Asks until the number lies within the limits; a number outside sets the field to the limit it passed and
-// says so. Nothing after Cancel.
-std::optional<std::int32_t> ZahlErfragen(EdNumberFrage frage, std::int32_t unten, std::int32_t oben) {
-    for (;;) {
-        const std::optional<std::int32_t> antwort = PlanningHooks().TForm_EdNumber(frage);
-        if (!antwort) return std::nullopt;
-        if (*antwort >= unten && *antwort <= oben) return antwort;
-        frage.vorgabe = *antwort < unten ? unten : oben;
-        ZeigeRegelMeldung(RegelText::UngueltigeEingabe);
-    }
-}
-
 // The free shelf: a width in cm within the limits, asked unless the number argument already lies within.
 bool Massregal(KettenPlatzierung& platz, std::int32_t unten, std::int32_t oben) {
     std::int32_t zahl = platz.zahl;
@@ -588,8 +576,6 @@ std::string RegelMeldung(RegelText text) {
             return PlatzierungsMeldung(PlatzierungsText::KeinPassenderSchrank);
         case RegelText::KeineDrehtuer:
             return PlatzierungsMeldung(PlatzierungsText::KeineDrehtuer);
-        case RegelText::UngueltigeEingabe:
-            return PlatzierungsMeldung(PlatzierungsText::UngueltigeEingabe);
         case RegelText::Keine:
             return "";
         default:

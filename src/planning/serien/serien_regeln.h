@@ -48,7 +48,6 @@ enum class RegelText : int {
     // from the placement's table
     KeinPassenderSchrank,
     KeineDrehtuer,
-    UngueltigeEingabe,
     // no message
     Keine,
 };

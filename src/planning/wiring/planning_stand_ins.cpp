@@ -1,5 +1,8 @@
 // The stand-ins of the planning hooks and seams that call the layer's families: above the families.
+#include <memory>
+
 #include "planning/file/koje_alt.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/kranz/kranz.h"
 #include "planning/kranz/kranz_lampen.h"
@@ -30,6 +33,10 @@ PlanningSeamTable::PlanningSeamTable()
           }),
       KranzUpdate(::kv::KranzUpdate),
       KranzLampenAbstandPruefen(::kv::KranzLampenAbstandPruefen),
+      PlanStandNehmen([] {
+          auto stand = std::make_shared<const TPlanStand>();
+          return std::function<bool()>([stand] { return stand->Zurueckholen(); });
+      }),
       KojeLoadAlt(::kv::KojeLoadAlt) {}
 
 }  // namespace kv

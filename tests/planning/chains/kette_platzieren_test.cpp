@@ -131,24 +131,42 @@ TEST_F(KettePlatzieren, ACreationThatRaisesLeavesTheChainAsItWas) {
     EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
-TEST_F(KettePlatzieren, APlaceholderAsksForItsWidthUntilItIsAtLeastOneCentimetre) {
+// Below 1 cm the field goes back to 1, above the widest placeholder every family draws and keeps as typed
+// (3276 cm: 32760 mm still fits the row's 16-bit width) to that width; each time "Ungültige Eingabe".
+TEST_F(KettePlatzieren, APlaceholderAsksForItsWidthUntilItLiesWithinOneCentimetreAndTheWidestItKeeps) {
+    EXPECT_EQ(kPlatzhalterBreiteMaxCm, 3276);
     plan.catalogue.Publish(kReihe24, test::RowOrder::AsGiven);
     TKette& kette = Chain(1);
-    fake.zahlen = {0, 45};
+    fake.zahlen = {0, 30000000, 3277, 3276};
     TElement weiter, result;
     KettePlaceNewElement(kette, 2, 2, -1, weiter, result);
 
     EXPECT_EQ(result, Ref(1, 1, 2));
-    ASSERT_EQ(fake.fragen.size(), 2u);
+    std::vector<std::int32_t> vorgaben;
     for (const EdNumberFrage& frage : fake.fragen) {
         EXPECT_EQ(frage.caption, "Platzhalter einfügen");
         EXPECT_EQ(frage.frage, "Bitte geben Sie eine Breite ein (mindestens 1 cm)");
-        EXPECT_EQ(frage.vorgabe, 1);
+        vorgaben.push_back(frage.vorgabe);
     }
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Ungültige Eingabe"});
+    EXPECT_EQ(vorgaben, (std::vector<std::int32_t>{1, 1, 3276, 3276}));
+    EXPECT_EQ(Shown(), std::vector<std::string>(3, "Ungültige Eingabe"));
     ASSERT_EQ(creators.calls.size(), 1u);
-    EXPECT_EQ(creators.calls[0].userBreite, 450);
+    EXPECT_EQ(creators.calls[0].userBreite, 32760);
     EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
+// A number argument within the bounds is the width without a question; one outside asks.
+TEST_F(KettePlatzieren, APlaceholdersNumberArgumentIsTakenOnlyWithinTheBounds) {
+    plan.catalogue.Publish(kReihe24, test::RowOrder::AsGiven);
+    TKette& kette = Chain(1);
+    fake.zahlen = {45};
+    TElement weiter, result;
+    KettePlaceNewElement(kette, 2, 2, 3276, weiter, result);
+    KettePlaceNewElement(kette, 2, 2, 3277, weiter, result);
+    EXPECT_EQ(fake.fragen.size(), 1u);
+    ASSERT_EQ(creators.calls.size(), 2u);
+    EXPECT_EQ(creators.calls[0].userBreite, 32760);
+    EXPECT_EQ(creators.calls[1].userBreite, 450);
 }
 
 TEST_F(KettePlatzieren, CancelInTheWidthPromptPlacesNothingAndAnOrdinaryArticleAsksNothing) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
@@ -12,9 +14,12 @@
 #include "elements/tesk3/tesk3_element.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/planning_hooks.h"
+#include "planning/planning_seams.h"
 #include "support/ambrix_fixture.h"
 #include "support/palvo_fixture.h"
 #include "support/placing_fixture.h"
+#include "support/plan_file_fixture.h"
 #include "support/tesk3_plan.h"
 
 namespace kv {
@@ -443,6 +448,53 @@ TEST_F(AmbrixPlatzieren, ASwingDoorGoesToEachMarkedCarcassWithADoorPlaceLastMark
     EXPECT_TRUE(ElementIsEmpty(result));
     EXPECT_EQ(a.boxes.shown.back().text, "Bitte planen/markieren Sie zuerst einen passenden Schrank!");
     EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
+// ---- A placement that fails half-way ---------------------------------------------------------------------
+
+class KojePlatzierenScheitert : public test::PlanFileTest {};
+
+// Whatever raises once the piece is in its chain (here the wall check of the chain logic) leaves the plan
+// as it stood, marks and all: no unseen piece, no empty chain opened for it. The error goes on to the
+// caller's event guard.
+TEST_F(KojePlatzierenScheitert, AFailureAfterTheInsertionLeavesThePlanAsItStood) {
+    struct Fall {
+        const char* name;
+        TElement markiert;  // empty: the piece opens a new chain
+    };
+    BuildRichPlan();
+    Kojen.Aktuell = 2;
+    for (const Fall& fall : {Fall{"into the marked chain", Ref(2, 2, 1)}, Fall{"a new chain", TElement{}}}) {
+        SCOPED_TRACE(fall.name);
+        MarkedListSet(fall.markiert);
+        const auto markierte = [] {
+            std::vector<TElement> refs;
+            for (std::int32_t n = 1; n <= MarkedListCount(); ++n) refs.push_back(MarkedListGet(n));
+            return refs;
+        };
+        const std::vector<TElement> markiert = markierte();
+        const test::PlanStand vorher = test::PlanJetzt();
+        bool geworfen = false;
+        PlanningSeams().ElementPasstInRaum = [&](const TFootprint&, const TElement&, bool,
+                                                 TKettenFehlerSet&) {
+            if (geworfen) return true;
+            geworfen = true;
+            throw ERangeError();
+        };
+        TElement result;
+        EXPECT_THROW(KojeNewElement(Kojen.Koje[2],
+                                    {.reihe = TMRFennor,
+                                     .katalogIndex = test::RowOf<TDataElementArrayEntry>("100-2T-WS"),
+                                     .einfuegen = 1},
+                                    result),
+                     ERangeError);
+        EXPECT_TRUE(geworfen);
+        EXPECT_TRUE(ElementIsEmpty(result));
+        EXPECT_EQ(test::PlanJetzt(), vorher);
+        EXPECT_EQ(markierte(), markiert);
+        EXPECT_EQ(Kojen.Aktuell, 2);
+        for (const TKette& kette : Kojen.Koje[2].Ketten) EXPECT_TRUE(!kette.used || kette.ElementCount > 0);
+    }
 }
 
 }  // namespace

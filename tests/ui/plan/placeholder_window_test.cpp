@@ -1,13 +1,14 @@
 // "Platzhalter einfügen" in the real window under Xvfb, on the sample catalogue: in TESK 5 (a Tesk3 table
-// series) and Fennor (a general table series), the button asks for a width and places that series'
-// placeholder of that width, drawn as a placeholder and never listed; the plan saves and opens again
-// whole. A series without a placeholder in the catalogue places nothing and says nothing. (Every offered
-// series is placed headless by the toolbar commands' test.)
+// series) and Fennor (a general table series), the button asks for a width (refusing one wider than a
+// placeholder is kept) and places that series' placeholder of that width, drawn as a placeholder and never
+// listed; the plan saves and opens again whole. A series without a placeholder in the catalogue places
+// nothing and says nothing. (Every offered series is placed headless by the toolbar commands' test.)
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,18 +84,38 @@ TEST_F(PlaceholderWindowTest, ATesk3AndAGeneralSeriesPlaceTheirPlaceholderAtTheT
                 EXPECT_TRUE(IstFreieBreite(static_cast<TModellReihe>(series), row)) << "of its family's kind";
 
                 cm += 7;
-                std::string caption, frage;
-                test::WhenModalShown([&](QWidget* dialog) {
-                    caption = dialog->windowTitle().toStdString();
-                    auto* edit = dialog->findChild<QLineEdit*>("Edit_Number");
-                    ASSERT_NE(edit, nullptr);
-                    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-                    QTest::keyClicks(edit, QString::number(cm));
-                    QTest::keyClick(edit, Qt::Key_Return);
-                });
+                // In TESK 5 a width wider than any placeholder is kept is typed first: refused, the field
+                // set to the widest, and asked again.
+                const bool zuBreitZuerst = series == TMRTESK5;
+                std::vector<QString> getippt;
+                if (zuBreitZuerst) getippt.push_back("30000000");
+                getippt.push_back(QString::number(cm));
+                std::string caption;
+                std::vector<std::string> vorgaben;
+                std::function<void(std::size_t)> tippen = [&](std::size_t i) {
+                    test::WhenModalShown([&, i](QWidget* dialog) {
+                        caption = dialog->windowTitle().toStdString();
+                        auto* edit = dialog->findChild<QLineEdit*>("Edit_Number");
+                        ASSERT_NE(edit, nullptr);
+                        vorgaben.push_back(edit->text().toStdString());
+                        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                        QTest::keyClicks(edit, getippt[i]);
+                        QTest::keyClick(edit, Qt::Key_Return);
+                        if (i + 1 < getippt.size()) tippen(i + 1);
+                    });
+                };
+                tippen(0);
                 Click("Button_SpaceTesk3");
                 EXPECT_EQ(caption, "Platzhalter einfügen");
-                for (const auto& b : boxes.shown) ADD_FAILURE() << b.text;
+                std::vector<std::string> gemeldet;
+                for (const auto& b : boxes.shown) gemeldet.push_back(b.text);
+                const std::vector<std::string> vorgabenErwartet =
+                    zuBreitZuerst ? std::vector<std::string>{"1", "3276"} : std::vector<std::string>{"1"};
+                const std::vector<std::string> gemeldetErwartet =
+                    zuBreitZuerst ? std::vector<std::string>{"Ungültige Eingabe"}
+                                  : std::vector<std::string>{};
+                EXPECT_EQ(vorgaben, vorgabenErwartet);
+                EXPECT_EQ(gemeldet, gemeldetErwartet);
 
                 const TElement n = MarkedListFirst();
                 ASSERT_FALSE(ElementIsEmpty(n)) << "placed and marked";

@@ -12,6 +12,7 @@
 #include "planning/chains/ketten_fehler.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/room/room_fit.h"
 #include "platform/desktop/message_box.h"
@@ -110,7 +111,7 @@ void Button_SpaceTesk3Click(TToolbarDienste& dienste) {
                         std::to_string(static_cast<int>(reihe)));
         return;
     }
-    PlanerUndo.AddElement();
+    const TPlanStand vorher;
     TElement n;
     KojeNewElement(Kojen.Koje[Kojen.Aktuell],
                    {.reihe = reihe,
@@ -120,6 +121,8 @@ void Button_SpaceTesk3Click(TToolbarDienste& dienste) {
                     .waZulassen = WAZulassen,
                     .zahl = -1},
                    n);
+    // Undo takes a placed placeholder back; a width cancelled leaves no step that changes nothing.
+    PlanerUndo.AddElement(vorher);
     if (!ElementIsEmpty(n)) MarkedListSet(n);
     ElementsHooks().UpdateList();
 }

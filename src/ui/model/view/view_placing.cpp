@@ -18,6 +18,7 @@
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/koje_platzieren.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "planning/room/kollision.h"
@@ -90,7 +91,7 @@ bool TuerfeldEinfuegen(std::int32_t index) {
 void KandidatPlatzieren(TAnsichtDienste& view) {
     const TArticleAuswahl& g = ArticleAuswahl;
     if (TuerfeldEinfuegen(g.SelectedArticle)) return;
-    PlanerUndo.AddElement();
+    const TPlanStand vorher;
     TElement n;
     KojeNewElement(Kojen.Koje[Kojen.Aktuell],
                    {.reihe = static_cast<TModellReihe>(AktModellReihe),
@@ -100,6 +101,9 @@ void KandidatPlatzieren(TAnsichtDienste& view) {
                     .waZulassen = WAZulassen,
                     .zahl = -1},
                    n);
+    // The plan before the placement is the undo step, unless nothing changed (a width asked and cancelled,
+    // a rule that only said why not).
+    PlanerUndo.AddElement(vorher);
     if (ElementIsEmpty(n)) return;
     TElement m;
     TMorvelElement* e = GetElementObject(n);

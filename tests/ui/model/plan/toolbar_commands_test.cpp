@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <deque>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "elements/core/plan_record.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/ketten_fehler.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
@@ -176,10 +181,14 @@ TEST_F(ToolbarCommandsTest, ThePlaceholderIsPlacedMarkedAndUndoTakesItAway) {
     PlanerUndo.ResetUndo();
     AktModellReihe = TMRFennor;
     ASSERT_NE(SerienStartartikel.Startartikel(TMRFennor), 0);
+    const test::PlanStand leer = test::PlanJetzt();
     std::vector<std::string> gefragt;
+    std::deque<std::optional<std::int32_t>> antworten = {65, std::nullopt};
     PlanningHooks().TForm_EdNumber = [&](const EdNumberFrage& frage) -> std::optional<std::int32_t> {
         gefragt.push_back(frage.caption);
-        return 65;
+        const std::optional<std::int32_t> antwort = antworten.front();
+        antworten.pop_front();
+        return antwort;
     };
     Button_SpaceTesk3Click(mainwin);
     EXPECT_EQ(gefragt, std::vector<std::string>{"Platzhalter einfügen"})
@@ -190,8 +199,16 @@ TEST_F(ToolbarCommandsTest, ThePlaceholderIsPlacedMarkedAndUndoTakesItAway) {
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->indexID, SerienStartartikel.Startartikel(TMRFennor));
     EXPECT_EQ(e->custombreite, 650);
+    EXPECT_EQ(PlanerUndo.itsUndoCount, 1);
+
+    // Esc in the width question places nothing and records no step: the first undo takes the placeholder.
+    const test::PlanStand platziert = test::PlanJetzt();
+    Button_SpaceTesk3Click(mainwin);
+    EXPECT_EQ(gefragt.size(), 2u);
+    EXPECT_EQ(test::PlanJetzt(), platziert);
+    EXPECT_EQ(PlanerUndo.itsUndoCount, 1);
     ASSERT_TRUE(PlanerUndo.UndoLastAction());
-    EXPECT_FALSE(Kojen.Koje[1].Ketten[n.Kette].used && Kojen.Koje[1].Ketten[n.Kette].ElementCount > 0);
+    EXPECT_EQ(test::PlanJetzt(), leer);
 
     // A series without a placeholder places nothing and records nothing.
     PlanerUndo.ResetUndo();
@@ -227,6 +244,60 @@ TEST_F(ToolbarCommandsTest, EveryOfferedSeriesPlacesItsOwnPlaceholderAtTheTypedW
         placed.push_back(series);
     }
     EXPECT_EQ(placed, (std::vector<int>{29, 30, 37, 63, 64, 66, 67, 68, 69, 70, 71, 74, 75, 76, 77}));
+    AktModellReihe = 0;
+}
+
+// The widest placeholder that every family draws and keeps as typed is 3276 cm; a cm more is refused, the
+// field set to 3276. Placed at 3276 cm, each family's placeholder is drawn 32760 mm wide and comes back
+// from its file as it was.
+TEST_F(ToolbarCommandsTest, EachFamilysPlaceholderTakesTheWidestWidthItKeepsAndRefusesMore) {
+    std::vector<EdNumberFrage> fragen;
+    std::deque<std::int32_t> antworten;
+    PlanningHooks().TForm_EdNumber = [&](const EdNumberFrage& frage) -> std::optional<std::int32_t> {
+        fragen.push_back(frage);
+        const std::int32_t antwort = antworten.front();
+        antworten.pop_front();
+        return antwort;
+    };
+    const auto breiteGezeichnet = [](const TMorvelElement& e) {
+        return static_cast<std::int32_t>(std::lround(e.BBoxMesh.maxX - e.BBoxMesh.minX));
+    };
+    std::set<TArtikelTabelle> familien;
+    std::vector<TElement> platziert;
+    for (int series = 1; series < kModellReiheCount; ++series) {
+        const std::int32_t row = SerienStartartikel.Startartikel(series);
+        if (row == 0) continue;
+        SCOPED_TRACE("series " + std::to_string(series));
+        AktModellReihe = series;
+        MarkedListClear();
+        fragen.clear();
+        TakeShown();
+        antworten = {3277, 3276};
+        Button_SpaceTesk3Click(mainwin);
+        ASSERT_EQ(fragen.size(), 2u);
+        EXPECT_EQ(fragen[1].vorgabe, 3276);
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{"Ungültige Eingabe"});
+        ASSERT_FALSE(MarkedListIsEmpty());
+        const TMorvelElement* e = GetElementObject(MarkedListFirst());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->custombreite, 32760);
+        EXPECT_EQ(breiteGezeichnet(*e), 32760);
+        familien.insert(ArtikelTabelleDerReihe(series));
+        platziert.push_back(MarkedListFirst());
+    }
+    EXPECT_EQ(familien, (std::set<TArtikelTabelle>{TArtikelTabelle::Tesk3, TArtikelTabelle::Olvena,
+                                                   TArtikelTabelle::Tolva2, TArtikelTabelle::Allgemein}));
+
+    const test::PlanStand gespeichert = test::PlanJetzt();
+    SavedBytes();  // written to the RAM drive as "fixture.tesk3"
+    MarkedListClear();
+    ASSERT_EQ(LoadPlan(PlanLoadState, "fixture.tesk3", true), TPlanLadeErgebnis::Geladen);
+    EXPECT_EQ(test::PlanJetzt(), gespeichert);
+    for (const TElement& ref : platziert) {
+        const TMorvelElement* e = GetElementObject(ref);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(breiteGezeichnet(*e), 32760) << e->Modellreihe;
+    }
     AktModellReihe = 0;
 }
 
