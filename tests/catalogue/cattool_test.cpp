@@ -293,6 +293,29 @@ TEST_F(CattoolTest, CheckRefusesFennorCarcassesOfAnUnknownWidthAndFrameBedsWitho
     EXPECT_EQ(CountLines(out, mem + ": general row "), 6) << out;
 }
 
+// The words of a text, each run of blanks and line ends one blank.
+std::string OneLine(const std::string& text) {
+    std::istringstream in(text);
+    std::string words, word;
+    while (in >> word) words += (words.empty() ? "" : " ") + word;
+    return words;
+}
+
+// What check reports, as its usage tells it and as the tools' guide does: the same list of faults.
+TEST_F(CattoolTest, CheckUsageNamesWhatTheGuideSaysItReports) {
+    std::string usage;
+    ASSERT_EQ(RunTool("", usage), 2);
+    const std::string form = "cattool check FILE.mem";
+    const std::size_t from = usage.find(form), to = usage.find("cattool element", from);
+    ASSERT_NE(to, std::string::npos) << usage;
+    const std::string guide = test::ReadFileText(KV_TOOLS_GUIDE), head = "`" + form + "`: ";
+    const std::size_t start = guide.find(head), end = guide.find("`cattool check D`", start);
+    ASSERT_NE(end, std::string::npos);
+    std::string told = OneLine(guide.substr(start + head.size(), end - start - head.size()));
+    if (told.ends_with('.')) told.pop_back();
+    EXPECT_EQ(OneLine(usage.substr(from + form.size(), to - from - form.size())), "report " + told);
+}
+
 TEST_F(CattoolTest, FailuresAndUsage) {
     const std::string source = dir.File("bad.txt");
     test::WriteFileText(source, "general Modellreihe=29\ngeneral Breit=1\n");
