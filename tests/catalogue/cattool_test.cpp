@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <sstream>
@@ -358,6 +360,27 @@ TEST_F(CattoolTest, AnInputFarAboveAFullCatalogueIsRefused) {
                            " has 536870913 bytes, more than the 512 MiB a catalogue file may have\n")
             << command;
     }
+}
+
+// When the system refuses the memory for a catalogue, check tells it in the loader's words with the
+// system's reason, beside what the directory shows; no copy of the file of its own is refused before.
+TEST_F(CattoolTest, CheckTellsARefusedMemoryInTheLoadersWords) {
+    if (test::kAddressSanitizer) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+    const std::string mem = dir.File("Data.mem");
+    test::WriteFileText(mem, "");
+    std::filesystem::resize_file(mem, std::uintmax_t{400} << 20);  // holes only: no disk space
+    std::string out;
+    EXPECT_EQ(test::RunCommand(test::WithAddressSpaceLimit(ToolCommand("check '" + mem + "'"), 256), out), 1)
+        << out;
+    EXPECT_NE(
+        out.find(mem + ": the blocks announce 164 bytes with head and directory, the file has 419430400\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find(mem + ": the planner's loader refuses the file: Der Speicher für die Datei " + mem +
+                       " (419430400 Bytes) lässt sich nicht belegen: " + std::strerror(ENOMEM) + "\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("bad_alloc"), std::string::npos) << out;
 }
 
 TEST_F(CattoolTest, AGarbageSourceLineIsEchoedEscaped) {

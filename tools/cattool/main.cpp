@@ -2,6 +2,7 @@
 // shows the element the planner makes of one of its rows. Writing, loading, ordering and the elements go
 // through the planner's own writer, loader, comparisons and element classes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -318,12 +319,22 @@ constexpr BlockShape kBlockShapes[kv::kDataMemBlockCount] = {
     {"word pool", 2, kv::kWortpoolCapacity},
 };
 
+// The bytes at the offset; false when the file does not hold them all.
+bool ReadAt(std::istream& file, std::int64_t offset, std::span<std::uint8_t> into) {
+    file.clear();
+    file.seekg(offset);
+    file.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(into.size()));
+    return file.gcount() == static_cast<std::streamsize>(into.size());
+}
+
 // Faults of the directory: sizes that do not fit the counts, counts over the capacities, a length of
 // the file other than the blocks announce. An empty table is written as one zero row with count 0.
-void CheckDirectory(std::span<const std::uint8_t> bytes, std::vector<std::string>& faults) {
-    if (bytes.size() < static_cast<std::size_t>(kv::kDataMemBlocksStart)) {
-        faults.push_back("the file has " + std::to_string(bytes.size()) +
-                         " bytes, too few for head and directory");
+// Only head, directory and block 11's first Integer are read: the memory for the whole file is the
+// loader's to ask for, and to name when it is refused.
+void CheckDirectory(std::istream& file, std::int64_t length, std::vector<std::string>& faults) {
+    std::array<std::uint8_t, kv::kDataMemBlocksStart> bytes{};
+    if (length < kv::kDataMemBlocksStart || !ReadAt(file, 0, bytes)) {
+        faults.push_back("the file has " + std::to_string(length) + " bytes, too few for head and directory");
         return;
     }
     std::int64_t total = kv::kDataMemBlocksStart;
@@ -352,9 +363,9 @@ void CheckDirectory(std::span<const std::uint8_t> bytes, std::vector<std::string
                              std::to_string(shape.rowSize) + " bytes need " + std::to_string(expected) +
                              " bytes, the directory says " + std::to_string(size));
     }
-    if (total != static_cast<std::int64_t>(bytes.size()))
+    if (total != length)
         faults.push_back("the blocks announce " + std::to_string(total) +
-                         " bytes with head and directory, the file has " + std::to_string(bytes.size()));
+                         " bytes with head and directory, the file has " + std::to_string(length));
     // Block 11 begins with the general row count.
     std::int64_t offset = kv::kDataMemBlocksStart;
     for (int b = 0; b < kv::kBlockVerfuegbarkeitsMatrix; ++b)
@@ -362,8 +373,9 @@ void CheckDirectory(std::span<const std::uint8_t> bytes, std::vector<std::string
             bytes, kv::kDataMemHeadSize + static_cast<std::size_t>(b) * kv::kDataMemEntrySize + 8);
     const std::int32_t generalCount =
         kv::le::Get<std::int32_t>(bytes, kv::kDataMemHeadSize + 2 * kv::kDataMemEntrySize + 4);
-    if (offset >= kv::kDataMemBlocksStart && offset + 4 <= static_cast<std::int64_t>(bytes.size())) {
-        const std::int32_t stored = kv::le::Get<std::int32_t>(bytes, static_cast<std::size_t>(offset));
+    std::array<std::uint8_t, 4> first{};
+    if (offset >= kv::kDataMemBlocksStart && offset + 4 <= length && ReadAt(file, offset, first)) {
+        const std::int32_t stored = kv::le::Get<std::int32_t, 0>(first);
         if (stored != generalCount)
             faults.push_back("block 11 begins with the count " + std::to_string(stored) + ", block 2 has " +
                              std::to_string(generalCount) + " rows");
@@ -529,10 +541,15 @@ private:
 };
 
 int Check(const std::string& file) {
-    std::string bytes;
-    if (!ReadWholeFile(file, bytes)) return kFailed;
+    if (!InputFileFits(file)) return kFailed;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (length < 0) {
+        std::cerr << "cattool: cannot read " << file << '\n';
+        return kFailed;
+    }
     std::vector<std::string> faults;
-    CheckDirectory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, faults);
+    CheckDirectory(in, length, faults);
     LoaderReason reason;
     if (Load(file))
         CheckLoaded(faults);
