@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../batch_runs.h"
+#include "../input_bounds.h"
 #include "app/subsystems.h"
 #include "base/little_endian.h"
 #include "base/sys.h"
@@ -127,9 +128,6 @@ int Usage() {
     return kUsage;
 }
 
-// Far above the 29 MB of a full catalogue source; what is larger is no input of ours.
-constexpr std::uintmax_t kMaxInputSize = std::uintmax_t{512} << 20;
-
 // An input must be a regular file of a sane size: a device or a pipe would be read until memory
 // runs out, or wait for a writer. On false the message says why.
 bool InputFileFits(const std::string& name) {
@@ -145,9 +143,9 @@ bool InputFileFits(const std::string& name) {
         return false;
     }
     const std::uintmax_t size = std::filesystem::file_size(name, ec);
-    if (!ec && size > kMaxInputSize) {
+    if (!ec && size > kv::tools::kMaxCatalogueSize) {
         std::cerr << "cattool: " << name << " has " << size << " bytes, more than the "
-                  << (kMaxInputSize >> 20) << " MiB a catalogue file may have\n";
+                  << (kv::tools::kMaxCatalogueSize >> 20) << " MiB a catalogue file may have\n";
         return false;
     }
     return true;
