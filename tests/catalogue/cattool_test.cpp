@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <span>
 #include <sstream>
@@ -293,6 +295,29 @@ TEST_F(CattoolTest, CheckRefusesFennorCarcassesOfAnUnknownWidthAndFrameBedsWitho
     EXPECT_EQ(CountLines(out, mem + ": general row "), 6) << out;
 }
 
+// The words of a text, each run of blanks and line ends one blank.
+std::string OneLine(const std::string& text) {
+    std::istringstream in(text);
+    std::string words, word;
+    while (in >> word) words += (words.empty() ? "" : " ") + word;
+    return words;
+}
+
+// What check reports, as its usage tells it and as the tools' guide does: the same list of faults.
+TEST_F(CattoolTest, CheckUsageNamesWhatTheGuideSaysItReports) {
+    std::string usage;
+    ASSERT_EQ(RunTool("", usage), 2);
+    const std::string form = "cattool check FILE.mem";
+    const std::size_t from = usage.find(form), to = usage.find("cattool element", from);
+    ASSERT_NE(to, std::string::npos) << usage;
+    const std::string guide = test::ReadFileText(KV_TOOLS_GUIDE), head = "`" + form + "`: ";
+    const std::size_t start = guide.find(head), end = guide.find("`cattool check D`", start);
+    ASSERT_NE(end, std::string::npos);
+    std::string told = OneLine(guide.substr(start + head.size(), end - start - head.size()));
+    if (told.ends_with('.')) told.pop_back();
+    EXPECT_EQ(OneLine(usage.substr(from + form.size(), to - from - form.size())), "report " + told);
+}
+
 TEST_F(CattoolTest, FailuresAndUsage) {
     const std::string source = dir.File("bad.txt");
     test::WriteFileText(source, "general Modellreihe=29\ngeneral Breit=1\n");
@@ -335,6 +360,27 @@ TEST_F(CattoolTest, AnInputFarAboveAFullCatalogueIsRefused) {
                            " has 536870913 bytes, more than the 512 MiB a catalogue file may have\n")
             << command;
     }
+}
+
+// When the system refuses the memory for a catalogue, check tells it in the loader's words with the
+// system's reason, beside what the directory shows; no copy of the file of its own is refused before.
+TEST_F(CattoolTest, CheckTellsARefusedMemoryInTheLoadersWords) {
+    if (test::kAddressSanitizer) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+    const std::string mem = dir.File("Data.mem");
+    test::WriteFileText(mem, "");
+    std::filesystem::resize_file(mem, std::uintmax_t{400} << 20);  // holes only: no disk space
+    std::string out;
+    EXPECT_EQ(test::RunCommand(test::WithAddressSpaceLimit(ToolCommand("check '" + mem + "'"), 256), out), 1)
+        << out;
+    EXPECT_NE(
+        out.find(mem + ": the blocks announce 164 bytes with head and directory, the file has 419430400\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find(mem + ": the planner's loader refuses the file: Der Speicher für die Datei " + mem +
+                       " (419430400 Bytes) lässt sich nicht belegen: " + std::strerror(ENOMEM) + "\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("bad_alloc"), std::string::npos) << out;
 }
 
 TEST_F(CattoolTest, AGarbageSourceLineIsEchoedEscaped) {

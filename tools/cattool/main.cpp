@@ -2,6 +2,7 @@
 // shows the element the planner makes of one of its rows. Writing, loading, ordering and the elements go
 // through the planner's own writer, loader, comparisons and element classes.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "../batch_runs.h"
+#include "../input_bounds.h"
 #include "app/subsystems.h"
 #include "base/little_endian.h"
 #include "base/sys.h"
@@ -67,10 +69,12 @@ int Usage() {
         << "usage: cattool build SOURCE OUT.mem   parse the source, sort, derive blocks 9 to 11, write\n"
            "       cattool dump FILE.mem           load the file and show its rows and derived sets\n"
            "       cattool check FILE.mem          report unsorted tables, directory faults, Tesk3 rows of\n"
-           "                                       a depth the depth tables do not hold, Tesk3 rows\n"
-           "                                       allowing options not meant for their kind and doors,\n"
-           "                                       Fennor carcasses of a width the Fennor tables do not\n"
-           "                                       know and frame beds of a mattress code without a size\n"
+           "                                       a depth the depth tables do not hold or allowing\n"
+           "                                       options not meant for their kind and doors, Fennor\n"
+           "                                       carcasses of a width the Fennor tables do not know,\n"
+           "                                       frame beds of a mattress code without a size, a\n"
+           "                                       series' placeholder that is no placeholder row of the\n"
+           "                                       series' own article table\n"
            "       cattool element FILE.mem SERIES MODELLNUMMER ARTIKELNUMMER [KENNUNG] [--numbers]\n"
            "                       [--svg OUT]    the element the planner makes of that row (KENNUNG: the\n"
            "                                       third key of Tesk3 rows): its class, sizes, mesh box,\n"
@@ -124,9 +128,6 @@ int Usage() {
     return kUsage;
 }
 
-// Far above the 29 MB of a full catalogue source; what is larger is no input of ours.
-constexpr std::uintmax_t kMaxInputSize = std::uintmax_t{512} << 20;
-
 // An input must be a regular file of a sane size: a device or a pipe would be read until memory
 // runs out, or wait for a writer. On false the message says why.
 bool InputFileFits(const std::string& name) {
@@ -142,9 +143,9 @@ bool InputFileFits(const std::string& name) {
         return false;
     }
     const std::uintmax_t size = std::filesystem::file_size(name, ec);
-    if (!ec && size > kMaxInputSize) {
+    if (!ec && size > kv::tools::kMaxCatalogueSize) {
         std::cerr << "cattool: " << name << " has " << size << " bytes, more than the "
-                  << (kMaxInputSize >> 20) << " MiB a catalogue file may have\n";
+                  << (kv::tools::kMaxCatalogueSize >> 20) << " MiB a catalogue file may have\n";
         return false;
     }
     return true;
@@ -316,12 +317,22 @@ constexpr BlockShape kBlockShapes[kv::kDataMemBlockCount] = {
     {"word pool", 2, kv::kWortpoolCapacity},
 };
 
+// The bytes at the offset; false when the file does not hold them all.
+bool ReadAt(std::istream& file, std::int64_t offset, std::span<std::uint8_t> into) {
+    file.clear();
+    file.seekg(offset);
+    file.read(reinterpret_cast<char*>(into.data()), static_cast<std::streamsize>(into.size()));
+    return file.gcount() == static_cast<std::streamsize>(into.size());
+}
+
 // Faults of the directory: sizes that do not fit the counts, counts over the capacities, a length of
 // the file other than the blocks announce. An empty table is written as one zero row with count 0.
-void CheckDirectory(std::span<const std::uint8_t> bytes, std::vector<std::string>& faults) {
-    if (bytes.size() < static_cast<std::size_t>(kv::kDataMemBlocksStart)) {
-        faults.push_back("the file has " + std::to_string(bytes.size()) +
-                         " bytes, too few for head and directory");
+// Only head, directory and block 11's first Integer are read: the memory for the whole file is the
+// loader's to ask for, and to name when it is refused.
+void CheckDirectory(std::istream& file, std::int64_t length, std::vector<std::string>& faults) {
+    std::array<std::uint8_t, kv::kDataMemBlocksStart> bytes{};
+    if (length < kv::kDataMemBlocksStart || !ReadAt(file, 0, bytes)) {
+        faults.push_back("the file has " + std::to_string(length) + " bytes, too few for head and directory");
         return;
     }
     std::int64_t total = kv::kDataMemBlocksStart;
@@ -350,9 +361,9 @@ void CheckDirectory(std::span<const std::uint8_t> bytes, std::vector<std::string
                              std::to_string(shape.rowSize) + " bytes need " + std::to_string(expected) +
                              " bytes, the directory says " + std::to_string(size));
     }
-    if (total != static_cast<std::int64_t>(bytes.size()))
+    if (total != length)
         faults.push_back("the blocks announce " + std::to_string(total) +
-                         " bytes with head and directory, the file has " + std::to_string(bytes.size()));
+                         " bytes with head and directory, the file has " + std::to_string(length));
     // Block 11 begins with the general row count.
     std::int64_t offset = kv::kDataMemBlocksStart;
     for (int b = 0; b < kv::kBlockVerfuegbarkeitsMatrix; ++b)
@@ -360,8 +371,9 @@ void CheckDirectory(std::span<const std::uint8_t> bytes, std::vector<std::string
             bytes, kv::kDataMemHeadSize + static_cast<std::size_t>(b) * kv::kDataMemEntrySize + 8);
     const std::int32_t generalCount =
         kv::le::Get<std::int32_t>(bytes, kv::kDataMemHeadSize + 2 * kv::kDataMemEntrySize + 4);
-    if (offset >= kv::kDataMemBlocksStart && offset + 4 <= static_cast<std::int64_t>(bytes.size())) {
-        const std::int32_t stored = kv::le::Get<std::int32_t>(bytes, static_cast<std::size_t>(offset));
+    std::array<std::uint8_t, 4> first{};
+    if (offset >= kv::kDataMemBlocksStart && offset + 4 <= length && ReadAt(file, offset, first)) {
+        const std::int32_t stored = kv::le::Get<std::int32_t, 0>(first);
         if (stored != generalCount)
             faults.push_back("block 11 begins with the count " + std::to_string(stored) + ", block 2 has " +
                              std::to_string(generalCount) + " rows");
@@ -527,10 +539,15 @@ private:
 };
 
 int Check(const std::string& file) {
-    std::string bytes;
-    if (!ReadWholeFile(file, bytes)) return kFailed;
+    if (!InputFileFits(file)) return kFailed;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (length < 0) {
+        std::cerr << "cattool: cannot read " << file << '\n';
+        return kFailed;
+    }
     std::vector<std::string> faults;
-    CheckDirectory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, faults);
+    CheckDirectory(in, length, faults);
     LoaderReason reason;
     if (Load(file))
         CheckLoaded(faults);

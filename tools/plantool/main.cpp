@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "../input_bounds.h"
 #include "app/subsystems.h"
 #include "base/runtime_error.h"
 #include "base/sys.h"
@@ -571,7 +572,18 @@ int WriteDrawing(const std::string& file, const std::string& document) {
     return kFailed;
 }
 
-bool InputFileFits(const std::string& name) {
+namespace {
+
+// An input's bound and what the refusal calls it.
+struct InputBound {
+    std::uintmax_t bytes;
+    const char* what;
+};
+
+constexpr InputBound kPlanFile{kMaxPlanSize, "a plan file"};
+constexpr InputBound kCatalogueFile{tools::kMaxCatalogueSize, "a catalogue file"};
+
+bool InputFits(const std::string& name, const InputBound& bound) {
     std::error_code ec;
     const std::filesystem::file_status status = std::filesystem::status(name, ec);
     if (status.type() == std::filesystem::file_type::not_found) return true;  // the reader says so
@@ -580,17 +592,23 @@ bool InputFileFits(const std::string& name) {
         return false;
     }
     const std::uintmax_t size = std::filesystem::file_size(name, ec);
-    if (!ec && size > kMaxPlanSize) {
+    if (!ec && size > bound.bytes) {
         std::cerr << "plantool: " << name << " has " << size << " bytes, more than the "
-                  << (kMaxPlanSize >> 20) << " MiB a plan file may have\n";
+                  << (bound.bytes >> 20) << " MiB " << bound.what << " may have\n";
         return false;
     }
     return true;
 }
 
+}  // namespace
+
+bool InputFileFits(const std::string& name) {
+    return InputFits(name, kPlanFile);
+}
+
 bool PlanUmgebung(const std::string& catalogue) {
     const std::filesystem::path path(catalogue);
-    if (!InputFileFits(catalogue)) return false;
+    if (!InputFits(catalogue, kCatalogueFile)) return false;
     const std::string folder = path.parent_path().string();
     RepositoryFolder = folder.empty() ? "" : folder + "/";
     DataFileName = path.filename().string();

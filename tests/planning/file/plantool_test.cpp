@@ -356,6 +356,35 @@ TEST(Plantool, RefusesWhatIsNoRegularFile) {
     EXPECT_EQ(Plantool("frobnicate", out), 2);
 }
 
+// A catalogue named with --catalogue is held to a catalogue file's bound, not a plan file's: a file of
+// zeros above the plan's bound reaches the loader, which refuses it; one above the catalogue's is refused
+// before it is read, as a catalogue.
+TEST(Plantool, ACatalogueIsBoundAsACatalogueFile) {
+    struct Case {
+        const char* name;
+        std::uintmax_t size;
+        const char* before;  // the line said, before and after the file's name
+        const char* after;
+    };
+    const Case cases[] = {
+        {"above a plan file's bound", (std::uintmax_t{64} << 20) + 1, "plantool: cannot load the catalogue ",
+         "\n"},
+        {"above a catalogue file's bound", (std::uintmax_t{512} << 20) + 1,
+         "plantool: ", " has 536870913 bytes, more than the 512 MiB a catalogue file may have\n"},
+    };
+    test::TempDir dir;
+    const std::string mem = dir.File("Data.mem");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::WriteFileText(mem, "");
+        std::filesystem::resize_file(mem, c.size);  // holes only: no disk space
+        std::string out;
+        EXPECT_EQ(Plantool(std::string("dump ") + KV_SAMPLE_PLAN + " --catalogue " + mem, out), 1) << out;
+        EXPECT_NE(out.find(c.before + mem + c.after), std::string::npos) << out;
+        EXPECT_EQ(out.find("plan file"), std::string::npos) << out;
+    }
+}
+
 // Under a real file-size limit (ulimit -f, the signal at its default as a shell hands it on) every save
 // of plantool fails with the system's reason instead of ending by the signal half-way (exit 153): the
 // old plan keeps its bytes and no temporary is left beside it.
