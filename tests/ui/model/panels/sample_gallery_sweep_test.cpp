@@ -42,8 +42,10 @@ constexpr FarbName kFarbNamen[] = {{"-WS", "weiss"},    {"-GR", "graphit"},    {
 // never the body builder's), and the bed bench D620-140-WS, which its builder covers in its second colour.
 // And the shelf corner's own side Z3W-51-EC-WS (type 51, version 5, the row the corner becomes), which the
 // gallery lists with the shelf sides: its preview is a side selection with the placeholder picture, but
-// placed alone it is a side of a width (56) that no side kind has, which shows no picture between.
-constexpr std::string_view kVorschauAnders[] = {"PW-51-97", "PS-55", "Z3S-55", "Z3W-51-EC-WS"};
+// placed alone it is a side of a width (its row's 112) that no side kind has, which shows no picture
+// between. And the shelf corner Z3W-54-WS, whose preview is the corner selection with the placeholder
+// picture, while the corner placed carries its corner shelf, which it draws in place of the picture.
+constexpr std::string_view kVorschauAnders[] = {"PW-51-97", "PS-55", "Z3S-55", "Z3W-51-EC-WS", "Z3W-54-WS"};
 constexpr std::string_view kFarbeAnders[] = {"100-2T-WS", "D620-140-WS"};
 // Rows whose fronts (doors, drawer fronts, panels) draw no picture as the builders are specified: the
 // hinged wardrobe Q100-WS, whose series takes a door picture only for its cabinet types 7, 15, 17 and 114;

@@ -114,15 +114,12 @@ TEST_F(SampleRowsPlacingTest, EveryRowPlacedAloneIsSavedAndOpensAsTheSamePlan) {
 // units for a chest, built centred on their place so that they stand on the middle of the chest below
 // them: alone at the wall a new run starts at, their left half stands in the wall. The Tesk3 double unit
 // is built to stand in front of its partner, back by its depth and 100 mm: alone, it stands in the wall.
-// The Olvena design bed's corner fittings reach 4 mm past its rail at x = 0, into that wall. The Palvo shelf
-// corner turns its run by 90 degrees when it opens one, so that the run goes on along the next wall:
-// alone, it stands in the wall behind it.
+// The Olvena design bed's corner fittings reach 4 mm past its rail at x = 0, into that wall.
 const std::set<std::string> kNichtAlleinStehend = {
     "OL108-AS-WS",   // Olvena top cabinet for a chest (kind 8)
     "OL202-160-WS",  // Olvena design bed (kind 1, height code 83)
     "T536-DK-WS",    // Tesk3 double unit (type 36)
     "TV314-AF-SO",   // Tolva2 top unit for chests (kind 14)
-    "Z3W-54-WS",     // Palvo shelf corner (type 54)
 };
 
 TEST_F(SampleRowsPlacingTest, EveryRowPlacedAloneStandsInTheEmptyRoom) {
