@@ -27,6 +27,15 @@ constexpr int kMaxLinks = 40;
 // that long.
 constexpr long kAbandonedAfter = 60 * 60;
 
+class SystemReplaceCalls final : public ReplaceCalls {
+public:
+    int Sync(int fd) override { return ::fsync(fd); }
+    int Rename(const char* from, const char* to) override { return ::rename(from, to); }
+};
+
+SystemReplaceCalls defaultCalls;
+ReplaceCalls* calls = &defaultCalls;
+
 std::string Reason(int error) {
     return std::strerror(error);
 }
@@ -150,7 +159,7 @@ public:
 
     // Data and size on the disk, then the descriptor closed; false with errno set.
     bool SyncAndClose() {
-        const bool synced = ::fsync(fd_) == 0;
+        const bool synced = GetReplaceCalls().Sync(fd_) == 0;
         const int syncError = errno;
         const bool closed = ::close(fd_) == 0;
         fd_ = -1;
@@ -158,7 +167,7 @@ public:
         return synced && closed;
     }
     bool RenameTo(const fs::path& target) {
-        renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+        renamed_ = GetReplaceCalls().Rename(path_.c_str(), target.c_str()) == 0;
         return renamed_;
     }
 
@@ -176,7 +185,7 @@ void SyncFolder(const fs::path& file) {
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    GetReplaceCalls().Sync(fd);
     ::close(fd);
 }
 
@@ -235,6 +244,14 @@ void RemoveStaleTemporaries(const std::string& target) {
         if (temporary.target != ownName && ::time(nullptr) - st.st_mtime < kAbandonedAfter) continue;
         ::unlink(it->path().c_str());
     }
+}
+
+ReplaceCalls& GetReplaceCalls() {
+    return *calls;
+}
+
+void SetReplaceCalls(ReplaceCalls* service) {
+    calls = service != nullptr ? service : &defaultCalls;
 }
 
 void IgnoreFileSizeSignal() {

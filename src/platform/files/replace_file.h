@@ -41,6 +41,20 @@ bool ReplaceFile(const std::string& target, std::string_view bytes, std::string*
 // temporary, stays. ReplaceFile and a print to a file call it before each write.
 void RemoveStaleTemporaries(const std::string& target);
 
+// The system calls that put a written file in place, behind a service so that a test can act in the
+// moments between them, as another program in the same folder may. Each answers as the system call
+// behind it does, leaving errno set on a failure.
+class ReplaceCalls {
+public:
+    virtual ~ReplaceCalls() = default;
+    virtual int Sync(int fd) = 0;                              // fsync(2)
+    virtual int Rename(const char* from, const char* to) = 0;  // rename(2)
+};
+
+// The service in force.
+ReplaceCalls& GetReplaceCalls();
+void SetReplaceCalls(ReplaceCalls* service);  // null restores the default
+
 // A write beyond the file-size limit (ulimit -f) then fails with "File too large" instead of ending
 // the process by its signal half-way through a write. Called once where the program and the tools start.
 void IgnoreFileSizeSignal();
