@@ -235,13 +235,18 @@ void RemoveStaleTemporaries(const std::string& target) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         const Temporary temporary = ParseTemporary(entry);
-        if (temporary.pid == 0 || !ProcessGone(temporary.pid)) continue;
+        if (temporary.pid == 0) continue;
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        // Another target's temporary may be a save in progress on another computer that shares the
-        // folder, whose process ids mean nothing here: it goes only once no save could still be at it.
-        // One dated ahead of this clock counts as fresh.
-        if (temporary.target != ownName && ::time(nullptr) - st.st_mtime < kAbandonedAfter) continue;
+        if (temporary.target == ownName) {
+            // The target's own: it goes once its writer is gone.
+            if (!ProcessGone(temporary.pid)) continue;
+        } else {
+            // Another target's may be a save in flight on another computer sharing the folder, whose
+            // process ids mean nothing here (a low one always runs): it goes once no save could still be
+            // at it, whatever its process id. One dated ahead of this clock counts as fresh.
+            if (::time(nullptr) - st.st_mtime < kAbandonedAfter) continue;
+        }
         ::unlink(it->path().c_str());
     }
 }

@@ -33,12 +33,12 @@ bool ReplaceFile(const std::string& target, std::span<const std::uint8_t> bytes,
 bool ReplaceFile(const std::string& target, std::string_view bytes, std::string* error = nullptr,
                  std::string* reason = nullptr);
 
-// Removes the hidden temporaries in target's folder (".NAME.tmp-PID-N", ".NAME.print-PID-N") that a
-// process left which no longer runs, killed while it wrote: target's own at once, those of other
-// targets there once unchanged for an hour, so that none stays for good when its own target is never
-// written again, yet a save in progress on another computer sharing the folder (its process ids run
-// nowhere here) keeps its temporary. A file whose process still runs, or that merely looks like a
-// temporary, stays. ReplaceFile and a print to a file call it before each write.
+// Removes the hidden temporaries in target's folder (".NAME.tmp-PID-N", ".NAME.print-PID-N") that no
+// save is at any more: target's own once its process no longer runs (killed while it wrote), those of
+// other targets there once unchanged for an hour, whatever their process id, for in a folder shared
+// with another computer a process id means nothing here. A save in progress keeps its temporary: the
+// target's own of a process that still runs, a fresher one of another target. A file that merely looks
+// like a temporary stays. ReplaceFile and a print to a file call it before each write.
 void RemoveStaleTemporaries(const std::string& target);
 
 // The system calls that put a written file in place, behind a service so that a test can act in the

@@ -138,10 +138,10 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFile) {
 }
 
 // A child killed in the middle of its write leaves its hidden temporary; the next write to that target
-// removes it, and every other dead writer's temporary of that target. The folder may be shared with
-// another computer whose process ids run nowhere here, so a dead writer's temporary of another target
-// goes only once it has not changed for an hour (one dated ahead of this clock is fresh). The temporary
-// of a process that still runs stays, as does a file that merely looks like one.
+// removes it, and every other dead writer's temporary of that target, while a running writer's stays.
+// The folder may be shared with another computer, whose process ids mean nothing here, so a temporary
+// of another target goes once it has not changed for an hour (one dated ahead of this clock is fresh),
+// whatever its process id: a low one such as 1 always runs. A file that merely looks like one stays.
 TEST_F(ReplaceFileTest, AWriteRemovesTheTemporariesOfKilledWriters) {
     test::StoppedChild writer([&](const std::function<void()>& ready) {
         ReplaceFile(target, [&](std::ostream& out) {
@@ -160,8 +160,9 @@ TEST_F(ReplaceFileTest, AWriteRemovesTheTemporariesOfKilledWriters) {
     test::StoppedChild alive([](const std::function<void()>&) {});  // a process that still runs
     ASSERT_TRUE(alive.Stopped());
     const std::string dead = std::to_string(writer.Pid()), live = std::to_string(alive.Pid());
+    const std::string own = std::to_string(::getpid());
     using std::chrono::minutes;
-    const minutes fresh{0}, old{61}, nearlyOld{59}, ahead{-24 * 60};  // age at the write
+    const minutes fresh{0}, old{61}, nearlyOld{59}, older{120}, ahead{-24 * 60};  // age at the write
     struct Case {
         std::string name;
         minutes age;
@@ -172,19 +173,23 @@ TEST_F(ReplaceFileTest, AWriteRemovesTheTemporariesOfKilledWriters) {
         {killed, fresh, true},
         {".plan.dat.print-" + dead + "-4", fresh, true},
         {".plan.dat.tmp-" + dead + "-5", ahead, true},
-        // Other targets: a dead writer's goes once an hour old.
+        // Other targets: any writer's goes once an hour old.
         {".other.dat.tmp-" + dead + "-1", fresh, false},
         {".order.pdf.print-" + dead + "-7", nearlyOld, false},
         {".other.dat.tmp-" + dead + "-3", ahead, false},
         {".plan.dat.old.tmp-" + dead + "-1", fresh, false},
+        {".other.dat.tmp-" + live + "-4", nearlyOld, false},
         {".other.dat.tmp-" + dead + "-2", old, true},
         {".order.pdf.print-" + dead + "-8", old, true},
         {".plan.dat.old.tmp-" + dead + "-2", old, true},
         {".a.tmp-1.print-" + dead + "-2", old, true},
-        // A running writer's, however old.
+        {".other.dat.tmp-" + live + "-2", old, true},
+        {".order.pdf.print-" + own + "-9", old, true},
+        {".old.tesk3.tmp-1-1", older, true},
+        // The target's own of a running writer, however old.
         {".plan.dat.tmp-" + live + "-3", old, false},
         {".plan.dat.print-" + live + "-1", old, false},
-        {".other.dat.tmp-" + live + "-2", old, false},
+        {".plan.dat.tmp-1-6", older, false},
         // No temporaries.
         {".plan.dat.tmp-" + dead + "-1x", old, false},
         {".plan.dat.tmp-" + dead + "-", old, false},
