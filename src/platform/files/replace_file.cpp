@@ -36,6 +36,11 @@ public:
 SystemReplaceCalls defaultCalls;
 ReplaceCalls* calls = &defaultCalls;
 
+// Why a save failed whose temporary file another writer removed or took the name of.
+constexpr const char* kTemporaryTaken = "Temporary file removed or replaced by another program";
+// Why a save failed that found another file than its own at the target once renamed.
+constexpr const char* kReplacedMeanwhile = "Another program's file took its place";
+
 std::string Reason(int error) {
     return std::strerror(error);
 }
@@ -126,7 +131,19 @@ bool FollowLinks(const std::string& target, fs::path& file, const Told& told) {
     return Fail(told, "too many symbolic links: " + target, Reason(ELOOP));
 }
 
-// The temporary file: removed when it goes out of scope unless it was renamed into place.
+// Whether path names the file open on fd, and not another of that name.
+bool Names(const std::string& path, int fd) {
+    struct stat named {
+    }, open{};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
+           named.st_ino == open.st_ino;
+}
+
+// The temporary file: removed when it goes out of scope unless it was renamed into place. Its name is
+// not surely its own: a writer with the same process id in another process-id namespace, or on another
+// computer sharing the folder, names its temporary alike, and may create it once this one was removed
+// (as a dead writer's). So the file is held open by a descriptor of its own until the end, and the name
+// is renamed or removed only while it names that file.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& target) {
@@ -143,12 +160,18 @@ public:
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
-        created_ = fd_ >= 0;
-        error_ = created_ ? 0 : errno;
+        if (fd_ >= 0) held_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        error_ = held_ >= 0 ? 0 : errno;
+        if (fd_ >= 0 && held_ < 0) {
+            if (Names(path_, fd_)) ::unlink(path_.c_str());
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
     ~TemporaryFile() {
+        if (held_ >= 0 && !renamed_ && IsAt(path_)) ::unlink(path_.c_str());
         if (fd_ >= 0) ::close(fd_);
-        if (created_ && !renamed_) ::unlink(path_.c_str());
+        if (held_ >= 0) ::close(held_);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -157,7 +180,7 @@ public:
     const std::string& Path() const { return path_; }
     int CreateError() const { return error_; }  // the errno of the failed create
 
-    // Data and size on the disk, then the descriptor closed; false with errno set.
+    // Data and size on the disk, then the written descriptor closed; false with errno set.
     bool SyncAndClose() {
         const bool synced = GetReplaceCalls().Sync(fd_) == 0;
         const int syncError = errno;
@@ -166,6 +189,8 @@ public:
         if (!synced) errno = syncError;
         return synced && closed;
     }
+    // Whether path names this file (the temporary's name, or the target once renamed).
+    bool IsAt(const std::string& path) const { return Names(path, held_); }
     bool RenameTo(const fs::path& target) {
         renamed_ = GetReplaceCalls().Rename(path_.c_str(), target.c_str()) == 0;
         return renamed_;
@@ -173,9 +198,9 @@ public:
 
 private:
     std::string path_;
-    int fd_ = -1;
+    int fd_ = -1;    // written into, closed once synced
+    int held_ = -1;  // holds the file to the end, so that no other file can take its device and inode
     int error_ = 0;
-    bool created_ = false;
     bool renamed_ = false;
 };
 
@@ -294,10 +319,15 @@ bool ReplaceFile(const std::string& target, const FileWriter& write, std::string
         const int e = errno;
         return Fail(told, "cannot write", name, Reason(e));
     }
+    // Another writer may have removed the temporary meanwhile, and another yet have taken its name.
+    if (!temp.IsAt(temp.Path())) return Fail(told, "cannot replace", name, kTemporaryTaken);
     if (!temp.RenameTo(file)) {
         const int e = errno;
         return Fail(told, "cannot replace", name, Reason(e));
     }
+    // The name can pass to another file between that look and the rename, which cannot make sure of it,
+    // or another save can replace the target at once: the save is done only with its own file in place.
+    if (!temp.IsAt(name)) return Fail(told, "cannot replace", name, kReplacedMeanwhile);
     SyncFolder(file);
     return true;
 }

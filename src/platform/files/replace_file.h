@@ -23,7 +23,11 @@ using FileWriter = std::function<bool(std::ostream& out)>;
 // result is false; error (when given) then says why, naming the file ("cannot write NAME: File too
 // large"), and reason the system's reason alone ("File too large"), for a caller that names the file
 // in its own words; a writer which returns false without a failed write is left to say so itself. An
-// exception of the writer passes on to the caller after the clean-up.
+// exception of the writer passes on to the caller after the clean-up. A writer with the same process
+// id (in another process-id namespace, or on another computer sharing the folder) names its temporary
+// alike: only the file written here is renamed or removed, and when another writer removed the
+// temporary or took its name, or the target turns out to hold another file once renamed, the result is
+// false too.
 bool ReplaceFile(const std::string& target, const FileWriter& write, std::string* error = nullptr,
                  std::string* reason = nullptr);
 

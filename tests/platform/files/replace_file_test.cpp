@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/platform_fakes.h"
 #include "support/stopped_child.h"
 #include "support/temp_dir.h"
 
@@ -44,6 +45,9 @@ class ReplaceFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         target = dir.File("plan.dat");
+        WriteOldFile();
+    }
+    void WriteOldFile() {
         test::WriteFileBytes(target, OldBytes());
         ::chmod(target.c_str(), 0640);
     }
@@ -212,6 +216,72 @@ TEST_F(ReplaceFileTest, AWriteRemovesTheTemporariesOfKilledWriters) {
     EXPECT_TRUE(ReplaceFile(target, Bytes{1, 2, 3}, &error)) << error;
     EXPECT_EQ(test::ReadFileBytes(target), (Bytes{1, 2, 3}));
     for (const Case& c : cases) EXPECT_EQ(fs::exists(dir.Path() / c.name), !c.removed) << c.name;
+}
+
+// Two writers in different process-id namespaces, or on two computers sharing the folder, may have
+// the same process id and so give their temporaries the same name. While a save is held in its sync,
+// another writer removes its temporary (as a dead writer's of that target) and a third takes the freed
+// name. The save must then fail with its reason, and rename or remove only the file it wrote itself.
+// Where the name is taken between its last look and its rename, it can only tell afterwards, and fails.
+TEST_F(ReplaceFileTest, ASaveWhoseTemporaryAnotherWriterTookFailsAndLeavesTheOtherFile) {
+    const std::string otherPlan = "the other writer's plan";
+    std::string temporary;  // the name the save wrote to
+    // Another writer removes the save's temporary, and with `take` a third creates its own of that name.
+    const auto takeTheName = [&](bool take) {
+        for (const std::string& name : test::EntryNames(dir.Path()))
+            if (name.starts_with(".plan.dat.tmp-")) temporary = name;
+        ASSERT_FALSE(temporary.empty());
+        fs::remove(dir.Path() / temporary);
+        if (take) test::WriteFileText(dir.File(temporary), otherPlan);
+    };
+    const std::string taken =
+        "cannot replace " + target + ": Temporary file removed or replaced by another program";
+    enum When { Syncing, Writing, Renaming };
+    struct Case {
+        const char* what;
+        When when;
+        bool take;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"removed while syncing", Syncing, false, taken},
+        {"taken while syncing", Syncing, true, taken},
+        {"taken while the writer gives up", Writing, true, ""},
+        {"taken before the rename", Renaming, true,
+         "cannot replace " + target + ": Another program's file took its place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SteppedReplaceCalls calls;
+        if (c.when == Syncing) calls.whileSyncing = [&] { takeTheName(c.take); };
+        if (c.when == Renaming) calls.beforeRename = [&] { takeTheName(c.take); };
+        WriteOldFile();
+        temporary.clear();
+        std::string error, reason;
+        const bool saved = ReplaceFile(
+            target,
+            [&](std::ostream& out) {
+                out << "this save's plan" << std::flush;
+                if (c.when != Writing) return true;
+                takeTheName(c.take);
+                return false;
+            },
+            &error, &reason);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(error, c.error);
+        if (!c.error.empty()) EXPECT_EQ(error, "cannot replace " + target + ": " + reason);
+        if (c.when == Renaming) {
+            // The other writer's file went into place by this save's rename: it is not removed.
+            EXPECT_EQ(test::ReadFileText(target), otherPlan);
+            EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"plan.dat"});
+            continue;
+        }
+        if (c.take) {
+            EXPECT_EQ(test::ReadFileText(dir.File(temporary)), otherPlan) << "the other writer's file stays";
+            fs::remove(dir.Path() / temporary);
+        }
+        ExpectOldFileAlone();
+    }
 }
 
 TEST_F(ReplaceFileTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced) {
