@@ -133,10 +133,10 @@ bool FollowLinks(const std::string& target, fs::path& file, const Told& told) {
 
 // Whether path names the file open on fd, and not another of that name.
 bool Names(const std::string& path, int fd) {
-    struct stat named {
-    }, open{};
-    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev &&
-           named.st_ino == open.st_ino;
+    struct stat named {};
+    struct stat opened {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
 }
 
 // The temporary file: removed when it goes out of scope unless it was renamed into place. Its name is
