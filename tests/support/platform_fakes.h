@@ -16,6 +16,7 @@
 #include "platform/desktop/shell.h"
 #include "platform/desktop/view_services.h"
 #include "platform/files/file_memory.h"
+#include "platform/files/replace_file.h"
 #include "platform/platform.h"
 
 namespace kv::test {
@@ -240,6 +241,31 @@ public:
 private:
     platform::FileMemory& system_;
     std::size_t read_ = 0;
+};
+
+// The syncs and renames that put a written file in place, the system's own while the object lives, with a
+// test's step run at each: `whileSyncing` before the sync goes ahead (as another program would act while a
+// save is held in its sync), `beforeRename` just before the rename.
+class SteppedReplaceCalls final : public platform::ReplaceCalls {
+public:
+    SteppedReplaceCalls() : system_(platform::GetReplaceCalls()) { platform::SetReplaceCalls(this); }
+    ~SteppedReplaceCalls() override { platform::SetReplaceCalls(nullptr); }
+    SteppedReplaceCalls(const SteppedReplaceCalls&) = delete;
+    SteppedReplaceCalls& operator=(const SteppedReplaceCalls&) = delete;
+
+    int Sync(int fd) override {
+        if (whileSyncing) whileSyncing();
+        return system_.Sync(fd);
+    }
+    int Rename(const char* from, const char* to) override {
+        if (beforeRename) beforeRename();
+        return system_.Rename(from, to);
+    }
+
+    std::function<void()> whileSyncing, beforeRename;
+
+private:
+    platform::ReplaceCalls& system_;
 };
 
 }  // namespace kv::test

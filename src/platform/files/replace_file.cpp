@@ -27,6 +27,20 @@ constexpr int kMaxLinks = 40;
 // that long.
 constexpr long kAbandonedAfter = 60 * 60;
 
+class SystemReplaceCalls final : public ReplaceCalls {
+public:
+    int Sync(int fd) override { return ::fsync(fd); }
+    int Rename(const char* from, const char* to) override { return ::rename(from, to); }
+};
+
+SystemReplaceCalls defaultCalls;
+ReplaceCalls* calls = &defaultCalls;
+
+// Why a save failed whose temporary file another writer removed or took the name of.
+constexpr const char* kTemporaryTaken = "Temporary file removed or replaced by another program";
+// Why a save failed that found another file than its own at the target once renamed.
+constexpr const char* kReplacedMeanwhile = "Another program's file took its place";
+
 std::string Reason(int error) {
     return std::strerror(error);
 }
@@ -117,7 +131,19 @@ bool FollowLinks(const std::string& target, fs::path& file, const Told& told) {
     return Fail(told, "too many symbolic links: " + target, Reason(ELOOP));
 }
 
-// The temporary file: removed when it goes out of scope unless it was renamed into place.
+// Whether path names the file open on fd, and not another of that name.
+bool Names(const std::string& path, int fd) {
+    struct stat named {};
+    struct stat opened {};
+    return ::lstat(path.c_str(), &named) == 0 && ::fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+// The temporary file: removed when it goes out of scope unless it was renamed into place. Its name is
+// not surely its own: a writer with the same process id in another process-id namespace, or on another
+// computer sharing the folder, names its temporary alike, and may create it once this one was removed
+// (as a dead writer's). So the file is held open by a descriptor of its own until the end, and the name
+// is renamed or removed only while it names that file.
 class TemporaryFile {
 public:
     explicit TemporaryFile(const fs::path& target) {
@@ -134,12 +160,18 @@ public:
             fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd_ < 0 && errno != EEXIST) break;
         }
-        created_ = fd_ >= 0;
-        error_ = created_ ? 0 : errno;
+        if (fd_ >= 0) held_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        error_ = held_ >= 0 ? 0 : errno;
+        if (fd_ >= 0 && held_ < 0) {
+            if (Names(path_, fd_)) ::unlink(path_.c_str());
+            ::close(fd_);
+            fd_ = -1;
+        }
     }
     ~TemporaryFile() {
+        if (held_ >= 0 && !renamed_ && IsAt(path_)) ::unlink(path_.c_str());
         if (fd_ >= 0) ::close(fd_);
-        if (created_ && !renamed_) ::unlink(path_.c_str());
+        if (held_ >= 0) ::close(held_);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -148,25 +180,27 @@ public:
     const std::string& Path() const { return path_; }
     int CreateError() const { return error_; }  // the errno of the failed create
 
-    // Data and size on the disk, then the descriptor closed; false with errno set.
+    // Data and size on the disk, then the written descriptor closed; false with errno set.
     bool SyncAndClose() {
-        const bool synced = ::fsync(fd_) == 0;
+        const bool synced = GetReplaceCalls().Sync(fd_) == 0;
         const int syncError = errno;
         const bool closed = ::close(fd_) == 0;
         fd_ = -1;
         if (!synced) errno = syncError;
         return synced && closed;
     }
+    // Whether path names this file (the temporary's name, or the target once renamed).
+    bool IsAt(const std::string& path) const { return Names(path, held_); }
     bool RenameTo(const fs::path& target) {
-        renamed_ = ::rename(path_.c_str(), target.c_str()) == 0;
+        renamed_ = GetReplaceCalls().Rename(path_.c_str(), target.c_str()) == 0;
         return renamed_;
     }
 
 private:
     std::string path_;
-    int fd_ = -1;
+    int fd_ = -1;    // written into, closed once synced
+    int held_ = -1;  // holds the file to the end, so that no other file can take its device and inode
     int error_ = 0;
-    bool created_ = false;
     bool renamed_ = false;
 };
 
@@ -176,7 +210,7 @@ void SyncFolder(const fs::path& file) {
     const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    GetReplaceCalls().Sync(fd);
     ::close(fd);
 }
 
@@ -226,15 +260,28 @@ void RemoveStaleTemporaries(const std::string& target) {
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         const Temporary temporary = ParseTemporary(entry);
-        if (temporary.pid == 0 || !ProcessGone(temporary.pid)) continue;
+        if (temporary.pid == 0) continue;
         struct stat st {};
         if (::lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-        // Another target's temporary may be a save in progress on another computer that shares the
-        // folder, whose process ids mean nothing here: it goes only once no save could still be at it.
-        // One dated ahead of this clock counts as fresh.
-        if (temporary.target != ownName && ::time(nullptr) - st.st_mtime < kAbandonedAfter) continue;
+        if (temporary.target == ownName) {
+            // The target's own: it goes once its writer is gone.
+            if (!ProcessGone(temporary.pid)) continue;
+        } else {
+            // Another target's may be a save in flight on another computer sharing the folder, whose
+            // process ids mean nothing here (a low one always runs): it goes once no save could still be
+            // at it, whatever its process id. One dated ahead of this clock counts as fresh.
+            if (::time(nullptr) - st.st_mtime < kAbandonedAfter) continue;
+        }
         ::unlink(it->path().c_str());
     }
+}
+
+ReplaceCalls& GetReplaceCalls() {
+    return *calls;
+}
+
+void SetReplaceCalls(ReplaceCalls* service) {
+    calls = service != nullptr ? service : &defaultCalls;
 }
 
 void IgnoreFileSizeSignal() {
@@ -272,10 +319,15 @@ bool ReplaceFile(const std::string& target, const FileWriter& write, std::string
         const int e = errno;
         return Fail(told, "cannot write", name, Reason(e));
     }
+    // Another writer may have removed the temporary meanwhile, and another yet have taken its name.
+    if (!temp.IsAt(temp.Path())) return Fail(told, "cannot replace", name, kTemporaryTaken);
     if (!temp.RenameTo(file)) {
         const int e = errno;
         return Fail(told, "cannot replace", name, Reason(e));
     }
+    // The name can pass to another file between that look and the rename, which cannot make sure of it,
+    // or another save can replace the target at once: the save is done only with its own file in place.
+    if (!temp.IsAt(name)) return Fail(told, "cannot replace", name, kReplacedMeanwhile);
     SyncFolder(file);
     return true;
 }

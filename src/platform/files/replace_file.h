@@ -23,7 +23,11 @@ using FileWriter = std::function<bool(std::ostream& out)>;
 // result is false; error (when given) then says why, naming the file ("cannot write NAME: File too
 // large"), and reason the system's reason alone ("File too large"), for a caller that names the file
 // in its own words; a writer which returns false without a failed write is left to say so itself. An
-// exception of the writer passes on to the caller after the clean-up.
+// exception of the writer passes on to the caller after the clean-up. A writer with the same process
+// id (in another process-id namespace, or on another computer sharing the folder) names its temporary
+// alike: only the file written here is renamed or removed, and when another writer removed the
+// temporary or took its name, or the target turns out to hold another file once renamed, the result is
+// false too.
 bool ReplaceFile(const std::string& target, const FileWriter& write, std::string* error = nullptr,
                  std::string* reason = nullptr);
 
@@ -33,13 +37,27 @@ bool ReplaceFile(const std::string& target, std::span<const std::uint8_t> bytes,
 bool ReplaceFile(const std::string& target, std::string_view bytes, std::string* error = nullptr,
                  std::string* reason = nullptr);
 
-// Removes the hidden temporaries in target's folder (".NAME.tmp-PID-N", ".NAME.print-PID-N") that a
-// process left which no longer runs, killed while it wrote: target's own at once, those of other
-// targets there once unchanged for an hour, so that none stays for good when its own target is never
-// written again, yet a save in progress on another computer sharing the folder (its process ids run
-// nowhere here) keeps its temporary. A file whose process still runs, or that merely looks like a
-// temporary, stays. ReplaceFile and a print to a file call it before each write.
+// Removes the hidden temporaries in target's folder (".NAME.tmp-PID-N", ".NAME.print-PID-N") that no
+// save is at any more: target's own once its process no longer runs (killed while it wrote), those of
+// other targets there once unchanged for an hour, whatever their process id, for in a folder shared
+// with another computer a process id means nothing here. A save in progress keeps its temporary: the
+// target's own of a process that still runs, a fresher one of another target. A file that merely looks
+// like a temporary stays. ReplaceFile and a print to a file call it before each write.
 void RemoveStaleTemporaries(const std::string& target);
+
+// The system calls that put a written file in place, behind a service so that a test can act in the
+// moments between them, as another program in the same folder may. Each answers as the system call
+// behind it does, leaving errno set on a failure.
+class ReplaceCalls {
+public:
+    virtual ~ReplaceCalls() = default;
+    virtual int Sync(int fd) = 0;                              // fsync(2)
+    virtual int Rename(const char* from, const char* to) = 0;  // rename(2)
+};
+
+// The service in force.
+ReplaceCalls& GetReplaceCalls();
+void SetReplaceCalls(ReplaceCalls* service);  // null restores the default
 
 // A write beyond the file-size limit (ulimit -f) then fails with "File too large" instead of ending
 // the process by its signal half-way through a write. Called once where the program and the tools start.

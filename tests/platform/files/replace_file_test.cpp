@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/file_bytes.h"
+#include "support/platform_fakes.h"
 #include "support/stopped_child.h"
 #include "support/temp_dir.h"
 
@@ -44,6 +45,9 @@ class ReplaceFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         target = dir.File("plan.dat");
+        WriteOldFile();
+    }
+    void WriteOldFile() {
         test::WriteFileBytes(target, OldBytes());
         ::chmod(target.c_str(), 0640);
     }
@@ -138,10 +142,10 @@ TEST_F(ReplaceFileTest, AFailedWriteLeavesTheOldFile) {
 }
 
 // A child killed in the middle of its write leaves its hidden temporary; the next write to that target
-// removes it, and every other dead writer's temporary of that target. The folder may be shared with
-// another computer whose process ids run nowhere here, so a dead writer's temporary of another target
-// goes only once it has not changed for an hour (one dated ahead of this clock is fresh). The temporary
-// of a process that still runs stays, as does a file that merely looks like one.
+// removes it, and every other dead writer's temporary of that target, while a running writer's stays.
+// The folder may be shared with another computer, whose process ids mean nothing here, so a temporary
+// of another target goes once it has not changed for an hour (one dated ahead of this clock is fresh),
+// whatever its process id: a low one such as 1 always runs. A file that merely looks like one stays.
 TEST_F(ReplaceFileTest, AWriteRemovesTheTemporariesOfKilledWriters) {
     test::StoppedChild writer([&](const std::function<void()>& ready) {
         ReplaceFile(target, [&](std::ostream& out) {
@@ -160,8 +164,9 @@ TEST_F(ReplaceFileTest, AWriteRemovesTheTemporariesOfKilledWriters) {
     test::StoppedChild alive([](const std::function<void()>&) {});  // a process that still runs
     ASSERT_TRUE(alive.Stopped());
     const std::string dead = std::to_string(writer.Pid()), live = std::to_string(alive.Pid());
+    const std::string own = std::to_string(::getpid());
     using std::chrono::minutes;
-    const minutes fresh{0}, old{61}, nearlyOld{59}, ahead{-24 * 60};  // age at the write
+    const minutes fresh{0}, old{61}, nearlyOld{59}, older{120}, ahead{-24 * 60};  // age at the write
     struct Case {
         std::string name;
         minutes age;
@@ -172,19 +177,23 @@ TEST_F(ReplaceFileTest, AWriteRemovesTheTemporariesOfKilledWriters) {
         {killed, fresh, true},
         {".plan.dat.print-" + dead + "-4", fresh, true},
         {".plan.dat.tmp-" + dead + "-5", ahead, true},
-        // Other targets: a dead writer's goes once an hour old.
+        // Other targets: any writer's goes once an hour old.
         {".other.dat.tmp-" + dead + "-1", fresh, false},
         {".order.pdf.print-" + dead + "-7", nearlyOld, false},
         {".other.dat.tmp-" + dead + "-3", ahead, false},
         {".plan.dat.old.tmp-" + dead + "-1", fresh, false},
+        {".other.dat.tmp-" + live + "-4", nearlyOld, false},
         {".other.dat.tmp-" + dead + "-2", old, true},
         {".order.pdf.print-" + dead + "-8", old, true},
         {".plan.dat.old.tmp-" + dead + "-2", old, true},
         {".a.tmp-1.print-" + dead + "-2", old, true},
-        // A running writer's, however old.
+        {".other.dat.tmp-" + live + "-2", old, true},
+        {".order.pdf.print-" + own + "-9", old, true},
+        {".old.tesk3.tmp-1-1", older, true},
+        // The target's own of a running writer, however old.
         {".plan.dat.tmp-" + live + "-3", old, false},
         {".plan.dat.print-" + live + "-1", old, false},
-        {".other.dat.tmp-" + live + "-2", old, false},
+        {".plan.dat.tmp-1-6", older, false},
         // No temporaries.
         {".plan.dat.tmp-" + dead + "-1x", old, false},
         {".plan.dat.tmp-" + dead + "-", old, false},
@@ -207,6 +216,72 @@ TEST_F(ReplaceFileTest, AWriteRemovesTheTemporariesOfKilledWriters) {
     EXPECT_TRUE(ReplaceFile(target, Bytes{1, 2, 3}, &error)) << error;
     EXPECT_EQ(test::ReadFileBytes(target), (Bytes{1, 2, 3}));
     for (const Case& c : cases) EXPECT_EQ(fs::exists(dir.Path() / c.name), !c.removed) << c.name;
+}
+
+// Two writers in different process-id namespaces, or on two computers sharing the folder, may have
+// the same process id and so give their temporaries the same name. While a save is held in its sync,
+// another writer removes its temporary (as a dead writer's of that target) and a third takes the freed
+// name. The save must then fail with its reason, and rename or remove only the file it wrote itself.
+// Where the name is taken between its last look and its rename, it can only tell afterwards, and fails.
+TEST_F(ReplaceFileTest, ASaveWhoseTemporaryAnotherWriterTookFailsAndLeavesTheOtherFile) {
+    const std::string otherPlan = "the other writer's plan";
+    std::string temporary;  // the name the save wrote to
+    // Another writer removes the save's temporary, and with `take` a third creates its own of that name.
+    const auto takeTheName = [&](bool take) {
+        for (const std::string& name : test::EntryNames(dir.Path()))
+            if (name.starts_with(".plan.dat.tmp-")) temporary = name;
+        ASSERT_FALSE(temporary.empty());
+        fs::remove(dir.Path() / temporary);
+        if (take) test::WriteFileText(dir.File(temporary), otherPlan);
+    };
+    const std::string taken =
+        "cannot replace " + target + ": Temporary file removed or replaced by another program";
+    enum When { Syncing, Writing, Renaming };
+    struct Case {
+        const char* what;
+        When when;
+        bool take;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"removed while syncing", Syncing, false, taken},
+        {"taken while syncing", Syncing, true, taken},
+        {"taken while the writer gives up", Writing, true, ""},
+        {"taken before the rename", Renaming, true,
+         "cannot replace " + target + ": Another program's file took its place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SteppedReplaceCalls calls;
+        if (c.when == Syncing) calls.whileSyncing = [&] { takeTheName(c.take); };
+        if (c.when == Renaming) calls.beforeRename = [&] { takeTheName(c.take); };
+        WriteOldFile();
+        temporary.clear();
+        std::string error, reason;
+        const bool saved = ReplaceFile(
+            target,
+            [&](std::ostream& out) {
+                out << "this save's plan" << std::flush;
+                if (c.when != Writing) return true;
+                takeTheName(c.take);
+                return false;
+            },
+            &error, &reason);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(error, c.error);
+        if (!c.error.empty()) EXPECT_EQ(error, "cannot replace " + target + ": " + reason);
+        if (c.when == Renaming) {
+            // The other writer's file went into place by this save's rename: it is not removed.
+            EXPECT_EQ(test::ReadFileText(target), otherPlan);
+            EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"plan.dat"});
+            continue;
+        }
+        if (c.take) {
+            EXPECT_EQ(test::ReadFileText(dir.File(temporary)), otherPlan) << "the other writer's file stays";
+            fs::remove(dir.Path() / temporary);
+        }
+        ExpectOldFileAlone();
+    }
 }
 
 TEST_F(ReplaceFileTest, ASymbolicLinkStaysAndTheFileItNamesIsReplaced) {
