@@ -15,6 +15,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/elements_hooks.h"
 #include "elements/core/plan_record.h"
+#include "elements/core/platzhalter_breite.h"
 #include "elements/zubehoer/zub_element.h"
 #include "mesh/bodies/element_source.h"
 #include "mesh/core/scratch_mesh.h"
@@ -185,7 +186,7 @@ std::int32_t TDataElement::Maximale_Breite() {
     return Art() == DataArt::kPlatzhalter ? custombreite : CheckedAdd(Breite(), breitenkuerzung);
 }
 std::int32_t TDataElement::Minimale_Breite() {
-    return Art() == DataArt::kPlatzhalter ? 10 : 0;
+    return Art() == DataArt::kPlatzhalter ? kPlatzhalterMinBreite : 0;
 }
 std::int32_t TDataElement::Tiefe1() {
     return CheckedSub<std::int32_t>(Row().Tiefe(), tiefenkuerzung);

@@ -22,6 +22,7 @@
 #include "elements/articles/article_lines.h"
 #include "elements/core/article_list.h"
 #include "elements/core/morvel_element.h"
+#include "elements/core/platzhalter_breite.h"
 #include "elements/core/zub_basis.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/scratch_mesh.h"
@@ -46,8 +47,6 @@ public:
     using Zeile = typename Traits::Row;
 
     static constexpr std::uint8_t kRecordVersion = 2;  // the only version read
-    static constexpr std::int32_t kPlatzhalterMinBreite = 10;
-    static constexpr std::int32_t kPlatzhalterMaxBreite = 10000;
 
     TKatalogZeilenElement(std::int32_t arrayIndex, TModellReihe modellreihe, const TElement& ownPos)
         : TMorvelElement(arrayIndex, modellreihe, ownPos) {}

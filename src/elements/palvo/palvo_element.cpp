@@ -18,6 +18,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/elements_hooks.h"
 #include "elements/core/plan_record.h"
+#include "elements/core/platzhalter_breite.h"
 #include "elements/general/data_element.h"
 #include "elements/palvo/zub_palvo.h"
 #include "elements/zubehoer/zub_element.h"
@@ -267,10 +268,10 @@ std::int32_t TPalvoElement::Breite() {
     return CheckedSub(CheckedSub(custombreite, abgesaegt[0]), abgesaegt[1]);
 }
 std::int32_t TPalvoElement::Maximale_Breite() {
-    return Art() == PalvoArt::kPlatzhalter ? 10000 : CheckedAdd(Breite(), breitenkuerzung);
+    return Art() == PalvoArt::kPlatzhalter ? kPlatzhalterMaxBreite : CheckedAdd(Breite(), breitenkuerzung);
 }
 std::int32_t TPalvoElement::Minimale_Breite() {
-    return Art() == PalvoArt::kPlatzhalter ? 10 : 0;
+    return Art() == PalvoArt::kPlatzhalter ? kPlatzhalterMinBreite : 0;
 }
 std::int32_t TPalvoElement::Hoehe() {
     return CheckedSub(urhoehe, IsPalvoRegalteil(Art()) ? HK_HK : HK_SCH);

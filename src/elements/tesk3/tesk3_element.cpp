@@ -15,6 +15,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/elements_hooks.h"
 #include "elements/core/plan_record.h"
+#include "elements/core/platzhalter_breite.h"
 #include "elements/tesk3/zub_tesk3.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/shapes/mesh_primitives.h"
@@ -223,7 +224,7 @@ std::int32_t TTesk3Element::Maximale_Breite() {
         case Tesk3Art::kPassblende:
             return 590;
         case Tesk3Art::kPlatzhalter:
-            return 10000;
+            return kPlatzhalterMaxBreite;
         default:
             return 0;
     }
@@ -242,7 +243,7 @@ std::int32_t Tesk3MinimaleBreite(std::uint8_t art, std::int32_t custombreite) {
         case Tesk3Art::kPassblende:
             return 40;
         case Tesk3Art::kPlatzhalter:
-            return 10;
+            return kPlatzhalterMinBreite;
         default:
             return 0;
     }

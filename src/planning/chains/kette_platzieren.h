@@ -4,12 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "base/checked.h"
 #include "base/vector.h"
 #include "elements/core/plan_record.h"
+#include "elements/core/platzhalter_breite.h"
 #include "storage/element_ref.h"
 #include "storage/room_record.h"
 
@@ -37,9 +37,10 @@ void ZeigePlatzierungsMeldung(PlatzierungsText text);
 // limit it passed and shows "Ungültige Eingabe". Nothing after Cancel.
 std::optional<std::int32_t> ZahlErfragen(EdNumberFrage frage, std::int32_t unten, std::int32_t oben);
 
-// The widest placeholder in cm: its width in mm fills the row's 16-bit width field, and every family
-// draws and keeps it as typed up to there (a wider one would be drawn at the field's limit, or not at all).
-inline constexpr std::int32_t kPlatzhalterBreiteMaxCm = std::numeric_limits<std::int16_t>::max() / 10;
+// The widest placeholder the width question takes, cm: the widest a placeholder allows in every family, so
+// that it is drawn and kept as typed, a special size applied later included. (Far wider ones were drawn at
+// a row field's limit, or could not be drawn at all.)
+inline constexpr std::int32_t kPlatzhalterBreiteMaxCm = kPlatzhalterMaxBreite / 10;
 
 // Whether the article needs a width typed by the user (a placeholder), by the chain's series and its row.
 // A row outside the series' table raises ERangeError.

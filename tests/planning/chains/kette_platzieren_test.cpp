@@ -132,12 +132,12 @@ TEST_F(KettePlatzieren, ACreationThatRaisesLeavesTheChainAsItWas) {
 }
 
 // Below 1 cm the field goes back to 1, above the widest placeholder every family draws and keeps as typed
-// (3276 cm: 32760 mm still fits the row's 16-bit width) to that width; each time "Ungültige Eingabe".
+// (1000 cm, the widest a placeholder allows) to that width; each time "Ungültige Eingabe".
 TEST_F(KettePlatzieren, APlaceholderAsksForItsWidthUntilItLiesWithinOneCentimetreAndTheWidestItKeeps) {
-    EXPECT_EQ(kPlatzhalterBreiteMaxCm, 3276);
+    EXPECT_EQ(kPlatzhalterBreiteMaxCm, 1000);
     plan.catalogue.Publish(kReihe24, test::RowOrder::AsGiven);
     TKette& kette = Chain(1);
-    fake.zahlen = {0, 30000000, 3277, 3276};
+    fake.zahlen = {0, 30000000, 1001, 1000};
     TElement weiter, result;
     KettePlaceNewElement(kette, 2, 2, -1, weiter, result);
 
@@ -148,10 +148,10 @@ TEST_F(KettePlatzieren, APlaceholderAsksForItsWidthUntilItLiesWithinOneCentimetr
         EXPECT_EQ(frage.frage, "Bitte geben Sie eine Breite ein (mindestens 1 cm)");
         vorgaben.push_back(frage.vorgabe);
     }
-    EXPECT_EQ(vorgaben, (std::vector<std::int32_t>{1, 1, 3276, 3276}));
+    EXPECT_EQ(vorgaben, (std::vector<std::int32_t>{1, 1, 1000, 1000}));
     EXPECT_EQ(Shown(), std::vector<std::string>(3, "Ungültige Eingabe"));
     ASSERT_EQ(creators.calls.size(), 1u);
-    EXPECT_EQ(creators.calls[0].userBreite, 32760);
+    EXPECT_EQ(creators.calls[0].userBreite, 10000);
     EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
@@ -161,11 +161,11 @@ TEST_F(KettePlatzieren, APlaceholdersNumberArgumentIsTakenOnlyWithinTheBounds) {
     TKette& kette = Chain(1);
     fake.zahlen = {45};
     TElement weiter, result;
-    KettePlaceNewElement(kette, 2, 2, 3276, weiter, result);
-    KettePlaceNewElement(kette, 2, 2, 3277, weiter, result);
+    KettePlaceNewElement(kette, 2, 2, 1000, weiter, result);
+    KettePlaceNewElement(kette, 2, 2, 1001, weiter, result);
     EXPECT_EQ(fake.fragen.size(), 1u);
     ASSERT_EQ(creators.calls.size(), 2u);
-    EXPECT_EQ(creators.calls[0].userBreite, 32760);
+    EXPECT_EQ(creators.calls[0].userBreite, 10000);
     EXPECT_EQ(creators.calls[1].userBreite, 450);
 }
 

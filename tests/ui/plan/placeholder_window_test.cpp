@@ -110,7 +110,7 @@ TEST_F(PlaceholderWindowTest, ATesk3AndAGeneralSeriesPlaceTheirPlaceholderAtTheT
                 std::vector<std::string> gemeldet;
                 for (const auto& b : boxes.shown) gemeldet.push_back(b.text);
                 const std::vector<std::string> vorgabenErwartet =
-                    zuBreitZuerst ? std::vector<std::string>{"1", "3276"} : std::vector<std::string>{"1"};
+                    zuBreitZuerst ? std::vector<std::string>{"1", "1000"} : std::vector<std::string>{"1"};
                 const std::vector<std::string> gemeldetErwartet =
                     zuBreitZuerst ? std::vector<std::string>{"Ungültige Eingabe"}
                                   : std::vector<std::string>{};

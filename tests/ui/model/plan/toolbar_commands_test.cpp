@@ -247,9 +247,9 @@ TEST_F(ToolbarCommandsTest, EveryOfferedSeriesPlacesItsOwnPlaceholderAtTheTypedW
     AktModellReihe = 0;
 }
 
-// The widest placeholder that every family draws and keeps as typed is 3276 cm; a cm more is refused, the
-// field set to 3276. Placed at 3276 cm, each family's placeholder is drawn 32760 mm wide and comes back
-// from its file as it was.
+// The widest placeholder that every family draws and keeps as typed, a special size included, is 1000 cm;
+// a cm more is refused, the field set to 1000. Placed at 1000 cm, each family's placeholder is drawn
+// 10000 mm wide, allows that width, and comes back from its file as it was.
 TEST_F(ToolbarCommandsTest, EachFamilysPlaceholderTakesTheWidestWidthItKeepsAndRefusesMore) {
     std::vector<EdNumberFrage> fragen;
     std::deque<std::int32_t> antworten;
@@ -272,16 +272,17 @@ TEST_F(ToolbarCommandsTest, EachFamilysPlaceholderTakesTheWidestWidthItKeepsAndR
         MarkedListClear();
         fragen.clear();
         TakeShown();
-        antworten = {3277, 3276};
+        antworten = {1001, 1000};
         Button_SpaceTesk3Click(mainwin);
         ASSERT_EQ(fragen.size(), 2u);
-        EXPECT_EQ(fragen[1].vorgabe, 3276);
+        EXPECT_EQ(fragen[1].vorgabe, 1000);
         EXPECT_EQ(TakeShown(), std::vector<std::string>{"Ungültige Eingabe"});
         ASSERT_FALSE(MarkedListIsEmpty());
-        const TMorvelElement* e = GetElementObject(MarkedListFirst());
+        TMorvelElement* e = GetElementObject(MarkedListFirst());
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(e->custombreite, 32760);
-        EXPECT_EQ(breiteGezeichnet(*e), 32760);
+        EXPECT_EQ(e->custombreite, 10000);
+        EXPECT_EQ(breiteGezeichnet(*e), 10000);
+        EXPECT_GE(e->Maximale_Breite(), 10000) << "a special size would cut it";
         familien.insert(ArtikelTabelleDerReihe(series));
         platziert.push_back(MarkedListFirst());
     }
@@ -296,7 +297,7 @@ TEST_F(ToolbarCommandsTest, EachFamilysPlaceholderTakesTheWidestWidthItKeepsAndR
     for (const TElement& ref : platziert) {
         const TMorvelElement* e = GetElementObject(ref);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(breiteGezeichnet(*e), 32760) << e->Modellreihe;
+        EXPECT_EQ(breiteGezeichnet(*e), 10000) << e->Modellreihe;
     }
     AktModellReihe = 0;
 }
