@@ -13,7 +13,9 @@
 #include "elements/core/zub_basis.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/file/new_plan.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
+#include "planning/plan_load_state.h"
 #include "platform/desktop/message_box.h"
 #include "storage/options.h"
 #include "support/plan_file_fixture.h"
@@ -88,6 +90,13 @@ std::string SampleArticleName(const SampleArticle& article) {
            " (row " + std::to_string(article.row) + ")";
 }
 
+SampleArticle SampleArticleNumbered(const std::string& artikelnummer) {
+    for (const SampleArticle& a : SampleArticles())
+        if (a.artikelnummer == artikelnummer) return a;
+    ADD_FAILURE() << "no sample row " << artikelnummer;
+    return {};
+}
+
 std::string PlanDump() {
     std::ostringstream out;
     out << "slots " << int{Kojen.Anzahl} << " current " << int{Kojen.Aktuell} << '\n';
@@ -103,6 +112,21 @@ std::string PlanDump() {
                 if (kette.Elements[i]) ElementDump(out, *kette.Elements[i], 1);
         }
     return out.str();
+}
+
+::testing::AssertionResult OpensAsSaved(const std::string& datei) {
+    const std::string gezeigt = PlanDump();
+    if (!SavePlan(datei, true)) return ::testing::AssertionFailure() << "the plan shown cannot be saved";
+    const Bytes gespeichert = RamFileBytes(datei);
+    if (LoadPlan(PlanLoadState, datei, true) != TPlanLadeErgebnis::Geladen)
+        return ::testing::AssertionFailure() << "the plan saved does not open";
+    if (const std::string geoeffnet = PlanDump(); geoeffnet != gezeigt)
+        return ::testing::AssertionFailure() << "the plan opened differs:\n"
+                                             << gezeigt << "----\n"
+                                             << geoeffnet;
+    if (!SavePlan(datei, true) || RamFileBytes(datei) != gespeichert)
+        return ::testing::AssertionFailure() << "saved again after opening, the bytes differ";
+    return ::testing::AssertionSuccess();
 }
 
 SamplePlacingTest::SamplePlacingTest() : planningHooks_(PlanningHooks()) {

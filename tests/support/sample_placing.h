@@ -36,11 +36,17 @@ struct SampleArticle {
 std::vector<SampleArticle> SampleArticles();
 // "series 37 D100-2T-WS (row 12)" for test messages.
 std::string SampleArticleName(const SampleArticle& article);
+// The first sample row with the article number (as the row stores it); a failure when there is none.
+SampleArticle SampleArticleNumbered(const std::string& artikelnummer);
 
 // Every element and sub-element of the plan as text, one line each, in plan order: its class, row,
 // series, reference, set partner, poses, sizes, accessories and sub-element count; then the chains'
 // series, poses, cornices and errors. Two plans that print alike are alike for the dealer.
 std::string PlanDump();
+
+// The plan shown, saved to the RAM drive under `datei` and opened again: success when the save worked, the
+// plan opened prints as it did before and saves again to the same bytes; else what went wrong.
+::testing::AssertionResult OpensAsSaved(const std::string& datei);
 
 class SamplePlacingTest : public ::testing::Test {
 protected:

@@ -37,6 +37,8 @@ constexpr CodeSet kUeberspringenArten{{29, 34}};
 // The shelf units of these series remind of the top cornice when one fits (Tesk3 accessory kind 29).
 constexpr CodeSet kKranzHinweisSerien{{1, 3}, 7, {13, 15}, 17, {47, 53}, 58, 59, 62, 64, 70};
 constexpr std::uint8_t kOberkranzZubehoer = 29;
+// The range of the rows' hidden up-down controls: -29999 .. 29999.
+constexpr std::int32_t kUpDownGrenze = 29999;
 
 std::int32_t Gerundet(float v) {
     return static_cast<std::int32_t>(std::nearbyint(v));
@@ -90,12 +92,14 @@ constexpr TZeilenRegel kZeilenRegeln[kSonderZeilen] = {
          std::string text;
          return e.Sockelkuerzen(v, text);
      }},
-    // The distance from the wall has no limit.
+    // The distance from the wall has no limit of the element's; it is kept to what the row's up-down
+    // control holds, since a piece kilometres from its wall can be neither drawn nor opened again.
     {&TMorvelElement::CanZPosChange, [](TMorvelElement& e) { return Gerundet(e.posModyUser.Coord.z); },
      [](TMorvelElement& e) { return TFeld{Gerundet(e.posModyUser.Coord.z)}; },
      [](TMorvelElement& e, std::int32_t v) {
-         e.posModyUser.Coord.z = static_cast<float>(v);
-         return v;
+         const std::int32_t a = std::clamp(v, -kUpDownGrenze, kUpDownGrenze);
+         e.posModyUser.Coord.z = static_cast<float>(a);
+         return a;
      }},
 };
 

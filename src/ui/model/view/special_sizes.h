@@ -56,9 +56,10 @@ public:
     // stops and the appliers of all rows run in order.
     void TimerSpineditTimer();
 
-    // The applier of one row: the element is asked for the row's value and corrects it; the edit shows
-    // the result, in red and bold when it differs from the request. A real change is recorded for undo
-    // first and updates the element and its chain.
+    // The applier of one row: the element is asked for the row's value and corrects it (the distance,
+    // which the element takes as asked, is kept within -29999 .. 29999); the edit shows the result, in red
+    // and bold when it differs from the request. A real change is recorded for undo first and updates the
+    // element and its chain.
     void UpDownChangingEx(TSonderZeile z);
     // "Abstand": for the mirror-like pieces 36 mm from the wall or back; else the next of 0, flush with the
     // left neighbour's front, flush with the right one's, 0; with the reminder of the cornice for shelf

@@ -19,6 +19,7 @@
 #include "support/placing_fixture.h"
 #include "support/plan_file_fixture.h"
 #include "support/platform_fakes.h"
+#include "support/sample_placing.h"
 #include "support/sized_element.h"
 #include "ui/model/plan/toolbar_commands.h"
 
@@ -250,6 +251,42 @@ TEST_F(SonderMasseUndoTest, UndoAfterAHeightChangeGivesTheHeightBefore) {
     ASSERT_TRUE(PlanerUndo.UndoLastAction());
     EXPECT_EQ(GetElementObject(ref)->HK_HK, 0);
     EXPECT_EQ(GetElementObject(ref)->Hoehe(), vorher);
+}
+
+// The distance row takes any value its hidden up-down control can hold as typed; beyond that range the
+// row's bound is taken and shown as a correction, so that the piece stays drawable and the plan opens again.
+using SonderMasseSampleTest = test::SamplePlacingTest;
+
+TEST_F(SonderMasseSampleTest, ADistanceBeyondTheRowsRangeTakesItsBoundAndThePlanOpensAgain) {
+    const test::SampleArticle k100 = test::SampleArticleNumbered("K100-2D-WS");
+    const struct {
+        const char* getippt;
+        std::int32_t genommen;
+        bool korrigiert;
+    } cases[] = {
+        {"36", 36, false},           {"-500", -500, false},
+        {"29999", 29999, false},     {"-29999", -29999, false},
+        {"30000", 29999, true},      {"-30000", -29999, true},
+        {"16777217", 29999, true},   {"30000000", 29999, true},
+        {"2147483647", 29999, true}, {"-2147483648", -29999, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.getippt);
+        NewEmptyPlan();
+        const TElement ref = PlaceByDoubleClick(k100);
+        ASSERT_FALSE(ElementIsEmpty(ref));
+        TSonderMasse rows;
+        rows.UpdateSpins();
+        ASSERT_TRUE(rows.Zeile(Abstand).enabled);
+        rows.SpinEditChange(Abstand, c.getippt);
+        EXPECT_NO_THROW(rows.SpinEditKeyPress(Abstand, '\r'));
+        EXPECT_EQ(GetElementObject(ref)->posModyUser.Coord.z, static_cast<float>(c.genommen));
+        EXPECT_EQ(rows.Zeile(Abstand).text, std::to_string(c.genommen));
+        EXPECT_EQ(rows.Zeile(Abstand).wert, c.genommen);
+        EXPECT_EQ(rows.Zeile(Abstand).korrigiert, c.korrigiert) << "red and bold";
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{});
+        EXPECT_TRUE(test::OpensAsSaved("abstand.tesk3"));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/checked.h"
+#include "base/sys.h"
 #include "base/text/text_helpers.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -218,46 +219,64 @@ bool TSchiebetuerenAssistent::BnOKClick(const TAssistentPicker& picker) {
     }
     // One snapshot for the rail and its end panels: a failed check takes them all back together.
     PlanerUndo.AddElement();
-    MarkedListClear();
-    TKoje& koje = AktuelleKoje();
-    KojeNewElement(koje, {static_cast<TModellReihe>(reihe), artikel, 1, 0, WAZulassen, code}, Schienenteil);
-    TMorvelElement* schiene = GetElementObjectOrNull(Schienenteil);
-    if (schiene == nullptr) {
-        PlanerUndo.TakeBackLastAction();
+    // Once only: an error raised by a message after the take-back must not take an older step back too.
+    bool zurueckgenommen = false;
+    const auto zuruecknehmen = [this, &zurueckgenommen] {
+        if (zurueckgenommen) return;
+        zurueckgenommen = true;
+        if (!PlanerUndo.TakeBackLastAction())
+            SysLog(Sys,
+                   "TFormSchiebetuerenAssistent.BnOKClick: der Plan vor der Schiene ließ sich nicht "
+                   "wiederherstellen");
         ElementClear(Schienenteil);
-        Melden(ST_KeineSchiene);
-        return false;
-    }
-    MarkedListSet(Schienenteil);
+    };
+    try {
+        MarkedListClear();
+        TKoje& koje = AktuelleKoje();
+        KojeNewElement(koje, {static_cast<TModellReihe>(reihe), artikel, 1, 0, WAZulassen, code},
+                       Schienenteil);
+        TMorvelElement* schiene = GetElementObjectOrNull(Schienenteil);
+        if (schiene == nullptr) {
+            zuruecknehmen();
+            Melden(ST_KeineSchiene);
+            return false;
+        }
+        MarkedListSet(Schienenteil);
 
-    const TRaum& raum = koje.Raum;
-    const TSchieneAnWand pose = SchieneAnWand(Wandnr, raum.WIDTH, raum.DEPTH, lx, rx, hz);
-    schiene->pos3D.Coord.x = pose.x;
-    schiene->pos3D.Coord.z = pose.z;
-    schiene->pos3D.gier = pose.gier;
-    TKette& kette = koje.Ketten[Schienenteil.Kette];
-    if (Schienenteil.Pos == 1) kette.position = schiene->pos3D;
-    schiene->custombreite = pose.laenge;
-    ResizeObject();
-
-    for (const bool rechts : {false, true}) {
-        if (!(rechts ? wangeRechts : wangeLinks)) continue;
-        TFootprint fuss;
-        BoundingboxToFootprint(GetElementObject(Schienenteil)->BBox3D, fuss);
-        const TWangenEcken ecken = WangenEcken(Wandnr, rechts);
-        WangeAnlegen(rechts, fuss.points[ecken.a], fuss.points[ecken.b], picker);
+        const TRaum& raum = koje.Raum;
+        const TSchieneAnWand pose = SchieneAnWand(Wandnr, raum.WIDTH, raum.DEPTH, lx, rx, hz);
+        schiene->pos3D.Coord.x = pose.x;
+        schiene->pos3D.Coord.z = pose.z;
+        schiene->pos3D.gier = pose.gier;
+        TKette& kette = koje.Ketten[Schienenteil.Kette];
+        if (Schienenteil.Pos == 1) kette.position = schiene->pos3D;
+        schiene->custombreite = pose.laenge;
         ResizeObject();
-    }
 
-    PalvoLineCheckResult linie;
-    TPalvoLineObjectErrorSet fehler = PalvoLineObjectCheck(Schienenteil, linie);
-    fehler.bits &=
-        static_cast<std::uint8_t>(~(1u << static_cast<unsigned>(TPalvoLineObjectError::SOE_Zuwenigtueren)));
-    if (!fehler.Empty()) {
-        platform::ShowMessage("", PalvoLineObjectErrorText(fehler), platform::MsgButtons::Ok);
-        PlanerUndo.TakeBackLastAction();
-        ElementClear(Schienenteil);
-        return false;
+        for (const bool rechts : {false, true}) {
+            if (!(rechts ? wangeRechts : wangeLinks)) continue;
+            TFootprint fuss;
+            BoundingboxToFootprint(GetElementObject(Schienenteil)->BBox3D, fuss);
+            const TWangenEcken ecken = WangenEcken(Wandnr, rechts);
+            WangeAnlegen(rechts, fuss.points[ecken.a], fuss.points[ecken.b], picker);
+            ResizeObject();
+        }
+
+        PalvoLineCheckResult linie;
+        TPalvoLineObjectErrorSet fehler = PalvoLineObjectCheck(Schienenteil, linie);
+        fehler.bits &= static_cast<std::uint8_t>(
+            ~(1u << static_cast<unsigned>(TPalvoLineObjectError::SOE_Zuwenigtueren)));
+        if (!fehler.Empty()) {
+            platform::ShowMessage("", PalvoLineObjectErrorText(fehler), platform::MsgButtons::Ok);
+            zuruecknehmen();
+            return false;
+        }
+    } catch (...) {
+        // A rail that cannot be built where the distances put it (kilometres away, or kilometres long)
+        // fails after it was placed: the plan goes back as for a failed check, and the error goes on to be
+        // shown.
+        zuruecknehmen();
+        throw;
     }
     schritt = TAssistentSchritt::Aus;
     UiHooks().CloseSchiebetuerenAssistent();

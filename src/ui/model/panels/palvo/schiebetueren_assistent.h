@@ -127,7 +127,9 @@ public:
     void SchieneFelderAktualisieren();
     void Bn_BackClick();
     void BnCancelClick();
-    // Places the rail and its end panels; true when the line check passed and the step closed.
+    // Places the rail and its end panels; true when the line check passed and the step closed. A failed
+    // check, and an error raised on the way (which then goes on), leave the plan and the undo ring as
+    // they were before.
     bool BnOKClick(const TAssistentPicker& picker);
     // The rail's meshes and its chain's positions.
     void ResizeObject();

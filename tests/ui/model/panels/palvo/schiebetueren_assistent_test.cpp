@@ -20,6 +20,7 @@
 #include "support/palvo_fixture.h"
 #include "support/placing_fixture.h"
 #include "support/ram_blocks.h"
+#include "support/sample_placing.h"
 #include "ui/model/panels/pickers/kat_picker_state.h"
 #include "ui/model/panels/series_selection.h"
 #include "ui/model/ui_hooks.h"
@@ -312,6 +313,51 @@ TEST_F(AssistentTest, AFailedLineCheckTakesTheRailAndItsPanelsBack) {
     EXPECT_TRUE(ElementIsEmpty(a.Schienenteil));
     EXPECT_EQ(test::RamWritten([](TFile& f) { return PlanSchreiben(f); }), vorher);
     EXPECT_EQ(a.lx, 500);  // the values typed stay for the next try
+}
+
+TEST_F(AssistentTest, AFailureAfterTheRailWasPlacedLeavesThePlanAsItWas) {
+    // Distances that fit an Integer in mm, but put the rail kilometres away or make it kilometres long.
+    const struct {
+        const char *lx, *rx, *hz;
+    } cases[] = {
+        {"0.50", "0.50", "30000"},  {"0.50", "0.50", "-30000"}, {"-30000", "0.50", "0.60"},
+        {"0.50", "-30000", "0.60"}, {"2147483", "0", "0.60"},
+    };
+    ASSERT_TRUE(Fertig(1, "0.50", "0.50", "0.60"));
+    const std::string plan = test::PlanDump();
+    const test::Bytes bytes = test::RamWritten([](TFile& f) { return PlanSchreiben(f); });
+    const std::int32_t schritte = PlanerUndo.itsUndoCount;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.lx) + " " + c.rx + " " + c.hz);
+        boxes.shown.clear();
+        EXPECT_THROW(Fertig(3, c.lx, c.rx, c.hz, true, true), ERangeError) << "on to the event guard";
+        EXPECT_EQ(Shown(), std::vector<std::string>{}) << "the event guard shows it, once";
+        EXPECT_EQ(test::PlanDump(), plan);
+        EXPECT_EQ(test::RamWritten([](TFile& f) { return PlanSchreiben(f); }), bytes);
+        EXPECT_EQ(PlanerUndo.itsUndoCount, schritte) << "no step that changes nothing";
+        EXPECT_TRUE(ElementIsEmpty(a.Schienenteil));
+        EXPECT_EQ(a.schritt, TAssistentSchritt::Platzierung) << "stays open for new values";
+    }
+
+    // A failure while the second end panel is measured takes the first one back too.
+    int strahlen = 0;
+    std::int32_t elemente = 0;
+    const TAssistentPicker bricht = [&](const TVector& o, const TVector& d) {
+        if (++strahlen == 3) {
+            elemente = Kojen.Koje[1].Ketten[a.Schienenteil.Kette].ElementCount;
+            throw ERangeError();
+        }
+        return raum.Pick(o, d);
+    };
+    a.Platzierung_FormShow();
+    a.Edit1 = "0.50";
+    a.Edit2 = "0.50";
+    a.Edit3 = "0.60";
+    a.wangeLinks = a.wangeRechts = true;
+    EXPECT_THROW(a.BnOKClick(bricht), ERangeError);
+    EXPECT_EQ(elemente, 2) << "the rail and its left panel were placed";
+    EXPECT_EQ(test::PlanDump(), plan);
+    EXPECT_EQ(PlanerUndo.itsUndoCount, schritte);
 }
 
 TEST_F(AssistentTest, WithoutARailArticleNothingIsPlaced) {
