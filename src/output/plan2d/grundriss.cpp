@@ -192,8 +192,13 @@ public:
                           kSchraegeHoeheY);
             Zeichnen(s.linieX.WertF(W(), D(), tiefe), s.linieY.WertF(W(), D(), tiefe), s.linieWinkel,
                      s.gedreht);
-            Mesh2DStrichlinie(item_, s.kanteLaenge.Wert(W(), D(), tiefe));
-            Zeichnen(s.kanteX.WertF(W(), D(), tiefe), s.kanteY.WertF(W(), D(), tiefe), s.kanteWinkel, false);
+            // The edge runs along the whole wall and past it, longer than one symbol holds in a wide room.
+            Mesh2DStrichlinien(kante_, s.kanteLaenge.Wert(W(), D(), tiefe));
+            for (TMesh2D& teil : kante_) {
+                item_ = teil;
+                Zeichnen(s.kanteX.WertF(W(), D(), tiefe), s.kanteY.WertF(W(), D(), tiefe), s.kanteWinkel,
+                         false);
+            }
         }
     }
 
@@ -225,6 +230,7 @@ private:
     const T3DObject& p_;
     TMesh2D item_;
     std::vector<TMesh2D> raumSymbole_;
+    std::vector<TMesh2D> kante_;
 };
 
 platform::CanvasPoint MessPunkt(const TPlanAnsicht& a, TAPoint p) {

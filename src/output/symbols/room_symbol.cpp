@@ -33,30 +33,41 @@ bool DoorSwing(TArc2D& arc, std::int32_t r, std::uint8_t hinge, std::uint8_t wal
     return true;
 }
 
-// One wall object, taken in room coordinates: its symbols appended to the list; a and b are scratch.
-void WallObject(std::vector<TMesh2D>& list, const TDing& ding, TMesh2D& a, TMesh2D& b) {
+// Each piece of a dashed line moved by (dx, dy) after a turn by the angle.
+void Transform(std::vector<TMesh2D>& teile, float dx, float dy, float winkel) {
+    for (TMesh2D& teil : teile) Mesh2DTransform(teil, dx, dy, winkel);
+}
+// Each piece of a dashed line added to the list.
+void AddTo(std::vector<TMesh2D>& list, const std::vector<TMesh2D>& teile) {
+    for (const TMesh2D& teil : teile) AddTo(list, teil);
+}
+
+// One wall object, taken in room coordinates: its symbols appended to the list; a and b are scratch
+// lines, each in pieces of at most 255 dashes.
+void WallObject(std::vector<TMesh2D>& list, const TDing& ding, std::vector<TMesh2D>& a,
+                std::vector<TMesh2D>& b) {
     const std::int32_t ex = ding.width, ez = ding.depth;
     const std::size_t first = list.size();
     list.emplace_back();
     Mesh2DClear(list.back());
     // The cross: a dashed line of the smaller extent, centred, turned by +-45 degrees about the centre.
     const std::int32_t m = ex < ez ? ex : ez;
-    Mesh2DStrichlinie(a, m);
-    Mesh2DTransform(a, -F(m) / 2, 0.0f, 0.0f);
+    Mesh2DStrichlinien(a, m);
+    Transform(a, -F(m) / 2, 0.0f, 0.0f);
     b = a;
-    Mesh2DTransform(a, F(ex) / 2, F(ez) / 2, 45.0f);
-    Mesh2DTransform(b, F(ex) / 2, F(ez) / 2, -45.0f);
+    Transform(a, F(ex) / 2, F(ez) / 2, 45.0f);
+    Transform(b, F(ex) / 2, F(ez) / 2, -45.0f);
     AddTo(list, a);
     AddTo(list, b);
     // The edges y = 0, y = ez, x = 0, x = ex.
-    Mesh2DStrichlinie(b, ex);
+    Mesh2DStrichlinien(b, ex);
     AddTo(list, b);
-    Mesh2DTransform(b, 0.0f, F(ez), 0.0f);
+    Transform(b, 0.0f, F(ez), 0.0f);
     AddTo(list, b);
-    Mesh2DStrichlinie(b, ez);
-    Mesh2DTransform(b, 0.0f, 0.0f, -90.0f);
+    Mesh2DStrichlinien(b, ez);
+    Transform(b, 0.0f, 0.0f, -90.0f);
     AddTo(list, b);
-    Mesh2DTransform(b, F(ex), 0.0f, 0.0f);
+    Transform(b, F(ex), 0.0f, 0.0f);
     AddTo(list, b);
     if (ding.kind == TTOTuer) {
         const std::int32_t r = ding.wall == 1 || ding.wall == 3   ? ex
@@ -73,23 +84,35 @@ void WallObject(std::vector<TMesh2D>& list, const TDing& ding, TMesh2D& a, TMesh
 
 }  // namespace
 
-void Mesh2DStrichlinie(TMesh2D& symbol, std::int32_t length) {
-    Mesh2DClear(symbol);
+void Mesh2DStrichlinien(std::vector<TMesh2D>& teile, std::int32_t length) {
+    teile.resize(1);
+    Mesh2DClear(teile.front());
     // The dash Mesh2DRect(20, 5) makes, moved along x step by step and added each time; a line is built
-    // for every edge of every wall object, so the dash is kept as a quad rather than a whole symbol.
+    // for every edge of every wall object, so the dash is kept as a quad rather than a whole symbol. A full
+    // piece hands on to the next.
     const float l = F(kStrichLaenge), w = F(kStrichBreite);
     TQuad2D dash;
     dash[1] = {0, 0};
     dash[2] = {0, w};
     dash[3] = {l, w};
     dash[4] = {l, 0};
-    symbol.Quads[++symbol.QuadCount] = dash;
+    teile.back().Quads[++teile.back().QuadCount] = dash;
     for (std::int64_t n = length; n > kStrichLaenge; n -= kStrichAbstand) {
         const std::int64_t step = n > kStrichAbstand + kStrichLaenge ? kStrichAbstand : n - kStrichLaenge;
         for (TAPoint& p : dash) p.X += static_cast<float>(step);
-        if (symbol.QuadCount >= kMesh2DMaxQuads - 1) throw ERangeError();
-        symbol.Quads[++symbol.QuadCount] = dash;
+        if (teile.back().QuadCount >= kMesh2DMaxQuads - 1) {
+            teile.emplace_back();
+            Mesh2DClear(teile.back());
+        }
+        teile.back().Quads[++teile.back().QuadCount] = dash;
     }
+}
+
+void Mesh2DStrichlinie(TMesh2D& symbol, std::int32_t length) {
+    std::vector<TMesh2D> teile;
+    Mesh2DStrichlinien(teile, length);
+    if (teile.size() > 1) throw ERangeError();
+    symbol = std::move(teile.front());
 }
 
 void Arc2DDrehtuer(TArc2D& arc, std::int32_t r, bool blattLaengsX) {
@@ -135,8 +158,9 @@ void Mesh2DRaum(std::vector<TMesh2D>& symbols, const TRaum& room) {
         Mesh2DAppend(walls, a);
     }
 
+    std::vector<TMesh2D> linieA, linieB;
     for (const TDing& ding : room.Dinge)
-        if (ding.kind != TTONotSet) WallObject(symbols, DingRaumPosition(room, ding), a, b);
+        if (ding.kind != TTONotSet) WallObject(symbols, DingRaumPosition(room, ding), linieA, linieB);
 }
 
 }  // namespace kv

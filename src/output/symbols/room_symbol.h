@@ -53,6 +53,9 @@ inline constexpr std::array<WandDrehung, 4> kWandDrehungen = {{
 // A dashed line along x from 0 to the length, dashes 20 x 5 every 60 with the last one ending at the
 // length; a length up to 20 gives one dash 0..20. A line longer than 255 dashes raises ERangeError.
 void Mesh2DStrichlinie(TMesh2D& symbol, std::int32_t length);
+// The same line of any length as pieces of at most 255 dashes each, in the order of its dashes: a line
+// that fits one symbol is the one piece Mesh2DStrichlinie gives, a longer one goes on in the next pieces.
+void Mesh2DStrichlinien(std::vector<TMesh2D>& teile, std::int32_t length);
 
 // A quarter swing of radius r around (0, 0): the arc from (r, 0) counter-clockwise (y down) to (0, -r),
 // the open leaf along +x when `blattLaengsX`, else along -y.

@@ -8,6 +8,7 @@
 #include "base/text/text_helpers.h"
 #include "catalogue_texts.h"
 #include "elements/core/plan_record.h"
+#include "planning/chains/kette_platzieren.h"
 #include "planning/file/plan_file.h"
 #include "planning/planning_hooks.h"
 #include "platform/desktop/file_dialogs.h"
@@ -27,6 +28,16 @@ std::string MeterText(std::int32_t mm) {
 
 std::int32_t MeterWert(std::string_view text) {
     return CheckedRound(TextToFloat(text) * 1000.0);
+}
+
+bool RaumMassPruefen(std::int32_t mm, std::string& feld) {
+    if (mm >= -kRaumMassGrenze && mm <= kRaumMassGrenze) return true;
+    feld = MeterText(mm < 0 ? -kRaumMassGrenze : kRaumMassGrenze);
+    return false;
+}
+
+void RaumMassUngueltig() {
+    ZeigePlatzierungsMeldung(PlatzierungsText::UngueltigeEingabe);
 }
 
 TRaumPreset RaumPreset(std::int32_t schema) {
@@ -92,20 +103,41 @@ TRoomFormFelder TRoomForm::FormShow() {
     return felder;
 }
 
-void TRoomForm::RoomFormUebernehmen(const TRoomFormFelder& felder) {
-    // Every field is read before the room changes: a range error leaves the room as it was.
+bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
+    // Every field is read and checked before the room changes: a range error or a refused length leaves
+    // the room as it was.
     const std::int32_t breite = MeterWert(felder.EditBreite);
     const std::int32_t tiefe = MeterWert(felder.EditTiefe);
     const std::int32_t hoehe = MeterWert(felder.EditHoehe);
     TRaum& room = AktuellerRaum();
     const TRaumPreset preset = RaumPreset(room.SCHEMA);
+    CheckedArray<bool, 1, 4> eckfeld{};
+    for (long n = 1; n <= 4; ++n) eckfeld[n] = n <= 2 ? preset.eckeE12 != 0 : preset.eckeE34 != 0;
     CheckedArray<std::int32_t, 1, 4> e{};
     for (long n = 1; n <= 4; ++n)
-        if ((n <= 2 && preset.eckeE12 != 0) || (n >= 3 && preset.eckeE34 != 0))
-            e[n] = MeterWert(felder.EditE[n]);
+        if (eckfeld[n]) e[n] = MeterWert(felder.EditE[n]);
     CheckedArray<CheckedArray<std::int32_t, 1, 4>, 1, 2> abstand{};
     for (long w = 1; w <= 2; ++w)
         for (long n = 1; n <= 4; ++n) abstand[w][n] = MeterWert(felder.EditWand[w][n]);
+
+    // Lengths that reach the room's geometry: its sizes, the corners its preset cuts and the distances of
+    // the partition walls that stand. Each one beyond the limit is set back to it.
+    bool imRahmen = true;
+    const auto pruefen = [&imRahmen](std::int32_t mm, std::string& feld) {
+        if (!RaumMassPruefen(mm, feld)) imRahmen = false;
+    };
+    pruefen(breite, felder.EditBreite);
+    pruefen(tiefe, felder.EditTiefe);
+    pruefen(hoehe, felder.EditHoehe);
+    for (long n = 1; n <= 4; ++n)
+        if (eckfeld[n]) pruefen(e[n], felder.EditE[n]);
+    for (long w = 1; w <= 2; ++w)
+        if (room.Trennwaende[w].present)
+            for (long n = 1; n <= 4; ++n) pruefen(abstand[w][n], felder.EditWand[w][n]);
+    if (!imRahmen) {
+        RaumMassUngueltig();
+        return false;
+    }
 
     // The new record is made aside: an overflow of a corner's place changes nothing either.
     TRaum neu = room;
@@ -123,6 +155,7 @@ void TRoomForm::RoomFormUebernehmen(const TRoomFormFelder& felder) {
         wall.distanceD = abstand[w][4];
     }
     room = neu;
+    return true;
 }
 
 void RoomFormCloseCamera() {
@@ -134,9 +167,9 @@ void RoomFormCloseCamera() {
     PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
 }
 
-void TRoomForm::FormClose(bool ok, const TRoomFormFelder& felder) {
+bool TRoomForm::FormClose(bool ok, TRoomFormFelder& felder) {
     if (ok) {
-        RoomFormUebernehmen(felder);
+        if (!RoomFormUebernehmen(felder)) return false;
         KojenBuildRoomMeshes();
         OptionsSave(Option);
     } else if (snapshot_) {
@@ -147,6 +180,7 @@ void TRoomForm::FormClose(bool ok, const TRoomFormFelder& felder) {
     snapshot_.reset();
     RoomFormCloseCamera();
     SceneHooks().DoRenderNextFrame();
+    return true;
 }
 
 void TRoomForm::SpeedButtonPClick(std::int32_t preset) {
@@ -169,8 +203,8 @@ void TRoomForm::SpeedButtonWallClick(bool downV, bool downH) {
     room.Trennwaende[2].present = downH;
 }
 
-bool TRoomForm::Button_NEWKOJEClick(const TRoomFormFelder& felder) {
-    RoomFormUebernehmen(felder);
+bool TRoomForm::Button_NEWKOJEClick(TRoomFormFelder& felder) {
+    if (!RoomFormUebernehmen(felder)) return false;
     if (Kojen.Anzahl >= 3) {
         platform::ShowMessage("", kRaumFormTexte.Text(25, Option.LANGUAGE), platform::MsgButtons::Ok);
         return false;
@@ -231,12 +265,20 @@ TDachFormFelder DachFormShow(std::int32_t pos) {
     return felder;
 }
 
-void DachFormClose(std::int32_t pos, const TDachFormFelder& felder) {
+bool DachFormClose(std::int32_t pos, TDachFormFelder& felder) {
     TDachschraege& slope = AktuellerRaum().Dachschraegen[pos];
     const std::int32_t knie = MeterWert(felder.Edit1);
     const std::int32_t laenge = MeterWert(felder.Edit2);
+    // The knee height is the wall's height, the slope length a line across the floor plan.
+    const bool knieImRahmen = RaumMassPruefen(knie, felder.Edit1);
+    const bool laengeImRahmen = RaumMassPruefen(laenge, felder.Edit2);
+    if (!knieImRahmen || !laengeImRahmen) {
+        RaumMassUngueltig();
+        return false;
+    }
     slope.kneeHeight = knie;
     slope.slopeLength = laenge;
+    return true;
 }
 
 }  // namespace kv

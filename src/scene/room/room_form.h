@@ -23,6 +23,17 @@ std::string MeterText(std::int32_t mm);
 // to the nearest millimetre, halves to even. A value that does not fit 32 bits raises ERangeError.
 std::int32_t MeterWert(std::string_view text);
 
+// The longest length, either way, that the room form and its dialogs take for a room's size, corner,
+// partition-wall distance, slope or wall object, mm. The partition walls stand in the chains as elements
+// whose sizes are 16-bit row fields, and a metre field shows whole centimetres: every room within it is
+// drawn, saved and reopened as typed. Further out its walls vanish, its partition walls come out the
+// wrong size, or its plan file cannot be opened again.
+inline constexpr std::int32_t kRaumMassGrenze = 32760;
+// Whether the typed length lies within +-kRaumMassGrenze; one beyond sets its field to the limit it passed.
+bool RaumMassPruefen(std::int32_t mm, std::string& feld);
+// "Ungültige Eingabe", as the number entries show it.
+void RaumMassUngueltig();
+
 // ---- Floor-plan presets ------------------------------------------------------------------------------
 
 inline constexpr std::int32_t kRaumPresetAnzahl = 7;
@@ -80,13 +91,16 @@ public:
     // Fills the fields from the current room, sets the preset and mode, takes the keyboard from the main
     // window and keeps the snapshot.
     TRoomFormFelder FormShow();
-    // Reads every length field first (ERangeError, and nothing changes, when one does not fit), then sets
-    // the room's sizes, corners by its preset and partition-wall distances.
-    void RoomFormUebernehmen(const TRoomFormFelder& felder);
-    // Closing: with ok the fields are applied (a range error leaves everything as it was and the form
-    // open), every room in use rebuilt and the options written; otherwise the snapshot is put back. Then
-    // the keyboard goes back to the main window and the camera steps run.
-    void FormClose(bool ok, const TRoomFormFelder& felder);
+    // Reads every length field first (ERangeError, and nothing changes, when one does not fit), then checks
+    // the sizes, the corner fields of the preset and the distances of the present partition walls against
+    // kRaumMassGrenze: any beyond it is set to the limit it passed, "Ungültige Eingabe" is shown, nothing
+    // changes and false is returned. Else sets the room's sizes, corners by its preset and partition-wall
+    // distances.
+    bool RoomFormUebernehmen(TRoomFormFelder& felder);
+    // Closing: with ok the fields are applied (a range error or a refused length leaves everything as it
+    // was and the form open: false), every room in use rebuilt and the options written; otherwise the
+    // snapshot is put back. Then the keyboard goes back to the main window and the camera steps run.
+    bool FormClose(bool ok, TRoomFormFelder& felder);
 
     // A preset button 1..7: its button down, the room's preset set at once.
     void SpeedButtonPClick(std::int32_t preset);
@@ -98,9 +112,9 @@ public:
     bool CBDachClickAll(std::int32_t wand, bool ticked, const std::function<int()>& showDach);
     // The partition-wall buttons: the room's two flags follow their down states.
     void SpeedButtonWallClick(bool downV, bool downH);
-    // Another plan slot whose room starts as a copy of this one (the fields applied first). The fourth is
-    // refused with the message. True when a slot was added.
-    bool Button_NEWKOJEClick(const TRoomFormFelder& felder);
+    // Another plan slot whose room starts as a copy of this one (the fields applied first; a refused length
+    // adds none). The fourth is refused with the message. True when a slot was added.
+    bool Button_NEWKOJEClick(TRoomFormFelder& felder);
     // The wall (true) or floor picture: the open dialog in the room picture folder; a chosen picture that
     // loads becomes the room's, and the options are written at once. True when the room's picture changed.
     bool BildWahl(bool wand);
@@ -137,8 +151,9 @@ struct TDachFormFelder {
 // The fields of wall `pos` (1..4, else ERangeError) of the current room.
 TDachFormFelder DachFormShow(std::int32_t pos);
 // Writes both fields into wall `pos` of the current room, however the dialog closes; both are read
-// first, so a value that does not fit (ERangeError) changes neither.
-void DachFormClose(std::int32_t pos, const TDachFormFelder& felder);
+// first, so a value that does not fit (ERangeError) changes neither, and one beyond kRaumMassGrenze is
+// refused as the room form refuses it (false, the dialog stays).
+bool DachFormClose(std::int32_t pos, TDachFormFelder& felder);
 
 // The camera the room form leaves when it closes: the keyboard back to the main window, the free
 // camera at eye height in the middle of the front wall looking into the room (yaw 0), that view in

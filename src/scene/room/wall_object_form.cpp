@@ -105,11 +105,22 @@ TDingFelder DingFormShow(TRaum& room, std::int32_t slot, std::int32_t wandnr) {
     return felder;
 }
 
-void DingFormClose(TRaum& room, std::int32_t slot, const TDingFelder& felder) {
+bool DingFormClose(TRaum& room, std::int32_t slot, TDingFelder& felder) {
     TDing& ding = Slot(room, slot);
     std::array<std::int32_t, 7> wert{};
     for (std::size_t n = 1; n <= 6; ++n) wert[n] = MeterWert(felder.Edit[n]);
     if (felder.anschlag < 0 || felder.anschlag > 3) throw ERangeError();
+    // An object's place and sizes become its box on the wall and its dashed outline and dimension chain
+    // in the floor plan; a deleted one is drawn nowhere.
+    if (ding.kind != TTONotSet) {
+        bool imRahmen = true;
+        for (std::size_t n = 1; n <= 6; ++n)
+            if (!RaumMassPruefen(wert[n], felder.Edit[n])) imRahmen = false;
+        if (!imRahmen) {
+            RaumMassUngueltig();
+            return false;
+        }
+    }
     Mindestmasse(ding);
     ding.sideDistance = wert[1];
     ding.floorHeight = wert[6];
@@ -118,6 +129,7 @@ void DingFormClose(TRaum& room, std::int32_t slot, const TDingFelder& felder) {
     ding.depth = wert[4];
     ding.height = wert[5];
     ding.hingeSide = static_cast<std::uint8_t>(felder.anschlag);
+    return true;
 }
 
 void DingLoeschen(TRaum& room, std::int32_t slot) {

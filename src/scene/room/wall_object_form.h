@@ -77,8 +77,10 @@ struct TDingFelder {
 // height raised to 50; the fields.
 TDingFelder DingFormShow(TRaum& room, std::int32_t slot, std::int32_t wandnr);
 // Closing, however: width, depth and height raised to 50, then every field read back (all read before
-// any is stored: a value that does not fit raises ERangeError and changes nothing).
-void DingFormClose(TRaum& room, std::int32_t slot, const TDingFelder& felder);
+// any is stored: a value that does not fit raises ERangeError and changes nothing). For an object that is
+// not deleted, a value beyond kRaumMassGrenze is refused as the room form refuses it: its field set to the
+// limit, "Ungültige Eingabe", nothing stored, false (the dialog stays).
+bool DingFormClose(TRaum& room, std::int32_t slot, TDingFelder& felder);
 // "Delete object": the slot is free (the close still writes the fields into it).
 void DingLoeschen(TRaum& room, std::int32_t slot);
 

@@ -88,11 +88,16 @@ void TForm_Dach::showEvent(QShowEvent* event) {
 }
 
 void TForm_Dach::done(int result) {
-    // Written however the dialog closes; a value that does not fit raises before the dialog goes.
+    // Written however the dialog closes; a value that does not fit raises before the dialog goes, and one
+    // that is refused shows the limit in its field while the dialog stays.
     TDachFormFelder felder;
     felder.Edit1 = Edit1->text().toStdString();
     felder.Edit2 = Edit2->text().toStdString();
-    DachFormClose(pos, felder);
+    if (!DachFormClose(pos, felder)) {
+        Edit1->setText(QString::fromStdString(felder.Edit1));
+        Edit2->setText(QString::fromStdString(felder.Edit2));
+        return;
+    }
     QDialog::done(result == 1 ? 1 : 2);
 }
 

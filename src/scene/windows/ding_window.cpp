@@ -114,11 +114,15 @@ void TForm_Ding::showEvent(QShowEvent* event) {
 }
 
 void TForm_Ding::done(int result) {
-    // Every way of closing writes the fields back; a value that does not fit raises before the dialog goes.
+    // Every way of closing writes the fields back; a value that does not fit raises before the dialog goes,
+    // and one that is refused shows the limit in its field while the dialog stays.
     TDingFelder felder;
     for (std::size_t n = 1; n <= 6; ++n) felder.Edit[n] = Edit[n]->text().toStdString();
     felder.anschlag = anschlag_->checkedId() >= 0 ? anschlag_->checkedId() : 0;
-    DingFormClose(AktuellerRaum(), Dingnr, felder);
+    if (!DingFormClose(AktuellerRaum(), Dingnr, felder)) {
+        for (std::size_t n = 1; n <= 6; ++n) Edit[n]->setText(QString::fromStdString(felder.Edit[n]));
+        return;
+    }
     QDialog::done(result);
 }
 

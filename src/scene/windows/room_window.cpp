@@ -233,7 +233,10 @@ void TForm_Room::Schlussknoepfe() {
     Button_Cancel = NeuerKnopf(this, "Button_Cancel", QRect(width() - 210, 526, 200, 32));
     connect(Button_OK, &QPushButton::clicked, this, [this] { done(1); });
     connect(Button_Cancel, &QPushButton::clicked, this, [this] { done(2); });
-    connect(Button_NEWKOJE, &QPushButton::clicked, this, [this] { model_.Button_NEWKOJEClick(Felder()); });
+    connect(Button_NEWKOJE, &QPushButton::clicked, this, [this] {
+        TRoomFormFelder felder = Felder();
+        if (!model_.Button_NEWKOJEClick(felder)) Laengen(felder);
+    });
 }
 
 TForm_Room::~TForm_Room() {
@@ -290,6 +293,16 @@ void TForm_Room::Fill(const TRoomFormFelder& felder) {
     RoomFormZwischenwaende();
     EckfelderFreigeben();
     RoomFormModus(model_.Zustand().Modus);
+}
+
+void TForm_Room::Laengen(const TRoomFormFelder& felder) {
+    SetText(EditBreite, felder.EditBreite);
+    SetText(EditTiefe, felder.EditTiefe);
+    SetText(EditHoehe, felder.EditHoehe);
+    for (std::size_t n = 1; n <= 4; ++n) SetText(EditE[n], felder.EditE[static_cast<long>(n)]);
+    for (std::size_t w = 1; w <= 2; ++w)
+        for (std::size_t n = 1; n <= 4; ++n)
+            SetText(EditWand[w][n], felder.EditWand[static_cast<long>(w)][static_cast<long>(n)]);
 }
 
 TRoomFormFelder TForm_Room::Felder() const {
@@ -358,7 +371,12 @@ void TForm_Room::ShowWandobjektDialog(std::int32_t wand) {
 }
 
 void TForm_Room::done(int result) {
-    model_.FormClose(result == 1, Felder());
+    // A refused length shows the limit in its field, and the form stays.
+    TRoomFormFelder felder = Felder();
+    if (!model_.FormClose(result == 1, felder)) {
+        Laengen(felder);
+        return;
+    }
     ++closeCount_;
     QDialog::done(result == 1 ? 1 : 2);
 }

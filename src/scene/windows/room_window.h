@@ -75,6 +75,8 @@ private:
     void Schlussknoepfe();
     void RoomFormTexte();
     void Fill(const TRoomFormFelder& felder);
+    // The length fields' texts (after a refused length).
+    void Laengen(const TRoomFormFelder& felder);
     void RoomFormModus(std::int32_t modus);
     void RoomFormZwischenwaende();
     void EckfelderFreigeben();

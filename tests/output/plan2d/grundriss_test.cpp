@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,40 @@ TEST_F(GrundrissTest, ASlopeUnder400MovesItsLengthTextAcrossItsLine) {
         EXPECT_EQ(Texte(true, "h=1000").at(0).y, kPz + 30);
         EXPECT_EQ(Texte(true, "h=2500").at(0).y, tiefe + kPz + 30);
     }
+}
+
+// The widest room the room form takes, with a slope over wall A and a door as wide as wall A: the slope's
+// edge (W + 480 long) and the door's edges need more dashes than one symbol holds, and are drawn whole.
+TEST_F(GrundrissTest, ASlopeEdgeAndAWallObjectLongerThanOneSymbolAreDrawnWhole) {
+    constexpr std::int32_t breit = 32760, tiefe = 1234;
+    TRaum& raum = plan.Room(1, {2500, breit, D});
+    raum.Dachschraegen[1] = TDachschraege{true, 1000, tiefe};
+    raum.Dinge[1] = TDing{TTOTuer, 1, breit - 200, 100, 2000, 100, 0, 0, 0};
+    ASSERT_NO_THROW(Draw());
+    // The dashes at the slope's depth: every polygon 20 long whose corners all lie on the edge's band.
+    std::vector<std::int32_t> starts;
+    for (const std::string& line : canvas.Starting("polygon")) {
+        std::vector<std::pair<std::int32_t, std::int32_t>> punkte;
+        std::istringstream in(line.substr(7));
+        for (std::int32_t x = 0, y = 0; in >> x >> y;) {
+            punkte.emplace_back(x, y);
+            in.ignore(1);  // the comma
+        }
+        if (punkte.empty()) continue;
+        const bool aufKante = std::all_of(punkte.begin(), punkte.end(), [](const auto& p) {
+            return p.second == tiefe + kPz || p.second == tiefe + kPz + 5;
+        });
+        std::int32_t links = punkte[0].first, rechts = links;
+        for (const auto& p : punkte) links = std::min(links, p.first), rechts = std::max(rechts, p.first);
+        if (aufKante && rechts - links == 20) starts.push_back(links);
+    }
+    std::sort(starts.begin(), starts.end());
+    // From x -360 to W + 120: a dash every 60 and the last one ending at the line's end.
+    const std::int32_t laenge = breit + 480;
+    ASSERT_EQ(starts.size(), static_cast<std::size_t>(1 + (laenge - 20 + 59) / 60));
+    EXPECT_EQ(starts.front(), -360 + kPx);
+    EXPECT_EQ(starts[1], -300 + kPx);
+    EXPECT_EQ(starts.back(), breit + 120 - 20 + kPx);
 }
 
 TEST_F(GrundrissTest, FaultyChainsAreRedAndSoIsAMarkedSubElementUnderABlackParent) {

@@ -2,6 +2,7 @@
 // side and wall, and the dashed line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -173,6 +174,31 @@ TEST_F(RoomSymbolTest, LargeWallObjectsKeepEveryDash) {
     EXPECT_EQ(Span(symbols[2], 1, symbols[2].QuadCount).maxX, 8100);
 }
 
+// A wall object as wide as the widest room: its edges along the wall take 547 dashes each, more than one
+// symbol holds; they go on in the next symbols, every dash kept, and the object spans its whole width.
+TEST_F(RoomSymbolTest, AWallObjectLongerThanOneSymbolsDashesIsDrawnWhole) {
+    room.WIDTH = 32760;
+    Add(TTOTuer, 1, 32760, 100, 0);
+    Add(TTOFenster, 2, 20000, 50, 1000);
+    Mesh2DRaum(symbols, room);
+    const auto dashes = [](std::int32_t l) { return l <= 20 ? 1 : 1 + (l - 20 + 59) / 60; };
+    int quads = 0, arcs = 0;
+    float doorEnd = 0;
+    for (std::size_t k = 1; k < symbols.size(); ++k) {
+        EXPECT_LE(symbols[k].QuadCount, 255);
+        quads += symbols[k].QuadCount;
+        arcs += symbols[k].ArcCount;
+        if (symbols[k].QuadCount == 0) continue;
+        const Box2D box = Span(symbols[k], 1, symbols[k].QuadCount);
+        if (box.maxY <= 200) doorEnd = std::max(doorEnd, box.maxX);  // the window on wall B lies deeper
+    }
+    // Each object: its cross (twice its smaller extent) and its four edges.
+    EXPECT_EQ(quads, 2 * dashes(100) + 2 * dashes(32760) + 2 * dashes(100) + 2 * dashes(50) +
+                         2 * dashes(20000) + 2 * dashes(50));
+    EXPECT_EQ(arcs, 1);
+    EXPECT_NEAR(doorEnd, 32760, 0.01);
+}
+
 TEST(StrichlinieTest, DashesEndAtTheLength) {
     const struct {
         std::int32_t length;
@@ -190,6 +216,38 @@ TEST(StrichlinieTest, DashesEndAtTheLength) {
     Mesh2DStrichlinie(line, 200);
     EXPECT_EQ(QuadBox(line.Quads[2]), (Box2D{60, 0, 80, 5}));
     EXPECT_EQ(QuadBox(line.Quads[3]), (Box2D{120, 0, 140, 5}));
+}
+
+// Pieces of at most 255 dashes, in order: a line that fits one symbol is exactly the single line; a longer
+// one has every dash a single line would have, 60 apart, the last ending at the length.
+TEST(StrichlinieTest, ALineOfAnyLengthGoesOnInFurtherPiecesDashForDash) {
+    const struct {
+        std::int32_t length;
+        std::vector<int> pieces;
+    } cases[] = {{200, {4}}, {15260, {255}}, {15261, {255, 1}}, {33240, {255, 255, 45}}};
+    std::vector<TMesh2D> teile;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        Mesh2DStrichlinien(teile, c.length);
+        ASSERT_EQ(teile.size(), c.pieces.size());
+        std::vector<float> starts;
+        for (std::size_t k = 0; k < teile.size(); ++k) {
+            EXPECT_EQ(teile[k].QuadCount, c.pieces[k]);
+            EXPECT_EQ(teile[k].ArcCount, 0);
+            for (long q = 1; q <= teile[k].QuadCount; ++q) starts.push_back(QuadBox(teile[k].Quads[q]).minX);
+        }
+        for (std::size_t i = 0; i + 1 < starts.size(); ++i)
+            EXPECT_EQ(starts[i], 60.0f * static_cast<float>(i)) << i;
+        EXPECT_EQ(QuadBox(teile.back().Quads[teile.back().QuadCount]),
+                  (Box2D{static_cast<float>(c.length - 20), 0, static_cast<float>(c.length), 5}));
+        if (teile.size() == 1) {
+            TMesh2D line;
+            Mesh2DStrichlinie(line, c.length);
+            ASSERT_EQ(line.QuadCount, teile[0].QuadCount);
+            for (long q = 1; q <= line.QuadCount; ++q)
+                EXPECT_EQ(QuadBox(line.Quads[q]), QuadBox(teile[0].Quads[q])) << q;
+        }
+    }
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -80,7 +82,7 @@ TEST_F(RoomForm, ShowsTheRoomInMetresTakesTheKeyboardAndChoosesTheModeByPreset) 
     Room().Dachschraegen[2].used = true;
     Room().Trennwaende[2] = {
         .present = true, .distanceA = 1500, .distanceB = 0, .distanceC = 0, .distanceD = 250};
-    const TRoomFormFelder felder = form.FormShow();
+    TRoomFormFelder felder = form.FormShow();
     EXPECT_FALSE(MainwinHasKeyboard);
     EXPECT_EQ(felder.EditBreite, "5.00");
     EXPECT_EQ(felder.EditTiefe, "4.00");
@@ -256,6 +258,77 @@ TEST_F(RoomForm, NoTextInAnyFieldCrashesAndOneThatDoesNotFitChangesNothingAndKee
     }
 }
 
+// Every length that reaches the room's geometry (sizes, the corner fields of preset 7, the distances of
+// both partition walls when they stand) up to the limit either way is taken; one millimetre beyond it, or
+// an absurd 30000 m, is refused at OK and at a further room: the field shows the limit it passed,
+// "Ungültige Eingabe", the form stays, and nothing of the room or the slots changes.
+TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
+    ASSERT_EQ(MeterText(kRaumMassGrenze), "32.76");
+    form.SpeedButtonPClick(7);
+    form.SpeedButtonWallClick(true, true);
+    std::vector<std::pair<std::string, std::function<std::string&(TRoomFormFelder&)>>> fields = {
+        {"EditBreite", [](TRoomFormFelder& f) -> std::string& { return f.EditBreite; }},
+        {"EditTiefe", [](TRoomFormFelder& f) -> std::string& { return f.EditTiefe; }},
+        {"EditHoehe", [](TRoomFormFelder& f) -> std::string& { return f.EditHoehe; }}};
+    for (long n = 1; n <= 4; ++n)
+        fields.emplace_back("EditE" + std::to_string(n),
+                            [n](TRoomFormFelder& f) -> std::string& { return f.EditE[n]; });
+    for (long w = 1; w <= 2; ++w)
+        for (long n = 1; n <= 4; ++n)
+            fields.emplace_back("EditWand" + std::to_string(w) + std::to_string(n),
+                                [w, n](TRoomFormFelder& f) -> std::string& { return f.EditWand[w][n]; });
+    const TRaum start = Room();
+    const struct {
+        const char* typed;
+        const char* shown;  // after a refusal; null when taken
+    } cases[] = {{"32.76", nullptr},    {"-32.76", nullptr}, {"32.761", "32.76"},
+                 {"-32.761", "-32.76"}, {"30000", "32.76"},  {"-2147483", "-32.76"}};
+    for (const auto& [name, field] : fields)
+        for (const auto& c : cases)
+            for (const bool newKoje : {false, true}) {
+                SCOPED_TRACE(name + " " + c.typed + (newKoje ? " further room" : " OK"));
+                plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+                Room() = start;
+                Kojen.Anzahl = 1;
+                built.clear();
+                boxes.shown.clear();
+                TRoomFormFelder felder = form.FormShow();
+                field(felder) = c.typed;
+                const TRaum before = Room();
+                if (newKoje)
+                    form.Button_NEWKOJEClick(felder);
+                else
+                    form.FormClose(true, felder);
+                if (!c.shown) {
+                    EXPECT_TRUE(Shown().empty());
+                    EXPECT_EQ(form.Offen(), newKoje);
+                    EXPECT_EQ(Kojen.Anzahl, newKoje ? 2 : 1);
+                    EXPECT_EQ(field(felder), c.typed);
+                    if (newKoje) form.FormClose(false, felder);
+                    continue;
+                }
+                EXPECT_EQ(Shown(), std::vector<std::string>{"Ungültige Eingabe"});
+                EXPECT_EQ(field(felder), c.shown);
+                EXPECT_TRUE(form.Offen());
+                EXPECT_EQ(Room(), before);
+                EXPECT_EQ(Kojen.Anzahl, 1);
+                EXPECT_TRUE(built.empty());
+                form.FormClose(false, felder);
+            }
+
+    // Taken at the limit, as typed; a distance of a partition wall that does not stand reaches nothing.
+    TRoomFormFelder felder = form.FormShow();
+    form.SpeedButtonWallClick(true, false);
+    felder.EditHoehe = "32.76";
+    felder.EditBreite = "-32.76";
+    felder.EditWand[2][1] = "30000";
+    form.FormClose(true, felder);
+    EXPECT_FALSE(form.Offen());
+    EXPECT_EQ(Room().HEIGHT, 32760);
+    EXPECT_EQ(Room().WIDTH, -32760);
+    EXPECT_EQ(Room().Trennwaende[2].distanceA, 30000000);
+}
+
 TEST_F(RoomForm, ASlopeIsSwitchedOnOnlyWhenItsDialogAnswersOkAndTheWallGoesToTheSlidingDoors) {
     struct Case {
         bool ticked;
@@ -291,6 +364,26 @@ TEST_F(RoomForm, TheSlopeDialogShowsAndWritesItsWallsMeasuresInMetres) {
     felder.Edit2 = "99999999";
     EXPECT_THROW(DachFormClose(2, felder), ERangeError);
     EXPECT_EQ(Room().Dachschraegen[2].kneeHeight, 2500) << "neither is written";
+    // Beyond the room's limit: refused like the room form's fields, neither written, the limit shown.
+    for (const auto& [knie, laenge, knieShown, laengeShown] :
+         std::vector<std::array<std::string, 4>>{{"30000", "1", "32.76", "1"},
+                                                 {"1", "-32.761", "1", "-32.76"},
+                                                 {"32.761", "2147483", "32.76", "32.76"}}) {
+        boxes.shown.clear();
+        felder.Edit1 = knie;
+        felder.Edit2 = laenge;
+        DachFormClose(2, felder);
+        EXPECT_EQ(Shown(), std::vector<std::string>{"Ungültige Eingabe"}) << knie << " " << laenge;
+        EXPECT_EQ(felder.Edit1, knieShown);
+        EXPECT_EQ(felder.Edit2, laengeShown);
+        EXPECT_EQ(Room().Dachschraegen[2].kneeHeight, 2500);
+        EXPECT_EQ(Room().Dachschraegen[2].slopeLength, 1000);
+    }
+    felder.Edit1 = "32.76";
+    felder.Edit2 = "-32.76";
+    DachFormClose(2, felder);
+    EXPECT_EQ(Room().Dachschraegen[2].kneeHeight, 32760);
+    EXPECT_EQ(Room().Dachschraegen[2].slopeLength, -32760);
     EXPECT_THROW(DachFormShow(5), ERangeError);
 }
 

@@ -153,6 +153,45 @@ TEST_F(WallObjects, NoTextInAnyEditFieldCrashesAndOneThatDoesNotFitWritesNothing
     EXPECT_THROW(DingFormShow(Room(), 21, 1), ERangeError);
 }
 
+// Each of the six fields up to the room's limit either way is stored as typed; beyond it the field shows
+// the limit, "Ungültige Eingabe", nothing is stored (the dialog stays). A deleted object's fields are
+// written as they stand.
+TEST_F(WallObjects, AValueBeyondTheRoomsLimitIsRefusedAndStoresNothing) {
+    const TDing vorher{.kind = TTOTuer,
+                       .wall = 2,
+                       .width = 1000,
+                       .depth = 50,
+                       .height = 2000,
+                       .sideDistance = 300,
+                       .floorHeight = 0};
+    for (std::size_t field = 1; field <= 6; ++field)
+        for (const auto& [typed, shown] : std::vector<std::pair<std::string, std::string>>{
+                 {"32.76", ""}, {"-32.76", ""}, {"32.761", "32.76"}, {"-30000", "-32.76"}}) {
+            SCOPED_TRACE("Edit" + std::to_string(field) + " " + typed);
+            Room().Dinge[1] = vorher;
+            boxes.shown.clear();
+            TDingFelder felder = DingFormShow(Room(), 1, 2);
+            felder.Edit[field] = typed;
+            DingFormClose(Room(), 1, felder);
+            if (shown.empty()) {
+                EXPECT_TRUE(Shown().empty());
+                EXPECT_NE(Room().Dinge[1], vorher);
+                continue;
+            }
+            EXPECT_EQ(Shown(), std::vector<std::string>{"Ungültige Eingabe"});
+            EXPECT_EQ(felder.Edit[field], shown);
+            EXPECT_EQ(Room().Dinge[1], vorher);
+        }
+    Room().Dinge[1] = vorher;
+    boxes.shown.clear();
+    TDingFelder felder = DingFormShow(Room(), 1, 2);
+    DingLoeschen(Room(), 1);
+    felder.Edit[3] = "30000";
+    DingFormClose(Room(), 1, felder);
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Room().Dinge[1].kind, TTONotSet);
+}
+
 TEST_F(WallObjects, ThePreviewScalesTheWallIntoTheBevelAndPlacesEachPictureOnIt) {
     Room().Dinge[2] = {
         .kind = TTOTuer, .wall = 3, .width = 900, .height = 2000, .sideDistance = 1000, .hingeSide = 0};

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -235,6 +236,59 @@ TEST_F(RoomWindowTest, DialogsClosedByTheirFrameWriteTheirFieldsAndGiveTheKeyboa
                   Click("Button_RoomNew");
                   EXPECT_TRUE(MainwinHasKeyboard);
                   EXPECT_EQ(Kojen.Koje[1].Raum.Dinge[1].kind, TTONotSet) << "closing by the frame cancels";
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+}
+
+// A typed height the room cannot be drawn with: OK refuses it as the number entries do (the field shows
+// the limit, "Ungültige Eingabe", the form stays, the room keeps its height); a sound one is then applied.
+// The same in the wall-object dialog.
+TEST_F(RoomWindowTest, AnAbsurdLengthIsRefusedAndASoundOneThenApplied) {
+    const char* shots = std::getenv("KV_SHOT_DIR");
+    EXPECT_EQ(RunPlanner([&] {
+                  WhenOpen([&] {
+                      const TRaum& room = Kojen.Koje[1].Raum;
+                      const std::int32_t hoehe = room.HEIGHT;
+                      Type(Form_Room, "EditHoehe", "30000");
+                      ClickIn(Form_Room, "Button_OK");
+                      ASSERT_FALSE(boxes.shown.empty());
+                      EXPECT_EQ(boxes.shown.back().text, "Ungültige Eingabe");
+                      EXPECT_TRUE(Form_Room->isVisible());
+                      EXPECT_EQ(Child<QLineEdit>(Form_Room, "EditHoehe")->text(), "32.76");
+                      EXPECT_EQ(room.HEIGHT, hoehe);
+                      if (shots) Form_Room->grab().save(QString(shots) + "/room_form_refused.png");
+
+                      WhenOpen([&] {
+                          WhenOpen([&] {
+                              Type(Form_Ding, "Edit3", "20000");
+                              ClickIn(Form_Ding, "Button1");
+                              EXPECT_EQ(boxes.shown.back().text, "Ungültige Eingabe");
+                              EXPECT_TRUE(Form_Ding->isVisible());
+                              EXPECT_EQ(Child<QLineEdit>(Form_Ding, "Edit3")->text(), "32.76");
+                              Type(Form_Ding, "Edit3", "20");
+                              ClickIn(Form_Ding, "Button1");
+                              EXPECT_FALSE(Form_Ding->isVisible());
+                          });
+                          ClickIn(FormWandobjekt, "Bn_NewFenster");
+                          ClickIn(FormWandobjekt, "BnOK");
+                      });
+                      ClickIn(Form_Room, "BObjekteA");
+                      EXPECT_EQ(room.Dinge[1].width, 20000);
+
+                      Type(Form_Room, "EditHoehe", "3");
+                      ClickIn(Form_Room, "Button_OK");
+                      EXPECT_FALSE(Form_Room->isVisible());
+                  });
+                  Click("Button_RoomNew");
+                  const TRaum& room = Kojen.Koje[1].Raum;
+                  EXPECT_EQ(room.HEIGHT, 3000);
+                  // The walls stand at the new height.
+                  const TMeshData2& wallA = *Kojen.Koje[1].RaumMeshes[1];
+                  float top = 0;
+                  for (int v = 1; v <= wallA.vertexCount; ++v) top = std::max(top, wallA.vertices[v].y);
+                  EXPECT_EQ(top, 3000.0f);
                   boxes.answer = platform::MsgResult::No;
                   Mainwin->close();
               }),
