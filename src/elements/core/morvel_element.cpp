@@ -2,6 +2,8 @@
 #include "elements/core/morvel_element.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -319,17 +321,27 @@ std::int32_t TMorvelElement::Tiefekuerzen(std::int32_t, std::string& errormsg) {
     return 0;
 }
 
+namespace {
+// The cut that shortens `unreduced` to `value`; a request beyond the Integer range asks for the largest cut
+// of its sign, which the element limits as it limits any cut too large.
+std::int32_t Kuerzung(std::int32_t unreduced, std::int32_t value) {
+    const std::int64_t cut = std::int64_t{unreduced} - value;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(cut, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+}  // namespace
+
 std::int32_t TMorvelElement::BreitekuerzenAuf(std::int32_t value, std::string& errormsg) {
     const std::int32_t unreduced = Maximale_Breite();
-    return unreduced - Breitekuerzen(unreduced - value, errormsg);
+    return unreduced - Breitekuerzen(Kuerzung(unreduced, value), errormsg);
 }
 std::int32_t TMorvelElement::HoehekuerzenAuf(std::int32_t value, TKettenFehlerSet& errorCodeSet) {
     const std::int32_t unreduced = Hoehe() + hoehenkuerzung();
-    return unreduced - Hoehekuerzen(unreduced - value, errorCodeSet);
+    return unreduced - Hoehekuerzen(Kuerzung(unreduced, value), errorCodeSet);
 }
 std::int32_t TMorvelElement::TiefekuerzenAuf(std::int32_t value, std::string& errormsg) {
     const std::int32_t unreduced = Tiefe1() + tiefenkuerzung;
-    return unreduced - Tiefekuerzen(unreduced - value, errormsg);
+    return unreduced - Tiefekuerzen(Kuerzung(unreduced, value), errormsg);
 }
 
 bool TMorvelElement::Winkelausschnitt(TKettenFehlerSet& errorCodeSet) {

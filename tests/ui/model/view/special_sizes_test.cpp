@@ -289,5 +289,36 @@ TEST_F(SonderMasseSampleTest, ADistanceBeyondTheRowsRangeTakesItsBoundAndThePlan
     }
 }
 
+// Height, depth and width: a typed number at the ends of the Integer range is a request far beyond the
+// element's limits, and the element corrects it to the nearer one, as it does the row's own range ends.
+TEST_F(SonderMasseSampleTest, AnExtremeSizeIsCorrectedToTheElementsNearerLimit) {
+    const test::SampleArticle k100 = test::SampleArticleNumbered("K100-2D-WS");
+    const struct {
+        const char* getippt;
+        const char* wieRand;  // within the row's range and beyond the element's limit on the same side
+    } cases[] = {{"2147483647", "29999"}, {"-2147483648", "-29999"}};
+    // The value a row takes for a typed text, on a freshly placed piece.
+    const auto genommen = [this, &k100](TSonderZeile z, const char* getippt) {
+        NewEmptyPlan();
+        const TElement ref = PlaceByDoubleClick(k100);
+        EXPECT_FALSE(ElementIsEmpty(ref));
+        TSonderMasse rows;
+        rows.UpdateSpins();
+        EXPECT_TRUE(rows.Zeile(z).enabled);
+        rows.SpinEditChange(z, getippt);
+        rows.SpinEditKeyPress(z, '\r');
+        EXPECT_TRUE(rows.Zeile(z).korrigiert) << "red and bold";
+        EXPECT_TRUE(test::OpensAsSaved("sondermass.tesk3"));
+        return rows.Zeile(z).wert;
+    };
+    for (const TSonderZeile z : {Hoehe, Tiefe, Breite})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(z)) + " " + c.getippt);
+            const std::int32_t rand = genommen(z, c.wieRand);
+            EXPECT_EQ(genommen(z, c.getippt), rand);
+            TakeShown();
+        }
+}
+
 }  // namespace
 }  // namespace kv
