@@ -441,7 +441,11 @@ void KojePlaceInChain(TKoje& koje, const KojePlatzierung& platz, bool zentrieren
 }
 
 void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result) {
-    const std::function<bool()> zurueck = PlanningSeams().PlanStandNehmen();
+    KojeNewElement(koje, platz, result, PlanningSeams().PlanStandNehmen());
+}
+
+void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result,
+                    const std::function<bool()>& zurueck) {
     try {
         Platzieren(koje, platz, result);
     } catch (...) {

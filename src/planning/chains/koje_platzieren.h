@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "catalogue/modellreihe.h"
 #include "elements/core/plan_record.h"
@@ -26,6 +27,10 @@ struct KojePlatzierung {
 // element it was attached to), empty when nothing was placed. Whatever fails on the way leaves the plan as
 // it stood before, marks and all; the error goes on to the caller.
 void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result);
+// The same, with the plan before already taken by the caller: `zurueck` puts it back, false when it could
+// not.
+void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result,
+                    const std::function<bool()>& zurueck);
 // The common road: the marked chain when the article's series may join it, else a new chain; then the
 // placement, the rebuild, the centring or moving back, the chain logic and the cornice decisions.
 // `zentrieren` puts a new chain in the middle of the room.

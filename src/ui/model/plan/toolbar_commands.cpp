@@ -120,7 +120,7 @@ void Button_SpaceTesk3Click(TToolbarDienste& dienste) {
                     .kranzWahl = dienste.KranzWahl(),
                     .waZulassen = WAZulassen,
                     .zahl = -1},
-                   n);
+                   n, [&vorher] { return vorher.Zurueckholen(); });
     // Undo takes a placed placeholder back; a width cancelled leaves no step that changes nothing.
     PlanerUndo.AddElement(vorher);
     if (!ElementIsEmpty(n)) MarkedListSet(n);

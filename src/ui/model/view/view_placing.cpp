@@ -100,7 +100,7 @@ void KandidatPlatzieren(TAnsichtDienste& view) {
                     .kranzWahl = view.KranzWahl(),
                     .waZulassen = WAZulassen,
                     .zahl = -1},
-                   n);
+                   n, [&vorher] { return vorher.Zurueckholen(); });
     // The plan before the placement is the undo step, unless nothing changed (a width asked and cancelled,
     // a rule that only said why not).
     PlanerUndo.AddElement(vorher);

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/modellreihe.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
+#include "mesh/core/bounding_box.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/file/plan_file.h"
@@ -215,6 +217,29 @@ TEST_F(ToolbarCommandsTest, ThePlaceholderIsPlacedMarkedAndUndoTakesItAway) {
     AktModellReihe = TMRTesk3Classic;
     SerienStartartikel.SetStartartikel(TMRTesk3Classic, 0);
     Button_SpaceTesk3Click(mainwin);
+    EXPECT_EQ(PlanerUndo.itsUndoCount, 0);
+    AktModellReihe = 0;
+}
+
+// A placeholder that fails once it stands in its chain (here the room check of the chain logic) leaves the
+// plan as it stood and records no undo step; the error goes on to the event guard.
+TEST_F(ToolbarCommandsTest, APlaceholderThatFailsAfterItsInsertionLeavesThePlanAndTheUndoRing) {
+    PlanerUndo.ResetUndo();
+    AktModellReihe = TMRFennor;
+    ASSERT_NE(SerienStartartikel.Startartikel(TMRFennor), 0);
+    const test::PlanStand leer = test::PlanJetzt();
+    PlanningHooks().TForm_EdNumber = [](const EdNumberFrage&) -> std::optional<std::int32_t> { return 65; };
+    bool geworfen = false;
+    PlanningSeams().ElementPasstInRaum = [&geworfen](const TFootprint&, const TElement&, bool,
+                                                     TKettenFehlerSet&) {
+        if (geworfen) return true;
+        geworfen = true;
+        throw ERangeError();
+    };
+    EXPECT_THROW(Button_SpaceTesk3Click(mainwin), ERangeError);
+    EXPECT_TRUE(geworfen);
+    EXPECT_EQ(test::PlanJetzt(), leer);
+    EXPECT_TRUE(MarkedListIsEmpty());
     EXPECT_EQ(PlanerUndo.itsUndoCount, 0);
     AktModellReihe = 0;
 }
