@@ -85,6 +85,7 @@ void WallObject(std::vector<TMesh2D>& list, const TDing& ding, std::vector<TMesh
 }  // namespace
 
 void Mesh2DStrichlinien(std::vector<TMesh2D>& teile, std::int32_t length) {
+    if (length > kStrichlinieMaxLaenge) throw ERangeError();
     teile.resize(1);
     Mesh2DClear(teile.front());
     // The dash Mesh2DRect(20, 5) makes, moved along x step by step and added each time; a line is built

@@ -18,6 +18,10 @@ inline constexpr std::int32_t kWandStaerke = 120;  // walls and corner frames
 inline constexpr std::int32_t kStrichLaenge = 20;  // a dash of a dashed line
 inline constexpr std::int32_t kStrichBreite = 5;
 inline constexpr std::int32_t kStrichAbstand = 60;  // from one dash's start to the next
+// The longest dashed line drawn: twice the longest room length, more than any edge of a room, its wall
+// objects or its sloped ceilings. Only a plan file made by hand holds longer ones, and a line of kilometres
+// would take the memory of millions of dashes.
+inline constexpr std::int32_t kStrichlinieMaxLaenge = 65536;
 
 // How a door swing of radius r is laid in the frame of wall 1 by the door's hinge side: the leaf first
 // along +x or along -y, then, when `dreht`, turned by `winkel` and moved by (r, 0) when `umRadius`.
@@ -53,8 +57,9 @@ inline constexpr std::array<WandDrehung, 4> kWandDrehungen = {{
 // A dashed line along x from 0 to the length, dashes 20 x 5 every 60 with the last one ending at the
 // length; a length up to 20 gives one dash 0..20. A line longer than 255 dashes raises ERangeError.
 void Mesh2DStrichlinie(TMesh2D& symbol, std::int32_t length);
-// The same line of any length as pieces of at most 255 dashes each, in the order of its dashes: a line
-// that fits one symbol is the one piece Mesh2DStrichlinie gives, a longer one goes on in the next pieces.
+// The same line as pieces of at most 255 dashes each, in the order of its dashes: a line that fits one
+// symbol is the one piece Mesh2DStrichlinie gives, a longer one goes on in the next pieces. Any line a room
+// can hold is drawn; one longer than kStrichlinieMaxLaenge raises ERangeError.
 void Mesh2DStrichlinien(std::vector<TMesh2D>& teile, std::int32_t length);
 
 // A quarter swing of radius r around (0, 0): the arc from (r, 0) counter-clockwise (y down) to (0, -r),

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "base/runtime_error.h"
 #include "elements/symbol/mesh2d_text.h"
 #include "output/symbols/room_symbol.h"
 #include "support/mesh2d_kit.h"
@@ -247,6 +249,21 @@ TEST(StrichlinieTest, ALineOfAnyLengthGoesOnInFurtherPiecesDashForDash) {
             for (long q = 1; q <= line.QuadCount; ++q)
                 EXPECT_EQ(QuadBox(line.Quads[q]), QuadBox(teile[0].Quads[q])) << q;
         }
+    }
+}
+
+// Twice the longest room length is drawn; a line of a hand-made plan beyond it (up to the Integer's end) is
+// refused at once rather than built from millions of dashes.
+TEST(StrichlinieTest, ALineBeyondAnyRoomsIsRefused) {
+    std::vector<TMesh2D> teile;
+    Mesh2DStrichlinien(teile, symbols::kStrichlinieMaxLaenge);
+    EXPECT_EQ(QuadBox(teile.back().Quads[teile.back().QuadCount]).maxX,
+              static_cast<float>(symbols::kStrichlinieMaxLaenge));
+    for (const std::int32_t length :
+         {symbols::kStrichlinieMaxLaenge + 1, std::numeric_limits<std::int32_t>::max()}) {
+        EXPECT_THROW(Mesh2DStrichlinien(teile, length), ERangeError) << length;
+        TMesh2D line;
+        EXPECT_THROW(Mesh2DStrichlinie(line, length), ERangeError) << length;
     }
 }
 
