@@ -253,12 +253,24 @@ TEST_F(SonderMasseUndoTest, UndoAfterAHeightChangeGivesTheHeightBefore) {
     EXPECT_EQ(GetElementObject(ref)->Hoehe(), vorher);
 }
 
+class SonderMasseSampleTest : public test::SamplePlacingTest {
+protected:
+    // A new plan with K100-2D-WS placed and marked; the text typed into the row and Enter pressed.
+    TElement Getippt(TSonderMasse& rows, TSonderZeile z, const std::string& text) {
+        NewEmptyPlan();
+        const TElement ref = PlaceByDoubleClick(test::SampleArticleNumbered("K100-2D-WS"));
+        EXPECT_FALSE(ElementIsEmpty(ref));
+        rows.UpdateSpins();
+        EXPECT_TRUE(rows.Zeile(z).enabled);
+        rows.SpinEditChange(z, text);
+        rows.SpinEditKeyPress(z, '\r');
+        return ref;
+    }
+};
+
 // The distance row takes any value its hidden up-down control can hold as typed; beyond that range the
 // row's bound is taken and shown as a correction, so that the piece stays drawable and the plan opens again.
-using SonderMasseSampleTest = test::SamplePlacingTest;
-
 TEST_F(SonderMasseSampleTest, ADistanceBeyondTheRowsRangeTakesItsBoundAndThePlanOpensAgain) {
-    const test::SampleArticle k100 = test::SampleArticleNumbered("K100-2D-WS");
     const struct {
         const char* getippt;
         std::int32_t genommen;
@@ -272,14 +284,10 @@ TEST_F(SonderMasseSampleTest, ADistanceBeyondTheRowsRangeTakesItsBoundAndThePlan
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.getippt);
-        NewEmptyPlan();
-        const TElement ref = PlaceByDoubleClick(k100);
-        ASSERT_FALSE(ElementIsEmpty(ref));
         TSonderMasse rows;
-        rows.UpdateSpins();
-        ASSERT_TRUE(rows.Zeile(Abstand).enabled);
-        rows.SpinEditChange(Abstand, c.getippt);
-        EXPECT_NO_THROW(rows.SpinEditKeyPress(Abstand, '\r'));
+        TElement ref;
+        ASSERT_NO_THROW(ref = Getippt(rows, Abstand, c.getippt));
+        ASSERT_FALSE(ElementIsEmpty(ref));
         EXPECT_EQ(GetElementObject(ref)->posModyUser.Coord.z, static_cast<float>(c.genommen));
         EXPECT_EQ(rows.Zeile(Abstand).text, std::to_string(c.genommen));
         EXPECT_EQ(rows.Zeile(Abstand).wert, c.genommen);
@@ -292,21 +300,14 @@ TEST_F(SonderMasseSampleTest, ADistanceBeyondTheRowsRangeTakesItsBoundAndThePlan
 // Height, depth and width: a typed number at the ends of the Integer range is a request far beyond the
 // element's limits, and the element corrects it to the nearer one, as it does the row's own range ends.
 TEST_F(SonderMasseSampleTest, AnExtremeSizeIsCorrectedToTheElementsNearerLimit) {
-    const test::SampleArticle k100 = test::SampleArticleNumbered("K100-2D-WS");
     const struct {
         const char* getippt;
         const char* wieRand;  // within the row's range and beyond the element's limit on the same side
     } cases[] = {{"2147483647", "29999"}, {"-2147483648", "-29999"}};
     // The value a row takes for a typed text, on a freshly placed piece.
-    const auto genommen = [this, &k100](TSonderZeile z, const char* getippt) {
-        NewEmptyPlan();
-        const TElement ref = PlaceByDoubleClick(k100);
-        EXPECT_FALSE(ElementIsEmpty(ref));
+    const auto genommen = [this](TSonderZeile z, const char* getippt) {
         TSonderMasse rows;
-        rows.UpdateSpins();
-        EXPECT_TRUE(rows.Zeile(z).enabled);
-        rows.SpinEditChange(z, getippt);
-        rows.SpinEditKeyPress(z, '\r');
+        Getippt(rows, z, getippt);
         EXPECT_TRUE(rows.Zeile(z).korrigiert) << "red and bold";
         EXPECT_TRUE(test::OpensAsSaved("sondermass.tesk3"));
         return rows.Zeile(z).wert;
