@@ -65,9 +65,7 @@ TPlanLadeErgebnis LoadPlan(TPlanLoadState& state, const std::string& fileName, b
 class TPlanStand {
 public:
     TPlanStand();
-    // Whether the plan could be written whole; a stand that could not be is never put back.
-    bool Geschrieben() const { return geschrieben_; }
-    // The plan file's bytes; empty when it could not be written whole.
+    // The plan file's bytes; empty when it could not be written whole, and such a stand is never put back.
     const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
     // Whether the plan shown is still the plan written (file for file).
     bool WieJetzt() const;

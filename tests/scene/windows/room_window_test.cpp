@@ -28,6 +28,7 @@
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"
 #include "support/run_command.h"
+#include "support/shots.h"
 #include "ui/view/gl_view.h"
 
 namespace kv {
@@ -246,7 +247,6 @@ TEST_F(RoomWindowTest, DialogsClosedByTheirFrameWriteTheirFieldsAndGiveTheKeyboa
 // the limit, "Ungültige Eingabe", the form stays, the room keeps its height); a sound one is then applied.
 // The same in the wall-object dialog.
 TEST_F(RoomWindowTest, AnAbsurdLengthIsRefusedAndASoundOneThenApplied) {
-    const char* shots = std::getenv("KV_SHOT_DIR");
     EXPECT_EQ(RunPlanner([&] {
                   WhenOpen([&] {
                       const TRaum& room = Kojen.Koje[1].Raum;
@@ -258,7 +258,7 @@ TEST_F(RoomWindowTest, AnAbsurdLengthIsRefusedAndASoundOneThenApplied) {
                       EXPECT_TRUE(Form_Room->isVisible());
                       EXPECT_EQ(Child<QLineEdit>(Form_Room, "EditHoehe")->text(), "32.76");
                       EXPECT_EQ(room.HEIGHT, hoehe);
-                      if (shots) Form_Room->grab().save(QString(shots) + "/room_form_refused.png");
+                      test::KeepShot(Form_Room, "room_form_refused");
 
                       WhenOpen([&] {
                           WhenOpen([&] {
@@ -319,8 +319,7 @@ std::vector<std::string> ClippedTexts(QWidget* window) {
 }
 
 TEST_F(RoomWindowTest, EveryDialogsTextsFitInGermanAndHungarian) {
-    // Pictures of the dialogs go to this folder when it is given, for a look by eye.
-    const char* shots = std::getenv("KV_SHOT_DIR");
+    // Pictures of the dialogs are kept for a look by eye when asked for.
     EXPECT_EQ(RunPlanner([&] {
                   for (const TLanguage language : {TLanguage::Deutsch, TLanguage::Ungarisch}) {
                       Option.LANGUAGE = language;
@@ -329,9 +328,7 @@ TEST_F(RoomWindowTest, EveryDialogsTextsFitInGermanAndHungarian) {
                           QTest::qWait(50);
                           EXPECT_TRUE(ClippedTexts(window).empty())
                               << name << suffix << ": " << testing::PrintToString(ClippedTexts(window));
-                          if (shots)
-                              window->grab().save(
-                                  QString::fromStdString(std::string(shots) + "/" + name + suffix + ".png"));
+                          test::KeepShot(window, name + suffix);
                       };
                       Kojen.Koje[1].Raum.Dinge[1] = {
                           .kind = TTOTuer, .wall = 1, .width = 900, .height = 2000};

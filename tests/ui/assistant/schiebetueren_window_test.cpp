@@ -24,6 +24,7 @@
 #include "elements/palvo/palvo_line.h"
 #include "support/answering_boxes.h"
 #include "support/mainwin_fixture.h"
+#include "support/shots.h"
 #include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/dispatch/series_panels.h"
@@ -34,16 +35,6 @@ namespace kv {
 namespace {
 
 using SchiebetuerenWindowTest = test::MainwinTest;
-
-// KV_SHOT=DIR keeps a picture of the whole Xvfb screen in DIR for a look.
-void Shot(const char* name) {
-    if (const char* dir = std::getenv("KV_SHOT")) {
-        QApplication::processEvents();
-        QTest::qWait(200);
-        const std::string command = std::string("import -window root ") + dir + "/" + name + ".png";
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    }
-}
 
 // The article menu of CB_PalvoKat_1 popped up, and its item of that caption chosen.
 void ChooseArticle(const QString& caption) {
@@ -126,7 +117,7 @@ TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeRe
         QWidget* abmessungen = nullptr;
         WhenShown("FormSchiebetuerenWandwahl", [&](QWidget* wandwahl) {
             ExpectNothingCut(wandwahl);
-            Shot("1_wandwahl");
+            test::KeepScreenShot("1_wandwahl");
             raum.HEIGHT = 2500;
             QTest::mouseClick(wandwahl->findChild<QPushButton*>("B2"), Qt::LeftButton);
         });
@@ -144,7 +135,7 @@ TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeRe
         ExpectNothingCut(abmessungen);
         abmessungen->findChild<QLineEdit*>("edit_rh1")->setText("2450");
         abmessungen->findChild<QRadioButton*>("RB_Schiene2")->setChecked(true);
-        Shot("2_abmessungen");
+        test::KeepScreenShot("2_abmessungen");
         WhenShown("FormSchiebetuerenAssistent", [&](QWidget* platzierung) {
             platzierung->findChild<QLineEdit*>("Edit1")->setText("0.30");
             platzierung->findChild<QLineEdit*>("Edit2")->setText("0.50");
@@ -152,7 +143,7 @@ TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeRe
             for (const char* box : {"CB_abschlusswange_L", "CB_abschlusswange_R"})
                 platzierung->findChild<QCheckBox*>(box)->setChecked(true);
             ExpectNothingCut(platzierung);
-            Shot("3_platzierung");
+            test::KeepScreenShot("3_platzierung");
             QTest::mouseClick(platzierung->findChild<QPushButton*>("BnOK"), Qt::LeftButton);
         });
         QTest::mouseClick(abmessungen->findChild<QPushButton*>("bnOK"), Qt::LeftButton);
@@ -176,7 +167,7 @@ TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeRe
                 (p->Seite == LRLinks ? links : rechts)++;
         EXPECT_EQ(links, 1);
         EXPECT_EQ(rechts, 1);
-        Shot("4_geplant");
+        test::KeepScreenShot("4_geplant");
 
         // A second run asks first: No changes nothing.
         qtBoxes.press = QMessageBox::No;

@@ -18,6 +18,7 @@
 #include "storage/options.h"
 #include "support/catalogue_fixture.h"
 #include "support/mainwin_fixture.h"
+#include "support/shots.h"
 #include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/dispatch/series_panels.h"
@@ -47,12 +48,10 @@ void ChooseSeries(std::uint8_t series) {
     ASSERT_EQ(AktModellReihe, series);
 }
 
-// KV_SHOT=DIR keeps a picture of PanelTesk3 in DIR for a look.
-void Grab(const char* layout) {
-    if (const char* dir = std::getenv("KV_SHOT")) {
-        Mainwin->findChild<QWidget*>("PanelTesk3")->grab().save(QString("%1/%2.png").arg(dir, layout));
-        Mainwin->grab().save(QString("%1/%2_window.png").arg(dir, layout));
-    }
+// Pictures of PanelTesk3 and the window, for a look.
+void Grab(const std::string& layout) {
+    test::KeepShot(Mainwin->findChild<QWidget*>("PanelTesk3"), layout);
+    test::KeepShot(Mainwin, layout + "_window");
 }
 
 std::string Memos() {

@@ -18,6 +18,7 @@
 #include "storage/options.h"
 #include "support/catalogue_fixture.h"
 #include "support/mainwin_fixture.h"
+#include "support/shots.h"
 #include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/dispatch/series_panels.h"
@@ -53,15 +54,10 @@ std::vector<std::string> Gallery() {
     return out;
 }
 
-// KV_SHOT=DIR keeps a picture of PanelTolva2 in DIR for a look, and of the whole screen as the X server
-// shows it (ImageMagick's import).
-void Grab(const char* name) {
-    if (const char* dir = std::getenv("KV_SHOT")) {
-        Mainwin->findChild<QWidget*>("PanelTolva2")->grab().save(QString("%1/%2.png").arg(dir, name));
-        QTest::qWait(200);
-        const std::string root = std::string("import -window root '") + dir + "/" + name + "_root.png'";
-        EXPECT_EQ(std::system(root.c_str()), 0) << root;
-    }
+// Pictures of PanelTolva2 and of the whole screen as the X server shows it, for a look.
+void Grab(const std::string& name) {
+    test::KeepShot(Mainwin->findChild<QWidget*>("PanelTolva2"), name);
+    test::KeepScreenShot(name + "_root");
 }
 
 struct Place {
