@@ -128,27 +128,9 @@ int Usage() {
     return kUsage;
 }
 
-// An input must be a regular file of a sane size: a device or a pipe would be read until memory
-// runs out, or wait for a writer. On false the message says why.
+// A catalogue file or source within its bound; on false the message says why.
 bool InputFileFits(const std::string& name) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(name, ec);
-    if (ec && status.type() != std::filesystem::file_type::not_found) {
-        std::cerr << "cattool: cannot read " << name << ": " << ec.message() << '\n';
-        return false;
-    }
-    if (status.type() == std::filesystem::file_type::not_found) return true;  // the reader says so
-    if (status.type() != std::filesystem::file_type::regular) {
-        std::cerr << "cattool: " << name << " is not a regular file\n";
-        return false;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(name, ec);
-    if (!ec && size > kv::tools::kMaxCatalogueSize) {
-        std::cerr << "cattool: " << name << " has " << size << " bytes, more than the "
-                  << (kv::tools::kMaxCatalogueSize >> 20) << " MiB a catalogue file may have\n";
-        return false;
-    }
-    return true;
+    return kv::tools::InputFits("cattool", name, kv::tools::kCatalogueInput);
 }
 
 // Reads an input whole; on false the message is out.

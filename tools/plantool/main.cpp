@@ -572,43 +572,13 @@ int WriteDrawing(const std::string& file, const std::string& document) {
     return kFailed;
 }
 
-namespace {
-
-// An input's bound and what the refusal calls it.
-struct InputBound {
-    std::uintmax_t bytes;
-    const char* what;
-};
-
-constexpr InputBound kPlanFile{kMaxPlanSize, "a plan file"};
-constexpr InputBound kCatalogueFile{tools::kMaxCatalogueSize, "a catalogue file"};
-
-bool InputFits(const std::string& name, const InputBound& bound) {
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(name, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return true;  // the reader says so
-    if (ec || status.type() != std::filesystem::file_type::regular) {
-        std::cerr << "plantool: " << name << " is not a regular file\n";
-        return false;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(name, ec);
-    if (!ec && size > bound.bytes) {
-        std::cerr << "plantool: " << name << " has " << size << " bytes, more than the "
-                  << (bound.bytes >> 20) << " MiB " << bound.what << " may have\n";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool InputFileFits(const std::string& name) {
-    return InputFits(name, kPlanFile);
+    return tools::InputFits("plantool", name, {kMaxPlanSize, "a plan file"});
 }
 
 bool PlanUmgebung(const std::string& catalogue) {
     const std::filesystem::path path(catalogue);
-    if (!InputFits(catalogue, kCatalogueFile)) return false;
+    if (!tools::InputFits("plantool", catalogue, tools::kCatalogueInput)) return false;
     const std::string folder = path.parent_path().string();
     RepositoryFolder = folder.empty() ? "" : folder + "/";
     DataFileName = path.filename().string();
