@@ -37,8 +37,9 @@ void ZeigePlatzierungsMeldung(PlatzierungsText text);
 // limit it passed and shows "Ungültige Eingabe". Nothing after Cancel.
 std::optional<std::int32_t> ZahlErfragen(EdNumberFrage frage, std::int32_t unten, std::int32_t oben);
 
-// The widest placeholder the width question takes, cm: the widest a placeholder allows in every family, so
-// that it is drawn and kept as typed, a special size applied later included. (Far wider ones were drawn at
+// The widest placeholder the width question takes, cm: the widest the Tesk3, Palvo, Olvena and Tolva2
+// placeholders allow (the general one keeps any width it was drawn at), so that a placeholder of every
+// family is drawn and kept as typed, a special size applied later included. (Far wider ones were drawn at
 // a row field's limit, or could not be drawn at all.)
 inline constexpr std::int32_t kPlatzhalterBreiteMaxCm = kPlatzhalterMaxBreite / 10;
 
