@@ -129,7 +129,7 @@ std::string PlanDump() {
     return ::testing::AssertionSuccess();
 }
 
-SamplePlacingTest::SamplePlacingTest() : planningHooks_(PlanningHooks()) {
+SamplePlacingTest::SamplePlacingTest() : planningHooks_(PlanningHooks()), planningSeams_(PlanningSeams()) {
     platformFakes.folders.appData = dir.File("home") + "/";
     platformFakes.folders.documents = dir.File("docs") + "/";
     platform::SetMessageBoxes(&boxes);
@@ -150,6 +150,7 @@ SamplePlacingTest::~SamplePlacingTest() {
     AktModellReihe = 0;
     platform::SetMessageBoxes(nullptr);
     PlanningHooks() = planningHooks_;
+    PlanningSeams() = planningSeams_;
 }
 
 void SamplePlacingTest::NewEmptyPlan() {

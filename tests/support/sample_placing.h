@@ -14,6 +14,7 @@
 #include "app/subsystems.h"
 #include "catalogue/modellreihe.h"
 #include "planning/planning_hooks.h"
+#include "planning/planning_seams.h"
 #include "storage/element_ref.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_classes_scope.h"
@@ -70,6 +71,7 @@ protected:
 
 private:
     PlanningHookTable planningHooks_;
+    PlanningSeamTable planningSeams_;
 
 protected:
     SubsystemsScope subsystems{SzenenArt::Ohne};

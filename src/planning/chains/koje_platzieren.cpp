@@ -452,7 +452,7 @@ void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result,
         // A piece that failed half-way (a size its mesh cannot hold, say) must not stay in the plan unseen,
         // to be saved into a file that cannot be opened again.
         ElementClear(result);
-        if (!zurueck())
+        if (zurueck && !zurueck())
             SysLog(Sys, "KojeNewElement: der Plan vor dem Einfügen ließ sich nicht wiederherstellen");
         throw;
     }

@@ -28,7 +28,8 @@ struct KojePlatzierung {
 // it stood before, marks and all; the error goes on to the caller.
 void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result);
 // The same, with the plan before already taken by the caller: `zurueck` puts it back, false when it could
-// not.
+// not. Empty when the caller has its own way back, or when a way back would only place the failing piece
+// again: the error then just goes on.
 void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result,
                     const std::function<bool()>& zurueck);
 // The common road: the marked chain when the article's series may join it, else a new chain; then the

@@ -252,6 +252,9 @@ void RebuildPartitionWalls(TKoje& koje, std::int32_t slot) {
     for (long n = 1; n <= 2; ++n) {
         if (!walls[n].present) continue;
         TElement made;
+        // Placed with no plan taken to go back to: that plan would hold this room with this wall, and
+        // putting it back builds the room and places the same wall again, without end. A load that fails
+        // here has its own way back to the plan shown before it.
         KojeNewElement(koje,
                        {.reihe = TMRPlannerIntern,
                         .katalogIndex = static_cast<std::int32_t>(n),
@@ -259,7 +262,7 @@ void RebuildPartitionWalls(TKoje& koje, std::int32_t slot) {
                         .kranzWahl = 0,
                         .waZulassen = true,
                         .zahl = -1},
-                       made);
+                       made, {});
         koje.Raum.Trennwaende[n].element = made;
     }
 }

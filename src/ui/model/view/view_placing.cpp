@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/code_set.h"
+#include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/ambrix/ambrix_element.h"
 #include "elements/core/element_ref_ops.h"
@@ -18,7 +19,6 @@
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/koje_platzieren.h"
-#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "planning/room/kollision.h"
@@ -88,23 +88,10 @@ bool TuerfeldEinfuegen(std::int32_t index) {
     return true;
 }
 
-void KandidatPlatzieren(TAnsichtDienste& view) {
+// The steps after the placement: the Fennor cabinet's options, the next Ambrix door, the collision test
+// and the element's own check.
+void NachDemPlatzieren(const TElement& n) {
     const TArticleAuswahl& g = ArticleAuswahl;
-    if (TuerfeldEinfuegen(g.SelectedArticle)) return;
-    const TPlanStand vorher;
-    TElement n;
-    KojeNewElement(Kojen.Koje[Kojen.Aktuell],
-                   {.reihe = static_cast<TModellReihe>(AktModellReihe),
-                    .katalogIndex = g.SelectedArticle,
-                    .einfuegen = Option.INSERTION,
-                    .kranzWahl = view.KranzWahl(),
-                    .waZulassen = WAZulassen,
-                    .zahl = -1},
-                   n, [&vorher] { return vorher.Zurueckholen(); });
-    // The plan before the placement is the undo step, unless nothing changed (a width asked and cancelled,
-    // a rule that only said why not).
-    PlanerUndo.AddElement(vorher);
-    if (ElementIsEmpty(n)) return;
     TElement m;
     TMorvelElement* e = GetElementObject(n);
     if (e == nullptr) return;
@@ -130,6 +117,37 @@ void KandidatPlatzieren(TAnsichtDienste& view) {
     }
     MarkedListSet(ElementIsEmpty(m) ? n : m);
     ElementsHooks().UpdateList();
+}
+
+void KandidatPlatzieren(TAnsichtDienste& view) {
+    const TArticleAuswahl& g = ArticleAuswahl;
+    if (TuerfeldEinfuegen(g.SelectedArticle)) return;
+    // The undo step is recorded whatever comes of the placement. It is also the way back when anything on
+    // the way raises: the plan goes back to it, marks and all, and the error goes on to be shown.
+    PlanerUndo.AddElement();
+    const TMarkedElements markiert = MarkedElements;
+    try {
+        TElement n;
+        KojeNewElement(Kojen.Koje[Kojen.Aktuell],
+                       {.reihe = static_cast<TModellReihe>(AktModellReihe),
+                        .katalogIndex = g.SelectedArticle,
+                        .einfuegen = Option.INSERTION,
+                        .kranzWahl = view.KranzWahl(),
+                        .waZulassen = WAZulassen,
+                        .zahl = -1},
+                       n, {});
+        if (!ElementIsEmpty(n)) NachDemPlatzieren(n);
+    } catch (...) {
+        if (PlanningHooks().TakeBackLastAction()) {
+            MarkedElements = markiert;
+            MarkedListChanged();
+        } else {
+            SysLog(
+                Sys,
+                "TMainwin.OglViewPanelDblClick: der Plan vor dem Einfügen ließ sich nicht wiederherstellen");
+        }
+        throw;
+    }
 }
 
 void ZubehoerFensterOeffnen(TAnsichtDienste& view) {
