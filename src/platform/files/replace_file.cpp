@@ -139,71 +139,6 @@ bool Names(const std::string& path, int fd) {
            named.st_ino == opened.st_ino;
 }
 
-// The temporary file: removed when it goes out of scope unless it was renamed into place. Its name is
-// not surely its own: a writer with the same process id in another process-id namespace, or on another
-// computer sharing the folder, names its temporary alike, and may create it once this one was removed
-// (as a dead writer's). So the file is held open by a descriptor of its own until the end, and the name
-// is renamed or removed only while it names that file.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const fs::path& target) {
-        static unsigned counter = 0;
-        const fs::path folder = target.parent_path();
-        // Hidden, named after the target and this process: ".plan.dat.tmp-<pid>-<n>".
-        std::string stem = ".";
-        stem.append(target.filename().string())
-            .append(".tmp-")
-            .append(std::to_string(::getpid()))
-            .append("-");
-        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            path_ = (folder / (stem + std::to_string(++counter))).string();
-            fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd_ < 0 && errno != EEXIST) break;
-        }
-        if (fd_ >= 0) held_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-        error_ = held_ >= 0 ? 0 : errno;
-        if (fd_ >= 0 && held_ < 0) {
-            if (Names(path_, fd_)) ::unlink(path_.c_str());
-            ::close(fd_);
-            fd_ = -1;
-        }
-    }
-    ~TemporaryFile() {
-        if (held_ >= 0 && !renamed_ && IsAt(path_)) ::unlink(path_.c_str());
-        if (fd_ >= 0) ::close(fd_);
-        if (held_ >= 0) ::close(held_);
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int Descriptor() const { return fd_; }
-    const std::string& Path() const { return path_; }
-    int CreateError() const { return error_; }  // the errno of the failed create
-
-    // Data and size on the disk, then the written descriptor closed; false with errno set.
-    bool SyncAndClose() {
-        const bool synced = GetReplaceCalls().Sync(fd_) == 0;
-        const int syncError = errno;
-        const bool closed = ::close(fd_) == 0;
-        fd_ = -1;
-        if (!synced) errno = syncError;
-        return synced && closed;
-    }
-    // Whether path names this file (the temporary's name, or the target once renamed).
-    bool IsAt(const std::string& path) const { return Names(path, held_); }
-    bool RenameTo(const fs::path& target) {
-        renamed_ = GetReplaceCalls().Rename(path_.c_str(), target.c_str()) == 0;
-        return renamed_;
-    }
-
-private:
-    std::string path_;
-    int fd_ = -1;    // written into, closed once synced
-    int held_ = -1;  // holds the file to the end, so that no other file can take its device and inode
-    int error_ = 0;
-    bool renamed_ = false;
-};
-
 // Makes the rename itself last. Best effort: some file systems cannot sync a folder, and the new file
 // is in place either way.
 void SyncFolder(const fs::path& file) {
@@ -229,7 +164,7 @@ struct Temporary {
 };
 
 Temporary ParseTemporary(std::string_view entry) {
-    static constexpr std::array<std::string_view, 2> kKinds = {".tmp-", ".print-"};
+    static constexpr std::array<std::string_view, 2> kKinds = {kSaveTemporary, kPrintTemporary};
     if (!entry.starts_with('.')) return {};
     for (const std::string_view kind : kKinds) {
         const std::size_t at = entry.rfind(kind);
@@ -251,6 +186,54 @@ bool ProcessGone(long pid) {
 }
 
 }  // namespace
+
+TemporaryFile::TemporaryFile(const std::string& target, std::string_view kind, unsigned mode) {
+    static unsigned counter = 0;
+    const fs::path file(target);
+    // Hidden, named after the target and this process: ".plan.dat.tmp-<pid>-<n>".
+    std::string stem = ".";
+    stem.append(file.filename().string()).append(kind).append(std::to_string(::getpid())).append("-");
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        path_ = (file.parent_path() / (stem + std::to_string(++counter))).string();
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ >= 0) held_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    error_ = held_ >= 0 ? 0 : errno;
+    if (fd_ >= 0 && held_ < 0) {
+        if (Names(path_, fd_)) ::unlink(path_.c_str());
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (held_ >= 0 && !renamed_ && IsAt(path_)) ::unlink(path_.c_str());
+    if (fd_ >= 0) ::close(fd_);
+    if (held_ >= 0) ::close(held_);
+}
+
+std::string TemporaryFile::OwnPath() const {
+    return "/proc/self/fd/" + std::to_string(held_);
+}
+
+bool TemporaryFile::SyncAndClose() {
+    const bool synced = GetReplaceCalls().Sync(fd_) == 0;
+    const int syncError = errno;
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!synced) errno = syncError;
+    return synced && closed;
+}
+
+bool TemporaryFile::IsAt(const std::string& path) const {
+    return Names(path, held_);
+}
+
+bool TemporaryFile::RenameTo(const std::string& target) {
+    renamed_ = GetReplaceCalls().Rename(path_.c_str(), target.c_str()) == 0;
+    return renamed_;
+}
 
 void RemoveStaleTemporaries(const std::string& target) {
     const fs::path file(target);
@@ -300,7 +283,7 @@ bool ReplaceFile(const std::string& target, const FileWriter& write, std::string
         return Fail(told, "not a file: " + name, S_ISDIR(old.st_mode) ? Reason(EISDIR) : "not a file");
     RemoveStaleTemporaries(name);
 
-    TemporaryFile temp(file);
+    TemporaryFile temp(name, kSaveTemporary, 0666);
     if (temp.Descriptor() < 0) return Fail(told, "cannot create", name, Reason(temp.CreateError()));
     if (hadOld && ::fchmod(temp.Descriptor(), old.st_mode & 07777) != 0) {
         const int e = errno;
@@ -321,7 +304,7 @@ bool ReplaceFile(const std::string& target, const FileWriter& write, std::string
     }
     // Another writer may have removed the temporary meanwhile, and another yet have taken its name.
     if (!temp.IsAt(temp.Path())) return Fail(told, "cannot replace", name, kTemporaryTaken);
-    if (!temp.RenameTo(file)) {
+    if (!temp.RenameTo(name)) {
         const int e = errno;
         return Fail(told, "cannot replace", name, Reason(e));
     }

@@ -59,6 +59,44 @@ public:
 ReplaceCalls& GetReplaceCalls();
 void SetReplaceCalls(ReplaceCalls* service);  // null restores the default
 
+// The kinds of hidden temporaries: a save's and a print's to a file.
+inline constexpr std::string_view kSaveTemporary = ".tmp-";
+inline constexpr std::string_view kPrintTemporary = ".print-";
+
+// A hidden temporary beside target, ".NAME" kind "PID-N" (a kind above), created afresh with the
+// permission bits mode less the umask, and removed at the end unless it was renamed into place.
+// Its name is not surely its own: a writer with the same process id in another process-id namespace, or
+// on another computer sharing the folder, names its temporary alike, and may create it once this one was
+// removed (as a dead writer's). So the file is held open by a descriptor of its own until the end, and
+// the name is renamed or removed only while it names that file.
+class TemporaryFile {
+public:
+    TemporaryFile(const std::string& target, std::string_view kind, unsigned mode);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    int Descriptor() const { return fd_; }  // the one to write into; below 0 when the create failed
+    const std::string& Path() const { return path_; }
+    int CreateError() const { return error_; }  // the errno of the failed create
+    // A name that opens this very file whatever its own name comes to name, for a writer that opens its
+    // file by name itself (Qt's PDF writer); valid while this lives.
+    std::string OwnPath() const;
+
+    // Data and size on the disk, then the written descriptor closed; false with errno set.
+    bool SyncAndClose();
+    // Whether path names this file (the temporary's name, or the target once renamed).
+    bool IsAt(const std::string& path) const;
+    bool RenameTo(const std::string& target);
+
+private:
+    std::string path_;
+    int fd_ = -1;    // written into, closed once synced
+    int held_ = -1;  // holds the file to the end, so that no other file can take its device and inode
+    int error_ = 0;
+    bool renamed_ = false;
+};
+
 // A write beyond the file-size limit (ulimit -f) then fails with "File too large" instead of ending
 // the process by its signal half-way through a write. Called once where the program and the tools start.
 void IgnoreFileSizeSignal();

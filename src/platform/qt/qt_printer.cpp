@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -29,39 +28,15 @@ std::string CannotCreate(const std::string& file, const std::string& why) {
 }
 
 // The file a print to a file writes first: a hidden name beside the target, created here so that a
-// folder it cannot be written in is known (with its reason) before the printer starts.
-class PrintTemporary {
-public:
-    PrintTemporary() = default;
-    bool Create(const std::string& target, std::string& error) {
-        static unsigned counter = 0;
-        RemoveStaleTemporaries(target);
-        const std::filesystem::path file(target);
-        const std::string stem =
-            "." + file.filename().string() + ".print-" + std::to_string(::getpid()) + "-";
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const std::string path = (file.parent_path() / (stem + std::to_string(++counter))).string();
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-            if (fd >= 0) {
-                ::close(fd);
-                path_ = path;
-                return true;
-            }
-            if (errno != EEXIST) break;
-        }
-        error = CannotCreate(target, std::strerror(errno));
-        return false;
-    }
-    ~PrintTemporary() {
-        if (!path_.empty()) ::unlink(path_.c_str());
-    }
-    PrintTemporary(const PrintTemporary&) = delete;
-    PrintTemporary& operator=(const PrintTemporary&) = delete;
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+// folder it cannot be written in is known (with its reason) before the printer starts. The PDF writer
+// opens it through its own descriptor, never by its name, which another print may come to hold.
+std::unique_ptr<TemporaryFile> CreatePrintTemporary(const std::string& target, std::string& error) {
+    RemoveStaleTemporaries(target);
+    auto temporary = std::make_unique<TemporaryFile>(target, kPrintTemporary, 0600);
+    if (temporary->Descriptor() >= 0) return temporary;
+    error = CannotCreate(target, std::strerror(temporary->CreateError()));
+    return nullptr;
+}
 
 // Why the PDF writer's writes into path failed, which it does not tell: the errno of writing more
 // there now (as much as a block of its output), 0 when that succeeds.
@@ -92,7 +67,7 @@ std::string FileBytes(const std::string& path) {
 class QtPrintJob final : public PrintJob {
 public:
     // target empty: the printer's own output; else the file the PDF written to temporary replaces.
-    QtPrintJob(QPrinter& printer, std::string target, std::unique_ptr<PrintTemporary> temporary)
+    QtPrintJob(QPrinter& printer, std::string target, std::unique_ptr<TemporaryFile> temporary)
         : printer_(printer), target_(std::move(target)), temporary_(std::move(temporary)) {
         // The canvas sets its font on the painter, which only an active painter takes.
         if (painter_.begin(&printer_)) canvas_.emplace(painter_);
@@ -114,9 +89,9 @@ public:
         RestoreTarget();
         if (!temporary_) return ended || Fail("The printer reported an error.");
         if (!ended) return Fail(CannotCreate(target_, "The printer reported an error."));
-        const std::string pdf = FileBytes(temporary_->Path());
+        const std::string pdf = FileBytes(temporary_->OwnPath());
         if (!PdfWrittenWhole(pdf)) {
-            const int why = WriteFailure(temporary_->Path());
+            const int why = WriteFailure(temporary_->OwnPath());
             return Fail(CannotCreate(
                 target_,
                 why != 0 ? std::strerror(why) : "The PDF file was not written whole; the disk may be full."));
@@ -139,7 +114,7 @@ private:
 
     QPrinter& printer_;
     std::string target_;
-    std::unique_ptr<PrintTemporary> temporary_;
+    std::unique_ptr<TemporaryFile> temporary_;
     QPainter painter_;
     std::optional<QtCanvas> canvas_;
     std::string error_;
@@ -188,12 +163,12 @@ std::unique_ptr<PrintJob> QtPrinter::Begin(const std::string& title) {
     error_.clear();
     printer_->setDocName(QString::fromStdString(title));
     std::string target;
-    std::unique_ptr<PrintTemporary> temporary;
+    std::unique_ptr<TemporaryFile> temporary;
     if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
         target = printer_->outputFileName().toStdString();
-        temporary = std::make_unique<PrintTemporary>();
-        if (!temporary->Create(target, error_)) return nullptr;
-        printer_->setOutputFileName(QString::fromStdString(temporary->Path()));
+        temporary = CreatePrintTemporary(target, error_);
+        if (!temporary) return nullptr;
+        printer_->setOutputFileName(QString::fromStdString(temporary->OwnPath()));
     }
     auto job = std::make_unique<QtPrintJob>(*printer_, std::move(target), std::move(temporary));
     if (!job->Started()) {

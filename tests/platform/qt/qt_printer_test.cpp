@@ -134,6 +134,54 @@ TEST(QtPdfPrinterTest, TheNextPrintRemovesTheTemporaryOfAKilledPrint) {
     EXPECT_TRUE(PdfWrittenWhole(Bytes(path)));
 }
 
+// Two prints in different process-id namespaces, or on two computers sharing the folder, may have the
+// same process id and so name their temporaries alike. While a print draws, another removes its
+// temporary (as a dead print's of that target) and a third creates its own of that name, written whole
+// or only half. The print must end with its own pages in place or fail, and leave the third's file as
+// it found it: neither reading it, nor writing to it, nor removing it.
+TEST(QtPdfPrinterTest, APrintWhoseTemporaryAnotherTookKeepsToItsOwnFile) {
+    test::QtPicturesScope qt;
+    const std::string whole =
+        "%PDF-1.4\n1 0 obj\n<<>>\nendobj\nxref\n0 1\ntrailer\n<<>>\nstartxref\n29\n%%EOF\n";
+    struct Case {
+        const char* what;
+        std::string third;  // what the third print has written so far
+    };
+    for (const Case& c :
+         {Case{"the third print written whole", whole}, Case{"half written", "%PDF-1.4\n1 0"}}) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const std::string path = dir.File("job.pdf");
+        QtPdfPrinter printer(path);
+        std::string temporary;
+        bool printed = false;
+        {
+            auto job = printer.Begin("Skizze");
+            ASSERT_NE(job, nullptr) << printer.Error();
+            const std::vector<std::string> names = test::EntryNames(dir.Path());
+            ASSERT_EQ(names.size(), 1u);
+            temporary = dir.File(names[0]);
+            std::filesystem::remove(temporary);
+            { std::ofstream(temporary, std::ios::binary) << c.third; }
+            job->GetCanvas().TextOut(200, 200, "eigene Seite");
+            printed = job->End();
+            if (!printed) EXPECT_EQ(job->Error().rfind("Cannot create file \"" + path + "\". ", 0), 0u);
+        }
+        EXPECT_EQ(Bytes(temporary), c.third) << "the third print's file stays as it was";
+        if (printed) {
+            const std::string pdf = Bytes(path);
+            EXPECT_TRUE(PdfWrittenWhole(pdf));
+            EXPECT_NE(pdf, c.third);
+            EXPECT_EQ(
+                test::EntryNames(dir.Path()),
+                (std::vector<std::string>{std::filesystem::path(temporary).filename().string(), "job.pdf"}));
+        } else {
+            EXPECT_EQ(test::EntryNames(dir.Path()),
+                      std::vector<std::string>{std::filesystem::path(temporary).filename().string()});
+        }
+    }
+}
+
 // The end of a PDF as its writer leaves it, and files cut short or with a block lost.
 TEST(PdfWrittenWhole, OnlyAFileWrittenToItsEndPasses) {
     const std::string whole =
