@@ -2,7 +2,9 @@
 // shelf corner after it: the article list lists the shelf side as itself at its own price, and after that
 // listing the plan saves and opens with the side as itself again. Every shelf side is listed as the first
 // side of its colour, so the plain side must be that first side; the corner, which becomes a side of its
-// own, lists as that side and carries the corner shelf of its colour.
+// own, lists as that side and carries the corner shelf of its colour. The series' hanging chests, typed in
+// alone, are listed, drawn and saved each as itself: a chest is no shelf combination, which every list
+// prices as the first row of its kind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +58,44 @@ std::vector<std::string> Kette() {
         if (k.used)
             for (std::int32_t i = 1; i <= k.ElementCount; ++i) out.push_back(k.Elements[i]->SArtikelnummer());
     return out;
+}
+
+// The drawn width (mm) of the first element of the chain the text plan built.
+float GezeichneteBreite() {
+    const TMorvelElement& e = *Kojen.Koje[Kojen.Aktuell].Ketten[1].Elements[1];
+    return e.BBoxMesh.maxX - e.BBoxMesh.minX;
+}
+
+TEST_F(Zenta3ShelfListTest, EachHangingChestAloneIsListedDrawnAndSavedAsItself) {
+    struct Kommode {
+        const char* artikel;
+        std::int32_t preis;  // cents
+        float breite;        // mm
+    };
+    for (const Kommode& k : {Kommode{"Z3K-60-WS", 29900, 600.0f}, Kommode{"Z3K-100-WS", 39900, 1000.0f}}) {
+        SCOPED_TRACE(k.artikel);
+        NewEmptyPlan();
+        const TTextPlanErgebnis e = ProcessTextPlan({std::string("Z3K ") + k.artikel}, true);
+        ASSERT_TRUE(e.ok) << e.meldung.value_or("");
+        ASSERT_EQ(Kette(), std::vector<std::string>{k.artikel}) << test::PlanDump();
+        EXPECT_NEAR(GezeichneteBreite(), k.breite, 1.0f);
+
+        const std::vector<std::string> erwartet = {std::string(k.artikel) + " " + std::to_string(k.preis)};
+        EXPECT_EQ(Artikelzeilen(), erwartet);
+        EXPECT_EQ(Kette().front(), k.artikel) << "after a listing";
+        // Drawn anew after the listing, as any change to it draws it.
+        Kojen.Koje[Kojen.Aktuell].Ketten[1].Elements[1]->BuildMeshes();
+        EXPECT_NEAR(GezeichneteBreite(), k.breite, 1.0f) << "after a listing";
+        EXPECT_EQ(Artikelzeilen(), erwartet) << "listed again";
+
+        const std::string gezeigt = test::PlanDump();
+        ASSERT_TRUE(SavePlan("kommode.tesk3", true));
+        ASSERT_EQ(LoadPlan(PlanLoadState, "kommode.tesk3", true), TPlanLadeErgebnis::Geladen);
+        EXPECT_EQ(test::PlanDump(), gezeigt) << "saved and opened again";
+        EXPECT_EQ(Kette().front(), k.artikel) << "saved and opened again";
+        EXPECT_NEAR(GezeichneteBreite(), k.breite, 1.0f) << "saved and opened again";
+        EXPECT_EQ(Artikelzeilen(), erwartet) << "saved and opened again";
+    }
 }
 
 TEST_F(Zenta3ShelfListTest, TheSideIsListedAndSavedAsItselfAloneAndBesideTheCorner) {
