@@ -1,7 +1,9 @@
 // The room meshes of a plan slot and its partition-wall elements.
 #include "scene/room/room_geometry.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -72,9 +74,10 @@ std::int32_t CornerWidth(const TRaum& room, long c) {
 std::int32_t CornerDepth(const TRaum& room, long c) {
     return room.Ecken[c].used ? room.Ecken[c].depth : 0;
 }
-// Lengths in 64 bits, so that stored extremes cannot overflow before they become floats.
-float Less(std::int64_t total, std::int64_t a, std::int64_t b) {
-    return static_cast<float>(total - a - b);
+// A wall's length between its corner cut-outs, reckoned in 64 bits; a stored extreme saturates (its quads lie
+// beyond the mesh range and are left out) instead of overflowing.
+std::int32_t Less(std::int64_t total, std::int64_t a, std::int64_t b) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(total - a - b, INT32_MIN, INT32_MAX));
 }
 
 // An upright face of a cut-out along x (at z) or along z (at x), full room height, the wall picture.
@@ -324,29 +327,21 @@ void BuildWallMesh(TKoje& koje, std::int32_t wall) {
     const std::int32_t height = RaumWandHoehe(room, wall);
     switch (wall) {
         case 1:
-            WallQuads(
-                mesh, texture, height,
-                static_cast<std::int32_t>(Less(room.WIDTH, CornerWidth(room, 1), CornerWidth(room, 2))));
+            WallQuads(mesh, texture, height, Less(room.WIDTH, CornerWidth(room, 1), CornerWidth(room, 2)));
             MeshTranslateF(mesh, static_cast<float>(CornerWidth(room, 1)), 0, 0);
             break;
         case 2:
-            WallQuads(
-                mesh, texture, height,
-                static_cast<std::int32_t>(Less(room.DEPTH, CornerDepth(room, 2), CornerDepth(room, 3))));
+            WallQuads(mesh, texture, height, Less(room.DEPTH, CornerDepth(room, 2), CornerDepth(room, 3)));
             MeshTransform(mesh, room.WIDTH, 0, 0, -90.0f, 0.0f, 0.0f);
             MeshTranslateF(mesh, 0, 0, static_cast<float>(CornerDepth(room, 2)));
             break;
         case 3:
-            WallQuads(
-                mesh, texture, height,
-                static_cast<std::int32_t>(Less(room.WIDTH, CornerWidth(room, 3), CornerWidth(room, 4))));
+            WallQuads(mesh, texture, height, Less(room.WIDTH, CornerWidth(room, 3), CornerWidth(room, 4)));
             MeshTranslateF(mesh, 0, 0, static_cast<float>(room.DEPTH));
             MeshTranslateF(mesh, static_cast<float>(CornerWidth(room, 4)), 0, 0);
             break;
         case 4:
-            WallQuads(
-                mesh, texture, height,
-                static_cast<std::int32_t>(Less(room.DEPTH, CornerDepth(room, 1), CornerDepth(room, 4))));
+            WallQuads(mesh, texture, height, Less(room.DEPTH, CornerDepth(room, 1), CornerDepth(room, 4)));
             MeshTransform(mesh, 0, 0, 0, -90.0f, 0.0f, 0.0f);
             MeshTranslateF(mesh, 0, 0, static_cast<float>(CornerDepth(room, 1)));
             break;
