@@ -12,8 +12,12 @@
 
 #include "base/little_endian.h"
 #include "catalogue/modellreihe.h"
+#include "cattool/cattool_shared.h"
+#include "cattool/check_command.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
+#include "support/platform_fakes.h"
+#include "support/program_folder_scope.h"
 #include "support/run_command.h"
 #include "support/temp_dir.h"
 
@@ -363,24 +367,25 @@ TEST_F(CattoolTest, AnInputFarAboveAFullCatalogueIsRefused) {
 }
 
 // When the system refuses the memory for a catalogue, check tells it in the loader's words with the
-// system's reason, beside what the directory shows; no copy of the file of its own is refused before.
+// system's reason, beside what the directory shows.
 TEST_F(CattoolTest, CheckTellsARefusedMemoryInTheLoadersWords) {
-    if (test::kAddressSanitizer) GTEST_SKIP() << "no address-space limit under AddressSanitizer";
     const std::string mem = dir.File("Data.mem");
     test::WriteFileText(mem, "");
     std::filesystem::resize_file(mem, std::uintmax_t{400} << 20);  // holes only: no disk space
-    std::string out;
-    EXPECT_EQ(test::RunCommand(test::WithAddressSpaceLimit(ToolCommand("check '" + mem + "'"), 256), out), 1)
-        << out;
-    EXPECT_NE(
-        out.find(mem + ": the blocks announce 164 bytes with head and directory, the file has 419430400\n"),
-        std::string::npos)
-        << out;
-    EXPECT_NE(out.find(mem + ": the planner's loader refuses the file: Der Speicher für die Datei " + mem +
-                       " (419430400 Bytes) lässt sich nicht belegen: " + std::strerror(ENOMEM) + "\n"),
+    const test::ProgramFolderScope folder(dir.Path());
+    test::FaultyFileMemory memory;
+    memory.refuse = ENOMEM;
+    std::ostringstream out;
+    EXPECT_EQ(cattool::Check(mem, out), cattool::kFailed);
+    EXPECT_NE(out.str().find(
+                  mem + ": the blocks announce 164 bytes with head and directory, the file has 419430400\n"),
               std::string::npos)
-        << out;
-    EXPECT_EQ(out.find("bad_alloc"), std::string::npos) << out;
+        << out.str();
+    EXPECT_NE(
+        out.str().find(mem + ": the planner's loader refuses the file: Der Speicher für die Datei " + mem +
+                       " (419430400 Bytes) lässt sich nicht belegen: " + std::strerror(ENOMEM) + "\n"),
+        std::string::npos)
+        << out.str();
 }
 
 TEST_F(CattoolTest, AGarbageSourceLineIsEchoedEscaped) {

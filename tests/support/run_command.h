@@ -41,27 +41,6 @@ inline std::string WithSmallFileSizeLimit(const std::string& command, int kiloby
            ShellQuoted(command);
 }
 
-// Whether this build runs under AddressSanitizer, whose shadow memory takes terabytes of address space:
-// under an address-space limit nothing of it starts.
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-inline constexpr bool kAddressSanitizer = true;
-#else
-inline constexpr bool kAddressSanitizer = false;
-#endif
-#else
-inline constexpr bool kAddressSanitizer = false;
-#endif
-
-// The command with its address space limited to the given mebibytes (ulimit -v): memory it asks for
-// beyond is refused, as on a machine whose memory is spent. A real refusal, for a program's every
-// allocation alike. Not under AddressSanitizer (kAddressSanitizer).
-inline std::string WithAddressSpaceLimit(const std::string& command, int mebibytes) {
-    return "ulimit -v " + std::to_string(mebibytes * 1024) + "; exec sh -c " + ShellQuoted(command);
-}
-
 // The command killed once it has run for the given seconds (exit status 137): a guard for a command
 // that, should the fault under test come back, would wait or read without end. No measure of speed.
 inline std::string WithTimeGuard(const std::string& command, int seconds = 60) {

@@ -16,6 +16,11 @@ inline constexpr int kOk = 0;
 inline constexpr int kFailed = 1;
 inline constexpr int kUsage = 2;
 
+// A catalogue file or its source must be a regular file within a catalogue file's bound; on false the
+// message says why.
+bool InputFileFits(const std::string& name);
+// Points the planner's loader at the file and loads it; on false the loader has logged why.
+bool LoadCatalogue(const std::string& file);
 // Points the planner's loader at the file and loads it, after the checks every input passes (a regular
 // file of a sane size); on false the message is out.
 bool LoadCatalogueFile(const std::string& file);

@@ -62,12 +62,13 @@ int Usage() {
            "           how its row is found again and the class it gets (old slots: the flat\n"
            "           element list with number and replaced)\n"
            "       plantool check FILE [--meshes] [--catalogue FILE.mem]\n"
-           "           loads the plan as the planner does; prints the result, every message and\n"
-           "           hook, every accessory the accessory check takes off, and the check of the\n"
-           "           plan record (exit 0 only when all is clean); --meshes adds each element's mesh\n"
-           "           and the memory the meshes and plan symbols take per element\n"
+           "           loads the plan as the planner does, its rooms built; prints the result, every\n"
+           "           message and hook, every accessory the accessory check takes off, and the check\n"
+           "           of the plan record (exit 0 only when all is clean); --meshes adds each element's\n"
+           "           mesh and the memory the meshes and plan symbols take per element\n"
            "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
-           "           builds a plan by placing the recipe's articles, and saves it\n"
+           "           builds a plan by placing the recipe's articles, and saves it; a room the\n"
+           "           planner could not open is refused, and nothing is written\n"
            "       plantool cornice FILE [--svg OUT] [--catalogue FILE.mem]\n"
            "           every chain's cornice pieces with their plan symbols; --svg draws them\n"
            "       plantool lamps FILE [--auto] [--catalogue FILE.mem]\n"
@@ -532,7 +533,12 @@ void ValidateAllZubehoerZeigen() {
 int Check(const std::string& file, bool meshes) {
     if (!InputFileFits(file)) return kFailed;
     PlanningHookTable& hooks = PlanningHooks();
-    hooks.BuildRoomMeshes = [](std::int32_t koje) { std::cout << "hook: BuildRoomMeshes(" << koje << ")\n"; };
+    // The hooks print their calls. The room build stays the one the start-up installed (meshes only, no GL):
+    // a room the planner's Open cannot build fails the check as it fails the Open.
+    hooks.BuildRoomMeshes = [raumBauen = hooks.BuildRoomMeshes](std::int32_t koje) {
+        std::cout << "hook: BuildRoomMeshes(" << koje << ")\n";
+        raumBauen(koje);
+    };
     hooks.UpdateKojenButtons = [](std::int32_t n) { std::cout << "hook: UpdateKojenButtons(" << n << ")\n"; };
     hooks.ValidateAllZubehoer = ValidateAllZubehoerZeigen;
     hooks.RefreshCaption = [] { std::cout << "hook: RefreshCaption\n"; };

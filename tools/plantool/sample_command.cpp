@@ -23,6 +23,7 @@
 #include "elements/core/morvel_element.h"
 #include "elements/core/zub_basis.h"
 #include "elements/palvo/palvo_element.h"
+#include "mesh/core/mesh_data.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
@@ -162,7 +163,8 @@ private:
         KetteRaumAbstandUpdate(kette);
     }
 
-    // A room as the room form makes it (the default pictures among its values), in the recipe's sizes.
+    // A room as the room form makes it (the default pictures among its values), in the recipe's sizes, and
+    // built as the form builds it.
     bool Raum(std::istringstream& in, int nr) {
         TRaum raum = Option.ROOM;
         std::string falsch;
@@ -174,6 +176,17 @@ private:
         Kojen.Aktuell = static_cast<std::uint8_t>(slot_);
         Kojen.Koje[slot_].Raum = raum;
         MarkedListClear();
+        // Built as the planner's Open builds it: a room it cannot build, it refuses to open.
+        try {
+            PlanningHooks().BuildRoomMeshes(slot_);
+        } catch (const std::exception& e) {
+            return Fehler(nr, "room " + std::to_string(raum.WIDTH) + " " + std::to_string(raum.DEPTH) + " " +
+                                  std::to_string(raum.HEIGHT) +
+                                  " is one the planner refuses to open: building it fails with \"" +
+                                  e.what() + "\" (a wall further than " +
+                                  std::to_string(static_cast<std::int32_t>(kMeshMaxCoordinate)) +
+                                  " mm from the room's corner)");
+        }
         return true;
     }
 

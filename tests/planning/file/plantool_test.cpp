@@ -2,11 +2,13 @@
 // plan file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/little_endian.h"
 #include "support/catalogue_damage.h"
 #include "support/catalogue_fixture.h"
 #include "support/file_bytes.h"
@@ -284,6 +286,84 @@ TEST(Plantool, ThePlansLoadWithEveryDamagedCatalogueTheLoaderTakes) {
                 << out;
         }
     }
+}
+
+// A room whose walls the planner's Open cannot build (a wall further out than a mesh may reach) makes a
+// plan it refuses: check refuses it as list and the others do, in the loader's words, and still passes
+// the same plan with a room that builds, larger than the room form takes or not.
+TEST(Plantool, CheckRefusesAPlanWhoseRoomThePlannerCannotBuild) {
+    test::TempDir dir;
+    const std::string rezept = dir.File("rezept.txt"), gesund = dir.File("gesund.tesk3");
+    test::WriteFileText(rezept, "room 4321 3800 2500\nplace 1 K100-2D-WS\n");
+    std::string out;
+    ASSERT_EQ(Plantool("sample " + rezept + " " + gesund, out), 0) << out;
+    const test::Bytes plan = test::ReadFileBytes(gesund);
+    // The room block holds height, width and depth one after the other.
+    test::Bytes masse;
+    for (const std::int32_t mass : {2500, 4321, 3800}) le::Append<std::int32_t>(masse, mass);
+    const auto raum = std::search(plan.begin(), plan.end(), masse.begin(), masse.end());
+    ASSERT_NE(raum, plan.end());
+    const auto breite = static_cast<std::size_t>(raum - plan.begin()) + 4;
+
+    struct Fall {
+        std::int32_t breite;
+        bool geladen;
+    };
+    constexpr Fall kFaelle[] = {
+        {30000000, false}, {2147483647, false}, {-2147483647 - 1, false}, {45000, true}, {4321, true}};
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.breite);
+        test::Bytes bytes = plan;
+        le::Put<std::int32_t>(bytes, breite, f.breite);
+        const std::string datei = dir.File("raum.tesk3");
+        test::WriteFileBytes(datei, bytes);
+        EXPECT_EQ(Plantool("check " + datei, out), f.geladen ? 0 : 1) << out;
+        if (f.geladen) {
+            EXPECT_NE(out.find("result: loaded\nslots 1, elements 1\nroom 1: " + std::to_string(f.breite) +
+                               " x 3800 x 2500"),
+                      std::string::npos)
+                << out;
+            continue;
+        }
+        EXPECT_NE(out.find(" : LoadPlan: Range check error\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("message: Fehler beim Laden\nresult: failed\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("read: every block reads; the load failed in building the plan it read"),
+                  std::string::npos)
+            << out;
+    }
+}
+
+// sample builds each room as the planner's Open does, and refuses one it cannot open, saying why, without
+// writing the plan; a room larger than the room form takes (45 m) builds and stays allowed.
+TEST(Plantool, SampleRefusesARoomThePlannerCannotOpen) {
+    test::TempDir dir;
+    const std::string rezept = dir.File("rezept.txt"), plan = dir.File("plan.tesk3");
+    struct Fall {
+        const char* rezept;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"room 2147483647 3800 2500\n", "line 1: room 2147483647 3800 2500 is one"},
+        {"room 4000 3800 2500\nplace 1 K100-2D-WS\nroom 4000 30000000 2500\n",
+         "line 3: room 4000 30000000 2500 is one"},
+    };
+    std::string out;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.rezept);
+        test::WriteFileText(rezept, f.rezept);
+        EXPECT_EQ(Plantool("sample " + rezept + " " + plan, out), 1) << out;
+        EXPECT_NE(out.find("plantool: " + rezept + " " + f.meldung +
+                           " the planner refuses to open: building it fails with \"Range check error\" (a "
+                           "wall further than 16777216 mm from the room's corner)\n"),
+                  std::string::npos)
+            << out;
+        EXPECT_FALSE(std::filesystem::exists(plan));
+    }
+    test::WriteFileText(rezept, "room 45000 3800 2500\nplace 1 K100-2D-WS\n");
+    ASSERT_EQ(Plantool("sample " + rezept + " " + plan, out), 0) << out;
+    ASSERT_EQ(Plantool("check " + plan, out), 0) << out;
+    EXPECT_NE(out.find("result: loaded\nslots 1, elements 1\nroom 1: 45000 x 3800 x 2500"), std::string::npos)
+        << out;
 }
 
 // sample: a recipe or plan file it cannot use, and a bad number in a recipe, named in English with the
