@@ -7,6 +7,7 @@
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
+#include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
@@ -158,15 +159,27 @@ void SamplePlacingTest::NewEmptyPlan() {
     boxes.shown.clear();
 }
 
-TElement SamplePlacingTest::PlaceByDoubleClick(const SampleArticle& article) {
+TElement SamplePlacingTest::PlaceByDoubleClick(const SampleArticle& article, const TElement& markiert) {
+    return Doppelklick(article.series, article.row, markiert, nullptr);
+}
+
+TElement SamplePlacingTest::PlaceByDoubleClick(const TSpezialKandidat& kandidat) {
+    const auto series = static_cast<TModellReihe>(DataElementArray[kandidat.index].Modellreihe());
+    return Doppelklick(series, kandidat.index, TElement{}, &kandidat.optionen);
+}
+
+TElement SamplePlacingTest::Doppelklick(TModellReihe series, std::int32_t row, const TElement& markiert,
+                                        const TFennorElementSchrank* optionen) {
     MarkedListClear();
-    AktModellReihe = static_cast<std::uint8_t>(article.series);
+    if (!ElementIsEmpty(markiert)) MarkedListSet(markiert);
+    AktModellReihe = static_cast<std::uint8_t>(series);
     ArticleAuswahlClear(ArticleAuswahl);
     ArticleAuswahl.Count = 1;
-    ArticleAuswahl.Entry(1).series = static_cast<std::uint8_t>(article.series);
-    ArticleAuswahl.Entry(1).index = article.row;
+    ArticleAuswahl.Entry(1).series = static_cast<std::uint8_t>(series);
+    ArticleAuswahl.Entry(1).index = row;
+    if (optionen != nullptr) ArticleAuswahl.Entry(1).optionen = *optionen;
     ArticleAuswahl.SelectedEntry = 1;
-    ArticleAuswahl.SelectedArticle = article.row;
+    ArticleAuswahl.SelectedArticle = row;
     OglViewPanelDblClick(view);
     return MarkedListFirst();
 }

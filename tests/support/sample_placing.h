@@ -24,6 +24,7 @@
 #include "support/ram_blocks.h"
 #include "support/temp_dir.h"
 #include "support/view_fixture.h"
+#include "ui/model/panels/spezial/spezial_panel.h"
 
 namespace kv::test {
 
@@ -56,9 +57,13 @@ protected:
 
     // A new plan (as the New button makes one): one slot, an empty room of the default size.
     void NewEmptyPlan();
-    // The article chosen alone in the gallery and placed by a double click with nothing marked; the
-    // reference the double click marked, empty when it placed nothing.
-    TElement PlaceByDoubleClick(const SampleArticle& article);
+    // The article chosen alone in the gallery and placed by a double click with `markiert` marked (nothing
+    // when it is empty), as a door is hung on the carcass marked; the reference the double click marked,
+    // empty when it placed nothing.
+    TElement PlaceByDoubleClick(const SampleArticle& article, const TElement& markiert = {});
+    // A candidate of the Spezial panel (a Fennor cabinet row with its option block) chosen alone in the
+    // gallery and placed the same way with nothing marked.
+    TElement PlaceByDoubleClick(const TSpezialKandidat& kandidat);
     // The texts of the message boxes shown since the last call, in order.
     std::vector<std::string> TakeShown();
     // The number of elements (chain positions) in every slot in use.
@@ -70,6 +75,10 @@ protected:
     ElementClassesScope classes;
 
 private:
+    // The gallery holding the one row (with its option block) and a double click in the 3D view.
+    TElement Doppelklick(TModellReihe series, std::int32_t row, const TElement& markiert,
+                         const TFennorElementSchrank* optionen);
+
     PlanningHookTable planningHooks_;
     PlanningSeamTable planningSeams_;
 

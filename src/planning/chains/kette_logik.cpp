@@ -160,15 +160,19 @@ void PosenBerechnen(TKette& kette) {
         T3DObject start = e.GetMainStartPos();
         Add3DObject(start, e.posModyLogik);
         e.pos3D = PlatziertePose(e.posModyUser, {&start}, cursor);
+        // A sub-element keeps only its own offset; its holders' offsets carry it along with them, so that
+        // doors stay on a carcass that stands away from its wall.
         for (std::int32_t j = 1; j <= std::min(e.SubElementCount, kMaxSubElements); ++j) {
             TMorvelElement* s = e.SubElements[j].get();
             if (!s) continue;
-            s->pos3D = PlatziertePose(s->posModyUser, {&start, &e.SubElementPos[j]}, cursor);
+            s->pos3D = PlatziertePose(s->posModyUser, {&e.posModyUser, &start, &e.SubElementPos[j]}, cursor);
             for (std::int32_t k = 1; k <= std::min(s->SubElementCount, kMaxSubElements); ++k) {
                 TMorvelElement* t = s->SubElements[k].get();
                 if (!t) continue;
-                t->pos3D = PlatziertePose(t->posModyUser, {&start, &e.SubElementPos[j], &s->SubElementPos[k]},
-                                          cursor);
+                t->pos3D = PlatziertePose(
+                    t->posModyUser,
+                    {&s->posModyUser, &e.posModyUser, &start, &e.SubElementPos[j], &s->SubElementPos[k]},
+                    cursor);
             }
         }
         T3DObject next = e.GetNextPos();

@@ -166,8 +166,8 @@ public:
         TMorvelElement& erste = *kette_.Elements[1];
         TMorvelElement& letzte = *kette_.Elements[n()];
         letzte.memberOfSet = erste.indexID == letzte.indexID;
-        Tiefe(erste, Kranzblende(kette_.Elements[2].get()), tiefe);
-        Tiefe(letzte, Kranzblende(kette_.Elements[n() - 1].get()), tiefe);
+        Tiefe(erste, kette_.Elements[2].get(), tiefe);
+        Tiefe(letzte, kette_.Elements[n() - 1].get(), tiefe);
     }
 
     TKettenFehlerSet ergebnis;
@@ -180,12 +180,15 @@ private:
         const TDataElementArrayEntry* row = AllgemeineZeile(seite);
         return row && row->HoeheN() != h && FindDataArtikelMitHoehe(*row, h) == 0;
     }
-    static void Tiefe(TMorvelElement& seite, TMorvelElement* blende, PassepartoutTiefe tiefe) {
+    // The panel stands where its wardrobe stands: the wardrobe's distance from the wall takes the side along.
+    static void Tiefe(TMorvelElement& seite, TMorvelElement* nachbar, PassepartoutTiefe tiefe) {
+        TMorvelElement* blende = Kranzblende(nachbar);
         if (!blende) return;
         seite.posModyUser.Coord.z =
-            tiefe == PassepartoutTiefe::Daten
-                ? static_cast<float>(blende->TiefeN() * 10 - 200)
-                : static_cast<float>(blende->Tiefe1() - seite.Tiefe1()) + blende->posModyUser.Coord.z;
+            (tiefe == PassepartoutTiefe::Daten
+                 ? static_cast<float>(blende->TiefeN() * 10 - 200)
+                 : static_cast<float>(blende->Tiefe1() - seite.Tiefe1()) + blende->posModyUser.Coord.z) +
+            nachbar->posModyUser.Coord.z;
     }
 
     TKette& kette_;

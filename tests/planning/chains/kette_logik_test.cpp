@@ -148,6 +148,7 @@ TEST_F(KetteLogik, PosesAccumulateAlongTheChainWithSubAndSubSubElements) {
     zweites.posModyUser.Coord = MakeVector(0.0f, 0.0f, 20.0f);
     auto& sub = plan.Sub(Ref(1, 1, 2, 1));
     zweites.SubElementPos[1].Coord = MakeVector(100.0f, 300.0f, 0.0f);
+    sub.posModyUser.Coord = MakeVector(0.0f, 0.0f, 5.0f);
     auto& subSub = plan.Sub(Ref(1, 1, 2, 1, 1));
     sub.SubElementPos[1].Coord = MakeVector(10.0f, 0.0f, 0.0f);
     subSub.posModyUser.Coord = MakeVector(1.0f, 0.0f, 0.0f);
@@ -158,9 +159,12 @@ TEST_F(KetteLogik, PosesAccumulateAlongTheChainWithSubAndSubSubElements) {
     EXPECT_NEAR(e2.x, 20.0f, 1e-3f);
     EXPECT_NEAR(e2.z, 4500.0f, 1e-3f);
     EXPECT_FLOAT_EQ(zweites.pos3D.gier, 90.0f);
-    EXPECT_NEAR(sub.pos3D.Coord.x, 0.0f, 1e-3f);
+    // A sub-element stands its own 5 away from its element, which stands 20 from the wall, and takes its
+    // own sub-element along.
+    EXPECT_NEAR(sub.pos3D.Coord.x, 25.0f, 1e-3f);
     EXPECT_NEAR(sub.pos3D.Coord.y, 300.0f, 1e-3f);
     EXPECT_NEAR(sub.pos3D.Coord.z, 4400.0f, 1e-3f);
+    EXPECT_NEAR(subSub.pos3D.Coord.x, 25.0f, 1e-3f);
     EXPECT_NEAR(subSub.pos3D.Coord.z, 4389.0f, 1e-3f);
     EXPECT_FLOAT_EQ(subSub.pos3D.gier, 90.0f);
     EXPECT_EQ(fake.Count("UpdateRestMassAnzeige"), 1);

@@ -11,6 +11,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
+#include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
@@ -191,6 +192,26 @@ TEST_F(Passepartouts, TheSidesDepthFollowsTheCornicePanelBesideThem) {
     PassepartoutSeitenLogik(kette, element, PassepartoutTiefe::Ivetta);
     EXPECT_FLOAT_EQ(kette.Elements[1]->posModyUser.Coord.z, 55.0f);
     EXPECT_FLOAT_EQ(kette.Elements[4]->posModyUser.Coord.z, 40.0f);
+}
+
+TEST_F(Passepartouts, ASideGoesWithItsWardrobesDistanceFromTheWallAsThePanelDoes) {
+    TKette& kette = Kette({"PP-236", "W+", "W+", "PP-236"});
+    TMorvelElement& schrank = *kette.Elements[2];
+    TMorvelElement& blende = *schrank.SubElements[1];
+    schrank.posModyUser.Coord.z = 300.0f;
+    blende.posModyUser.Coord.z = 15.0f;
+    TElement element;
+    PassepartoutSeitenLogik(kette, element, PassepartoutTiefe::Daten);
+    EXPECT_FLOAT_EQ(kette.Elements[1]->posModyUser.Coord.z, 700.0f);
+    EXPECT_FLOAT_EQ(kette.Elements[4]->posModyUser.Coord.z, 400.0f) << "its wardrobe stands at the wall";
+
+    PassepartoutSeitenLogik(kette, element, PassepartoutTiefe::Ivetta);
+    TMorvelElement& seite = *kette.Elements[1];
+    EXPECT_FLOAT_EQ(seite.posModyUser.Coord.z, 355.0f);
+    // The side's front and the panel's front stand in one line, 915 from the wall.
+    KetteRecalcPositions(kette);
+    EXPECT_FLOAT_EQ(seite.pos3D.Coord.z + static_cast<float>(seite.Tiefe1()), 915.0f);
+    EXPECT_FLOAT_EQ(blende.pos3D.Coord.z + static_cast<float>(blende.Tiefe1()), 915.0f);
 }
 
 TEST_F(Passepartouts, OnlyASideTheHeightCheckRemovedRunsTheChainLogicOnceMore) {
