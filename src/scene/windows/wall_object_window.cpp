@@ -39,7 +39,6 @@ TFormWandobjekt::TFormWandobjekt() {
     Bevel1 = new QFrame(this);
     Bevel1->setGeometry(0, 0, kBevelWidth, kBevelHeight);
     Bevel1->setFrameShape(QFrame::Box);
-    Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int kind = 1; kind <= 3; ++kind) vorlagen_[static_cast<std::size_t>(kind)] = DingVorlage(kind);
     auto button = [this](const char* name, int y) {
         auto* b = new QPushButton(this);
@@ -61,8 +60,10 @@ TFormWandobjekt::TFormWandobjekt() {
     connect(Bn_NewTuer, &QPushButton::clicked, this, [this] { WandobjektNew(TTOTuer); });
     connect(Bn_NewHeizung, &QPushButton::clicked, this, [this] { WandobjektNew(TTOHeizung); });
     connect(BnOK, &QPushButton::clicked, this, [this] { accept(); });
+    // The pictures lie in the bevel (at the form's origin, so its pixels are the form's): an object wider
+    // or taller than its wall is cut at the bevel's edge instead of covering the buttons and the help.
     for (std::size_t n = 1; n <= 20; ++n) {
-        IMG[n] = new QLabel(this);
+        IMG[n] = new QLabel(Bevel1);
         IMG[n]->setObjectName(QString("IMG%1").arg(n));
         IMG[n]->setScaledContents(true);
         IMG[n]->hide();
@@ -99,6 +100,7 @@ void TFormWandobjekt::paintEvent(QPaintEvent*) {
     const TWandVorschau v = WandVorschau(AktuellerRaum(), WelcheWand, kBevelWidth, kBevelHeight);
     if (!v.gueltig) return;
     QPainter p(this);
+    p.setClipRect(Bevel1->geometry());
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(v.m, v.o, v.w, v.h);
     p.drawLine(v.m, v.o, v.m - 40, v.o - 40);

@@ -25,9 +25,10 @@ public:
     std::int32_t IMGCount = 0;    // pictures placed by the last rebuild
     bool updateimages = true;     // the next paint rebuilds the pictures
 
-    // The object pictures 1..20 (index 0 unused); each picture's "Tag" property holds its slot.
+    // The object pictures 1..20 (index 0 unused), children of Bevel1; each picture's "Tag" property holds
+    // its slot.
     std::array<QLabel*, 21> IMG{};
-    QFrame* Bevel1;
+    QFrame* Bevel1;  // the preview's area, at the form's origin
 
     // Adds an object of the kind (1 window, 2 radiator, 3 door) and opens it.
     void WandobjektNew(TThingObjects kind);

@@ -27,6 +27,7 @@
 #include "storage/options.h"
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"
+#include "support/modal_window.h"
 #include "support/run_command.h"
 #include "support/shots.h"
 #include "ui/view/gl_view.h"
@@ -289,6 +290,51 @@ TEST_F(RoomWindowTest, AnAbsurdLengthIsRefusedAndASoundOneThenApplied) {
                   float top = 0;
                   for (int v = 1; v <= wallA.vertexCount; ++v) top = std::max(top, wallA.vertices[v].y);
                   EXPECT_EQ(top, 3000.0f);
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+}
+
+// A door typed 20 m wide on a 5 m wall: its picture keeps the preview's scale and shows in the preview,
+// and the side panel (between the buttons and OK, where the help text stands) reaches the screen as it
+// was before the door.
+TEST_F(RoomWindowTest, AWallObjectWiderThanItsWallStaysInsideThePreview) {
+    EXPECT_EQ(RunPlanner([&] {
+                  TRaum& room = Kojen.Koje[1].Raum;
+                  room.WIDTH = 5000;
+                  room.HEIGHT = 2500;
+                  for (std::int32_t slot = 1; slot <= 20; ++slot) room.Dinge[slot].kind = TTONotSet;
+                  WhenOpen([&] {
+                      test::WhenModalShown([&](QWidget* chooser) {
+                          ASSERT_EQ(chooser, FormWandobjekt);
+                          const QRect bevel = FormWandobjekt->Bevel1->geometry();
+                          const int top = Child<QWidget>(chooser, "Bn_NewHeizung")->geometry().bottom() + 1;
+                          const QRect panel(bevel.right() + 1, top, chooser->width() - bevel.right() - 1,
+                                            Child<QWidget>(chooser, "BnOK")->geometry().top() - top);
+                          const QImage vorher = test::OnScreen(chooser);
+                          WhenOpen([] {
+                              Type(Form_Ding, "Edit3", "20");
+                              ClickIn(Form_Ding, "Button1");
+                          });
+                          ClickIn(chooser, "Bn_NewTuer");
+                          ASSERT_EQ(room.Dinge[1].width, 20000);
+                          // g = 0.1072: the wall 536 x 268 at (80, 154), the door 2144 x 214 on its floor.
+                          QLabel* tuer = Child<QLabel>(chooser, "IMG1");
+                          EXPECT_TRUE(tuer->isVisible());
+                          EXPECT_EQ(tuer->mapTo(chooser, QPoint(0, 0)), QPoint(80, 208));
+                          EXPECT_EQ(tuer->size(), QSize(2144, 214));
+                          const QImage nachher = test::OnScreen(chooser);
+                          test::KeepShot(chooser, "wall_object_wider_than_wall");
+                          EXPECT_TRUE(nachher.copy(bevel) != vorher.copy(bevel)) << "the door shows";
+                          EXPECT_TRUE(nachher.copy(panel) == vorher.copy(panel))
+                              << "the side panel is untouched";
+                          ClickIn(chooser, "BnOK");
+                      });
+                      ClickIn(Form_Room, "BObjekteA");
+                      ClickIn(Form_Room, "Button_Cancel");
+                  });
+                  Click("Button_RoomNew");
                   boxes.answer = platform::MsgResult::No;
                   Mainwin->close();
               }),
