@@ -4,6 +4,7 @@
 #include "scene/windows/room_window.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -297,8 +298,9 @@ TEST_F(RoomWindowTest, AnAbsurdLengthIsRefusedAndASoundOneThenApplied) {
 }
 
 // A door typed 20 m wide on a 5 m wall: its picture keeps the preview's scale and shows in the preview,
-// and the side panel (between the buttons and OK, where the help text stands) reaches the screen as it
-// was before the door.
+// and the side panel (between the buttons and OK, where the help text stands) is painted as it was before
+// the door. The window's own painting is compared, not the screen, which the other windows of a test run
+// may cover.
 TEST_F(RoomWindowTest, AWallObjectWiderThanItsWallStaysInsideThePreview) {
     EXPECT_EQ(RunPlanner([&] {
                   TRaum& room = Kojen.Koje[1].Raum;
@@ -312,7 +314,7 @@ TEST_F(RoomWindowTest, AWallObjectWiderThanItsWallStaysInsideThePreview) {
                           const int top = Child<QWidget>(chooser, "Bn_NewHeizung")->geometry().bottom() + 1;
                           const QRect panel(bevel.right() + 1, top, chooser->width() - bevel.right() - 1,
                                             Child<QWidget>(chooser, "BnOK")->geometry().top() - top);
-                          const QImage vorher = test::OnScreen(chooser);
+                          const QImage vorher = chooser->grab().toImage();
                           WhenOpen([] {
                               Type(Form_Ding, "Edit3", "20");
                               ClickIn(Form_Ding, "Button1");
@@ -324,7 +326,7 @@ TEST_F(RoomWindowTest, AWallObjectWiderThanItsWallStaysInsideThePreview) {
                           EXPECT_TRUE(tuer->isVisible());
                           EXPECT_EQ(tuer->mapTo(chooser, QPoint(0, 0)), QPoint(80, 208));
                           EXPECT_EQ(tuer->size(), QSize(2144, 214));
-                          const QImage nachher = test::OnScreen(chooser);
+                          const QImage nachher = chooser->grab().toImage();
                           test::KeepShot(chooser, "wall_object_wider_than_wall");
                           EXPECT_TRUE(nachher.copy(bevel) != vorher.copy(bevel)) << "the door shows";
                           EXPECT_TRUE(nachher.copy(panel) == vorher.copy(panel))
