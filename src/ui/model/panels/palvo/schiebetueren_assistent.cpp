@@ -233,8 +233,9 @@ bool TSchiebetuerenAssistent::BnOKClick(const TAssistentPicker& picker) {
     try {
         MarkedListClear();
         TKoje& koje = AktuelleKoje();
+        // The snapshot above is the way back of everything placed here: no second plan taken inside.
         KojeNewElement(koje, {static_cast<TModellReihe>(reihe), artikel, 1, 0, WAZulassen, code},
-                       Schienenteil);
+                       Schienenteil, {});
         TMorvelElement* schiene = GetElementObjectOrNull(Schienenteil);
         if (schiene == nullptr) {
             zuruecknehmen();
@@ -321,7 +322,7 @@ void TSchiebetuerenAssistent::WangeAnlegen(bool rechts, const TVector& A, const 
     KojeNewElement(AktuelleKoje(),
                    {static_cast<TModellReihe>(DataElementArray[artikel].Modellreihe()), artikel, 1, 0,
                     WAZulassen, laenge},
-                   wange);
+                   wange, {});
     if (auto* panel = dynamic_cast<TPalvoElement*>(GetElementObjectOrNull(wange)))
         panel->Seite = rechts ? LRRechts : LRLinks;
 }

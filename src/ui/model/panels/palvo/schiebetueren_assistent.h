@@ -133,7 +133,8 @@ public:
     bool BnOKClick(const TAssistentPicker& picker);
     // The rail's meshes and its chain's positions.
     void ResizeObject();
-    // One end panel at the left (false) or right end of the rail, measured from A away from B.
+    // One end panel at the left (false) or right end of the rail, measured from A away from B; a failure
+    // goes back with the rail through the snapshot BnOKClick took.
     void WangeAnlegen(bool rechts, const TVector& A, const TVector& B, const TAssistentPicker& picker);
 };
 
