@@ -75,6 +75,21 @@ void MarkedListKeepFirst(bool notify) {
     if (notify) MarkedListChanged();
 }
 
+void MarkedListKeepKoje(std::int32_t koje) {
+    bool takenOut = false;
+    for (TElement* entry = First(); entry != Last();) {
+        if (entry->Koje != koje) {
+            TakeOut(entry);
+            takenOut = true;
+        } else {
+            ++entry;
+        }
+    }
+    if (!takenOut) return;
+    MarkedElements.ZubNr = 0;
+    MarkedListChanged();
+}
+
 bool MarkedListContains(const TElement& element) {
     return std::find(First(), Last(), element) != Last();
 }

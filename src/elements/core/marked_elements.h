@@ -35,6 +35,9 @@ void MarkedListAdd(const TElement& element);
 void MarkedListRemove(const TElement& element);
 // Keeps only the greatest marked reference; tells the main window only when `notify` is set.
 void MarkedListKeepFirst(bool notify);
+// Takes out every reference of a plan slot other than `koje`; when something was taken out, the picked
+// accessory is dropped and the main window told once.
+void MarkedListKeepKoje(std::int32_t koje);
 bool MarkedListContains(const TElement& element);
 bool MarkedListIsEmpty();
 std::int32_t MarkedListCount();

@@ -1,5 +1,5 @@
 // The marked-element list: order, capacity, the accessory entry, renumbering after inserts and removals,
-// the careful resolver, and what the main window is told.
+// keeping one plan slot's marks, the careful resolver, and what the main window is told.
 #include "elements/core/marked_elements.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +160,26 @@ TEST_F(MarkedListTest, ClearEmptiesTheListAndTheAccessory) {
     EXPECT_TRUE(MarkedListIsEmpty());
     EXPECT_EQ(MarkedListZubNr(), 0);
     EXPECT_FALSE(MarkedListContains(Ref(1, 1, 2)));
+    EXPECT_EQ(calls, kToldOnce);
+}
+
+TEST_F(MarkedListTest, KeepKojeTakesOutTheOtherSlotsMarksAndTellsOnlyWhenItDid) {
+    Mark({Ref(2, 1, 1), Ref(1, 3, 2), Ref(2, 4, 1), Ref(1, 1, 1)});
+    MarkedElements.ZubNr = 1;
+    MarkedListKeepKoje(1);
+    EXPECT_EQ(Marked(), (Refs{Ref(1, 3, 2), Ref(1, 1, 1)}));
+    EXPECT_EQ(MarkedListZubNr(), 0);
+    EXPECT_EQ(calls, kToldOnce);
+
+    calls.clear();
+    MarkedElements.ZubNr = 1;
+    MarkedListKeepKoje(1);
+    EXPECT_EQ(Marked(), (Refs{Ref(1, 3, 2), Ref(1, 1, 1)}));
+    EXPECT_EQ(MarkedListZubNr(), 1) << "nothing taken out";
+    EXPECT_EQ(calls, Calls{});
+
+    MarkedListKeepKoje(2);
+    EXPECT_TRUE(MarkedListIsEmpty());
     EXPECT_EQ(calls, kToldOnce);
 }
 

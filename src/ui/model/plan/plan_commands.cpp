@@ -98,6 +98,8 @@ void Button_RoomClick() {
 
 void Button_KojeClick(std::int32_t n) {
     KojenSetCurrent(n);
+    // A mark left in the room before would let the side panel show and change a piece not on screen.
+    MarkedListKeepKoje(Kojen.Aktuell);
     DoRenderNextFrame();
 }
 

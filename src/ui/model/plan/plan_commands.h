@@ -37,7 +37,8 @@ bool Button_NewClick();
 // Room: an undo snapshot (always), the room form, nothing marked.
 void Button_RoomClick();
 
-// Makes the slot of the pressed button (1..3) current and shows it.
+// Makes the slot of the pressed button (1..3) current and shows it; marks in other slots are taken out,
+// so that the side panel shows and edits only pieces on screen.
 void Button_KojeClick(std::int32_t n);
 
 // Undo and redo through the undo ring, then the views refreshed. The ring sets the buttons' states.

@@ -1,5 +1,5 @@
 // The toolbar's plan commands headless: the file-name rule, open and save through scripted dialogs, the
-// question before a plan goes, and the new plan.
+// question before a plan goes, the new plan, and what a room switch leaves the side panel.
 #include "ui/model/plan/plan_commands.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
+#include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/plan_texts.h"
 #include "planning/file/planer_undo.h"
@@ -20,7 +22,9 @@
 #include "support/plan_file_fixture.h"
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
+#include "ui/model/mainwin/mainwin_texts.h"
 #include "ui/model/ui_hooks.h"
+#include "ui/model/view/special_sizes.h"
 
 namespace kv {
 namespace {
@@ -206,6 +210,87 @@ TEST_F(PlanCommandsTest, NewPlanAnsweredCancelKeepsEverything) {
     EXPECT_EQ(TextObjekt[1].Text, "Fenster");
     EXPECT_EQ(test::PlanAbbild(), before);
     EXPECT_TRUE(kojenButtons.empty());
+}
+
+// The wall-distance labels as the window shows them.
+std::vector<std::string> RestMassTexte(const TRestMassAnzeige& anzeige) {
+    std::vector<std::string> texte;
+    for (const TRestMassLabel& label : anzeige.labels)
+        texte.push_back(label.text + (label.rot ? " (rot)" : ""));
+    return texte;
+}
+
+// The side panel as the window wires it, for the object's lifetime: the special sizes and the wall
+// distances follow every change of the marks.
+class Seitenleiste {
+public:
+    Seitenleiste() : vorher_(ElementsHooks()) {
+        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
+        ElementsHooks().UpdateRestMassAnzeige = [this] { restMass = RestMassAnzeige(); };
+    }
+    ~Seitenleiste() { ElementsHooks() = vorher_; }
+    Seitenleiste(const Seitenleiste&) = delete;
+    Seitenleiste& operator=(const Seitenleiste&) = delete;
+
+    TSonderMasse rows;
+    TRestMassAnzeige restMass;
+
+private:
+    ElementsHookTable vorher_;
+};
+
+// A piece marked in one room, then another room's button: the side panel (wall distances and special
+// sizes, refreshed as the window refreshes them) shows what it shows with nothing marked, and sizes typed
+// then change no piece of any room.
+TEST_F(PlanCommandsTest, ARoomSwitchLeavesNoPieceOfAnotherRoomToShowOrEdit) {
+    Seitenleiste panel;
+    const TSonderMasse& rows = panel.rows;
+    const TRestMassAnzeige& restMass = panel.restMass;
+    MarkedListClear();
+    const std::vector<std::string> nichtsMarkiert = RestMassTexte(restMass);
+    const std::pair<TSonderZeile, const char*> getippt[] = {
+        {TSonderZeile::Hoehe, "2000"}, {TSonderZeile::Tiefe, "400"},  {TSonderZeile::Breite, "800"},
+        {TSonderZeile::Sockel, "30"},  {TSonderZeile::Abstand, "36"},
+    };
+    const struct {
+        std::uint8_t von;
+        TElement piece;
+        std::uint8_t nach;
+    } cases[] = {
+        {2, test::Ref(2, 2, 2), 1},
+        {3, test::Ref(3, 1, 1), 1},
+        {2, test::Ref(2, 7, 1), 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "room " << int{c.von} << " to " << int{c.nach});
+        KojenSetCurrent(c.von);
+        MarkedListSet(c.piece);
+        ASSERT_NE(RestMassTexte(restMass), nichtsMarkiert) << "the marked piece's distances are shown";
+
+        Button_KojeClick(c.nach);
+        EXPECT_EQ(Kojen.Aktuell, c.nach);
+        EXPECT_TRUE(MarkedListIsEmpty());
+        EXPECT_EQ(RestMassTexte(restMass), nichtsMarkiert);
+        for (const TSonderZeile z : kSonderZeilenFolge) {
+            EXPECT_FALSE(rows.Zeile(z).enabled);
+            EXPECT_EQ(rows.Zeile(z).text, "0");
+        }
+
+        const test::PlanStand vorher = test::PlanJetzt();
+        for (const auto& [z, text] : getippt) panel.rows.SpinEditChange(z, text);
+        panel.rows.SpinEditKeyPress(TSonderZeile::Hoehe, '\r');
+        panel.rows.Bn_ZClick();
+        EXPECT_EQ(test::PlanJetzt(), vorher) << "no piece of any room changed";
+    }
+}
+
+TEST_F(PlanCommandsTest, TheButtonOfTheRoomOnScreenKeepsItsMarks) {
+    KojenSetCurrent(2);
+    MarkedListSetWithZub(test::Ref(2, 2, 1), 1);
+    Button_KojeClick(2);
+    EXPECT_EQ(MarkedListCount(), 1);
+    EXPECT_EQ(MarkedListFirst(), test::Ref(2, 2, 1));
+    EXPECT_EQ(MarkedListZubNr(), 1);
 }
 
 }  // namespace
