@@ -158,21 +158,56 @@ bool QuadOverlapsRect(const TVector& p1, const TVector& p2, const TVector& p3, c
              alle([&](const TVector* v) { return v->z > zMax; }));
 }
 
+namespace {
+
+// Whether the first four points of the footprint reach into the cut-out, used or not.
+bool EckeErreicht(const TRaumEcke& ecke, const TFootprint& footprint) {
+    const auto x = static_cast<float>(ecke.x), z = static_cast<float>(ecke.z);
+    return QuadOverlapsRect(footprint.points[1], footprint.points[2], footprint.points[3],
+                            footprint.points[4], x, x + static_cast<float>(ecke.width), z,
+                            z + static_cast<float>(ecke.depth));
+}
+
+// The room's partition walls stand where the room form puts them, beside a corner cut-out or across it.
+bool IstTrennwand(const TMorvelElement& element) {
+    return element.Modellreihe == TMRPlannerIntern;
+}
+
+}  // namespace
+
 bool RaumEckeBetroffen(const TElement& ref, const TFootprint& footprint) {
     const TRaum& room = RaumVon(ref);
-    for (const TRaumEcke& ecke : room.Ecken) {
-        if (!ecke.used) continue;
-        const auto x = static_cast<float>(ecke.x), z = static_cast<float>(ecke.z);
-        if (QuadOverlapsRect(footprint.points[1], footprint.points[2], footprint.points[3],
-                             footprint.points[4], x, x + static_cast<float>(ecke.width), z,
-                             z + static_cast<float>(ecke.depth)))
-            return true;
-    }
-    return false;
+    return std::any_of(room.Ecken.begin(), room.Ecken.end(),
+                       [&](const TRaumEcke& ecke) { return ecke.used && EckeErreicht(ecke, footprint); });
 }
 
 bool WinkelausschnittPruefen(TMorvelElement& element, TKettenFehlerSet& errors) {
-    return !WAZulassen || element.Winkelausschnitt(errors);
+    if (WAZulassen) return element.Winkelausschnitt(errors);
+    if (IstTrennwand(element)) return true;
+    // Without a cut-out of its own the element stands in the block the cut-out leaves of the room.
+    errors.Include(TKettenFehler::TKFRaummasse);
+    return false;
+}
+
+std::array<bool, 4> KetteEckWaende(const TKette& kette) {
+    std::array<bool, 4> waende{};
+    if (WAZulassen || kette.ElementCount == 0) return waende;
+    const TRaum& room = Kojen.Koje[kette.KojeNr].Raum;
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+        TMorvelElement& element = *kette.Elements[i];
+        if (IstTrennwand(element) || !element.KollisionsSonderAnfBehandlungErforderlich()) continue;
+        TFootprint footprint;
+        BoundingboxToFootprint(element.BBox3D, footprint);
+        for (const TRaumEcke& ecke : room.Ecken) {
+            if (!ecke.used || !EckeErreicht(ecke, footprint)) continue;
+            // The gaps between the cut-out and the walls on either side, in 64 bits for any stored value.
+            const std::int64_t links = ecke.x, rechts = std::int64_t{room.WIDTH} - ecke.x - ecke.width;
+            const std::int64_t hinten = ecke.z, vorne = std::int64_t{room.DEPTH} - ecke.z - ecke.depth;
+            waende[links <= rechts ? 0 : 1] = true;
+            waende[hinten <= vorne ? 2 : 3] = true;
+        }
+    }
+    return waende;
 }
 
 bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool anpassen,

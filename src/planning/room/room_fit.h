@@ -3,6 +3,7 @@
 // accessories. Nothing here shows anything: the answer is a Boolean and bits in an error set.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "base/vector.h"
@@ -14,7 +15,8 @@
 namespace kv {
 
 // The angle cut-out choice of the series panel: true lets an element that reaches into a corner cut-out
-// ask for its own cut-out, false lets it stand there as it is. False at start.
+// ask for its own cut-out; false leaves it none, so that it stands beyond the room's walls there. False at
+// start.
 extern bool WAZulassen;
 // Back to the start value.
 void RoomFitReset();
@@ -49,8 +51,16 @@ bool QuadOverlapsRect(const TVector& p1, const TVector& p2, const TVector& p3, c
 // reference's plan slot.
 bool RaumEckeBetroffen(const TElement& ref, const TFootprint& footprint);
 
-// With WAZulassen the element's own corner cut-out decides (and may add its errors); without, true.
+// With WAZulassen the element's own corner cut-out decides (and may add its errors). Without, the element
+// stands in the cut-out's block: false with TKFRaummasse, as beyond the room's walls; the room's own
+// partition walls (placed as the room form says) aside, which are true.
 bool WinkelausschnittPruefen(TMorvelElement& element, TKettenFehlerSet& errors);
+
+// The walls beside the used corner cut-outs that elements of the chain reach into while WAZulassen is
+// false (elements that take part in the fit, partition walls aside), in the order of the wall distances:
+// D (left), B (right), A (back), C (front). A cut-out stands beside the wall of each direction it lies
+// nearer to, so a cut-out in a room corner beside the two walls of that corner.
+std::array<bool, 4> KetteEckWaende(const TKette& kette);
 
 // Whether the element at `ref` fits its room with the footprint given (its box, possibly moved). An empty
 // reference, or an element that takes no part in the fit, fits. Otherwise its earlier special sizes are

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -220,7 +221,7 @@ TEST_F(RoomFitTest, TableOfFits) {
          false,
          {},
          {}},
-        {"into a cut-out, cut-outs not allowed",
+        {"into a cut-out, cut-outs not allowed: beyond the walls",
          {},
          {kEcke1},
          MakeBox(300, 900, 0, 2000, 300, 900),
@@ -228,9 +229,9 @@ TEST_F(RoomFitTest, TableOfFits) {
          true,
          false,
          0,
-         false,
          true,
-         {},
+         false,
+         Fehler({F::TKFRaummasse}),
          {}},
         {"into a cut-out, its cut-out made",
          {},
@@ -411,6 +412,73 @@ TEST_F(RoomFitTest, ElementOutsideTheFitAlwaysFits) {
     TFootprint footprint;
     BoundingboxToFootprint(box, footprint);
     EXPECT_TRUE(ElementPasstInRaum(TElement{}, footprint, false, fehler));
+}
+
+// Without angle cut-outs a piece in any of the four corner cut-outs stands beyond the two walls beside it;
+// the room's own partition walls, pieces outside the fit and pieces flush beside a cut-out do not.
+TEST_F(RoomFitTest, APieceInACornerCutOutStandsBeyondTheWallsBesideIt) {
+    // Walls in the order of the wall distances: D (left), B (right), A (back), C (front).
+    using W = std::array<bool, 4>;
+    struct Fall {
+        const char* name;
+        Ecke ecke;
+        TBoundingbox box;
+        TModellReihe series = TMRNix;
+        bool nimmtTeil = true;
+        bool waZulassen = false;
+        W waende{};
+    };
+    const Fall faelle[] = {
+        {"corner 1",
+         {1, 0, 0, 500, 500},
+         MakeBox(300, 900, 0, 2000, 0, 600),
+         TMRNix,
+         true,
+         false,
+         W{true, false, true, false}},
+        {"corner 2",
+         {2, 3500, 0, 500, 500},
+         MakeBox(3000, 3600, 0, 2000, 0, 600),
+         TMRNix,
+         true,
+         false,
+         W{false, true, true, false}},
+        {"corner 3",
+         {3, 3500, 4500, 500, 500},
+         MakeBox(3400, 4000, 0, 2000, 4400, 5000),
+         TMRNix,
+         true,
+         false,
+         W{false, true, false, true}},
+        {"corner 4",
+         {4, 0, 4500, 500, 500},
+         MakeBox(0, 600, 0, 2000, 4000, 4600),
+         TMRNix,
+         true,
+         false,
+         W{true, false, false, true}},
+        {"flush beside corner 1", {1, 0, 0, 500, 500}, MakeBox(501, 900, 0, 2000, 0, 600)},
+        {"a partition wall across corner 1",
+         {1, 0, 0, 500, 500},
+         MakeBox(300, 400, 0, 2500, 0, 5000),
+         TMRPlannerIntern},
+        {"outside the fit", {1, 0, 0, 500, 500}, MakeBox(300, 900, 0, 2000, 0, 600), TMRNix, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Room({}, {f.ecke});
+        FakeElement& element = Stelle(f.box, 0, 1, f.series);
+        element.nimmtAnPruefungTeil = f.nimmtTeil;
+        const bool daneben = f.waende == W{};
+        TKettenFehlerSet fehler;
+        EXPECT_EQ(Passt(f.box, true, fehler), daneben);
+        EXPECT_EQ(fehler, daneben ? TKettenFehlerSet{} : Fehler({F::TKFRaummasse}));
+        EXPECT_EQ(KetteEckWaende(Kojen.Koje[1].Ketten[1]), f.waende);
+        // With angle cut-outs allowed the piece's own cut-out decides, and no wall is crossed.
+        WAZulassen = true;
+        EXPECT_EQ(KetteEckWaende(Kojen.Koje[1].Ketten[1]), W{});
+        WAZulassen = false;
+    }
 }
 
 // The element is fitted into the room of its own plan slot, also when another slot is current.

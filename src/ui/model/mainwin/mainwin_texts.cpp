@@ -8,6 +8,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
 #include "planning/file/new_plan.h"
+#include "planning/room/room_fit.h"
 #include "storage/options.h"
 
 namespace kv {
@@ -104,13 +105,16 @@ TRestMassAnzeige RestMassAnzeige() {
     for (int i = 0; i < 4; ++i) anzeige.labels[i].text = MainwinText(kNamen[i]);
     if (MarkedListIsEmpty()) return anzeige;
     const TElement erstes = MarkedListFirst();
-    const TRaumAbstand& a = Kojen.Koje[erstes.Koje].Ketten[erstes.Kette].RaumAbstand;
+    const TKette& kette = Kojen.Koje[erstes.Koje].Ketten[erstes.Kette];
+    const TRaumAbstand& a = kette.RaumAbstand;
     // TRaumAbstand holds wall D, B, A, C in this order: left, right, back, front.
     const std::int32_t abstand[] = {a.AbstandLinks, a.AbstandRechts, a.AbstandHinten, a.AbstandVorne};
+    // A corner cut-out that the chain stands in puts it beyond the walls beside that cut-out.
+    const std::array<bool, 4> eckWaende = KetteEckWaende(kette);
     for (int i = 0; i < 4; ++i) {
         TRestMassLabel& label = anzeige.labels[i];
         label.text += ": " + FloatToText(static_cast<float>(abstand[i]) / 1000.0f, 2) + " m";
-        label.rot = abstand[i] < 0;
+        label.rot = abstand[i] < 0 || eckWaende[static_cast<std::size_t>(i)];
         anzeige.RestMassNegative = anzeige.RestMassNegative || label.rot;
     }
     return anzeige;

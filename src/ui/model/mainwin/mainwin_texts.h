@@ -92,7 +92,7 @@ std::string WinkelausschnittCaption(bool frameGezeichnet);
 // One wall-distance label.
 struct TRestMassLabel {
     std::string text;
-    bool rot = false;  // the chain reaches into this wall
+    bool rot = false;  // the chain reaches into this wall, or into a corner cut-out beside it
 };
 // The four labels L_left (wall D), L_right (B), L_fore (A), L_behind (C).
 struct TRestMassAnzeige {
@@ -101,7 +101,8 @@ struct TRestMassAnzeige {
 };
 enum TRestMassPlatz : std::uint8_t { L_left, L_right, L_fore, L_behind };
 // The labels for the chain of the first marked element: with nothing marked the plain wall names,
-// otherwise name, ": ", the distance in metres with two decimals and " m", red below 0.
+// otherwise name, ": ", the distance in metres with two decimals and " m", red below 0 and red beside a
+// corner cut-out the chain stands in (KetteEckWaende).
 TRestMassAnzeige RestMassAnzeige();
 
 // The plan files' filter: the language's "KAVENTO Planungen" + " (*.tesk3)|*.tesk3".
