@@ -13,6 +13,7 @@
 #include "elements/core/morvel_element.h"
 #include "output/article_list_build.h"
 #include "planning/chains/ketten_fehler.h"
+#include "planning/planning_hooks.h"
 #include "planning/room/room_fit.h"
 #include "support/sample_placing.h"
 #include "ui/model/mainwin/mainwin_rules.h"
@@ -113,6 +114,28 @@ TEST_F(CornerCutOutPlanTest, AWardrobeInTheCornerBlockIsBeyondTheWallsAsOneOutsi
         ASSERT_FALSE(g->zeilenFehler.empty());
         for (const bool fehler : g->zeilenFehler) EXPECT_TRUE(fehler);
     }
+}
+
+// The room's partition wall stands where the room form puts it, also across the corner block.
+TEST_F(CornerCutOutPlanTest, APartitionWallAcrossTheCornerBlockIsNoError) {
+    NewEmptyPlan();
+    RadioButtonWAClick(false);
+    TRaum& raum = Kojen.Koje[1].Raum;
+    raum.SCHEMA = 2;
+    raum.Ecken[1] = TRaumEcke{true, 1000, 800, 0, 0};
+    // x 500..600 from wall A to wall C.
+    raum.Trennwaende[1] = {
+        .present = true, .distanceA = 0, .distanceB = 4400, .distanceC = 0, .distanceD = 500};
+    PlanningHooks().BuildRoomMeshes(1);
+    const TElement wand = Kojen.Koje[1].Raum.Trennwaende[1].element;
+    ASSERT_FALSE(ElementIsEmpty(wand));
+    EXPECT_NEAR(GetElementObject(wand)->BBox3D.minX, 500.0f, 0.5f);
+    EXPECT_NEAR(GetElementObject(wand)->BBox3D.minZ, 0.0f, 0.5f);
+    EXPECT_TRUE(Kojen.Koje[1].Ketten[wand.Kette].Fehler.Empty());
+    const Gezeigt g = Anzeige(wand);
+    EXPECT_EQ(g.roteWaende, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(g.fenster, (std::vector<std::string>{"2D print", "list print"}));
+    EXPECT_EQ(g.meldungen, std::vector<std::string>{});
 }
 
 }  // namespace
