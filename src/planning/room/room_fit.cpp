@@ -191,7 +191,7 @@ bool WinkelausschnittPruefen(TMorvelElement& element, TKettenFehlerSet& errors) 
 
 std::array<bool, 4> KetteEckWaende(const TKette& kette) {
     std::array<bool, 4> waende{};
-    if (WAZulassen || kette.ElementCount == 0) return waende;
+    if (WAZulassen || !kette.used || kette.ElementCount == 0) return waende;
     const TRaum& room = Kojen.Koje[kette.KojeNr].Raum;
     for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
         TMorvelElement& element = *kette.Elements[i];
