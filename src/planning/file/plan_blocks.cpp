@@ -136,6 +136,11 @@ bool ElementEintragSave(TMorvelElement& element, TFile& file) {
     return element.save(file);
 }
 
+// The series whose chains the slot block writes as the number 0 without a block.
+bool KetteOhneBlock(TModellReihe series) {
+    return series == TMRNix || series == TMRPlannerIntern;
+}
+
 bool KettenNummerGueltig(std::int32_t k) {
     return k >= 1 && k <= 50;
 }
@@ -209,15 +214,21 @@ bool KetteLoad(TKette& kette, TFile& file) {
     CheckedArray<bool, 1, 50> ersetzt;
     ersetzt.Fill(false);
     bool geschlossen = false;  // an entry left no element and the later ones moved up
+    // No block is written for a chain of no series or of the planner's own walls, so the next save would
+    // drop one read from a damaged file with every piece in it. Its pieces were made with the classes of
+    // their own rows' series; the chain takes the series of the first piece that stays.
+    const TModellReihe gespeichert = kette.Modellreihe;
     for (std::int32_t i = 1; i <= count; ++i) {
         TKetteEintrag eintrag;
-        if (!KetteEintragLesen(file, version, kette.Modellreihe, eintrag)) return false;
+        if (!KetteEintragLesen(file, version, gespeichert, eintrag)) return false;
         const TFoundArticle& found = eintrag.found;
         if (found.status == kArticleFoundNone) {
             geschlossen = true;
             continue;
         }
         ElementsChangedOnLoadNote(found.status);
+        if (KetteOhneBlock(kette.Modellreihe) && found.status != kArticleFoundDefault)
+            kette.Modellreihe = found.series;
         // A default row's stand-in is only read to get past the record and is dropped below.
         std::unique_ptr<TMorvelElement> element =
             NewElementOfKlasse(eintrag.klasse, TElement{}, found.index, 0, 0);
@@ -237,6 +248,11 @@ bool KetteLoad(TKette& kette, TFile& file) {
     const KettenPlatz platz = PlatzImPlan(kette);
     if (platz.koje != 0) KetteNummerieren(kette, platz.koje, platz.kette);
     KetteDropFailedElements(kette, ersetzt);
+    // One that kept no piece has nothing to keep.
+    if (kette.used && KetteOhneBlock(kette.Modellreihe)) {
+        KetteClear(kette);
+        return true;
+    }
     // Computed once the chain stands, from the elements it kept.
     if (kranzFehlt) PlanningSeams().KranzUpdate(kette.Kranz);
     return true;
@@ -252,7 +268,7 @@ bool KojeSave(const TKoje& koje, TFile& file) {
     for (std::int32_t k = 1; k <= 50; ++k) {
         const TKette& kette = koje.Ketten[k];
         if (!kette.used) continue;
-        if (kette.Modellreihe == TMRNix || kette.Modellreihe == TMRPlannerIntern) {
+        if (KetteOhneBlock(kette.Modellreihe)) {
             if (!file.PutInteger(0)) return false;
             continue;
         }

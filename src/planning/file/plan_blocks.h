@@ -57,8 +57,10 @@ void KetteNummerieren(TKette& kette, std::int32_t koje, std::int32_t ketteNr);
 
 // One chain with its elements. An element whose row is found only by a weaker match raises
 // ElementsChangedOnLoad; one rebuilt from its table's default row is read and then removed; an entry that
-// finds no table leaves no place. The chain, its cornice and every element are then numbered by where the
-// chain stands in the plan record. A chain outside the plan record keeps the numbers it read.
+// finds no table leaves no place. A block that says no series or the planner's own walls (never written)
+// takes the series of its first piece that stays, or is left unused when none stays. The chain, its cornice
+// and every element are then numbered by where the chain stands in the plan record. A chain outside the
+// plan record keeps the numbers it read.
 bool KetteSave(const TKette& kette, TFile& file);
 bool KetteLoad(TKette& kette, TFile& file);
 

@@ -20,6 +20,7 @@
 #include "storage/ram_drive.h"
 #include "support/plan_file_fixture.h"
 #include "support/plan_invariants.h"
+#include "support/temp_dir.h"
 
 namespace kv {
 namespace {
@@ -213,6 +214,41 @@ TEST_F(PlanBlocks, ChainsOfThePlannersOwnWallsAreWrittenAsZeroWithoutABlock) {
     ASSERT_TRUE(test::RamRead(bytes, [](TFile& f) { return KojeLoad(Kojen.Koje[1], f); }));
     EXPECT_FALSE(Kojen.Koje[1].Ketten[3].used);
     EXPECT_FALSE(Kojen.Koje[1].Ketten[9].used);
+}
+
+// The sample plan whose first chain says no series or the walls' series, one byte as only a damaged file
+// holds it: its pieces stay, and the plan saves as the sample itself does.
+TEST_F(PlanBlocks, AStoredChainOfNoSeriesOrOfTheWallsKeepsItsPiecesThroughASave) {
+    ASSERT_EQ(LoadPlan(PlanLoadState, KV_SAMPLE_PLAN, false), TPlanLadeErgebnis::Geladen);
+    const Bytes wieDieProbe = SavedBytes();
+    const Bytes probe = test::ReadFileBytes(KV_SAMPLE_PLAN);
+    // Version text, body version, slots, slot 1 head, chain 1's number and head: its series block at 28.
+    constexpr std::size_t kSerie = 29;
+    ASSERT_GT(probe.size(), kSerie);
+    ASSERT_EQ(probe[kSerie], TMRTesk3Classic);
+    test::TempDir dir;
+    for (const TModellReihe serie : {TMRNix, TMRPlannerIntern}) {
+        SCOPED_TRACE(int{serie});
+        Bytes kaputt = probe;
+        kaputt[kSerie] = serie;
+        test::WriteFileBytes(dir.File("kaputt.tesk3"), kaputt);
+        ASSERT_EQ(LoadPlan(PlanLoadState, dir.File("kaputt.tesk3"), false), TPlanLadeErgebnis::Geladen);
+        EXPECT_TRUE(TakeShown().empty());
+        EXPECT_EQ(Kojen.Koje[1].Ketten[1].Modellreihe, TMRTesk3Classic);
+        EXPECT_EQ(SavedBytes(), wieDieProbe);
+        EXPECT_TRUE(test::PlanInvariantsHold());
+    }
+}
+
+// Such a block with no piece that stays has nothing to keep: the chain is not used, as after a save.
+TEST_F(PlanBlocks, AStoredChainOfNoSeriesWithoutPiecesIsNotUsed) {
+    for (const TModellReihe serie : {TMRNix, TMRPlannerIntern}) {
+        TKette& kette = plan.Chain(1, 4, serie, 0);
+        const Bytes bytes = test::RamWritten([&](TFile& f) { return KetteSave(kette, f); });
+        KetteClear(kette);
+        ASSERT_TRUE(test::RamRead(bytes, [&](TFile& f) { return KetteLoad(kette, f); })) << int{serie};
+        EXPECT_FALSE(kette.used) << int{serie};
+    }
 }
 
 TEST_F(PlanBlocks, OldSlotBlocksGoToTheirSeam) {
