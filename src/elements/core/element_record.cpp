@@ -56,11 +56,16 @@ bool LoadPropertys(TFile& f, TMorvelElementPropertysSet& set) {
     return true;
 }
 
+// Whether a stored float is a number an Integer can hold.
+bool IntegerHaelt(float stored) {
+    return std::isfinite(stored) && stored >= -2147483648.0F && stored < 2147483648.0F;
+}
+
 // The door openings are stored as floats holding whole numbers; a value no integer can hold is damage.
 bool GetOpening(TFile& f, std::int32_t& value) {
     float stored = 0;
     if (!f.GetSingle(stored)) return false;
-    if (!std::isfinite(stored) || stored < -2147483648.0F || stored >= 2147483648.0F) return false;
+    if (!IntegerHaelt(stored)) return false;
     value = static_cast<std::int32_t>(std::lround(stored));
     return true;
 }
@@ -164,6 +169,9 @@ bool TMorvelElement::load(TFile& f) {
         !Load3DObject(f, posModyUser) || !Load3DObject(f, posModyLogik) || !BoundingboxLoad(BBoxMesh, f) ||
         !BoundingboxLoad(BBox3D, f) || !ElementLoad(ownPosition, f) || !theZubehoer->load(f))
         return false;
+    // The user's distance from the wall goes into whole millimetres (a cornice's front line): one no
+    // Integer can hold is damage.
+    if (!IntegerHaelt(posModyUser.Coord.z)) return false;
     // Accessories the catalogue no longer holds are dropped silently.
     theZubehoer->DeleteZubOhneIndex();
     std::int32_t count = 0;

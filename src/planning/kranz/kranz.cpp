@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/checked.h"
 #include "base/code_set.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_enums.h"
@@ -121,7 +122,7 @@ TKranzSchrankDaten SchrankDaten(TMorvelElement& element, const TTesk3DataEntry& 
         if (regel.breite == BreiteAus::Custom) s.Breite = element.custombreite;
         if (regel.breite2) s.Breite2 = row.Breite2();
         if (regel.tiefe2) s.Tiefe2 = row.Tiefe2();
-        s.ZVersatz = static_cast<std::int32_t>(std::nearbyint(element.posModyUser.Coord.z));
+        s.ZVersatz = CheckedRound(element.posModyUser.Coord.z);
         break;
     }
     return s;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -287,6 +288,42 @@ TEST_F(PlanFile, AnElementWhoseMeshCannotBeBuiltFailsTheLoadAndBringsBackThePlan
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_EQ(SavedBytes(), vorher);
     EXPECT_FALSE(PlanLoadState.busy);
+}
+
+// The sample plan's first Zenta piece stored with a distance from the wall that no Integer holds (its
+// cornice reckons the front line in whole millimetres): the file is damaged and fails as one, the plan on
+// screen staying. A sound distance loads as stored.
+TEST_F(PlanFile, ADistanceFromTheWallNoIntegerHoldsFailsTheLoadASoundOneLoadsAsStored) {
+    ASSERT_EQ(LoadPlan(PlanLoadState, KV_SAMPLE_PLAN, false), TPlanLadeErgebnis::Geladen);
+    const Bytes vorher = SavedBytes();
+    const auto zenta = []() -> TMorvelElement& { return *Kojen.Koje[1].Ketten[3].Elements[1]; };
+    ASSERT_EQ(zenta().Modellreihe, TMRZenta1);
+    test::TempDir dir;
+    const std::string datei = dir.File("abstand.tesk3");
+    // The plan on screen with the piece at that distance, as a file.
+    const auto mitAbstand = [&](float abstand) {
+        const float z = zenta().posModyUser.Coord.z;
+        zenta().posModyUser.Coord.z = abstand;
+        const Bytes bytes = SavedBytes();
+        zenta().posModyUser.Coord.z = z;
+        test::WriteFileBytes(datei, bytes);
+        return bytes;
+    };
+    for (const float kaputt : {3e9f, -3e9f, 5.8e13f, std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(kaputt);
+        mitAbstand(kaputt);
+        EXPECT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Fehlgeschlagen);
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{kFehlerBeimLaden});
+        EXPECT_EQ(SavedBytes(), vorher);
+    }
+    for (const float gesund : {250.0f, -29999.0f}) {
+        SCOPED_TRACE(gesund);
+        const Bytes bytes = mitAbstand(gesund);
+        ASSERT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Geladen);
+        EXPECT_TRUE(TakeShown().empty());
+        EXPECT_EQ(zenta().posModyUser.Coord.z, gesund);
+        EXPECT_EQ(SavedBytes(), bytes);
+    }
 }
 
 // The plan on screen comes back as it stood whatever failed: the same elements with the meshes the view

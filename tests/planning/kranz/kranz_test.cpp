@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 
+#include "base/runtime_error.h"
 #include "planning/kranz/kranz_lampen.h"
 #include "support/kranz_fixture.h"
 #include "support/log_file.h"
@@ -283,6 +285,19 @@ TEST(Kranz, TheCabinetDescriptionReadsTheRowAndTheElement) {
     EXPECT_EQ(s.Schrank[3].Tiefe2, 560);
     EXPECT_EQ(s.Schrank[4].Art, TKranzSchrankArt::Regal);
     EXPECT_EQ(s.Schrank[4].Breite, 500) << "a shelf of type 7 keeps the row's width";
+}
+
+// A distance from the wall that no Integer holds is a run-time error, never a conversion out of range.
+TEST(Kranz, ADistanceNoIntegerHoldsIsARangeError) {
+    test::KranzPlan plan;
+    plan.Chain({Tuerschrank(1000)});
+    for (const float z : {3e9f, -3e9f, 5.8e13f, std::numeric_limits<float>::quiet_NaN()}) {
+        plan.At(1).posModyUser.Coord.z = z;
+        EXPECT_THROW(KranzSchraenkeErfassen(plan.Kranz()), ERangeError) << z;
+    }
+    plan.At(1).posModyUser.Coord.z = -2147483648.0f;
+    KranzSchraenkeErfassen(plan.Kranz());
+    EXPECT_EQ(plan.Kranz().Schraenke.Schrank[1].ZVersatz, std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(Kranz, MadeToMeasureShelfTakesTheCustomWidth) {
