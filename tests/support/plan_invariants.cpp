@@ -1,9 +1,12 @@
 // The rules the plan record keeps after every operation.
 #include "support/plan_invariants.h"
 
+#include <cmath>
+#include <cstdint>
 #include <sstream>
 #include <string>
 
+#include "elements/core/element_ref_ops.h"
 #include "elements/core/plan_record.h"
 #include "planning/file/planer_undo.h"
 #include "support/planning_fake.h"
@@ -102,6 +105,54 @@ void CheckKette(const TKette& kette, long koje, long index, Findings& findings) 
         const TKoje& slot = Kojen.Koje[koje];
         if (slot.Nummer != koje) findings.Add("plan slot ", koje, " is numbered ", int(slot.Nummer));
         for (long kette = 1; kette <= 50; ++kette) CheckKette(slot.Ketten[kette], koje, kette, findings);
+    }
+    return findings.Result();
+}
+
+::testing::AssertionResult PartitionWallsStandAsTyped() {
+    Findings findings;
+    for (std::int32_t koje = 1; koje <= Kojen.Anzahl; ++koje) {
+        const TKoje& slot = Kojen.Koje[koje];
+        const TRaum& room = slot.Raum;
+        std::int32_t present = 0, found = 0;
+        for (const TKette& kette : slot.Ketten)
+            if (kette.used)
+                for (std::int32_t n = 1; n <= kette.ElementCount; ++n)
+                    found += kette.Elements[n] && kette.Elements[n]->Modellreihe == TMRPlannerIntern ? 1 : 0;
+        for (long w = 1; w <= 2; ++w) {
+            const TTrennwand& wall = room.Trennwaende[w];
+            const std::string name = "slot " + std::to_string(koje) + " wall " + std::to_string(w);
+            if (!wall.present) {
+                if (wall.element != TElement{}) findings.Add(name, " is released but names an element");
+                continue;
+            }
+            ++present;
+            const TMorvelElement* element =
+                wall.element.Koje == koje ? GetElementObjectOrNull(wall.element) : nullptr;
+            if (!element || element->Modellreihe != TMRPlannerIntern || element->indexID != w) {
+                findings.Add(name, " names no wall element of its own slot");
+                continue;
+            }
+            const TBoundingbox& box = element->BBox3D;
+            const auto off = [](float is, std::int64_t want) {
+                return std::fabs(static_cast<double>(is) - static_cast<double>(want)) > 0.5;
+            };
+            const std::int64_t x1 = wall.distanceD, x2 = std::int64_t{room.WIDTH} - wall.distanceB;
+            const std::int64_t z1 = wall.distanceA, z2 = std::int64_t{room.DEPTH} - wall.distanceC;
+            if (off(box.minX, x1) || off(box.maxX, x2) || off(box.minZ, z1) || off(box.maxZ, z2) ||
+                off(box.minY, 0) || off(box.maxY, room.HEIGHT))
+                findings.Add(name, " stands at x ", box.minX, "..", box.maxX, ", z ", box.minZ, "..",
+                             box.maxZ, ", y ", box.minY, "..", box.maxY, " where its room puts it at x ", x1,
+                             "..", x2, ", z ", z1, "..", z2, ", y 0..", room.HEIGHT);
+            const TMeshData2& mesh = *element->ElementMesh;
+            bool picture = mesh.polygonCount > 0;
+            for (int p = 1; p <= mesh.polygonCount; ++p)
+                picture = picture &&
+                          mesh.polygons[p].texture == TextureId(static_cast<std::uint16_t>(room.WandTextur));
+            if (!picture) findings.Add(name, " is not drawn in its room's wall picture ", room.WandTextur);
+        }
+        if (found != present)
+            findings.Add("slot ", koje, " holds ", found, " partition-wall elements for ", present, " walls");
     }
     return findings.Result();
 }

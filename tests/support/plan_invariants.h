@@ -19,6 +19,13 @@ class PlanningFake;
 // names every rule broken.
 ::testing::AssertionResult PlanInvariantsHold();
 
+// Every partition wall stands as its own room's record says, after every room build: in each slot in use,
+// each present wall is one element of the planner's own series, named by its record, in that slot, its box
+// x from distance D to width - distance B and z from distance A to depth - distance C of that slot's room,
+// as high as that room and in that room's wall picture; a released wall has none, and the slot holds no
+// other such element. Needs the real element classes and builders. A failure names every wall astray.
+::testing::AssertionResult PartitionWallsStandAsTyped();
+
 // The undo ring keeps its rules: 1 <= itsActUndo <= 6, 0 <= itsUndoCount <= 6, itsRedoCount >= 0 and
 // itsUndoCount + itsRedoCount <= 6; the fake's Undo button is on exactly while an undo step can succeed,
 // its Redo button while a redo step is left.

@@ -376,6 +376,12 @@ std::int32_t KojeNewChain(TKoje& koje, TModellReihe reihe, std::int32_t kranzWah
     if (frei == 0) return 0;
     TKette& kette = koje.Ketten[frei];
     KetteInit(kette, reihe, koje.Nummer, frei, kranzWahl);
+    // A partition wall stands where its room's distances put it: its chain starts at the room's origin,
+    // unturned, whatever else the room holds and wherever the camera looks.
+    if (reihe == TMRPlannerIntern) {
+        zentrieren = false;
+        return frei;
+    }
     StartPoseSetzen(kette, koje.Raum, waZulassen, zentrieren);
     if (belegt || zentrieren) {
         zentrieren = true;

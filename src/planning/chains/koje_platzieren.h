@@ -37,8 +37,9 @@ void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result,
 // `zentrieren` puts a new chain in the middle of the room.
 void KojePlaceInChain(TKoje& koje, const KojePlatzierung& platz, bool zentrieren, TElement& result);
 // Opens the lowest free chain of the slot for the series at its start pose: at a wall by the alignment
-// option and the camera's heading, or in the middle of the room (then `zentrieren` is set). Answers its
-// number, 0 when all 50 are in use.
+// option and the camera's heading, or in the middle of the room (then `zentrieren` is set). A partition
+// wall's chain starts at the room's origin with no turn (`zentrieren` cleared). Answers its number, 0 when
+// all 50 are in use.
 std::int32_t KojeNewChain(TKoje& koje, TModellReihe reihe, std::int32_t kranzWahl, bool waZulassen,
                           bool& zentrieren);
 

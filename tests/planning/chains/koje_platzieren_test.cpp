@@ -136,6 +136,37 @@ TEST_F(KojePlatzieren, ANewChainStartsByAlignmentAndCameraQuadrantAtAWallOrInThe
     }
 }
 
+// A partition wall stands where its distances put it: its chain starts at the room's origin, unturned,
+// whatever the room holds, the alignment or the camera. A piece's chain after it still goes to the middle.
+TEST_F(KojePlatzieren, APartitionWallsChainStartsAtTheOriginUnturnedAndAPieceAfterItInTheMiddle) {
+    for (const std::uint8_t align : {0, 1, 2})
+        for (const float gier : {0.0f, 90.0f, 180.0f, 270.0f})
+            for (const bool belegt : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "ALIGN " << int{align} << ", yaw " << gier
+                                                << (belegt ? ", a chain in use" : ""));
+                test::PlanScope leer{1};
+                leer.Room(1, {.height = 2500, .width = 4000, .depth = 5000});
+                if (belegt) leer.FakeChain(1, 1, TMRTuvikA, 1);
+                Option.ALIGN = align;
+                fake.cameraGier = gier;
+                bool zentriert = true;
+                const std::int32_t nr = KojeNewChain(Kojen.Koje[1], TMRPlannerIntern, 0, true, zentriert);
+                ASSERT_EQ(nr, belegt ? 2 : 1);
+                const T3DObject& pose = Kojen.Koje[1].Ketten[nr].position;
+                EXPECT_FALSE(zentriert);
+                EXPECT_EQ(pose.Coord.x, 0.0f);
+                EXPECT_EQ(pose.Coord.z, 0.0f);
+                EXPECT_EQ(pose.gier, 0.0f);
+
+                bool stueckZentriert = false;
+                const std::int32_t stueck =
+                    KojeNewChain(Kojen.Koje[1], TMRTuvikA, -1, false, stueckZentriert);
+                EXPECT_TRUE(stueckZentriert);
+                EXPECT_FLOAT_EQ(Kojen.Koje[1].Ketten[stueck].position.Coord.x, 2000.0f);
+                EXPECT_FLOAT_EQ(Kojen.Koje[1].Ketten[stueck].position.Coord.z, 2500.0f);
+            }
+}
+
 TEST_F(KojePlatzieren, AFullSlotOpensNoChainAndPlacesNothingSilently) {
     for (std::uint8_t nr = 1; nr <= 50; ++nr) plan.FakeChain(1, nr, TMRTolva2, 1);
     bool zentriert = false;

@@ -1,0 +1,100 @@
+// The partition walls as a dealer uses them, with the planner's own classes and builders: each stands where
+// its room's distances put it, beside furniture, after the room form, an Open and every view type.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/plan_record.h"
+#include "planning/file/plan_file.h"
+#include "planning/plan_load_state.h"
+#include "scene/camera/camera.h"
+#include "scene/room/room_form.h"
+#include "scene/room/room_geometry.h"
+#include "storage/database.h"
+#include "storage/options.h"
+#include "support/camera_scope.h"
+#include "support/file_bytes.h"
+#include "support/plan_file_fixture.h"
+#include "support/plan_invariants.h"
+#include "support/sample_placing.h"
+
+namespace kv {
+namespace {
+
+// A partition wall's four distance fields as the room form shows them (metres, to A, B, C and D).
+using Abstaende = std::array<const char*, 4>;
+
+void Eintragen(TRoomFormFelder& felder, long wand, const Abstaende& abstaende) {
+    for (long n = 1; n <= 4; ++n) felder.EditWand[wand][n] = abstaende[static_cast<std::size_t>(n - 1)];
+}
+
+class PartitionWalls : public test::SamplePlacingTest {
+protected:
+    // The room form of the slot shown, both partition-wall buttons and their fields as given (a wall
+    // without distances stays up), closed with OK.
+    void WallsByForm(const std::optional<Abstaende>& v, const std::optional<Abstaende>& h) {
+        TRoomFormFelder felder = form.FormShow();
+        form.SpeedButtonWallClick(v.has_value(), h.has_value());
+        if (v) Eintragen(felder, 1, *v);
+        if (h) Eintragen(felder, 2, *h);
+        ASSERT_TRUE(form.FormClose(true, felder));
+        EXPECT_TRUE(TakeShown().empty());
+    }
+    // The room form shown and left with OK, nothing changed.
+    void OkUnchanged() {
+        TRoomFormFelder felder = form.FormShow();
+        ASSERT_TRUE(form.FormClose(true, felder));
+    }
+    // Every view type and back to the free camera, each rebuilding the room shown, walls checked after each.
+    void EveryViewType() {
+        for (std::int32_t v = 1; v <= 5; ++v) {
+            CameraSetViewType(v);
+            EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "view type " << v;
+        }
+        CameraRestoreFree();
+        EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "free camera";
+    }
+    // Saved to disk and opened again: the file opens without a message.
+    void SaveAndOpen(const std::string& name) {
+        const std::string datei = dir.File(name);
+        ASSERT_TRUE(SavePlan(datei, false));
+        NewEmptyPlan();
+        ASSERT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Geladen);
+        EXPECT_TRUE(TakeShown().empty());
+    }
+    test::CameraScope camera;
+    TRoomForm form;
+};
+
+// Room 5000 x 4000 with a wardrobe at wall A: wall V at A 1.00, B 0.00, C 2.90, D 1.50 (x 1500..5000,
+// z 1000..1100) and wall H at A 1.50, B 2.00, C 0.50, D 2.90 (x 2900..3000, z 1500..3500).
+TEST_F(PartitionWalls, TwoWallsBesideAWardrobeStandWhereTheirDistancesPutThemWhateverTheViewOrAlignment) {
+    ASSERT_EQ(Kojen.Koje[1].Raum.WIDTH, 5000);
+    ASSERT_EQ(Kojen.Koje[1].Raum.DEPTH, 4000);
+    ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered("K100-2D-WS"))));
+    TakeShown();
+
+    WallsByForm(Abstaende{"1.00", "0.00", "2.90", "1.50"}, Abstaende{"1.50", "2.00", "0.50", "2.90"});
+    EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "placed";
+    OkUnchanged();
+    EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "after an OK with nothing changed";
+    SaveAndOpen("zwei-waende.tesk3");
+    EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "after save and Open";
+    EveryViewType();
+
+    // A new chain's start follows the alignment and the camera's heading; a wall's never does.
+    for (const std::uint8_t align : {0, 1, 2})
+        for (const float gier : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            Option.ALIGN = align;
+            CameraPose.gier = gier;
+            BuildRoomMeshes(1);
+            EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "ALIGN " << int{align} << ", yaw " << gier;
+        }
+}
+
+}  // namespace
+}  // namespace kv
