@@ -19,8 +19,10 @@ constexpr std::string_view kWandZuGross =
 
 constexpr std::uint8_t kArtikelnameWand = 31;
 
-const TRaum& AktuellerRaum() {
-    return Kojen.Koje[Kojen.Aktuell].Raum;
+// The room a wall of slot `koje` is made from: its own slot's, as every room is built in turn whichever
+// slot is shown; the current slot's for an element that stands in none.
+const TRaum& RaumDerKoje(std::int32_t koje) {
+    return Kojen.Koje[koje >= 1 && koje <= 3 ? koje : Kojen.Aktuell].Raum;
 }
 
 bool IsWall(std::int32_t object) {
@@ -37,10 +39,10 @@ std::int16_t RowSize(std::int64_t mm, bool& clamped) {
 
 }  // namespace
 
-T3DObject GetPosition(std::int32_t object) {
+T3DObject GetPosition(std::int32_t object, std::int32_t koje) {
     T3DObject pose;
     if (!IsWall(object)) return pose;
-    const TTrennwand& wall = AktuellerRaum().Trennwaende[object];
+    const TTrennwand& wall = RaumDerKoje(koje).Trennwaende[object];
     pose.Coord.x = static_cast<float>(wall.distanceD);
     pose.Coord.z = static_cast<float>(wall.distanceA);
     return pose;
@@ -59,7 +61,7 @@ void TPlannerInternElement::BuildMeshes() {
         BoundingboxClear(BBoxMesh);
         return;
     }
-    const TRaum& raum = AktuellerRaum();
+    const TRaum& raum = RaumDerKoje(ownPosition.Koje);
     const TTrennwand& wall = raum.Trennwaende[indexID];
     TDataElementArrayEntry row{};
     row.SetModellreihe(TMRPlannerIntern);

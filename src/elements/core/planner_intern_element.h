@@ -18,9 +18,10 @@ enum TPlannerInternObject : std::int32_t {
     TPIOWand2 = 2,  // the second
 };
 
-// Where an inner wall of the current slot's room starts: x its distance from the side at x = 0, z its
-// distance from the side at z = 0; the cleared pose for another object.
-T3DObject GetPosition(std::int32_t object);
+// Where an inner wall of slot `koje`'s room starts (the current slot's for a number outside 1..3): x its
+// distance from the side at x = 0, z its distance from the side at z = 0; the cleared pose for another
+// object.
+T3DObject GetPosition(std::int32_t object, std::int32_t koje);
 
 class TPlannerInternElement : public TMorvelElement {
 public:
@@ -55,7 +56,7 @@ public:
     std::int32_t Preis() override { return 0; }
     bool Pointable() override { return false; }
     // The wall as one textured box of the room's height between its distances, and its rectangle in the
-    // plan; an unknown object builds nothing.
+    // plan, all from the room of the slot it stands in; an unknown object builds nothing.
     void BuildMeshes() override;
 };
 

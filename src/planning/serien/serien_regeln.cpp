@@ -558,10 +558,11 @@ bool QuentaSelvanBetten(Familie f, TKette& kette, KettenPlatzierung& platz, TEle
     return true;
 }
 
-// The partition walls start where the room's records put them.
-bool TrennwandRegel(KettenPlatzierung& platz) {
+// The partition walls start where the records of their own slot's room put them: every room is built
+// in turn, whichever slot is shown.
+bool TrennwandRegel(const TKette& kette, KettenPlatzierung& platz) {
     if (platz.katalogIndex != 1 && platz.katalogIndex != 2) return true;
-    const TTrennwand& wand = Kojen.Koje[Kojen.Aktuell].Raum.Trennwaende[platz.katalogIndex];
+    const TTrennwand& wand = Kojen.Koje[kette.KojeNr].Raum.Trennwaende[platz.katalogIndex];
     platz.startPose.Coord.x = static_cast<float>(wand.distanceD);
     platz.startPose.Coord.z = static_cast<float>(wand.distanceA);
     platz.startPoseAnwenden = true;
@@ -639,7 +640,7 @@ bool SerienRegelnAnwenden(TKette& kette, KettenPlatzierung& platz, TElement& wei
         case Familie::Tesk3:
             return Tesk3Regeln(kette, platz, neu);
         case Familie::Trennwand:
-            return TrennwandRegel(platz);
+            return TrennwandRegel(kette, platz);
         case Familie::Daten: {
             const std::int32_t art = DataElementArray[platz.katalogIndex].Artikelname();
             if (art >= 18 && art <= 21) {

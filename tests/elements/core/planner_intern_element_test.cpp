@@ -1,4 +1,4 @@
-// The inner walls as chain elements: their box and plan rectangle from the current slot's room, the
+// The inner walls as chain elements: their box and plan rectangle from their own slot's room, the
 // sizes a catalogue row cannot hold, the unknown object, and what they never are (stored, listed,
 // picked).
 #include "elements/core/planner_intern_element.h"
@@ -61,11 +61,39 @@ TEST_F(PlannerInternTest, AWallIsTheRoomLessItsDistancesAsOneTexturedBoxAndItsRe
     EXPECT_EQ(wall2D, (std::pair<std::int32_t, std::int32_t>{500, 1500}));
     EXPECT_EQ(log.Lines(kTooLarge), 0);
 
-    const T3DObject at = GetPosition(TPIOWand2);
+    const T3DObject at = GetPosition(TPIOWand2, 1);
     EXPECT_EQ(at.Coord.x, 1000.0F);
     EXPECT_EQ(at.Coord.z, 500.0F);
-    EXPECT_EQ(GetPosition(TPIOWand1).Coord.x, 0.0F) << "no first wall in this room";
-    EXPECT_EQ(GetPosition(3).Coord.x, 0.0F);
+    EXPECT_EQ(GetPosition(TPIOWand1, 1).Coord.x, 0.0F) << "no first wall in this room";
+    EXPECT_EQ(GetPosition(3, 1).Coord.x, 0.0F);
+}
+
+// An Open and the room form build every room with one slot shown: a wall of room 2 is made from room 2.
+TEST_F(PlannerInternTest, AWallIsMadeFromTheRoomOfItsOwnSlotWhicheverSlotIsShown) {
+    test::RoomShape eins{.height = 2500, .width = 4000, .depth = 3000};
+    eins.innerWalls = {
+        {.nummer = 1, .distanceA = 500, .distanceB = 1000, .distanceC = 1000, .distanceD = 1000}};
+    test::RoomShape zwei{.height = 2400, .width = 6000, .depth = 5000};
+    zwei.innerWalls = {
+        {.nummer = 1, .distanceA = 700, .distanceB = 2000, .distanceC = 4000, .distanceD = 1500}};
+    plan.Room(1, eins);
+    plan.Room(2, zwei);
+    Kojen.Koje[1].Raum.WandTextur = 3;
+    Kojen.Koje[2].Raum.WandTextur = 8;
+    Kojen.Anzahl = 2;
+    Kojen.Aktuell = 1;
+
+    TPlannerInternElement wall(TPIOWand1, test::Ref(2, 4, 1));
+    wall.BuildMeshes();
+    const TDataElementArrayEntry& row = Built().row;
+    EXPECT_EQ(row.Breite(), 2500);
+    EXPECT_EQ(row.Tiefe(), 300);
+    EXPECT_EQ(row.Hoehe(), 2400);
+    EXPECT_EQ(row.Textur(), 8);
+    EXPECT_EQ(wall2D, (std::pair<std::int32_t, std::int32_t>{2500, 300}));
+    EXPECT_EQ(GetPosition(TPIOWand1, 2).Coord.x, 1500.0F);
+    EXPECT_EQ(GetPosition(TPIOWand1, 2).Coord.z, 700.0F);
+    EXPECT_EQ(GetPosition(TPIOWand1, 1).Coord.x, 1000.0F);
 }
 
 TEST_F(PlannerInternTest, SizesARowCannotHoldAreClampedWithOneLogLine) {

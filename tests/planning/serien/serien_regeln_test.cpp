@@ -261,7 +261,8 @@ TEST_F(SerienRegelnGroessen, Tesk3Type35TakesItsFixedWidth) {
     EXPECT_EQ(creators.calls[0].userBreite, 590);
 }
 
-TEST_F(SerienRegelnGroessen, PartitionWallsStartAtTheirRecordsDistancesToWallsDAndA) {
+// Every room is built in turn whichever slot is shown: a wall of slot 2 starts where room 2 puts it.
+TEST_F(SerienRegelnGroessen, PartitionWallsStartAtTheirOwnRoomsDistancesToWallsDAndA) {
     plan.Room(1,
               {.height = 2500,
                .width = 4000,
@@ -269,17 +270,27 @@ TEST_F(SerienRegelnGroessen, PartitionWallsStartAtTheirRecordsDistancesToWallsDA
                .innerWalls = {
                    {.nummer = 1, .distanceA = 700, .distanceB = 100, .distanceC = 200, .distanceD = 1500},
                    {.nummer = 2, .distanceA = 2200, .distanceB = 300, .distanceC = 400, .distanceD = 600}}});
-    for (const std::int32_t artikel : {1, 2}) {
-        SCOPED_TRACE(artikel);
-        TKette& kette = Kojen.Koje[1].Ketten[artikel];
-        KetteInit(kette, TMRPlannerIntern, 1, static_cast<std::uint8_t>(artikel), -1);
-        TElement weiter, result;
-        KettePlaceNewElement(kette, artikel, 1, -1, weiter, result);
-        EXPECT_EQ(result, Ref(1, artikel, 1));
-        const TTrennwand& wand = Kojen.Koje[1].Raum.Trennwaende[artikel];
-        EXPECT_FLOAT_EQ(kette.position.Coord.x, static_cast<float>(wand.distanceD));
-        EXPECT_FLOAT_EQ(kette.position.Coord.z, static_cast<float>(wand.distanceA));
-    }
+    plan.Room(2,
+              {.height = 2400,
+               .width = 6000,
+               .depth = 4500,
+               .innerWalls = {
+                   {.nummer = 1, .distanceA = 1200, .distanceB = 100, .distanceC = 3000, .distanceD = 2500},
+                   {.nummer = 2, .distanceA = 300, .distanceB = 3000, .distanceC = 300, .distanceD = 2900}}});
+    Kojen.Anzahl = 2;
+    Kojen.Aktuell = 1;
+    for (const std::uint8_t koje : {1, 2})
+        for (const std::int32_t artikel : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "slot " << int{koje} << " wall " << artikel);
+            TKette& kette = Kojen.Koje[koje].Ketten[artikel];
+            KetteInit(kette, TMRPlannerIntern, koje, static_cast<std::uint8_t>(artikel), -1);
+            TElement weiter, result;
+            KettePlaceNewElement(kette, artikel, 1, -1, weiter, result);
+            EXPECT_EQ(result, Ref(koje, artikel, 1));
+            const TTrennwand& wand = Kojen.Koje[koje].Raum.Trennwaende[artikel];
+            EXPECT_FLOAT_EQ(kette.position.Coord.x, static_cast<float>(wand.distanceD));
+            EXPECT_FLOAT_EQ(kette.position.Coord.z, static_cast<float>(wand.distanceA));
+        }
 }
 
 }  // namespace

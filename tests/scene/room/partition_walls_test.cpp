@@ -1,5 +1,6 @@
 // The partition walls as a dealer uses them, with the planner's own classes and builders: each stands where
-// its room's distances put it, beside furniture, after the room form, an Open and every view type.
+// its own room's distances put it, beside furniture, in every room, after the room form, an Open and every
+// view type.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +10,7 @@
 
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/plan_record.h"
+#include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/plan_load_state.h"
 #include "scene/camera/camera.h"
@@ -16,6 +18,7 @@
 #include "scene/room/room_geometry.h"
 #include "storage/database.h"
 #include "storage/options.h"
+#include "storage/storage_hooks.h"
 #include "support/camera_scope.h"
 #include "support/file_bytes.h"
 #include "support/plan_file_fixture.h"
@@ -94,6 +97,34 @@ TEST_F(PartitionWalls, TwoWallsBesideAWardrobeStandWhereTheirDistancesPutThemWha
             BuildRoomMeshes(1);
             EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "ALIGN " << int{align} << ", yaw " << gier;
         }
+}
+
+// The sample plan's furnished rooms 2 (5000 x 4500) and 3 (5000 x 4000, in another wall picture) get walls
+// through the room form of each; every room is rebuilt by each OK and by the Open, with another room shown.
+TEST_F(PartitionWalls, WallsInFurnishedRooms2And3OfTheSamplePlanEachStandInTheirOwnRoom) {
+    ASSERT_EQ(LoadPlan(PlanLoadState, KV_SAMPLE_PLAN, false), TPlanLadeErgebnis::Geladen);
+    ASSERT_EQ(Kojen.Anzahl, 3);
+    TakeShown();
+    Kojen.Koje[3].Raum.WandTextur =
+        StorageHooks().TextureIdByName(kRaumWandBildOrdner, "Backstein.bmp", 0, 1, 0);
+    ASSERT_NE(Kojen.Koje[3].Raum.WandTextur, Kojen.Koje[2].Raum.WandTextur);
+
+    KojenSetCurrent(2);
+    WallsByForm(Abstaende{"1.00", "0.00", "3.40", "1.50"}, std::nullopt);
+    EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "room 2 placed";
+    KojenSetCurrent(3);
+    WallsByForm(Abstaende{"2.00", "0.50", "1.90", "3.00"}, Abstaende{"0.50", "3.00", "0.50", "1.90"});
+    EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "room 3 placed, every room rebuilt";
+    KojenSetCurrent(1);
+    OkUnchanged();
+    EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "after an OK in room 1 with nothing changed";
+    SaveAndOpen("beispiel-waende.tesk3");
+    EXPECT_TRUE(test::PartitionWallsStandAsTyped()) << "after save and Open";
+    for (const std::int32_t slot : {2, 3}) {
+        SCOPED_TRACE(slot);
+        KojenSetCurrent(slot);
+        EveryViewType();
+    }
 }
 
 }  // namespace
