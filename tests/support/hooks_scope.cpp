@@ -1,6 +1,10 @@
 // Every layer's hook table at its stand-ins for the lifetime of a test object.
 #include "support/hooks_scope.h"
 
+#include <memory>
+
+#include "base/runtime_error.h"
+
 namespace kv::test {
 
 HooksScope::HooksScope()
@@ -87,6 +91,19 @@ std::vector<PalvoLineSymbolCall>& HooksScope::RecordPalvoWangen() {
         palvoWangen_.push_back(SeriesmeshHooks().lastPalvoWange);
     };
     return palvoWangen_;
+}
+
+void NextPartitionWallBuildRaises() {
+    auto bauen = ElementsHooks().BuildElementMesh;
+    ElementsHooks().BuildElementMesh = [bauen, scharf = std::make_shared<bool>(true)](
+                                           TMeshData2& mesh, const TDataElementArrayEntry& row,
+                                           const ElementMeshArgs& args, TBoundingbox& box) {
+        if (*scharf && row.Modellreihe() == TMRPlannerIntern) {
+            *scharf = false;
+            throw ERangeError();
+        }
+        bauen(mesh, row, args, box);
+    };
 }
 
 }  // namespace kv::test

@@ -54,4 +54,8 @@ private:
     std::vector<PalvoLineSymbolCall> palvoWangen_;
 };
 
+// The element mesh builder in force now, except that the next partition wall it is asked for raises a range
+// error in its place, once: a room build that fails half-way. A hook scope puts the builder back.
+void NextPartitionWallBuildRaises();
+
 }  // namespace kv::test

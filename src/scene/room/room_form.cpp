@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/runtime_error.h"
+#include "base/sys.h"
 #include "base/text/text_helpers.h"
 #include "catalogue_texts.h"
 #include "elements/core/plan_record.h"
@@ -100,6 +101,7 @@ TRoomFormFelder TRoomForm::FormShow() {
     snapshot.Aktuell = Kojen.Aktuell;
     snapshot.Anzahl = Kojen.Anzahl;
     snapshot_ = snapshot;
+    planStand_.emplace();
     return felder;
 }
 
@@ -121,7 +123,8 @@ bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
         for (long n = 1; n <= 4; ++n) abstand[w][n] = MeterWert(felder.EditWand[w][n]);
 
     // Lengths that reach the room's geometry: its sizes, the corners its preset cuts and the distances of
-    // the partition walls that stand. Each one beyond the limit is set back to it.
+    // both partition walls, which the room keeps whether they stand or not (a wall switched on later, or
+    // in a room copied from this one, stands where they say). Each one beyond the limit is set back to it.
     bool imRahmen = true;
     const auto pruefen = [&imRahmen](std::int32_t mm, std::string& feld) {
         if (!RaumMassPruefen(mm, feld)) imRahmen = false;
@@ -132,8 +135,7 @@ bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
     for (long n = 1; n <= 4; ++n)
         if (eckfeld[n]) pruefen(e[n], felder.EditE[n]);
     for (long w = 1; w <= 2; ++w)
-        if (room.Trennwaende[w].present)
-            for (long n = 1; n <= 4; ++n) pruefen(abstand[w][n], felder.EditWand[w][n]);
+        for (long n = 1; n <= 4; ++n) pruefen(abstand[w][n], felder.EditWand[w][n]);
     if (!imRahmen) {
         RaumMassUngueltig();
         return false;
@@ -167,18 +169,41 @@ void RoomFormCloseCamera() {
     PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
 }
 
+void TRoomForm::PlanZurueck() {
+    if (planStand_ && planStand_->Zurueckholen()) return;
+    // Without the plan written whole, at least the rooms go back as the form found them.
+    SysLog(Sys, "TForm_Room.FormClose: der Plan vor dem Raumformular ließ sich nicht wiederherstellen");
+    if (!snapshot_) return;
+    for (long k = 1; k <= 3; ++k) Kojen.Koje[k].Raum = snapshot_->Raeume[k];
+    Kojen.Aktuell = snapshot_->Aktuell;
+    Kojen.Anzahl = snapshot_->Anzahl;
+}
+
 bool TRoomForm::FormClose(bool ok, TRoomFormFelder& felder) {
-    if (ok) {
-        if (!RoomFormUebernehmen(felder)) return false;
-        KojenBuildRoomMeshes();
-        OptionsSave(Option);
-    } else if (snapshot_) {
-        for (long k = 1; k <= 3; ++k) Kojen.Koje[k].Raum = snapshot_->Raeume[k];
-        Kojen.Aktuell = snapshot_->Aktuell;
-        Kojen.Anzahl = snapshot_->Anzahl;
+    if (ok && !RoomFormUebernehmen(felder)) return false;
+    try {
+        if (ok) {
+            KojenBuildRoomMeshes();
+            OptionsSave(Option);
+        } else if (snapshot_) {
+            for (long k = 1; k <= 3; ++k) Kojen.Koje[k].Raum = snapshot_->Raeume[k];
+            Kojen.Aktuell = snapshot_->Aktuell;
+            Kojen.Anzahl = snapshot_->Anzahl;
+        }
+        RoomFormCloseCamera();
+    } catch (...) {
+        // A build that failed half-way leaves rooms with their walls gone or made twice: the plan goes back
+        // as the form found it, the form closes, and the error is shown once by whoever called.
+        PlanZurueck();
+        snapshot_.reset();
+        planStand_.reset();
+        MainwinHasKeyboard = true;
+        PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
+        SceneHooks().DoRenderNextFrame();
+        throw;
     }
     snapshot_.reset();
-    RoomFormCloseCamera();
+    planStand_.reset();
     SceneHooks().DoRenderNextFrame();
     return true;
 }

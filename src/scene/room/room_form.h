@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/checked.h"
+#include "planning/file/plan_file.h"
 #include "storage/room_record.h"
 
 namespace kv {
@@ -89,17 +90,19 @@ struct TRoomFormSnapshot {
 class TRoomForm {
 public:
     // Fills the fields from the current room, sets the preset and mode, takes the keyboard from the main
-    // window and keeps the snapshot.
+    // window and keeps the snapshot and the whole plan as it stands.
     TRoomFormFelder FormShow();
     // Reads every length field first (ERangeError, and nothing changes, when one does not fit), then checks
-    // the sizes, the corner fields of the preset and the distances of the present partition walls against
-    // kRaumMassGrenze: any beyond it is set to the limit it passed, "Ungültige Eingabe" is shown, nothing
-    // changes and false is returned. Else sets the room's sizes, corners by its preset and partition-wall
-    // distances.
+    // the sizes, the corner fields of the preset and the distances of both partition walls, standing or not
+    // (the room keeps them all), against kRaumMassGrenze: any beyond it is set to the limit it passed,
+    // "Ungültige Eingabe" is shown, nothing changes and false is returned. Else sets the room's sizes,
+    // corners by its preset and partition-wall distances.
     bool RoomFormUebernehmen(TRoomFormFelder& felder);
     // Closing: with ok the fields are applied (a range error or a refused length leaves everything as it
     // was and the form open: false), every room in use rebuilt and the options written; otherwise the
     // snapshot is put back. Then the keyboard goes back to the main window and the camera steps run.
+    // Whatever raises after the fields were taken (a room build, the camera's) puts the whole plan back as
+    // the form found it, chains and marks included, closes the form and goes on to the caller.
     bool FormClose(bool ok, TRoomFormFelder& felder);
 
     // A preset button 1..7: its button down, the room's preset set at once.
@@ -124,8 +127,12 @@ public:
     bool Offen() const { return snapshot_.has_value(); }
 
 private:
+    // The plan as the form found it, in place of a plan that failed half-way.
+    void PlanZurueck();
+
     TRoomFormZustand zustand_;
     std::optional<TRoomFormSnapshot> snapshot_;
+    std::optional<TPlanStand> planStand_;
 };
 
 // The current plan slot's room.

@@ -373,7 +373,19 @@ void TForm_Room::ShowWandobjektDialog(std::int32_t wand) {
 void TForm_Room::done(int result) {
     // A refused length shows the limit in its field, and the form stays.
     TRoomFormFelder felder = Felder();
-    if (!model_.FormClose(result == 1, felder)) {
+    bool geschlossen = false;
+    try {
+        geschlossen = model_.FormClose(result == 1, felder);
+    } catch (...) {
+        // A failure after the fields were taken has put the plan back as the form found it: the form
+        // closes as a Cancel does, and the event guard shows the error. One in the fields keeps it open.
+        if (!model_.Offen()) {
+            ++closeCount_;
+            QDialog::done(2);
+        }
+        throw;
+    }
+    if (!geschlossen) {
         Laengen(felder);
         return;
     }

@@ -259,7 +259,7 @@ TEST_F(RoomForm, NoTextInAnyFieldCrashesAndOneThatDoesNotFitChangesNothingAndKee
 }
 
 // Every length that reaches the room's geometry (sizes, the corner fields of preset 7, the distances of
-// both partition walls when they stand) up to the limit either way is taken; one millimetre beyond it, or
+// both partition walls, standing or not) up to the limit either way is taken; one millimetre beyond it, or
 // an absurd 30000 m, is refused at OK and at a further room: the field shows the limit it passed,
 // "Ungültige Eingabe", the form stays, and nothing of the room or the slots changes.
 TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
@@ -316,17 +316,40 @@ TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
                 form.FormClose(false, felder);
             }
 
-    // Taken at the limit, as typed; a distance of a partition wall that does not stand reaches nothing.
+    // The room keeps the distances of a wall whose button is up (it stands there once pressed, here or in a
+    // room copied from this one): they are refused alike.
+    plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+    Room() = start;
+    form.SpeedButtonWallClick(false, false);
+    for (long w = 1; w <= 2; ++w)
+        for (long n = 1; n <= 4; ++n)
+            for (const bool newKoje : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "released wall " << w << " field " << n
+                                                << (newKoje ? " further room" : " OK"));
+                boxes.shown.clear();
+                TRoomFormFelder felder = form.FormShow();
+                felder.EditWand[w][n] = "30000";
+                const TRaum before = Room();
+                EXPECT_FALSE(newKoje ? form.Button_NEWKOJEClick(felder) : form.FormClose(true, felder));
+                EXPECT_EQ(Shown(), std::vector<std::string>{"Ungültige Eingabe"});
+                EXPECT_EQ(felder.EditWand[w][n], "32.76");
+                EXPECT_TRUE(form.Offen());
+                EXPECT_EQ(Room(), before);
+                EXPECT_EQ(Kojen.Anzahl, 1);
+                form.FormClose(false, felder);
+            }
+
+    // Taken at the limit, as typed.
     TRoomFormFelder felder = form.FormShow();
     form.SpeedButtonWallClick(true, false);
     felder.EditHoehe = "32.76";
     felder.EditBreite = "-32.76";
-    felder.EditWand[2][1] = "30000";
+    felder.EditWand[2][1] = "-32.76";
     form.FormClose(true, felder);
     EXPECT_FALSE(form.Offen());
     EXPECT_EQ(Room().HEIGHT, 32760);
     EXPECT_EQ(Room().WIDTH, -32760);
-    EXPECT_EQ(Room().Trennwaende[2].distanceA, 30000000);
+    EXPECT_EQ(Room().Trennwaende[2].distanceA, -32760);
 }
 
 TEST_F(RoomForm, ASlopeIsSwitchedOnOnlyWhenItsDialogAnswersOkAndTheWallGoesToTheSlidingDoors) {

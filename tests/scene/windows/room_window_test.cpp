@@ -1,6 +1,6 @@
 // The room form and its dialogs in the running planner under Xvfb, driven by mouse and keyboard: a room
-// made and saved, the same made and cancelled, dialogs closed by their frame, and every dialog's texts
-// fitting their controls in German and Hungarian.
+// made and saved, the same made and cancelled, dialogs closed by their frame, a room build that fails after
+// OK, and every dialog's texts fitting their controls in German and Hungarian.
 #include "scene/windows/room_window.h"
 
 #include <QCheckBox>
@@ -18,6 +18,7 @@
 #include <string>
 
 #include "elements/core/plan_record.h"
+#include "planning/file/planer_undo.h"
 #include "scene/opengl/texture_table.h"
 #include "scene/room/room_geometry.h"
 #include "scene/scene_hooks.h"
@@ -27,8 +28,10 @@
 #include "scene/windows/wall_object_window.h"
 #include "storage/options.h"
 #include "support/file_bytes.h"
+#include "support/hooks_scope.h"
 #include "support/mainwin_fixture.h"
 #include "support/modal_window.h"
+#include "support/plan_invariants.h"
 #include "support/run_command.h"
 #include "support/shots.h"
 #include "ui/view/gl_view.h"
@@ -295,6 +298,55 @@ TEST_F(RoomWindowTest, AnAbsurdLengthIsRefusedAndASoundOneThenApplied) {
                   Mainwin->close();
               }),
               0);
+}
+
+// Two rooms with a partition wall each, room 2 shown. A room build that fails after OK (here in room 1's
+// wall, whose room is not shown): the error is shown once, the form closes, the keyboard is back, and the
+// plan is the plan the form found, its saved file byte for byte, with the one undo step the room button
+// recorded, and each wall in its room.
+TEST_F(RoomWindowTest, ARoomBuildThatFailsAfterOkShowsItsErrorOnceAndLeavesThePlanAsTheFormFoundIt) {
+    const std::string before = dir.File("vorher"), after = dir.File("nachher");
+    EXPECT_EQ(RunPlanner([&] {
+                  WhenOpen([] {
+                      ClickIn(Form_Room, "SpeedButtonWallV");
+                      Type(Form_Room, "EditVA", "1");
+                      Type(Form_Room, "EditVC", "2,9");
+                      Type(Form_Room, "EditVD", "1,5");
+                      ClickIn(Form_Room, "Button_NEWKOJE");
+                      ClickIn(Form_Room, "Button_OK");
+                  });
+                  Click("Button_RoomNew");
+                  ASSERT_EQ(Kojen.Anzahl, 2);
+                  ASSERT_EQ(Kojen.Aktuell, 2);
+                  ASSERT_TRUE(test::PartitionWallsStandAsTyped());
+                  dialogs.script = {before};
+                  Click("Button_Save");
+                  const std::int32_t schritte = PlanerUndo.itsUndoCount;
+
+                  WhenOpen([] {
+                      Type(Form_Room, "EditBreite", "6");
+                      ClickIn(Form_Room, "SpeedButtonWallH");
+                      test::NextPartitionWallBuildRaises();
+                      ClickIn(Form_Room, "Button_OK");
+                      // A form left open here would hold the test: it is told so and closed.
+                      EXPECT_FALSE(Form_Room->isVisible());
+                      if (Form_Room->isVisible()) ClickIn(Form_Room, "Button_Cancel");
+                  });
+                  boxes.shown.clear();
+                  Click("Button_RoomNew");
+                  EXPECT_TRUE(MainwinHasKeyboard);
+                  ASSERT_EQ(boxes.shown.size(), 1u);
+                  EXPECT_EQ(boxes.shown[0].text, "Range check error");
+                  EXPECT_EQ(PlanerUndo.itsUndoCount, schritte + 1);
+                  EXPECT_EQ(Kojen.Aktuell, 2);
+                  EXPECT_TRUE(test::PartitionWallsStandAsTyped());
+                  dialogs.script = {after};
+                  Click("Button_Save");
+                  boxes.answer = platform::MsgResult::No;
+                  Mainwin->close();
+              }),
+              0);
+    EXPECT_EQ(test::ReadFileBytes(before + ".tesk3"), test::ReadFileBytes(after + ".tesk3"));
 }
 
 // A door typed 20 m wide on a 5 m wall: its picture keeps the preview's scale and shows in the preview,
