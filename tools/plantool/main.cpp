@@ -63,9 +63,10 @@ int Usage() {
            "           element list with number and replaced)\n"
            "       plantool check FILE [--meshes] [--catalogue FILE.mem]\n"
            "           loads the plan as the planner does, its rooms built; prints the result, every\n"
-           "           message and hook, every accessory the accessory check takes off, and the check\n"
-           "           of the plan record (exit 0 only when all is clean); --meshes adds each element's\n"
-           "           mesh and the memory the meshes and plan symbols take per element\n"
+           "           message and hook, every chain error, every accessory the accessory check takes\n"
+           "           off, and the check of the plan record (exit 0 only when all is clean: a chain\n"
+           "           error fails it too); --meshes adds each element's mesh and the memory the\n"
+           "           meshes and plan symbols take per element\n"
            "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
            "           builds a plan by placing the recipe's articles, and saves it; a room the\n"
            "           planner could not open is refused, and nothing is written\n"
@@ -429,8 +430,10 @@ int PlanFehler() {
 }
 
 // What the plan stores that a dealer sees at once: each room with its pictures, and the errors each chain
-// stores (a plan may be saved with them, so they are shown, not failed).
-void PlanZustandZeigen() {
+// stores; the number of chains with one. A plan may be saved with chain errors, so it loads, but it is not
+// clean.
+int PlanZustandZeigen() {
+    int kettenFehler = 0;
     for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) {
         const TRaum& raum = Kojen.Koje[s].Raum;
         std::cout << "room " << s << ": " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT
@@ -439,6 +442,7 @@ void PlanZustandZeigen() {
         for (std::int32_t c = 1; c <= 50; ++c) {
             const TKette& k = Kojen.Koje[s].Ketten[c];
             if (!k.used || k.Fehler.Empty()) continue;
+            ++kettenFehler;
             std::cout << "chain error: slot " << s << " chain " << c << ", codes";
             for (int f = 0; f < kKettenFehlerCount; ++f)
                 if (k.Fehler.Contains(static_cast<TKettenFehler>(f))) std::cout << ' ' << f;
@@ -448,6 +452,7 @@ void PlanZustandZeigen() {
                       << a.AbstandVorne << " mm)\n";
         }
     }
+    return kettenFehler;
 }
 
 void MeshSpeicherZeigen();
@@ -551,11 +556,12 @@ int Check(const std::string& file, bool meshes) {
         for (const TKette& k : Kojen.Koje[s].Ketten)
             if (k.used) elemente += k.ElementCount;
     std::cout << "slots " << int(Kojen.Anzahl) << ", elements " << elemente << '\n';
-    PlanZustandZeigen();
+    const int kettenFehler = PlanZustandZeigen();
     if (meshes) MeshesZeigen();
     const int fehler = PlanFehler();
     std::cout << (fehler == 0 ? "invariants: hold\n" : "invariants: broken\n");
-    return e == TPlanLadeErgebnis::Geladen && meldungen == 0 && fehler == 0 ? kOk : kFailed;
+    return e == TPlanLadeErgebnis::Geladen && meldungen == 0 && kettenFehler == 0 && fehler == 0 ? kOk
+                                                                                                 : kFailed;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // plantool place: the 3D view's double click headless on the sample plan: a carcass placed into a new
 // chain and marked, a placement into a marked chain that collides (its warning, the element staying
-// marked, the chain's errors), a door without its carcass refused, and a plan the check loads cleanly.
+// marked, the chain's errors), a door without its carcass refused, and the plan with that chain error, which
+// the check loads and shows, and fails for its error.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -28,8 +29,16 @@ TEST(PlantoolPlace, PlacesMarksWarnsAndRefusesAsTheDoubleClickDoes) {
     EXPECT_NE(out.find("message: Das Einfügen dieses Elementes an dieser Stelle ist nicht möglich"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("marked: 1.4.2.0.0\nchain 4: 2 elements"), std::string::npos) << out;
-    EXPECT_EQ(Plantool("check " + b, out), 0) << out;
+    EXPECT_NE(out.find("marked: 1.4.2.0.0\nchain 4: 2 elements, errors: Die erlaubten Raummaße werden "
+                       "überschritten.\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(Plantool("check " + b, out), 1) << out;
+    EXPECT_NE(out.find("result: loaded\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("chain error: slot 1 chain 4, codes 0: Die erlaubten Raummaße werden überschritten."),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("invariants: hold\n"), std::string::npos) << out;
 
     ASSERT_EQ(Plantool("place " + a + " 71 A-DT50-236-WS " + c, out), 0) << out;
     EXPECT_EQ(out, "message: Bitte planen/markieren Sie zuerst einen passenden Schrank!\nmarked: none\n");

@@ -187,6 +187,31 @@ TEST(Plantool, TheSamplePlansRoomsNameTheirPicturesAndNoChainStoresAnError) {
     EXPECT_EQ(out.find("chain error"), std::string::npos) << out;
 }
 
+// A plan that loads with a chain error is not clean: check shows the error and fails, as its usage says;
+// the same run in a room wide enough passes.
+TEST(Plantool, CheckFailsAPlanThatLoadsWithAChainError) {
+    test::TempDir dir;
+    const std::string rezept = dir.File("rezept.txt"), plan = dir.File("plan.tesk3");
+    struct Fall {
+        std::int32_t breite;  // of the room, for two wardrobes 1000 wide
+        int status;
+    };
+    for (const Fall f : {Fall{1500, 1}, Fall{2500, 0}}) {
+        SCOPED_TRACE(f.breite);
+        test::WriteFileText(rezept, "room " + std::to_string(f.breite) +
+                                        " 3800 2500\nplace 1 K100-2D-WS\nplace 1 K100-2D-WS\n");
+        std::string out;
+        ASSERT_EQ(Plantool("sample " + rezept + " " + plan, out), 0) << out;
+        EXPECT_EQ(Plantool("check " + plan, out), f.status) << out;
+        EXPECT_NE(out.find("result: loaded\nslots 1, elements 2\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("invariants: hold\n"), std::string::npos) << out;
+        const bool fehler =
+            out.find("chain error: slot 1 chain 1, codes 0: Die erlaubten Raummaße werden überschritten.") !=
+            std::string::npos;
+        EXPECT_EQ(fehler, f.status != 0) << out;
+    }
+}
+
 // The sample plan's Fennor wardrobes stand with their fronts: the series builds no door on its bodies, so
 // each is a carcass with its sliding fronts as parts.
 TEST(Plantool, TheSamplePlansFennorWardrobesHaveTheirFronts) {
