@@ -7,11 +7,13 @@
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
+#include "elements/core/article_list.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "elements/core/zub_basis.h"
+#include "output/article_list_build.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/plan_file.h"
@@ -128,6 +130,19 @@ std::string PlanDump() {
     if (!SavePlan(datei, true) || RamFileBytes(datei) != gespeichert)
         return ::testing::AssertionFailure() << "saved again after opening, the bytes differ";
     return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> ArticleLines() {
+    TArticleList list;
+    KojeFillArticleList(list, {ALF_Screen});
+    std::vector<std::string> zeilen;
+    for (std::int32_t n = 1; n <= list.count; ++n) {
+        const TArticleListItem& line = list.lines[n];
+        if (line.lineKind != 0) continue;
+        for (std::int32_t q = 0; q < line.quantity; ++q)
+            zeilen.push_back(line.articleNumber + " " + std::to_string(line.unitPrice));
+    }
+    return zeilen;
 }
 
 SamplePlacingTest::SamplePlacingTest() : planningHooks_(PlanningHooks()), planningSeams_(PlanningSeams()) {

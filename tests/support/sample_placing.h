@@ -46,6 +46,10 @@ SampleArticle SampleArticleNumbered(const std::string& artikelnummer);
 // series, poses, cornices and errors. Two plans that print alike are alike for the dealer.
 std::string PlanDump();
 
+// The article lines of the current plan slot as the screen's list shows them (sets and prices applied, the
+// accessory lines left out), one entry a unit: "article number, a blank, unit price in cents".
+std::vector<std::string> ArticleLines();
+
 // The plan shown, saved to the RAM drive under `datei` and opened again: success when the save worked, the
 // plan opened prints as it did before and saves again to the same bytes; else what went wrong.
 ::testing::AssertionResult OpensAsSaved(const std::string& datei);

@@ -11,12 +11,10 @@
 #include <vector>
 
 #include "catalogue/catalogue_tables.h"
-#include "elements/core/article_list.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/zub_palvo.h"
-#include "output/article_list_build.h"
 #include "planning/file/plan_file.h"
 #include "planning/plan_load_state.h"
 #include "support/sample_placing.h"
@@ -35,20 +33,6 @@ std::int32_t ZeileVon(const std::string& artikel) {
     for (std::int32_t i = 1; i <= DataElementArray.Count(); ++i)
         if (std::string(DataElementArray[i].Artikelnummer()) == artikel) return i;
     return 0;
-}
-
-// The article lines of the plan slot (not its accessory lines), one entry a piece: "article unit price".
-std::vector<std::string> Artikelzeilen() {
-    TArticleList list;
-    KojeFillArticleList(list, {ALF_Screen});
-    std::vector<std::string> zeilen;
-    for (std::int32_t n = 1; n <= list.count; ++n) {
-        const TArticleListItem& line = list.lines[n];
-        if (line.lineKind != 0) continue;
-        for (std::int32_t q = 0; q < line.quantity; ++q)
-            zeilen.push_back(line.articleNumber + " " + std::to_string(line.unitPrice));
-    }
-    return zeilen;
 }
 
 // The chain the text plan built, by the article numbers its elements stand for.
@@ -81,12 +65,12 @@ TEST_F(Zenta3ShelfListTest, EachHangingChestAloneIsListedDrawnAndSavedAsItself) 
         EXPECT_NEAR(GezeichneteBreite(), k.breite, 1.0f);
 
         const std::vector<std::string> erwartet = {std::string(k.artikel) + " " + std::to_string(k.preis)};
-        EXPECT_EQ(Artikelzeilen(), erwartet);
+        EXPECT_EQ(test::ArticleLines(), erwartet);
         EXPECT_EQ(Kette().front(), k.artikel) << "after a listing";
         // Drawn anew after the listing, as any change to it draws it.
         Kojen.Koje[Kojen.Aktuell].Ketten[1].Elements[1]->BuildMeshes();
         EXPECT_NEAR(GezeichneteBreite(), k.breite, 1.0f) << "after a listing";
-        EXPECT_EQ(Artikelzeilen(), erwartet) << "listed again";
+        EXPECT_EQ(test::ArticleLines(), erwartet) << "listed again";
 
         const std::string gezeigt = test::PlanDump();
         ASSERT_TRUE(SavePlan("kommode.tesk3", true));
@@ -94,7 +78,7 @@ TEST_F(Zenta3ShelfListTest, EachHangingChestAloneIsListedDrawnAndSavedAsItself) 
         EXPECT_EQ(test::PlanDump(), gezeigt) << "saved and opened again";
         EXPECT_EQ(Kette().front(), k.artikel) << "saved and opened again";
         EXPECT_NEAR(GezeichneteBreite(), k.breite, 1.0f) << "saved and opened again";
-        EXPECT_EQ(Artikelzeilen(), erwartet) << "saved and opened again";
+        EXPECT_EQ(test::ArticleLines(), erwartet) << "saved and opened again";
     }
 }
 
@@ -116,12 +100,12 @@ TEST_F(Zenta3ShelfListTest, TheSideIsListedAndSavedAsItselfAloneAndBesideTheCorn
         // The side as itself at its own price; the corner and the closing side, sides too, as the first
         // side of their colour.
         const std::vector<std::string> erwartet(Kette().size(), eigene);
-        EXPECT_EQ(Artikelzeilen(), erwartet);
+        EXPECT_EQ(test::ArticleLines(), erwartet);
         EXPECT_EQ(Kette().front(), kSeite) << "after a listing";
         ASSERT_TRUE(SavePlan("regal.tesk3", true));
         ASSERT_EQ(LoadPlan(PlanLoadState, "regal.tesk3", true), TPlanLadeErgebnis::Geladen);
         EXPECT_EQ(Kette().front(), kSeite) << "saved and opened again";
-        EXPECT_EQ(Artikelzeilen(), erwartet) << "saved and opened again";
+        EXPECT_EQ(test::ArticleLines(), erwartet) << "saved and opened again";
 
         if (!mitEcke) continue;
         // The corner carries the corner shelf of its colour and draws it (in place of the placeholder).
