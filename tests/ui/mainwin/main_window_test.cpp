@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/planer_undo.h"
@@ -32,6 +35,7 @@
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"
 #include "support/run_command.h"
+#include "support/shots.h"
 #include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/ui_hooks.h"
@@ -366,6 +370,16 @@ TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
                       EXPECT_FALSE(Component<QToolButton>(name)->isHidden()) << name;
                   EXPECT_NE(Mainwin->windowTitle().indexOf("sample-plan"), -1);
                   const QImage slot1 = Mainwin->View()->grabFramebuffer();
+                  // A piece of room 1 marked as a click in the view marks it: the side panel shows it.
+                  std::uint8_t kette = 1;
+                  while (kette < 50 && !Kojen.Koje[1].Ketten[kette].used) ++kette;
+                  MarkedListAdd({.Koje = 1, .Kette = kette, .Pos = 1});
+                  MarkedListChanged();
+                  QLineEdit* hoehe = Component<QLineEdit>("Edit_H");
+                  EXPECT_TRUE(hoehe->isEnabled());
+                  EXPECT_NE(Component<QLabel>("L_left")->text().indexOf(" m"), -1);
+                  test::KeepScreenShot("marked-in-room-1");
+
                   Click("Button_Koje3");
                   EXPECT_EQ(Kojen.Aktuell, 3);
                   EXPECT_TRUE(Checked("Button_Koje3"));
@@ -373,6 +387,17 @@ TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
                   // The view draws the plan: each slot its own scene.
                   EXPECT_FALSE(OneColour(slot1)) << "the 3D view draws no scene";
                   EXPECT_NE(slot1, slot3);
+                  // Room 1's piece is no longer on screen: nothing of it is shown, and a size typed now
+                  // reaches no piece of any room.
+                  EXPECT_TRUE(MarkedListIsEmpty());
+                  EXPECT_EQ(Component<QLabel>("L_left")->text().indexOf(" m"), -1);
+                  EXPECT_FALSE(hoehe->isEnabled());
+                  test::KeepScreenShot("room-3-after-the-switch");
+                  dialogs.script = {dir.File("vorher")};
+                  Click("Button_Save");
+                  hoehe->setText("2000");
+                  QTest::keyClick(hoehe, Qt::Key_Return);
+                  QTest::qWait(1700);
 
                   dialogs.script = {copy};
                   Click("Button_Save");
@@ -381,6 +406,8 @@ TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
               }),
               0);
     ASSERT_TRUE(std::filesystem::is_regular_file(copy + ".tesk3"));
+    EXPECT_TRUE(test::ReadFileBytes(copy + ".tesk3") == test::ReadFileBytes(dir.File("vorher") + ".tesk3"))
+        << "a size typed after the room switch changed the plan";
     std::string out;
     EXPECT_EQ(test::RunCommand(std::string(KV_PLANTOOL_PATH) + " check " + copy + ".tesk3 --catalogue " +
                                    program + "/REPS/Data.mem 2>&1",
