@@ -26,6 +26,24 @@ void TakeOut(TElement* entry) {
     ElementClear(*Last());
 }
 
+// Takes out every entry `weg` answers true for (it sees each entry once and may renumber it); when any
+// went, the picked accessory is dropped and the main window told once.
+template <typename Weg>
+void TakeOutWhere(Weg weg) {
+    bool takenOut = false;
+    for (TElement* entry = First(); entry != Last();) {
+        if (weg(*entry)) {
+            TakeOut(entry);
+            takenOut = true;
+        } else {
+            ++entry;
+        }
+    }
+    if (!takenOut) return;
+    MarkedElements.ZubNr = 0;
+    MarkedListChanged();
+}
+
 }  // namespace
 
 void MarkedListClear() {
@@ -76,18 +94,7 @@ void MarkedListKeepFirst(bool notify) {
 }
 
 void MarkedListKeepKoje(std::int32_t koje) {
-    bool takenOut = false;
-    for (TElement* entry = First(); entry != Last();) {
-        if (entry->Koje != koje) {
-            TakeOut(entry);
-            takenOut = true;
-        } else {
-            ++entry;
-        }
-    }
-    if (!takenOut) return;
-    MarkedElements.ZubNr = 0;
-    MarkedListChanged();
+    TakeOutWhere([koje](const TElement& entry) { return entry.Koje != koje; });
 }
 
 bool MarkedListContains(const TElement& element) {
@@ -135,19 +142,10 @@ void MarkedListAdjustAfterInsert(const TElement& inserted) {
 
 void MarkedListAdjustAfterDelete(const TElement& removed) {
     // Taken out by position: a decremented entry may equal one still to be taken out.
-    bool takenOut = false;
-    for (TElement* entry = First(); entry != Last();) {
-        ElementAdjustAfterDelete(*entry, removed);
-        if (ElementIsEmpty(*entry)) {
-            TakeOut(entry);
-            takenOut = true;
-        } else {
-            ++entry;
-        }
-    }
-    if (!takenOut) return;
-    MarkedElements.ZubNr = 0;
-    MarkedListChanged();
+    TakeOutWhere([&removed](TElement& entry) {
+        ElementAdjustAfterDelete(entry, removed);
+        return ElementIsEmpty(entry);
+    });
 }
 
 void MarkedListSort() {
