@@ -340,6 +340,7 @@ TEST_F(RoomWindowTest, ARoomBuildThatFailsAfterOkShowsItsErrorOnceAndLeavesThePl
                   EXPECT_EQ(PlanerUndo.itsUndoCount, schritte + 1);
                   EXPECT_EQ(Kojen.Aktuell, 2);
                   EXPECT_TRUE(test::PartitionWallsStandAsTyped());
+                  test::KeepScreenShot("room_build_failed_after_ok");
                   dialogs.script = {after};
                   Click("Button_Save");
                   boxes.answer = platform::MsgResult::No;
