@@ -94,6 +94,16 @@ protected:
     static void Click(const char* name) {
         if (QWidget* widget = Component<QWidget>(name)) QTest::mouseClick(widget, Qt::LeftButton);
     }
+    // The toolbar's Save, its file dialog answered with `file` (the plan file's name without ".tesk3").
+    void SaveAs(const std::string& file) {
+        dialogs.script = {file};
+        Click("Button_Save");
+    }
+    // The main window closed, its question whether to save answered No.
+    void CloseWithoutSaving() {
+        boxes.answer = platform::MsgResult::No;
+        Mainwin->close();
+    }
 
     HooksScope hookScope;
     TempDir dir;

@@ -173,6 +173,10 @@ void TRoomForm::PlanZurueck() {
     if (planStand_ && planStand_->Zurueckholen()) return;
     // Without the plan written whole, at least the rooms go back as the form found them.
     SysLog(Sys, "TForm_Room.FormClose: der Plan vor dem Raumformular ließ sich nicht wiederherstellen");
+    RaeumeZurueck();
+}
+
+void TRoomForm::RaeumeZurueck() {
     if (!snapshot_) return;
     for (long k = 1; k <= 3; ++k) Kojen.Koje[k].Raum = snapshot_->Raeume[k];
     Kojen.Aktuell = snapshot_->Aktuell;
@@ -185,10 +189,8 @@ bool TRoomForm::FormClose(bool ok, TRoomFormFelder& felder) {
         if (ok) {
             KojenBuildRoomMeshes();
             OptionsSave(Option);
-        } else if (snapshot_) {
-            for (long k = 1; k <= 3; ++k) Kojen.Koje[k].Raum = snapshot_->Raeume[k];
-            Kojen.Aktuell = snapshot_->Aktuell;
-            Kojen.Anzahl = snapshot_->Anzahl;
+        } else {
+            RaeumeZurueck();
         }
         RoomFormCloseCamera();
     } catch (...) {

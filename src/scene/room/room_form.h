@@ -129,6 +129,8 @@ public:
 private:
     // The plan as the form found it, in place of a plan that failed half-way.
     void PlanZurueck();
+    // The room records, the slot shown and the slots in use as the form found them (its Cancel).
+    void RaeumeZurueck();
 
     TRoomFormZustand zustand_;
     std::optional<TRoomFormSnapshot> snapshot_;

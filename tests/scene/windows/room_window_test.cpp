@@ -148,10 +148,8 @@ TEST_F(RoomWindowTest, OkKeepsTheRoomMadeByMouseAndKeyboardInTheSavedPlanAndTheV
                   EXPECT_NE(Mainwin->View()->grabFramebuffer(), mitFenster);
                   Kojen.Koje[1].Raum.Dinge[1].kind = TTOFenster;
                   BuildRoomMeshes(1);
-                  dialogs.script = {plan};
-                  Click("Button_Save");
-                  boxes.answer = platform::MsgResult::No;
-                  Mainwin->close();
+                  SaveAs(plan);
+                  CloseWithoutSaving();
               }),
               0);
     const std::string out = Dump(plan + ".tesk3");
@@ -171,8 +169,7 @@ TEST_F(RoomWindowTest, CancelLeavesTheSavedPlanByteForByte) {
                   // A first showing that changes nothing fills the camera memories as every close does.
                   WhenOpen([] { ClickIn(Form_Room, "Button_Cancel"); });
                   Click("Button_RoomNew");
-                  dialogs.script = {before};
-                  Click("Button_Save");
+                  SaveAs(before);
                   WhenOpen([&] {
                       ClickIn(Form_Room, "Button_NEWKOJE");
                       EXPECT_EQ(Kojen.Anzahl, 2);
@@ -181,10 +178,8 @@ TEST_F(RoomWindowTest, CancelLeavesTheSavedPlanByteForByte) {
                   Click("Button_RoomNew");
                   EXPECT_EQ(Kojen.Anzahl, 1);
                   EXPECT_TRUE(MainwinHasKeyboard);
-                  dialogs.script = {after};
-                  Click("Button_Save");
-                  boxes.answer = platform::MsgResult::No;
-                  Mainwin->close();
+                  SaveAs(after);
+                  CloseWithoutSaving();
               }),
               0);
     EXPECT_EQ(test::ReadFileBytes(before + ".tesk3"), test::ReadFileBytes(after + ".tesk3"));
@@ -242,8 +237,7 @@ TEST_F(RoomWindowTest, DialogsClosedByTheirFrameWriteTheirFieldsAndGiveTheKeyboa
                   Click("Button_RoomNew");
                   EXPECT_TRUE(MainwinHasKeyboard);
                   EXPECT_EQ(Kojen.Koje[1].Raum.Dinge[1].kind, TTONotSet) << "closing by the frame cancels";
-                  boxes.answer = platform::MsgResult::No;
-                  Mainwin->close();
+                  CloseWithoutSaving();
               }),
               0);
 }
@@ -294,8 +288,7 @@ TEST_F(RoomWindowTest, AnAbsurdLengthIsRefusedAndASoundOneThenApplied) {
                   float top = 0;
                   for (int v = 1; v <= wallA.vertexCount; ++v) top = std::max(top, wallA.vertices[v].y);
                   EXPECT_EQ(top, 3000.0f);
-                  boxes.answer = platform::MsgResult::No;
-                  Mainwin->close();
+                  CloseWithoutSaving();
               }),
               0);
 }
@@ -319,8 +312,7 @@ TEST_F(RoomWindowTest, ARoomBuildThatFailsAfterOkShowsItsErrorOnceAndLeavesThePl
                   ASSERT_EQ(Kojen.Anzahl, 2);
                   ASSERT_EQ(Kojen.Aktuell, 2);
                   ASSERT_TRUE(test::PartitionWallsStandAsTyped());
-                  dialogs.script = {before};
-                  Click("Button_Save");
+                  SaveAs(before);
                   const std::int32_t schritte = PlanerUndo.itsUndoCount;
 
                   WhenOpen([] {
@@ -341,10 +333,8 @@ TEST_F(RoomWindowTest, ARoomBuildThatFailsAfterOkShowsItsErrorOnceAndLeavesThePl
                   EXPECT_EQ(Kojen.Aktuell, 2);
                   EXPECT_TRUE(test::PartitionWallsStandAsTyped());
                   test::KeepScreenShot("room_build_failed_after_ok");
-                  dialogs.script = {after};
-                  Click("Button_Save");
-                  boxes.answer = platform::MsgResult::No;
-                  Mainwin->close();
+                  SaveAs(after);
+                  CloseWithoutSaving();
               }),
               0);
     EXPECT_EQ(test::ReadFileBytes(before + ".tesk3"), test::ReadFileBytes(after + ".tesk3"));
@@ -390,8 +380,7 @@ TEST_F(RoomWindowTest, AWallObjectWiderThanItsWallStaysInsideThePreview) {
                       ClickIn(Form_Room, "Button_Cancel");
                   });
                   Click("Button_RoomNew");
-                  boxes.answer = platform::MsgResult::No;
-                  Mainwin->close();
+                  CloseWithoutSaving();
               }),
               0);
 }
@@ -472,8 +461,7 @@ TEST_F(RoomWindowTest, EveryDialogsTextsFitInGermanAndHungarian) {
                       });
                       Click("Button_RoomNew");
                   }
-                  boxes.answer = platform::MsgResult::No;
-                  Mainwin->close();
+                  CloseWithoutSaving();
               }),
               0);
 }

@@ -393,16 +393,13 @@ TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
                   EXPECT_EQ(Component<QLabel>("L_left")->text().indexOf(" m"), -1);
                   EXPECT_FALSE(hoehe->isEnabled());
                   test::KeepScreenShot("room-3-after-the-switch");
-                  dialogs.script = {dir.File("vorher")};
-                  Click("Button_Save");
+                  SaveAs(dir.File("vorher"));
                   hoehe->setText("2000");
                   QTest::keyClick(hoehe, Qt::Key_Return);
                   QTest::qWait(1700);
 
-                  dialogs.script = {copy};
-                  Click("Button_Save");
-                  boxes.answer = platform::MsgResult::No;
-                  Mainwin->close();
+                  SaveAs(copy);
+                  CloseWithoutSaving();
               }),
               0);
     ASSERT_TRUE(std::filesystem::is_regular_file(copy + ".tesk3"));
