@@ -150,12 +150,16 @@ bool SchraegeWirksam(const TRaum& room, std::int32_t wand) {
 
 bool QuadOverlapsRect(const TVector& p1, const TVector& p2, const TVector& p3, const TVector& p4, float xMin,
                       float xMax, float zMin, float zMax) {
+    // Points on a side count as beyond it: a piece set beside a corner cut-out only touches it (its box,
+    // rounded to whole millimetres, starts where the cut-out ends), as does a row grown up to it or a corner
+    // meeting its corner, and none of them stands in it.
+    if (!(xMin < xMax && zMin < zMax)) return false;
     const std::array<const TVector*, 4> p{&p1, &p2, &p3, &p4};
     const auto alle = [&p](auto jenseits) { return std::all_of(p.begin(), p.end(), jenseits); };
-    return !(alle([&](const TVector* v) { return v->x < xMin; }) ||
-             alle([&](const TVector* v) { return v->x > xMax; }) ||
-             alle([&](const TVector* v) { return v->z < zMin; }) ||
-             alle([&](const TVector* v) { return v->z > zMax; }));
+    return !(alle([&](const TVector* v) { return v->x <= xMin; }) ||
+             alle([&](const TVector* v) { return v->x >= xMax; }) ||
+             alle([&](const TVector* v) { return v->z <= zMin; }) ||
+             alle([&](const TVector* v) { return v->z >= zMax; }));
 }
 
 namespace {
@@ -168,7 +172,8 @@ bool EckeErreicht(const TRaumEcke& ecke, const TFootprint& footprint) {
                             z + static_cast<float>(ecke.depth));
 }
 
-// The room's partition walls stand where the room form puts them, beside a corner cut-out or across it.
+// The room's partition walls stand where the room form puts them, whatever the room's ceilings and
+// corners: they take no part in the fit.
 bool IstTrennwand(const TMorvelElement& element) {
     return element.Modellreihe == TMRPlannerIntern;
 }
@@ -183,7 +188,6 @@ bool RaumEckeBetroffen(const TElement& ref, const TFootprint& footprint) {
 
 bool WinkelausschnittPruefen(TMorvelElement& element, TKettenFehlerSet& errors) {
     if (WAZulassen) return element.Winkelausschnitt(errors);
-    if (IstTrennwand(element)) return true;
     // Without a cut-out of its own the element stands in the block the cut-out leaves of the room.
     errors.Include(TKettenFehler::TKFRaummasse);
     return false;
@@ -214,7 +218,8 @@ bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool a
                         TKettenFehlerSet& errors) {
     if (ElementIsEmpty(ref)) return true;
     TMorvelElement* element = GetElementObject(ref);
-    if (!element || !element->KollisionsSonderAnfBehandlungErforderlich()) return true;
+    if (!element || IstTrennwand(*element) || !element->KollisionsSonderAnfBehandlungErforderlich())
+        return true;
     element->KollisionsSonderAnfertigungenNullen();
     const TRaum& room = RaumVon(ref);
 

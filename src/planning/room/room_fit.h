@@ -42,18 +42,18 @@ float SchraegeHoehe(const TWandSchraege& schraege, float x, float z);
 // or below gives no ceiling; its stored values stay).
 bool SchraegeWirksam(const TRaum& room, std::int32_t wand);
 
-// False when all four points lie beyond one side of the rectangle (all x below xMin, all above xMax, all z
-// below zMin or all above zMax), true otherwise.
+// Whether the four points reach into the rectangle by some area: false when all of them lie beyond one
+// side of it or on that side (all x at most xMin, all at least xMax, all z at most zMin or all at least
+// zMax), and for a rectangle of no area; true otherwise.
 bool QuadOverlapsRect(const TVector& p1, const TVector& p2, const TVector& p3, const TVector& p4, float xMin,
                       float xMax, float zMin, float zMax);
 
 // True when the first four points of the footprint reach into a used corner cut-out of the room of the
-// reference's plan slot.
+// reference's plan slot (QuadOverlapsRect: touching it is not reaching into it).
 bool RaumEckeBetroffen(const TElement& ref, const TFootprint& footprint);
 
 // With WAZulassen the element's own corner cut-out decides (and may add its errors). Without, the element
-// stands in the cut-out's block: false with TKFRaummasse, as beyond the room's walls; the room's own
-// partition walls (placed as the room form says) aside, which are true.
+// stands in the cut-out's block: false with TKFRaummasse, as beyond the room's walls.
 bool WinkelausschnittPruefen(TMorvelElement& element, TKettenFehlerSet& errors);
 
 // The walls beside the used corner cut-outs that elements of the chain reach into while WAZulassen is
@@ -63,11 +63,12 @@ bool WinkelausschnittPruefen(TMorvelElement& element, TKettenFehlerSet& errors);
 std::array<bool, 4> KetteEckWaende(const TKette& kette);
 
 // Whether the element at `ref` fits its room with the footprint given (its box, possibly moved). An empty
-// reference, or an element that takes no part in the fit, fits. Otherwise its earlier special sizes are
-// reset, an element taller than the room is cut to the room height (it does not fit when it cannot be),
-// and under every used sloped ceiling the element is bevelled at the back or a side by its yaw to the
-// wall. With `anpassen` false any footprint point under a slope, or any reach into a corner cut-out, makes
-// it not fit. The chain errors that arise are added to `errors`.
+// reference, an element that takes no part in the fit, or one of the room's partition walls (which stand
+// as the room form puts them) fits. Otherwise its earlier special sizes are reset, an element taller than
+// the room is cut to the room height (it does not fit when it cannot be), and under every used sloped
+// ceiling the element is bevelled at the back or a side by its yaw to the wall. With `anpassen` false any
+// footprint point under a slope, or any reach into a corner cut-out, makes it not fit. The chain errors
+// that arise are added to `errors`.
 bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool anpassen,
                         TKettenFehlerSet& errors);
 

@@ -481,6 +481,75 @@ TEST_F(RoomFitTest, APieceInACornerCutOutStandsBeyondTheWallsBesideIt) {
     }
 }
 
+// A piece that only touches a corner cut-out (flush along x or z, or at one point, as the start pose and a
+// row grown up to it leave it) does not reach into it, with angle cut-outs allowed or not, in the fit and
+// in the collision test alike; one a millimetre inside does.
+TEST_F(RoomFitTest, APieceTouchingACornerCutOutDoesNotReachIntoIt) {
+    // Boxes beside corner 1 (x 0..500, z 0..500 of the 4000 x 5000 room), mirrored to the other corners.
+    struct Fall {
+        const char* name;
+        float x0, x1, z0, z1;
+        bool hinein;
+    };
+    const Fall faelle[] = {
+        {"flush along x", 500, 1100, 0, 600, false},        {"flush along z", 0, 600, 500, 1100, false},
+        {"a point in common", 500, 1100, 500, 1100, false}, {"1 mm inside along x", 499, 1100, 0, 600, true},
+        {"1 mm inside along z", 0, 600, 499, 1100, true},
+    };
+    constexpr float kBreite = 4000, kTiefe = 5000;
+    const Ecke ecken[] = {
+        {1, 0, 0, 500, 500}, {2, 3500, 0, 500, 500}, {3, 3500, 4500, 500, 500}, {4, 0, 4500, 500, 500}};
+    for (const Ecke& ecke : ecken) {
+        const bool rechts = ecke.nummer == 2 || ecke.nummer == 3, vorne = ecke.nummer >= 3;
+        for (const Fall& f : faelle) {
+            for (const bool waZulassen : {false, true}) {
+                SCOPED_TRACE(std::string(f.name) + ", corner " + std::to_string(ecke.nummer) +
+                             (waZulassen ? ", cut-outs allowed" : ", cut-outs not allowed"));
+                const float x0 = rechts ? kBreite - f.x1 : f.x0, x1 = rechts ? kBreite - f.x0 : f.x1;
+                const float z0 = vorne ? kTiefe - f.z1 : f.z0, z1 = vorne ? kTiefe - f.z0 : f.z1;
+                const TBoundingbox box = MakeBox(x0, x1, 0, 2000, z0, z1);
+                Room({}, {ecke});
+                FakeElement& element = Stelle(box, 0);
+                WAZulassen = waZulassen;
+                TKettenFehlerSet fehler;
+                EXPECT_EQ(Passt(box, false, fehler), !f.hinein);
+                EXPECT_EQ(Passt(box, true, fehler), !f.hinein || waZulassen);
+                const bool ausschnitt = f.hinein && waZulassen;
+                EXPECT_EQ(fehler, f.hinein && !waZulassen ? Fehler({F::TKFRaummasse}) : TKettenFehlerSet{});
+                EXPECT_EQ(element.Angefragt(), ausschnitt ? std::vector<std::string>{"Winkelausschnitt"}
+                                                          : std::vector<std::string>{});
+                const std::array<bool, 4> keine{};
+                EXPECT_EQ(KetteEckWaende(Kojen.Koje[1].Ketten[1]) != keine, f.hinein && !waZulassen);
+            }
+        }
+    }
+}
+
+// The room's partition walls stand where the room form puts them: no slope, ceiling or corner cut-out asks
+// anything of them, with angle cut-outs allowed or not.
+TEST_F(RoomFitTest, APartitionWallTakesNoPartInTheFit) {
+    // x 2500..2600 from wall 1 to z 3000: under the slope of wall 1 and across the corner cut-out there,
+    // taller than the room.
+    const TBoundingbox box = MakeBox(2500, 2600, 0, 2600, 0, 3000);
+    for (const bool waZulassen : {false, true}) {
+        SCOPED_TRACE(waZulassen ? "cut-outs allowed" : "cut-outs not allowed");
+        Room({kWand1}, {{1, 2000, 0, 1000, 800}});
+        FakeElement& element = Stelle(box, 90, 1, TMRPlannerIntern);
+        element.winkelausschnittMoeglich = false;
+        WAZulassen = waZulassen;
+        TKettenFehlerSet fehler;
+        EXPECT_TRUE(Passt(box, true, fehler));
+        EXPECT_TRUE(Passt(box, false, fehler));
+        EXPECT_EQ(fehler, TKettenFehlerSet{});
+        EXPECT_EQ(element.Angefragt(), std::vector<std::string>{});
+        // A piece of furniture standing there is asked all of it.
+        FakeElement& moebel = Stelle(box, 90, 1, TMRNix);
+        moebel.winkelausschnittMoeglich = false;
+        EXPECT_FALSE(Passt(box, true, fehler));
+        EXPECT_EQ(moebel.Angefragt().front(), "HoehekuerzenAuf");
+    }
+}
+
 // The element is fitted into the room of its own plan slot, also when another slot is current.
 TEST_F(RoomFitTest, RoomOfTheElementsSlot) {
     Room({});
@@ -526,7 +595,7 @@ TEST(WandSchraegeTest, CeilingOverTheFloorAndWallAngle) {
     EXPECT_THROW(WandSchraege(room, 5), ERangeError);
 }
 
-TEST(QuadOverlapsRectTest, OnlyAllPointsBeyondOneSideMiss) {
+TEST(QuadOverlapsRectTest, OnlyAllPointsBeyondOrOnOneSideMiss) {
     const auto quad = [](float x0, float x1, float z0, float z1) {
         return std::vector<TVector>{{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}};
     };
@@ -537,11 +606,18 @@ TEST(QuadOverlapsRectTest, OnlyAllPointsBeyondOneSideMiss) {
     // The rectangle x 100..200, z 100..200.
     for (const Fall& f : {Fall{quad(0, 99, 0, 300), false}, Fall{quad(201, 300, 0, 300), false},
                           Fall{quad(0, 300, 0, 99), false}, Fall{quad(0, 300, 201, 300), false},
-                          Fall{quad(0, 100, 0, 300), true}, Fall{quad(150, 160, 150, 160), true},
-                          Fall{quad(0, 300, 0, 300), true},
+                          // On a side, or at a corner point: touching is not reaching in.
+                          Fall{quad(0, 100, 0, 300), false}, Fall{quad(200, 300, 0, 300), false},
+                          Fall{quad(0, 300, 0, 100), false}, Fall{quad(0, 300, 200, 300), false},
+                          Fall{quad(0, 100, 0, 100), false}, Fall{quad(200, 300, 200, 300), false},
+                          Fall{quad(0, 101, 0, 300), true}, Fall{quad(0, 300, 199, 300), true},
+                          Fall{quad(150, 160, 150, 160), true}, Fall{quad(0, 300, 0, 300), true},
                           // Diagonal past the corner: no side has all points beyond it.
                           Fall{{{0, 0, 150}, {150, 0, 0}, {50, 0, 0}, {0, 0, 50}}, true}})
         EXPECT_EQ(QuadOverlapsRect(f.p[0], f.p[1], f.p[2], f.p[3], 100, 200, 100, 200), f.trifft);
+    // A rectangle of no area has nothing to reach into.
+    const std::vector<TVector> q = quad(0, 300, 0, 300);
+    EXPECT_FALSE(QuadOverlapsRect(q[0], q[1], q[2], q[3], 150, 150, 100, 200));
 }
 
 // ---- Olvena accessories ------------------------------------------------------------------------------
