@@ -1,6 +1,6 @@
-// A synthetic picker for the sliding-door assistant: a room of four walls (x 0..W, z 0..D) with boxes
+// Pickers for the sliding-door assistant: a synthetic room of four walls (x 0..W, z 0..D) with boxes
 // standing in it and openings in its walls through which a ray passes, answering as the scene's pick does
-// (the nearest box first; the walls only when no box is hit).
+// (the nearest box first; the walls only when no box is hit); and the scene's pick itself.
 #pragma once
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "scene/camera/picking.h"
 #include "ui/model/panels/palvo/schiebetueren_assistent.h"
 
 namespace kv::test {
@@ -88,5 +89,15 @@ private:
         return lo;
     }
 };
+
+// The scene's pick, as the placement step's window hands it over: every element of the current slot whether
+// pointable or not, then the walls of the slot's room meshes (built by BuildRoomMeshes).
+inline TAssistentPicker ScenePicker() {
+    return [](const TVector& origin, const TVector& direction) {
+        TAssistentTreffer treffer;
+        treffer.hit = PickForAssistant(origin, direction, true, treffer.element, treffer.point);
+        return treffer;
+    };
+}
 
 }  // namespace kv::test

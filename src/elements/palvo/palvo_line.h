@@ -63,6 +63,10 @@ TKettenFehlerSet PalvoKettenLogik(std::int32_t koje, std::int32_t kette, const T
 // The first guide rail in a chain of series 16, 18 or 57 of the current plan slot; empty when none.
 void FindPalvoSchwebetuerElement(TElement& element);
 
+// An end panel's front edge stands this far in front of the line's back (the chain's line, z = 0 of the
+// rail); from there the panel reaches back toward the wall by its length.
+inline constexpr std::int32_t kWangeVorderkante = 20;
+
 // A piece of a sliding-door line as the line walk reaches it, with what the whole line gives it.
 struct PalvoLinienTeil {
     TPalvoElement& element;

@@ -115,8 +115,8 @@ void BuildPalvoFuehrungsschiene(TMeshData2& mesh, TBoundingbox& box, std::int32_
 void BuildPalvoWange(TMeshData2& mesh, const TDataElementArrayEntry& row, TBoundingbox& box,
                      std::int32_t breite, std::int32_t hoehe, TLiRe seite, std::int32_t linienbreite) {
     MeshClear(mesh);
-    AppendUpright(mesh, hoehe, 16, breite, ColourTexture(row.Farbe()), Place(0, 0, 20, 90.0f), {},
-                  SizeRule::Any);
+    AppendUpright(mesh, hoehe, 16, breite, ColourTexture(row.Farbe()), Place(0, 0, kWangeVorderkante, 90.0f),
+                  {}, SizeRule::Any);
     MeshTranslate(mesh, seite == LRRechts ? linienbreite : -16, 0, 0);
     BoundingboxClear(box);
     MeshGetBoundingbox(box, mesh);

@@ -1,8 +1,8 @@
 // The Palvo panel and the sliding-door assistant in the running planner under Xvfb, on the sample catalogue,
 // its message boxes the real ones answered from the test: series 16 and "Schiebetürenassistent" open the
 // wall choice (warning first in a room above 2.60 m); wall B, measures and "Fertig stellen" place a rail
-// along wall B with an end panel at each open end; a second run asks before it replaces the rail; a Tesk3
-// code of series 16 shows the Tesk3 panel with series 17.
+// along wall B with an end panel at each open end, flush with wall B; a second run asks before it replaces
+// the rail; a Tesk3 code of series 16 shows the Tesk3 panel with series 17.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -22,6 +22,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/palvo_line.h"
+#include "planning/chains/kette_logik.h"
 #include "support/answering_boxes.h"
 #include "support/mainwin_fixture.h"
 #include "support/shots.h"
@@ -158,15 +159,20 @@ TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeRe
         EXPECT_EQ(r.pos3D.Coord.z, 300.0f);
         EXPECT_EQ(r.pos3D.gier, -90.0f);
         EXPECT_EQ(r.custombreite, D - 800);
-        const TKette& kette = Kojen.Koje[rail.Koje].Ketten[rail.Kette];
+        TKette& kette = Kojen.Koje[rail.Koje].Ketten[rail.Kette];
         int links = 0, rechts = 0;
         for (int i = 1; i <= kette.ElementCount; ++i)
             if (const auto* p = dynamic_cast<const TPalvoElement*>(kette.Elements[i].get());
                 p != nullptr &&
-                (p->Art() == PalvoArt::kAbschlusswange || p->Art() == PalvoArt::kAbschlusswangeSchraege))
+                (p->Art() == PalvoArt::kAbschlusswange || p->Art() == PalvoArt::kAbschlusswangeSchraege)) {
                 (p->Seite == LRLinks ? links : rechts)++;
+                // Each panel ends at wall B, neither through it nor short of it.
+                EXPECT_NEAR(p->BBox3D.maxX, static_cast<float>(W), 0.01f);
+            }
         EXPECT_EQ(links, 1);
         EXPECT_EQ(rechts, 1);
+        EXPECT_EQ(kette.RaumAbstand.AbstandRechts, 0) << "Restmaß nach B";
+        EXPECT_EQ(KetteCheckAfterLogic(kette).bits, 0u) << "the article list's chain check";
         test::KeepScreenShot("4_geplant");
 
         // A second run asks first: No changes nothing.

@@ -82,6 +82,24 @@ const WandPose& PoseOf(std::int32_t wand) {
     return kWandPosen[wand - 1];
 }
 
+// Where the ray from `start` in `richtung` (toward the wall) crosses the front edge of an end panel of the
+// rail: the panels follow the rail's chain line (its back) and stand kWangeVorderkante in front of it.
+// `start` itself without a rail.
+TVector AufWangenlinie(const TElement& schienenteil, const TVector& start, const TVector& richtung) {
+    const TMorvelElement* schiene = GetElementObjectOrNull(schienenteil);
+    if (schiene == nullptr) return start;
+    TVector n;
+    VectorNormalize(richtung, n);
+    TVector zurLinie;
+    VectorSub(schiene->pos3D.Coord, start, zurLinie);
+    TVector versatz;
+    VectorScale(n, versatz, VectorDot(zurLinie, n) - static_cast<float>(kWangeVorderkante));
+    TVector punkt;
+    VectorSum(start, versatz, punkt);
+    punkt.y = start.y;
+    return punkt;
+}
+
 }  // namespace
 
 std::string SchiebetuerenText(TSchiebetuerenText row) {
@@ -305,9 +323,13 @@ void TSchiebetuerenAssistent::WangeAnlegen(bool rechts, const TVector& A, const 
     if (VectorDistance(start, seite.point) <= kOhneWange) return;
 
     const TVector quer = rechts ? MakeVector(d.z, 0.0f, -d.x) : MakeVector(-d.z, 0.0f, d.x);
-    const TAssistentTreffer wand = picker(start, quer);
+    // The panel begins on its own line, not at the rail's front where the start lies: the way to the wall
+    // is measured from there, so that the panel ends at the wall.
+    const TVector vorderkante = AufWangenlinie(Schienenteil, start, quer);
+    const TAssistentTreffer wand = picker(vorderkante, quer);
     if (wand.hit && !ElementIsEmpty(wand.element)) Melden(ST_KeinPlatz);
-    std::int32_t laenge = TruncToInt(VectorDistance(start, wand.hit ? wand.point : seite.point));
+    std::int32_t laenge =
+        TruncToInt(wand.hit ? VectorDistance(vorderkante, wand.point) : VectorDistance(start, seite.point));
     if (laenge > kMaxWangenlaenge) {
         Melden(ST_ZuLang);
         laenge = kMaxWangenlaenge;

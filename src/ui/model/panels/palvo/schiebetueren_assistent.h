@@ -133,8 +133,9 @@ public:
     bool BnOKClick(const TAssistentPicker& picker);
     // The rail's meshes and its chain's positions.
     void ResizeObject();
-    // One end panel at the left (false) or right end of the rail, measured from A away from B; a failure
-    // goes back with the rail through the snapshot BnOKClick took.
+    // One end panel at the left (false) or right end of the rail, measured from A away from B: beside the
+    // end toward the side wall, then from the panel's front edge to the wall behind. A failure goes back
+    // with the rail through the snapshot BnOKClick took.
     void WangeAnlegen(bool rechts, const TVector& A, const TVector& B, const TAssistentPicker& picker);
 };
 

@@ -290,9 +290,9 @@ TEST_F(AssistentTest, TheEndPanelsMeasuredLength) {
 }
 
 TEST_F(AssistentTest, APanelBeyond740IsCutAndSaysSo) {
-    ASSERT_TRUE(Fertig(1, "1.00", "1.00", "0.50"));
-    // The wall behind is 800 away from the start.
-    a.WangeAnlegen(false, {1000, 0, 800}, {3000, 0, 800}, raum.Picker());
+    ASSERT_TRUE(Fertig(1, "1.00", "1.00", "0.80"));
+    // The panel's front edge stands 20 in front of the rail's line: 820 from the wall behind.
+    a.WangeAnlegen(false, {1000, 0, 900}, {3000, 0, 900}, raum.Picker());
     EXPECT_EQ(Shown(),
               std::vector<std::string>{"Die maximale Länge einer Abschlusswange wurde überschritten, die "
                                        "Wand wird nicht erreicht."});

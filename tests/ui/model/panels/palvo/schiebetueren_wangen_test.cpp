@@ -1,0 +1,146 @@
+// The sliding-door assistant with the planner's own classes, builders and pick on the sample catalogue: each
+// end panel reaches from its line to the chosen wall, flush and no further, on every wall and in rooms 2
+// and 3, and the rail's chain is left without an error.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/plan_record.h"
+#include "elements/palvo/palvo_element.h"
+#include "planning/chains/kette_logik.h"
+#include "planning/chains/plan_slots.h"
+#include "scene/room/room_geometry.h"
+#include "support/assistant_picker.h"
+#include "support/sample_placing.h"
+#include "ui/model/panels/palvo/schiebetueren_assistent.h"
+#include "ui/model/panels/pickers/kat_picker_state.h"
+#include "ui/model/panels/series_selection.h"
+
+namespace kv {
+namespace {
+
+// The box face of a piece that meets wall 1..4 (z = 0, x = W, z = D, x = 0), and that wall's coordinate.
+float ZurWand(const TBoundingbox& box, int wand) {
+    const float seiten[] = {box.minZ, box.maxX, box.maxZ, box.minX};
+    return seiten[wand - 1];
+}
+float WandKoordinate(const TRaum& raum, int wand) {
+    const float waende[] = {0.0f, static_cast<float>(raum.WIDTH), static_cast<float>(raum.DEPTH), 0.0f};
+    return waende[wand - 1];
+}
+// The chain's Restmaß to wall 1..4 in whole millimetres ("nach A" .. "nach D").
+std::int32_t Restmass(const TRaumAbstand& r, int wand) {
+    const std::int32_t abstaende[] = {r.AbstandHinten, r.AbstandRechts, r.AbstandVorne, r.AbstandLinks};
+    return abstaende[wand - 1];
+}
+
+class SchiebetuerenWangen : public test::SamplePlacingTest {
+protected:
+    SchiebetuerenWangen() : farbe2_(KatPickerState.Palvo.Farbe2) {
+        AktModellReihe = TMRZenta3;
+        KatPickerState.Palvo.Farbe2 = 2;  // the white end panels of the sample
+        Kojen.Anzahl = 3;
+        Raum(2, 4200, 3600);
+        Raum(3, 3800, 3200);
+    }
+    ~SchiebetuerenWangen() override { KatPickerState.Palvo.Farbe2 = farbe2_; }
+
+    // Slot `koje` 2.50 high, W wide and D deep, with its room meshes for the pick.
+    static void Raum(std::uint8_t koje, std::int32_t W, std::int32_t D) {
+        TRaum& raum = Kojen.Koje[koje].Raum;
+        raum.HEIGHT = 2500;
+        raum.WIDTH = W;
+        raum.DEPTH = D;
+        BuildRoomMeshes(koje);
+    }
+
+    // Slot `koje` shown and emptied; the assistant for a two-lane rail along the wall, the distances typed
+    // in metres, both end panels ticked and "Fertig stellen" pressed.
+    bool FertigMitWangen(std::uint8_t koje, int wand, const char* lx, const char* rx, const char* hz) {
+        KojenSetCurrent(koje);
+        MarkedListClear();
+        KojeClear(Kojen.Koje[koje]);
+        a.Wandnr = wand;
+        a.spuren = 2;
+        a.Platzierung_FormShow();
+        a.Edit1 = lx;
+        a.Edit2 = rx;
+        a.Edit3 = hz;
+        a.wangeLinks = a.wangeRechts = true;
+        return a.BnOKClick(test::ScenePicker());
+    }
+
+    TSchiebetuerenAssistent a;
+
+private:
+    std::uint8_t farbe2_;
+};
+
+TEST_F(SchiebetuerenWangen, BothEndPanelsEndFlushWithTheChosenWallAndTheChainHasNoError) {
+    const struct {
+        std::uint8_t koje;
+        int wand;
+        const char *lx, *rx, *hz;
+    } cases[] = {
+        {2, 1, "0.50", "0.30", "0.60"}, {2, 2, "0.50", "0.30", "0.60"}, {2, 3, "0.50", "0.30", "0.60"},
+        {2, 4, "0.50", "0.30", "0.60"}, {3, 1, "0.40", "0.20", "0.65"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.koje) + ", wall " + std::to_string(c.wand));
+        ASSERT_TRUE(FertigMitWangen(c.koje, c.wand, c.lx, c.rx, c.hz));
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{});
+        const TRaum& raum = Kojen.Koje[c.koje].Raum;
+        TKette& kette = Kojen.Koje[c.koje].Ketten[a.Schienenteil.Kette];
+
+        // The rail where the table puts it.
+        const TSchieneAnWand pose = SchieneAnWand(c.wand, raum.WIDTH, raum.DEPTH, a.lx, a.rx, a.hz);
+        const TMorvelElement& schiene = *GetElementObject(a.Schienenteil);
+        EXPECT_EQ(schiene.pos3D.Coord.x, pose.x);
+        EXPECT_EQ(schiene.pos3D.Coord.z, pose.z);
+        EXPECT_EQ(schiene.custombreite, pose.laenge);
+
+        int links = 0, rechts = 0;
+        for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+            const auto* wange = dynamic_cast<const TPalvoElement*>(kette.Elements[i].get());
+            if (wange == nullptr || (wange->Art() != PalvoArt::kAbschlusswange &&
+                                     wange->Art() != PalvoArt::kAbschlusswangeSchraege))
+                continue;
+            (wange->Seite == LRLinks ? links : rechts)++;
+            // Flush: neither through the wall nor short of it (the turned pose leaves a float's noise).
+            EXPECT_NEAR(ZurWand(wange->BBox3D, c.wand), WandKoordinate(raum, c.wand), 0.01f)
+                << (wange->Seite == LRLinks ? "left" : "right") << " panel";
+        }
+        EXPECT_EQ(links, 1);
+        EXPECT_EQ(rechts, 1);
+        EXPECT_EQ(Restmass(kette.RaumAbstand, c.wand), 0);
+        EXPECT_EQ(KetteCheckAfterLogic(kette).bits, 0u);
+    }
+}
+
+TEST_F(SchiebetuerenWangen, The740CapCountsFromThePanelsLine) {
+    // Wall A of room 2: the panels' front edge stands 20 in front of the rail, hz + 20 from the wall.
+    const struct {
+        const char* hz;
+        std::int32_t laenge;
+        bool gekuerzt;
+    } cases[] = {{"0.72", 740, false}, {"0.73", 740, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hz);
+        ASSERT_TRUE(FertigMitWangen(2, 1, "0.50", "0.30", c.hz));
+        const std::vector<std::string> zuLang(
+            2, "Die maximale Länge einer Abschlusswange wurde überschritten, die Wand wird nicht erreicht.");
+        EXPECT_EQ(TakeShown(), c.gekuerzt ? zuLang : std::vector<std::string>{});
+        const TKette& kette = Kojen.Koje[2].Ketten[a.Schienenteil.Kette];
+        ASSERT_EQ(kette.ElementCount, 3);
+        for (std::int32_t i = 2; i <= 3; ++i) {
+            EXPECT_EQ(kette.Elements[i]->custombreite, c.laenge);
+            EXPECT_NEAR(kette.Elements[i]->BBox3D.minZ, c.gekuerzt ? 10.0f : 0.0f, 0.01f);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv
