@@ -1,27 +1,27 @@
-// Feeds arbitrary bytes to the plan loader as an undo snapshot on the RAM drive, over the sample catalogue
-// and the real element classes. A file that loads must save, load back what it saved, and save the same
-// bytes again; one that fails must leave the plan that was there byte for byte.
-// The catalogue, the classes and the RAM drive are set up once per process; every input starts from
-// the same plan (a failed load restores it itself; after one that loaded, only what a load sets is put
-// back), so no input pays for the one before it.
+// Feeds arbitrary bytes to the plan loader as an undo snapshot on the RAM drive, with the subsystems started
+// as every tool starts them and the sample catalogue: the load goes on into the room build of every slot,
+// as an Open does, so the walls, corners, sloped ceilings and partition walls a file holds are built too.
+// A file that loads must save, load back what it saved, and save the same bytes again; one that fails
+// must leave the plan that was there byte for byte.
+// The subsystems and the catalogue are set up once per process; every input starts from the same plan
+// (a failed load restores it itself; after one that loaded, only what a load sets is put back), so no
+// input pays for the one before it.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 
+#include "app/subsystems.h"
 #include "base/tfile_buffer.h"
-#include "catalogue/file/catalogue_source.h"
 #include "catalogue/file/data_mem.h"
 #include "elements/core/marked_elements.h"
-#include "elements/wiring/element_classes.h"
 #include "fuzz/block_fuzz.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
 #include "platform/desktop/message_box.h"
 #include "storage/database.h"
-#include "storage/ram_drive.h"
+#include "storage/rep_file.h"
 #include "support/log_nowhere.h"
 
 namespace {
@@ -41,8 +41,8 @@ kv::fuzz::Bytes PlanBytes() {
     return f.bytes;
 }
 
-// The plan every input starts from: the new plan of a fresh start, as a file and as the records a load
-// sets besides the plan slots.
+// The plan every input starts from: the empty slots of a fresh start with the room of slot 1 built, as a
+// file and as the records a load sets besides the plan slots.
 struct Ausgang {
     kv::fuzz::Bytes plan;
     kv::TKomission komission;
@@ -62,6 +62,7 @@ void Zuruecksetzen() {
     kv::MarkedListClear();
     kv::KojenClearAll();
     kv::KojenInit();
+    kv::KojenBuildRoomMeshes();
     kv::Komission = a.komission;
     kv::SpecialDiscount = a.rabatt;
     kv::KameraSlots = a.kameras;
@@ -72,16 +73,16 @@ void Zuruecksetzen() {
 bool Setup() {
     static StilleBoxen boxen;
     kv::platform::SetMessageBoxes(&boxen);
-    kv::RamDriveModuleInit();
-    std::ifstream in(KV_SAMPLE_DIR "/catalogue.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    kv::DataMemContents contents;
-    std::string error;
-    if (!kv::BuildCatalogueFromSource(text.str(), contents, error)) __builtin_trap();
-    kv::DataMemPublish(std::move(contents));
-    kv::RegisterElementClasses();
+    // As plantool starts: the scene's room builder is the load's, the chain services and every builder
+    // are the planner's.
+    kv::StartSubsystems(kv::SzenenArt::Ohne, kv::TLogDatei::Keine);
+    const std::filesystem::path katalog(KV_SAMPLE_CATALOGUE);
+    kv::RepositoryFolder = katalog.parent_path().string() + "/";
+    kv::DataFileName = katalog.filename().string();
+    if (!kv::DataMemLoad()) __builtin_trap();
+    // The slots anew with the default room of the options, which start after the modules.
     kv::KojenInit();
+    kv::KojenBuildRoomMeshes();
     Ausgangsplan() = {PlanBytes(),     kv::Komission,        kv::SpecialDiscount,
                       kv::KameraSlots, kv::MemoArtikelliste, kv::TextObjekt};
     kv::fuzz::Put("fuzz.undo", {});

@@ -177,12 +177,13 @@ void BuildWallLetters(TKoje& koje) {
         const WallLetterRow& row = kWallLetters[static_cast<std::size_t>(wall - 1)];
         if (CameraViewType == row.hiddenBy) continue;
         const TextureId texture = WallLabelTexture(static_cast<std::int32_t>(wall));
+        // In 64 bits: a stored extreme puts the letter beyond the mesh range, where it is left out.
+        const std::int64_t weit = row.alongX ? room.DEPTH : room.WIDTH;
+        const auto at = static_cast<float>(row.farSide ? weit - 10 : 10);
         if (row.alongX)
-            WallLetterX(mesh, room, static_cast<float>(row.farSide ? room.DEPTH - 10 : 10), texture,
-                        row.facing);
+            WallLetterX(mesh, room, at, texture, row.facing);
         else
-            WallLetterZ(mesh, room, static_cast<float>(row.farSide ? room.WIDTH - 10 : 10), texture,
-                        row.facing);
+            WallLetterZ(mesh, room, at, texture, row.facing);
     }
 }
 

@@ -1,19 +1,27 @@
 // Opening a plan whose room cannot be built, with the subsystems started as the planner starts them: the
-// file is refused as any unreadable file is, and the plan shown before it stays.
+// file is refused as any unreadable file is, and the plan shown before it stays. The plans of rooms with
+// a corner cut-out and with a partition wall under a sloped ceiling, as the plan file fuzz target's seeds.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "base/tfile_buffer.h"
 #include "elements/core/element_ref_ops.h"
+#include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/plan_load_state.h"
 #include "planning/planning_seams.h"
+#include "scene/room/room_form.h"
+#include "storage/room_record.h"
 #include "support/file_bytes.h"
+#include "support/golden.h"
 #include "support/plan_file_fixture.h"
+#include "support/plan_invariants.h"
 #include "support/sample_placing.h"
 
 namespace kv {
@@ -53,6 +61,94 @@ TEST_F(PlanRoomBuildTest, APlanWhosePartitionWallCannotBePlacedIsRefusedAndThePl
     EXPECT_EQ(test::PlanJetzt(), vorher);
     EXPECT_EQ(PlanerUndo.itsUndoCount, schritte);
     EXPECT_EQ(test::ReadFileBytes(datei), gespeichert);
+}
+
+// The room blocks of the slots in use, as the plan file holds them.
+std::vector<test::Bytes> Raeume() {
+    std::vector<test::Bytes> raeume;
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) {
+        TFile_Buffer f;
+        f.OpenForWrite();
+        EXPECT_TRUE(RaumSave(Kojen.Koje[s].Raum, f)) << "room " << s;
+        raeume.push_back(std::move(f.bytes));
+    }
+    return raeume;
+}
+
+class PlanRoomSeeds : public test::SamplePlacingTest {
+protected:
+    // The room form with the preset chosen (0: left as it is) and its fields changed by `aendern`, closed
+    // with OK.
+    void RoomByForm(std::int32_t preset, const std::function<void(TRoomFormFelder&)>& aendern) {
+        TRoomFormFelder felder = form.FormShow();
+        if (preset != 0) form.SpeedButtonPClick(preset);
+        aendern(felder);
+        ASSERT_TRUE(form.FormClose(true, felder));
+        EXPECT_TRUE(TakeShown().empty());
+    }
+    // The Tesk5 wardrobe of the steps by a double click; where it stands.
+    T3DObject Wardrobe() {
+        const TElement ref = PlaceByDoubleClick(test::SampleArticleNumbered("T630-3D-WS"));
+        EXPECT_FALSE(ElementIsEmpty(ref));
+        return ElementIsEmpty(ref) ? T3DObject{} : GetElementObject(ref)->pos3D;
+    }
+
+    TRoomForm form;
+};
+
+// Each seed is the plan of its steps: opened, its rooms and pieces are the ones the steps made (the chain
+// errors the file keeps are left aside, so that a seed stays one input whatever the room fit says of it).
+// KV_UPDATE_GOLDEN=1 writes them afresh.
+TEST_F(PlanRoomSeeds, TheFuzzSeedsHoldACornerCutOutAndAPartitionWallUnderASlope) {
+    struct Saat {
+        const char* name;
+        std::function<void()> schritte;
+    };
+    const std::vector<Saat> saaten = {
+        // Corner 1 cut out, 1.00 wide and 0.80 deep; the first piece starts beside it.
+        {"corner_cut_out_touched.tesk3",
+         [&] {
+             RoomByForm(2, [](TRoomFormFelder& f) {
+                 f.EditBreite = "5.00", f.EditTiefe = "4.00", f.EditE[1] = "1.00", f.EditE[2] = "0.80";
+             });
+             EXPECT_EQ(AktuellerRaum().Ecken[1], (TRaumEcke{.used = true, .width = 1000, .depth = 800}));
+             EXPECT_EQ(Wardrobe().Coord.x, 1000.0f);
+         }},
+        // A wardrobe, partition wall V and a sloped ceiling over wall A.
+        {"partition_wall_under_slope.tesk3",
+         [&] {
+             Wardrobe();
+             RoomByForm(0, [this](TRoomFormFelder& f) {
+                 f.EditBreite = "5.00", f.EditTiefe = "4.00", f.EditHoehe = "2.50";
+                 form.SpeedButtonWallClick(true, false);
+                 f.EditWand[1][1] = "0.00", f.EditWand[1][2] = "2.40";
+                 f.EditWand[1][3] = "1.00", f.EditWand[1][4] = "2.50";
+                 f.CBDach[1] = form.CBDachClickAll(1, true, [] {
+                     TDachFormFelder dach = DachFormShow(1);
+                     dach.Edit1 = "1.20", dach.Edit2 = "1.50";
+                     return DachFormClose(1, dach) ? 1 : 2;
+                 });
+             });
+             EXPECT_EQ(AktuellerRaum().Dachschraegen[1], (TDachschraege{true, 1200, 1500}));
+             EXPECT_TRUE(test::PartitionWallsStandAsTyped());
+         }},
+    };
+    for (const Saat& saat : saaten) {
+        SCOPED_TRACE(saat.name);
+        NewEmptyPlan();
+        saat.schritte();
+        const std::vector<test::Bytes> raeume = Raeume();
+        const std::vector<test::ElementAbbild> stuecke = test::PlanAbbild();
+        const std::string seed = std::string(KV_PLAN_CORPUS) + "/" + saat.name;
+        if (std::getenv(test::kUpdateGoldenVariable) != nullptr) ASSERT_TRUE(SavePlan(seed, false));
+
+        NewEmptyPlan();
+        ASSERT_EQ(LoadPlan(PlanLoadState, seed, false), TPlanLadeErgebnis::Geladen)
+            << "rewrite with " << test::kUpdateGoldenVariable << "=1";
+        EXPECT_TRUE(TakeShown().empty());
+        EXPECT_EQ(Raeume(), raeume);
+        EXPECT_EQ(test::PlanAbbild(), stuecke);
+    }
 }
 
 }  // namespace

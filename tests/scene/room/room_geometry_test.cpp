@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "elements/core/element_ref_ops.h"
@@ -352,18 +353,22 @@ TEST_F(RoomGeometry, ACopiedRoomNeverDeletesTheWallOfItsSourceSlot) {
     EXPECT_EQ(PartitionWallElements(2).size(), 1u);
 }
 
+// The last room holds what only a damaged file can: sizes so far out that every quad lies beyond the mesh
+// range and is left out, letters included.
 TEST_F(RoomGeometry, DegenerateRoomsBuildWithoutFailing) {
     struct Case {
-        std::int32_t height, width, depth, cutWidth;
+        std::int32_t height, width, depth, cutWidth, floorQuads;
     };
-    for (const Case& c : {Case{0, 0, 0, 0}, Case{2500, -3000, 4000, 0}, Case{2500, 3000, 4000, 5000}}) {
+    for (const Case& c : {Case{0, 0, 0, 0, 1}, Case{2500, -3000, 4000, 0, 1}, Case{2500, 3000, 4000, 5000, 5},
+                          Case{2500, INT32_MIN, INT32_MIN, 0, 0}}) {
         SCOPED_TRACE(c.width);
         plan.Room(1, {.height = c.height, .width = c.width, .depth = c.depth});
         if (c.cutWidth > 0)
             Room().Ecken[2] = {.used = true, .width = c.cutWidth, .depth = 9000, .x = -2000, .z = 0};
         EXPECT_NO_THROW(BuildRoomMeshes(1));
-        EXPECT_EQ(Mesh(kFloorMesh).polygonCount, c.cutWidth > 0 ? 5 : 1);
+        EXPECT_EQ(Mesh(kFloorMesh).polygonCount, c.floorQuads);
     }
+    for (long letter = 1; letter <= 4; ++letter) EXPECT_EQ(Mesh(kWallLetterMesh + letter).polygonCount, 0);
 }
 
 }  // namespace
