@@ -31,8 +31,16 @@ std::int32_t MeterWert(std::string_view text) {
     return CheckedRound(TextToFloat(text) * 1000.0);
 }
 
+namespace {
+
+bool ImRahmen(std::int32_t mm) {
+    return mm >= -kRaumMassGrenze && mm <= kRaumMassGrenze;
+}
+
+}  // namespace
+
 bool RaumMassPruefen(std::int32_t mm, std::string& feld) {
-    if (mm >= -kRaumMassGrenze && mm <= kRaumMassGrenze) return true;
+    if (ImRahmen(mm)) return true;
     feld = MeterText(mm < 0 ? -kRaumMassGrenze : kRaumMassGrenze);
     return false;
 }
@@ -68,6 +76,19 @@ TRaumEcke EckeAusMassen(const TRaum& room, std::int32_t nummer, std::int32_t bre
     ecke.z = (nummer == 3 || nummer == 4) ? CheckedSub(room.DEPTH, tiefe) : 0;
     ecke.used = breite != 0 && tiefe != 0;
     return ecke;
+}
+
+// A partition wall's distances to walls A..D, in the order of its fields.
+std::array<std::int32_t, 4> Abstaende(const TTrennwand& wall) {
+    return {wall.distanceA, wall.distanceB, wall.distanceC, wall.distanceD};
+}
+
+// A standing partition wall whose distances leave it no length or no thickness, named as the form shows it.
+void TrennwandPasstNicht(long wand) {
+    std::string text = kRaumFormTexte.Text(26, Option.LANGUAGE);
+    const std::size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, wand == 1 ? "V" : "H");
+    platform::ShowMessage("", text, platform::MsgButtons::Ok);
 }
 
 }  // namespace
@@ -124,20 +145,50 @@ bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
 
     // Lengths that reach the room's geometry: its sizes, the corners its preset cuts and the distances of
     // both partition walls, which the room keeps whether they stand or not (a wall switched on later, or
-    // in a room copied from this one, stands where they say). Each one beyond the limit is set back to it.
+    // in a room copied from this one, stands where they say). A size or corner beyond the limit is set
+    // to it.
     bool imRahmen = true;
     const auto pruefen = [&imRahmen](std::int32_t mm, std::string& feld) {
         if (!RaumMassPruefen(mm, feld)) imRahmen = false;
     };
-    pruefen(breite, felder.EditBreite);
-    pruefen(tiefe, felder.EditTiefe);
-    pruefen(hoehe, felder.EditHoehe);
+    // A room without width, depth or height cannot exist: its field shows again what it held.
+    const auto groesse = [&](std::int32_t mm, std::string& feld, std::int32_t bisher) {
+        if (mm > 0) {
+            pruefen(mm, feld);
+        } else {
+            feld = MeterText(bisher);
+            imRahmen = false;
+        }
+    };
+    groesse(breite, felder.EditBreite, room.WIDTH);
+    groesse(tiefe, felder.EditTiefe, room.DEPTH);
+    groesse(hoehe, felder.EditHoehe, room.HEIGHT);
     for (long n = 1; n <= 4; ++n)
         if (eckfeld[n]) pruefen(e[n], felder.EditE[n]);
+    // A refused distance shows again what it held, not the limit: a released wall would stand there once
+    // pressed. A released wall refuses only what was typed here: a distance its record brought (a plan of
+    // an older planner may hold one far away) stays as it is, in a field the dealer cannot edit.
     for (long w = 1; w <= 2; ++w)
-        for (long n = 1; n <= 4; ++n) pruefen(abstand[w][n], felder.EditWand[w][n]);
+        for (long n = 1; n <= 4; ++n) {
+            const std::string bisher =
+                MeterText(Abstaende(room.Trennwaende[w])[static_cast<std::size_t>(n - 1)]);
+            if (!room.Trennwaende[w].present && felder.EditWand[w][n] == bisher) continue;
+            if (ImRahmen(abstand[w][n])) continue;
+            felder.EditWand[w][n] = bisher;
+            imRahmen = false;
+        }
     if (!imRahmen) {
         RaumMassUngueltig();
+        return false;
+    }
+    // A standing wall is a box between its four distances: one they leave no length or no thickness would
+    // be built empty.
+    for (long w = 1; w <= 2; ++w) {
+        if (!room.Trennwaende[w].present) continue;
+        const std::int64_t wandBreite = std::int64_t{breite} - abstand[w][2] - abstand[w][4];
+        const std::int64_t wandTiefe = std::int64_t{tiefe} - abstand[w][1] - abstand[w][3];
+        if (wandBreite > 0 && wandTiefe > 0) continue;
+        TrennwandPasstNicht(w);
         return false;
     }
 

@@ -94,12 +94,16 @@ public:
     TRoomFormFelder FormShow();
     // Reads every length field first (ERangeError, and nothing changes, when one does not fit), then checks
     // the sizes, the corner fields of the preset and the distances of both partition walls, standing or not
-    // (the room keeps them all), against kRaumMassGrenze: any beyond it is set to the limit it passed,
-    // "Ungültige Eingabe" is shown, nothing changes and false is returned. Else sets the room's sizes,
-    // corners by its preset and partition-wall distances.
+    // (the room keeps them all), against kRaumMassGrenze, and the sizes for above 0. A size or corner beyond
+    // the limit is set to the limit it passed; a size of 0 or below, and a distance beyond the limit, is
+    // set back to what the room holds; a released wall's distance passes while it shows what the room holds.
+    // Any of these: "Ungültige Eingabe" is shown, nothing changes and false is returned. Then a standing
+    // partition wall that its distances leave no length or thickness is refused with a message naming it
+    // (V or H), nothing changed, false. Else sets the room's sizes, corners by its preset and partition-wall
+    // distances.
     bool RoomFormUebernehmen(TRoomFormFelder& felder);
-    // Closing: with ok the fields are applied (a range error or a refused length leaves everything as it
-    // was and the form open: false), every room in use rebuilt and the options written; otherwise the
+    // Closing: with ok the fields are applied (a range error or a refused length or wall leaves everything
+    // as it was and the form open: false), every room in use rebuilt and the options written; otherwise the
     // snapshot is put back. Then the keyboard goes back to the main window and the camera steps run.
     // Whatever raises after the fields were taken (a room build, the camera's) puts the whole plan back as
     // the form found it, chains and marks included, closes the form and goes on to the caller.
@@ -116,7 +120,7 @@ public:
     // The partition-wall buttons: the room's two flags follow their down states.
     void SpeedButtonWallClick(bool downV, bool downH);
     // Another plan slot whose room starts as a copy of this one (the fields applied first; a refused length
-    // adds none). The fourth is refused with the message. True when a slot was added.
+    // or wall adds none). The fourth is refused with the message. True when a slot was added.
     bool Button_NEWKOJEClick(TRoomFormFelder& felder);
     // The wall (true) or floor picture: the open dialog in the room picture folder; a chosen picture that
     // loads becomes the room's, and the options are written at once. True when the room's picture changed.

@@ -371,7 +371,8 @@ void TForm_Room::ShowWandobjektDialog(std::int32_t wand) {
 }
 
 void TForm_Room::done(int result) {
-    // A refused length shows the limit in its field, and the form stays.
+    // A refused length shows in its field what the model set it to (the limit, or what it held), and the
+    // form stays.
     TRoomFormFelder felder = Felder();
     bool geschlossen = false;
     try {

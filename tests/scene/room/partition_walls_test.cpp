@@ -1,7 +1,8 @@
 // The partition walls as a dealer uses them, with the planner's own classes and builders: each stands where
 // its own room's distances put it, beside furniture, in every room, after the room form, an Open and every
-// view type; a file with a released wall far away opens; a room build that fails after the room form puts
-// the plan back as the form found it.
+// view type; a file with a released wall far away opens and takes an unchanged OK; the room form refuses
+// rooms and walls that cannot exist; a room build that fails after the room form puts the plan back as the
+// form found it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -162,20 +163,121 @@ TEST_F(PartitionWalls, AFileWithAReleasedWallFarAwayOpensEachRoomFromItsOwnRecor
     EXPECT_TRUE(test::PartitionWallsStandAsTyped())
         << "room 2's wall from room 2, room 1's released wall unbuilt";
 
-    // Room 1's form shows the released wall's 20 km and refuses it at OK, whether its button is up or not.
+    // Room 1's form shows the released wall's 20 km in its greyed field and takes an OK that changes
+    // nothing; pressed, the wall's field can be edited, and the distance is refused where it stands.
     KojenSetCurrent(1);
-    const test::PlanStand vorher = test::PlanJetzt();
     TRoomFormFelder felder = form.FormShow();
+    form.FormClose(false, felder);  // a first showing fills the camera memories as every close does
+    felder = form.FormShow();
     EXPECT_FALSE(felder.SpeedButtonWall[1]);
     EXPECT_EQ(felder.EditWand[1][1], "20000.00");
+    const test::PlanStand vorher = test::PlanJetzt();
+    form.SpeedButtonWallClick(true, false);
+    const test::PlanStand gedrueckt = test::PlanJetzt();
     EXPECT_FALSE(form.FormClose(true, felder));
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Ungültige Eingabe"});
-    EXPECT_EQ(felder.EditWand[1][1], "32.76");
-    EXPECT_TRUE(form.Offen());
+    EXPECT_EQ(felder.EditWand[1][1], "20000.00");
+    EXPECT_EQ(test::PlanJetzt(), gedrueckt);
+    form.SpeedButtonWallClick(false, false);
+    EXPECT_TRUE(form.FormClose(true, felder));
+    EXPECT_TRUE(TakeShown().empty());
+    EXPECT_FALSE(form.Offen());
     EXPECT_EQ(test::PlanJetzt(), vorher);
     EXPECT_TRUE(test::PartitionWallsStandAsTyped());
-    form.FormClose(false, felder);
     EXPECT_EQ(test::ReadFileBytes(datei), gespeichert);
+}
+
+// What the room form refuses in a furnished room 5.00 x 4.00 x 2.50 with wall V standing at A 1.00, B 0.00,
+// C 2.90, D 1.50 and wall H released at A 1.50, B 2.00, C 0.50, D 2.90: a room without width, depth or
+// height, a standing wall its distances leave no length or thickness (also in a room copy made narrower),
+// and a distance typed beyond the limit, on a released wall too. Each time the message shows, the form
+// stays, the plan is the plan the OK or the further room found, its file byte for byte, a refused length
+// shows what its field held and the others what was typed; Cancel leaves the plan as the form found it.
+TEST_F(PartitionWalls, TheRoomFormRefusesRoomsAndWallsThatCannotExistAndChangesNothing) {
+    ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered("K100-2D-WS"))));
+    TakeShown();
+    WallsByForm(Abstaende{"1.00", "0.00", "2.90", "1.50"}, std::nullopt);
+    Kojen.Koje[1].Raum.Trennwaende[2] = {
+        .present = false, .distanceA = 1500, .distanceB = 2000, .distanceC = 500, .distanceD = 2900};
+    OkUnchanged();
+    ASSERT_TRUE(test::PartitionWallsStandAsTyped());
+    const test::PlanStand start = test::PlanJetzt();
+
+    const std::string ungueltig = "Ungültige Eingabe";
+    const std::string wandV = "Die Zwischenwand V passt mit diesen Abständen nicht in den Raum.";
+    const std::string wandH = "Die Zwischenwand H passt mit diesen Abständen nicht in den Raum.";
+    using Text = std::string& (*)(TRoomFormFelder&);
+    const Text breite = [](TRoomFormFelder& f) -> std::string& { return f.EditBreite; };
+    const Text tiefe = [](TRoomFormFelder& f) -> std::string& { return f.EditTiefe; };
+    const Text hoehe = [](TRoomFormFelder& f) -> std::string& { return f.EditHoehe; };
+    const Text vb = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[1][2]; };
+    const Text vc = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[1][3]; };
+    const Text vd = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[1][4]; };
+    const Text ha = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[2][1]; };
+    const Text hc = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[2][3]; };
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<Text, const char*>> typed;  // fields and what is typed into them
+        bool pressH = false;                              // wall H's button pressed first
+        bool copyFirst = false;                           // "Weiteren Raum hinzufügen" pressed first, taken
+        bool byNewKoje = false;                           // refused by "Weiteren Raum hinzufügen", not by OK
+        std::string message;
+        Text shownField = nullptr;  // the refused field, and what it shows then
+        const char* shown = nullptr;
+    };
+    const std::vector<Fall> faelle = {
+        {"width 0", {{breite, "0"}}, false, false, false, ungueltig, breite, "5.00"},
+        {"width -5.00", {{breite, "-5.00"}}, false, false, false, ungueltig, breite, "5.00"},
+        {"depth 0", {{tiefe, "0,00"}}, false, false, false, ungueltig, tiefe, "4.00"},
+        {"depth -0.01", {{tiefe, "-0.01"}}, false, false, false, ungueltig, tiefe, "4.00"},
+        {"height 0", {{hoehe, "0"}}, false, false, false, ungueltig, hoehe, "2.50"},
+        {"height -2.50 at a further room", {{hoehe, "-2.50"}}, false, false, true, ungueltig, hoehe, "2.50"},
+        {"wall V B 3.00 D 3.00", {{vb, "3.00"}, {vd, "3.00"}}, false, false, false, wandV},
+        {"wall V across the room's depth", {{vc, "3.00"}}, false, false, false, wandV},
+        {"wall V B 5.00 at a further room", {{vb, "5"}}, false, false, true, wandV},
+        {"wall H pressed, A + C the depth", {{ha, "2"}, {hc, "2"}}, true, false, false, wandH},
+        {"a room 1.50 wide", {{breite, "1.50"}}, false, false, false, wandV},
+        {"the room copy made 1.40 wide", {{breite, "1,4"}}, false, true, false, wandV},
+        {"the room 3.90 deep at a further room", {{tiefe, "3.90"}}, false, false, true, wandV},
+        {"wall H released, A 40", {{ha, "40"}}, false, false, false, ungueltig, ha, "1.50"},
+        {"wall H released, C -40 at a further room",
+         {{hc, "-40"}},
+         false,
+         false,
+         true,
+         ungueltig,
+         hc,
+         "0.50"},
+        {"wall V standing, C 32.77", {{vc, "32.77"}}, false, false, false, ungueltig, vc, "2.90"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        TRoomFormFelder felder = form.FormShow();
+        if (fall.pressH) form.SpeedButtonWallClick(true, true);
+        if (fall.copyFirst) ASSERT_TRUE(form.Button_NEWKOJEClick(felder));
+        for (const auto& [field, text] : fall.typed) field(felder) = text;
+        const test::PlanStand vorher = test::PlanJetzt();
+        EXPECT_FALSE(fall.byNewKoje ? form.Button_NEWKOJEClick(felder) : form.FormClose(true, felder));
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{fall.message});
+        EXPECT_TRUE(form.Offen());
+        EXPECT_EQ(test::PlanJetzt(), vorher);
+        for (const auto& [field, text] : fall.typed)
+            EXPECT_EQ(field(felder), field == fall.shownField ? fall.shown : text);
+        form.FormClose(false, felder);
+        EXPECT_EQ(test::PlanJetzt(), start);
+        EXPECT_TRUE(test::PartitionWallsStandAsTyped());
+    }
+
+    // Wall H's distance that was refused is back at what the room holds: pressed, the wall stands there.
+    TRoomFormFelder felder = form.FormShow();
+    felder.EditWand[2][1] = "40";
+    EXPECT_FALSE(form.FormClose(true, felder));
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{ungueltig});
+    form.SpeedButtonWallClick(true, true);
+    EXPECT_TRUE(form.FormClose(true, felder));
+    EXPECT_TRUE(TakeShown().empty());
+    EXPECT_EQ(Kojen.Koje[1].Raum.Trennwaende[2].distanceA, 1500);
+    EXPECT_TRUE(test::PartitionWallsStandAsTyped());
 }
 
 // Two furnished rooms with walls and the wardrobe marked; the room button records its undo step, then the

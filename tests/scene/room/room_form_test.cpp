@@ -259,56 +259,69 @@ TEST_F(RoomForm, NoTextInAnyFieldCrashesAndOneThatDoesNotFitChangesNothingAndKee
 }
 
 // Every length that reaches the room's geometry (sizes, the corner fields of preset 7, the distances of
-// both partition walls, standing or not) up to the limit either way is taken; one millimetre beyond it, or
-// an absurd 30000 m, is refused at OK and at a further room: the field shows the limit it passed,
-// "Ungültige Eingabe", the form stays, and nothing of the room or the slots changes.
+// both partition walls, standing or not) up to the limit either way is taken, a size only above 0; one
+// millimetre beyond it, or an absurd 30000 m, is refused at OK and at a further room: "Ungültige Eingabe",
+// the form stays, and nothing of the room or the slots changes. A refused size or corner shows the limit it
+// passed; a refused distance, and a size below 0, what the field held (a released wall would stand at the
+// limit once pressed).
 TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
     ASSERT_EQ(MeterText(kRaumMassGrenze), "32.76");
     form.SpeedButtonPClick(7);
-    form.SpeedButtonWallClick(true, true);
-    std::vector<std::pair<std::string, std::function<std::string&(TRoomFormFelder&)>>> fields = {
-        {"EditBreite", [](TRoomFormFelder& f) -> std::string& { return f.EditBreite; }},
-        {"EditTiefe", [](TRoomFormFelder& f) -> std::string& { return f.EditTiefe; }},
-        {"EditHoehe", [](TRoomFormFelder& f) -> std::string& { return f.EditHoehe; }}};
+    // Both walls released, at distances a wall of this room could stand at.
+    for (TTrennwand& wall : Room().Trennwaende)
+        wall = {.distanceA = 500, .distanceB = 1000, .distanceC = 1500, .distanceD = 2000};
+    enum class Art { Groesse, Ecke, Abstand };
+    struct Feld {
+        std::string name;
+        Art art;
+        std::function<std::string&(TRoomFormFelder&)> text;
+    };
+    std::vector<Feld> fields = {
+        {"EditBreite", Art::Groesse, [](TRoomFormFelder& f) -> std::string& { return f.EditBreite; }},
+        {"EditTiefe", Art::Groesse, [](TRoomFormFelder& f) -> std::string& { return f.EditTiefe; }},
+        {"EditHoehe", Art::Groesse, [](TRoomFormFelder& f) -> std::string& { return f.EditHoehe; }}};
     for (long n = 1; n <= 4; ++n)
-        fields.emplace_back("EditE" + std::to_string(n),
-                            [n](TRoomFormFelder& f) -> std::string& { return f.EditE[n]; });
+        fields.push_back({"EditE" + std::to_string(n), Art::Ecke,
+                          [n](TRoomFormFelder& f) -> std::string& { return f.EditE[n]; }});
     for (long w = 1; w <= 2; ++w)
         for (long n = 1; n <= 4; ++n)
-            fields.emplace_back("EditWand" + std::to_string(w) + std::to_string(n),
-                                [w, n](TRoomFormFelder& f) -> std::string& { return f.EditWand[w][n]; });
+            fields.push_back({"EditWand" + std::to_string(w) + std::to_string(n), Art::Abstand,
+                              [w, n](TRoomFormFelder& f) -> std::string& { return f.EditWand[w][n]; }});
     const TRaum start = Room();
     const struct {
         const char* typed;
-        const char* shown;  // after a refusal; null when taken
-    } cases[] = {{"32.76", nullptr},    {"-32.76", nullptr}, {"32.761", "32.76"},
-                 {"-32.761", "-32.76"}, {"30000", "32.76"},  {"-2147483", "-32.76"}};
-    for (const auto& [name, field] : fields)
+        bool beyond;
+    } cases[] = {{"32.76", false},  {"-32.76", false}, {"32.761", true},
+                 {"-32.761", true}, {"30000", true},   {"-2147483", true}};
+    for (const Feld& field : fields)
         for (const auto& c : cases)
             for (const bool newKoje : {false, true}) {
-                SCOPED_TRACE(name + " " + c.typed + (newKoje ? " further room" : " OK"));
+                SCOPED_TRACE(field.name + " " + c.typed + (newKoje ? " further room" : " OK"));
                 plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
                 Room() = start;
                 Kojen.Anzahl = 1;
                 built.clear();
                 boxes.shown.clear();
                 TRoomFormFelder felder = form.FormShow();
-                field(felder) = c.typed;
+                const std::string held = field.text(felder);
+                field.text(felder) = c.typed;
                 const TRaum before = Room();
                 if (newKoje)
                     form.Button_NEWKOJEClick(felder);
                 else
                     form.FormClose(true, felder);
-                if (!c.shown) {
+                const bool negativeSize = field.art == Art::Groesse && c.typed[0] == '-';
+                if (!c.beyond && !negativeSize) {
                     EXPECT_TRUE(Shown().empty());
                     EXPECT_EQ(form.Offen(), newKoje);
                     EXPECT_EQ(Kojen.Anzahl, newKoje ? 2 : 1);
-                    EXPECT_EQ(field(felder), c.typed);
+                    EXPECT_EQ(field.text(felder), c.typed);
                     if (newKoje) form.FormClose(false, felder);
                     continue;
                 }
                 EXPECT_EQ(Shown(), std::vector<std::string>{"Ungültige Eingabe"});
-                EXPECT_EQ(field(felder), c.shown);
+                const char* limit = c.typed[0] == '-' ? "-32.76" : "32.76";
+                EXPECT_EQ(field.text(felder), field.art == Art::Abstand || negativeSize ? held : limit);
                 EXPECT_TRUE(form.Offen());
                 EXPECT_EQ(Room(), before);
                 EXPECT_EQ(Kojen.Anzahl, 1);
@@ -316,23 +329,23 @@ TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
                 form.FormClose(false, felder);
             }
 
-    // The room keeps the distances of a wall whose button is up (it stands there once pressed, here or in a
-    // room copied from this one): they are refused alike.
+    // The same distances of standing walls.
     plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
     Room() = start;
-    form.SpeedButtonWallClick(false, false);
+    form.SpeedButtonWallClick(true, true);
     for (long w = 1; w <= 2; ++w)
         for (long n = 1; n <= 4; ++n)
             for (const bool newKoje : {false, true}) {
-                SCOPED_TRACE(testing::Message() << "released wall " << w << " field " << n
+                SCOPED_TRACE(testing::Message() << "standing wall " << w << " field " << n
                                                 << (newKoje ? " further room" : " OK"));
                 boxes.shown.clear();
                 TRoomFormFelder felder = form.FormShow();
+                const std::string held = felder.EditWand[w][n];
                 felder.EditWand[w][n] = "30000";
                 const TRaum before = Room();
                 EXPECT_FALSE(newKoje ? form.Button_NEWKOJEClick(felder) : form.FormClose(true, felder));
                 EXPECT_EQ(Shown(), std::vector<std::string>{"Ungültige Eingabe"});
-                EXPECT_EQ(felder.EditWand[w][n], "32.76");
+                EXPECT_EQ(felder.EditWand[w][n], held);
                 EXPECT_TRUE(form.Offen());
                 EXPECT_EQ(Room(), before);
                 EXPECT_EQ(Kojen.Anzahl, 1);
@@ -343,12 +356,12 @@ TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
     TRoomFormFelder felder = form.FormShow();
     form.SpeedButtonWallClick(true, false);
     felder.EditHoehe = "32.76";
-    felder.EditBreite = "-32.76";
+    felder.EditTiefe = "32.76";
     felder.EditWand[2][1] = "-32.76";
     form.FormClose(true, felder);
     EXPECT_FALSE(form.Offen());
     EXPECT_EQ(Room().HEIGHT, 32760);
-    EXPECT_EQ(Room().WIDTH, -32760);
+    EXPECT_EQ(Room().DEPTH, 32760);
     EXPECT_EQ(Room().Trennwaende[2].distanceA, -32760);
 }
 

@@ -1,6 +1,6 @@
 // The room form and its dialogs in the running planner under Xvfb, driven by mouse and keyboard: a room
-// made and saved, the same made and cancelled, dialogs closed by their frame, a room build that fails after
-// OK, and every dialog's texts fitting their controls in German and Hungarian.
+// made and saved, the same made and cancelled, dialogs closed by their frame, lengths and walls refused, a
+// room build that fails after OK, and every dialog's texts fitting their controls in German and Hungarian.
 #include "scene/windows/room_window.h"
 
 #include <QCheckBox>
@@ -291,6 +291,76 @@ TEST_F(RoomWindowTest, AnAbsurdLengthIsRefusedAndASoundOneThenApplied) {
                   CloseWithoutSaving();
               }),
               0);
+}
+
+// A width typed below zero is refused ("Ungültige Eingabe", the form stays, the room keeps its width) and
+// its field shows again what it held; so does a distance typed 40 m into wall H, pressed for the typing and
+// released again. Wall V given no length is refused by its name. Wall H pressed then stands where its
+// field was set back to, not 32.76 m away.
+TEST_F(RoomWindowTest, ANegativeWidthAndAFarDistanceAreRefusedAndTheirFieldsShowWhatTheyHeld) {
+    EXPECT_EQ(
+        RunPlanner([&] {
+            TRaum& room = Kojen.Koje[1].Raum;
+            room.Trennwaende[1] = {};
+            room.Trennwaende[2] = {
+                .present = false, .distanceA = 1500, .distanceB = 2000, .distanceC = 500, .distanceD = 2900};
+            const std::int32_t breite = room.WIDTH;
+            ASSERT_GT(breite, 4900);
+            WhenOpen([&] {
+                auto text = [](const char* name) {
+                    return Child<QLineEdit>(Form_Room, name)->text().toStdString();
+                };
+                Type(Form_Room, "EditBreite", "-5,00");
+                ClickIn(Form_Room, "Button_OK");
+                ASSERT_FALSE(boxes.shown.empty());
+                EXPECT_EQ(boxes.shown.back().text, "Ungültige Eingabe");
+                EXPECT_TRUE(Form_Room->isVisible());
+                EXPECT_EQ(text("EditBreite"), MeterText(breite));
+                EXPECT_EQ(room.WIDTH, breite);
+
+                ClickIn(Form_Room, "SpeedButtonWallH");
+                Type(Form_Room, "EditHA", "40");
+                ClickIn(Form_Room, "SpeedButtonWallH");
+                EXPECT_FALSE(Child<QLineEdit>(Form_Room, "EditHA")->isEnabled());
+                boxes.shown.clear();
+                ClickIn(Form_Room, "Button_OK");
+                ASSERT_EQ(boxes.shown.size(), 1u);
+                EXPECT_EQ(boxes.shown[0].text, "Ungültige Eingabe");
+                EXPECT_TRUE(Form_Room->isVisible());
+                EXPECT_EQ(text("EditHA"), "1.50");
+                EXPECT_EQ(room.Trennwaende[2].distanceA, 1500);
+                test::KeepShot(Form_Room, "room_form_set_back");
+
+                ClickIn(Form_Room, "SpeedButtonWallV");
+                Type(Form_Room, "EditVB", "3");
+                Type(Form_Room, "EditVD", "3");
+                boxes.shown.clear();
+                ClickIn(Form_Room, "Button_OK");
+                ASSERT_EQ(boxes.shown.size(), 1u);
+                EXPECT_EQ(boxes.shown[0].text,
+                          "Die Zwischenwand V passt mit diesen Abständen nicht in den Raum.");
+                EXPECT_TRUE(Form_Room->isVisible());
+                EXPECT_EQ(text("EditVB"), "3");
+                EXPECT_EQ(room.Trennwaende[1].distanceB, 0);
+                test::KeepScreenShot("room_form_wall_refused");
+
+                ClickIn(Form_Room, "SpeedButtonWallV");
+                ClickIn(Form_Room, "SpeedButtonWallH");
+                boxes.shown.clear();
+                ClickIn(Form_Room, "Button_OK");
+                EXPECT_TRUE(boxes.shown.empty());
+                EXPECT_FALSE(Form_Room->isVisible());
+                if (Form_Room->isVisible()) ClickIn(Form_Room, "Button_Cancel");
+            });
+            Click("Button_RoomNew");
+            EXPECT_EQ(room.WIDTH, breite);
+            EXPECT_TRUE(room.Trennwaende[2].present);
+            EXPECT_EQ(room.Trennwaende[2].distanceA, 1500);
+            EXPECT_FALSE(room.Trennwaende[1].present);
+            EXPECT_TRUE(test::PartitionWallsStandAsTyped());
+            CloseWithoutSaving();
+        }),
+        0);
 }
 
 // Two rooms with a partition wall each, room 2 shown. A room build that fails after OK (here in room 1's
