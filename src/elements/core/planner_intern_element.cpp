@@ -39,6 +39,10 @@ std::int16_t RowSize(std::int64_t mm, bool& clamped) {
 
 }  // namespace
 
+bool IstTrennwand(const TMorvelElement& element) {
+    return element.Modellreihe == TMRPlannerIntern;
+}
+
 T3DObject GetPosition(std::int32_t object, std::int32_t koje) {
     T3DObject pose;
     if (!IsWall(object)) return pose;

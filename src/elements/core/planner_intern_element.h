@@ -23,6 +23,10 @@ enum TPlannerInternObject : std::int32_t {
 // object.
 T3DObject GetPosition(std::int32_t object, std::int32_t koje);
 
+// Whether the element is an inner wall of the room. Its place and presence come from the room form
+// alone: the edits of the marked pieces (special sizes, "Abstand", Delete) pass it by.
+bool IstTrennwand(const TMorvelElement& element);
+
 class TPlannerInternElement : public TMorvelElement {
 public:
     TPlannerInternElement(std::int32_t object, const TElement& ownPos);

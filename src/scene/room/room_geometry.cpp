@@ -9,6 +9,7 @@
 
 #include "base/runtime_error.h"
 #include "elements/core/element_ref_ops.h"
+#include "elements/core/planner_intern_element.h"
 #include "mesh/core/scratch_mesh.h"
 #include "mesh/shapes/mesh_primitives.h"
 #include "planning/chains/kette_platzieren.h"
@@ -237,7 +238,7 @@ void BuildWallObjects(TKoje& koje) {
 bool IsOwnPartitionWall(const TElement& ref, std::int32_t koje) {
     if (ref.Koje != koje) return false;
     const TMorvelElement* element = GetElementObjectOrNull(ref);
-    return element != nullptr && element->Modellreihe == TMRPlannerIntern && ref.Sub == 0;
+    return element != nullptr && IstTrennwand(*element) && ref.Sub == 0;
 }
 
 // The partition walls are chain elements made from the room record: the old ones go, the present

@@ -23,9 +23,11 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
 #include "planning/file/new_plan.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "scene/camera/camera.h"
@@ -411,6 +413,43 @@ TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
                                out),
               0)
         << out;
+}
+
+// A partition wall standing 0.50 beyond wall C of a room made smaller, marked in the view: the side panel
+// shows its chain's distances and greys the rows and "Abstand", and Delete in the view takes nothing.
+TEST_F(MainWindowTest, AMarkedPartitionWallIsNeitherMovedNorDeleted) {
+    EXPECT_EQ(RunPlanner([&] {
+                  TRaum& raum = Kojen.Koje[1].Raum;
+                  raum.Trennwaende[1] = {
+                      .present = true, .distanceA = 3500, .distanceC = 400, .distanceD = 1500};
+                  raum.DEPTH = 3000;
+                  KojenBuildRoomMeshes();
+                  const TElement wand = raum.Trennwaende[1].element;
+                  ASSERT_NE(GetElementObjectOrNull(wand), nullptr);
+                  SaveAs(dir.File("vorher"));
+                  // The keyboard to the view by a press on an empty spot of it, then the wall marked.
+                  GLView* view = Mainwin->View();
+                  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(30, 40));
+                  MarkedListSet(wand);
+                  EXPECT_NE(Component<QLabel>("L_behind")->text().indexOf("-0"), -1)
+                      << Component<QLabel>("L_behind")->text().toStdString();
+                  for (const char* name : {"Edit_H", "Edit_T", "Edit_B", "Edit_S", "Edit_Z"})
+                      EXPECT_FALSE(Component<QLineEdit>(name)->isEnabled()) << name;
+                  EXPECT_FALSE(Component<QAbstractButton>("Bn_Z")->isEnabled());
+                  test::KeepScreenShot("partition-wall-marked");
+
+                  const int down = Mainwin->KeysDown();
+                  QTest::keyClick(view, Qt::Key_Delete);
+                  ASSERT_EQ(Mainwin->KeysDown(), down + 1) << "Delete reached the view";
+                  EXPECT_NE(GetElementObjectOrNull(wand), nullptr) << "the wall is gone";
+                  EXPECT_TRUE(boxes.shown.empty());
+                  SaveAs(dir.File("nachher"));
+                  CloseWithoutSaving();
+              }),
+              0);
+    EXPECT_TRUE(test::ReadFileBytes(dir.File("nachher") + ".tesk3") ==
+                test::ReadFileBytes(dir.File("vorher") + ".tesk3"))
+        << "Delete changed the plan";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
+#include "elements/core/planner_intern_element.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/planer_undo.h"
@@ -117,6 +118,13 @@ TMorvelElement* ElementAn(const TKette& kette, std::int32_t pos) {
     return kette.Elements[pos].get();
 }
 
+// The piece the rows show and change: the first marked one. An inner wall stands where the room form puts
+// it, so the rows stand as for nothing marked.
+TMorvelElement* BearbeitetesElement() {
+    TMorvelElement* e = MarkedListFirstObject();
+    return e != nullptr && !IstTrennwand(*e) ? e : nullptr;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> SpinTextWert(std::string_view text) {
@@ -128,7 +136,7 @@ std::optional<std::int32_t> SpinTextWert(std::string_view text) {
 }
 
 void TSonderMasse::UpdateSpins() {
-    TMorvelElement* e = MarkedListFirstObject();
+    TMorvelElement* e = BearbeitetesElement();
     for (const TSonderZeile z : kSonderZeilenFolge) {
         TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
         zeile.enabled = e != nullptr && (e->*Regel(z).kann)();
@@ -171,7 +179,7 @@ void TSonderMasse::TimerSpineditTimer() {
 void TSonderMasse::UpDownChangingEx(TSonderZeile z) {
     if (MarkedListIsEmpty()) return;
     const TElement ref = MarkedListFirst();
-    TMorvelElement* e = MarkedListFirstObject();
+    TMorvelElement* e = BearbeitetesElement();
     if (e == nullptr) return;
     TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
     const std::int32_t v = zeile.wert;
@@ -202,7 +210,7 @@ void TSonderMasse::UpDownChangingEx(TSonderZeile z) {
 void TSonderMasse::Bn_ZClick() {
     if (MarkedListIsEmpty()) return;
     const TElement ref = MarkedListFirst();
-    TMorvelElement* e = MarkedListFirstObject();
+    TMorvelElement* e = BearbeitetesElement();
     if (e == nullptr) return;
     const int s = static_cast<int>(e->Modellreihe);
     const std::int32_t z = Gerundet(e->posModyUser.Coord.z);

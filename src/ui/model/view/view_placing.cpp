@@ -12,6 +12,7 @@
 #include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
+#include "elements/core/planner_intern_element.h"
 #include "elements/core/selected_element.h"
 #include "elements/core/zub_basis.h"
 #include "elements/fennor/fennor_element.h"
@@ -177,7 +178,8 @@ void ZubehoerFensterOeffnen(TAnsichtDienste& view) {
 // One element, following `weiter` through the renumbering.
 bool Loeschen(const TElement& r, TElement& weiter) {
     TMorvelElement* e = GetElementObject(r);
-    if (e == nullptr) return false;
+    // An inner wall goes only when the room form releases it.
+    if (e == nullptr || IstTrennwand(*e)) return false;
     if (kSchienenSerien.Contains(static_cast<int>(e->Modellreihe)) && GeneralElementTyp(*e) == kSchienenTyp &&
         platform::ShowMessage("", AnsichtText(TAnsichtText::FuehrungsschieneLoeschen),
                               platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
