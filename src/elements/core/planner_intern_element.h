@@ -24,7 +24,8 @@ enum TPlannerInternObject : std::int32_t {
 T3DObject GetPosition(std::int32_t object, std::int32_t koje);
 
 // Whether the element is an inner wall of the room. Its place and presence come from the room form
-// alone: the edits of the marked pieces (special sizes, "Abstand", Delete) pass it by.
+// alone: the edits of the marked pieces (special sizes, "Abstand", Delete) pass it by, and the room fit
+// (ceilings, slopes, corner cut-outs) asks nothing of it.
 bool IstTrennwand(const TMorvelElement& element);
 
 class TPlannerInternElement : public TMorvelElement {

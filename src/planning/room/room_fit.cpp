@@ -9,6 +9,7 @@
 #include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_ref_ops.h"
+#include "elements/core/planner_intern_element.h"
 #include "elements/palvo/palvo_element.h"
 #include "planning/element_art.h"
 
@@ -172,12 +173,6 @@ bool EckeErreicht(const TRaumEcke& ecke, const TFootprint& footprint) {
                             z + static_cast<float>(ecke.depth));
 }
 
-// The room's partition walls stand where the room form puts them, whatever the room's ceilings and
-// corners: they take no part in the fit.
-bool IstTrennwand(const TMorvelElement& element) {
-    return element.Modellreihe == TMRPlannerIntern;
-}
-
 }  // namespace
 
 bool RaumEckeBetroffen(const TElement& ref, const TFootprint& footprint) {
@@ -218,6 +213,7 @@ bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool a
                         TKettenFehlerSet& errors) {
     if (ElementIsEmpty(ref)) return true;
     TMorvelElement* element = GetElementObject(ref);
+    // The room's partition walls stand where the room form puts them, whatever its ceilings and corners.
     if (!element || IstTrennwand(*element) || !element->KollisionsSonderAnfBehandlungErforderlich())
         return true;
     element->KollisionsSonderAnfertigungenNullen();
