@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "elements/core/element_factory.h"
+#include "elements/core/plan_record.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/planer_undo.h"
 
@@ -38,6 +39,7 @@ PlanningFake::PlanningFake() : hooks_(PlanningHooks()), seams_(PlanningSeams()),
         calls.emplace_back("TakeBackLastAction");
         return PlanerUndo.TakeBackLastAction();
     };
+    h.UpdateKojenButtons = [this](std::int32_t anzahl) { kojenKnoepfe = {anzahl, Kojen.Aktuell}; };
     h.Button_Undo_Enabled = [this](bool enabled) { undoButton = enabled; };
     h.Button_Redo_Enabled = [this](bool enabled) { redoButton = enabled; };
     h.Group_Align_Enabled = [this](bool enabled) {

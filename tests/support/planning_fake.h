@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,17 @@ public:
     bool redoButton = false;
     // What each number entry showed.
     std::vector<EdNumberFrage> fragen;
+    // The plan-slot buttons as the last call left them: the number of slots they show and the slot whose
+    // button is down (the current one at the call); 0 and 0 before any call.
+    struct KojenKnoepfe {
+        std::int32_t anzahl = 0;
+        std::int32_t gedrueckt = 0;
+        friend bool operator==(const KojenKnoepfe&, const KojenKnoepfe&) = default;
+        friend void PrintTo(const KojenKnoepfe& k, std::ostream* out) {
+            *out << k.anzahl << " shown, " << k.gedrueckt << " down";
+        }
+    };
+    KojenKnoepfe kojenKnoepfe;
 
     // The calls of one name.
     int Count(const std::string& name) const;

@@ -25,6 +25,8 @@ void NewPlan(bool keepCommission) {
     MarkedListClear();
     KojenClearAll();
     KojenInit();
+    // One room now, whatever the buttons showed: the New command's and the text plan's alike.
+    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
     OptionsStart(Option);
     PlanningHooks().BuildRoomMeshes(Kojen.Aktuell);
     // The delivery date stays.

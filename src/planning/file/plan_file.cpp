@@ -450,10 +450,15 @@ bool TPlanStand::Zurueckholen() const {
     if (!datei.GetShortString(version) ||
         PlanEinlesen(PlanLoadState, datei, {}, true) != TPlanLadeErgebnis::Geladen)
         return false;
-    Kojen.Aktuell = aktuell_;
+    KojeWiederZeigen(aktuell_);
     MarkedElements = markiert_;
     MarkedListChanged();
     return true;
+}
+
+void KojeWiederZeigen(std::uint8_t koje) {
+    if (koje >= 1 && koje <= Kojen.Anzahl) Kojen.Aktuell = koje;
+    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
 }
 
 void PlanFileReset() {

@@ -80,6 +80,11 @@ private:
     std::uint8_t aktuell_ = 1;
 };
 
+// After a load that keeps the room on screen (an undo step, a plan put back): slot `koje` is current again
+// while the plan loaded has it, and the plan-slot buttons, which the load set with its first slot
+// current, show the slot now current.
+void KojeWiederZeigen(std::uint8_t koje);
+
 // Builds the room meshes of every plan slot in use.
 void KojenBuildRoomMeshes();
 

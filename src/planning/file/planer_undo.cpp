@@ -226,7 +226,7 @@ bool CPlanerUndo::SnapshotLaden(std::int32_t nummer, std::string_view methode) {
         return false;
     }
     MarkedListClear();
-    if (aktuell >= 1 && aktuell <= Kojen.Anzahl) Kojen.Aktuell = aktuell;
+    KojeWiederZeigen(aktuell);
     PlanWechseln(itsPlanVon[nummer]);
     return true;
 }

@@ -194,6 +194,52 @@ TEST_F(PlanerUndoTest, TheTakeBackGoesBackWithNothingToRedo) {
     EXPECT_EQ(fake.Count("TakeBackLastAction"), 1);
 }
 
+// A step back or forth keeps the room on screen, and the plan-slot buttons show it: the load sets them
+// while the file's first room is current, so they must follow the room kept. The same for a plan put
+// back after a change that failed half-way.
+TEST_F(PlanerUndoTest, TheSlotButtonsShowTheRoomKeptOnScreen) {
+    using Knoepfe = test::PlanningFake::KojenKnoepfe;
+    for (const std::uint8_t koje : {2, 3}) {
+        SCOPED_TRACE("room " + std::to_string(koje));
+        PlanerUndo.ResetUndo();
+        SpecialDiscount = 0;
+        Kojen.Aktuell = koje;
+        for (const auto& [op, shown] : std::vector<std::pair<Op, int>>{{Op::Change, 1},
+                                                                       {Op::Change, 2},
+                                                                       {Op::Undo, 1},
+                                                                       {Op::Undo, 0},
+                                                                       {Op::Redo, 1},
+                                                                       {Op::Change, 2},
+                                                                       {Op::TakeBack, 1}}) {
+            fake.kojenKnoepfe = {};
+            EXPECT_TRUE(Apply(PlanerUndo, op, shown));
+            EXPECT_EQ(SpecialDiscount, shown);
+            EXPECT_EQ(Kojen.Aktuell, koje);
+            if (op != Op::Change) EXPECT_EQ(fake.kojenKnoepfe, (Knoepfe{3, koje}));
+        }
+        const TPlanStand stand;
+        SpecialDiscount = 7;
+        fake.kojenKnoepfe = {};
+        ASSERT_TRUE(stand.Zurueckholen());
+        EXPECT_EQ(SpecialDiscount, 1);
+        EXPECT_EQ(Kojen.Aktuell, koje);
+        EXPECT_EQ(fake.kojenKnoepfe, (Knoepfe{3, koje}));
+    }
+
+    // A plan without the room on screen shows its first room, and the buttons its rooms.
+    PlanerUndo.ResetUndo();
+    PlanerUndo.AddElement();
+    Kojen.Anzahl = 1;
+    Kojen.Aktuell = 1;
+    ASSERT_TRUE(PlanerUndo.UndoLastAction());
+    EXPECT_EQ(fake.kojenKnoepfe, (Knoepfe{3, 1}));
+    Kojen.Aktuell = 3;
+    ASSERT_TRUE(PlanerUndo.RedoLastUndo());
+    EXPECT_EQ(Kojen.Anzahl, 1);
+    EXPECT_EQ(Kojen.Aktuell, 1);
+    EXPECT_EQ(fake.kojenKnoepfe, (Knoepfe{1, 1}));
+}
+
 // ---- Coalescing ---------------------------------------------------------------------------------------
 
 using Aufruf = std::function<void(CPlanerUndo&)>;

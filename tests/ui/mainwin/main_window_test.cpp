@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -31,15 +32,20 @@
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "scene/camera/camera.h"
+#include "scene/room/room_form.h"
 #include "scene/scene_hooks.h"
 #include "storage/database.h"
 #include "storage/options.h"
 #include "support/file_bytes.h"
 #include "support/mainwin_fixture.h"
+#include "support/modal_window.h"
+#include "support/platform_fakes.h"
 #include "support/run_command.h"
 #include "support/shots.h"
 #include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
+#include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/view/gl_view.h"
 
@@ -450,6 +456,76 @@ TEST_F(MainWindowTest, AMarkedPartitionWallIsNeitherMovedNorDeleted) {
     EXPECT_TRUE(test::ReadFileBytes(dir.File("nachher") + ".tesk3") ==
                 test::ReadFileBytes(dir.File("vorher") + ".tesk3"))
         << "Delete changed the plan";
+}
+
+// The plan-slot buttons as the toolbar shows them, 1 to 3: "-" hidden, "o" shown, "X" shown and down.
+std::string KojenKnoepfe() {
+    std::string out;
+    for (const char* name : {"Button_Koje1", "Button_Koje2", "Button_Koje3"}) {
+        const auto* button = Mainwin->findChild<QToolButton*>(name);
+        out += button->isHidden() ? '-' : button->isChecked() ? 'X' : 'o';
+    }
+    return out;
+}
+
+// The pieces in the chains of a slot.
+std::int32_t Stuecke(std::int32_t koje) {
+    std::int32_t n = 0;
+    for (const TKette& kette : Kojen.Koje[koje].Ketten) n += kette.used ? kette.ElementCount : 0;
+    return n;
+}
+
+// Undo and redo keep the room on screen, and its button stays down; the room form edits that room.
+TEST_F(MainWindowTest, UndoAndRedoInRoomThreeLeaveItsButtonDown) {
+    EXPECT_EQ(RunPlanner([&] {
+                  test::ViewServiceFakes fakes;
+                  fakes.cursor.refuse = true;  // the real pointer stays out of the test's events
+                  dialogs.script = {std::string(KV_SAMPLE_PLAN)};
+                  Click("Button_Load");
+                  ASSERT_EQ(Kojen.Anzahl, 3);
+                  Click("Button_Koje3");
+                  ASSERT_EQ(KojenKnoepfe(), "ooX");
+
+                  // A wardrobe of gallery place 1 placed by a double click in room 3.
+                  constexpr std::uint8_t kOlvast = 63;
+                  QComboBox* reihe = Component<QComboBox>("CB_Reihe");
+                  const int olvast = SeriesPanels().combo.ModellReiheID[kOlvast];
+                  ASSERT_GE(olvast, 0);
+                  reihe->setCurrentIndex(olvast);
+                  emit reihe->activated(olvast);
+                  ASSERT_GT(ArticleAuswahl.Count, 0);
+                  GLView* view = Mainwin->View();
+                  const TAuswahlRect& platz = TArticleAuswahlRect[1];
+                  const QPoint kandidat(platz.x + platz.width / 2,
+                                        view->height() - (platz.y + platz.height / 2));
+                  const std::int32_t vorher = Stuecke(3);
+                  QTest::mouseClick(view, Qt::LeftButton, {}, kandidat);
+                  QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
+                  ASSERT_EQ(Stuecke(3), vorher + 1);
+
+                  Click("Button_Undo");
+                  EXPECT_EQ(Stuecke(3), vorher);
+                  EXPECT_EQ(Kojen.Aktuell, 3);
+                  EXPECT_EQ(KojenKnoepfe(), "ooX") << "after Undo";
+                  test::KeepScreenShot("undo-in-room-3");
+                  Click("Button_Redo");
+                  EXPECT_EQ(Stuecke(3), vorher + 1);
+                  EXPECT_EQ(Kojen.Aktuell, 3);
+                  EXPECT_EQ(KojenKnoepfe(), "ooX") << "after Redo";
+
+                  // The room form shows room 3's width (room 1 is 4.50 m wide).
+                  std::string breite;
+                  test::WhenModalShown([&breite](QWidget* form) {
+                      breite = form->findChild<QLineEdit*>("EditBreite")->text().toStdString();
+                      QTest::mouseClick(form->findChild<QPushButton*>("Button_Cancel"), Qt::LeftButton);
+                  });
+                  Click("Button_RoomNew");
+                  EXPECT_EQ(breite, MeterText(Kojen.Koje[3].Raum.WIDTH));
+                  EXPECT_NE(breite, MeterText(Kojen.Koje[1].Raum.WIDTH));
+                  EXPECT_EQ(KojenKnoepfe(), "ooX") << "after the room form";
+                  CloseWithoutSaving();
+              }),
+              0);
 }
 
 }  // namespace

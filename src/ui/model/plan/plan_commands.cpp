@@ -82,7 +82,6 @@ bool Button_NewClick() {
     if (!SpeichernVorVerlassen()) return false;
     Kojen.Aktuell = 1;
     Kojen.Anzahl = 1;
-    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
     DeleteAllTextObjects();
     NewPlan(false);
     ElementsHooks().UpdateSpins();

@@ -262,6 +262,21 @@ TEST_F(TextPlanTest, ShowingOverAPlanWithElementsAsksFirstAndCancelKeepsIt) {
     EXPECT_EQ(Ketten().size(), 1u);
 }
 
+// A text plan is a plan of one room: the plan-slot buttons of the three rooms before it go, and the one
+// room's button is down.
+TEST_F(TextPlanTest, AShownTextPlanLeavesTheSlotButtonsOfOneRoom) {
+    using Knoepfe = test::PlanningFake::KojenKnoepfe;
+    BuildRichPlan();
+    Kojen.Aktuell = 3;
+    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
+    ASSERT_EQ(fake.kojenKnoepfe, (Knoepfe{3, 3}));
+    boxes.answer = platform::MsgResult::No;
+    ASSERT_TRUE(ProcessTextPlan({"K100 K100-2D-WS"}, true).ok);
+    EXPECT_EQ(Kojen.Anzahl, 1);
+    EXPECT_EQ(Kojen.Aktuell, 1);
+    EXPECT_EQ(fake.kojenKnoepfe, (Knoepfe{1, 1}));
+}
+
 TEST_F(TextPlanTest, TheCaretLineShowsTheElementsHintsOrTheLinesMessage) {
     const auto hints = [](TElementKlasse klasse, std::int32_t row) {
         auto e = NewElementOfKlasse(klasse, TElement{}, row, 0, 0);
