@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "base/tfile.h"
@@ -52,6 +53,28 @@ std::string SampleCatalogueLines() {
     text << in.rdbuf();
     return text.str() +
            "\ntesk3zub Modellnummer=TK100 Artikelnummer=TK100-KR Text=\"Kranz 100\" Zubehoername=9\n";
+}
+
+std::string SampleGeneralFields(std::string_view artikelnummer) {
+    const std::string gesucht = "Artikelnummer=" + std::string(artikelnummer);
+    std::istringstream lines(SampleCatalogueLines());
+    for (std::string line; std::getline(lines, line);) {
+        // The comment starts at the first "#" outside quotes.
+        bool zitat = false;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '"') zitat = !zitat;
+            if (line[i] == '#' && !zitat) {
+                line.resize(i);
+                break;
+            }
+        }
+        std::istringstream words(line);
+        std::string tabelle, word;
+        if (!(words >> tabelle) || tabelle != "general") continue;
+        while (words >> word)
+            if (word == gesucht) return line.substr(line.find_first_not_of(' ', tabelle.size()));
+    }
+    throw std::invalid_argument("no general row " + std::string(artikelnummer) + " in the sample");
 }
 
 std::vector<ElementAbbild> PlanAbbild() {

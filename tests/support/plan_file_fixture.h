@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "elements/core/plan_record.h"
@@ -23,6 +24,9 @@ namespace kv::test {
 
 // The source lines of the sample catalogue, and a cornice section article besides.
 std::string SampleCatalogueLines();
+// The fields of the sample's line of the general row with that article number (the line without its table
+// name and comment), to make a row like it with WithFields; std::invalid_argument when there is none.
+std::string SampleGeneralFields(std::string_view artikelnummer);
 
 // What a test compares of a placed element after a load.
 struct ElementAbbild {

@@ -47,6 +47,12 @@ bool ZubMitSerienFaktor(std::uint8_t kind) {
     return kind == 1 || kind == 4 || kind == 5 || kind == 6 || (kind >= 18 && kind <= 23) || kind == 28;
 }
 
+// A body of the general catalogue: no piece of a sliding-door line, of a shelf run or a placeholder.
+bool IstKorpus(std::uint8_t art) {
+    return !IsPalvoLinienteil(art) && !IsPalvoRegalteil(art) && art != PalvoArt::kAbschlusswangeSchraege &&
+           art != PalvoArt::kWangenregalEcke && art != PalvoArt::kPlatzhalter;
+}
+
 std::string L(std::int32_t mm) {
     return FormatLength(mm, true);
 }
@@ -127,12 +133,22 @@ void TPalvoElement::FillMainLine(TArticleList& list, TArticleList_FlagSet flag, 
     if (IsPalvoTuer(art) && (Abschraegung == PalvoTeilabgeschraegt || Abschraegung == PalvoVollabgeschraegt))
         line.kindName += ", abgeschrägt";
 
+    // A body placed without a number holds that number (-1, or 0 from a text plan) as its width and
+    // height; it then lists the row's own size, as its mesh is built.
+    const bool korpus = IstKorpus(art);
+    const bool zeilenBreite = korpus && Breite() <= 0;
+    const bool zeilenHoehe = korpus && urhoehe <= 0;
+    const std::int32_t breite = zeilenBreite ? row.Breite() : Breite();
+    const std::int32_t breiteN = zeilenBreite ? row.Breite() / 10 : BreiteN();
+    const std::int32_t hoeheMm = zeilenHoehe ? CheckedSub<std::int32_t>(row.Hoehe(), HK_SCH) : Hoehe();
+    const std::int32_t hoeheN = zeilenHoehe ? row.Hoehe() / 10 : HoeheN();
+
     const std::string farbe = FarbText(Farbe());
     const std::string desc = CodeText(kBeschreibungen, row.Beschreibung());
     const std::string front = FrontText(row.Front());
     const std::string spiegel = CodeText(kSpiegelAnzahlen, row.Spiegel());
     line.longText = JoinPresent({{"", desc},
-                                 {"; ", HoeheBreiteTiefeText(HoeheN() * 10, BreiteN() * 10, TiefeN() * 10)},
+                                 {"; ", HoeheBreiteTiefeText(hoeheN * 10, breiteN * 10, TiefeN() * 10)},
                                  {"; ", CodeText(kTuerenAnzahlen, row.TuerenAnzahl())},
                                  {"; ", LabelText(ArtikelLabel::Farbe) + ":" + farbe},
                                  {";", LabelText(ArtikelLabel::Frontauflage) + ":" + front},
@@ -141,7 +157,7 @@ void TPalvoElement::FillMainLine(TArticleList& list, TArticleList_FlagSet flag, 
     line.dimensionText.clear();
     line.extraText.clear();
 
-    const std::int32_t hs = CheckedSub(Hoehe(), HK_SCH);
+    const std::int32_t hs = CheckedSub(hoeheMm, HK_SCH);
     const std::string hoehe = LabelText(ArtikelLabel::Hoehe);
     const auto zeilenMasse = [&] {
         return FormatDimensions(row.BreiteN() * 10, row.HoeheN() * 10, row.TiefeN() * 10, Tiefe2old());
@@ -158,7 +174,7 @@ void TPalvoElement::FillMainLine(TArticleList& list, TArticleList_FlagSet flag, 
             line.extraText = front;
         } else {
             line.dimensionText =
-                JoinPresent({farbe, FormatDimensions(Breite(), hs, Tiefe1old(), Tiefe2old()), desc}, "; ");
+                JoinPresent({farbe, FormatDimensions(breite, hs, Tiefe1old(), Tiefe2old()), desc}, "; ");
         }
     } else if (series == TMRTobrin) {
         if (ablage || (art >= PalvoArt::kKombinationErste && art <= 111)) {
@@ -168,7 +184,7 @@ void TPalvoElement::FillMainLine(TArticleList& list, TArticleList_FlagSet flag, 
             line.dimensionText = JoinPresent({farbe, L(CheckedSub(HoeheN() * 10, HK_SCH))}, "; ");
         } else {
             line.dimensionText = farbe;
-            line.extraText = hoehe + ": " + L(CheckedSub(HoeheN() * 10, HK_HK));
+            line.extraText = hoehe + ": " + L(CheckedSub(hoeheN * 10, HK_HK));
         }
     } else {
         if (art >= PalvoArt::kSchieneErste && art <= PalvoArt::kSchieneLetzte)
@@ -182,7 +198,7 @@ void TPalvoElement::FillMainLine(TArticleList& list, TArticleList_FlagSet flag, 
                 JoinPresent({farbe, FormatDimensions(Breite(), hs, Tiefe1old(), Tiefe2old())}, "; ");
         else
             line.dimensionText =
-                JoinPresent({farbe, FormatDimensions(Breite(), Hoehe(), Tiefe1old(), Tiefe2old())}, "; ");
+                JoinPresent({farbe, FormatDimensions(breite, hoeheMm, Tiefe1old(), Tiefe2old())}, "; ");
         if (row.Front() != 0)
             line.extraText =
                 JoinPresent({LabelText(ArtikelLabel::Frontauflage) + " " + front, spiegel}, "; ");

@@ -1,6 +1,6 @@
 // Tests of the article lines of a Palvo element: the rail articles of a guide rail (shortened under a sloped
-// ceiling, marked as faulty over 6000 mm), the main line's texts and prices, the merged accessory lines and
-// the rows priced after the supervision before each list.
+// ceiling, marked as faulty over 6000 mm), the main line's texts and prices, the size a body placed without
+// a number lists, the merged accessory lines and the rows priced after the supervision before each list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,9 +14,12 @@
 #include "elements/palvo/zub_palvo.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
+#include "support/catalogue_fixture.h"
 #include "support/hooks_scope.h"
 #include "support/options_scope.h"
 #include "support/palvo_fixture.h"
+#include "support/plan_file_fixture.h"
+#include "support/ram_blocks.h"
 
 namespace kv {
 namespace {
@@ -202,6 +205,88 @@ TEST_F(PalvoLinesTest, ASideBevelledEndPanelIsPricedAsSuchInEveryList) {
         EXPECT_EQ(list.lines[1].articleNumber, "PE-52") << liste;
         EXPECT_EQ(list.lines[1].unitPrice, 7000) << liste;
         EXPECT_EQ(PalvoAt(1).indexID, PalvoRow("PE-53")) << "after the line";
+    }
+}
+
+// The sample's hanging chests of series 16, and the same chest as a row of series 18 and 55.
+class PalvoBodyLinesTest : public ::testing::Test {
+protected:
+    PalvoBodyLinesTest() {
+        const std::string kommode = test::SampleGeneralFields("Z3K-60-WS");
+        plan.catalogue.Publish(
+            test::SampleCatalogueLines() + "\ngeneral " +
+            test::WithFields(kommode, {{"Modellreihe", 18}, {"Artikelnummer", "Z4K-60-WS"}}) + "\ngeneral " +
+            test::WithFields(kommode, {{"Modellreihe", 55}, {"Artikelnummer", "TK-60-WS"}}) + "\n");
+        plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+    }
+
+    // The main line of the element at chain 1, position 1, as the list builder makes it.
+    const TArticleListItem& MainLine() {
+        ArticleListClear(list);
+        PalvoAt(1).SonderAnfSupervision();
+        PalvoAt(1).FillArticleList(list, {}, false, 1);
+        EXPECT_GE(list.count, 1);
+        return list.lines[1];
+    }
+
+    test::RamDriveScope drive;
+    test::HooksScope hooks;
+    test::OptionsScope options;
+    test::PlanScope plan;
+    TArticleList list;
+};
+
+TEST_F(PalvoBodyLinesTest, ABodyWithoutAWidthOrHeightListsItsRowsOwn) {
+    struct Case {
+        const char* artikel;
+        TModellReihe series;
+        std::int32_t breite, hoehe;  // as the element holds them
+        const char* dimensionText;
+        const char* extraText;
+        const char* masse;  // in the long text
+    };
+    const Case cases[] = {
+        // The main window places with the number -1, the text plan with 0.
+        {"Z3K-60-WS", TMRZenta3, -1, -1, "Alpinweiß; 600-500 mm; Schubkommode hängend", "",
+         "Höhe: 500 mm; Breite: 600 mm; Tiefe: 0 mm"},
+        {"Z3K-60-WS", TMRZenta3, 0, 0, "Alpinweiß; 600-500 mm; Schubkommode hängend", "",
+         "Höhe: 500 mm; Breite: 600 mm; Tiefe: 0 mm"},
+        {"Z3K-60-WS", TMRZenta3, 600, 500, "Alpinweiß; 600-500 mm; Schubkommode hängend", "",
+         "Höhe: 500 mm; Breite: 600 mm; Tiefe: 0 mm"},
+        {"Z3K-100-WS", TMRZenta3, -1, -1, "Alpinweiß; 1000-500 mm; Schubkommode hängend", "",
+         "Höhe: 500 mm; Breite: 1000 mm; Tiefe: 0 mm"},
+        {"Z3K-60-WS", TMRZenta3, -1, 700, "Alpinweiß; 600-700 mm; Schubkommode hängend", "",
+         "Höhe: 700 mm; Breite: 600 mm; Tiefe: 0 mm"},
+        {"Z4K-60-WS", TMRZenta4, -1, -1, "Alpinweiß; 600-500 mm", "", "Höhe: 500 mm; Breite: 600 mm"},
+        {"TK-60-WS", TMRTobrin, -1, -1, "Alpinweiß", "Höhe: 500 mm", "Höhe: 500 mm; Breite: 600 mm"},
+        // A size the body holds is its own.
+        {"Z3K-60-WS", TMRZenta3, 800, 700, "Alpinweiß; 800-700 mm; Schubkommode hängend", "",
+         "Höhe: 700 mm; Breite: 800 mm; Tiefe: 0 mm"},
+        // An end panel's width is its length, whatever it holds.
+        {"Z3E-53-WS", TMRZenta3, 484, 2300, "Alpinweiß; 484-2300 mm", "", "Höhe: 2300 mm; Breite: 480 mm"},
+        {"Z3E-53-WS", TMRZenta3, 0, 2300, "Alpinweiß; 0-2300 mm", "", "Höhe: 2300 mm; Breite: 0 mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.artikel) + " " + std::to_string(c.breite) + " x " +
+                     std::to_string(c.hoehe));
+        PalvoChain(plan, {{c.artikel, c.breite, c.hoehe}}, 1, c.series);
+        const TArticleListItem& line = MainLine();
+        EXPECT_EQ(line.dimensionText, c.dimensionText);
+        EXPECT_EQ(line.extraText, c.extraText);
+        EXPECT_NE(line.longText.find(c.masse), std::string::npos) << line.longText;
+        EXPECT_EQ(PalvoAt(1).custombreite, c.breite) << "the element keeps its width";
+        EXPECT_EQ(PalvoAt(1).urhoehe, c.hoehe) << "the element keeps its height";
+    }
+}
+
+TEST_F(PalvoBodyLinesTest, AStoredBodyWithoutASizeListsItsRowsOwnAndKeepsItsRecord) {
+    PalvoChain(plan, {{"Z3K-60-WS", -1, -1}}, 1, TMRZenta3);
+    const test::Bytes record = test::Saved(PalvoAt(1));
+    PalvoChain(plan, {{"Z3K-60-WS", 800, 700}}, 1, TMRZenta3);
+    ASSERT_TRUE(test::LoadInto(PalvoAt(1), record));
+    for (int liste = 1; liste <= 2; ++liste) {
+        EXPECT_EQ(MainLine().dimensionText, "Alpinweiß; 600-500 mm; Schubkommode hängend") << liste;
+        EXPECT_EQ(test::Saved(PalvoAt(1)), record) << liste;
     }
 }
 
