@@ -93,6 +93,11 @@ void TrennwandPasstNicht(long wand) {
 
 }  // namespace
 
+TFeldwert Feldwert(const std::string& text, std::int32_t gehalten) {
+    if (text == MeterText(gehalten)) return {gehalten, false};
+    return {MeterWert(text), true};
+}
+
 TRoomFormFelder TRoomForm::FormShow() {
     MainwinHasKeyboard = false;
     const TRaum& room = AktuellerRaum();
@@ -123,25 +128,39 @@ TRoomFormFelder TRoomForm::FormShow() {
     snapshot.Anzahl = Kojen.Anzahl;
     snapshot_ = snapshot;
     planStand_.emplace();
+    eckenPreset_ = room.SCHEMA;
+    eckenText_ = felder.EditE;
     return felder;
 }
 
 bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
-    // Every field is read and checked before the room changes: a range error or a refused length leaves
-    // the room as it was.
-    const std::int32_t breite = MeterWert(felder.EditBreite);
-    const std::int32_t tiefe = MeterWert(felder.EditTiefe);
-    const std::int32_t hoehe = MeterWert(felder.EditHoehe);
+    // Every field is taken and checked before the room changes: a range error or a refused length leaves
+    // the room as it was. A field shows whole centimetres of a room held to the millimetre: one whose text
+    // is still what it showed keeps the room's value, and only a value typed here is read from its text.
     TRaum& room = AktuellerRaum();
+    const TFeldwert breite = Feldwert(felder.EditBreite, room.WIDTH);
+    const TFeldwert tiefe = Feldwert(felder.EditTiefe, room.DEPTH);
+    const TFeldwert hoehe = Feldwert(felder.EditHoehe, room.HEIGHT);
     const TRaumPreset preset = RaumPreset(room.SCHEMA);
+    const TRaumPreset gezeigt = RaumPreset(eckenPreset_);
     CheckedArray<bool, 1, 4> eckfeld{};
-    for (long n = 1; n <= 4; ++n) eckfeld[n] = n <= 2 ? preset.eckeE12 != 0 : preset.eckeE34 != 0;
-    CheckedArray<std::int32_t, 1, 4> e{};
-    for (long n = 1; n <= 4; ++n)
-        if (eckfeld[n]) e[n] = MeterWert(felder.EditE[n]);
-    CheckedArray<CheckedArray<std::int32_t, 1, 4>, 1, 2> abstand{};
+    CheckedArray<TFeldwert, 1, 4> e{};
+    for (long n = 1; n <= 4; ++n) {
+        const std::int32_t ecke = n <= 2 ? preset.eckeE12 : preset.eckeE34;
+        eckfeld[n] = ecke != 0;
+        if (!eckfeld[n]) continue;
+        // E1 and E4 are a corner's width, E2 and E3 its depth. A field keeps only the corner it showed: after
+        // another preset it feeds a corner that never held its value, and its text is all it stands for.
+        const TRaumEcke& gehalten = room.Ecken[ecke];
+        const std::int32_t wert = n == 1 || n == 4 ? gehalten.width : gehalten.depth;
+        const bool dieselbe = ecke == (n <= 2 ? gezeigt.eckeE12 : gezeigt.eckeE34);
+        e[n] = dieselbe ? Feldwert(felder.EditE[n], wert) : TFeldwert{MeterWert(felder.EditE[n]), true};
+    }
+    CheckedArray<CheckedArray<TFeldwert, 1, 4>, 1, 2> abstand{};
     for (long w = 1; w <= 2; ++w)
-        for (long n = 1; n <= 4; ++n) abstand[w][n] = MeterWert(felder.EditWand[w][n]);
+        for (long n = 1; n <= 4; ++n)
+            abstand[w][n] = Feldwert(felder.EditWand[w][n],
+                                     Abstaende(room.Trennwaende[w])[static_cast<std::size_t>(n - 1)]);
 
     // Lengths that reach the room's geometry: its sizes, the corners its preset cuts and the distances of
     // both partition walls, which the room keeps whether they stand or not (a wall switched on later, or
@@ -160,21 +179,32 @@ bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
             imRahmen = false;
         }
     };
-    groesse(breite, felder.EditBreite, room.WIDTH);
-    groesse(tiefe, felder.EditTiefe, room.DEPTH);
-    groesse(hoehe, felder.EditHoehe, room.HEIGHT);
-    for (long n = 1; n <= 4; ++n)
-        if (eckfeld[n]) pruefen(e[n], felder.EditE[n]);
+    groesse(breite.mm, felder.EditBreite, room.WIDTH);
+    groesse(tiefe.mm, felder.EditTiefe, room.DEPTH);
+    groesse(hoehe.mm, felder.EditHoehe, room.HEIGHT);
+    // A cut-out below 0 would reach beyond the room's walls: typed, its field shows again what it held. One
+    // an older plan brought and the form only showed stays.
+    for (long n = 1; n <= 4; ++n) {
+        if (!eckfeld[n]) continue;
+        if (e[n].getippt && e[n].mm < 0) {
+            felder.EditE[n] = eckenText_[n];
+            imRahmen = false;
+        } else {
+            pruefen(e[n].mm, felder.EditE[n]);
+        }
+    }
     // A refused distance shows again what it held, not the limit: a released wall would stand there once
     // pressed. A released wall refuses only what was typed here: a distance its record brought (a plan of
-    // an older planner may hold one far away) stays as it is, in a field the dealer cannot edit.
+    // an older planner may hold one far away) stays as it is, in a field the dealer cannot edit. A distance
+    // typed below 0 puts the wall through an outer wall, now or once pressed; one an older plan brought
+    // stays.
     for (long w = 1; w <= 2; ++w)
         for (long n = 1; n <= 4; ++n) {
-            const std::string bisher =
+            const TFeldwert& wert = abstand[w][n];
+            if (!room.Trennwaende[w].present && !wert.getippt) continue;
+            if (ImRahmen(wert.mm) && !(wert.getippt && wert.mm < 0)) continue;
+            felder.EditWand[w][n] =
                 MeterText(Abstaende(room.Trennwaende[w])[static_cast<std::size_t>(n - 1)]);
-            if (!room.Trennwaende[w].present && felder.EditWand[w][n] == bisher) continue;
-            if (ImRahmen(abstand[w][n])) continue;
-            felder.EditWand[w][n] = bisher;
             imRahmen = false;
         }
     if (!imRahmen) {
@@ -185,8 +215,8 @@ bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
     // be built empty.
     for (long w = 1; w <= 2; ++w) {
         if (!room.Trennwaende[w].present) continue;
-        const std::int64_t wandBreite = std::int64_t{breite} - abstand[w][2] - abstand[w][4];
-        const std::int64_t wandTiefe = std::int64_t{tiefe} - abstand[w][1] - abstand[w][3];
+        const std::int64_t wandBreite = std::int64_t{breite.mm} - abstand[w][2].mm - abstand[w][4].mm;
+        const std::int64_t wandTiefe = std::int64_t{tiefe.mm} - abstand[w][1].mm - abstand[w][3].mm;
         if (wandBreite > 0 && wandTiefe > 0) continue;
         TrennwandPasstNicht(w);
         return false;
@@ -194,20 +224,23 @@ bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
 
     // The new record is made aside: an overflow of a corner's place changes nothing either.
     TRaum neu = room;
-    neu.WIDTH = breite;
-    neu.DEPTH = tiefe;
-    neu.HEIGHT = hoehe;
+    neu.WIDTH = breite.mm;
+    neu.DEPTH = tiefe.mm;
+    neu.HEIGHT = hoehe.mm;
     neu.Ecken = {};
-    if (preset.eckeE12 != 0) neu.Ecken[preset.eckeE12] = EckeAusMassen(neu, preset.eckeE12, e[1], e[2]);
-    if (preset.eckeE34 != 0) neu.Ecken[preset.eckeE34] = EckeAusMassen(neu, preset.eckeE34, e[4], e[3]);
+    if (preset.eckeE12 != 0) neu.Ecken[preset.eckeE12] = EckeAusMassen(neu, preset.eckeE12, e[1].mm, e[2].mm);
+    if (preset.eckeE34 != 0) neu.Ecken[preset.eckeE34] = EckeAusMassen(neu, preset.eckeE34, e[4].mm, e[3].mm);
     for (long w = 1; w <= 2; ++w) {
         TTrennwand& wall = neu.Trennwaende[w];
-        wall.distanceA = abstand[w][1];
-        wall.distanceB = abstand[w][2];
-        wall.distanceC = abstand[w][3];
-        wall.distanceD = abstand[w][4];
+        wall.distanceA = abstand[w][1].mm;
+        wall.distanceB = abstand[w][2].mm;
+        wall.distanceC = abstand[w][3].mm;
+        wall.distanceD = abstand[w][4].mm;
     }
     room = neu;
+    // The fields now stand for this room (and for a further one copied from it) as it holds them.
+    eckenPreset_ = room.SCHEMA;
+    eckenText_ = felder.EditE;
     return true;
 }
 
@@ -345,8 +378,8 @@ TDachFormFelder DachFormShow(std::int32_t pos) {
 
 bool DachFormClose(std::int32_t pos, TDachFormFelder& felder) {
     TDachschraege& slope = AktuellerRaum().Dachschraegen[pos];
-    const std::int32_t knie = MeterWert(felder.Edit1);
-    const std::int32_t laenge = MeterWert(felder.Edit2);
+    const std::int32_t knie = Feldwert(felder.Edit1, slope.kneeHeight).mm;
+    const std::int32_t laenge = Feldwert(felder.Edit2, slope.slopeLength).mm;
     // The knee height is the wall's height, the slope length a line across the floor plan.
     const bool knieImRahmen = RaumMassPruefen(knie, felder.Edit1);
     const bool laengeImRahmen = RaumMassPruefen(laenge, felder.Edit2);

@@ -24,6 +24,15 @@ std::string MeterText(std::int32_t mm);
 // to the nearest millimetre, halves to even. A value that does not fit 32 bits raises ERangeError.
 std::int32_t MeterWert(std::string_view text);
 
+// A length field taken: the millimetres it stands for, and whether they were typed. A field whose text is
+// still the metre text of the value it showed keeps that value (the field shows whole centimetres of a
+// length held to the millimetre); another text is typed and read (ERangeError when it does not fit).
+struct TFeldwert {
+    std::int32_t mm = 0;
+    bool getippt = false;
+};
+TFeldwert Feldwert(const std::string& text, std::int32_t gehalten);
+
 // The longest length, either way, that the room form and its dialogs take for a room's size, corner,
 // partition-wall distance, slope or wall object, mm. The partition walls stand in the chains as elements
 // whose sizes are 16-bit row fields, and a metre field shows whole centimetres: every room within it is
@@ -92,15 +101,19 @@ public:
     // Fills the fields from the current room, sets the preset and mode, takes the keyboard from the main
     // window and keeps the snapshot and the whole plan as it stands.
     TRoomFormFelder FormShow();
-    // Reads every length field first (ERangeError, and nothing changes, when one does not fit), then checks
-    // the sizes, the corner fields of the preset and the distances of both partition walls, standing or not
-    // (the room keeps them all), against kRaumMassGrenze, and the sizes for above 0. A size or corner beyond
-    // the limit is set to the limit it passed; a size of 0 or below, and a distance beyond the limit, is
-    // set back to what the room holds; a released wall's distance passes while it shows what the room holds.
-    // Any of these: "Ungültige Eingabe" is shown, nothing changes and false is returned. Then a standing
-    // partition wall that its distances leave no length or thickness is refused with a message naming it
-    // (V or H), nothing changed, false. Else sets the room's sizes, corners by its preset and partition-wall
-    // distances.
+    // Takes every length field first (ERangeError, and nothing changes, when a typed one does not fit): a
+    // field still showing what the form showed keeps the room's value to the millimetre, any other is read
+    // from its text. A corner field keeps its value only while it feeds the corner it was shown for (or
+    // that the last apply wrote); after another preset it is read. Then checks the sizes, the corner fields
+    // of the preset and the distances of both partition walls, standing or not (the room keeps them all),
+    // against kRaumMassGrenze, the sizes for above 0, and typed corners and distances for 0 or above. A
+    // size or corner beyond the limit is set to the limit it passed; a size of 0 or below, a corner typed
+    // below 0 and a distance beyond the limit or typed below 0 is set back to what the field held; a
+    // released wall's distance that was not typed passes, and so does a corner or distance below 0 that
+    // the room brought. Any of these: "Ungültige Eingabe" is shown, nothing changes and false is returned.
+    // Then a standing partition wall that its distances leave no length or thickness is refused with a
+    // message naming it (V or H), nothing changed, false. Else sets the room's sizes, corners by its preset
+    // and partition-wall distances; the fields then stand for that room.
     bool RoomFormUebernehmen(TRoomFormFelder& felder);
     // Closing: with ok the fields are applied (a range error or a refused length or wall leaves everything
     // as it was and the form open: false), every room in use rebuilt and the options written; otherwise the
@@ -137,6 +150,10 @@ private:
     void RaeumeZurueck();
 
     TRoomFormZustand zustand_;
+    // The preset whose corners E1..E4 showed, and their texts then (at the showing, or as the last apply
+    // took them).
+    std::int32_t eckenPreset_ = 0;
+    CheckedArray<std::string, 1, 4> eckenText_;
     std::optional<TRoomFormSnapshot> snapshot_;
     std::optional<TPlanStand> planStand_;
 };
@@ -163,9 +180,10 @@ struct TDachFormFelder {
 };
 // The fields of wall `pos` (1..4, else ERangeError) of the current room.
 TDachFormFelder DachFormShow(std::int32_t pos);
-// Writes both fields into wall `pos` of the current room, however the dialog closes; both are read
-// first, so a value that does not fit (ERangeError) changes neither, and one beyond kRaumMassGrenze is
-// refused as the room form refuses it (false, the dialog stays).
+// Writes both fields into wall `pos` of the current room, however the dialog closes: a field still showing
+// what it showed keeps the wall's value to the millimetre, another is read from its text. Both are taken
+// first, so a typed value that does not fit (ERangeError) changes neither, and one beyond kRaumMassGrenze
+// is refused as the room form refuses it (false, the dialog stays).
 bool DachFormClose(std::int32_t pos, TDachFormFelder& felder);
 
 // The camera the room form leaves when it closes: the keyboard back to the main window, the free

@@ -107,8 +107,18 @@ TDingFelder DingFormShow(TRaum& room, std::int32_t slot, std::int32_t wandnr) {
 
 bool DingFormClose(TRaum& room, std::int32_t slot, TDingFelder& felder) {
     TDing& ding = Slot(room, slot);
+    // What each field showed: the slot as its showing raised it.
+    TDing gezeigt = ding;
+    Mindestmasse(gezeigt);
+    const std::array<std::int32_t, 7> gehalten = {0,
+                                                  gezeigt.sideDistance,
+                                                  gezeigt.backDistance,
+                                                  gezeigt.width,
+                                                  gezeigt.depth,
+                                                  gezeigt.height,
+                                                  gezeigt.floorHeight};
     std::array<std::int32_t, 7> wert{};
-    for (std::size_t n = 1; n <= 6; ++n) wert[n] = MeterWert(felder.Edit[n]);
+    for (std::size_t n = 1; n <= 6; ++n) wert[n] = Feldwert(felder.Edit[n], gehalten[n]).mm;
     if (felder.anschlag < 0 || felder.anschlag > 3) throw ERangeError();
     // An object's place and sizes become its box on the wall and its dashed outline and dimension chain
     // in the floor plan; a deleted one is drawn nowhere.

@@ -76,9 +76,10 @@ struct TDingFelder {
 // Showing slot 1..20 (else ERangeError) for wall `wandnr`: the slot's wall := wandnr, its width, depth and
 // height raised to 50; the fields.
 TDingFelder DingFormShow(TRaum& room, std::int32_t slot, std::int32_t wandnr);
-// Closing, however: width, depth and height raised to 50, then every field read back (all read before
-// any is stored: a value that does not fit raises ERangeError and changes nothing). For an object that is
-// not deleted, a value beyond kRaumMassGrenze is refused as the room form refuses it: its field set to the
+// Closing, however: width, depth and height raised to 50, then every field taken (all before any is
+// stored: a typed value that does not fit raises ERangeError and changes nothing). A field still showing
+// what it showed keeps the slot's value to the millimetre; another is read from its text. For an object that
+// is not deleted, a value beyond kRaumMassGrenze is refused as the room form refuses it: its field set to the
 // limit, "Ungültige Eingabe", nothing stored, false (the dialog stays).
 bool DingFormClose(TRaum& room, std::int32_t slot, TDingFelder& felder);
 // "Delete object": the slot is free (the close still writes the fields into it).

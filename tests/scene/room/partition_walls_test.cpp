@@ -190,7 +190,8 @@ TEST_F(PartitionWalls, AFileWithAReleasedWallFarAwayOpensEachRoomFromItsOwnRecor
 // What the room form refuses in a furnished room 5.00 x 4.00 x 2.50 with wall V standing at A 1.00, B 0.00,
 // C 2.90, D 1.50 and wall H released at A 1.50, B 2.00, C 0.50, D 2.90: a room without width, depth or
 // height, a standing wall its distances leave no length or thickness (also in a room copy made narrower),
-// and a distance typed beyond the limit, on a released wall too. Each time the message shows, the form
+// a distance typed beyond the limit or below 0, on a released wall too (it would stand there once pressed),
+// and a corner cut-out typed below 0. Each time the message shows, the form
 // stays, the plan is the plan the OK or the further room found, its file byte for byte, a refused length
 // shows what its field held and the others what was typed; Cancel leaves the plan as the form found it.
 TEST_F(PartitionWalls, TheRoomFormRefusesRoomsAndWallsThatCannotExistAndChangesNothing) {
@@ -210,11 +211,18 @@ TEST_F(PartitionWalls, TheRoomFormRefusesRoomsAndWallsThatCannotExistAndChangesN
     const Text breite = [](TRoomFormFelder& f) -> std::string& { return f.EditBreite; };
     const Text tiefe = [](TRoomFormFelder& f) -> std::string& { return f.EditTiefe; };
     const Text hoehe = [](TRoomFormFelder& f) -> std::string& { return f.EditHoehe; };
+    const Text e1 = [](TRoomFormFelder& f) -> std::string& { return f.EditE[1]; };
+    const Text e2 = [](TRoomFormFelder& f) -> std::string& { return f.EditE[2]; };
+    const Text e3 = [](TRoomFormFelder& f) -> std::string& { return f.EditE[3]; };
+    const Text e4 = [](TRoomFormFelder& f) -> std::string& { return f.EditE[4]; };
+    const Text va = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[1][1]; };
     const Text vb = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[1][2]; };
     const Text vc = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[1][3]; };
     const Text vd = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[1][4]; };
     const Text ha = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[2][1]; };
+    const Text hb = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[2][2]; };
     const Text hc = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[2][3]; };
+    const Text hd = [](TRoomFormFelder& f) -> std::string& { return f.EditWand[2][4]; };
     struct Fall {
         const char* name;
         std::vector<std::pair<Text, const char*>> typed;  // fields and what is typed into them
@@ -224,6 +232,7 @@ TEST_F(PartitionWalls, TheRoomFormRefusesRoomsAndWallsThatCannotExistAndChangesN
         std::string message;
         Text shownField = nullptr;  // the refused field, and what it shows then
         const char* shown = nullptr;
+        std::int32_t preset = 0;  // the preset button pressed first
     };
     const std::vector<Fall> faelle = {
         {"width 0", {{breite, "0"}}, false, false, false, ungueltig, breite, "5.00"},
@@ -249,11 +258,57 @@ TEST_F(PartitionWalls, TheRoomFormRefusesRoomsAndWallsThatCannotExistAndChangesN
          hc,
          "0.50"},
         {"wall V standing, C 32.77", {{vc, "32.77"}}, false, false, false, ungueltig, vc, "2.90"},
+        {"preset 2, corner 1 -1.00 x 0.80",
+         {{e1, "-1,00"}, {e2, "0,80"}},
+         false,
+         false,
+         false,
+         ungueltig,
+         e1,
+         "0.00",
+         2},
+        {"preset 2, corner 1 1.00 x -0.80 at a further room",
+         {{e1, "1,00"}, {e2, "-0,80"}},
+         false,
+         false,
+         true,
+         ungueltig,
+         e2,
+         "0.00",
+         2},
+        {"preset 6, corner 3 -0.01 wide",
+         {{e3, "0.50"}, {e4, "-0.01"}},
+         false,
+         false,
+         false,
+         ungueltig,
+         e4,
+         "0.00",
+         6},
+        {"preset 3, corner 2 -0.50 deep",
+         {{e3, "-0.5"}, {e4, "0.50"}},
+         false,
+         false,
+         false,
+         ungueltig,
+         e3,
+         "0.00",
+         3},
+        {"wall V standing, A -0.50", {{va, "-0,50"}}, false, false, false, ungueltig, va, "1.00"},
+        {"wall V standing, B -0.20", {{vb, "-0,20"}}, false, false, false, ungueltig, vb, "0.00"},
+        {"wall V standing, C -0.001", {{vc, "-0,001"}}, false, false, true, ungueltig, vc, "2.90"},
+        {"wall V standing, D -1", {{vd, "-1"}}, false, false, false, ungueltig, vd, "1.50"},
+        {"wall H released, A -0.50", {{ha, "-0.50"}}, false, false, false, ungueltig, ha, "1.50"},
+        {"wall H pressed, A -0.50", {{ha, "-0.50"}}, true, false, false, ungueltig, ha, "1.50"},
+        {"wall H pressed, B -0.20", {{hb, "-0.2"}}, true, false, true, ungueltig, hb, "2.00"},
+        {"wall H pressed, C -3", {{hc, "-3"}}, true, false, false, ungueltig, hc, "0.50"},
+        {"wall H pressed, D -0.01", {{hd, "-0.01"}}, true, false, false, ungueltig, hd, "2.90"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         TRoomFormFelder felder = form.FormShow();
         if (fall.pressH) form.SpeedButtonWallClick(true, true);
+        if (fall.preset != 0) form.SpeedButtonPClick(fall.preset);
         if (fall.copyFirst) ASSERT_TRUE(form.Button_NEWKOJEClick(felder));
         for (const auto& [field, text] : fall.typed) field(felder) = text;
         const test::PlanStand vorher = test::PlanJetzt();

@@ -163,6 +163,115 @@ TEST_F(RoomForm, AppliesSizesAndDistancesAndACutOutWithoutWidthOrDepthIsUnused) 
     EXPECT_EQ(Room().Trennwaende[1].distanceC, 1250);
 }
 
+// Rooms held to the millimetre, and as older plans hold them (released walls at the ends of 32 bits, a
+// cut-out and a standing wall's distances below 0): an OK with nothing typed, and a further room followed
+// by one, keep every length as the room holds it, without a word. The fields show whole centimetres.
+TEST_F(RoomForm, AnOkWithNothingTypedKeepsEveryLengthAsTheRoomHoldsIt) {
+    const TTrennwand wandV{
+        .present = true, .distanceA = 1234, .distanceB = 2401, .distanceC = 999, .distanceD = 1305};
+    const struct {
+        const char* name;
+        std::function<void(TRaum&)> room;
+    } rooms[] = {
+        {"5004 x 3996 x 2503, corner 1 1004 x 803, wall V",
+         [&](TRaum& r) {
+             r.SCHEMA = 2;
+             r.Ecken[1] = {.used = true, .width = 1004, .depth = 803, .x = 0, .z = 0};
+             r.Trennwaende[1] = wandV;
+         }},
+        {"preset 7, corners 3 and 4, wall H",
+         [&](TRaum& r) {
+             r.SCHEMA = 7;
+             r.Ecken[3] = {.used = true, .width = 1207, .depth = 803, .x = 3797, .z = 3193};
+             r.Ecken[4] = {.used = true, .width = 1004, .depth = 597, .x = 0, .z = 3399};
+             r.Trennwaende[2] = wandV;
+         }},
+        {"released walls at the ends of 32 bits",
+         [](TRaum& r) {
+             r.Trennwaende[1] = {.distanceA = 2147483647,
+                                 .distanceB = -2147483647 - 1,
+                                 .distanceC = 2147483600,
+                                 .distanceD = -2147483600};
+             r.Trennwaende[2] = {.distanceA = -2147483647 - 1, .distanceB = 2147483647, .distanceC = 7};
+         }},
+        {"a cut-out and a standing wall below 0",
+         [&](TRaum& r) {
+             r.SCHEMA = 3;
+             r.Ecken[2] = {.used = true, .width = -1004, .depth = 803, .x = 6008, .z = 0};
+             r.Trennwaende[1] = wandV;
+             r.Trennwaende[1].distanceA = -503;
+             r.Trennwaende[1].distanceD = -1;
+         }},
+    };
+    for (const auto& c : rooms) {
+        SCOPED_TRACE(c.name);
+        plan.Room(1, {.height = 2503, .width = 5004, .depth = 3996});
+        c.room(Room());
+        const TRaum room = Gespeichert(Room());
+        TRoomFormFelder felder = form.FormShow();
+        EXPECT_EQ(felder.EditBreite, "5.00");
+        ASSERT_TRUE(form.FormClose(true, felder));
+        EXPECT_EQ(Gespeichert(Room()), room);
+
+        felder = form.FormShow();
+        ASSERT_TRUE(form.Button_NEWKOJEClick(felder));
+        ASSERT_TRUE(form.FormClose(true, felder));
+        EXPECT_EQ(Gespeichert(Room(1)), room);
+        EXPECT_EQ(Gespeichert(Room(2)), room);
+        EXPECT_TRUE(Shown().empty());
+        Kojen.Anzahl = 1;
+        Kojen.Aktuell = 1;
+    }
+
+    // What is typed is read to the millimetre, also when it reads as what the field showed; the further
+    // room and an OK after it keep it.
+    plan.Room(1, {.height = 2503, .width = 5004, .depth = 3996});
+    rooms[0].room(Room());
+    TRoomFormFelder felder = form.FormShow();
+    felder.EditHoehe = "3,454";
+    felder.EditTiefe = "3,996";
+    felder.EditE[2] = "0,805";
+    felder.EditWand[1][1] = "1.2";
+    ASSERT_TRUE(form.Button_NEWKOJEClick(felder));
+    ASSERT_TRUE(form.FormClose(true, felder));
+    for (const std::uint8_t koje : {1, 2}) {
+        EXPECT_EQ(Room(koje).WIDTH, 5004);
+        EXPECT_EQ(Room(koje).DEPTH, 3996);
+        EXPECT_EQ(Room(koje).HEIGHT, 3454);
+        EXPECT_EQ(Room(koje).Ecken[1],
+                  (TRaumEcke{.used = true, .width = 1004, .depth = 805, .x = 0, .z = 0}));
+        EXPECT_EQ(Room(koje).Trennwaende[1].distanceA, 1200);
+        EXPECT_EQ(Room(koje).Trennwaende[1].distanceB, 2401);
+    }
+}
+
+// A corner field keeps the corner it showed; after another preset it feeds a corner that never held its
+// value, and is read from its text.
+TEST_F(RoomForm, ACornerFieldKeepsOnlyTheCornerItShowed) {
+    const TRaumEcke ecke1{.used = true, .width = 1004, .depth = 803, .x = 0, .z = 0};
+    const struct {
+        const char* name;
+        std::vector<std::int32_t> presets;  // clicked in turn
+        std::array<TRaumEcke, 4> corners;
+    } cases[] = {
+        {"preset 4: corner 1 kept, corner 2 from 0.00", {4}, {ecke1, {.x = 5000}, {}, {}}},
+        {"preset 5 and back to 2", {5, 2}, {ecke1, {}, {}, {}}},
+        {"preset 5: corner 4 from 1.00 and 0.80",
+         {5},
+         {TRaumEcke{}, {}, {}, {.used = true, .width = 1000, .depth = 800, .z = 3200}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+        Room().SCHEMA = 2;
+        Room().Ecken[1] = ecke1;
+        Apply([&](TRoomFormFelder&) {
+            for (const std::int32_t p : c.presets) form.SpeedButtonPClick(p);
+        });
+        for (long n = 1; n <= 4; ++n) EXPECT_EQ(Room().Ecken[n], c.corners[n - 1]) << n;
+    }
+}
+
 TEST_F(RoomForm, OkRebuildsEverySlotInUseWritesTheOptionsAndRunsTheCameraSteps) {
     Kojen.Anzahl = 2;
     Apply([](TRoomFormFelder& f) { f.EditHoehe = "2.40"; });
@@ -259,11 +368,11 @@ TEST_F(RoomForm, NoTextInAnyFieldCrashesAndOneThatDoesNotFitChangesNothingAndKee
 }
 
 // Every length that reaches the room's geometry (sizes, the corner fields of preset 7, the distances of
-// both partition walls, standing or not) up to the limit either way is taken, a size only above 0; one
-// millimetre beyond it, or an absurd 30000 m, is refused at OK and at a further room: "Ungültige Eingabe",
-// the form stays, and nothing of the room or the slots changes. A refused size or corner shows the limit it
-// passed; a refused distance, and a size below 0, what the field held (a released wall would stand at the
-// limit once pressed).
+// both partition walls, standing or not) up to the limit is taken, a size only above 0, a corner and a
+// distance from 0; one millimetre beyond it, an absurd 30000 m, or a value typed below 0, is refused at OK
+// and at a further room: "Ungültige Eingabe", the form stays, and nothing of the room or the slots changes.
+// A size or corner beyond the limit shows the limit it passed; a refused distance, and any value below 0,
+// what the field held (a released wall would stand there once pressed).
 TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
     ASSERT_EQ(MeterText(kRaumMassGrenze), "32.76");
     form.SpeedButtonPClick(7);
@@ -310,8 +419,8 @@ TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
                     form.Button_NEWKOJEClick(felder);
                 else
                     form.FormClose(true, felder);
-                const bool negativeSize = field.art == Art::Groesse && c.typed[0] == '-';
-                if (!c.beyond && !negativeSize) {
+                const bool negative = c.typed[0] == '-';
+                if (!c.beyond && !negative) {
                     EXPECT_TRUE(Shown().empty());
                     EXPECT_EQ(form.Offen(), newKoje);
                     EXPECT_EQ(Kojen.Anzahl, newKoje ? 2 : 1);
@@ -320,8 +429,7 @@ TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
                     continue;
                 }
                 EXPECT_EQ(Shown(), std::vector<std::string>{"Ungültige Eingabe"});
-                const char* limit = c.typed[0] == '-' ? "-32.76" : "32.76";
-                EXPECT_EQ(field.text(felder), field.art == Art::Abstand || negativeSize ? held : limit);
+                EXPECT_EQ(field.text(felder), field.art == Art::Abstand || negative ? held : "32.76");
                 EXPECT_TRUE(form.Offen());
                 EXPECT_EQ(Room(), before);
                 EXPECT_EQ(Kojen.Anzahl, 1);
@@ -357,12 +465,14 @@ TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
     form.SpeedButtonWallClick(true, false);
     felder.EditHoehe = "32.76";
     felder.EditTiefe = "32.76";
-    felder.EditWand[2][1] = "-32.76";
+    felder.EditWand[2][1] = "32.76";
+    felder.EditE[3] = "0";
     form.FormClose(true, felder);
     EXPECT_FALSE(form.Offen());
     EXPECT_EQ(Room().HEIGHT, 32760);
     EXPECT_EQ(Room().DEPTH, 32760);
-    EXPECT_EQ(Room().Trennwaende[2].distanceA, -32760);
+    EXPECT_EQ(Room().Trennwaende[2].distanceA, 32760);
+    EXPECT_EQ(Room().Ecken[3].depth, 0);
 }
 
 TEST_F(RoomForm, ASlopeIsSwitchedOnOnlyWhenItsDialogAnswersOkAndTheWallGoesToTheSlidingDoors) {
@@ -380,6 +490,23 @@ TEST_F(RoomForm, ASlopeIsSwitchedOnOnlyWhenItsDialogAnswersOkAndTheWallGoesToThe
         EXPECT_EQ(Room().Dachschraegen[2].used, c.on);
         EXPECT_EQ(SchiebetuerenAbmessungenPos, 2);
     }
+}
+
+// The dialog closed with nothing typed keeps the slope as the wall holds it; a value typed is read to the
+// millimetre.
+TEST_F(RoomForm, TheSlopeDialogKeepsWhatItShowedAndReadsWhatIsTyped) {
+    Room().Dachschraegen[3] = {.used = true, .kneeHeight = 1234, .slopeLength = 1505};
+    TDachFormFelder felder = DachFormShow(3);
+    EXPECT_EQ(felder.Edit1, "1.23");
+    ASSERT_TRUE(DachFormClose(3, felder));
+    EXPECT_EQ(Room().Dachschraegen[3],
+              (TDachschraege{.used = true, .kneeHeight = 1234, .slopeLength = 1505}));
+    felder = DachFormShow(3);
+    felder.Edit1 = "1,236";
+    ASSERT_TRUE(DachFormClose(3, felder));
+    EXPECT_EQ(Room().Dachschraegen[3],
+              (TDachschraege{.used = true, .kneeHeight = 1236, .slopeLength = 1505}));
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(RoomForm, TheSlopeDialogShowsAndWritesItsWallsMeasuresInMetres) {

@@ -153,6 +153,30 @@ TEST_F(WallObjects, NoTextInAnyEditFieldCrashesAndOneThatDoesNotFitWritesNothing
     EXPECT_THROW(DingFormShow(Room(), 21, 1), ERangeError);
 }
 
+// Closed with nothing typed, the dialog keeps the object as its slot holds it; a value typed is read to the
+// millimetre, the others kept.
+TEST_F(WallObjects, AnUnchangedCloseKeepsTheSlotAndATypedValueIsReadToTheMillimetre) {
+    const TDing fenster{.kind = TTOFenster,
+                        .wall = 2,
+                        .width = 1234,
+                        .depth = 103,
+                        .height = 1416,
+                        .sideDistance = 517,
+                        .floorHeight = 903,
+                        .backDistance = 7};
+    Room().Dinge[3] = fenster;
+    TDingFelder felder = DingFormShow(Room(), 3, 2);
+    EXPECT_EQ(felder.Edit[3], "1.23");
+    ASSERT_TRUE(DingFormClose(Room(), 3, felder));
+    EXPECT_EQ(Room().Dinge[3], fenster);
+    felder = DingFormShow(Room(), 3, 2);
+    felder.Edit[6] = "0,905";
+    ASSERT_TRUE(DingFormClose(Room(), 3, felder));
+    TDing getippt = fenster;
+    getippt.floorHeight = 905;
+    EXPECT_EQ(Room().Dinge[3], getippt);
+}
+
 // Each of the six fields up to the room's limit either way is stored as typed; beyond it the field shows
 // the limit, "Ungültige Eingabe", nothing is stored (the dialog stays). A deleted object's fields are
 // written as they stand.
