@@ -116,6 +116,31 @@ TEST(PlantoolList, TheGuestRoomsSpacerPairIsOneSetLineAndIsExported) {
     EXPECT_EQ(text.find("TA900"), std::string::npos) << "the spacers inside the set are not written";
 }
 
+// The list is built after its slot's chain check, as the planner's list opens: a row of two wardrobes
+// (1992 wide) placed in a room 1994 wide, the room then stored 1990 wide, has every line of the row marked
+// in the error column, though its chain stores no error; as placed, none. The row stands in room 2.
+TEST(PlantoolList, TheErrorColumnMarksTheLinesOfARowTheRoomNoLongerHolds) {
+    test::TempDir dir;
+    const std::string rezept = dir.File("rezept.txt"), plan = dir.File("plan.tesk3");
+    test::WriteFileText(rezept,
+                        "room 4500 3800 2500\nplace 1 K100-2D-WS\n"
+                        "room 1994 3800 2500\nplace 1 K100-2D-WS\nplace 1 K100-2D-WS\n");
+    std::string out;
+    ASSERT_EQ(test::RunCommand(std::string(KV_PLANTOOL_PATH) + " sample " + rezept + " " + plan, out), 0);
+    const test::Bytes gebaut = test::ReadFileBytes(plan);
+    for (const std::int32_t breite : {1994, 1990}) {
+        SCOPED_TRACE(breite);
+        test::Bytes bytes = gebaut;
+        ASSERT_TRUE(test::RaumBreiteSetzen(bytes, 2500, 1994, 3800, breite));
+        test::WriteFileBytes(plan, bytes);
+        ASSERT_EQ(PlantoolList(plan + " --slot 2", out), 0) << out;
+        const std::vector<Row> rows = Rows(out);
+        EXPECT_EQ(LinesWhere(rows, kModel, "K100").size(), 2u) << out;
+        EXPECT_EQ(LinesWhere(rows, kError, breite == 1990 ? "no" : "yes").size(), 0u) << out;
+        EXPECT_FALSE(LinesWhere(rows, kError, breite == 1990 ? "yes" : "no").empty()) << out;
+    }
+}
+
 TEST(PlantoolList, RefusesWhatItCannotRead) {
     std::string out;
     EXPECT_EQ(PlantoolList(std::string(KV_SAMPLE_PLAN) + " --flags bogus", out), 2);

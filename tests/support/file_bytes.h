@@ -1,6 +1,7 @@
 // Reading and writing whole files as byte vectors, for tests of stored layouts.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,22 @@ inline Bytes VersionedBlock(std::uint8_t version, std::int32_t value) {
     Bytes bytes{version};
     le::Append<std::int32_t>(bytes, value);
     return bytes;
+}
+
+// A saved plan's bytes with the one room stored as `hoehe` x `breite` x `tiefe` (its first three sizes, in
+// the room record's order) made `neu` wide, as a room form leaves a room after its pieces were placed;
+// false, the bytes unchanged, unless exactly one room is stored with those sizes.
+inline bool RaumBreiteSetzen(Bytes& plan, std::int32_t hoehe, std::int32_t breite, std::int32_t tiefe,
+                             std::int32_t neu) {
+    Bytes groessen, neue;
+    for (const std::int32_t wert : {hoehe, breite, tiefe}) le::Append<std::int32_t>(groessen, wert);
+    for (const std::int32_t wert : {hoehe, neu, tiefe}) le::Append<std::int32_t>(neue, wert);
+    const auto raum = std::search(plan.begin(), plan.end(), groessen.begin(), groessen.end());
+    if (raum == plan.end() ||
+        std::search(raum + 1, plan.end(), groessen.begin(), groessen.end()) != plan.end())
+        return false;
+    std::copy(neue.begin(), neue.end(), raum);
+    return true;
 }
 
 inline std::string ReadFileText(const std::string& name) {

@@ -1,6 +1,6 @@
 // plantool list: loads a plan and prints one slot's article list as the planner builds and prices it,
-// one tab-separated row per line, then the sum and the special discount; --export writes the text
-// export beside.
+// its chains checked first as the list checks them, one tab-separated row per line, then the sum and the
+// special discount; --export writes the text export beside.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -147,6 +147,8 @@ int List(const std::vector<std::string>& argv) {
     }
     if (!SetOptions(args)) return kFailed;
 
+    // The list opens after the chain check of its slot: the error column shows what that check finds.
+    KettenPruefen(Kojen.Aktuell);
     TArticleList list;
     KojeFillArticleList(list, args.flags);
     std::cout << "slot " << int(Kojen.Aktuell) << ": " << list.count << " lines"

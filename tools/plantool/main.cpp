@@ -26,6 +26,7 @@
 #include "catalogue/modellreihe.h"
 #include "catalogue/search/find_article_index.h"
 #include "elements/core/element_factory.h"
+#include "elements/core/marked_elements.h"
 #include "elements/core/mesh2d.h"
 #include "elements/core/zub_basis.h"
 #include "mesh/core/mesh_data.h"
@@ -65,8 +66,9 @@ int Usage() {
            "           loads the plan as the planner does, its rooms built; prints the result, every\n"
            "           message and hook, every chain error, every accessory the accessory check takes\n"
            "           off, and the check of the plan record (exit 0 only when all is clean: a chain\n"
-           "           error fails it too); --meshes adds each element's mesh and the memory the\n"
-           "           meshes and plan symbols take per element\n"
+           "           error fails it too; every room's chains are checked as the article list checks\n"
+           "           them); --meshes adds each element's mesh and the memory the meshes and plan\n"
+           "           symbols take per element\n"
            "       plantool sample RECIPE OUT [--catalogue FILE.mem]\n"
            "           builds a plan by placing the recipe's articles, and saves it; a room the\n"
            "           planner could not open is refused, and nothing is written\n"
@@ -77,7 +79,8 @@ int Usage() {
            "           after the dialog's automatic distribution\n"
            "       plantool list FILE [--slot N] [--factor P] [--options INI] [--flags F,...]\n"
            "                     [--lang de|en|nl|fr|hr|hu] [--export OUT.txt] [--catalogue FILE.mem]\n"
-           "           one slot's priced article list with its sets, sum and discount\n"
+           "           one slot's priced article list with its sets, sum and discount, its chains\n"
+           "           checked first as the article list checks them\n"
            "       plantool symbols FILE [--slot N] [--numbers] [--svg OUT] [--catalogue FILE.mem]\n"
            "           each room outline and every element's plan symbol; --svg draws them as on the "
            "floor plan\n"
@@ -397,11 +400,11 @@ void LesefehlerMelden(const std::string& file) {
 
 // ---- check -----------------------------------------------------------------------------------------------
 
-// The rules the plan record keeps; each broken one is printed.
-int PlanFehler() {
+// The rules the plan record keeps; each broken one is printed to `out`.
+int PlanFehler(std::ostream& out) {
     int fehler = 0;
     const auto melde = [&](const std::string& text) {
-        std::cout << "invariant: " << text << '\n';
+        out << "invariant: " << text << '\n';
         ++fehler;
     };
     if (Kojen.Anzahl < 1 || Kojen.Anzahl > 3 || Kojen.Aktuell < 1 || Kojen.Aktuell > Kojen.Anzahl)
@@ -429,9 +432,9 @@ int PlanFehler() {
     return fehler;
 }
 
-// What the plan stores that a dealer sees at once: each room with its pictures, and the errors each chain
-// stores; the number of chains with one. A plan may be saved with chain errors, so it loads, but it is not
-// clean.
+// What the dealer sees of the plan: each room with its pictures, and the errors each chain holds after
+// the article list's chain check; the number of chains with one. A plan may be saved with chain errors, or
+// with a room its chains no longer fit, so it loads, but it is not clean.
 int PlanZustandZeigen() {
     int kettenFehler = 0;
     for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) {
@@ -551,6 +554,18 @@ int Check(const std::string& file, bool meshes) {
     const TPlanLadeErgebnis e = PlanLaden(file, meldungen);
     std::cout << "result: " << kErgebnis[static_cast<int>(e)] << '\n';
     if (e == TPlanLadeErgebnis::Abgelehnt || e == TPlanLadeErgebnis::Fehlgeschlagen) LesefehlerMelden(file);
+    std::ostringstream invarianten;
+    const int fehler = PlanFehler(invarianten);
+    // Every room is judged as its article list judges it; a plan whose record is broken is not walked.
+    if (e == TPlanLadeErgebnis::Geladen && fehler == 0) {
+        Meldungen boxes;
+        platform::SetMessageBoxes(&boxes);
+        const std::uint8_t aktuell = Kojen.Aktuell;
+        for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) KettenPruefen(s);
+        Kojen.Aktuell = aktuell;
+        platform::SetMessageBoxes(nullptr);
+        meldungen += boxes.anzahl;
+    }
     std::int32_t elemente = 0;
     for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
         for (const TKette& k : Kojen.Koje[s].Ketten)
@@ -558,8 +573,7 @@ int Check(const std::string& file, bool meshes) {
     std::cout << "slots " << int(Kojen.Anzahl) << ", elements " << elemente << '\n';
     const int kettenFehler = PlanZustandZeigen();
     if (meshes) MeshesZeigen();
-    const int fehler = PlanFehler();
-    std::cout << (fehler == 0 ? "invariants: hold\n" : "invariants: broken\n");
+    std::cout << invarianten.str() << (fehler == 0 ? "invariants: hold\n" : "invariants: broken\n");
     return e == TPlanLadeErgebnis::Geladen && meldungen == 0 && kettenFehler == 0 && fehler == 0 ? kOk
                                                                                                  : kFailed;
 }
@@ -574,6 +588,12 @@ TPlanLadeErgebnis PlanLaden(const std::string& file, int& meldungen) {
     platform::SetMessageBoxes(nullptr);
     meldungen = boxes.anzahl;
     return e;
+}
+
+TKettenFehlerSet KettenPruefen(std::int32_t koje) {
+    Kojen.Aktuell = static_cast<std::uint8_t>(koje);
+    MarkedListClear();
+    return KojeCheckChains(Kojen.Koje[koje]);
 }
 
 int WriteDrawing(const std::string& file, const std::string& document) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/modellreihe.h"
+#include "planning/chains/ketten_fehler.h"
 #include "planning/file/plan_file.h"
 
 namespace kv::plantool {
@@ -25,6 +26,12 @@ int WriteDrawing(const std::string& file, const std::string& document);
 // Loads the plan into emptied slots as the planner does; every message it shows is printed and counted in
 // `meldungen`.
 TPlanLadeErgebnis PlanLaden(const std::string& file, int& meldungen);
+
+// The chain check the planner's article list runs before it opens, with slot `koje` (1..slots in use)
+// made the current one as it is for that list: nothing marked, then every used chain's logic run quietly.
+// Each chain keeps what it found in its errors and wall distances, a piece outside the room is marked;
+// the union of the errors is returned.
+TKettenFehlerSet KettenPruefen(std::int32_t koje);
 
 // The row of the article number (UTF-8) in the series' table; 0 when there is none.
 std::int32_t ArtikelZeile(TModellReihe series, const std::string& artikelUtf8);

@@ -212,6 +212,38 @@ TEST(Plantool, CheckFailsAPlanThatLoadsWithAChainError) {
     }
 }
 
+// The check judges every room as its article list does after the load: a row of two wardrobes (1992 wide)
+// placed in a room 1994 wide, the room then stored 1990 wide as a room form leaves it, fails with the error
+// the list shows, whichever room of the plan it is; the room as placed passes. The chains store no error.
+TEST(Plantool, CheckFindsTheChainErrorsTheArticleListFinds) {
+    test::TempDir dir;
+    const std::string rezept = dir.File("rezept.txt"), plan = dir.File("plan.tesk3");
+    struct Fall {
+        std::int32_t raum;    // the room the row stands in, after clean rooms with a wardrobe each
+        std::int32_t breite;  // the width it is stored with
+        int status;
+    };
+    for (const Fall f : {Fall{1, 1994, 0}, Fall{1, 1990, 1}, Fall{3, 1990, 1}}) {
+        SCOPED_TRACE(std::to_string(f.raum) + " " + std::to_string(f.breite));
+        std::string text;
+        for (std::int32_t r = 1; r < f.raum; ++r) text += "room 4500 3800 2500\nplace 1 K100-2D-WS\n";
+        test::WriteFileText(rezept, text + "room 1994 3800 2500\nplace 1 K100-2D-WS\nplace 1 K100-2D-WS\n");
+        std::string out;
+        ASSERT_EQ(Plantool("sample " + rezept + " " + plan, out), 0) << out;
+        test::Bytes bytes = test::ReadFileBytes(plan);
+        ASSERT_TRUE(test::RaumBreiteSetzen(bytes, 2500, 1994, 3800, f.breite));
+        test::WriteFileBytes(plan, bytes);
+        EXPECT_EQ(Plantool("check " + plan, out), f.status) << out;
+        EXPECT_NE(out.find("result: loaded\nslots " + std::to_string(f.raum)), std::string::npos) << out;
+        EXPECT_NE(out.find("invariants: hold\n"), std::string::npos) << out;
+        const std::string fehler = "chain error: slot " + std::to_string(f.raum) +
+                                   " chain 1, codes 0: Die erlaubten Raummaße werden überschritten. (to the "
+                                   "walls: left 0, right -2, ";
+        EXPECT_EQ(out.find(fehler) != std::string::npos, f.status != 0) << out;
+        EXPECT_EQ(out.find("chain error"), out.rfind("chain error")) << out;
+    }
+}
+
 // The sample plan's Fennor wardrobes stand with their fronts: the series builds no door on its bodies, so
 // each is a carcass with its sliding fronts as parts.
 TEST(Plantool, TheSamplePlansFennorWardrobesHaveTheirFronts) {
