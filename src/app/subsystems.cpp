@@ -10,6 +10,7 @@
 #include "output/article_export.h"
 #include "output/article_list_build.h"
 #include "output/plan2d/plan_pictures.h"
+#include "output/plan2d/plan_print.h"
 #include "output/symbols/article_symbols.h"
 #include "planning/planning_hooks.h"
 #include "planning/wiring/planning_modules.h"
@@ -48,8 +49,9 @@ void InstallProgramBuilders() {
     ui.ExportKranz = [](const std::string& file) { ExportKranz(file); };
     ui.KojeFillArticleList = KojeFillArticleList;
     ui.ArticleListExportText = ArticleListExportText;
-    // Loads and changes check the accessories.
+    // Loads and changes check the accessories; a load checks that the floor plan can draw its rooms.
     PlanningHooks().ValidateAllZubehoer = [] { ValidateAllZubehoer(); };
+    PlanningHooks().GrundrissRaumBauen = [](const TRaum& raum) { SkizzeRaumBauen(raum); };
     ElementsHooks().ValidateElementZubehoer = [](const TElement& element) {
         ValidateElementZubehoer(element);
     };

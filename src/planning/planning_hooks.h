@@ -11,6 +11,8 @@
 
 namespace kv {
 
+struct TRaum;
+
 // What the number entry shows: window caption, the question, a second explanatory line and the preset.
 struct EdNumberFrage {
     std::string caption;
@@ -58,6 +60,10 @@ struct PlanningHookTable {
     // Builds the room meshes of plan slot 1..3 (walls, floor, ceiling and the chains of the planner's own
     // walls). Stand-in: nothing.
     std::function<void(std::int32_t koje)> BuildRoomMeshes = [](std::int32_t) {};
+    // Builds what the floor plan, its printed sketch and its picture reckon from the room alone (outline,
+    // wall objects, dimension rows, sloped ceilings, the page fit), drawing nothing; raises what they raise.
+    // A load refuses a room it raises for. Stand-in: nothing.
+    std::function<void(const TRaum& raum)> GrundrissRaumBauen = [](const TRaum&) {};
     // Checks every element's accessories against the catalogue after a load. Stand-in: nothing.
     std::function<void()> ValidateAllZubehoer = [] {};
     // Shows the plan's name in the main window's caption.
@@ -68,7 +74,7 @@ struct PlanningHookTable {
 
 // Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
 //   app/program_main.cpp: TEntscheidungsDialog, TForm_EdNumber
-//   app/subsystems.cpp: ValidateAllZubehoer
+//   app/subsystems.cpp: GrundrissRaumBauen, ValidateAllZubehoer
 //   scene/services/scene_services.cpp: BuildRoomMeshes, CameraGier
 //   ui/mainwin/main_window.cpp: Button_Redo_Enabled, Button_UndoClick, Button_Undo_Enabled,
 //       DoRenderNextFrame, Group_Align_Enabled, RefreshCaption, TakeBackLastAction, UpdateKojenButtons,

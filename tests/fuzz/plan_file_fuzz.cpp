@@ -1,8 +1,10 @@
 // Feeds arbitrary bytes to the plan loader as an undo snapshot on the RAM drive, with the subsystems started
 // as every tool starts them and the sample catalogue: the load goes on into the room build of every slot,
 // as an Open does, so the walls, corners, sloped ceilings and partition walls a file holds are built too.
-// A file that loads must save, load back what it saved, and save the same bytes again; one that fails
-// must leave the plan that was there byte for byte.
+// A file that loads must save, load back what it saved, and save the same bytes again; then every room it
+// holds goes through the chain check of its chains, as the article list runs it, and its floor plan is
+// drawn as the 2D window opens on it, so what a loaded room cannot be reckoned with fails the input. One
+// that fails to load must leave the plan that was there byte for byte.
 // The subsystems and the catalogue are set up once per process; every input starts from the same plan
 // (a failed load restores it itself; after one that loaded, only what a load sets is put back), so no
 // input pays for the one before it.
@@ -16,6 +18,8 @@
 #include "catalogue/file/data_mem.h"
 #include "elements/core/marked_elements.h"
 #include "fuzz/block_fuzz.h"
+#include "output/plan2d/form2d_rules.h"
+#include "output/plan2d/grundriss.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
@@ -23,6 +27,7 @@
 #include "storage/database.h"
 #include "storage/rep_file.h"
 #include "support/log_nowhere.h"
+#include "support/null_canvas.h"
 
 namespace {
 
@@ -68,6 +73,23 @@ void Zuruecksetzen() {
     kv::KameraSlots = a.kameras;
     kv::MemoArtikelliste = a.memo;
     kv::TextObjekt = a.texte;
+}
+
+// Every room of the plan loaded: its chains checked, and its floor plan drawn where the 2D window shows it
+// first, onto a canvas that keeps nothing.
+void RaeumePruefenUndZeichnen() {
+    static kv::test::NullCanvas leinwand;
+    for (std::int32_t s = 1; s <= kv::Kojen.Anzahl; ++s) {
+        kv::KojeCheckChains(kv::Kojen.Koje[s]);
+        kv::Kojen.Aktuell = static_cast<std::uint8_t>(s);
+        kv::TForm2DRules fenster;
+        fenster.FormShow();
+        kv::TForm2DP context;
+        kv::DrawGrundriss(
+            context, leinwand,
+            {fenster.paintboxOffset, fenster.itsScale, fenster.PaintBoxWidth(), fenster.PaintBoxHeight()},
+            true);
+    }
 }
 
 bool Setup() {
@@ -121,6 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kv::LoadPlan(kv::PlanLoadState, "fuzz2.undo", true) != kv::TPlanLadeErgebnis::Geladen)
         __builtin_trap();
     if (PlanBytes() != einmal) __builtin_trap();
+    RaeumePruefenUndZeichnen();
     Zuruecksetzen();
     if (PlanBytes() != Ausgangsplan().plan) __builtin_trap();
     return 0;

@@ -115,19 +115,26 @@ void JedesElement(const TKoje& koje, F&& f) {
     }
 }
 
+// The x of the customer block, 2500 left of the room's far wall.
+float KopfX(const TRaum& raum) {
+    return static_cast<float>(CheckedSub(raum.WIDTH, 2500));
+}
+
+// The plan's steps; without a context every item is built as for drawing, and nothing is drawn.
 class Grundriss {
 public:
-    Grundriss(TForm2DP& c, const TRaum& raum, const T3DObject& p) : c_(c), raum_(raum), p_(p) {}
+    Grundriss(TForm2DP* c, const TRaum& raum, const T3DObject& p) : c_(c), raum_(raum), p_(p) {}
 
     // The working item moved into place and drawn.
     void Zeichnen(float dx, float dy, float winkel, bool gedreht) {
         Mesh2DTransform(item_, dx, dy, winkel);
-        Form2DPDrawItem(c_, item_, gedreht, p_);
+        if (c_) Form2DPDrawItem(*c_, item_, gedreht, p_);
     }
 
     void Raum() {
         Mesh2DRaum(raumSymbole_, raum_);
-        for (const TMesh2D& symbol : raumSymbole_) Form2DPDrawItem(c_, symbol, false, p_);
+        if (c_)
+            for (const TMesh2D& symbol : raumSymbole_) Form2DPDrawItem(*c_, symbol, false, p_);
         Mesh2DMasslinie(item_, W());
         Zeichnen(0.0f, -kRaumMassAbstand, 0.0f, false);
         Mesh2DMasslinie(item_, D());
@@ -222,10 +229,10 @@ private:
         Mesh2DClear(item_);
         Mesh2DSetText(item_.Texts[TTTBreite1], text, x, y);
         Mesh2DPlace(item_, p_);
-        Form2DPDrawLabelTexts(c_, item_);
+        if (c_) Form2DPDrawLabelTexts(*c_, item_);
     }
 
-    TForm2DP& c_;
+    TForm2DP* c_;
     const TRaum& raum_;
     const T3DObject& p_;
     TMesh2D item_;
@@ -250,13 +257,13 @@ void DrawGrundriss(TForm2DP& context, platform::Canvas& canvas, const TPlanAnsic
 
     T3DObject p;
     if (header) {
-        p.Coord.x = static_cast<float>(CheckedSub(raum.WIDTH, 2500));
+        p.Coord.x = KopfX(raum);
         Form2DPDrawKommission(context, p);
     }
     p.Coord.x = kPlanVersatzX;
     p.Coord.z += kPlanVersatzZ;
 
-    Grundriss plan(context, raum, p);
+    Grundriss plan(&context, raum, p);
     plan.Raum();
     plan.Schiebetuerenmasse();
     plan.Massketten();
@@ -283,6 +290,17 @@ void DrawGrundriss(TForm2DP& context, platform::Canvas& canvas, const TPlanAnsic
         canvas.SetPenColor(platform::kBlack);
     }
     Form2DPDone(context);
+}
+
+void GrundrissRaumBauen(const TRaum& raum) {
+    KopfX(raum);
+    T3DObject p;
+    p.Coord.x = kPlanVersatzX;
+    p.Coord.z = kPlanVersatzZ;
+    Grundriss plan(nullptr, raum, p);
+    plan.Raum();
+    plan.Massketten();
+    plan.Dachschraegen();
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "output/plan2d/form2dp.h"
 #include "platform/drawing/canvas.h"
 #include "storage/database.h"
+#include "storage/room_record.h"
 
 namespace kv {
 
@@ -40,5 +41,11 @@ inline constexpr float kPlanVersatzZ = 800.0f;
 // (and the context). A current slot outside 1..3 or counts beyond their arrays raise ERangeError.
 void DrawGrundriss(TForm2DP& context, platform::Canvas& canvas, const TPlanAnsicht& ansicht, bool header,
                    const TMessLinie& messLinie = {});
+
+// What the floor plan reckons from the room alone, built as DrawGrundriss builds it and drawn nowhere: the
+// customer block's place, the outline with its corner blocks and wall objects, the room's measures, the
+// dimension rows of corners and wall objects and the sloped ceilings. Raises what drawing them raises
+// (EIntOverflow, ERangeError).
+void GrundrissRaumBauen(const TRaum& raum);
 
 }  // namespace kv

@@ -34,7 +34,10 @@ void DruckSchrift(platform::Canvas& canvas, std::int32_t points, std::int32_t re
 }  // namespace
 
 float FitPlanToPage(std::int32_t pw, std::int32_t ph, TIntPoint2D& origin) {
-    const TRaum& raum = Kojen.Koje[Kojen.Aktuell].Raum;
+    return FitPlanToPage(Kojen.Koje[Kojen.Aktuell].Raum, pw, ph, origin);
+}
+
+float FitPlanToPage(const TRaum& raum, std::int32_t pw, std::int32_t ph, TIntPoint2D& origin) {
     const double breite = CheckedAdd(raum.WIDTH, kRaender);
     const double tiefe = CheckedAdd(raum.DEPTH, kRaender);
     const float sx = static_cast<float>(pw / breite);
@@ -43,6 +46,15 @@ float FitPlanToPage(std::int32_t pw, std::int32_t ph, TIntPoint2D& origin) {
     origin.x = CheckedRound(-kRandHinten - ((pw - breite * s) / 2) / s);
     origin.y = CheckedRound(-kRandVorne - ((ph - tiefe * s) / 2) / s);
     return s;
+}
+
+void SkizzeRaumBauen(const TRaum& raum) {
+    GrundrissRaumBauen(raum);
+    // Only the page's shape moves the fit's origin.
+    constexpr std::int32_t kA4Breite = 210, kA4Hoehe = 297;
+    TIntPoint2D origin;
+    FitPlanToPage(raum, kA4Breite, kA4Hoehe, origin);
+    FitPlanToPage(raum, kA4Hoehe, kA4Breite, origin);
 }
 
 float SkizzenMassstab(float fit) {

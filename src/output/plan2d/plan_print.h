@@ -6,6 +6,7 @@
 #include <string>
 
 #include "elements/core/mesh2d.h"
+#include "storage/room_record.h"
 
 namespace kv {
 
@@ -14,6 +15,12 @@ namespace kv {
 // of the two, the depth's when undecided) and sets `origin` to the plan point at the canvas's top left
 // corner that centres the area.
 float FitPlanToPage(std::int32_t pw, std::int32_t ph, TIntPoint2D& origin);
+// The same for the room given.
+float FitPlanToPage(const TRaum& raum, std::int32_t pw, std::int32_t ph, TIntPoint2D& origin);
+
+// What the floor plan and its printed sketch reckon from the room alone: GrundrissRaumBauen and the sketch's
+// fit on an A4 page either way up, drawing nothing. Raises what they raise.
+void SkizzeRaumBauen(const TRaum& raum);
 
 // The scale a sketch is printed at: the fit, but never above 1 (nor a fit that is not a number).
 float SkizzenMassstab(float fit);

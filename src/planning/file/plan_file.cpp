@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
+#include "planning/room/room_fit.h"
 #include "platform/desktop/message_box.h"
 #include "platform/files/file_paths.h"
 #include "platform/files/replace_file.h"
@@ -121,11 +123,27 @@ bool PlanKoerperLesen(TFile& file) {
     }
 }
 
+// A room read from a file is taken only when the planner can reckon with it: the room fit with its height
+// and sloped ceilings, and the floor plan, its sketch and its picture with the rest (raising when they
+// cannot). Such a room is built first, so that one which cannot even be built fails as before.
+bool RaeumeRechenbar() {
+    for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) {
+        const TRaum& raum = Kojen.Koje[s].Raum;
+        if (!RaumPassungRechenbar(raum)) {
+            SysLog(Sys, "LoadPlan: the room fit cannot reckon with the room of slot " + std::to_string(s));
+            return false;
+        }
+        PlanningHooks().GrundrissRaumBauen(raum);
+    }
+    return true;
+}
+
 bool PlanKoerperLesenUngeschuetzt(TFile& file) {
     std::uint8_t version = 0;
     if (!file.GetByte(version) || version != kPlanBodyVersion) return false;
     if (!KojenLoad(Kojen, file)) return false;
     KojenBuildRoomMeshes();
+    if (!RaeumeRechenbar()) return false;
     return KomissionLoad(Komission, file) && file.GetInteger(SpecialDiscount) && KameraSlotsLoad(file) &&
            load_Memotext_Artikelliste(file) && loadTextObjects(file);
 }

@@ -131,7 +131,9 @@ TWandSchraege WandSchraege(const TRaum& room, std::int32_t wand) {
     const WandLage& lage = kWandLagen.at(static_cast<std::size_t>(wand - 1));
     TWandSchraege s;
     s.Knie = static_cast<float>(dach.kneeHeight);
-    s.Steigung = static_cast<float>(room.HEIGHT - dach.kneeHeight) / static_cast<float>(dach.slopeLength);
+    // In 64 bits: a stored height and knee height may lie anywhere in the Integer range.
+    s.Steigung = static_cast<float>(std::int64_t{room.HEIGHT} - dach.kneeHeight) /
+                 static_cast<float>(dach.slopeLength);
     s.Winkel = lage.winkel;
     s.Abstand0 = lage.breite * static_cast<float>(room.WIDTH) + lage.tiefe * static_cast<float>(room.DEPTH);
     s.AbstandX = lage.dx;
@@ -147,6 +149,26 @@ float SchraegeHoehe(const TWandSchraege& schraege, float x, float z) {
 bool SchraegeWirksam(const TRaum& room, std::int32_t wand) {
     const TDachschraege& dach = room.Dachschraegen[wand];
     return dach.used && dach.slopeLength > 0;
+}
+
+bool RaumPassungRechenbar(const TRaum& room) {
+    const auto imRahmen = [](double hoehe) { return std::abs(hoehe) <= kRaumPassungHoeheGrenze; };
+    if (!imRahmen(room.HEIGHT)) return false;
+    const double w = room.WIDTH, d = room.DEPTH;
+    for (std::int32_t wand = 1; wand <= 4; ++wand) {
+        if (!SchraegeWirksam(room, wand)) continue;
+        const TDachschraege& dach = room.Dachschraegen[wand];
+        const WandLage& lage = kWandLagen.at(static_cast<std::size_t>(wand - 1));
+        const double steigung =
+            (static_cast<double>(room.HEIGHT) - dach.kneeHeight) / static_cast<double>(dach.slopeLength);
+        // A plane: over the floor it is highest and lowest at the floor's corners.
+        for (const double x : {0.0, w})
+            for (const double z : {0.0, d}) {
+                const double abstand = lage.breite * w + lage.tiefe * d + lage.dx * x + lage.dz * z;
+                if (!imRahmen(dach.kneeHeight + steigung * abstand)) return false;
+            }
+    }
+    return true;
 }
 
 bool QuadOverlapsRect(const TVector& p1, const TVector& p2, const TVector& p3, const TVector& p4, float xMin,

@@ -42,6 +42,14 @@ float SchraegeHoehe(const TWandSchraege& schraege, float x, float z);
 // or below gives no ceiling; its stored values stay).
 bool SchraegeWirksam(const TRaum& room, std::int32_t wand);
 
+// The room fit hands ceiling heights and the room height to the pieces, which take them from heights of
+// their own in 32 bits: within half the Integer range either way every such difference is an Integer.
+inline constexpr double kRaumPassungHoeheGrenze = 1073741823.0;
+// Whether the room fit can reckon with the room: its height and, over the whole of its floor, the ceiling
+// of every sloped ceiling that counts (SchraegeWirksam) lie within kRaumPassungHoeheGrenze either way. A
+// room from a damaged file can hold values beyond it, which no room form makes.
+bool RaumPassungRechenbar(const TRaum& room);
+
 // Whether the four points reach into the rectangle by some area: false when all of them lie beyond one
 // side of it or on that side (all x at most xMin, all at least xMax, all z at most zMin or all at least
 // zMax), and for a rectangle of no area; true otherwise.

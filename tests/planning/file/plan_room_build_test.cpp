@@ -1,10 +1,14 @@
-// Opening a plan whose room cannot be built, with the subsystems started as the planner starts them: the
-// file is refused as any unreadable file is, and the plan shown before it stays. The plans of rooms with
-// a corner cut-out and with a partition wall under a sloped ceiling, as the plan file fuzz target's seeds.
+// Opening a plan whose room cannot be built, or whose room the room fit or the floor plan cannot reckon
+// with, with the subsystems started as the planner starts them: the file is refused as any unreadable file
+// is, and the plan shown before it stays. The plans of rooms with a corner cut-out and with a partition wall
+// under a sloped ceiling, and of rooms with fields at the Integer limits, as the plan file fuzz target's
+// seeds.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,9 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
+#include "output/plan2d/form2d_rules.h"
+#include "output/plan2d/grundriss.h"
+#include "output/plan2d/plan_print.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/plan_load_state.h"
@@ -20,8 +27,10 @@
 #include "storage/room_record.h"
 #include "support/file_bytes.h"
 #include "support/golden.h"
+#include "support/null_canvas.h"
 #include "support/plan_file_fixture.h"
 #include "support/plan_invariants.h"
+#include "support/recording_printer.h"
 #include "support/sample_placing.h"
 
 namespace kv {
@@ -61,6 +70,122 @@ TEST_F(PlanRoomBuildTest, APlanWhosePartitionWallCannotBePlacedIsRefusedAndThePl
     EXPECT_EQ(test::PlanJetzt(), vorher);
     EXPECT_EQ(PlanerUndo.itsUndoCount, schritte);
     EXPECT_EQ(test::ReadFileBytes(datei), gespeichert);
+}
+
+constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+// What a room field at the Integer limits does to the plan that holds it: refused at the load, or taken.
+struct Grenzraum {
+    const char* name;
+    std::function<void(TRaum&)> setzen;  // on the default room of a new plan
+    bool abgelehnt;
+    const char* seed = nullptr;  // the file joins the plan file fuzz corpus under this name
+};
+
+class PlanRoomLimits : public test::SamplePlacingTest {
+protected:
+    // The floor plan where the 2D window shows it first, and the sketch printed.
+    void GrundrissUndSkizze() {
+        TForm2DRules fenster;
+        fenster.FormShow();
+        TForm2DP context;
+        test::NullCanvas leinwand;
+        DrawGrundriss(
+            context, leinwand,
+            {fenster.paintboxOffset, fenster.itsScale, fenster.PaintBoxWidth(), fenster.PaintBoxHeight()},
+            true);
+        test::RecordingPrinter printer;
+        const test::PrinterScope scope(printer);
+        EXPECT_TRUE(PrintPlanSkizze(false, "Skizze"));
+    }
+};
+
+TEST_F(PlanRoomLimits, ARoomTheFitOrTheFloorPlanCannotReckonWithIsRefusedAndAnyOtherWorks) {
+    const auto schraege = [](std::int32_t wand, std::int32_t knie, std::int32_t laenge) {
+        return [=](TRaum& r) { r.Dachschraegen[wand] = {true, knie, laenge}; };
+    };
+    const auto ecke = [](TRaumEcke e) { return [=](TRaum& r) { r.Ecken[2] = e; }; };
+    const auto fenster = [](std::uint8_t wand, std::int32_t breite, std::int32_t seite) {
+        return [=](TRaum& r) {
+            r.Dinge[1] = {.kind = TTOFenster,
+                          .wall = wand,
+                          .width = breite,
+                          .depth = 100,
+                          .height = 1200,
+                          .sideDistance = seite,
+                          .floorHeight = 900};
+        };
+    };
+    const std::vector<Grenzraum> faelle = {
+        {"knee least", schraege(1, kMin, 1500), true, "slope_knee_least_integer.tesk3"},
+        {"knee greatest", schraege(1, kMax, 1500), true},
+        // Wall A's slope is drawn from the wall, wall C's from the room depth less its length.
+        {"slope length least on wall A", schraege(1, 1200, kMin), false},
+        {"slope length least on wall C", schraege(3, 1200, kMin), true},
+        {"slope length greatest", schraege(1, 1200, kMax), false},
+        {"corner width least", ecke({true, kMin, 800, 8000, 0}), true, "corner_width_least_integer.tesk3"},
+        {"corner depth least", ecke({true, 1000, kMin, 4000, 0}), true},
+        {"corner x least", ecke({true, 1000, 800, kMin, 0}), true},
+        {"corner z least", ecke({true, 1000, 800, 4000, kMin}), true},
+        {"corner width greatest", ecke({true, kMax, 800, 4000, 0}), false},
+        {"corner x greatest", ecke({true, 1000, 800, kMax, 0}), false},
+        {"room sizes greatest", [](TRaum& r) { r.HEIGHT = r.WIDTH = r.DEPTH = kMax; }, true,
+         "room_of_the_greatest_integers.tesk3"},
+        {"room height least", [](TRaum& r) { r.HEIGHT = kMin; }, true},
+        {"window wider than any line", fenster(1, kMax, 500), true},
+        {"window far along wall B", fenster(2, 1000, kMin), true, "window_far_along_its_wall.tesk3"},
+        // What older planners leave beside a room, none of it in use: taken as before.
+        {"unused with any values",
+         [](TRaum& r) {
+             r.Dachschraegen[2] = {false, kMin, kMin};
+             r.Dachschraegen[3] = {true, kMin, 0};  // no length: no ceiling
+             r.Ecken[3] = {false, kMin, kMax, kMin, kMax};
+             r.Dinge[2] = {.kind = TTONotSet, .wall = 1, .width = kMax, .sideDistance = kMin};
+             r.Trennwaende[2] = {.present = false, .distanceA = kMax, .distanceB = kMin};
+         },
+         false},
+        {"sound room",
+         [](TRaum& r) {
+             r.Ecken[1] = {true, 1000, 800, 0, 0};
+         },
+         false},
+    };
+    const bool neuSchreiben = std::getenv(test::kUpdateGoldenVariable) != nullptr;
+    for (const Grenzraum& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        NewEmptyPlan();
+        fall.setzen(Kojen.Koje[1].Raum);
+        const std::string datei = dir.File("grenze.tesk3");
+        ASSERT_TRUE(SavePlan(datei, false));
+        const test::Bytes gespeichert = test::ReadFileBytes(datei);
+        if (fall.seed) {
+            const std::string seed = std::string(KV_PLAN_CORPUS) + "/" + fall.seed;
+            if (neuSchreiben) test::WriteFileBytes(seed, gespeichert);
+            EXPECT_EQ(test::ReadFileBytes(seed), gespeichert)
+                << "rewrite with " << test::kUpdateGoldenVariable << "=1";
+        }
+
+        NewEmptyPlan();
+        ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered("K100-2D-WS"))));
+        TakeShown();
+        const test::PlanStand vorher = test::PlanJetzt();
+        if (fall.abgelehnt) {
+            EXPECT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Fehlgeschlagen);
+            EXPECT_EQ(TakeShown(), std::vector<std::string>{"Fehler beim Laden"});
+            EXPECT_EQ(test::PlanJetzt(), vorher);
+            EXPECT_EQ(test::ReadFileBytes(datei), gespeichert);
+            continue;
+        }
+        ASSERT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Geladen);
+        EXPECT_TRUE(TakeShown().empty());
+        EXPECT_NO_THROW(PlaceByDoubleClick(test::SampleArticleNumbered("K050-1D-WS")));
+        for (const std::string& text : TakeShown()) {
+            EXPECT_EQ(text.find("Range check error"), std::string::npos);
+            EXPECT_EQ(text.find("Integer overflow"), std::string::npos);
+        }
+        EXPECT_NO_THROW(GrundrissUndSkizze());
+    }
 }
 
 // The room blocks of the slots in use, as the plan file holds them.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -593,6 +595,12 @@ TEST(WandSchraegeTest, CeilingOverTheFloorAndWallAngle) {
         EXPECT_EQ(s.Winkel, f.winkel) << f.wand;
     }
     EXPECT_THROW(WandSchraege(room, 5), ERangeError);
+    // A damaged file's knee height anywhere in the Integer range: the rise is reckoned beyond 32 bits.
+    room.Dachschraegen[1] = TDachschraege{true, std::numeric_limits<std::int32_t>::min(), 1500};
+    EXPECT_EQ(WandSchraege(room, 1).Steigung, static_cast<float>(2500.0 + 2147483648.0) / 1500.0f);
+    room.HEIGHT = std::numeric_limits<std::int32_t>::min();
+    room.Dachschraegen[1] = TDachschraege{true, std::numeric_limits<std::int32_t>::max(), 1500};
+    EXPECT_EQ(WandSchraege(room, 1).Steigung, static_cast<float>(-4294967295.0) / 1500.0f);
 }
 
 TEST(QuadOverlapsRectTest, OnlyAllPointsBeyondOrOnOneSideMiss) {
