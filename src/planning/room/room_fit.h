@@ -42,9 +42,11 @@ float SchraegeHoehe(const TWandSchraege& schraege, float x, float z);
 // or below gives no ceiling; its stored values stay).
 bool SchraegeWirksam(const TRaum& room, std::int32_t wand);
 
-// The room fit hands ceiling heights and the room height to the pieces, which take them from heights of
-// their own in 32 bits: within half the Integer range either way every such difference is an Integer.
-inline constexpr double kRaumPassungHoeheGrenze = 1073741823.0;
+// The room fit hands ceiling heights and the room height to the pieces, which take them as whole
+// millimetres (checked): within the Integer range a bevel is worked out or refused with a message. The
+// steepest slope the room form makes (a knee 32.76 m below a room 32.76 m high, 1 mm long, over a floor
+// 32.76 m deep) stays within it, so every room the form makes opens again.
+inline constexpr double kRaumPassungHoeheGrenze = 2147483647.0;
 // Whether the room fit can reckon with the room: its height and, over the whole of its floor, the ceiling
 // of every sloped ceiling that counts (SchraegeWirksam) lie within kRaumPassungHoeheGrenze either way. A
 // room from a damaged file can hold values beyond it, which no room form makes.

@@ -145,6 +145,13 @@ TEST_F(PlanRoomLimits, ARoomTheFitOrTheFloorPlanCannotReckonWithIsRefusedAndAnyO
              r.Trennwaende[2] = {.present = false, .distanceA = kMax, .distanceB = kMin};
          },
          false},
+        // The steepest slope the room form makes: its ceiling reaches far above the room, and it opens.
+        {"steepest slope the form makes",
+         [](TRaum& r) {
+             r.WIDTH = r.DEPTH = r.HEIGHT = 32760;
+             r.Dachschraegen[1] = {true, -32760, 1};
+         },
+         false},
         {"sound room",
          [](TRaum& r) {
              r.Ecken[1] = {true, 1000, 800, 0, 0};
