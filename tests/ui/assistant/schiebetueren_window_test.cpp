@@ -2,7 +2,8 @@
 // its message boxes the real ones answered from the test: series 16 and "Schiebetürenassistent" open the
 // wall choice (warning first in a room above 2.60 m); wall B, measures and "Fertig stellen" place a rail
 // along wall B with an end panel at each open end, flush with wall B; a second run asks before it replaces
-// the rail; a Tesk3 code of series 16 shows the Tesk3 panel with series 17.
+// the rail; a Tesk3 code of series 16 shows the Tesk3 panel with series 17; in front of a corner cut-out the
+// end panel ends at the cut-out's face.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "catalogue/modellreihe.h"
 #include "elements/core/element_ref_ops.h"
@@ -23,6 +25,7 @@
 #include "elements/palvo/palvo_element.h"
 #include "elements/palvo/palvo_line.h"
 #include "planning/chains/kette_logik.h"
+#include "scene/room/room_geometry.h"
 #include "support/answering_boxes.h"
 #include "support/mainwin_fixture.h"
 #include "support/shots.h"
@@ -81,6 +84,21 @@ void WhenShown(const char* name, std::function<void(QWidget*)> act) {
     timer->start();
 }
 
+// Series 16 chosen in the series box: the Palvo panel shows.
+void ChooseZenta3() {
+    // Zenta3 is outside the catalogue's current range: listed here for the panel.
+    SeriesAvailability.available[TMRZenta3] = true;
+    SeriesAvailability.deliveryForm[TMRZenta3] = kDeliveryMontiert;
+    Mainwin->Series().FormShow();
+    QComboBox* reihe = Mainwin->findChild<QComboBox*>("CB_Reihe");
+    const int item = SeriesPanels().combo.ModellReiheID[TMRZenta3];
+    ASSERT_GE(item, 0);
+    reihe->setCurrentIndex(item);
+    emit reihe->activated(item);
+    ASSERT_EQ(AktModellReihe, TMRZenta3);
+    ASSERT_TRUE(Mainwin->findChild<QWidget*>("PanelPalvo")->isVisible());
+}
+
 TElement Schiene() {
     TElement e;
     FindPalvoSchwebetuerElement(e);
@@ -100,17 +118,7 @@ TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeRe
     hooks.fileDialogs = &dialogs;
     hooks.messageLoop = [&] {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainwin));
-        // Zenta3 is outside the catalogue's current range: listed here for the panel.
-        SeriesAvailability.available[TMRZenta3] = true;
-        SeriesAvailability.deliveryForm[TMRZenta3] = kDeliveryMontiert;
-        Mainwin->Series().FormShow();
-        QComboBox* reihe = Mainwin->findChild<QComboBox*>("CB_Reihe");
-        const int item = SeriesPanels().combo.ModellReiheID[TMRZenta3];
-        ASSERT_GE(item, 0);
-        reihe->setCurrentIndex(item);
-        emit reihe->activated(item);
-        ASSERT_EQ(AktModellReihe, TMRZenta3);
-        ASSERT_TRUE(Mainwin->findChild<QWidget*>("PanelPalvo")->isVisible());
+        ASSERT_NO_FATAL_FAILURE(ChooseZenta3());
 
         TRaum& raum = Kojen.Koje[Kojen.Aktuell].Raum;
         const std::int32_t W = raum.WIDTH, D = raum.DEPTH;
@@ -198,6 +206,71 @@ TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeRe
         EXPECT_FALSE(Mainwin->findChild<QWidget*>("PanelPalvo")->isVisible());
         ASSERT_GT(ArticleAuswahl.Count, 0);
         EXPECT_EQ(ArticleAuswahl.Entry(1).series, TMRZenta3AZ);
+    };
+    char name[] = "kavento";
+    char* argv[] = {name, nullptr};
+    EXPECT_EQ(ProgramMain(1, argv, hooks), 0);
+}
+
+TEST_F(SchiebetuerenWindowTest, AnEndPanelInFrontOfACornerCutOutEndsAtItsFace) {
+    test::AnsweringQtBoxes qtBoxes;
+    std::vector<std::string> texts;
+    qtBoxes.look = [&](QMessageBox& box) {
+        texts.push_back(box.text().toStdString());
+        return true;
+    };
+    qtBoxes.press = QMessageBox::Ok;
+    ProgramHooks hooks;
+    hooks.messageBoxes = &qtBoxes;
+    hooks.fileDialogs = &dialogs;
+    hooks.messageLoop = [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainwin));
+        ASSERT_NO_FATAL_FAILURE(ChooseZenta3());
+        // Room 5.00 x 4.00 with corner 1 (at walls A and D) cut out 1.00 x 0.80.
+        TRaum& raum = Kojen.Koje[Kojen.Aktuell].Raum;
+        raum.HEIGHT = 2500;
+        raum.WIDTH = 5000;
+        raum.DEPTH = 4000;
+        raum.Ecken[1] = {true, 1000, 800, 0, 0};
+        BuildRoomMeshes(Kojen.Aktuell);
+
+        WhenShown("FormSchiebetuerenWandwahl", [&](QWidget* wandwahl) {
+            QTest::mouseClick(wandwahl->findChild<QPushButton*>("B1"), Qt::LeftButton);
+        });
+        ChooseArticle("Schiebetürenassistent");
+        QWidget* abmessungen = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "FormSchiebetuerenAbmessungen") abmessungen = w;
+        ASSERT_NE(abmessungen, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(abmessungen));
+        abmessungen->findChild<QRadioButton*>("RB_Schiene2")->setChecked(true);
+        // The rail 0.50 from wall D and 1.00 from wall A: its left end stands in front of the cut-out.
+        WhenShown("FormSchiebetuerenAssistent", [&](QWidget* platzierung) {
+            platzierung->findChild<QLineEdit*>("Edit1")->setText("0.50");
+            platzierung->findChild<QLineEdit*>("Edit2")->setText("0.30");
+            platzierung->findChild<QLineEdit*>("Edit3")->setText("1.00");
+            for (const char* box : {"CB_abschlusswange_L", "CB_abschlusswange_R"})
+                platzierung->findChild<QCheckBox*>(box)->setChecked(true);
+            QTest::mouseClick(platzierung->findChild<QPushButton*>("BnOK"), Qt::LeftButton);
+        });
+        QTest::mouseClick(abmessungen->findChild<QPushButton*>("bnOK"), Qt::LeftButton);
+        // Only the right panel, 1.02 from wall A, is capped.
+        EXPECT_EQ(texts, std::vector<std::string>{"Die maximale Länge einer Abschlusswange wurde "
+                                                  "überschritten, die Wand wird nicht erreicht."});
+
+        const TElement rail = Schiene();
+        ASSERT_FALSE(ElementIsEmpty(rail));
+        TKette& kette = Kojen.Koje[rail.Koje].Ketten[rail.Kette];
+        int links = 0;
+        for (int i = 1; i <= kette.ElementCount; ++i)
+            if (const auto* p = dynamic_cast<const TPalvoElement*>(kette.Elements[i].get());
+                p != nullptr && p->Seite == LRLinks &&
+                (p->Art() == PalvoArt::kAbschlusswange || p->Art() == PalvoArt::kAbschlusswangeSchraege)) {
+                ++links;
+                EXPECT_NEAR(p->BBox3D.minZ, 800.0f, 0.01f) << "the cut-out's face";
+            }
+        EXPECT_EQ(links, 1);
+        EXPECT_EQ(KetteCheckAfterLogic(kette).bits, 0u) << "the article list's chain check";
     };
     char name[] = "kavento";
     char* argv[] = {name, nullptr};

@@ -1,7 +1,9 @@
 // The sliding-door assistant's rules: its steps, the rail along a wall, the end panels and the check.
 #include "ui/model/panels/palvo/schiebetueren_assistent.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/checked.h"
 #include "base/sys.h"
@@ -98,6 +100,51 @@ TVector AufWangenlinie(const TElement& schienenteil, const TVector& start, const
     VectorSum(start, versatz, punkt);
     punkt.y = start.y;
     return punkt;
+}
+
+// The nearest point in front of `o` where the ray meets a face of one of the room's used corner cut-outs.
+// The faces stand from the floor to the ceiling, as the room draws them around each cut-out.
+std::optional<TVector> EckausschnittTreffer(const TRaum& raum, const TVector& o, const TVector& d) {
+    std::optional<TVector> best;
+    double bestT = 0.0;
+    const auto pruefen = [&](double t, double x, double y, double z) {
+        if (!(t > 0.0) || y < 0.0 || y > raum.HEIGHT || (best && t >= bestT)) return;
+        bestT = t;
+        best = MakeVector(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
+    };
+    for (const TRaumEcke& e : raum.Ecken) {
+        if (!e.used) continue;
+        // In 64 bits: a stored cut-out may reach beyond the 32-bit range.
+        const std::int64_t x1 = std::min<std::int64_t>(e.x, std::int64_t{e.x} + e.width);
+        const std::int64_t x2 = std::max<std::int64_t>(e.x, std::int64_t{e.x} + e.width);
+        const std::int64_t z1 = std::min<std::int64_t>(e.z, std::int64_t{e.z} + e.depth);
+        const std::int64_t z2 = std::max<std::int64_t>(e.z, std::int64_t{e.z} + e.depth);
+        for (const std::int64_t zf : {z1, z2}) {  // the faces along x
+            if (d.z == 0.0f) continue;
+            const double t = (static_cast<double>(zf) - o.z) / d.z;
+            const double x = o.x + t * d.x;
+            if (x >= static_cast<double>(x1) && x <= static_cast<double>(x2))
+                pruefen(t, x, o.y + t * d.y, static_cast<double>(zf));
+        }
+        for (const std::int64_t xf : {x1, x2}) {  // the faces along z
+            if (d.x == 0.0f) continue;
+            const double t = (static_cast<double>(xf) - o.x) / d.x;
+            const double z = o.z + t * d.z;
+            if (z >= static_cast<double>(z1) && z <= static_cast<double>(z2))
+                pruefen(t, static_cast<double>(xf), o.y + t * d.y, z);
+        }
+    }
+    return best;
+}
+
+// One measuring ray: the picker's answer, or the face of a corner cut-out when one stands nearer. The
+// faces are walls of the room as much as the outer ones: a panel must end at them, not inside a cut-out.
+TAssistentTreffer Strahl(const TAssistentPicker& picker, const TVector& o, const TVector& d) {
+    TAssistentTreffer treffer = picker(o, d);
+    const std::optional<TVector> flaeche = EckausschnittTreffer(AktuelleKoje().Raum, o, d);
+    if (flaeche && (!treffer.hit || VectorDistance(o, *flaeche) < VectorDistance(o, treffer.point)))
+        treffer = {true, TElement{}, *flaeche};
+    return treffer;
 }
 
 }  // namespace
@@ -314,7 +361,7 @@ void TSchiebetuerenAssistent::WangeAnlegen(bool rechts, const TVector& A, const 
     VectorSum(A, schritt16, start);
     start.y = kStartHoehe;
 
-    const TAssistentTreffer seite = picker(start, d);
+    const TAssistentTreffer seite = Strahl(picker, start, d);
     if (!seite.hit) {
         // A door opening in the side wall, or a start behind it: nothing to measure against.
         Melden(ST_KeineWand);
@@ -326,7 +373,7 @@ void TSchiebetuerenAssistent::WangeAnlegen(bool rechts, const TVector& A, const 
     // The panel begins on its own line, not at the rail's front where the start lies: the way to the wall
     // is measured from there, so that the panel ends at the wall.
     const TVector vorderkante = AufWangenlinie(Schienenteil, start, quer);
-    const TAssistentTreffer wand = picker(vorderkante, quer);
+    const TAssistentTreffer wand = Strahl(picker, vorderkante, quer);
     if (wand.hit && !ElementIsEmpty(wand.element)) Melden(ST_KeinPlatz);
     std::int32_t laenge =
         TruncToInt(wand.hit ? VectorDistance(vorderkante, wand.point) : VectorDistance(start, seite.point));

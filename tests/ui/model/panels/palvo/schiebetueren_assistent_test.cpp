@@ -289,6 +289,55 @@ TEST_F(AssistentTest, TheEndPanelsMeasuredLength) {
     }
 }
 
+TEST_F(AssistentTest, TheRaysMeetTheFacesOfACornerCutOutAsWalls) {
+    // The left end of a rail 500 from wall A: the rays start at (984, 1000, 600), toward -x, then from the
+    // panel's front edge (z 520) toward -z. A cut-out here stands free at x 900..1100, z 200..300.
+    const TVector A{1000.0f, 2000.0f, 600.0f}, B{3000.0f, 2000.0f, 600.0f};
+    const TRaumEcke frei{true, 200, 100, 900, 200};
+    const std::string keinPlatz =
+        "Es ist eine Abschlusswange erforderlich, jedoch ist der Raum zwischen Schienen und Wand nicht frei.";
+    const struct {
+        const char* name;
+        TRaumEcke ecke;
+        std::vector<test::PickBox> boxes;
+        std::vector<test::PickOpening> openings;
+        std::vector<std::string> meldungen;
+        std::int32_t laenge;  // of the panel; 0 none
+    } cases[] = {
+        {"the face nearer than an element behind it",
+         frei,
+         {{Ref(1, 9, 1), {900, 0, 0}, {1100, 0, 100}}},
+         {},
+         {},
+         220},
+        {"an element nearer than the face",
+         frei,
+         {{Ref(1, 9, 1), {900, 0, 350}, {1100, 0, 400}}},
+         {},
+         {keinPlatz},
+         120},
+        {"a face 17 mm beside the end needs none", {true, 167, 900, 800, 0}, {}, {}, {}, 0},
+        {"a face beside an opening in the side wall", {true, 100, 900, 0, 0}, {}, {{4, 0, 4000}}, {}, 520},
+        {"an unused cut-out is no face", {false, 200, 100, 900, 200}, {}, {}, {}, 520},
+    };
+    for (const auto& c : cases) {
+        Leeren();
+        Kojen.Koje[1].Raum.Ecken[1] = {};
+        ASSERT_TRUE(Fertig(1, "1.00", "1.00", "0.50"));
+        const TKette& k = Kojen.Koje[1].Ketten[a.Schienenteil.Kette];
+        const int vorher = k.ElementCount;
+        Kojen.Koje[1].Raum.Ecken[1] = c.ecke;
+        raum.boxes = c.boxes;
+        raum.openings = c.openings;
+        a.WangeAnlegen(false, A, B, raum.Picker());
+        EXPECT_EQ(Shown(), c.meldungen) << c.name;
+        const bool wange = k.ElementCount == vorher + 1;
+        EXPECT_EQ(wange, c.laenge > 0) << c.name;
+        if (wange && c.laenge > 0) EXPECT_EQ(k.Elements[k.ElementCount]->custombreite, c.laenge) << c.name;
+    }
+    Kojen.Koje[1].Raum.Ecken[1] = {};
+}
+
 TEST_F(AssistentTest, APanelBeyond740IsCutAndSaysSo) {
     ASSERT_TRUE(Fertig(1, "1.00", "1.00", "0.80"));
     // The panel's front edge stands 20 in front of the rail's line: 820 from the wall behind.

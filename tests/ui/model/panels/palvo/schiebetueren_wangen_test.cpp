@@ -1,6 +1,6 @@
 // The sliding-door assistant with the planner's own classes, builders and pick on the sample catalogue: each
 // end panel reaches from its line to the chosen wall, flush and no further, on every wall and in rooms 2
-// and 3, and the rail's chain is left without an error.
+// and 3, and to the face of a corner cut-out as to a wall; the rail's chain is left without an error.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -55,6 +55,11 @@ protected:
         raum.WIDTH = W;
         raum.DEPTH = D;
         BuildRoomMeshes(koje);
+    }
+    // Slot 1 5.00 x 4.00 with corner 1 (at walls A and D) or 4 (at walls C and D) cut out 1.00 x 0.80.
+    static void EckRaum(long ecke) {
+        Kojen.Koje[1].Raum.Ecken[ecke] = {true, 1000, 800, 0, ecke == 1 ? 0 : 4000 - 800};
+        Raum(1, 5000, 4000);
     }
 
     // Slot `koje` shown and emptied; the assistant for a two-lane rail along the wall, the distances typed
@@ -139,6 +144,47 @@ TEST_F(SchiebetuerenWangen, The740CapCountsFromThePanelsLine) {
             EXPECT_EQ(kette.Elements[i]->custombreite, c.laenge);
             EXPECT_NEAR(kette.Elements[i]->BBox3D.minZ, c.gekuerzt ? 10.0f : 0.0f, 0.01f);
         }
+    }
+}
+
+TEST_F(SchiebetuerenWangen, AnEndPanelMeetsTheFaceOfACornerCutOutAsAWall) {
+    const std::string zuLang =
+        "Die maximale Länge einer Abschlusswange wurde überschritten, die Wand wird nicht erreicht.";
+    const struct {
+        long ecke;
+        int wand;
+        const char *lx, *rx, *hz;
+        bool rechts;  // the panel at the cut-out's end of the rail
+        float ende;   // where its box ends toward the wall: at the cut-out's face or at the wall beside it
+        std::vector<std::string> meldungen;
+    } cases[] = {
+        // In front of the cut-out: the panel ends at its face, not inside it; the other end's is capped.
+        {1, 1, "0.50", "0.30", "1.00", false, 800.0f, {zuLang}},
+        {4, 3, "0.30", "0.50", "1.00", true, 3200.0f, {zuLang}},
+        // Beside the cut-out, 200 from its face: the face stands at the side, the panel reaches the wall.
+        {1, 1, "1.20", "0.30", "0.60", false, 0.0f, {}},
+        {4, 3, "0.30", "1.20", "0.60", true, 4000.0f, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("corner " + std::to_string(c.ecke) + ", " + c.lx + " / " + c.rx + " / " + c.hz);
+        EckRaum(c.ecke);
+        ASSERT_TRUE(FertigMitWangen(1, c.wand, c.lx, c.rx, c.hz));
+        EXPECT_EQ(TakeShown(), c.meldungen);
+        TKette& kette = Kojen.Koje[1].Ketten[a.Schienenteil.Kette];
+        int beimAusschnitt = 0;
+        for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+            const auto* wange = dynamic_cast<const TPalvoElement*>(kette.Elements[i].get());
+            if (wange == nullptr || (wange->Art() != PalvoArt::kAbschlusswange &&
+                                     wange->Art() != PalvoArt::kAbschlusswangeSchraege))
+                continue;
+            if ((wange->Seite == LRRechts) != c.rechts) continue;
+            ++beimAusschnitt;
+            EXPECT_NEAR(ZurWand(wange->BBox3D, c.wand), c.ende, 0.01f);
+        }
+        EXPECT_EQ(beimAusschnitt, 1);
+        EXPECT_EQ(KetteCheckAfterLogic(kette).bits, 0u);
+        EXPECT_EQ(KojeCheckChains(Kojen.Koje[1]).bits, 0u);
+        Kojen.Koje[1].Raum.Ecken[c.ecke] = {};
     }
 }
 
