@@ -27,6 +27,7 @@
 #include "platform/desktop/file_dialogs.h"
 #include "platform/desktop/message_box.h"
 #include "platform/qt/qt_services.h"
+#include "scene/camera/camera_presets.h"
 #include "scene/drawing/start_textures.h"
 #include "scene/opengl/gl_layer.h"
 #include "scene/opengl/gl_lighting.h"
@@ -187,6 +188,7 @@ void CreateWindows(OwnedWindows& owned) {
     };
     UiHooks().ShowTextPlanWindow = [parse = owned.parse.get()] { parse->Zeigen(); };
     UiHooks().rc3Click = [] { SceneHooks().rc3Click(); };
+    UiHooks().CameraIntoRoom = [] { CameraIntoRoom(); };
 }
 
 }  // namespace

@@ -188,6 +188,7 @@ void CameraReset() {
     CursorRay = {};
     LastMainProjection.reset();
     KameraAktiv = 0;
+    KameraPosition = TCameraControl::rc3;
 }
 
 }  // namespace kv

@@ -64,7 +64,8 @@ TVector CameraMainViewRay(std::int32_t mx, std::int32_t my);
 void CameraSetViewType(std::int32_t viewType);
 void CameraRestoreFree();
 
-// Every camera value at its program start (the pose is the scene globals' business).
+// Every camera value at its program start, the position button that is down included (the pose is the
+// scene globals' business).
 void CameraReset();
 
 }  // namespace kv

@@ -1,4 +1,5 @@
-// The camera controls as data, the turn toward the room's centre and the camera memories.
+// The camera controls as data, the turn toward the room's centre, the camera brought into the room on
+// screen, and the camera memories.
 #include "scene/camera/camera_presets.h"
 
 #include <array>
@@ -11,6 +12,7 @@
 namespace kv {
 
 std::int32_t KameraAktiv = 0;
+TCameraControl KameraPosition = TCameraControl::rc3;
 
 namespace {
 
@@ -79,6 +81,18 @@ float Coordinate(Place place, std::int32_t size) {
     return place.factor == 0.0f ? place.offset : static_cast<float>(size) + place.offset;
 }
 
+// The pose at (x, z) of the floor, its height kept, turned toward the current room's centre.
+void FaceRoomCentre(T3DObject& pose, float x, float z) {
+    const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
+    pose.Coord.x = x;
+    pose.Coord.z = z;
+    const TVector centre{static_cast<float>(room.WIDTH) / 2.0f, pose.Coord.y,
+                         static_cast<float>(room.DEPTH) / 2.0f};
+    TVector v;
+    VectorSub(centre, pose.Coord, v);
+    pose.gier = CameraWrapYaw(-VectorAngleXZ(v) * 180.0f / kPi - 90.0f);
+}
+
 }  // namespace
 
 std::span<const CameraControlName> CameraControlNames() {
@@ -101,14 +115,23 @@ float CameraWrapYaw(float gier) {
 }
 
 void CameraFaceRoomCentre(float x, float z) {
+    FaceRoomCentre(CameraPose, x, z);
+}
+
+bool CameraOnRoomFloor(float x, float z, const TRaum& room) {
+    // Written so that a coordinate that is no number is off the floor.
+    return x >= 0.0f && x <= static_cast<float>(room.WIDTH) && z >= 0.0f &&
+           z <= static_cast<float>(room.DEPTH);
+}
+
+void CameraIntoRoom() {
+    // A fixed view places its own camera every frame; the free pose it keeps comes back with "1,60m".
+    T3DObject& pose = CameraFree ? CameraPose : CameraFreePose;
     const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
-    CameraPose.Coord.x = x;
-    CameraPose.Coord.z = z;
-    const TVector centre{static_cast<float>(room.WIDTH) / 2.0f, CameraPose.Coord.y,
-                         static_cast<float>(room.DEPTH) / 2.0f};
-    TVector v;
-    VectorSub(centre, CameraPose.Coord, v);
-    CameraPose.gier = CameraWrapYaw(-VectorAngleXZ(v) * 180.0f / kPi - 90.0f);
+    if (CameraOnRoomFloor(pose.Coord.x, pose.Coord.z, room)) return;
+    for (const PositionRow& row : kPositions)
+        if (row.control == KameraPosition)
+            FaceRoomCentre(pose, Coordinate(row.x, room.WIDTH), Coordinate(row.z, room.DEPTH));
 }
 
 std::optional<bool> CameraPresetApply(TCameraControl control) {
@@ -124,6 +147,7 @@ std::optional<bool> CameraPresetApply(TCameraControl control) {
     }
     for (const PositionRow& row : kPositions) {
         if (row.control != control) continue;
+        KameraPosition = control;
         if (!CameraFree && row.fixedView != 0) {
             CameraSetViewType(row.fixedView);
         } else {

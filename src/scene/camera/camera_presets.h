@@ -1,6 +1,6 @@
 // The camera controls of the main window as data: the eight positions around the room, the two eye
 // heights of the free camera, the plan and the wall view; turning the camera toward the room's
-// centre; and the three camera memories.
+// centre; bringing it into the room on screen; and the three camera memories.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <string_view>
 
 namespace kv {
+
+struct TRaum;
 
 // The main window's camera controls, by their component names.
 enum class TCameraControl : std::uint8_t {
@@ -36,12 +38,25 @@ std::optional<TCameraControl> CameraControlByName(std::string_view name);
 
 // The memory whose button is down: 0 none, 1..3. A new plan keeps it.
 extern std::int32_t KameraAktiv;
+// The position button that is down (rc1..rc8): the last one clicked, rc3 at program start.
+extern TCameraControl KameraPosition;
 
 // Puts the camera at (x, z) of the floor, its height kept, and turns it toward the current room's
 // centre at its own height.
 void CameraFaceRoomCentre(float x, float z);
 // A yaw in 0..360: 360 is taken off while above 360 and added while below 0.
 float CameraWrapYaw(float gier);
+
+// True when (x, z) lies on the room's floor: x within 0..WIDTH and z within 0..DEPTH, the wall lines
+// included. A corner cut-out counts as floor, as it does for the position buttons, which know the
+// room's width and depth only.
+bool CameraOnRoomFloor(float x, float z, const TRaum& room);
+
+// After another room came on screen (a new plan, an open, a room button): a free camera that stands
+// outside the current room's floor goes where the position button that is down puts it, as a click on
+// that button does. In a fixed view the view stays, and the free pose it keeps is placed so instead.
+// A camera on the floor stays where it is.
+void CameraIntoRoom();
 
 // What a click on the control does to the camera. The answer says whether the eight position buttons
 // are to be enabled (true), disabled (false) or left as they are (nothing).

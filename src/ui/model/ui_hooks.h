@@ -107,6 +107,9 @@ struct UiHookTable {
     std::function<void()> ShowTextPlanWindow = [] {};
     // The main window's camera preset 3 (rc3Click), for the text plan's fresh room. Stand-in: no camera.
     std::function<void()> rc3Click = [] {};
+    // After a new plan, an open or a room button: the free camera, when it stands outside the room now on
+    // screen, goes where the camera position button that is down puts it. Stand-in: no camera.
+    std::function<void()> CameraIntoRoom = [] {};
     // The output layer's article list for the text plan window's export: the current plan slot's list
     // built and priced (true when it holds a line), and the list written as a text file through
     // ReplaceFile (false when it could not be written, with the file and the system's reason in error).
@@ -121,9 +124,9 @@ struct UiHookTable {
 };
 
 // Installed at start-up, by file (hook_installs_check.cmake keeps this list true):
-//   app/program_main.cpp: CloseSchiebetuerenAbmessungen, CloseSchiebetuerenAssistent, ShowLampenPosDialog,
-//       ShowRoomForm, ShowSchiebetuerenAbmessungen, ShowSchiebetuerenAssistent, ShowSchiebetuerenWandwahl,
-//       ShowTextPlanWindow, ShowZubehoerWindow, rc3Click
+//   app/program_main.cpp: CameraIntoRoom, CloseSchiebetuerenAbmessungen, CloseSchiebetuerenAssistent,
+//       ShowLampenPosDialog, ShowRoomForm, ShowSchiebetuerenAbmessungen, ShowSchiebetuerenAssistent,
+//       ShowSchiebetuerenWandwahl, ShowTextPlanWindow, ShowZubehoerWindow, rc3Click
 //   app/subsystems.cpp: ArticleListExportText, BuildOlvenaPreviewMesh, BuildPalvoPreviewMesh,
 //       BuildPreviewElementMesh, BuildPreviewFennorMesh, BuildTesk3ArticlePreviewMesh,
 //       BuildTolva2PreviewMesh, ExportGrundriss, ExportKranz, KojeFillArticleList

@@ -1,6 +1,6 @@
 // The main window in a real window under Xvfb, started by ProgramMain: caption, resize clamp, the frame
-// gate, the keyboard hand-over, the camera buttons, undo and redo, the event guard, closing and new plans,
-// and a plan opened, switched through its slots and saved again.
+// gate, the keyboard hand-over, the camera buttons, undo and redo, the event guard, closing and new plans
+// (seen from inside their room), and a plan opened, switched through its slots and saved again.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -358,6 +358,27 @@ TEST_F(MainWindowTest, ClosingAndNewPlansKeepThePlanUnlessItWasSavedOrGivenUp) {
               }),
               0);
     EXPECT_TRUE(std::filesystem::is_regular_file(plans + "/ende.tesk3"));
+}
+
+// A room of 9000 x 6500 seen from its wall C's middle, then New: the new room is seen from where the
+// button that is down puts the camera in it, not from outside its wall C.
+TEST_F(MainWindowTest, ANewPlanAfterALargeRoomIsSeenFromInside) {
+    EXPECT_EQ(RunPlanner([&] {
+                  Kojen.Koje[1].Raum.WIDTH = 9000;
+                  Kojen.Koje[1].Raum.DEPTH = 6500;
+                  Click("rc3");
+                  ASSERT_EQ(CameraPose.Coord.z, 6490.0f);
+                  boxes.answer = platform::MsgResult::No;
+                  Click("Button_New");
+                  const TRaum& room = Kojen.Koje[1].Raum;
+                  ASSERT_LT(room.DEPTH, 6490);
+                  EXPECT_TRUE(Checked("rc3"));
+                  EXPECT_EQ(CameraPose.Coord.x, static_cast<float>(room.WIDTH) / 2.0f);
+                  EXPECT_EQ(CameraPose.Coord.z, static_cast<float>(room.DEPTH - 10));
+                  EXPECT_EQ(CameraPose.Coord.y, 1600.0f);
+                  CloseWithoutSaving();
+              }),
+              0);
 }
 
 // True when every pixel has the colour of the first.

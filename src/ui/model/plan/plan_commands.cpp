@@ -54,6 +54,9 @@ std::optional<TPlanLadeErgebnis> Button_LoadClick() {
     const TPlanLadeErgebnis e = LoadPlan(PlanLoadState, datei, false);
     PlanPfadMerken(datei);
     MarkedListClear();
+    // Whatever the load left on screen, the file's room or a new plan after a failure.
+    UiHooks().CameraIntoRoom();
+    DoRenderNextFrame();
     return e;
 }
 
@@ -84,6 +87,7 @@ bool Button_NewClick() {
     Kojen.Anzahl = 1;
     DeleteAllTextObjects();
     NewPlan(false);
+    UiHooks().CameraIntoRoom();
     ElementsHooks().UpdateSpins();
     DoRenderNextFrame();
     return true;
@@ -96,7 +100,10 @@ void Button_RoomClick() {
 }
 
 void Button_KojeClick(std::int32_t n) {
+    const std::uint8_t vorher = Kojen.Aktuell;
     KojenSetCurrent(n);
+    // The button of the room on screen leaves the camera where the user put it.
+    if (Kojen.Aktuell != vorher) UiHooks().CameraIntoRoom();
     // A mark left in the room before would let the side panel show and change a piece not on screen.
     MarkedListKeepKoje(Kojen.Aktuell);
     DoRenderNextFrame();

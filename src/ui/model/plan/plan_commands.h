@@ -19,8 +19,8 @@ std::string PlanDateiName(const std::string& name);
 platform::FileDialogRequest PlanDialogRequest();
 
 // Open: the question before the plan goes, the dialog, the extension rule, LoadPlan (with its own
-// messages), PLANPATH := the file's folder, nothing marked. Nothing when the question or the dialog was
-// cancelled.
+// messages), PLANPATH := the file's folder, nothing marked, a free camera outside the room now on screen
+// placed by the position button that is down. Nothing when the question or the dialog was cancelled.
 std::optional<TPlanLadeErgebnis> Button_LoadClick();
 // Save: the dialog, the extension rule, SavePlan (with its own messages), PLANPATH := the file's folder;
 // the marked elements stay marked. True when the plan was written.
@@ -30,15 +30,16 @@ bool Button_saveClick();
 // save dialog cancelled or a save that failed keeps the plan, as Cancel does.
 bool SpeichernVorVerlassen();
 
-// New plan: after the question, one plan slot, the free text objects emptied, NewPlan, the size fields
-// refreshed. True when a new plan was started.
+// New plan: after the question, one plan slot, the free text objects emptied, NewPlan, a free camera
+// outside the new room placed as after Open, the size fields refreshed. True when a new plan was started.
 bool Button_NewClick();
 
 // Room: an undo snapshot (always), the room form, nothing marked.
 void Button_RoomClick();
 
-// Makes the slot of the pressed button (1..3) current and shows it; marks in other slots are taken out,
-// so that the side panel shows and edits only pieces on screen.
+// Makes the slot of the pressed button (1..3) current and shows it, a free camera outside its room placed
+// as after Open; marks in other slots are taken out, so that the side panel shows and edits only pieces
+// on screen.
 void Button_KojeClick(std::int32_t n);
 
 // Undo and redo through the undo ring, then the views refreshed. The ring sets the buttons' states.

@@ -1,5 +1,6 @@
 // The toolbar's plan commands headless: the file-name rule, open and save through scripted dialogs, the
-// question before a plan goes, the new plan, and what a room switch leaves the side panel.
+// question before a plan goes, the new plan, what a room switch leaves the side panel, and where the
+// camera stands after another room came on screen.
 #include "ui/model/plan/plan_commands.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,11 @@
 #include "planning/file/plan_texts.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
+#include "scene/camera/camera.h"
+#include "scene/camera/camera_presets.h"
+#include "scene/room/room_geometry.h"
 #include "storage/options.h"
+#include "support/camera_scope.h"
 #include "support/file_bytes.h"
 #include "support/plan_file_fixture.h"
 #include "support/platform_fakes.h"
@@ -291,6 +296,153 @@ TEST_F(PlanCommandsTest, TheButtonOfTheRoomOnScreenKeepsItsMarks) {
     EXPECT_EQ(MarkedListCount(), 1);
     EXPECT_EQ(MarkedListFirst(), test::Ref(2, 2, 1));
     EXPECT_EQ(MarkedListZubNr(), 1);
+}
+
+// The camera as the program wires it to the commands, the free camera at eye height, a plan file whose
+// rooms 1 and 2 are 4000 x 3000, and new plans of 5000 x 4000.
+class CameraAfterCommandsTest : public PlanCommandsTest {
+protected:
+    CameraAfterCommandsTest() {
+        UiHooks().CameraIntoRoom = [] { CameraIntoRoom(); };
+        Option.ROOM.WIDTH = 5000;
+        Option.ROOM.DEPTH = 4000;
+        for (std::uint8_t koje : {1, 2}) {
+            Kojen.Koje[koje].Raum.WIDTH = 4000;
+            Kojen.Koje[koje].Raum.DEPTH = 3000;
+        }
+        EXPECT_TRUE(SavePlan(file, false));
+        boxes.answer = platform::MsgResult::No;
+    }
+
+    // The saved plan on screen with room 1 of width x depth, seen from where `button` puts the free
+    // camera in it.
+    void ViewRoomOne(std::int32_t width, std::int32_t depth, TCameraControl button) const {
+        ASSERT_EQ(LoadPlan(PlanLoadState, file, false), TPlanLadeErgebnis::Geladen);
+        Kojen.Koje[1].Raum.WIDTH = width;
+        Kojen.Koje[1].Raum.DEPTH = depth;
+        CameraPresetApply(TCameraControl::r_160);
+        CameraPresetApply(button);
+    }
+
+    // The pose a click on the position button that is down gives in the room now on screen.
+    static T3DObject PoseOfTheButtonDown() {
+        const T3DObject now = CameraPose;
+        CameraPresetApply(KameraPosition);
+        const T3DObject placed = CameraPose;
+        CameraPose = now;
+        return placed;
+    }
+
+    test::CameraScope camera;
+    const std::string file = dir.File("zwei-raeume.tesk3");
+};
+
+enum class Befehl { NeuePlanung, Laden, Raum2 };
+
+void Ausfuehren(Befehl befehl, test::ScriptedFileDialogs& dialogs, const std::string& file) {
+    switch (befehl) {
+        case Befehl::NeuePlanung:
+            ASSERT_TRUE(Button_NewClick());
+            break;
+        case Befehl::Laden:
+            dialogs.script = {file};
+            ASSERT_EQ(Button_LoadClick(), std::optional(TPlanLadeErgebnis::Geladen));
+            break;
+        case Befehl::Raum2:
+            Button_KojeClick(2);
+            break;
+    }
+}
+
+// From 2.5 m outside a 9000 x 6500 room's wall C (preset C) or another place outside the room that comes
+// next, the camera goes where a click on the button that is down puts it; a camera standing inside the
+// next room stays where it is.
+TEST_F(CameraAfterCommandsTest, AfterNewOpenAndARoomButtonOnlyACameraOutsideTheRoomIsPlaced) {
+    const struct {
+        const char* name;
+        Befehl befehl;
+        std::int32_t width, depth;
+        TCameraControl button;
+        bool placed;
+    } cases[] = {
+        {"New after preset C", Befehl::NeuePlanung, 9000, 6500, TCameraControl::rc3, true},
+        {"Open after position 5", Befehl::Laden, 9000, 6500, TCameraControl::rc5, true},
+        {"room 2 after position 2", Befehl::Raum2, 9000, 6500, TCameraControl::rc2, true},
+        {"New from a smaller room", Befehl::NeuePlanung, 3000, 2000, TCameraControl::rc3, false},
+        {"Open from a smaller room", Befehl::Laden, 3000, 2000, TCameraControl::rc4, false},
+        {"room 2 from a smaller room", Befehl::Raum2, 3000, 2000, TCameraControl::rc6, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewRoomOne(c.width, c.depth, c.button);
+        const T3DObject before = CameraPose;
+
+        Ausfuehren(c.befehl, dialogs, file);
+        const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
+        ASSERT_LT(room.WIDTH, 9000) << "another room is on screen";
+        EXPECT_TRUE(CameraFree);
+        EXPECT_EQ(KameraPosition, c.button);
+        if (c.placed) {
+            EXPECT_EQ(CameraPose, PoseOfTheButtonDown());
+            EXPECT_TRUE(CameraOnRoomFloor(CameraPose.Coord.x, CameraPose.Coord.z, room));
+            EXPECT_EQ(CameraPose.Coord.y, 1600.0f);
+        } else {
+            EXPECT_EQ(CameraPose, before);
+        }
+    }
+    // Preset C of the new plan's room: its wall C's middle, 10 mm inside.
+    ViewRoomOne(9000, 6500, TCameraControl::rc3);
+    ASSERT_TRUE(Button_NewClick());
+    EXPECT_EQ(CameraPose.Coord.x, static_cast<float>(Kojen.Koje[1].Raum.WIDTH) / 2.0f);
+    EXPECT_EQ(CameraPose.Coord.z, static_cast<float>(Kojen.Koje[1].Raum.DEPTH - 10));
+}
+
+// The floor of room 2 (4000 x 3000) runs from wall line to wall line: a camera on a line or on a corner
+// cut-out stays where it is, a millimetre beyond a line is outside.
+TEST_F(CameraAfterCommandsTest, TheWallLinesBelongToTheFloor) {
+    const struct {
+        float x, z;
+        bool placed;
+    } cases[] = {
+        {0.0f, 0.0f, false},      {4000.0f, 3000.0f, false}, {2000.0f, 3000.0f, false},
+        {4000.0f, 10.0f, false},  {300.0f, 200.0f, false},   {-1.0f, 1500.0f, true},
+        {4001.0f, 1500.0f, true}, {2000.0f, -1.0f, true},    {2000.0f, 3001.0f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << " / " << c.z);
+        ViewRoomOne(9000, 6500, TCameraControl::rc3);
+        Kojen.Koje[2].Raum.Ecken[1] = TRaumEcke{.used = true, .width = 1000, .depth = 800, .x = 0, .z = 0};
+        CameraPose.Coord.x = c.x;
+        CameraPose.Coord.z = c.z;
+        CameraPose.gier = 33.0f;
+        const T3DObject before = CameraPose;
+
+        Button_KojeClick(2);
+        if (c.placed)
+            EXPECT_EQ(CameraPose, PoseOfTheButtonDown());
+        else
+            EXPECT_EQ(CameraPose, before);
+    }
+}
+
+// "2D" and "Wand" stay as they are; the free camera they keep comes back inside the new room.
+TEST_F(CameraAfterCommandsTest, AFixedViewStaysAndKeepsAFreeCameraInsideTheNewRoom) {
+    const std::pair<TCameraControl, std::int32_t> views[] = {{TCameraControl::rc2D, 1},
+                                                             {TCameraControl::rc_2dside, 2}};
+    for (const auto& [view, viewType] : views) {
+        SCOPED_TRACE(viewType);
+        ViewRoomOne(9000, 6500, TCameraControl::rc3);
+        CameraPresetApply(view);
+        const T3DObject fixed = CameraPose;
+
+        ASSERT_TRUE(Button_NewClick());
+        EXPECT_FALSE(CameraFree);
+        EXPECT_EQ(CameraViewType, viewType);
+        EXPECT_EQ(CameraPose, fixed);
+
+        CameraPresetApply(TCameraControl::r_160);
+        EXPECT_EQ(CameraPose, PoseOfTheButtonDown());
+    }
 }
 
 }  // namespace
