@@ -38,7 +38,31 @@
 namespace kv {
 namespace {
 
-using SchiebetuerenWindowTest = test::MainwinTest;
+// The planner started with Qt's own message boxes: each box's text is kept in `texts` and answered with
+// `qtBoxes.press` (OK unless the body says otherwise).
+class SchiebetuerenWindowTest : public test::MainwinTest {
+protected:
+    int RunWithQtBoxes(const std::function<void()>& body) {
+        qtBoxes.look = [this](QMessageBox& box) {
+            texts.push_back(box.text().toStdString());
+            return true;
+        };
+        qtBoxes.press = QMessageBox::Ok;
+        ProgramHooks hooks;
+        hooks.messageBoxes = &qtBoxes;
+        hooks.fileDialogs = &dialogs;
+        hooks.messageLoop = [&] {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainwin));
+            body();
+        };
+        char name[] = "kavento";
+        char* argv[] = {name, nullptr};
+        return ProgramMain(1, argv, hooks);
+    }
+
+    test::AnsweringQtBoxes qtBoxes;
+    std::vector<std::string> texts;
+};
 
 // The article menu of CB_PalvoKat_1 popped up, and its item of that caption chosen.
 void ChooseArticle(const QString& caption) {
@@ -106,18 +130,7 @@ TElement Schiene() {
 }
 
 TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeReplacingIt) {
-    test::AnsweringQtBoxes qtBoxes;
-    std::vector<std::string> texts;
-    qtBoxes.look = [&](QMessageBox& box) {
-        texts.push_back(box.text().toStdString());
-        return true;
-    };
-    qtBoxes.press = QMessageBox::Ok;
-    ProgramHooks hooks;
-    hooks.messageBoxes = &qtBoxes;
-    hooks.fileDialogs = &dialogs;
-    hooks.messageLoop = [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainwin));
+    const int status = RunWithQtBoxes([&] {
         ASSERT_NO_FATAL_FAILURE(ChooseZenta3());
 
         TRaum& raum = Kojen.Koje[Kojen.Aktuell].Raum;
@@ -206,25 +219,12 @@ TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeRe
         EXPECT_FALSE(Mainwin->findChild<QWidget*>("PanelPalvo")->isVisible());
         ASSERT_GT(ArticleAuswahl.Count, 0);
         EXPECT_EQ(ArticleAuswahl.Entry(1).series, TMRZenta3AZ);
-    };
-    char name[] = "kavento";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(ProgramMain(1, argv, hooks), 0);
+    });
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(SchiebetuerenWindowTest, AnEndPanelInFrontOfACornerCutOutEndsAtItsFace) {
-    test::AnsweringQtBoxes qtBoxes;
-    std::vector<std::string> texts;
-    qtBoxes.look = [&](QMessageBox& box) {
-        texts.push_back(box.text().toStdString());
-        return true;
-    };
-    qtBoxes.press = QMessageBox::Ok;
-    ProgramHooks hooks;
-    hooks.messageBoxes = &qtBoxes;
-    hooks.fileDialogs = &dialogs;
-    hooks.messageLoop = [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainwin));
+    const int status = RunWithQtBoxes([&] {
         ASSERT_NO_FATAL_FAILURE(ChooseZenta3());
         // Room 5.00 x 4.00 with corner 1 (at walls A and D) cut out 1.00 x 0.80.
         TRaum& raum = Kojen.Koje[Kojen.Aktuell].Raum;
@@ -244,7 +244,8 @@ TEST_F(SchiebetuerenWindowTest, AnEndPanelInFrontOfACornerCutOutEndsAtItsFace) {
         ASSERT_NE(abmessungen, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(abmessungen));
         abmessungen->findChild<QRadioButton*>("RB_Schiene2")->setChecked(true);
-        // The rail 0.50 from wall D and 1.00 from wall A: its left end stands in front of the cut-out.
+        // The rail 0.50 from wall D and 1.00 from wall A: its left end stands in front of the
+        // cut-out.
         WhenShown("FormSchiebetuerenAssistent", [&](QWidget* platzierung) {
             platzierung->findChild<QLineEdit*>("Edit1")->setText("0.50");
             platzierung->findChild<QLineEdit*>("Edit2")->setText("0.30");
@@ -271,10 +272,8 @@ TEST_F(SchiebetuerenWindowTest, AnEndPanelInFrontOfACornerCutOutEndsAtItsFace) {
             }
         EXPECT_EQ(links, 1);
         EXPECT_EQ(KetteCheckAfterLogic(kette).bits, 0u) << "the article list's chain check";
-    };
-    char name[] = "kavento";
-    char* argv[] = {name, nullptr};
-    EXPECT_EQ(ProgramMain(1, argv, hooks), 0);
+    });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace
