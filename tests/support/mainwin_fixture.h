@@ -69,10 +69,11 @@ protected:
     }
 
     // Starts the planner and runs the body in place of its message loop, the main window shown; the run
-    // ends when the body returns. The exit status of the run.
-    int RunPlanner(const std::function<void()>& body) {
+    // ends when the body returns. Its message boxes are `boxes`, or `andere` where given. The exit status
+    // of the run.
+    int RunPlanner(const std::function<void()>& body, platform::MessageBoxes* andere = nullptr) {
         ProgramHooks hooks;
-        hooks.messageBoxes = &boxes;
+        hooks.messageBoxes = andere != nullptr ? andere : &boxes;
         hooks.fileDialogs = &dialogs;
         hooks.messageLoop = [&] {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(Mainwin));

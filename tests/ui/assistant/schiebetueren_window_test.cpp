@@ -48,16 +48,7 @@ protected:
             return true;
         };
         qtBoxes.press = QMessageBox::Ok;
-        ProgramHooks hooks;
-        hooks.messageBoxes = &qtBoxes;
-        hooks.fileDialogs = &dialogs;
-        hooks.messageLoop = [&] {
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(Mainwin));
-            body();
-        };
-        char name[] = "kavento";
-        char* argv[] = {name, nullptr};
-        return ProgramMain(1, argv, hooks);
+        return RunPlanner(body, &qtBoxes);
     }
 
     test::AnsweringQtBoxes qtBoxes;
@@ -106,6 +97,16 @@ void WhenShown(const char* name, std::function<void(QWidget*)> act) {
         act(modal);
     });
     timer->start();
+}
+
+// The placing step's three distance fields typed, both end panels ticked.
+void RailWithEndPanels(QWidget* platzierung, const QString& edit1, const QString& edit2,
+                       const QString& edit3) {
+    platzierung->findChild<QLineEdit*>("Edit1")->setText(edit1);
+    platzierung->findChild<QLineEdit*>("Edit2")->setText(edit2);
+    platzierung->findChild<QLineEdit*>("Edit3")->setText(edit3);
+    for (const char* box : {"CB_abschlusswange_L", "CB_abschlusswange_R"})
+        platzierung->findChild<QCheckBox*>(box)->setChecked(true);
 }
 
 // Series 16 chosen in the series box: the Palvo panel shows.
@@ -159,11 +160,7 @@ TEST_F(SchiebetuerenWindowTest, TheAssistantPlacesARailAlongWallBAndAsksBeforeRe
         abmessungen->findChild<QRadioButton*>("RB_Schiene2")->setChecked(true);
         test::KeepScreenShot("2_abmessungen");
         WhenShown("FormSchiebetuerenAssistent", [&](QWidget* platzierung) {
-            platzierung->findChild<QLineEdit*>("Edit1")->setText("0.30");
-            platzierung->findChild<QLineEdit*>("Edit2")->setText("0.50");
-            platzierung->findChild<QLineEdit*>("Edit3")->setText("0.40");
-            for (const char* box : {"CB_abschlusswange_L", "CB_abschlusswange_R"})
-                platzierung->findChild<QCheckBox*>(box)->setChecked(true);
+            RailWithEndPanels(platzierung, "0.30", "0.50", "0.40");
             ExpectNothingCut(platzierung);
             test::KeepScreenShot("3_platzierung");
             QTest::mouseClick(platzierung->findChild<QPushButton*>("BnOK"), Qt::LeftButton);
@@ -247,11 +244,7 @@ TEST_F(SchiebetuerenWindowTest, AnEndPanelInFrontOfACornerCutOutEndsAtItsFace) {
         // The rail 0.50 from wall D and 1.00 from wall A: its left end stands in front of the
         // cut-out.
         WhenShown("FormSchiebetuerenAssistent", [&](QWidget* platzierung) {
-            platzierung->findChild<QLineEdit*>("Edit1")->setText("0.50");
-            platzierung->findChild<QLineEdit*>("Edit2")->setText("0.30");
-            platzierung->findChild<QLineEdit*>("Edit3")->setText("1.00");
-            for (const char* box : {"CB_abschlusswange_L", "CB_abschlusswange_R"})
-                platzierung->findChild<QCheckBox*>(box)->setChecked(true);
+            RailWithEndPanels(platzierung, "0.50", "0.30", "1.00");
             QTest::mouseClick(platzierung->findChild<QPushButton*>("BnOK"), Qt::LeftButton);
         });
         QTest::mouseClick(abmessungen->findChild<QPushButton*>("bnOK"), Qt::LeftButton);
