@@ -293,7 +293,7 @@ void DrawGrundriss(TForm2DP& context, platform::Canvas& canvas, const TPlanAnsic
 }
 
 void GrundrissRaumBauen(const TRaum& raum) {
-    KopfX(raum);
+    KopfX(raum);  // only for what it raises: the customer block stands nowhere here
     T3DObject p;
     p.Coord.x = kPlanVersatzX;
     p.Coord.z = kPlanVersatzZ;

@@ -154,19 +154,14 @@ bool SchraegeWirksam(const TRaum& room, std::int32_t wand) {
 bool RaumPassungRechenbar(const TRaum& room) {
     const auto imRahmen = [](double hoehe) { return std::abs(hoehe) <= kRaumPassungHoeheGrenze; };
     if (!imRahmen(room.HEIGHT)) return false;
-    const double w = room.WIDTH, d = room.DEPTH;
+    const float w = static_cast<float>(room.WIDTH), d = static_cast<float>(room.DEPTH);
     for (std::int32_t wand = 1; wand <= 4; ++wand) {
         if (!SchraegeWirksam(room, wand)) continue;
-        const TDachschraege& dach = room.Dachschraegen[wand];
-        const WandLage& lage = kWandLagen.at(static_cast<std::size_t>(wand - 1));
-        const double steigung =
-            (static_cast<double>(room.HEIGHT) - dach.kneeHeight) / static_cast<double>(dach.slopeLength);
-        // A plane: over the floor it is highest and lowest at the floor's corners.
-        for (const double x : {0.0, w})
-            for (const double z : {0.0, d}) {
-                const double abstand = lage.breite * w + lage.tiefe * d + lage.dx * x + lage.dz * z;
-                if (!imRahmen(dach.kneeHeight + steigung * abstand)) return false;
-            }
+        // The ceiling as the fit reckons it, a plane: over the floor highest and lowest at its corners.
+        const TWandSchraege schraege = WandSchraege(room, wand);
+        for (const float x : {0.0f, w})
+            for (const float z : {0.0f, d})
+                if (!imRahmen(SchraegeHoehe(schraege, x, z))) return false;
     }
     return true;
 }
