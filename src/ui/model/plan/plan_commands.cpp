@@ -116,13 +116,16 @@ void AnsichtenAktualisieren() {
     DoRenderNextFrame();
 }
 
+// Undo and redo load a whole plan, whose room may be smaller than the one the camera was placed in.
 void Button_UndoClick() {
     PlanerUndo.UndoLastAction();
+    UiHooks().CameraIntoRoom();
     AnsichtenAktualisieren();
 }
 
 void Button_RedoClick() {
     PlanerUndo.RedoLastUndo();
+    UiHooks().CameraIntoRoom();
     AnsichtenAktualisieren();
 }
 

@@ -20,6 +20,7 @@
 #include "planning/planning_hooks.h"
 #include "scene/camera/camera.h"
 #include "scene/camera/camera_presets.h"
+#include "scene/room/room_form.h"
 #include "scene/room/room_geometry.h"
 #include "storage/options.h"
 #include "support/camera_scope.h"
@@ -423,6 +424,57 @@ TEST_F(CameraAfterCommandsTest, TheWallLinesBelongToTheFloor) {
         else
             EXPECT_EQ(CameraPose, before);
     }
+}
+
+// Undo and redo bring back a plan whose room may be smaller than the one the camera stood in: the room
+// form's OK puts the camera at wall C of a 9,00 x 6,50 room, its undo brings back 5,00 x 4,00; a room
+// made 3,00 x 3,00 and undone, seen from position C, comes back by redo. Each time the camera goes where
+// the button that is down puts it, on the room's floor.
+TEST_F(CameraAfterCommandsTest, UndoAndRedoShowTheRoomFromInside) {
+    TRoomForm form;
+    const auto raumformular = [&](const char* breite, const char* tiefe) {
+        Button_RoomClick();
+        TRoomFormFelder felder = form.FormShow();
+        felder.EditBreite = breite;
+        felder.EditTiefe = tiefe;
+        ASSERT_TRUE(form.FormClose(true, felder));
+    };
+    const auto aufDemBoden = [](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
+        EXPECT_TRUE(CameraFree);
+        EXPECT_EQ(KameraPosition, TCameraControl::rc3);
+        EXPECT_EQ(CameraPose, PoseOfTheButtonDown());
+        EXPECT_TRUE(CameraOnRoomFloor(CameraPose.Coord.x, CameraPose.Coord.z, room));
+    };
+    KojenSetCurrent(1);
+    Kojen.Koje[1].Raum.WIDTH = 5000;
+    Kojen.Koje[1].Raum.DEPTH = 4000;
+    PlanerUndo.ResetUndo();
+    CameraPresetApply(TCameraControl::r_160);
+
+    raumformular("9,00", "6,50");
+    ASSERT_EQ(Kojen.Koje[1].Raum.WIDTH, 9000);
+    ASSERT_GT(CameraPose.Coord.z, 4000.0f) << "the camera stands beyond the old room's wall C";
+    Button_UndoClick();
+    ASSERT_EQ(Kojen.Koje[1].Raum.WIDTH, 5000);
+    aufDemBoden("undo of 9,00 x 6,50");
+
+    raumformular("3,00", "3,00");
+    Button_UndoClick();
+    ASSERT_EQ(Kojen.Koje[1].Raum.DEPTH, 4000);
+    CameraPresetApply(TCameraControl::rc3);
+    Button_RedoClick();
+    ASSERT_EQ(Kojen.Koje[1].Raum.WIDTH, 3000);
+    aufDemBoden("redo of 3,00 x 3,00");
+
+    // A camera inside the room stays where the user put it.
+    CameraPose.Coord.x = 1000.0f;
+    CameraPose.Coord.z = 500.0f;
+    const T3DObject drinnen = CameraPose;
+    Button_UndoClick();
+    ASSERT_EQ(Kojen.Koje[1].Raum.WIDTH, 5000);
+    EXPECT_EQ(CameraPose, drinnen);
 }
 
 // "2D" and "Wand" stay as they are; the free camera they keep comes back inside the new room.
