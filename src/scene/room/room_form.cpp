@@ -93,9 +93,10 @@ void TrennwandPasstNicht(long wand) {
 
 }  // namespace
 
-TFeldwert Feldwert(const std::string& text, std::int32_t gehalten) {
-    if (text == MeterText(gehalten)) return {gehalten, false};
-    return {MeterWert(text), true};
+TFeldwert Feldwert(const std::string& text, std::int32_t gehalten, bool ohneGrenze) {
+    const bool getippt = text != MeterText(gehalten);
+    if (!getippt && (ohneGrenze || ImRahmen(gehalten))) return {gehalten, false};
+    return {MeterWert(text), getippt};
 }
 
 TRoomFormFelder TRoomForm::FormShow() {
@@ -160,7 +161,8 @@ bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
     for (long w = 1; w <= 2; ++w)
         for (long n = 1; n <= 4; ++n)
             abstand[w][n] = Feldwert(felder.EditWand[w][n],
-                                     Abstaende(room.Trennwaende[w])[static_cast<std::size_t>(n - 1)]);
+                                     Abstaende(room.Trennwaende[w])[static_cast<std::size_t>(n - 1)],
+                                     !room.Trennwaende[w].present);
 
     // Lengths that reach the room's geometry: its sizes, the corners its preset cuts and the distances of
     // both partition walls, which the room keeps whether they stand or not (a wall switched on later, or

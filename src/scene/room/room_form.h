@@ -27,11 +27,14 @@ std::int32_t MeterWert(std::string_view text);
 // A length field taken: the millimetres it stands for, and whether they were typed. A field whose text is
 // still the metre text of the value it showed keeps that value (the field shows whole centimetres of a
 // length held to the millimetre); another text is typed and read (ERangeError when it does not fit).
+// A value beyond kRaumMassGrenze is kept only `ohneGrenze` (a released partition wall's distance): else
+// its untouched text is read too, so that an OK brings it within the limit instead of refusing it
+// again and again.
 struct TFeldwert {
     std::int32_t mm = 0;
     bool getippt = false;
 };
-TFeldwert Feldwert(const std::string& text, std::int32_t gehalten);
+TFeldwert Feldwert(const std::string& text, std::int32_t gehalten, bool ohneGrenze = false);
 
 // The longest length, either way, that the room form and its dialogs take for a room's size, corner,
 // partition-wall distance, slope or wall object, mm. The partition walls stand in the chains as elements

@@ -12,6 +12,7 @@
 
 #include "base/runtime_error.h"
 #include "base/sys.h"
+#include "scene/room/wall_object_form.h"
 #include "support/placing_fixture.h"
 #include "support/temp_dir.h"
 
@@ -473,6 +474,87 @@ TEST_F(RoomForm, ALengthBeyondWhatARoomIsDrawnWithIsRefusedAndChangesNothing) {
     EXPECT_EQ(Room().DEPTH, 32760);
     EXPECT_EQ(Room().Trennwaende[2].distanceA, 32760);
     EXPECT_EQ(Room().Ecken[3].depth, 0);
+}
+
+// A length a file stored just beyond the limit shows the limit's own text. Unchanged OKs bring it to the
+// limit within two, in the room form and in both of its dialogs; one at the limit is kept at the first.
+TEST_F(RoomForm, ALengthStoredJustBeyondTheLimitComesToItWithinTwoUnchangedOks) {
+    enum class Dialog { Raum, Dach, Ding };
+    const TDing fenster{.kind = TTOFenster,
+                        .wall = 2,
+                        .width = 1200,
+                        .depth = 50,
+                        .height = 1200,
+                        .sideDistance = 300,
+                        .floorHeight = 800};
+    const struct {
+        const char* name;
+        Dialog dialog;
+        std::function<std::int32_t&(TRaum&)> laenge;
+        std::int32_t stored, taken;
+        int oks;
+    } cases[] = {
+        {"room width 32763", Dialog::Raum, [](TRaum& r) -> std::int32_t& { return r.WIDTH; }, 32763, 32760,
+         1},
+        {"room height 32766", Dialog::Raum, [](TRaum& r) -> std::int32_t& { return r.HEIGHT; }, 32766, 32760,
+         2},
+        {"room width 32760", Dialog::Raum, [](TRaum& r) -> std::int32_t& { return r.WIDTH; }, 32760, 32760,
+         1},
+        {"corner 1 depth -32763", Dialog::Raum, [](TRaum& r) -> std::int32_t& { return r.Ecken[1].depth; },
+         -32763, -32760, 1},
+        {"standing wall V's distance A -32765", Dialog::Raum,
+         [](TRaum& r) -> std::int32_t& { return r.Trennwaende[1].distanceA; }, -32765, -32760, 1},
+        {"knee 32763", Dialog::Dach, [](TRaum& r) -> std::int32_t& { return r.Dachschraegen[1].kneeHeight; },
+         32763, 32760, 1},
+        {"slope length -32770", Dialog::Dach,
+         [](TRaum& r) -> std::int32_t& { return r.Dachschraegen[1].slopeLength; }, -32770, -32760, 2},
+        {"knee 32760", Dialog::Dach, [](TRaum& r) -> std::int32_t& { return r.Dachschraegen[1].kneeHeight; },
+         32760, 32760, 1},
+        {"window 32762 wide", Dialog::Ding, [](TRaum& r) -> std::int32_t& { return r.Dinge[1].width; }, 32762,
+         32760, 1},
+        {"window at -32766 from the side", Dialog::Ding,
+         [](TRaum& r) -> std::int32_t& { return r.Dinge[1].sideDistance; }, -32766, -32760, 2},
+        {"window 32760 wide", Dialog::Ding, [](TRaum& r) -> std::int32_t& { return r.Dinge[1].width; }, 32760,
+         32760, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+        Room().SCHEMA = 2;
+        Room().Ecken[1] = {.used = true, .width = 1004, .depth = 803, .x = 0, .z = 0};
+        Room().Trennwaende[1] = {
+            .present = true, .distanceA = 500, .distanceB = 1000, .distanceC = 1500, .distanceD = 2000};
+        Room().Dachschraegen[1] = {.used = true, .kneeHeight = 1500, .slopeLength = 1000};
+        Room().Dinge[1] = fenster;
+        c.laenge(Room()) = c.stored;
+        boxes.shown.clear();
+
+        TRoomFormFelder raum;
+        TDachFormFelder dach;
+        TDingFelder ding;
+        std::function<bool()> ok;
+        switch (c.dialog) {
+            case Dialog::Raum:
+                raum = form.FormShow();
+                ok = [&] { return form.FormClose(true, raum); };
+                break;
+            case Dialog::Dach:
+                dach = DachFormShow(1);
+                ok = [&] { return DachFormClose(1, dach); };
+                break;
+            case Dialog::Ding:
+                ding = DingFormShow(Room(), 1, 2);
+                ok = [&] { return DingFormClose(Room(), 1, ding); };
+                break;
+        }
+        int oks = 1;
+        while (!ok() && oks < 3) ++oks;
+        EXPECT_EQ(oks, c.oks);
+        EXPECT_EQ(c.laenge(Room()), c.taken);
+        EXPECT_EQ(Shown(),
+                  std::vector<std::string>(static_cast<std::size_t>(c.oks - 1), "Ungültige Eingabe"));
+        if (form.Offen()) form.FormClose(false, raum);
+    }
 }
 
 TEST_F(RoomForm, ASlopeIsSwitchedOnOnlyWhenItsDialogAnswersOkAndTheWallGoesToTheSlidingDoors) {
