@@ -145,6 +145,19 @@ std::vector<std::string> ArticleLines() {
     return zeilen;
 }
 
+std::vector<std::string> KuerzungsLines() {
+    TArticleList list;
+    KojeFillArticleList(list, {ALF_Screen});
+    std::vector<std::string> zeilen;
+    for (std::int32_t n = 1; n <= list.count; ++n) {
+        const TArticleListItem& line = list.lines[n];
+        // The size text starts with a blank.
+        if (line.lineKind == 2)
+            zeilen.push_back(line.articleNumber + " " + line.text + ";" + line.dimensionText);
+    }
+    return zeilen;
+}
+
 SamplePlacingTest::SamplePlacingTest() : planningHooks_(PlanningHooks()), planningSeams_(PlanningSeams()) {
     platformFakes.folders.appData = dir.File("home") + "/";
     platformFakes.folders.documents = dir.File("docs") + "/";

@@ -49,6 +49,9 @@ std::string PlanDump();
 // The article lines of the current plan slot as the screen's list shows them (sets and prices applied, the
 // accessory lines left out), one entry a unit: "article number, a blank, unit price in cents".
 std::vector<std::string> ArticleLines();
+// The shortening and bevel lines of the current plan slot as the screen's list shows them, one entry a
+// line: "article number, a blank, text; size" ("9P06 Höhenkürzung 2-trg. Schrank; 2000 mm").
+std::vector<std::string> KuerzungsLines();
 
 // The plan shown, saved to the RAM drive under `datei` and opened again: success when the save worked, the
 // plan opened prints as it did before and saves again to the same bytes; else what went wrong.

@@ -161,8 +161,15 @@ void TSonderMasse::TimerTick() {
 
 void TSonderMasse::TimerSpineditTimer() {
     if (anwenden_) return;
-    for (TSonderZeileAnzeige& zeile : zeilen_) {
-        if (const std::optional<std::int32_t> wert = SpinTextWert(zeile.text))
+    // Only a row typed since it was shown asks the element. Asked for the value it shows, an element may
+    // still change: under a sloped ceiling the height shown is below the bevel, and asking for it would
+    // order the bevel as a height cut.
+    std::array<bool, kSonderZeilen> getippt{};
+    for (const TSonderZeile z : kSonderZeilenFolge) {
+        TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
+        const std::optional<std::int32_t> wert = SpinTextWert(zeile.text);
+        getippt[Index(z)] = wert.has_value() && *wert != zeile.wert;
+        if (getippt[Index(z)])
             zeile.wert = *wert;
         else
             zeile.text = std::to_string(zeile.wert);
@@ -173,7 +180,12 @@ void TSonderMasse::TimerSpineditTimer() {
         explicit Anwenden(bool& f) : flag(f) { flag = true; }
         ~Anwenden() { flag = false; }
     } anwenden(anwenden_);
-    for (const TSonderZeile z : kSonderZeilenFolge) UpDownChangingEx(z);
+    for (const TSonderZeile z : kSonderZeilenFolge) {
+        if (getippt[Index(z)])
+            UpDownChangingEx(z);
+        else if (zeilen_[Index(z)].enabled)
+            MarkSpinValue(z, true);  // the value shown stands as it is
+    }
 }
 
 void TSonderMasse::UpDownChangingEx(TSonderZeile z) {

@@ -52,8 +52,9 @@ public:
     std::int64_t TimerFaelligAb() const { return faelligAb_; }
     // The window's timer tick: applies when the timer is due (and not while applying already).
     void TimerTick();
-    // Applying: each row takes its edit's number, or its edit gets the row's value back; then the timer
-    // stops and the appliers of all rows run in order.
+    // Applying: a row whose edit holds a number other than its value was typed since it was shown and
+    // takes that number; every other row's edit gets the row's value back and shows plain. Then the timer
+    // stops and the appliers of the typed rows run in order.
     void TimerSpineditTimer();
 
     // The applier of one row: the element is asked for the row's value and corrects it (the distance,

@@ -1,8 +1,10 @@
 // The special sizes of the marked element headless, the apply timer stepped through the clock: typed
 // values wait 1.5 s, the element corrects them (red and bold), text that is no number comes back, Enter
-// applies at once, "Abstand" cycles through the neighbours' fronts, and undo goes back to the size before.
+// applies at once, "Abstand" cycles through the neighbours' fronts, and undo goes back to the size before;
+// under a back slope only a typed row reaches the wardrobe.
 #include "ui/model/view/special_sizes.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,7 +17,9 @@
 #include "elements/core/marked_elements.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/planer_undo.h"
+#include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
+#include "storage/options.h"
 #include "support/placing_fixture.h"
 #include "support/plan_file_fixture.h"
 #include "support/platform_fakes.h"
@@ -319,6 +323,106 @@ TEST_F(SonderMasseSampleTest, AnExtremeSizeIsCorrectedToTheElementsNearerLimit) 
             EXPECT_EQ(genommen(z, c.getippt), rand);
             TakeShown();
         }
+}
+
+// A dealer's plan under a back slope: room 5.00 x 4.00 x 2.50, slope A (knee 2000, length 1500), two
+// K100-2D-WS from wall D, the first marked and its sizes shown. Both stand bevelled at the back, and the
+// height row shows the first one's height below its bevel.
+class SonderMasseSchraegeTest : public test::SamplePlacingTest {
+protected:
+    // A new plan of these steps, its undo ring empty.
+    void Aufstellen() {
+        NewEmptyPlan();
+        Option.ALIGN = 1;
+        TRaum& raum = Kojen.Koje[1].Raum;
+        raum.WIDTH = 5000;
+        raum.DEPTH = 4000;
+        raum.HEIGHT = 2500;
+        raum.Dachschraegen[1] = {.used = true, .kneeHeight = 2000, .slopeLength = 1500};
+        PlanningHooks().BuildRoomMeshes(1);
+        const test::SampleArticle k100 = test::SampleArticleNumbered("K100-2D-WS");
+        erster = PlaceByDoubleClick(k100);
+        ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(k100, erster)));
+        ASSERT_EQ(TakeShown(), std::vector<std::string>{}) << "both fit";
+        ASSERT_GT(GetElementObject(erster)->HK_SCH_H, 0) << "bevelled under the slope";
+        MarkedListSet(erster);
+        PlanerUndo.ResetUndo();
+        rows = TSonderMasse{};
+        rows.UpdateSpins();
+    }
+    void Enter(TSonderZeile z) { rows.SpinEditKeyPress(z, '\r'); }
+    // The plan's bytes with every piece's height read, as the window reads them: reading one lifts a box
+    // that a rounding error left below the floor onto it, and the file holds the box.
+    static test::PlanStand Stand() {
+        test::PlanDump();
+        return test::PlanJetzt();
+    }
+
+    TElement erster;
+    TSonderMasse rows;
+};
+
+TEST_F(SonderMasseSchraegeTest, EnterWithNothingTypedLeavesThePlanAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(Aufstellen());
+    const test::PlanStand vorher = Stand();
+    const std::string dump = test::PlanDump();
+    const std::vector<std::string> kuerzungen = test::KuerzungsLines();
+    for (const TSonderZeile z : kSonderZeilenFolge) {
+        SCOPED_TRACE(static_cast<int>(z));
+        Enter(z);
+        EXPECT_EQ(Stand(), vorher) << dump << "----\n" << test::PlanDump();
+        EXPECT_EQ(test::KuerzungsLines(), kuerzungen) << "the bevel is no height cut";
+        EXPECT_EQ(PlanerUndo.itsUndoCount, 0);
+        EXPECT_FALSE(rows.TimerAktiv());
+    }
+    // The number shown typed again is no new request either.
+    const std::string hoehe = rows.Zeile(Hoehe).text;
+    for (const std::string& getippt : {hoehe, "0" + hoehe}) {
+        SCOPED_TRACE(getippt);
+        rows.SpinEditChange(Hoehe, getippt);
+        Enter(Hoehe);
+        EXPECT_EQ(Stand(), vorher) << dump << "----\n" << test::PlanDump();
+        EXPECT_EQ(rows.Zeile(Hoehe).text, hoehe);
+        EXPECT_EQ(PlanerUndo.itsUndoCount, 0);
+    }
+}
+
+// A typed row changes the plan as asking the element for that row alone does, and its undo gives the plan
+// back: the distance pulls the wardrobe forward and leaves its bevel a bevel; a typed height is still
+// ordered as a height cut.
+TEST_F(SonderMasseSchraegeTest, OnlyTheTypedRowReachesTheElementAndItsUndoGivesThePlanBack) {
+    const struct {
+        TSonderZeile zeile;
+        const char* text;
+        void (*allein)(TMorvelElement& e);
+    } faelle[] = {
+        {Abstand, "36", [](TMorvelElement& e) { e.posModyUser.Coord.z = 36.0f; }},
+        {Hoehe, "2000",
+         [](TMorvelElement& e) {
+             TKettenFehlerSet fehler;
+             e.HoehekuerzenAuf(2000, fehler);
+         }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ASSERT_NO_FATAL_FAILURE(Aufstellen());
+        f.allein(*GetElementObject(erster));
+        KojenUpdateElement(erster, true);
+        const test::PlanStand erwartet = Stand();
+        const std::string dump = test::PlanDump();
+        ASSERT_NO_FATAL_FAILURE(Aufstellen());
+        const test::PlanStand vorher = Stand();
+
+        rows.SpinEditChange(f.zeile, f.text);
+        Enter(f.zeile);
+        EXPECT_EQ(Stand(), erwartet) << dump << "----\n" << test::PlanDump();
+        if (f.zeile == Hoehe)
+            EXPECT_THAT(test::KuerzungsLines(),
+                        ::testing::Contains("9P06 Höhenkürzung 2-trg. Schrank; 2000 mm"));
+        ASSERT_EQ(PlanerUndo.itsUndoCount, 1);
+        ASSERT_TRUE(PlanerUndo.UndoLastAction());
+        EXPECT_EQ(Stand(), vorher);
+    }
 }
 
 }  // namespace
