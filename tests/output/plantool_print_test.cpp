@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -166,6 +167,61 @@ TEST(PlantoolPrint, TheNextPrintRemovesTheTemporaryOfAKilledPrint) {
     ASSERT_EQ(PlantoolPrint(std::string(KV_SAMPLE_PLAN) + " " + pdf + " --order", out), 0) << out;
     EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"order.pdf"});
     EXPECT_EQ(test::ReadFileText(pdf).rfind("%PDF", 0), 0u);
+}
+
+// The article list prints and exports, and the 2D window prints, only a plan whose chain check finds no
+// error: a row of two wardrobes (1992 wide) placed in a room 1994 wide, the room then stored 1990 wide, is
+// printed in no kind and not exported; each command names the error on its standard error, fails and leaves
+// no file. As placed, each writes its file.
+TEST(PlantoolPrint, NoKindOfPrintNorTheListExportWritesARoomWhoseChainsTheListRefuses) {
+    test::TempDir dir;
+    const std::string rezept = dir.File("rezept.txt"), plan = dir.File("plan.tesk3");
+    test::WriteFileText(rezept, "room 1994 3800 2500\nplace 1 K100-2D-WS\nplace 1 K100-2D-WS\n");
+    std::string out;
+    ASSERT_EQ(test::RunCommand(std::string(KV_PLANTOOL_PATH) + " sample " + rezept + " " + plan, out), 0);
+    const test::Bytes gebaut = test::ReadFileBytes(plan);
+    struct Befehl {
+        const char* art;
+        const char* datei;
+    };
+    constexpr Befehl kBefehle[] = {{"print --order", "order.pdf"},
+                                   {"print --parts", "parts.pdf"},
+                                   {"print --sketch", "sketch.pdf"},
+                                   {"print --kranz", "kranz.pdf"},
+                                   {"list --export", "list.txt"}};
+    const std::filesystem::path aus = dir.Path() / "aus";
+    std::filesystem::create_directory(aus);
+    for (const std::int32_t breite : {1994, 1990}) {
+        test::Bytes bytes = gebaut;
+        ASSERT_TRUE(test::RaumBreiteSetzen(bytes, 2500, 1994, 3800, breite));
+        test::WriteFileBytes(plan, bytes);
+        for (const Befehl& b : kBefehle) {
+            SCOPED_TRACE(std::to_string(breite) + " " + b.art);
+            const std::string art = b.art, ziel = (aus / b.datei).string();
+            const std::string befehl = art.starts_with("list") ? "list " + plan + " --export " + ziel
+                                                               : "print " + plan + " " + ziel + art.substr(5);
+            // Only the standard error is kept.
+            const int status = test::RunCommand(
+                test::WithTimeGuard(std::string(KV_PLANTOOL_PATH) + " " + befehl + " 2>&1 >/dev/null"), out);
+            if (breite == 1994) {
+                EXPECT_EQ(status, 0) << out;
+                EXPECT_EQ(test::EntryNames(aus), std::vector<std::string>{b.datei});
+                EXPECT_FALSE(test::ReadFileText(ziel).empty());
+                std::filesystem::remove(ziel);
+                continue;
+            }
+            EXPECT_EQ(status, 1) << out;
+            EXPECT_TRUE(
+                out.starts_with("plantool: chain error: slot 1 chain 1, codes 0: Die erlaubten Raummaße "
+                                "werden überschritten. (to the walls: left 0, right -2, "))
+                << out;
+            EXPECT_TRUE(out.ends_with(
+                "mm)\nplantool: " + ziel +
+                " is not written: the planner neither prints nor exports a plan with a chain error\n"))
+                << out;
+            EXPECT_TRUE(test::EntryNames(aus).empty());
+        }
+    }
 }
 
 // A word of a PDF page as pdftotext -bbox reads it back, in points.

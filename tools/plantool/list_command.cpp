@@ -1,6 +1,6 @@
 // plantool list: loads a plan and prints one slot's article list as the planner builds and prices it,
 // its chains checked first as the list checks them, one tab-separated row per line, then the sum and the
-// special discount; --export writes the text export beside.
+// special discount; --export writes the text export beside, for a slot without chain errors.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -147,8 +147,9 @@ int List(const std::vector<std::string>& argv) {
     }
     if (!SetOptions(args)) return kFailed;
 
-    // The list opens after the chain check of its slot: the error column shows what that check finds.
-    KettenPruefen(Kojen.Aktuell);
+    // The list opens after the chain check of its slot: the error column shows what that check finds, and
+    // with an error it exports nothing.
+    const bool kettenFehler = !KettenPruefen(Kojen.Aktuell).Empty();
     TArticleList list;
     KojeFillArticleList(list, args.flags);
     std::cout << "slot " << int(Kojen.Aktuell) << ": " << list.count << " lines"
@@ -169,8 +170,10 @@ int List(const std::vector<std::string>& argv) {
         std::cout << "discount\t" << SpecialDiscount << " %\t" << PriceToStr(discount) << '\t'
                   << PriceToStr(list.sum - discount) << '\n';
     }
+    if (args.exportFile.empty()) return kOk;
+    if (kettenFehler) return KettenFehlerAbweisen(Kojen.Aktuell, args.exportFile);
     std::string why;
-    if (!args.exportFile.empty() && !ArticleListExportText(args.exportFile, list, &why)) {
+    if (!ArticleListExportText(args.exportFile, list, &why)) {
         std::cerr << "plantool: " << why << '\n';
         return kFailed;
     }

@@ -80,7 +80,8 @@ int Usage() {
            "       plantool list FILE [--slot N] [--factor P] [--options INI] [--flags F,...]\n"
            "                     [--lang de|en|nl|fr|hr|hu] [--export OUT.txt] [--catalogue FILE.mem]\n"
            "           one slot's priced article list with its sets, sum and discount, its chains\n"
-           "           checked first as the article list checks them\n"
+           "           checked first as the article list checks them; --export writes nothing for a\n"
+           "           slot with a chain error (exit 1), as the list does not export it\n"
            "       plantool symbols FILE [--slot N] [--numbers] [--svg OUT] [--catalogue FILE.mem]\n"
            "           each room outline and every element's plan symbol; --svg draws them as on the "
            "floor plan\n"
@@ -93,8 +94,11 @@ int Usage() {
            "       plantool print FILE OUT.pdf --order|--parts [--pictures] [--slot N] [--factor P]\n"
            "                      [--catalogue FILE.mem]\n"
            "           the slot's order or parts list as the article list window prints it, as a PDF\n"
+           "           (its chains checked first, as the article list checks them: a slot with a chain\n"
+           "           error is not printed, exit 1)\n"
            "       plantool print FILE OUT.pdf --sketch|--kranz [--slot N] [--catalogue FILE.mem]\n"
-           "           the slot's floor plan or cornice sketch as the 2D window prints it, as a PDF\n"
+           "           the slot's floor plan or cornice sketch as the 2D window prints it, as a PDF (after\n"
+           "           the same check)\n"
            "       plantool text TEXT OUT [--data FILE.mem] [--no]\n"
            "           the text plan window's check and build on a typed plan: each line's recognition,\n"
            "           the messages (questions answered Yes, No with --no), the plan saved\n"
@@ -432,6 +436,24 @@ int PlanFehler(std::ostream& out) {
     return fehler;
 }
 
+// A line for each chain of slot `s` that holds an error, each after `vorne`: its codes, the planner's text
+// and its distances to the walls; the number of such chains.
+int KettenFehlerZeigen(std::ostream& out, std::int32_t s, const std::string& vorne) {
+    int anzahl = 0;
+    for (std::int32_t c = 1; c <= 50; ++c) {
+        const TKette& k = Kojen.Koje[s].Ketten[c];
+        if (!k.used || k.Fehler.Empty()) continue;
+        ++anzahl;
+        out << vorne << "chain error: slot " << s << " chain " << c << ", codes";
+        for (int f = 0; f < kKettenFehlerCount; ++f)
+            if (k.Fehler.Contains(static_cast<TKettenFehler>(f))) out << ' ' << f;
+        const TRaumAbstand& a = k.RaumAbstand;
+        out << ": " << KettenFehlerText(k.Fehler) << " (to the walls: left " << a.AbstandLinks << ", right "
+            << a.AbstandRechts << ", back " << a.AbstandHinten << ", front " << a.AbstandVorne << " mm)\n";
+    }
+    return anzahl;
+}
+
 // What the dealer sees of the plan: each room with its pictures, and the errors each chain holds after
 // the article list's chain check; the number of chains with one. A plan may be saved with chain errors, or
 // with a room its chains no longer fit, so it loads, but it is not clean.
@@ -442,18 +464,7 @@ int PlanZustandZeigen() {
         std::cout << "room " << s << ": " << raum.WIDTH << " x " << raum.DEPTH << " x " << raum.HEIGHT
                   << ", wall picture \"" << StorageHooks().TextureFileName(raum.WandTextur)
                   << "\", floor picture \"" << StorageHooks().TextureFileName(raum.BodenTextur) << "\"\n";
-        for (std::int32_t c = 1; c <= 50; ++c) {
-            const TKette& k = Kojen.Koje[s].Ketten[c];
-            if (!k.used || k.Fehler.Empty()) continue;
-            ++kettenFehler;
-            std::cout << "chain error: slot " << s << " chain " << c << ", codes";
-            for (int f = 0; f < kKettenFehlerCount; ++f)
-                if (k.Fehler.Contains(static_cast<TKettenFehler>(f))) std::cout << ' ' << f;
-            const TRaumAbstand& a = k.RaumAbstand;
-            std::cout << ": " << KettenFehlerText(k.Fehler) << " (to the walls: left " << a.AbstandLinks
-                      << ", right " << a.AbstandRechts << ", back " << a.AbstandHinten << ", front "
-                      << a.AbstandVorne << " mm)\n";
-        }
+        kettenFehler += KettenFehlerZeigen(std::cout, s, "");
     }
     return kettenFehler;
 }
@@ -594,6 +605,13 @@ TKettenFehlerSet KettenPruefen(std::int32_t koje) {
     Kojen.Aktuell = static_cast<std::uint8_t>(koje);
     MarkedListClear();
     return KojeCheckChains(Kojen.Koje[koje]);
+}
+
+int KettenFehlerAbweisen(std::int32_t koje, const std::string& datei) {
+    KettenFehlerZeigen(std::cerr, koje, "plantool: ");
+    std::cerr << "plantool: " << datei
+              << " is not written: the planner neither prints nor exports a plan with a chain error\n";
+    return kFailed;
 }
 
 int WriteDrawing(const std::string& file, const std::string& document) {

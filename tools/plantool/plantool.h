@@ -32,6 +32,9 @@ TPlanLadeErgebnis PlanLaden(const std::string& file, int& meldungen);
 // Each chain keeps what it found in its errors and wall distances, a piece outside the room is marked;
 // the union of the errors is returned.
 TKettenFehlerSet KettenPruefen(std::int32_t koje);
+// The planner prints and exports nothing of a slot whose chain check (KettenPruefen) found an error: each
+// chain of slot `koje` that holds one is named on standard error, with `datei` as not written; kFailed.
+int KettenFehlerAbweisen(std::int32_t koje, const std::string& datei);
 
 // The row of the article number (UTF-8) in the series' table; 0 when there is none.
 std::int32_t ArtikelZeile(TModellReihe series, const std::string& artikelUtf8);

@@ -1,6 +1,6 @@
 // plantool print: loads a plan and prints one slot's order or parts list as the article list window
 // prints it, or its floor plan or cornice sketch as the 2D window prints it, into a PDF file through the
-// PDF printer; Qt draws offscreen.
+// PDF printer; Qt draws offscreen. A slot whose chain check finds an error is not printed.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -80,6 +80,8 @@ int Print(const std::vector<std::string>& args) {
     for (int i = 0; i < kCalcFactorCount; ++i) Option.CF[i] = a.factor;
     Option.DOROUND = false;
     Option.ENDSUM = false;
+    // The article list and the 2D window print only a plan whose chain check finds no error.
+    if (!KettenPruefen(Kojen.Aktuell).Empty()) return KettenFehlerAbweisen(Kojen.Aktuell, a.out);
 
     platform::EnsureOffscreenApplication();
     platform::QtPictureService pictures;

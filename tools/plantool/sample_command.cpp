@@ -164,7 +164,7 @@ private:
     }
 
     // A room as the room form makes it (the default pictures among its values), in the recipe's sizes, and
-    // built as the form builds it.
+    // taken as the planner's Open takes it.
     bool Raum(std::istringstream& in, int nr) {
         TRaum raum = Option.ROOM;
         std::string falsch;
@@ -176,18 +176,20 @@ private:
         Kojen.Aktuell = static_cast<std::uint8_t>(slot_);
         Kojen.Koje[slot_].Raum = raum;
         MarkedListClear();
-        // Built as the planner's Open builds it: a room it cannot build, it refuses to open.
-        try {
-            PlanningHooks().BuildRoomMeshes(slot_);
-        } catch (const std::exception& e) {
-            return Fehler(nr, "room " + std::to_string(raum.WIDTH) + " " + std::to_string(raum.DEPTH) + " " +
-                                  std::to_string(raum.HEIGHT) +
-                                  " is one the planner refuses to open: building it fails with \"" +
-                                  e.what() + "\" (a wall further than " +
-                                  std::to_string(static_cast<std::int32_t>(kMeshMaxCoordinate)) +
-                                  " mm from the room's corner)");
-        }
-        return true;
+        // Built and checked as the planner's Open takes a room: one it cannot build or reckon with, it
+        // refuses to open.
+        std::string grund;
+        const TRaumBefund befund = RaumPruefen(slot_, grund);
+        if (befund == TRaumBefund::Rechenbar) return true;
+        const std::string warum = befund == TRaumBefund::NichtGebaut
+                                      ? "building it fails with \"" + grund + "\" (a wall further than " +
+                                            std::to_string(static_cast<std::int32_t>(kMeshMaxCoordinate)) +
+                                            " mm from the room's corner)"
+                                  : befund == TRaumBefund::PassungNicht
+                                      ? "the room fit cannot reckon with its height or sloped ceilings"
+                                      : "its floor plan fails with \"" + grund + "\"";
+        return Fehler(nr, "room " + std::to_string(raum.WIDTH) + " " + std::to_string(raum.DEPTH) + " " +
+                              std::to_string(raum.HEIGHT) + " is one the planner refuses to open: " + warum);
     }
 
     bool Platzieren(std::istringstream& in, int nr) {

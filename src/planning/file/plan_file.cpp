@@ -123,17 +123,17 @@ bool PlanKoerperLesen(TFile& file) {
     }
 }
 
-// A room read from a file is taken only when the planner can reckon with it: the room fit with its height
-// and sloped ceilings, and the floor plan, its sketch and its picture with the rest (raising when they
-// cannot). Such a room is built first, so that one which cannot even be built fails as before.
+// A room read from a file is taken only when the planner can reckon with it (RaumPruefen).
 bool RaeumeRechenbar() {
     for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) {
-        const TRaum& raum = Kojen.Koje[s].Raum;
-        if (!RaumPassungRechenbar(raum)) {
-            SysLog(Sys, "LoadPlan: the room fit cannot reckon with the room of slot " + std::to_string(s));
-            return false;
-        }
-        PlanningHooks().GrundrissRaumBauen(raum);
+        std::string grund;
+        const TRaumBefund befund = RaumPruefen(s, grund);
+        if (befund == TRaumBefund::Rechenbar) continue;
+        SysLog(Sys,
+               "LoadPlan: " + (befund == TRaumBefund::PassungNicht
+                                   ? "the room fit cannot reckon with the room of slot " + std::to_string(s)
+                                   : grund));
+        return false;
     }
     return true;
 }
@@ -142,7 +142,6 @@ bool PlanKoerperLesenUngeschuetzt(TFile& file) {
     std::uint8_t version = 0;
     if (!file.GetByte(version) || version != kPlanBodyVersion) return false;
     if (!KojenLoad(Kojen, file)) return false;
-    KojenBuildRoomMeshes();
     if (!RaeumeRechenbar()) return false;
     return KomissionLoad(Komission, file) && file.GetInteger(SpecialDiscount) && KameraSlotsLoad(file) &&
            load_Memotext_Artikelliste(file) && loadTextObjects(file);
@@ -305,6 +304,23 @@ bool PlanHeaderAccepted(const std::uint8_t (&header)[kPlanHeaderSize]) {
 
 void KojenBuildRoomMeshes() {
     for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s) PlanningHooks().BuildRoomMeshes(s);
+}
+
+TRaumBefund RaumPruefen(std::int32_t koje, std::string& grund) {
+    const auto gelingt = [&grund](auto&& schritt) {
+        try {
+            schritt();
+            return true;
+        } catch (const std::exception& e) {
+            grund = e.what();
+            return false;
+        }
+    };
+    if (!gelingt([koje] { PlanningHooks().BuildRoomMeshes(koje); })) return TRaumBefund::NichtGebaut;
+    const TRaum& raum = Kojen.Koje[koje].Raum;
+    if (!RaumPassungRechenbar(raum)) return TRaumBefund::PassungNicht;
+    if (!gelingt([&raum] { PlanningHooks().GrundrissRaumBauen(raum); })) return TRaumBefund::GrundrissNicht;
+    return TRaumBefund::Rechenbar;
 }
 
 bool PlanSchreiben(TFile& file) {

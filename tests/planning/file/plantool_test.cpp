@@ -390,30 +390,36 @@ TEST(Plantool, CheckRefusesAPlanWhoseRoomThePlannerCannotBuild) {
     }
 }
 
-// sample builds each room as the planner's Open does, and refuses one it cannot open, saying why, without
-// writing the plan; a room larger than the room form takes (45 m) builds and stays allowed.
+// sample takes each room as the planner's Open takes it and refuses one it cannot open, saying why, without
+// writing the plan: a room it cannot build, or one the room fit or the floor plan cannot reckon with, which
+// Open refuses after the build. A room larger than the room form takes (45 m) builds and stays allowed.
 TEST(Plantool, SampleRefusesARoomThePlannerCannotOpen) {
     test::TempDir dir;
     const std::string rezept = dir.File("rezept.txt"), plan = dir.File("plan.tesk3");
     struct Fall {
         const char* rezept;
-        const char* meldung;
+        const char* meldung;  // after "plantool: RECIPE "
     };
     const Fall faelle[] = {
-        {"room 2147483647 3800 2500\n", "line 1: room 2147483647 3800 2500 is one"},
+        {"room 2147483647 3800 2500\n",
+         "line 1: room 2147483647 3800 2500 is one the planner refuses to open: building it fails with "
+         "\"Range check error\" (a wall further than 16777216 mm from the room's corner)\n"},
         {"room 4000 3800 2500\nplace 1 K100-2D-WS\nroom 4000 30000000 2500\n",
-         "line 3: room 4000 30000000 2500 is one"},
+         "line 3: room 4000 30000000 2500 is one the planner refuses to open: building it fails with "
+         "\"Range check error\" (a wall further than 16777216 mm from the room's corner)\n"},
+        {"room 5000 4000 -2147483648\n",
+         "line 1: room 5000 4000 -2147483648 is one the planner refuses to open: the room fit cannot reckon "
+         "with its height or sloped ceilings\n"},
+        {"room 4000 3800 2500\nroom 2147483647 2147483647 2147483647\n",
+         "line 2: room 2147483647 2147483647 2147483647 is one the planner refuses to open: its floor plan "
+         "fails with \"Integer overflow\"\n"},
     };
     std::string out;
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.rezept);
         test::WriteFileText(rezept, f.rezept);
         EXPECT_EQ(Plantool("sample " + rezept + " " + plan, out), 1) << out;
-        EXPECT_NE(out.find("plantool: " + rezept + " " + f.meldung +
-                           " the planner refuses to open: building it fails with \"Range check error\" (a "
-                           "wall further than 16777216 mm from the room's corner)\n"),
-                  std::string::npos)
-            << out;
+        EXPECT_NE(out.find("plantool: " + rezept + " " + f.meldung), std::string::npos) << out;
         EXPECT_FALSE(std::filesystem::exists(plan));
     }
     test::WriteFileText(rezept, "room 45000 3800 2500\nplace 1 K100-2D-WS\n");

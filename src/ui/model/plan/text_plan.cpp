@@ -35,6 +35,7 @@
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/plan/plan_commands.h"
+#include "ui/model/plan/toolbar_commands.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {
@@ -467,6 +468,8 @@ std::string TextPlanExportStem(const std::string& chosen) {
 TTextPlanErgebnis Bn_ExportClick(const std::vector<std::string>& lines, bool mitGrundriss, bool mitKranz) {
     TTextPlanErgebnis e = ProcessTextPlan(lines, false);
     if (!e.ok) return e;
+    // The article list exports no plan whose chains it refuses, and neither does this window.
+    if (!PlanOhneKettenFehler()) return {.ok = false};
     const std::string folder = Option.EXPORTPATH;
     const std::filesystem::path vorher = std::filesystem::current_path();
     SysForceDir(Sys, folder);

@@ -76,9 +76,10 @@ bool PlanHatElemente();
 // writes "a.txt.old.txt"). The pictures take the same stem with "_1.jpg" and "_2.jpg".
 std::string TextPlanExportStem(const std::string& chosen);
 
-// Export: the check pass (stops when a line fails), then the save dialog in the export folder (created
-// when missing) with the proposed name from the customer number and the time; the current plan's article
-// list as "<stem>.txt" and, as ticked, the floor plan as "<stem>_1.jpg" and the cornice plan as
+// Export: the check pass (stops when a line fails), then the current slot's chain check as the article
+// list runs it (its errors shown, and nothing written then), then the save dialog in the export folder
+// (created when missing) with the proposed name from the customer number and the time; the current plan's
+// article list as "<stem>.txt" and, as ticked, the floor plan as "<stem>_1.jpg" and the cornice plan as
 // "<stem>_2.jpg". A list that cannot be written is shown, and the pictures are not made then.
 TTextPlanErgebnis Bn_ExportClick(const std::vector<std::string>& lines, bool mitGrundriss, bool mitKranz);
 

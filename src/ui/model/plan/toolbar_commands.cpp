@@ -50,18 +50,12 @@ void Button_PrintClick(TToolbarDienste& dienste) {
     UiHooks().PrintView3D(Option.PRINT3DFULL, bild);
 }
 
-namespace {
-
-// Nothing marked, the chains of the current slot checked and their errors shown: true when there were
-// none.
 bool PlanOhneKettenFehler() {
     MarkedListClear();
     const TKettenFehlerSet fehler = KojeCheckChains(Kojen.Koje[Kojen.Aktuell]);
     if (!fehler.Empty()) ShowKettenFehler(fehler);
     return fehler.Empty();
 }
-
-}  // namespace
 
 void Button_2DClick() {
     // The 3D view's keys (F12 among them) work again once the window is closed, as after the options.

@@ -45,6 +45,9 @@ extern bool DachschraegeTransparent;
 // Print: the menu panel hidden while the print dialog runs and put back however it ends; confirmed,
 // one frame is drawn and the 3D view printed from its picture, on a full page with 3DFULL.
 void Button_PrintClick(TToolbarDienste& dienste);
+// Nothing marked, the chains of the current slot checked and their errors shown: true when there were none.
+// The plan is printed and exported only then.
+bool PlanOhneKettenFehler();
 // Floor plan: nothing marked; with chain errors in the current slot their box, then the 2D window with
 // printing only for a plan without errors. The main window has the keyboard again when it closes.
 void Button_2DClick();

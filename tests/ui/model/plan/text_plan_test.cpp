@@ -1,6 +1,7 @@
 // The text plan window's rules headless on the sample catalogue: the check pass and its messages, the
 // building pass into a fresh 9000 x 6500 x 3500 room, the question before the plan on screen goes, the
-// caret-line information and the export through recording hooks.
+// caret-line information and the export through recording hooks; the export's chain check on the sample
+// catalogue placed as a dealer places it.
 #include "ui/model/plan/text_plan.h"
 
 #include <gtest/gtest.h>
@@ -17,14 +18,18 @@
 #include "elements/articles/article_finder.h"
 #include "elements/core/article_list.h"
 #include "elements/core/element_factory.h"
+#include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/plan_record.h"
 #include "elements/core/zub_basis.h"
+#include "planning/chains/ketten_fehler.h"
 #include "planning/planning_hooks.h"
 #include "storage/options.h"
 #include "support/plan_file_fixture.h"
 #include "support/platform_fakes.h"
+#include "support/sample_placing.h"
 #include "support/temp_dir.h"
+#include "ui/model/plan/toolbar_commands.h"
 #include "ui/model/ui_hooks.h"
 
 namespace kv {
@@ -382,6 +387,58 @@ TEST_F(TextPlanExportTest, AListThatCannotBeWrittenIsShownAndNoPictureFollows) {
     EXPECT_EQ(boxes.shown[0].text, "Die Datei konnte nicht geschrieben werden: " + Option.EXPORTPATH +
                                        "/plan.txt\ncannot create " + Option.EXPORTPATH +
                                        "/plan.txt: Read-only file system");
+}
+
+// The export writes the plan on screen only as the article list would export it: a row of two K100-2D-WS
+// (1992 wide) placed in a room 1994 wide, the room then made 1990 wide, shows the chain error the article
+// list command shows, asks for no name and writes neither the list nor a picture; the room as placed writes
+// all three.
+class TextPlanChainExportTest : public test::SamplePlacingTest {};
+
+TEST_F(TextPlanChainExportTest, APlanWhoseChainsTheArticleListRefusesIsNotExported) {
+    const std::string folder = dir.File("export");
+    std::vector<std::string> bilder;
+    UiHooks().ExportGrundriss = [&](const std::string& file) { bilder.push_back(file); };
+    UiHooks().ExportKranz = [&](const std::string& file) { bilder.push_back(file); };
+    std::vector<bool> listen;
+    UiHooks().ShowArticleList = [&](bool exportierbar) { listen.push_back(exportierbar); };
+    test::ScriptedFileDialogs dialogs;
+    const test::SampleArticle k100 = test::SampleArticleNumbered("K100-2D-WS");
+    for (const std::int32_t breite : {1994, 1990}) {
+        SCOPED_TRACE(breite);
+        NewEmptyPlan();
+        Kojen.Koje[1].Raum.WIDTH = 1994;
+        PlanningHooks().BuildRoomMeshes(1);
+        ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(k100, PlaceByDoubleClick(k100))));
+        ASSERT_EQ(TakeShown(), std::vector<std::string>{});
+        Kojen.Koje[1].Raum.WIDTH = breite;
+        PlanningHooks().BuildRoomMeshes(1);
+
+        listen.clear();
+        Button_listClick();
+        const std::vector<std::string> listeZeigt = TakeShown();
+        ASSERT_EQ(listen, std::vector<bool>{breite == 1994});
+        Option.EXPORTPATH = folder;
+        std::filesystem::remove_all(folder);
+        bilder.clear();
+        dialogs.asked.clear();
+        dialogs.script = {folder + "/plan.txt"};
+        const TTextPlanErgebnis e = Bn_ExportClick({"K100 K100-2D-WS"}, true, true);
+        EXPECT_EQ(TakeShown(), listeZeigt);
+        if (breite == 1994) {
+            EXPECT_TRUE(e.ok);
+            EXPECT_TRUE(std::filesystem::exists(folder + "/plan.txt"));
+            EXPECT_EQ(bilder, (std::vector<std::string>{folder + "/plan_1.jpg", folder + "/plan_2.jpg"}));
+            continue;
+        }
+        TKettenFehlerSet raummasse;
+        raummasse.Include(TKettenFehler::TKFRaummasse);
+        EXPECT_EQ(listeZeigt, std::vector<std::string>{KettenFehlerText(raummasse)});
+        EXPECT_FALSE(e.ok);
+        EXPECT_TRUE(dialogs.asked.empty());
+        EXPECT_FALSE(std::filesystem::exists(folder + "/plan.txt"));
+        EXPECT_TRUE(bilder.empty());
+    }
 }
 
 }  // namespace
