@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "base/checked.h"
 #include "base/sys.h"
@@ -102,46 +103,81 @@ TVector AufWangenlinie(const TElement& schienenteil, const TVector& start, const
     return punkt;
 }
 
-// The nearest point in front of `o` where the ray meets a face of one of the room's used corner cut-outs.
-// The faces stand from the floor to the ceiling, as the room draws them around each cut-out.
-std::optional<TVector> EckausschnittTreffer(const TRaum& raum, const TVector& o, const TVector& d) {
-    std::optional<TVector> best;
-    double bestT = 0.0;
-    const auto pruefen = [&](double t, double x, double y, double z) {
-        if (!(t > 0.0) || y < 0.0 || y > raum.HEIGHT || (best && t >= bestT)) return;
-        bestT = t;
-        best = MakeVector(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z));
-    };
+// An upright face of the room in the floor plan: the plane x = at (else z = at) over von..bis along the other
+// axis and unten..oben in height. The room lies on its `raumseite` (+1 or -1 along its axis): a ray meets it
+// only from there, as it meets a wall, never from behind or from inside a cut-out.
+struct RaumFlaeche {
+    bool aufX;
+    std::int64_t at, von, bis;
+    double unten, oben;
+    int raumseite;
+};
+
+// The faces a ray must meet that the picker's walls leave out: the four faces of each used corner cut-out,
+// from the floor to the ceiling as the room draws them; and each wall under a sloped ceiling above its knee,
+// where its picture ends but the wall stands on to the ceiling. A wall runs between the cut-outs of its
+// corners, as its picture does. In 64 bits: a stored room may reach beyond the 32-bit range.
+std::vector<RaumFlaeche> RaumFlaechen(const TRaum& raum) {
+    std::vector<RaumFlaeche> flaechen;
+    const double h = raum.HEIGHT;
     for (const TRaumEcke& e : raum.Ecken) {
         if (!e.used) continue;
-        // In 64 bits: a stored cut-out may reach beyond the 32-bit range.
         const std::int64_t x1 = std::min<std::int64_t>(e.x, std::int64_t{e.x} + e.width);
         const std::int64_t x2 = std::max<std::int64_t>(e.x, std::int64_t{e.x} + e.width);
         const std::int64_t z1 = std::min<std::int64_t>(e.z, std::int64_t{e.z} + e.depth);
         const std::int64_t z2 = std::max<std::int64_t>(e.z, std::int64_t{e.z} + e.depth);
-        for (const std::int64_t zf : {z1, z2}) {  // the faces along x
-            if (d.z == 0.0f) continue;
-            const double t = (static_cast<double>(zf) - o.z) / d.z;
-            const double x = o.x + t * d.x;
-            if (x >= static_cast<double>(x1) && x <= static_cast<double>(x2))
-                pruefen(t, x, o.y + t * d.y, static_cast<double>(zf));
-        }
-        for (const std::int64_t xf : {x1, x2}) {  // the faces along z
-            if (d.x == 0.0f) continue;
-            const double t = (static_cast<double>(xf) - o.x) / d.x;
-            const double z = o.z + t * d.z;
-            if (z >= static_cast<double>(z1) && z <= static_cast<double>(z2))
-                pruefen(t, static_cast<double>(xf), o.y + t * d.y, z);
-        }
+        flaechen.push_back({false, z1, x1, x2, 0.0, h, -1});
+        flaechen.push_back({false, z2, x1, x2, 0.0, h, 1});
+        flaechen.push_back({true, x1, z1, z2, 0.0, h, -1});
+        flaechen.push_back({true, x2, z1, z2, 0.0, h, 1});
+    }
+    const auto breite = [&](long c) { return std::int64_t{raum.Ecken[c].used ? raum.Ecken[c].width : 0}; };
+    const auto tiefe = [&](long c) { return std::int64_t{raum.Ecken[c].used ? raum.Ecken[c].depth : 0}; };
+    const std::int64_t W = raum.WIDTH, D = raum.DEPTH;
+    const RaumFlaeche waende[] = {
+        {false, 0, breite(1), W - breite(2), 0.0, h, 1},   // A
+        {true, W, tiefe(2), D - tiefe(3), 0.0, h, -1},     // B
+        {false, D, breite(4), W - breite(3), 0.0, h, -1},  // C
+        {true, 0, tiefe(1), D - tiefe(4), 0.0, h, 1},      // D
+    };
+    for (long wand = 1; wand <= 4; ++wand) {
+        const TDachschraege& s = raum.Dachschraegen[wand];
+        if (!s.used) continue;
+        RaumFlaeche w = waende[wand - 1];
+        w.unten = s.kneeHeight;
+        flaechen.push_back(w);
+    }
+    return flaechen;
+}
+
+// The nearest point in front of `o` where the ray meets one of the room's faces.
+std::optional<TVector> FlaechenTreffer(const TRaum& raum, const TVector& o, const TVector& d) {
+    std::optional<TVector> best;
+    double bestT = 0.0;
+    for (const RaumFlaeche& f : RaumFlaechen(raum)) {
+        const double dn = f.aufX ? d.x : d.z;
+        // From the room's side only: the ray travels against the side the room lies on.
+        if (!(dn * f.raumseite < 0.0)) continue;
+        const auto at = static_cast<double>(f.at);
+        const double t = (at - (f.aufX ? o.x : o.z)) / dn;
+        if (!(t > 0.0) || (best && t >= bestT)) continue;
+        const double entlang = (f.aufX ? o.z : o.x) + t * (f.aufX ? d.z : d.x), y = o.y + t * d.y;
+        if (entlang < static_cast<double>(f.von) || entlang > static_cast<double>(f.bis) || y < f.unten ||
+            y > f.oben)
+            continue;
+        bestT = t;
+        const auto e = static_cast<float>(entlang), a = static_cast<float>(at);
+        best = f.aufX ? MakeVector(a, static_cast<float>(y), e) : MakeVector(e, static_cast<float>(y), a);
     }
     return best;
 }
 
-// One measuring ray: the picker's answer, or the face of a corner cut-out when one stands nearer. The
-// faces are walls of the room as much as the outer ones: a panel must end at them, not inside a cut-out.
+// One measuring ray: the picker's answer, or a face of the room when one stands nearer. The faces are walls
+// of the room as much as the ones the picker meets: a panel must end at them, not inside a cut-out or in a
+// wall under a slope.
 TAssistentTreffer Strahl(const TAssistentPicker& picker, const TVector& o, const TVector& d) {
     TAssistentTreffer treffer = picker(o, d);
-    const std::optional<TVector> flaeche = EckausschnittTreffer(AktuelleKoje().Raum, o, d);
+    const std::optional<TVector> flaeche = FlaechenTreffer(AktuelleKoje().Raum, o, d);
     if (flaeche && (!treffer.hit || VectorDistance(o, *flaeche) < VectorDistance(o, treffer.point)))
         treffer = {true, TElement{}, *flaeche};
     return treffer;

@@ -135,8 +135,8 @@ public:
     void ResizeObject();
     // One end panel at the left (false) or right end of the rail, measured from A away from B: beside the
     // end toward the side wall, then from the panel's front edge to the wall behind. The rays meet the faces
-    // of the room's corner cut-outs as walls. A failure goes back with the rail through the snapshot
-    // BnOKClick took.
+    // of the room's corner cut-outs as walls, and a wall under a sloped ceiling up to the ceiling; each face
+    // only from the room's side. A failure goes back with the rail through the snapshot BnOKClick took.
     void WangeAnlegen(bool rechts, const TVector& A, const TVector& B, const TAssistentPicker& picker);
 };
 

@@ -1,10 +1,13 @@
 // The sliding-door assistant with the planner's own classes, builders and pick on the sample catalogue: each
-// end panel reaches from its line to the chosen wall, flush and no further, on every wall and in rooms 2
-// and 3, and to the face of a corner cut-out as to a wall; the rail's chain is left without an error.
+// end panel reaches from its line to the chosen wall, flush and no further, on every wall, in rooms 2 and 3
+// and under a low sloped ceiling, and to the face of a corner cut-out as to a wall (from the room's side
+// only); the rail's chain is left without an error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
@@ -76,6 +79,26 @@ protected:
         a.Edit3 = hz;
         a.wangeLinks = a.wangeRechts = true;
         return a.BnOKClick(test::ScenePicker());
+    }
+
+    // The end panels of the rail's chain in chain order: their side, length and floor-plan box.
+    struct Wange {
+        bool rechts = false;
+        std::int32_t laenge = 0;
+        float minX = 0.0f, maxX = 0.0f, minZ = 0.0f, maxZ = 0.0f;
+    };
+    std::vector<Wange> Wangen() const {
+        std::vector<Wange> out;
+        const TKette& kette = Kojen.Koje[Kojen.Aktuell].Ketten[a.Schienenteil.Kette];
+        for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+            const auto* w = dynamic_cast<const TPalvoElement*>(kette.Elements[i].get());
+            if (w == nullptr ||
+                (w->Art() != PalvoArt::kAbschlusswange && w->Art() != PalvoArt::kAbschlusswangeSchraege))
+                continue;
+            const TBoundingbox& b = w->BBox3D;
+            out.push_back({w->Seite == LRRechts, w->custombreite, b.minX, b.maxX, b.minZ, b.maxZ});
+        }
+        return out;
     }
 
     TSchiebetuerenAssistent a;
@@ -186,6 +209,83 @@ TEST_F(SchiebetuerenWangen, AnEndPanelMeetsTheFaceOfACornerCutOutAsAWall) {
         EXPECT_EQ(KojeCheckChains(Kojen.Koje[1]).bits, 0u);
         Kojen.Koje[1].Raum.Ecken[c.ecke] = {};
     }
+}
+
+TEST_F(SchiebetuerenWangen, UnderALowSlopeTheEndPanelsAreAsWithoutIt) {
+    // A slope's wall stands to the ceiling in the floor plan, though its picture ends at the knee, below the
+    // rays: each panel reaches the wall, or stops at the cap, as in the room without the slope.
+    const struct {
+        long schraege;  // the wall under the slope
+        const char* hz;
+    } cases[] = {{4, "1.00"}, {4, "0.30"}, {1, "1.00"}, {1, "0.30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("slope " + std::to_string(c.schraege) + ", rail " + c.hz + " from wall A");
+        TRaum& raum = Kojen.Koje[1].Raum;
+        raum.Dachschraegen[c.schraege] = {};
+        Raum(1, 5000, 4000);
+        ASSERT_TRUE(FertigMitWangen(1, 1, "0.50", "0.30", c.hz));
+        const std::vector<std::string> meldungen = TakeShown();
+        const std::vector<Wange> ohne = Wangen();
+        ASSERT_EQ(ohne.size(), 2u);
+
+        raum.Dachschraegen[c.schraege] = {.used = true, .kneeHeight = 500, .slopeLength = 1500};
+        Raum(1, 5000, 4000);
+        ASSERT_TRUE(FertigMitWangen(1, 1, "0.50", "0.30", c.hz));
+        EXPECT_EQ(TakeShown(), meldungen);
+        const std::vector<Wange> mit = Wangen();
+        EXPECT_EQ(mit.size(), ohne.size());
+        for (std::size_t i = 0; i < std::min(mit.size(), ohne.size()); ++i) {
+            const Wange &m = mit[i], &o = ohne[i];
+            EXPECT_EQ(m.rechts, o.rechts);
+            EXPECT_EQ(m.laenge, o.laenge);
+            EXPECT_NEAR(m.minX, o.minX, 0.01f);
+            EXPECT_NEAR(m.maxX, o.maxX, 0.01f);
+            EXPECT_NEAR(m.minZ, o.minZ, 0.01f);
+            EXPECT_NEAR(m.maxZ, o.maxZ, 0.01f);
+            // Nothing beyond the room.
+            EXPECT_GE(m.minX, -0.01f);
+            EXPECT_LE(m.maxX, 5000.01f);
+            EXPECT_GE(m.minZ, -0.01f);
+            EXPECT_LE(m.maxZ, 4000.01f);
+        }
+        raum.Dachschraegen[c.schraege] = {};
+    }
+}
+
+TEST_F(SchiebetuerenWangen, ARailFlushAgainstACutOutsFaceIsAsAtAWall) {
+    // The left end of a rail along wall A touches wall D, or the face of corner 1's cut-out (1.00 x 0.80)
+    // at x 1000: the rays start 16 mm behind the wall or inside the cut-out, and meet nothing on that side.
+    // Under a slope over wall D that wall stands between the cut-outs only, as without it.
+    const struct {
+        const char* name;
+        bool ausschnitt, schraege;
+        const char* lx;
+    } cases[] = {
+        {"at wall D", false, false, "0"},
+        {"at the cut-out's face", true, false, "1.00"},
+        {"at the cut-out's face under a slope over wall D", true, true, "1.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TRaum& raum = Kojen.Koje[1].Raum;
+        raum.Ecken[1] = {};
+        raum.Dachschraegen[4] = {c.schraege, 500, 1500};
+        if (c.ausschnitt)
+            EckRaum(1);
+        else
+            Raum(1, 5000, 4000);
+        ASSERT_TRUE(FertigMitWangen(1, 1, c.lx, "0.30", "0.60"));
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{"Auf dieser Seite wurde keine Wand gefunden."});
+        const std::vector<Wange> wangen = Wangen();
+        EXPECT_EQ(wangen.size(), 1u);
+        for (const Wange& w : wangen) {
+            EXPECT_TRUE(w.rechts);
+            EXPECT_EQ(w.laenge, 620);
+        }
+        EXPECT_EQ(KetteCheckAfterLogic(Kojen.Koje[1].Ketten[a.Schienenteil.Kette]).bits, 0u);
+    }
+    Kojen.Koje[1].Raum.Ecken[1] = {};
+    Kojen.Koje[1].Raum.Dachschraegen[4] = {};
 }
 
 }  // namespace
