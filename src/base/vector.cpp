@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/angle.h"
 #include "base/runtime_error.h"
 #include "base/tfile.h"
 
@@ -16,12 +17,9 @@ constexpr std::uint8_t kVectorVersion = 1;
 constexpr std::uint8_t k3DObjectVersion = 1;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// Brings a summed angle back into range. Ordinary values take the plain loops; a non-finite
-// value or one so large that the loops would run for ages (or never end, once 360 is below the
-// float's resolution) is made harmless first.
+// Brings a summed angle back into range; a far one is brought near first, so that the loops end.
 float WrapAngle(float angle) {
-    if (!std::isfinite(angle)) return 0.0f;
-    if (std::fabs(angle) > 3600.0f) angle = std::fmod(angle, 360.0f);
+    angle = AngleNearZero(angle, 360.0f);
     while (angle > 359.0f) angle -= 360.0f;
     while (angle < 0.0f) angle += 360.0f;
     return angle;

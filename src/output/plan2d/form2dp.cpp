@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/angle.h"
 #include "base/checked.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
@@ -126,10 +127,7 @@ void Form2DPDrawElementSymbol(TForm2DP& c, bool marked, const TMesh2D& mesh, con
 
 void Form2DPDrawTexts(TForm2DP& c, const TMesh2D& mesh, const T3DObject& pose, const T3DObject& pose2,
                       float extra) {
-    float winkel = pose.gier + extra;
-    while (winkel < 0.0f) winkel += 180.0f;
-    while (winkel >= 180.0f) winkel -= 180.0f;
-    const bool turned = winkel >= 15.0f;
+    const bool turned = FoldAngle180(pose.gier + extra) >= 15.0f;
     Form2DPSelectTurnedFont(c, turned);
     // Either way the text's box is centred on its point.
     TexteSchreiben(c, Abgebildet(c, mesh, pose, &pose2), [turned](const TAPoint& p, float w, float h) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/sys.h"
 #include "elements/ambrix/ambrix_kette.h"
@@ -284,6 +285,50 @@ T3DObject ZurueckInRaum(const TRaumAbstand& a) {
     return versatz;
 }
 
+// What working out a chain's positions changes, kept aside and put back when it goes: the chain's pose,
+// wall distances and errors, and of every piece and part its pose, the offset its logic adds, its placed
+// box and the places of its parts.
+class KettenLage {
+public:
+    explicit KettenLage(TKette& kette)
+        : kette_(kette), position_(kette.position), abstand_(kette.RaumAbstand), fehler_(kette.Fehler) {
+        for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
+            if (kette.Elements[i]) Merken(*kette.Elements[i]);
+    }
+    KettenLage(const KettenLage&) = delete;
+    KettenLage& operator=(const KettenLage&) = delete;
+    ~KettenLage() {
+        kette_.position = position_;
+        kette_.RaumAbstand = abstand_;
+        kette_.Fehler = fehler_;
+        for (const Stueck& s : stuecke_) {
+            s.element->pos3D = s.pos3D;
+            s.element->posModyLogik = s.posModyLogik;
+            s.element->BBox3D = s.box;
+            s.element->SubElementPos = s.teilPosen;
+        }
+    }
+
+private:
+    struct Stueck {
+        TMorvelElement* element;
+        T3DObject pos3D, posModyLogik;
+        TBoundingbox box;
+        CheckedArray<T3DObject, 1, kMaxSubElements> teilPosen;
+    };
+    void Merken(TMorvelElement& e) {
+        stuecke_.push_back({&e, e.pos3D, e.posModyLogik, e.BBox3D, e.SubElementPos});
+        for (std::int32_t j = 1; j <= std::min(e.SubElementCount, kMaxSubElements); ++j)
+            if (e.SubElements[j]) Merken(*e.SubElements[j]);
+    }
+
+    TKette& kette_;
+    T3DObject position_;
+    TRaumAbstand abstand_;
+    TKettenFehlerSet fehler_;
+    std::vector<Stueck> stuecke_;
+};
+
 }  // namespace
 
 TKettenFehlerSet KetteCalcLogik(TKette& kette, const TElement& element, bool quiet) {
@@ -340,6 +385,11 @@ void KetteRecalcPositions(TKette& kette) {
         KetteMove(kette, versatz);
     }
     PlanningHooks().UpdateRestMassAnzeige();
+}
+
+void KettePositionenProbieren(TKette& kette) {
+    const KettenLage lage(kette);
+    KetteRecalcPositions(kette);
 }
 
 void KetteRaumAbstandUpdate(TKette& kette) {

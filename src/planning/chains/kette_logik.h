@@ -23,6 +23,10 @@ TKettenFehlerSet KetteCheckAfterLogic(TKette& kette);
 // stand at a wall is moved onto it (at most 8 passes; none when no element counts for the footprint);
 // the footprint and the wall distances. An empty chain is left alone.
 void KetteRecalcPositions(TKette& kette);
+// KetteRecalcPositions on trial: what it raises is passed on, and either way the chain and its pieces are
+// left as they stood (the chain's pose, wall distances and errors; every piece's poses and box); only the
+// hooks it calls have run.
+void KettePositionenProbieren(TKette& kette);
 // The alignment buttons, the footprint of the elements that must stay in the room, the wall distances and
 // the room-size error.
 void KetteRaumAbstandUpdate(TKette& kette);

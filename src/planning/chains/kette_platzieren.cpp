@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "base/angle.h"
 #include "base/runtime_error.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/catalogue_text.h"
@@ -23,13 +24,6 @@ namespace kv {
 namespace {
 
 static_assert(kPlatzierungsMeldungenRows == static_cast<int>(PlatzierungsText::PlatzhalterFrage) + 1);
-
-// The heading brought into 0..360 (360 itself stays).
-float Heading0bis360(float gier) {
-    while (gier > 360.0f) gier -= 360.0f;
-    while (gier < 0.0f) gier += 360.0f;
-    return gier;
-}
 
 // The pose's vector turned by its own heading and then into the chain's.
 TVector VektorInKette(const TKette& kette, const T3DObject& pose) {
@@ -262,12 +256,12 @@ void KetteApplyStartPose(TKette& kette, const T3DObject& pose) {
     VectorAdd(kette.position.Coord, VektorInKette(kette, pose));
     const float gier =
         Option.INSERTION == 0 ? kette.position.gier - pose.gier : kette.position.gier + pose.gier;
-    kette.position.gier = Heading0bis360(gier);
+    kette.position.gier = WrapAngle360(gier);
 }
 
 void KetteMoveBack(TKette& kette, const T3DObject& pose) {
     VectorSubInPlace(kette.position.Coord, VektorInKette(kette, pose));
-    kette.position.gier = Heading0bis360(kette.position.gier - pose.gier);
+    kette.position.gier = WrapAngle360(kette.position.gier - pose.gier);
 }
 
 void KetteCenterInRoom(TKette& kette, const TRaum& raum) {

@@ -24,6 +24,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/load_state.h"
 #include "elements/core/marked_elements.h"
+#include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_blocks.h"
@@ -258,9 +259,23 @@ bool MeshesBauen() {
     }
 }
 
+// The pieces of every chain placed from its origin on trial, as every chain check places them: false when
+// that raises, for an origin, heading or offset that is no number or lies so far out that no piece can
+// stand there. The chains stay as read.
+bool KettenPlatzierbar() {
+    try {
+        JedeKette([](TKette& kette, std::int32_t, std::int32_t) { KettePositionenProbieren(kette); });
+        return true;
+    } catch (const std::exception& e) {
+        SysLog(Sys, std::string("LoadPlan: the chains cannot be placed: ") + e.what());
+        return false;
+    }
+}
+
 // The end of every load, busy while it runs: the plan-slot buttons, what the file did not hold (chain
-// poses, references, cornices), every mesh, and with `warnen` the warning about changed elements. The
-// meshes are built before the warning, so a plan that fails to build shows no warning about its elements.
+// poses, references, cornices), every mesh, the chains placed on trial, and with `warnen` the warning about
+// changed elements. The meshes and the trial come before the warning, so a plan that fails either shows no
+// warning about its elements.
 bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
     state.busy = true;
     PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
@@ -279,7 +294,7 @@ bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
         JedeKette(
             [](TKette& kette, std::int32_t, std::int32_t) { PlanningSeams().KranzUpdate(kette.Kranz); });
     }
-    const bool gebaut = MeshesBauen();
+    const bool gebaut = MeshesBauen() && KettenPlatzierbar();
     if (gebaut && warnen && ElementsChangedOnLoad) Meldung(kElementeVeraendert);
     state.busy = false;
     return gebaut;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/angle.h"
 #include "base/runtime_error.h"
 #include "elements/core/plan_record.h"
 #include "scene/camera/camera.h"
@@ -106,12 +107,7 @@ std::optional<TCameraControl> CameraControlByName(std::string_view name) {
 }
 
 float CameraWrapYaw(float gier) {
-    if (!std::isfinite(gier)) return 0.0f;
-    // A damaged angle far out is brought near first, so the steps below stay few.
-    if (std::fabs(gier) > 36000.0f) gier = std::fmod(gier, 360.0f);
-    while (gier > 360.0f) gier -= 360.0f;
-    while (gier < 0.0f) gier += 360.0f;
-    return gier;
+    return WrapAngle360(gier);
 }
 
 void CameraFaceRoomCentre(float x, float z) {

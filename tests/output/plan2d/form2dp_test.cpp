@@ -75,8 +75,11 @@ TEST_F(Form2DPTest, MapsPlanPointsByOriginScaleAndHalfTheSize) {
 }
 
 TEST_F(Form2DPTest, TextAnglesFoldIntoHalfATurnAndFromFifteenDegreesTurnTheText) {
-    for (const auto& [winkel, turned] : std::vector<std::pair<float, bool>>{
-             {-90.0f, true}, {180.0f, false}, {15.0f, true}, {14.9f, false}, {170.0f, true}, {0.0f, false}}) {
+    // Headings far out (a damaged file's) fold too: 5e9 is 140 beyond whole half turns, -1e30 is 60.
+    const std::vector<std::pair<float, bool>> faelle = {{-90.0f, true}, {180.0f, false}, {15.0f, true},
+                                                        {14.9f, false}, {170.0f, true},  {0.0f, false},
+                                                        {5e9f, true},   {-1e30f, true}};
+    for (const auto& [winkel, turned] : faelle) {
         Init({0, 0}, 1.0f, 0, 0);
         Form2DPDrawTexts(c, EinText("ab", 0, 0), Pose(0, 0, winkel), T3DObject{}, 0.0f);
         EXPECT_EQ(canvas.Starting("turned ").size(), turned ? 1u : 0u) << winkel;

@@ -229,6 +229,11 @@ TEST_F(KettePlatzieren, MoveBackApplyStartPoseAndCentringTurnIntoTheChainsHeadin
     p.gier = 330.0f;
     KetteApplyStartPose(kette, p);
     EXPECT_FLOAT_EQ(kette.position.gier, 0.0f);
+    // A heading far out (a damaged file's) comes into range too: 1e30, which 330 less leaves as it is, is
+    // 120 beyond whole turns.
+    kette.position.gier = 1e30f;
+    KetteMoveBack(kette, p);
+    EXPECT_FLOAT_EQ(kette.position.gier, 120.0f);
 
     for (const float gier : {0.0f, 90.0f, 180.0f, 270.0f}) {
         kette.position.gier = gier;

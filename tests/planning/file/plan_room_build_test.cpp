@@ -16,9 +16,6 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
-#include "output/plan2d/form2d_rules.h"
-#include "output/plan2d/grundriss.h"
-#include "output/plan2d/plan_print.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/plan_load_state.h"
@@ -26,11 +23,10 @@
 #include "scene/room/room_form.h"
 #include "storage/room_record.h"
 #include "support/file_bytes.h"
+#include "support/floor_plan_kit.h"
 #include "support/golden.h"
-#include "support/null_canvas.h"
 #include "support/plan_file_fixture.h"
 #include "support/plan_invariants.h"
-#include "support/recording_printer.h"
 #include "support/sample_placing.h"
 
 namespace kv {
@@ -83,23 +79,7 @@ struct Grenzraum {
     const char* seed = nullptr;  // the file joins the plan file fuzz corpus under this name
 };
 
-class PlanRoomLimits : public test::SamplePlacingTest {
-protected:
-    // The floor plan where the 2D window shows it first, and the sketch printed.
-    void GrundrissUndSkizze() {
-        TForm2DRules fenster;
-        fenster.FormShow();
-        TForm2DP context;
-        test::NullCanvas leinwand;
-        DrawGrundriss(
-            context, leinwand,
-            {fenster.paintboxOffset, fenster.itsScale, fenster.PaintBoxWidth(), fenster.PaintBoxHeight()},
-            true);
-        test::RecordingPrinter printer;
-        const test::PrinterScope scope(printer);
-        EXPECT_TRUE(PrintPlanSkizze(false, "Skizze"));
-    }
-};
+using PlanRoomLimits = test::SamplePlacingTest;
 
 TEST_F(PlanRoomLimits, ARoomTheFitOrTheFloorPlanCannotReckonWithIsRefusedAndAnyOtherWorks) {
     const auto schraege = [](std::int32_t wand, std::int32_t knie, std::int32_t laenge) {
@@ -191,7 +171,7 @@ TEST_F(PlanRoomLimits, ARoomTheFitOrTheFloorPlanCannotReckonWithIsRefusedAndAnyO
             EXPECT_EQ(text.find("Range check error"), std::string::npos);
             EXPECT_EQ(text.find("Integer overflow"), std::string::npos);
         }
-        EXPECT_NO_THROW(GrundrissUndSkizze());
+        EXPECT_NO_THROW(test::GrundrissUndSkizze());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angle.h"
 #include "base/code_set.h"
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
@@ -241,7 +242,8 @@ bool KetteDrehen(const TElement& hit) {
     k.position.Coord.x = v.x + c.x;
     k.position.Coord.z = v.z + c.z;
     k.position.gier -= 90.0f;
-    while (k.position.gier < 0.0f) k.position.gier += 360.0f;
+    // Only a heading below 0 is brought up, as ever; one far below ends too.
+    if (k.position.gier < 0.0f) k.position.gier = WrapAngle360(k.position.gier);
     KetteRecalcPositions(k);
     std::uint8_t ergebnis = 0;
     const bool kollidiert = KollisionTest(k.KettenNr, false, TVector{}, ergebnis);
@@ -405,10 +407,7 @@ void CameraPan(std::int32_t kind, const TVector& d, float a) {
 }
 
 void CameraYawAdd(float a) {
-    float& gier = CameraPose.gier;
-    gier += a;
-    while (gier > 360.0f) gier -= 360.0f;
-    while (gier < 0.0f) gier += 360.0f;
+    CameraPose.gier = WrapAngle360(CameraPose.gier + a);
 }
 
 void CameraPitchAdd(float a) {

@@ -265,6 +265,11 @@ TEST_F(ViewInputTest, AShiftRightClickTurnsTheChainAboutItsElement) {
     Press(TMausKnopf::Rechts, kShiftRechts);
     EXPECT_FLOAT_EQ(kette.position.gier, 270.0f);
     EXPECT_TRUE(boxes.shown.empty());
+    // A heading far below 0 (a damaged file's) comes up into range: -1e30, which a quarter turn less
+    // leaves as it is, is 240 beyond whole turns.
+    kette.position.gier = -1e30f;
+    Press(TMausKnopf::Rechts, kShiftRechts);
+    EXPECT_FLOAT_EQ(kette.position.gier, 240.0f);
 }
 
 TEST_F(ViewInputTest, ATurnIntoAWallIsPutBackWithItsMessageAndTheDragBeforeStays) {
@@ -307,6 +312,10 @@ TEST_F(ViewInputTest, TheYawStaysWithin0To360) {
     EXPECT_FLOAT_EQ(CameraPose.gier, 355.0f);
     CameraYawAdd(5.0f);
     EXPECT_FLOAT_EQ(CameraPose.gier, 360.0f) << "360 itself stays";
+    // A yaw far out (a damaged stored view's) comes into range too: -1e30 is 240 beyond whole turns.
+    CameraPose.gier = -1e30f;
+    CameraYawAdd(0.0f);
+    EXPECT_FLOAT_EQ(CameraPose.gier, 240.0f);
 }
 
 // ---- Hover and keys --------------------------------------------------------------------------------
