@@ -1,6 +1,7 @@
 // The sample catalogue placed as a dealer places it, and the plan printed for comparison.
 #include "support/sample_placing.h"
 
+#include <cstdlib>
 #include <sstream>
 #include <typeinfo>
 
@@ -21,6 +22,7 @@
 #include "planning/plan_load_state.h"
 #include "platform/desktop/message_box.h"
 #include "storage/options.h"
+#include "support/golden.h"
 #include "support/plan_file_fixture.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/series_selection.h"
@@ -225,6 +227,36 @@ std::int32_t SamplePlacingTest::ElementCount() {
         for (const TKette& kette : Kojen.Koje[s].Ketten)
             if (kette.used) n += kette.ElementCount;
     return n;
+}
+
+Bytes SamplePlacingTest::SavedAsSeed(const std::string& datei, const std::string& corpus, const char* seed) {
+    EXPECT_TRUE(SavePlan(datei, false));
+    const Bytes gespeichert = ReadFileBytes(datei);
+    if (seed) {
+        const std::string pfad = corpus + "/" + seed;
+        if (std::getenv(kUpdateGoldenVariable) != nullptr) WriteFileBytes(pfad, gespeichert);
+        EXPECT_EQ(ReadFileBytes(pfad), gespeichert) << "rewrite with " << kUpdateGoldenVariable << "=1";
+    }
+    return gespeichert;
+}
+
+bool SamplePlacingTest::OpenedOverAPlan(const std::string& datei, bool refused) {
+    const Bytes gespeichert = ReadFileBytes(datei);
+    NewEmptyPlan();
+    EXPECT_FALSE(ElementIsEmpty(PlaceByDoubleClick(SampleArticleNumbered("K100-2D-WS"))));
+    TakeShown();
+    const PlanStand vorher = PlanJetzt();
+    const TPlanLadeErgebnis ergebnis = LoadPlan(PlanLoadState, datei, false);
+    if (refused) {
+        EXPECT_EQ(ergebnis, TPlanLadeErgebnis::Fehlgeschlagen);
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{"Fehler beim Laden"});
+        EXPECT_EQ(PlanJetzt(), vorher);
+        EXPECT_EQ(ReadFileBytes(datei), gespeichert);
+        return false;
+    }
+    EXPECT_EQ(ergebnis, TPlanLadeErgebnis::Geladen);
+    EXPECT_TRUE(TakeShown().empty());
+    return ergebnis == TPlanLadeErgebnis::Geladen;
 }
 
 }  // namespace kv::test

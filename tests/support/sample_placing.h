@@ -18,6 +18,7 @@
 #include "storage/element_ref.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_classes_scope.h"
+#include "support/file_bytes.h"
 #include "support/hooks_scope.h"
 #include "support/options_scope.h"
 #include "support/platform_fakes.h"
@@ -75,6 +76,13 @@ protected:
     std::vector<std::string> TakeShown();
     // The number of elements (chain positions) in every slot in use.
     static std::int32_t ElementCount();
+    // The plan on screen saved to `datei`, and its bytes. With a `seed` they must be the bytes of that
+    // plan-file fuzz seed in `corpus`, which KV_UPDATE_GOLDEN=1 writes anew.
+    Bytes SavedAsSeed(const std::string& datei, const std::string& corpus, const char* seed);
+    // A new plan of one K100-2D-WS on screen, then `datei` opened over it. Refused, the load shows "Fehler
+    // beim Laden" alone and leaves the plan on screen and the file as they were; else it opens with no
+    // message. Whether it opened.
+    bool OpenedOverAPlan(const std::string& datei, bool refused);
 
     PlatformFakes platformFakes;
     TempDir dir;

@@ -88,34 +88,13 @@ TEST_F(PlanChainLimits, AChainTheCheckCannotPlaceIsRefusedAndAFarHeadingIsDrawnA
         {"piece z offset 1e8", [] { Stueck1().posModyUser.Coord.z = 1e8f; }, true},
         {"start x 40000, beyond the room", StartX(40000.0f), false},
     };
-    const bool neuSchreiben = std::getenv(test::kUpdateGoldenVariable) != nullptr;
     const std::string datei = dir.File("kette.tesk3");
     for (const Schaden& fall : faelle) {
         SCOPED_TRACE(fall.name);
         ASSERT_EQ(LoadPlan(PlanLoadState, KV_SAMPLE_PLAN, false), TPlanLadeErgebnis::Geladen);
         fall.setzen();
-        ASSERT_TRUE(SavePlan(datei, false));
-        const test::Bytes gespeichert = test::ReadFileBytes(datei);
-        if (fall.seed) {
-            const std::string seed = std::string(KV_PLAN_CORPUS) + "/" + fall.seed;
-            if (neuSchreiben) test::WriteFileBytes(seed, gespeichert);
-            EXPECT_EQ(test::ReadFileBytes(seed), gespeichert)
-                << "rewrite with " << test::kUpdateGoldenVariable << "=1";
-        }
-
-        NewEmptyPlan();
-        ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered("K100-2D-WS"))));
-        TakeShown();
-        const test::PlanStand vorher = test::PlanJetzt();
-        if (fall.abgelehnt) {
-            EXPECT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Fehlgeschlagen);
-            EXPECT_EQ(TakeShown(), std::vector<std::string>{"Fehler beim Laden"});
-            EXPECT_EQ(test::PlanJetzt(), vorher);
-            EXPECT_EQ(test::ReadFileBytes(datei), gespeichert);
-            continue;
-        }
-        ASSERT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Geladen);
-        EXPECT_TRUE(TakeShown().empty());
+        const test::Bytes gespeichert = SavedAsSeed(datei, KV_PLAN_CORPUS, fall.seed);
+        if (!OpenedOverAPlan(datei, fall.abgelehnt)) continue;
         EXPECT_TRUE(test::PlanJetzt().datei == gespeichert) << "the plan opened is not the plan stored";
         // The damaged room printed and exported as opened; then shown and listed as the 2D window and the
         // article list show it, after their chain check.

@@ -138,34 +138,13 @@ TEST_F(PlanRoomLimits, ARoomTheFitOrTheFloorPlanCannotReckonWithIsRefusedAndAnyO
          },
          false},
     };
-    const bool neuSchreiben = std::getenv(test::kUpdateGoldenVariable) != nullptr;
+    const std::string datei = dir.File("grenze.tesk3");
     for (const Grenzraum& fall : faelle) {
         SCOPED_TRACE(fall.name);
         NewEmptyPlan();
         fall.setzen(Kojen.Koje[1].Raum);
-        const std::string datei = dir.File("grenze.tesk3");
-        ASSERT_TRUE(SavePlan(datei, false));
-        const test::Bytes gespeichert = test::ReadFileBytes(datei);
-        if (fall.seed) {
-            const std::string seed = std::string(KV_PLAN_CORPUS) + "/" + fall.seed;
-            if (neuSchreiben) test::WriteFileBytes(seed, gespeichert);
-            EXPECT_EQ(test::ReadFileBytes(seed), gespeichert)
-                << "rewrite with " << test::kUpdateGoldenVariable << "=1";
-        }
-
-        NewEmptyPlan();
-        ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered("K100-2D-WS"))));
-        TakeShown();
-        const test::PlanStand vorher = test::PlanJetzt();
-        if (fall.abgelehnt) {
-            EXPECT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Fehlgeschlagen);
-            EXPECT_EQ(TakeShown(), std::vector<std::string>{"Fehler beim Laden"});
-            EXPECT_EQ(test::PlanJetzt(), vorher);
-            EXPECT_EQ(test::ReadFileBytes(datei), gespeichert);
-            continue;
-        }
-        ASSERT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Geladen);
-        EXPECT_TRUE(TakeShown().empty());
+        SavedAsSeed(datei, KV_PLAN_CORPUS, fall.seed);
+        if (!OpenedOverAPlan(datei, fall.abgelehnt)) continue;
         EXPECT_NO_THROW(PlaceByDoubleClick(test::SampleArticleNumbered("K050-1D-WS")));
         for (const std::string& text : TakeShown()) {
             EXPECT_EQ(text.find("Range check error"), std::string::npos);
