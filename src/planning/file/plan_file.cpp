@@ -247,29 +247,31 @@ void JedeKette(F&& f) {
             if (Kojen.Koje[s].Ketten[c].used) f(Kojen.Koje[s].Ketten[c], s, c);
 }
 
+// One step of the load's end: false, with what it raised logged after `was`, when it raises.
+template <typename F>
+bool LadeSchritt(const std::string& was, F&& schritt) {
+    try {
+        schritt();
+        return true;
+    } catch (const std::exception& e) {
+        SysLog(Sys, "LoadPlan: " + was + e.what());
+        return false;
+    }
+}
+
 // The meshes of every chain; false when an element read from the file cannot be built (a size or cut so
 // far out that its mesh leaves the space a mesh may hold): such a plan must not pass for loaded.
 bool MeshesBauen() {
-    try {
-        KojenBuildMeshes();
-        return true;
-    } catch (const std::exception& e) {
-        SysLog(Sys, std::string("LoadPlan: ") + e.what());
-        return false;
-    }
+    return LadeSchritt("", [] { KojenBuildMeshes(); });
 }
 
 // The pieces of every chain placed from its origin on trial, as every chain check places them: false when
 // that raises, for an origin, heading or offset that is no number or lies so far out that no piece can
 // stand there. The chains stay as read.
 bool KettenPlatzierbar() {
-    try {
+    return LadeSchritt("the chains cannot be placed: ", [] {
         JedeKette([](TKette& kette, std::int32_t, std::int32_t) { KettePositionenProbieren(kette); });
-        return true;
-    } catch (const std::exception& e) {
-        SysLog(Sys, std::string("LoadPlan: the chains cannot be placed: ") + e.what());
-        return false;
-    }
+    });
 }
 
 // The end of every load, busy while it runs: the plan-slot buttons, what the file did not hold (chain

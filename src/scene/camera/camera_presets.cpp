@@ -91,7 +91,7 @@ void FaceRoomCentre(T3DObject& pose, float x, float z) {
                          static_cast<float>(room.DEPTH) / 2.0f};
     TVector v;
     VectorSub(centre, pose.Coord, v);
-    pose.gier = CameraWrapYaw(-VectorAngleXZ(v) * 180.0f / kPi - 90.0f);
+    pose.gier = WrapAngle360(-VectorAngleXZ(v) * 180.0f / kPi - 90.0f);
 }
 
 }  // namespace
@@ -104,10 +104,6 @@ std::optional<TCameraControl> CameraControlByName(std::string_view name) {
     for (const CameraControlName& row : kNames)
         if (row.name == name) return row.control;
     return std::nullopt;
-}
-
-float CameraWrapYaw(float gier) {
-    return WrapAngle360(gier);
 }
 
 void CameraFaceRoomCentre(float x, float z) {

@@ -44,9 +44,6 @@ extern TCameraControl KameraPosition;
 // Puts the camera at (x, z) of the floor, its height kept, and turns it toward the current room's
 // centre at its own height.
 void CameraFaceRoomCentre(float x, float z);
-// A yaw in 0..360: 360 is taken off while above 360 and added while below 0.
-float CameraWrapYaw(float gier);
-
 // True when (x, z) lies on the room's floor: x within 0..WIDTH and z within 0..DEPTH, the wall lines
 // included. A corner cut-out counts as floor, as it does for the position buttons, which know the
 // room's width and depth only.

@@ -152,15 +152,6 @@ TEST_F(Camera, PositionButtonsPlaceTheFreeCameraFacingTheCentreAndSwitchFixedVie
     EXPECT_EQ(CameraPose.nick, -30.0f);
 }
 
-TEST(CameraWrapYaw, YawsEndIn0To360) {
-    EXPECT_EQ(CameraWrapYaw(-450.0f), 270.0f);
-    EXPECT_EQ(CameraWrapYaw(450.0f), 90.0f);
-    EXPECT_EQ(CameraWrapYaw(360.0f), 360.0f);
-    EXPECT_EQ(CameraWrapYaw(0.0f), 0.0f);
-    EXPECT_EQ(CameraWrapYaw(INFINITY), 0.0f);
-    EXPECT_GE(CameraWrapYaw(-1e30f), 0.0f);
-}
-
 TEST(CameraControlByName, EveryControlByItsComponentName) {
     for (const CameraControlName& row : CameraControlNames())
         EXPECT_EQ(CameraControlByName(row.name), row.control);
