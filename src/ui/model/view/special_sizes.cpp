@@ -38,6 +38,8 @@ constexpr CodeSet kUeberspringenArten{{29, 34}};
 // The shelf units of these series remind of the top cornice when one fits (Tesk3 accessory kind 29).
 constexpr CodeSet kKranzHinweisSerien{{1, 3}, 7, {13, 15}, 17, {47, 53}, 58, 59, 62, 64, 70};
 constexpr std::uint8_t kOberkranzZubehoer = 29;
+// "Abstand" applies the distance row alone.
+constexpr std::array<bool, kSonderZeilen> kNurAbstand = {false, false, false, false, true};
 // The range of the rows' hidden up-down controls: -29999 .. 29999.
 constexpr std::int32_t kUpDownGrenze = 29999;
 
@@ -112,17 +114,21 @@ TKette& KetteVon(const TElement& r) {
     return Kojen.Koje[r.Koje].Ketten[r.Kette];
 }
 
+// The element of a marked reference the rows stand for: nothing where the slot or chain is not in use or
+// the place lies beyond the chain's end. An inner wall stands where the room form puts it, so the rows
+// stand as for nothing marked.
+TMorvelElement* BearbeitetesElement(const TElement& ref) {
+    if (ElementIsEmpty(ref) || ref.Koje > Kojen.Anzahl) return nullptr;
+    const TKette& kette = KetteVon(ref);
+    if (!kette.used || ref.Pos > kette.ElementCount) return nullptr;
+    TMorvelElement* e = GetElementObjectOrNull(ref);
+    return e != nullptr && !IstTrennwand(*e) ? e : nullptr;
+}
+
 // The element at a place of the chain; null beyond its end.
 TMorvelElement* ElementAn(const TKette& kette, std::int32_t pos) {
     if (pos < 1 || pos > kette.ElementCount) return nullptr;
     return kette.Elements[pos].get();
-}
-
-// The piece the rows show and change: the first marked one. An inner wall stands where the room form puts
-// it, so the rows stand as for nothing marked.
-TMorvelElement* BearbeitetesElement() {
-    TMorvelElement* e = MarkedListFirstObject();
-    return e != nullptr && !IstTrennwand(*e) ? e : nullptr;
 }
 
 }  // namespace
@@ -136,10 +142,26 @@ std::optional<std::int32_t> SpinTextWert(std::string_view text) {
 }
 
 void TSonderMasse::UpdateSpins() {
-    TMorvelElement* e = BearbeitetesElement();
+    // While an apply runs, the chain check may mark further pieces: the rows stay with the piece the dealer
+    // typed for, and show it anew once the apply is done.
+    if (anwenden_) {
+        nachzeigen_ = true;
+        return;
+    }
+    gezeigt_ = MarkedListFirst();
+    Zeigen({});
+}
+
+TElement TSonderMasse::Bearbeitet() const {
+    return MarkedListContains(gezeigt_) ? gezeigt_ : MarkedListFirst();
+}
+
+void TSonderMasse::Zeigen(const std::array<bool, kSonderZeilen>& behalten) {
+    TMorvelElement* e = BearbeitetesElement(gezeigt_);
     for (const TSonderZeile z : kSonderZeilenFolge) {
         TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
         zeile.enabled = e != nullptr && (e->*Regel(z).kann)();
+        if (behalten[Index(z)]) continue;
         zeile.wert = e != nullptr ? Regel(z).wert(*e) : 0;
         zeile.text = std::to_string(zeile.wert);
         if (zeile.enabled) MarkSpinValue(z, true);
@@ -175,23 +197,46 @@ void TSonderMasse::TimerSpineditTimer() {
             zeile.text = std::to_string(zeile.wert);
     }
     TimerStop();
-    struct Anwenden {
+    // Every typed row goes to the piece the rows show, taken once before the first applier runs.
+    Anwenden(Bearbeitet(), getippt, true);
+}
+
+void TSonderMasse::Anwenden(const TElement& ref, const std::array<bool, kSonderZeilen>& zeilen,
+                            bool andereSchlicht) {
+    struct Lauf {
         bool& flag;
-        explicit Anwenden(bool& f) : flag(f) { flag = true; }
-        ~Anwenden() { flag = false; }
-    } anwenden(anwenden_);
-    for (const TSonderZeile z : kSonderZeilenFolge) {
-        if (getippt[Index(z)])
-            UpDownChangingEx(z);
-        else if (zeilen_[Index(z)].enabled)
-            MarkSpinValue(z, true);  // the value shown stands as it is
+        explicit Lauf(bool& f) : flag(f) { flag = true; }
+        ~Lauf() { flag = false; }
+    };
+    nachzeigen_ = false;
+    {
+        Lauf lauf(anwenden_);
+        for (const TSonderZeile z : kSonderZeilenFolge) {
+            if (zeilen[Index(z)])
+                ZeileAnwenden(z, ref);
+            else if (andereSchlicht && zeilen_[Index(z)].enabled)
+                MarkSpinValue(z, true);  // the value shown stands as it is
+        }
+    }
+    if (!nachzeigen_) return;
+    nachzeigen_ = false;
+    // The marked list changed meanwhile. The rows keep showing the piece as long as it is marked, the
+    // applied rows with their results; else they follow the marked list again.
+    if (MarkedListContains(ref)) {
+        gezeigt_ = ref;
+        Zeigen(zeilen);
+    } else {
+        UpdateSpins();
     }
 }
 
 void TSonderMasse::UpDownChangingEx(TSonderZeile z) {
+    ZeileAnwenden(z, Bearbeitet());
+}
+
+void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TElement& ref) {
     if (MarkedListIsEmpty()) return;
-    const TElement ref = MarkedListFirst();
-    TMorvelElement* e = BearbeitetesElement();
+    TMorvelElement* e = BearbeitetesElement(ref);
     if (e == nullptr) return;
     TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
     const std::int32_t v = zeile.wert;
@@ -220,9 +265,9 @@ void TSonderMasse::UpDownChangingEx(TSonderZeile z) {
 }
 
 void TSonderMasse::Bn_ZClick() {
-    if (MarkedListIsEmpty()) return;
-    const TElement ref = MarkedListFirst();
-    TMorvelElement* e = BearbeitetesElement();
+    if (MarkedListIsEmpty() || anwenden_) return;
+    const TElement ref = Bearbeitet();
+    TMorvelElement* e = BearbeitetesElement(ref);
     if (e == nullptr) return;
     const int s = static_cast<int>(e->Modellreihe);
     const std::int32_t z = Gerundet(e->posModyUser.Coord.z);
@@ -230,7 +275,7 @@ void TSonderMasse::Bn_ZClick() {
     if ((kMirekSerien.Contains(s) && kMirekAbstandArten.Contains(Tesk3Art(*e))) ||
         (kAbstandTypSerien.Contains(s) && kAbstandTypen.Contains(GeneralElementTyp(*e)))) {
         abstand.wert = z == 0 ? kAbstandVorgesetzt : 0;
-        UpDownChangingEx(TSonderZeile::Abstand);
+        Anwenden(ref, kNurAbstand, false);
         return;
     }
     const TKette& kette = KetteVon(ref);
@@ -255,7 +300,7 @@ void TSonderMasse::Bn_ZClick() {
         neu = l;
     if (neu == z) return;
     abstand.wert = neu;
-    UpDownChangingEx(TSonderZeile::Abstand);
+    Anwenden(ref, kNurAbstand, false);
     // The applier may have rebuilt the chain: the element is looked up again.
     e = GetElementObjectOrNull(ref);
     if (e != nullptr && kKranzHinweisSerien.Contains(s) &&

@@ -330,8 +330,9 @@ TEST_F(SonderMasseSampleTest, AnExtremeSizeIsCorrectedToTheElementsNearerLimit) 
 // height row shows the first one's height below its bevel.
 class SonderMasseSchraegeTest : public test::SamplePlacingTest {
 protected:
-    // A new plan of these steps, its undo ring empty.
-    void Aufstellen() {
+    // A new plan of these steps, its undo ring empty; `zweiter` beside the first piece, and `artikel` in
+    // place of the K100s where given.
+    void Aufstellen(const char* zweiter = "K100-2D-WS", const char* artikel = "K100-2D-WS") {
         NewEmptyPlan();
         Option.ALIGN = 1;
         TRaum& raum = Kojen.Koje[1].Raum;
@@ -340,11 +341,9 @@ protected:
         raum.HEIGHT = 2500;
         raum.Dachschraegen[1] = {.used = true, .kneeHeight = 2000, .slopeLength = 1500};
         PlanningHooks().BuildRoomMeshes(1);
-        const test::SampleArticle k100 = test::SampleArticleNumbered("K100-2D-WS");
-        erster = PlaceByDoubleClick(k100);
-        ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(k100, erster)));
-        ASSERT_EQ(TakeShown(), std::vector<std::string>{}) << "both fit";
-        ASSERT_GT(GetElementObject(erster)->HK_SCH_H, 0) << "bevelled under the slope";
+        erster = PlaceByDoubleClick(test::SampleArticleNumbered(artikel));
+        ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered(zweiter), erster)));
+        beimPlatzieren = TakeShown();
         MarkedListSet(erster);
         PlanerUndo.ResetUndo();
         rows = TSonderMasse{};
@@ -359,11 +358,14 @@ protected:
     }
 
     TElement erster;
+    std::vector<std::string> beimPlatzieren;  // the messages the two double clicks showed
     TSonderMasse rows;
 };
 
 TEST_F(SonderMasseSchraegeTest, EnterWithNothingTypedLeavesThePlanAsItWas) {
     ASSERT_NO_FATAL_FAILURE(Aufstellen());
+    ASSERT_EQ(beimPlatzieren, std::vector<std::string>{}) << "both fit";
+    ASSERT_GT(GetElementObject(erster)->HK_SCH_H, 0) << "bevelled under the slope";
     const test::PlanStand vorher = Stand();
     const std::string dump = test::PlanDump();
     const std::vector<std::string> kuerzungen = test::KuerzungsLines();
@@ -420,6 +422,64 @@ TEST_F(SonderMasseSchraegeTest, OnlyTheTypedRowReachesTheElementAndItsUndoGivesT
             EXPECT_THAT(test::KuerzungsLines(),
                         ::testing::Contains("9P06 Höhenkürzung 2-trg. Schrank; 2000 mm"));
         ASSERT_EQ(PlanerUndo.itsUndoCount, 1);
+        ASSERT_TRUE(PlanerUndo.UndoLastAction());
+        EXPECT_EQ(Stand(), vorher);
+    }
+}
+
+// Rows typed for the marked piece and applied with one Enter all reach that piece, though the chain check
+// marks its neighbour on the way (a shelf that cannot be bevelled there, or a wardrobe its height cut
+// leaves beyond the slope); the rows then stay with it, so the next value typed goes to it too.
+TEST_F(SonderMasseSchraegeTest, EveryTypedRowReachesThePieceTheDealerMarked) {
+    struct Getippt {
+        TSonderZeile zeile;
+        std::int32_t wert;
+    };
+    const struct {
+        const char* artikel;
+        const char* zweiter;
+        std::vector<Getippt> getippt;  // in row order
+    } faelle[] = {
+        {"K100-2D-WS", "K800-MR-WS", {{Hoehe, 2000}, {Tiefe, 580}}},
+        {"100-2T-SO", "100-2T-SO", {{Hoehe, 2090}, {Tiefe, 570}}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.zweiter);
+        // Each row asked of the marked piece alone, in row order, as its applier asks it.
+        ASSERT_NO_FATAL_FAILURE(Aufstellen(f.zweiter, f.artikel));
+        const test::PlanStand vorher = Stand();
+        for (const Getippt& g : f.getippt) {
+            TMorvelElement& e = *GetElementObject(erster);
+            std::string text;
+            TKettenFehlerSet fehler;
+            if (g.zeile == Hoehe)
+                e.HoehekuerzenAuf(g.wert, fehler);
+            else
+                e.TiefekuerzenAuf(g.wert, text);
+            KojenUpdateElement(erster, true);
+        }
+        const test::PlanStand erwartet = Stand();
+        const std::string dump = test::PlanDump();
+        ASSERT_NE(erwartet, vorher) << "both rows change the piece";
+
+        ASSERT_NO_FATAL_FAILURE(Aufstellen(f.zweiter, f.artikel));
+        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
+        for (const Getippt& g : f.getippt) rows.SpinEditChange(g.zeile, std::to_string(g.wert));
+        Enter(Tiefe);
+        EXPECT_EQ(Stand(), erwartet) << dump << "----\n" << test::PlanDump();
+        const TElement zweiter = test::Ref(1, 1, 2);
+        EXPECT_TRUE(MarkedListContains(zweiter)) << "the chain check marked the neighbour";
+        TMorvelElement& e = *GetElementObject(erster);
+        EXPECT_EQ(rows.Zeile(Hoehe).wert, e.Hoehe());
+        EXPECT_EQ(rows.Zeile(Tiefe).wert, e.Tiefe1());
+        EXPECT_EQ(rows.Zeile(Breite).text, std::to_string(e.Breite())) << "the rows show the marked piece";
+
+        rows.SpinEditChange(Abstand, "36");
+        Enter(Abstand);
+        EXPECT_EQ(GetElementObject(erster)->posModyUser.Coord.z, 36.0f);
+        EXPECT_EQ(GetElementObject(zweiter)->posModyUser.Coord.z, 0.0f);
+        EXPECT_EQ(rows.Zeile(Abstand).text, "36");
+        // Special sizes of one piece in a row are one step back.
         ASSERT_TRUE(PlanerUndo.UndoLastAction());
         EXPECT_EQ(Stand(), vorher);
     }
