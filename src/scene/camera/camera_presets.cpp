@@ -2,12 +2,15 @@
 // screen, and the camera memories.
 #include "scene/camera/camera_presets.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "base/angle.h"
 #include "base/runtime_error.h"
 #include "elements/core/plan_record.h"
+#include "planning/room/room_fit.h"
 #include "scene/camera/camera.h"
 
 namespace kv {
@@ -94,6 +97,95 @@ void FaceRoomCentre(T3DObject& pose, float x, float z) {
     pose.gier = WrapAngle360(-VectorAngleXZ(v) * 180.0f / kPi - 90.0f);
 }
 
+// How far a placed camera keeps from the faces of a corner cut-out (as the buttons keep from the walls),
+// and its eye from the ceiling over it, so that the near plane of the free camera meets neither, mm.
+constexpr double kEckLuft = 10.0;
+constexpr double kDeckenLuft = 100.0;
+// What a boundary worked out in floats may miss by, mm.
+constexpr double kToleranz = 0.01;
+
+// The ceiling over a floor point: the flat one, lower where a sloped ceiling comes down.
+double DeckeUeber(const TRaum& room, double x, double z) {
+    double decke = room.HEIGHT;
+    for (std::int32_t wand = 1; wand <= 4; ++wand)
+        if (SchraegeWirksam(room, wand))
+            decke = std::min<double>(
+                decke, SchraegeHoehe(WandSchraege(room, wand), static_cast<float>(x), static_cast<float>(z)));
+    return decke;
+}
+
+// Whether the eye is meant to be inside the room: the view draws the ceilings only for an eye below the
+// flat one ("3,50m" looks down into a room of ordinary height from above).
+bool AugeImRaum(const TRaum& room, double y) {
+    return y < room.HEIGHT;
+}
+
+// Whether the camera can stand at (x, z) with its eye at y and see the room: on the floor, outside every
+// used corner cut-out, and with an eye meant to be inside the room, below the ceiling over it.
+bool PlatzFrei(const TRaum& room, double x, double y, double z) {
+    if (!CameraOnRoomFloor(static_cast<float>(x), static_cast<float>(z), room)) return false;
+    for (const TRaumEcke& ecke : room.Ecken) {
+        if (!ecke.used) continue;
+        const double rand = kEckLuft - kToleranz;
+        if (x > ecke.x - rand && x < double{ecke.x} + ecke.width + rand && z > ecke.z - rand &&
+            z < double{ecke.z} + ecke.depth + rand)
+            return false;
+    }
+    return !AugeImRaum(room, y) || y + kDeckenLuft <= DeckeUeber(room, x, z) + kToleranz;
+}
+
+// The pose moved from where it stands toward the room's centre to the nearest place on that line where it
+// can stand, its height and direction kept. Where there is none, it stands at the centre with an eye meant
+// to be inside the room just below the ceiling there.
+void FreienPlatzNehmen(T3DObject& pose, const TRaum& room) {
+    const double ax = pose.Coord.x, az = pose.Coord.z, y = pose.Coord.y;
+    const double mx = room.WIDTH / 2.0, mz = room.DEPTH / 2.0;
+    const double dx = mx - ax, dz = mz - az;
+    // Where the line meets a boundary of the rules: a wall line, a cut-out's face (kept clear of), or the
+    // height at which a sloped ceiling leaves the eye its room. The nearest place is one of them.
+    std::vector<double> stellen{0.0};
+    const auto grenze = [&stellen](double start, double richtung, double wert) {
+        if (richtung != 0.0) stellen.push_back((wert - start) / richtung);
+    };
+    for (const double x : {0.0, double{room.WIDTH}}) grenze(ax, dx, x);
+    for (const double z : {0.0, double{room.DEPTH}}) grenze(az, dz, z);
+    for (const TRaumEcke& ecke : room.Ecken) {
+        if (!ecke.used) continue;
+        for (const double x : {ecke.x - kEckLuft, double{ecke.x} + ecke.width + kEckLuft}) grenze(ax, dx, x);
+        for (const double z : {ecke.z - kEckLuft, double{ecke.z} + ecke.depth + kEckLuft}) grenze(az, dz, z);
+    }
+    for (std::int32_t wand = 1; wand <= 4; ++wand) {
+        if (!SchraegeWirksam(room, wand)) continue;
+        const TWandSchraege schraege = WandSchraege(room, wand);
+        const double h0 = SchraegeHoehe(schraege, static_cast<float>(ax), static_cast<float>(az));
+        const double h1 = SchraegeHoehe(schraege, static_cast<float>(mx), static_cast<float>(mz));
+        grenze(h0, h1 - h0, y + kDeckenLuft);
+    }
+    std::sort(stellen.begin(), stellen.end());
+    for (const double t : stellen) {
+        if (!(t >= 0.0 && t <= 1.0)) continue;
+        const double x = ax + t * dx, z = az + t * dz;
+        if (!PlatzFrei(room, x, y, z)) continue;
+        pose.Coord.x = static_cast<float>(x);
+        pose.Coord.z = static_cast<float>(z);
+        return;
+    }
+    pose.Coord.x = static_cast<float>(mx);
+    pose.Coord.z = static_cast<float>(mz);
+    if (AugeImRaum(room, y)) {
+        const double decke = DeckeUeber(room, mx, mz);
+        pose.Coord.y = static_cast<float>(std::min(y, std::max(decke - kDeckenLuft, decke / 2.0)));
+    }
+}
+
+// The free camera at a position button's place, turned toward the room's centre, then moved toward it
+// as far as that place does not let it see the room.
+void AnDieStelle(T3DObject& pose, const PositionRow& row) {
+    const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
+    FaceRoomCentre(pose, Coordinate(row.x, room.WIDTH), Coordinate(row.z, room.DEPTH));
+    if (!PlatzFrei(room, pose.Coord.x, pose.Coord.y, pose.Coord.z)) FreienPlatzNehmen(pose, room);
+}
+
 }  // namespace
 
 std::span<const CameraControlName> CameraControlNames() {
@@ -116,14 +208,16 @@ bool CameraOnRoomFloor(float x, float z, const TRaum& room) {
            z <= static_cast<float>(room.DEPTH);
 }
 
+bool CameraSeesRoom(const T3DObject& pose, const TRaum& room) {
+    return PlatzFrei(room, pose.Coord.x, pose.Coord.y, pose.Coord.z);
+}
+
 void CameraIntoRoom() {
     // A fixed view places its own camera every frame; the free pose it keeps comes back with "1,60m".
     T3DObject& pose = CameraFree ? CameraPose : CameraFreePose;
-    const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
-    if (CameraOnRoomFloor(pose.Coord.x, pose.Coord.z, room)) return;
+    if (CameraSeesRoom(pose, Kojen.Koje[Kojen.Aktuell].Raum)) return;
     for (const PositionRow& row : kPositions)
-        if (row.control == KameraPosition)
-            FaceRoomCentre(pose, Coordinate(row.x, room.WIDTH), Coordinate(row.z, room.DEPTH));
+        if (row.control == KameraPosition) AnDieStelle(pose, row);
 }
 
 std::optional<bool> CameraPresetApply(TCameraControl control) {
@@ -135,6 +229,12 @@ std::optional<bool> CameraPresetApply(TCameraControl control) {
             CameraSetViewType(row.view);
         CameraPose.Coord.y = row.y;
         CameraPose.nick = row.nick;
+        // At the new height the eye may stand above a sloped ceiling: the camera then steps toward the
+        // room's centre. A camera the user took off the floor stays there.
+        const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
+        if (row.view == 0 && CameraOnRoomFloor(CameraPose.Coord.x, CameraPose.Coord.z, room) &&
+            !CameraSeesRoom(CameraPose, room))
+            FreienPlatzNehmen(CameraPose, room);
         return row.positionsEnabled;
     }
     for (const PositionRow& row : kPositions) {
@@ -142,9 +242,12 @@ std::optional<bool> CameraPresetApply(TCameraControl control) {
         KameraPosition = control;
         if (!CameraFree && row.fixedView != 0) {
             CameraSetViewType(row.fixedView);
-        } else {
+        } else if (!CameraFree) {
+            // The fixed view places its camera anew with the next frame.
             const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
             CameraFaceRoomCentre(Coordinate(row.x, room.WIDTH), Coordinate(row.z, room.DEPTH));
+        } else {
+            AnDieStelle(CameraPose, row);
         }
         return std::nullopt;
     }

@@ -11,6 +11,7 @@
 namespace kv {
 
 struct TRaum;
+struct T3DObject;
 
 // The main window's camera controls, by their component names.
 enum class TCameraControl : std::uint8_t {
@@ -44,15 +45,24 @@ extern TCameraControl KameraPosition;
 // Puts the camera at (x, z) of the floor, its height kept, and turns it toward the current room's
 // centre at its own height.
 void CameraFaceRoomCentre(float x, float z);
-// True when (x, z) lies on the room's floor: x within 0..WIDTH and z within 0..DEPTH, the wall lines
-// included. A corner cut-out counts as floor, as it does for the position buttons, which know the
-// room's width and depth only.
+// True when (x, z) lies on the room's rectangle: x within 0..WIDTH and z within 0..DEPTH, the wall lines
+// included.
 bool CameraOnRoomFloor(float x, float z, const TRaum& room);
+// True when a free camera with this pose sees the room from inside: on its floor, at least 10 mm clear of
+// every used corner cut-out, and, with its eye below the flat ceiling (as the view then draws the
+// ceilings), that eye at least 100 mm below the ceiling over it, sloped ceilings included.
+bool CameraSeesRoom(const T3DObject& pose, const TRaum& room);
 
-// After another room came on screen (a new plan, an open, a room button): a free camera that stands
-// outside the current room's floor goes where the position button that is down puts it, as a click on
-// that button does. In a fixed view the view stays, and the free pose it keeps is placed so instead.
-// A camera on the floor stays where it is.
+// After another room came on screen (a new plan, an open, a room button, undo, redo): a free camera that
+// does not see the current room from inside goes where the position button that is down puts it, as a
+// click on that button does. In a fixed view the view stays, and the free pose it keeps is placed so
+// instead. A camera that sees the room stays where it is.
+//
+// A position button puts the free camera at its own place where that place lets it see the room, else at
+// the nearest place on the line from there to the room's centre that does, its height kept; where none
+// does (a ceiling lower than the eye everywhere), at the centre with the eye 100 mm below the ceiling
+// there. The eye-height buttons move a camera on the floor the same way when the new height leaves its
+// eye above the ceiling.
 void CameraIntoRoom();
 
 // What a click on the control does to the camera. The answer says whether the eight position buttons

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "scene/camera/camera_presets.h"
@@ -195,6 +196,114 @@ TEST_F(Camera, TheRoomFormLeavesTheFreeCameraAtTheFrontWallInEveryMemory) {
         EXPECT_EQ(KameraSlots[n].Pose, CameraPose) << n;
     }
     EXPECT_EQ(buttons, 1);
+}
+
+// The ceiling over a floor point of a room whose slopes come down toward walls A (z = 0) and C (z = depth),
+// worked out from their knees and lengths: the slope rises from its knee at the wall to the room's height
+// at its length into the room.
+float DeckeAC(const TRaum& r, float z) {
+    float decke = static_cast<float>(r.HEIGHT);
+    const auto schraege = [&](const TDachschraege& s, float abstand) {
+        if (!s.used) return;
+        const float rise = static_cast<float>(r.HEIGHT - s.kneeHeight) / static_cast<float>(s.slopeLength);
+        decke = std::min(decke, static_cast<float>(s.kneeHeight) + rise * abstand);
+    };
+    schraege(r.Dachschraegen[1], z);
+    schraege(r.Dachschraegen[3], static_cast<float>(r.DEPTH) - z);
+    return decke;
+}
+
+constexpr TCameraControl kPositionen[] = {TCameraControl::rc1, TCameraControl::rc2, TCameraControl::rc3,
+                                          TCameraControl::rc4, TCameraControl::rc5, TCameraControl::rc6,
+                                          TCameraControl::rc7, TCameraControl::rc8};
+
+// At "1,60m" in a 4,50 x 4,00 x 2,50 attic room each position button puts the eye below the ceiling: at
+// the button's own place where the ceiling leaves it 100 mm there, else at the nearest place on the line
+// from there toward the centre that does, facing the centre at the height chosen.
+TEST_F(Camera, AtEyeHeightEveryPositionStandsBelowTheSlopedCeilings) {
+    const struct {
+        const char* name;
+        TDachschraege a, c;
+    } rooms[] = {
+        {"A and C, knee 1,00", {true, 1000, 1200}, {true, 1000, 1200}},
+        {"C, knee 1,00", {}, {true, 1000, 1200}},
+        {"C, knee 1,50", {}, {true, 1500, 1200}},
+        {"C, knee 1,70", {}, {true, 1700, 1200}},
+    };
+    for (const auto& room : rooms)
+        for (const TCameraControl button : kPositionen) {
+            SCOPED_TRACE(testing::Message() << room.name << ", rc" << static_cast<int>(button) + 1);
+            plan.Room(1, {.height = 2500, .width = 4500, .depth = 4000});
+            CameraPresetApply(TCameraControl::r_160);
+            CameraPresetApply(button);
+            const T3DObject eben = CameraPose;  // the place without slopes
+            TRaum& r = Kojen.Koje[1].Raum;
+            r.Dachschraegen[1] = room.a;
+            r.Dachschraegen[3] = room.c;
+            CameraPresetApply(TCameraControl::r_160);
+            CameraPresetApply(button);
+
+            const TVector& p = CameraPose.Coord;
+            EXPECT_EQ(p.y, 1600.0f);
+            EXPECT_EQ(CameraPose.gier, eben.gier) << "facing the centre";
+            EXPECT_TRUE(CameraOnRoomFloor(p.x, p.z, r));
+            EXPECT_LT(p.y, DeckeAC(r, p.z));
+            if (DeckeAC(r, eben.Coord.z) >= 1700.0f) {
+                EXPECT_EQ(p, eben.Coord) << "the button's own place";
+                continue;
+            }
+            // On the line from the button's place to the centre, no nearer to the place than the ceiling
+            // allows.
+            const float t = (p.z - eben.Coord.z) / (2000.0f - eben.Coord.z);
+            EXPECT_GT(t, 0.0f);
+            EXPECT_LT(t, 1.0f);
+            EXPECT_NEAR(p.x, eben.Coord.x + t * (2250.0f - eben.Coord.x), 0.01f);
+            EXPECT_NEAR(DeckeAC(r, p.z), 1700.0f, 0.5f);
+        }
+    // Under the slope of A and C the room form leaves the camera facing wall A below the ceiling.
+    RoomFormCloseCamera();
+    EXPECT_EQ(CameraPose.Coord.y, 1600.0f);
+    EXPECT_LT(CameraPose.Coord.y, DeckeAC(Kojen.Koje[1].Raum, CameraPose.Coord.z));
+}
+
+// A ceiling lower than the eye along the whole line: the camera stands at the room's centre with its eye
+// just below the ceiling there. "3,50m" looks down from above the ceiling and keeps its places.
+TEST_F(Camera, UnderACeilingLowerThanTheEyeTheCameraStandsAtTheCentreBelowIt) {
+    plan.Room(1, {.height = 2500, .width = 4500, .depth = 4000});
+    TRaum& r = Kojen.Koje[1].Raum;
+    r.Dachschraegen[1] = {.used = true, .kneeHeight = 0, .slopeLength = 4000};
+    r.Dachschraegen[3] = {.used = true, .kneeHeight = 0, .slopeLength = 4000};
+    ASSERT_LT(DeckeAC(r, 2000.0f), 1600.0f);
+    CameraPresetApply(TCameraControl::r_160);
+    CameraPresetApply(TCameraControl::rc7);
+    EXPECT_EQ(CameraPose.Coord.x, 2250.0f);
+    EXPECT_EQ(CameraPose.Coord.z, 2000.0f);
+    EXPECT_LT(CameraPose.Coord.y, DeckeAC(r, 2000.0f));
+    EXPECT_GE(CameraPose.Coord.y, DeckeAC(r, 2000.0f) - 100.0f);
+
+    CameraPresetApply(TCameraControl::r_250);
+    CameraPresetApply(TCameraControl::rc7);
+    EXPECT_EQ(CameraPose.Coord, (TVector{2250.0f, 3500.0f, 10.0f}));
+}
+
+// A position whose place lies in a used corner cut-out, or so near its faces that the view would start in
+// them, steps toward the centre to 10 mm clear of the cut-out.
+TEST_F(Camera, APositionInACornerCutOutStepsOutOfIt) {
+    plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+    TRaum& r = Kojen.Koje[1].Raum;
+    r.Ecken[1] = {.used = true, .width = 2000, .depth = 1500, .x = 0, .z = 0};
+    CameraPresetApply(TCameraControl::r_160);
+    for (const TCameraControl button : kPositionen) {
+        SCOPED_TRACE(static_cast<int>(button) + 1);
+        CameraPresetApply(button);
+        const TVector& p = CameraPose.Coord;
+        EXPECT_TRUE(CameraOnRoomFloor(p.x, p.z, r));
+        EXPECT_TRUE(p.x >= 2010.0f - 0.01f || p.z >= 1510.0f - 0.01f) << p.x << " / " << p.z;
+    }
+    // The corner at the cut-out: on the diagonal toward the centre, just beyond the cut-out's face.
+    CameraPresetApply(TCameraControl::rc8);
+    EXPECT_NEAR(CameraPose.Coord.z, 1510.0f, 0.01f);
+    EXPECT_NEAR(CameraPose.Coord.x, 10.0f + (1510.0f - 10.0f) / (2000.0f - 10.0f) * (2500.0f - 10.0f), 0.05f);
 }
 
 }  // namespace

@@ -398,21 +398,22 @@ TEST_F(CameraAfterCommandsTest, AfterNewOpenAndARoomButtonOnlyACameraOutsideTheR
     EXPECT_EQ(CameraPose.Coord.z, static_cast<float>(Kojen.Koje[1].Raum.DEPTH - 10));
 }
 
-// The floor of room 2 (4000 x 3000) runs from wall line to wall line: a camera on a line or on a corner
-// cut-out stays where it is, a millimetre beyond a line is outside.
+// The floor of room 2 (4000 x 3000) runs from wall line to wall line: a camera on a line stays where it
+// is; one a millimetre beyond a line, or in the block of a corner cut-out, is placed.
 TEST_F(CameraAfterCommandsTest, TheWallLinesBelongToTheFloor) {
     const struct {
         float x, z;
         bool placed;
     } cases[] = {
-        {0.0f, 0.0f, false},      {4000.0f, 3000.0f, false}, {2000.0f, 3000.0f, false},
-        {4000.0f, 10.0f, false},  {300.0f, 200.0f, false},   {-1.0f, 1500.0f, true},
+        {0.0f, 3000.0f, false},   {4000.0f, 3000.0f, false}, {2000.0f, 3000.0f, false},
+        {4000.0f, 10.0f, false},  {300.0f, 200.0f, true},    {-1.0f, 1500.0f, true},
         {4001.0f, 1500.0f, true}, {2000.0f, -1.0f, true},    {2000.0f, 3001.0f, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << " / " << c.z);
         ViewRoomOne(9000, 6500, TCameraControl::rc3);
         Kojen.Koje[2].Raum.Ecken[1] = TRaumEcke{.used = true, .width = 1000, .depth = 800, .x = 0, .z = 0};
+        Kojen.Koje[2].Raum.Dachschraegen = {};  // no ceiling comes down to the eye
         CameraPose.Coord.x = c.x;
         CameraPose.Coord.z = c.z;
         CameraPose.gier = 33.0f;
@@ -495,6 +496,64 @@ TEST_F(CameraAfterCommandsTest, AFixedViewStaysAndKeepsAFreeCameraInsideTheNewRo
         CameraPresetApply(TCameraControl::r_160);
         EXPECT_EQ(CameraPose, PoseOfTheButtonDown());
     }
+}
+
+// Not inside any used corner cut-out of the room (its faces count as outside).
+bool AusserhalbDerAusschnitte(const TRaum& room, const TVector& p) {
+    for (const TRaumEcke& e : room.Ecken)
+        if (e.used && p.x > static_cast<float>(e.x) && p.x < static_cast<float>(e.x + e.width) &&
+            p.z > static_cast<float>(e.z) && p.z < static_cast<float>(e.z + e.depth))
+            return false;
+    return true;
+}
+
+// The room form's OK makes a cut-out where position C stands (preset 5, corner 4 of 3,00 x 1,00), and undo
+// brings one back around the camera at the corner beside it (corner 1 of 2,00 x 1,50): each time the
+// camera stands on the room's floor outside the cut-out.
+TEST_F(CameraAfterCommandsTest, TheCameraStandsOutsideACornerCutOutAfterTheFormAndUndo) {
+    TRoomForm form;
+    const auto raumformular = [&](std::int32_t preset, const char* e1, const char* e2) {
+        Button_RoomClick();
+        TRoomFormFelder felder = form.FormShow();
+        form.Button_MoreRoomsClick();
+        form.SpeedButtonPClick(preset);
+        felder.EditE[1] = e1;
+        felder.EditE[2] = e2;
+        ASSERT_TRUE(form.FormClose(true, felder));
+    };
+    const auto draussen = [](const char* schritt) {
+        SCOPED_TRACE(schritt);
+        const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
+        EXPECT_TRUE(CameraFree);
+        EXPECT_TRUE(CameraOnRoomFloor(CameraPose.Coord.x, CameraPose.Coord.z, room));
+        EXPECT_TRUE(AusserhalbDerAusschnitte(room, CameraPose.Coord))
+            << CameraPose.Coord.x << " / " << CameraPose.Coord.z;
+        EXPECT_EQ(CameraPose.Coord.y, 1600.0f);
+    };
+    KojenSetCurrent(1);
+    TRaum& raum = Kojen.Koje[1].Raum;
+    raum.WIDTH = 5000;
+    raum.DEPTH = 4000;
+    raum.Dachschraegen = {};  // the corner's own place lies below the eye
+    PlanerUndo.ResetUndo();
+    CameraPresetApply(TCameraControl::r_160);
+
+    raumformular(5, "3,00", "1,00");
+    ASSERT_TRUE(raum.Ecken[4].used);
+    draussen("preset 5");
+
+    raumformular(2, "2,00", "1,50");
+    ASSERT_TRUE(raum.Ecken[1].used);
+    raumformular(1, "0", "0");
+    ASSERT_FALSE(raum.Ecken[1].used);
+    CameraPresetApply(TCameraControl::rc8);
+    ASSERT_EQ(CameraPose.Coord.x, 10.0f);
+    Button_UndoClick();
+    ASSERT_TRUE(raum.Ecken[1].used) << "the cut-out is back";
+    draussen("undo of preset 1");
+    Button_RedoClick();
+    Button_UndoClick();
+    draussen("undo again");
 }
 
 }  // namespace
