@@ -131,6 +131,7 @@ TRoomFormFelder TRoomForm::FormShow() {
     planStand_.emplace();
     eckenPreset_ = room.SCHEMA;
     eckenText_ = felder.EditE;
+    eckenGrenzText_ = {};
     return felder;
 }
 
@@ -155,7 +156,10 @@ bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
         const TRaumEcke& gehalten = room.Ecken[ecke];
         const std::int32_t wert = n == 1 || n == 4 ? gehalten.width : gehalten.depth;
         const bool dieselbe = ecke == (n <= 2 ? gezeigt.eckeE12 : gezeigt.eckeE34);
-        e[n] = dieselbe ? Feldwert(felder.EditE[n], wert) : TFeldwert{MeterWert(felder.EditE[n]), true};
+        if (dieselbe && !eckenGrenzText_[n].empty() && felder.EditE[n] == eckenGrenzText_[n])
+            e[n] = {MeterWert(felder.EditE[n]), false};  // the limit the form set is the form's, not typed
+        else
+            e[n] = dieselbe ? Feldwert(felder.EditE[n], wert) : TFeldwert{MeterWert(felder.EditE[n]), true};
     }
     CheckedArray<CheckedArray<TFeldwert, 1, 4>, 1, 2> abstand{};
     for (long w = 1; w <= 2; ++w)
@@ -187,12 +191,14 @@ bool TRoomForm::RoomFormUebernehmen(TRoomFormFelder& felder) {
     // A cut-out below 0 would reach beyond the room's walls: typed, its field shows again what it held. One
     // an older plan brought and the form only showed stays.
     for (long n = 1; n <= 4; ++n) {
+        eckenGrenzText_[n].clear();
         if (!eckfeld[n]) continue;
         if (e[n].getippt && e[n].mm < 0) {
             felder.EditE[n] = eckenText_[n];
             imRahmen = false;
-        } else {
-            pruefen(e[n].mm, felder.EditE[n]);
+        } else if (!RaumMassPruefen(e[n].mm, felder.EditE[n])) {
+            imRahmen = false;
+            eckenGrenzText_[n] = felder.EditE[n];
         }
     }
     // A refused distance shows again what it held, not the limit: a released wall would stand there once

@@ -110,10 +110,11 @@ public:
     // that the last apply wrote); after another preset it is read. Then checks the sizes, the corner fields
     // of the preset and the distances of both partition walls, standing or not (the room keeps them all),
     // against kRaumMassGrenze, the sizes for above 0, and typed corners and distances for 0 or above. A
-    // size or corner beyond the limit is set to the limit it passed; a size of 0 or below, a corner typed
-    // below 0 and a distance beyond the limit or typed below 0 is set back to what the field held; a
-    // released wall's distance that was not typed passes, and so does a corner or distance below 0 that
-    // the room brought. Any of these: "Ungültige Eingabe" is shown, nothing changes and false is returned.
+    // size or corner beyond the limit is set to the limit it passed (a corner field left so counts as
+    // untouched at the next OK); a size of 0 or below, a corner typed below 0 and a distance beyond the
+    // limit or typed below 0 is set back to what the field held; a released wall's distance that was not
+    // typed passes, and so does a corner or distance below 0 that the room brought. Any of these:
+    // "Ungültige Eingabe" is shown, nothing changes and false is returned.
     // Then a standing partition wall that its distances leave no length or thickness is refused with a
     // message naming it (V or H), nothing changed, false. Else sets the room's sizes, corners by its preset
     // and partition-wall distances; the fields then stand for that room.
@@ -157,6 +158,9 @@ private:
     // took them).
     std::int32_t eckenPreset_ = 0;
     CheckedArray<std::string, 1, 4> eckenText_;
+    // The limit's text a refused OK set into a corner field beyond it (empty for none): left as it is, the
+    // next OK takes the limit as a value the room brought, not as one typed below 0.
+    CheckedArray<std::string, 1, 4> eckenGrenzText_;
     std::optional<TRoomFormSnapshot> snapshot_;
     std::optional<TPlanStand> planStand_;
 };

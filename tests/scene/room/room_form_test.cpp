@@ -502,6 +502,11 @@ TEST_F(RoomForm, ALengthStoredJustBeyondTheLimitComesToItWithinTwoUnchangedOks) 
          1},
         {"corner 1 depth -32763", Dialog::Raum, [](TRaum& r) -> std::int32_t& { return r.Ecken[1].depth; },
          -32763, -32760, 1},
+        // Set to the limit's text at the first OK, a corner field left so is not one typed below 0.
+        {"corner 1 depth -32766", Dialog::Raum, [](TRaum& r) -> std::int32_t& { return r.Ecken[1].depth; },
+         -32766, -32760, 2},
+        {"corner 1 width -40000", Dialog::Raum, [](TRaum& r) -> std::int32_t& { return r.Ecken[1].width; },
+         -40000, -32760, 2},
         {"standing wall V's distance A -32765", Dialog::Raum,
          [](TRaum& r) -> std::int32_t& { return r.Trennwaende[1].distanceA; }, -32765, -32760, 1},
         {"knee 32763", Dialog::Dach, [](TRaum& r) -> std::int32_t& { return r.Dachschraegen[1].kneeHeight; },
