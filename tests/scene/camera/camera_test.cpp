@@ -284,6 +284,10 @@ TEST_F(Camera, UnderACeilingLowerThanTheEyeTheCameraStandsAtTheCentreBelowIt) {
     CameraPresetApply(TCameraControl::r_250);
     CameraPresetApply(TCameraControl::rc7);
     EXPECT_EQ(CameraPose.Coord, (TVector{2250.0f, 3500.0f, 10.0f}));
+    // Back at eye height the camera steps in from there toward the centre.
+    CameraPresetApply(TCameraControl::r_160);
+    EXPECT_EQ(CameraPose.Coord.x, 2250.0f);
+    EXPECT_LT(CameraPose.Coord.y, DeckeAC(r, CameraPose.Coord.z));
 }
 
 // A position whose place lies in a used corner cut-out, or so near its faces that the view would start in
