@@ -127,8 +127,8 @@ bool PlatzFrei(const TRaum& room, double x, double y, double z) {
     for (const TRaumEcke& ecke : room.Ecken) {
         if (!ecke.used) continue;
         const double rand = kEckLuft - kToleranz;
-        if (x > ecke.x - rand && x < double{ecke.x} + ecke.width + rand && z > ecke.z - rand &&
-            z < double{ecke.z} + ecke.depth + rand)
+        if (x > ecke.x - rand && x < static_cast<double>(ecke.x) + ecke.width + rand && z > ecke.z - rand &&
+            z < static_cast<double>(ecke.z) + ecke.depth + rand)
             return false;
     }
     return !AugeImRaum(room, y) || y + kDeckenLuft <= DeckeUeber(room, x, z) + kToleranz;
@@ -147,12 +147,14 @@ void FreienPlatzNehmen(T3DObject& pose, const TRaum& room) {
     const auto grenze = [&stellen](double start, double richtung, double wert) {
         if (richtung != 0.0) stellen.push_back((wert - start) / richtung);
     };
-    for (const double x : {0.0, double{room.WIDTH}}) grenze(ax, dx, x);
-    for (const double z : {0.0, double{room.DEPTH}}) grenze(az, dz, z);
+    for (const double x : {0.0, static_cast<double>(room.WIDTH)}) grenze(ax, dx, x);
+    for (const double z : {0.0, static_cast<double>(room.DEPTH)}) grenze(az, dz, z);
     for (const TRaumEcke& ecke : room.Ecken) {
         if (!ecke.used) continue;
-        for (const double x : {ecke.x - kEckLuft, double{ecke.x} + ecke.width + kEckLuft}) grenze(ax, dx, x);
-        for (const double z : {ecke.z - kEckLuft, double{ecke.z} + ecke.depth + kEckLuft}) grenze(az, dz, z);
+        for (const double x : {ecke.x - kEckLuft, static_cast<double>(ecke.x) + ecke.width + kEckLuft})
+            grenze(ax, dx, x);
+        for (const double z : {ecke.z - kEckLuft, static_cast<double>(ecke.z) + ecke.depth + kEckLuft})
+            grenze(az, dz, z);
     }
     for (std::int32_t wand = 1; wand <= 4; ++wand) {
         if (!SchraegeWirksam(room, wand)) continue;
