@@ -231,11 +231,11 @@ private:
             y_ = CheckedAdd(y_, h_ / 10);
             RightAligned(col_.x_price, y_, ArticleListSumText(list_));
             c_.TextOut(col_.x_art, y_, ArtikellisteText(ALT_ColourNote));
-            if (SpecialDiscount > 0) {
-                const std::int64_t D = ArticleListDiscount(list_.sum, SpecialDiscount);
+            const std::int32_t rabatt = DiscountPercent(SpecialDiscount);
+            if (rabatt > 0) {
+                const std::int64_t D = ArticleListDiscount(list_.sum, rabatt);
                 y_ = CheckedAdd(y_, h_);
-                c_.TextOut(col_.x_name, y_,
-                           ArtikellisteText(ALT_Discount) + " " + IntToText(SpecialDiscount) + " % ");
+                c_.TextOut(col_.x_name, y_, ArtikellisteText(ALT_Discount) + " " + IntToText(rabatt) + " % ");
                 RightAligned(col_.x_price, y_, PriceToStr(-D));
                 y_ = CheckedAdd(y_, h_);
                 Rule(W_);

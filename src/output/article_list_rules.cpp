@@ -11,6 +11,7 @@
 #include "output/article_export.h"
 #include "output/article_list_build.h"
 #include "output/article_list_draw.h"
+#include "output/article_pricing.h"
 #include "output/export_file.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
@@ -62,7 +63,7 @@ bool TArticleListRules::FormShow() {
 }
 
 TArticleListRules::Painted TArticleListRules::Now(std::int32_t width, std::int32_t height) const {
-    return {width, height, SpecialDiscount, static_cast<std::int32_t>(Option.LANGUAGE)};
+    return {width, height, DiscountPercent(SpecialDiscount), static_cast<std::int32_t>(Option.LANGUAGE)};
 }
 
 bool TArticleListRules::PaintCurrent(std::int32_t width, std::int32_t height) {

@@ -70,7 +70,7 @@ private:
     // What the last Paint drew from, besides ArticleList.
     struct Painted {
         std::int32_t width = 0, height = 0;
-        std::int32_t discount = 0;
+        std::int32_t discount = 0;  // as the sum block shows it
         std::int32_t language = 0;
     };
     Painted Now(std::int32_t width, std::int32_t height) const;

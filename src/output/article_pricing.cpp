@@ -1,6 +1,7 @@
 // Pricing of the article list: factors, rounding, the sum and the special discount.
 #include "output/article_pricing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -59,6 +60,10 @@ bool ArticleListHasOnRequest(const TArticleList& list) {
         if (!line.notPriced && line.lineTotal <= 0) return true;
     }
     return false;
+}
+
+std::int32_t DiscountPercent(std::int32_t percent) {
+    return std::clamp(percent, kDiscountMin, kDiscountMax);
 }
 
 std::int64_t ArticleListDiscount(std::int64_t sum, std::int32_t percent) {

@@ -26,6 +26,15 @@ void ArticleLinePrice(TArticleListItem& line);
 // Prices every line 1..count in order and sets the sum of their totals (64 bits).
 void ArticleListPrice(TArticleList& list);
 
+// The special discount's range in whole percent, as the customer window takes it: none below, the whole
+// price above.
+inline constexpr std::int32_t kDiscountMin = 0;
+inline constexpr std::int32_t kDiscountMax = 100;
+// A discount as the customer window holds it: `percent` brought within kDiscountMin..kDiscountMax. A plan
+// from a damaged file may store any Integer; the list, its sum and the printed order take the stored value
+// through here, and the plan keeps it as stored.
+std::int32_t DiscountPercent(std::int32_t percent);
+
 // The special discount on a sum: sum x percent / 100 in whole cents, rounded toward zero, in 64 bits
 // (EIntOverflow when even those do not hold the product).
 std::int64_t ArticleListDiscount(std::int64_t sum, std::int32_t percent);

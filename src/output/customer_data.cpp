@@ -1,11 +1,10 @@
 // The customer window's rules.
 #include "output/customer_data.h"
 
-#include <algorithm>
-
 #include "base/text/text_helpers.h"
 #include "catalogue/catalogue_text.h"
 #include "catalogue_texts.h"
+#include "output/article_pricing.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/plan_texts.h"
 #include "storage/database.h"
@@ -34,8 +33,8 @@ bool CustomerCodeShowsDiscount(const std::string& code) {
 }
 
 std::int32_t CustomerDiscountValue(const std::string& text) {
-    // The edit takes any text; a discount beyond the whole price or below none makes no sense.
-    return std::clamp(TextToInt(text), 0, 100);
+    // The edit takes any text; the discount keeps to the range the list reckons with.
+    return DiscountPercent(TextToInt(text));
 }
 
 void CustomerFormClose(const TKundenEingaben& eingaben) {

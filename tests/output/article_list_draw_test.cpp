@@ -237,6 +237,50 @@ TEST_F(ArticleListDrawTest, ASumOfNothingIsOnRequestAndStillShowsTheDiscount) {
     EXPECT_TRUE(Has(canvas, "Sonderrabatt 3 % "));
 }
 
+// A plan from a damaged file may store any discount: the screen and the printed order show it as the
+// customer window holds it, within 0..100 %, and the reduced total never falls below none.
+TEST_F(ArticleListDrawTest, AStoredDiscountIsShownAsTheCustomerWindowHoldsIt) {
+    struct Case {
+        std::int32_t stored;
+        std::vector<std::string> rows;  // the discount line, the discount, the total; none without a discount
+    };
+    const std::vector<std::string> whole = {"Sonderrabatt 100 % ", "-1234,56", "0,00"};
+    const Case cases[] = {{2147483647, whole},
+                          {101, whole},
+                          {-1, {}},
+                          {-2147483647 - 1, {}},
+                          {10, {"Sonderrabatt 10 % ", "-123,45", "1111,11"}}};
+    for (const Case& c : cases)
+        for (const bool printed : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.stored) + (printed ? " printed" : " on screen"));
+            scope.Lines({ArticleLine("M", "A", 1, 123456)});
+            SpecialDiscount = c.stored;
+            test::RecordingPrinter printer;
+            test::PrinterScope printerScope(printer);
+            RecordingCanvas screen;
+            if (printed)
+                ASSERT_TRUE(PrintArticleList(list, true, false, ""));
+            else
+                DrawArticleList(list, screen, 809, 449, TArticleListDrawArt{});
+            const RecordingCanvas& drawn = printed ? printer.jobs.at(0).canvas : screen;
+            const std::vector<std::string> texts = Texts(drawn);
+            const RecordingCanvas::Written sum = Last(drawn, "1234,56");
+            const auto discountLines = std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+                return t.rfind("Sonderrabatt", 0) == 0;
+            });
+            if (c.rows.empty()) {
+                EXPECT_EQ(discountLines, 0);
+                continue;
+            }
+            EXPECT_EQ(discountLines, 1);
+            // The discount's row below the sum, the total below it.
+            const std::int32_t row = At(drawn, c.rows[0]).y;
+            EXPECT_GT(row, sum.y);
+            EXPECT_EQ(At(drawn, c.rows[1]).y, row);
+            EXPECT_GT(Last(drawn, c.rows[2]).y, row);
+        }
+}
+
 // A line on request is left out of the sum: the sum and the reduced total say so, never reading as the
 // whole price; a set member costs nothing and asks nothing.
 TEST_F(ArticleListDrawTest, ASumThatLeavesOutALineOnRequestSaysSo) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "output/article_list_draw.h"
@@ -92,6 +94,23 @@ TEST_F(ArticleListRulesTest, ALaidOutListStaysCurrentUntilWhatItShowsChanges) {
         rules.Paint(canvas, 809, 449);
         EXPECT_TRUE(rules.PaintCurrent(809, 449));
     }
+}
+
+// A stored discount beyond a whole price paints as the whole price, as the customer window holds it; another
+// such value draws the same, so what was laid out stays current.
+TEST_F(ArticleListRulesTest, AStoredDiscountBeyondAWholePricePaintsAsTheWholePrice) {
+    scope.ManyLines(1, 123456);
+    SpecialDiscount = 101;
+    ASSERT_TRUE(rules.FormShow());
+    rules.Paint(canvas, 809, 449);
+    std::vector<std::string> texts;
+    for (const test::RecordingCanvas::Written& w : canvas.written) texts.push_back(w.text);
+    for (const char* text : {"Sonderrabatt 100 % ", "-1234,56", "0,00"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    SpecialDiscount = 2147483647;
+    EXPECT_TRUE(rules.PaintCurrent(809, 449));
+    SpecialDiscount = 99;
+    EXPECT_FALSE(rules.PaintCurrent(809, 449));
 }
 
 TEST(WheelScroll, SixteenPixelsAStepWithinTheRange) {

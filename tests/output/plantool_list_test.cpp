@@ -141,6 +141,49 @@ TEST(PlantoolList, TheErrorColumnMarksTheLinesOfARowTheRoomNoLongerHolds) {
     }
 }
 
+// A damaged file may store any discount; sample writes 0..100 only, so the stored value is made in the
+// file. The list shows it as the customer window holds it, within 0..100 %, and its total never goes below
+// none.
+TEST(PlantoolList, AStoredDiscountIsListedAsTheCustomerWindowHoldsIt) {
+    test::TempDir dir;
+    const std::string rezept = dir.File("rezept.txt"), plan = dir.File("plan.tesk3");
+    test::WriteFileText(rezept,
+                        "room 4500 3800 2500\nplace 1 K100-2D-WS\ncommission 7 RABATTPROBE\ndiscount 10\n");
+    std::string out;
+    ASSERT_EQ(test::RunCommand(std::string(KV_PLANTOOL_PATH) + " sample " + rezept + " " + plan, out), 0);
+    const test::Bytes gebaut = test::ReadFileBytes(plan);
+    const auto cents = [](std::string text) {
+        text.erase(text.find(','), 1);
+        return std::stoll(text);
+    };
+    struct Fall {
+        std::int32_t gespeichert;
+        std::int32_t prozent;  // the discount listed; 0: no discount row
+    };
+    constexpr Fall kFaelle[] = {{2147483647, 100}, {101, 100},           {100, 100},
+                                {-1, 0},           {-2147483647 - 1, 0}, {10, 10}};
+    for (const Fall& f : kFaelle) {
+        SCOPED_TRACE(f.gespeichert);
+        test::Bytes bytes = gebaut;
+        ASSERT_TRUE(test::SonderrabattSetzen(bytes, "RABATTPROBE", f.gespeichert));
+        test::WriteFileBytes(plan, bytes);
+        ASSERT_EQ(PlantoolList(plan, out), 0) << out;
+        const std::vector<Row> rows = Rows(out);
+        ASSERT_GE(rows.size(), 2u) << out;
+        const Row& sum = rows[rows.size() - (f.prozent > 0 ? 2 : 1)];
+        ASSERT_EQ(sum.size(), 2u) << out;
+        ASSERT_EQ(sum[0], "sum") << out;
+        ASSERT_GT(cents(sum[1]), 0) << out;
+        if (f.prozent == 0) continue;
+        const Row& discount = rows.back();
+        ASSERT_EQ(discount.size(), 4u) << out;
+        EXPECT_EQ(discount[1], std::to_string(f.prozent) + " %");
+        EXPECT_EQ(cents(discount[2]), cents(sum[1]) * f.prozent / 100);
+        EXPECT_EQ(cents(discount[3]), cents(sum[1]) - cents(discount[2]));
+        EXPECT_GE(cents(discount[3]), 0) << out;
+    }
+}
+
 TEST(PlantoolList, RefusesWhatItCannotRead) {
     std::string out;
     EXPECT_EQ(PlantoolList(std::string(KV_SAMPLE_PLAN) + " --flags bogus", out), 2);

@@ -59,6 +59,22 @@ inline bool RaumBreiteSetzen(Bytes& plan, std::int32_t hoehe, std::int32_t breit
     return true;
 }
 
+// A saved plan's bytes with the special discount made `neu`: the Integer stored right after the
+// commission, whose last field (the delivery date) reads `lieferdatum` (ASCII). False, the bytes
+// unchanged, unless exactly one such field is stored.
+inline bool SonderrabattSetzen(Bytes& plan, std::string_view lieferdatum, std::int32_t neu) {
+    Bytes feld;
+    le::Append<std::int32_t>(feld, static_cast<std::int32_t>(lieferdatum.size()));
+    for (const char c : lieferdatum) le::Append<std::uint16_t>(feld, static_cast<std::uint8_t>(c));
+    const auto at = std::search(plan.begin(), plan.end(), feld.begin(), feld.end());
+    if (at == plan.end() || std::search(at + 1, plan.end(), feld.begin(), feld.end()) != plan.end())
+        return false;
+    const auto rabatt = static_cast<std::size_t>(at - plan.begin()) + feld.size();
+    if (rabatt + 4 > plan.size()) return false;
+    le::Put<std::int32_t>(plan, rabatt, neu);
+    return true;
+}
+
 inline std::string ReadFileText(const std::string& name) {
     const Bytes bytes = ReadFileBytes(name);
     return std::string(bytes.begin(), bytes.end());

@@ -165,9 +165,10 @@ int List(const std::vector<std::string>& argv) {
                   << Yes(line.notPriced) << '\t' << Yes(line.error) << '\t' << line.text << '\n';
     }
     std::cout << "sum\t" << PriceToStr(list.sum) << '\n';
-    if (SpecialDiscount > 0) {
-        const std::int64_t discount = ArticleListDiscount(list.sum, SpecialDiscount);
-        std::cout << "discount\t" << SpecialDiscount << " %\t" << PriceToStr(discount) << '\t'
+    // The discount as the list's sum block shows it.
+    if (const std::int32_t rabatt = DiscountPercent(SpecialDiscount); rabatt > 0) {
+        const std::int64_t discount = ArticleListDiscount(list.sum, rabatt);
+        std::cout << "discount\t" << rabatt << " %\t" << PriceToStr(discount) << '\t'
                   << PriceToStr(list.sum - discount) << '\n';
     }
     if (args.exportFile.empty()) return kOk;

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <utility>
 
+#include "base/runtime_error.h"
 #include "base/text_encoding.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
@@ -24,6 +25,7 @@
 #include "elements/core/zub_basis.h"
 #include "elements/palvo/palvo_element.h"
 #include "mesh/core/mesh_data.h"
+#include "output/article_pricing.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
@@ -78,7 +80,20 @@ class Rezept {
 public:
     explicit Rezept(std::string datei) : datei_(std::move(datei)) {}
 
+    // Takes one line; a line refused, and a run-time error raised while it is taken, is named with its
+    // number.
     bool Zeile(const std::string& line, int nr) {
+        try {
+            return ZeileNehmen(line, nr);
+        } catch (const ERunTimeError& fehler) {
+            return Fehler(nr, fehler.what());
+        }
+    }
+
+    std::deque<std::int32_t> zahlen, entscheidungen;
+
+private:
+    bool ZeileNehmen(const std::string& line, int nr) {
         std::istringstream in(line);
         std::string was;
         if (!(in >> was) || was[0] == '#') return true;
@@ -117,15 +132,19 @@ public:
             MemoArtikelliste += (MemoArtikelliste.empty() ? "" : "\r\n") + Rest(in);
             return true;
         }
-        if (was == "discount")
-            return Zahl(in, SpecialDiscount, falsch) ||
-                   Fehler(nr, KeineZahl("discount needs a number", falsch));
+        if (was == "discount") {
+            // Only what the customer window takes: the list would show another value than the plan stores.
+            std::int32_t prozent = 0;
+            if (!Zahl(in, prozent, falsch) || prozent != DiscountPercent(prozent))
+                return Fehler(nr, KeineZahl("discount needs a number " + std::to_string(kDiscountMin) + ".." +
+                                                std::to_string(kDiscountMax),
+                                            falsch));
+            SpecialDiscount = prozent;
+            return true;
+        }
         return Fehler(nr, "unknown keyword " + was);
     }
 
-    std::deque<std::int32_t> zahlen, entscheidungen;
-
-private:
     bool Fehler(int nr, const std::string& text) const {
         std::cerr << "plantool: " << datei_ << " line " << nr << ": " << text << '\n';
         return false;
@@ -187,6 +206,10 @@ private:
                                             " mm from the room's corner)"
                                   : befund == TRaumBefund::PassungNicht
                                       ? "the room fit cannot reckon with its height or sloped ceilings"
+                                  : befund == TRaumBefund::EckeNicht
+                                      ? "a chain started beside a corner cut-out would stand further than " +
+                                            std::to_string(static_cast<std::int32_t>(kMeshMaxCoordinate)) +
+                                            " mm from the room's corner"
                                       : "its floor plan fails with \"" + grund + "\"";
         return Fehler(nr, "room " + std::to_string(raum.WIDTH) + " " + std::to_string(raum.DEPTH) + " " +
                               std::to_string(raum.HEIGHT) + " is one the planner refuses to open: " + warum);
@@ -393,7 +416,10 @@ int Sample(const std::string& recipe, const std::string& out) {
     };
     int nr = 0;
     for (std::string line; std::getline(in, line);)
-        if (!rezept.Zeile(line, ++nr)) return kFailed;
+        if (!rezept.Zeile(line, ++nr)) {
+            platform::SetMessageBoxes(nullptr);
+            return kFailed;
+        }
     Kojen.Aktuell = 1;
     MarkedListClear();
     std::string why;

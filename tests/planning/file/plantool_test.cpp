@@ -462,12 +462,21 @@ TEST(Plantool, SampleNamesTheFileAndTheCause) {
         {"place x13 Z1100-2D-SO", "line 3: place needs SERIES (1..77) ARTICLE, not \"x13\""},
         {"answer 90mm", "line 3: answer needs a whole number, not \"90mm\""},
         {"discount", "line 3: discount needs a number"},
+        // Only what the customer window stores.
+        {"discount 2147483647", "line 3: discount needs a number 0..100, not \"2147483647\""},
+        {"discount -2147483648", "line 3: discount needs a number 0..100, not \"-2147483648\""},
+        {"discount 101", "line 3: discount needs a number 0..100, not \"101\""},
+        {"discount -1", "line 3: discount needs a number 0..100, not \"-1\""},
+        // A chain origin the placing cannot reckon with raises while its first article is placed.
+        {"chain 16777216 0 0\nplace 1 K100-2D-WS", "line 4: Range check error\n"},
     };
     for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
         test::WriteFileText(rezept, std::string("# a comment\nroom 4000 3500 2500\n") + f.zeile + "\n");
         EXPECT_EQ(Plantool("sample " + rezept + " " + dir.File("plan.tesk3"), out), 1) << f.zeile;
         EXPECT_NE(out.find("plantool: " + rezept + " " + f.meldung), std::string::npos) << out;
         EXPECT_EQ(out.find("stoi"), std::string::npos) << out;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("plan.tesk3")));
     }
     test::WriteFileText(rezept, "room 4000 3500x 2500\n");
     EXPECT_EQ(Plantool("sample " + rezept + " " + dir.File("plan.tesk3"), out), 1);
