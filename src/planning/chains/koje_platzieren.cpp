@@ -11,6 +11,7 @@
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/palvo/palvo_element.h"
+#include "mesh/core/mesh_data.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
 #include "planning/chains/plan_slots.h"
@@ -47,6 +48,21 @@ constexpr StartPose kStartPosen[2][4] = {
      {true, true, 270.0f, 3, false}},
 };
 
+// The start's place: at its walls, moved along x or z by a used corner cut-out there unless the element may
+// take its own cut-out.
+void StartStelle(const StartPose& s, const TRaum& raum, bool waZulassen, TVector& stelle) {
+    const auto w = static_cast<float>(raum.WIDTH);
+    const auto d = static_cast<float>(raum.DEPTH);
+    stelle.x = s.xBreite ? w : 0.0f;
+    stelle.z = s.zTiefe ? d : 0.0f;
+    const TRaumEcke& ecke = raum.Ecken[s.ecke];
+    if (!ecke.used || waZulassen) return;
+    if (s.eckeEntlangX)
+        stelle.x = s.xBreite ? w - static_cast<float>(ecke.width) : static_cast<float>(ecke.width);
+    else
+        stelle.z = s.zTiefe ? d - static_cast<float>(ecke.depth) : static_cast<float>(ecke.depth);
+}
+
 void StartPoseSetzen(TKette& kette, const TRaum& raum, bool waZulassen, bool& zentrieren) {
     float k = std::nearbyint(PlanningHooks().CameraGier() / 90.0f);
     if (k == 4.0f) k = 0.0f;
@@ -59,18 +75,27 @@ void StartPoseSetzen(TKette& kette, const TRaum& raum, bool waZulassen, bool& ze
         return;
     }
     const StartPose& s = kStartPosen[Option.ALIGN - 1][quadrant];
-    const auto w = static_cast<float>(raum.WIDTH);
-    const auto d = static_cast<float>(raum.DEPTH);
-    pose.Coord.x = s.xBreite ? w : 0.0f;
-    pose.Coord.z = s.zTiefe ? d : 0.0f;
+    StartStelle(s, raum, waZulassen, pose.Coord);
     pose.gier = s.gier;
-    const TRaumEcke& ecke = raum.Ecken[s.ecke];
-    if (!ecke.used || waZulassen) return;
-    if (s.eckeEntlangX)
-        pose.Coord.x = s.xBreite ? w - static_cast<float>(ecke.width) : static_cast<float>(ecke.width);
-    else
-        pose.Coord.z = s.zTiefe ? d - static_cast<float>(ecke.depth) : static_cast<float>(ecke.depth);
 }
+
+}  // namespace
+
+bool RaumEckenRechenbar(const TRaum& raum) {
+    // Written so that NaN fails too.
+    const auto imRahmen = [](float c) { return std::fabs(c) <= kMeshMaxCoordinate; };
+    for (const auto& posen : kStartPosen)
+        for (const StartPose& s : posen) {
+            // A start at the walls themselves lies as far out as they do, which the room's build checks.
+            if (!raum.Ecken[s.ecke].used) continue;
+            TVector stelle;
+            StartStelle(s, raum, false, stelle);
+            if (!imRahmen(stelle.x) || !imRahmen(stelle.z)) return false;
+        }
+    return true;
+}
+
+namespace {
 
 // ---- Series groups -------------------------------------------------------------------------------------
 

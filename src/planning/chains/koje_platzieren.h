@@ -43,4 +43,11 @@ void KojePlaceInChain(TKoje& koje, const KojePlatzierung& platz, bool zentrieren
 std::int32_t KojeNewChain(TKoje& koje, TModellReihe reihe, std::int32_t kranzWahl, bool waZulassen,
                           bool& zentrieren);
 
+// Whether a new chain can start beside every used corner cut-out of the room: each start KojeNewChain may
+// take (every alignment and camera quadrant, moved off its walls by the cut-out's width or depth), reckoned
+// in Single as it reckons it, lies within the meshes' reach (kMeshMaxCoordinate either way), as the room's
+// walls must; its pieces are built from there. A room from a damaged file can hold cut-outs beyond it, which
+// no room form makes.
+bool RaumEckenRechenbar(const TRaum& raum);
+
 }  // namespace kv

@@ -26,6 +26,7 @@
 #include "elements/core/marked_elements.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/kette_platzieren.h"
+#include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_blocks.h"
 #include "planning/file/plan_texts.h"
@@ -130,9 +131,11 @@ bool RaeumeRechenbar() {
         std::string grund;
         const TRaumBefund befund = RaumPruefen(s, grund);
         if (befund == TRaumBefund::Rechenbar) continue;
+        const std::string raum = "the room of slot " + std::to_string(s);
         SysLog(Sys,
-               "LoadPlan: " + (befund == TRaumBefund::PassungNicht
-                                   ? "the room fit cannot reckon with the room of slot " + std::to_string(s)
+               "LoadPlan: " + (befund == TRaumBefund::PassungNicht ? "the room fit cannot reckon with " + raum
+                               : befund == TRaumBefund::EckeNicht
+                                   ? "no chain can start beside a corner cut-out of " + raum
                                    : grund));
         return false;
     }
@@ -336,6 +339,7 @@ TRaumBefund RaumPruefen(std::int32_t koje, std::string& grund) {
     if (!gelingt([koje] { PlanningHooks().BuildRoomMeshes(koje); })) return TRaumBefund::NichtGebaut;
     const TRaum& raum = Kojen.Koje[koje].Raum;
     if (!RaumPassungRechenbar(raum)) return TRaumBefund::PassungNicht;
+    if (!RaumEckenRechenbar(raum)) return TRaumBefund::EckeNicht;
     if (!gelingt([&raum] { PlanningHooks().GrundrissRaumBauen(raum); })) return TRaumBefund::GrundrissNicht;
     return TRaumBefund::Rechenbar;
 }

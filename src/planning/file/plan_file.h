@@ -90,14 +90,15 @@ void KojenBuildRoomMeshes();
 
 // How far the planner can take the room of a slot, as Open takes a room read from a file.
 enum class TRaumBefund : std::uint8_t {
-    Rechenbar,       // built, and the room fit and the floor plan reckon with it
+    Rechenbar,       // built, and the room fit, the placing and the floor plan reckon with it
     NichtGebaut,     // its walls cannot be built
     PassungNicht,    // the room fit cannot reckon with its height or sloped ceilings
+    EckeNicht,       // no chain can start beside one of its used corner cut-outs (RaumEckenRechenbar)
     GrundrissNicht,  // the floor plan, its sketch and its picture cannot reckon with it
 };
-// The room of slot `koje` built, then asked whether the room fit and the floor plan can reckon with it, each
-// step only after the one before went well; `grund` takes what the build or the floor plan raised. A room
-// that cannot even be built fails there, as it always did.
+// The room of slot `koje` built, then asked whether the room fit, the placing beside its corner cut-outs and
+// the floor plan can reckon with it, each step only after the one before went well; `grund` takes what the
+// build or the floor plan raised. A room that cannot even be built fails there, as it always did.
 TRaumBefund RaumPruefen(std::int32_t koje, std::string& grund);
 
 // The article-list memo, the text objects, the commission, the discount and the file name of a new plan.

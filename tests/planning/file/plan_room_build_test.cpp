@@ -1,8 +1,8 @@
-// Opening a plan whose room cannot be built, or whose room the room fit or the floor plan cannot reckon
-// with, with the subsystems started as the planner starts them: the file is refused as any unreadable file
-// is, and the plan shown before it stays. The plans of rooms with a corner cut-out and with a partition wall
-// under a sloped ceiling, and of rooms with fields at the Integer limits, as the plan file fuzz target's
-// seeds.
+// Opening a plan whose room cannot be built, or whose room the room fit, the placing beside its corner
+// cut-outs or the floor plan cannot reckon with, with the subsystems started as the planner starts them: the
+// file is refused as any unreadable file is, and the plan shown before it stays. The plans of rooms with a
+// corner cut-out and with a partition wall under a sloped ceiling, and of rooms with fields at the Integer
+// limits, as the plan file fuzz target's seeds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,7 +21,10 @@
 #include "planning/plan_load_state.h"
 #include "planning/planning_seams.h"
 #include "scene/room/room_form.h"
+#include "storage/database.h"
+#include "storage/options.h"
 #include "storage/room_record.h"
+#include "support/camera_scope.h"
 #include "support/file_bytes.h"
 #include "support/floor_plan_kit.h"
 #include "support/golden.h"
@@ -108,7 +111,8 @@ TEST_F(PlanRoomLimits, ARoomTheFitOrTheFloorPlanCannotReckonWithIsRefusedAndAnyO
         {"corner depth least", ecke({true, 1000, kMin, 4000, 0}), true},
         {"corner x least", ecke({true, 1000, 800, kMin, 0}), true},
         {"corner z least", ecke({true, 1000, 800, 4000, kMin}), true},
-        {"corner width greatest", ecke({true, kMax, 800, 4000, 0}), false},
+        // The first chain starts this width off the room's right wall when the alignment is right.
+        {"corner width greatest", ecke({true, kMax, 800, 4000, 0}), true},
         {"corner x greatest", ecke({true, 1000, 800, kMax, 0}), false},
         {"room sizes greatest", [](TRaum& r) { r.HEIGHT = r.WIDTH = r.DEPTH = kMax; }, true,
          "room_of_the_greatest_integers.tesk3"},
@@ -151,6 +155,67 @@ TEST_F(PlanRoomLimits, ARoomTheFitOrTheFloorPlanCannotReckonWithIsRefusedAndAnyO
             EXPECT_EQ(text.find("Integer overflow"), std::string::npos);
         }
         EXPECT_NO_THROW(test::GrundrissUndSkizze());
+    }
+}
+
+// The bits of a Single NaN, as a damaged file holds them in an Integer field.
+constexpr std::int32_t kNaNBits = 0x7FC00000;
+
+// The first chain of an empty room starts off the walls beside the corner cut-out its alignment and the
+// camera pick, by the cut-out's width along x or its depth along z. A cut-out that puts that start beyond
+// what the pieces' meshes take fails every placement there, so the file is refused at Open: the plan shown
+// stays and the file is untouched. The cut-out's place is not reckoned with there, and a cut-out the room
+// form makes opens and places under the alignment that meets it.
+TEST_F(PlanRoomLimits, ACornerCutOutNoChainCanStartBesideIsRefusedAndAnyOtherPlaces) {
+    struct Eckfall {
+        const char* name;
+        std::int32_t nummer;  // the cut-out 1..4
+        TRaumEcke ecke;
+        bool abgelehnt;
+        std::uint8_t align;  // the alignment and the camera's yaw under which the first chain meets it
+        float gier;
+        const char* seed = nullptr;  // the file joins the plan file fuzz corpus under this name
+        std::int32_t raumMass = 0;   // the room's width and depth; 0: the new plan's
+    };
+    const std::vector<Eckfall> faelle = {
+        // The steps: corner 1 of the new plan's room used, its width the greatest Integer.
+        {"1 width greatest", 1, {true, kMax, 800, 0, 0}, true, 1, 0.0f, "corner_start_beyond_reach.tesk3"},
+        {"1 width NaN bits", 1, {true, kNaNBits, 800, 0, 0}, true, 1, 0.0f},
+        {"1 depth greatest", 1, {true, 1000, kMax, 0, 0}, true, 2, 90.0f},
+        {"1 depth NaN bits", 1, {true, 1000, kNaNBits, 0, 0}, true, 2, 90.0f},
+        {"2 width greatest", 2, {true, kMax, 800, 4000, 0}, true, 2, 0.0f},
+        {"2 depth NaN bits", 2, {true, 1000, kNaNBits, 4000, 0}, true, 1, 270.0f},
+        {"3 width NaN bits", 3, {true, kNaNBits, 800, 4000, 3200}, true, 1, 180.0f},
+        {"3 depth greatest", 3, {true, 1000, kMax, 4000, 3200}, true, 2, 270.0f},
+        {"4 width NaN bits", 4, {true, kNaNBits, 800, 0, 3200}, true, 2, 180.0f},
+        {"4 depth greatest", 4, {true, 1000, kMax, 0, 3200}, true, 1, 90.0f},
+        {"1 x greatest", 1, {true, 1000, 800, kMax, 0}, false, 1, 0.0f},
+        {"1 x NaN bits", 1, {true, 1000, 800, kNaNBits, 0}, false, 1, 0.0f},
+        {"1 z greatest", 1, {true, 1000, 800, 0, kMax}, false, 2, 90.0f},
+        {"1 z NaN bits", 1, {true, 1000, 800, 0, kNaNBits}, false, 2, 90.0f},
+        // At the room form's limits: a start at the far wall of a room as large as the form makes it, and
+        // one as far beyond it.
+        {"1 at the form's limits", 1, {true, 32760, 32760, 0, 0}, false, 1, 0.0f, nullptr, 32760},
+        {"3 at the form's limits", 3, {true, -32760, -32760, 65520, 65520}, false, 2, 270.0f, nullptr, 32760},
+    };
+    const std::string datei = dir.File("ecke.tesk3");
+    for (const Eckfall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        NewEmptyPlan();
+        TRaum& raum = Kojen.Koje[1].Raum;
+        if (fall.raumMass != 0) raum.WIDTH = raum.DEPTH = fall.raumMass;
+        raum.Ecken[fall.nummer] = fall.ecke;
+        SavedAsSeed(datei, KV_PLAN_CORPUS, fall.seed);
+        if (!OpenedOverAPlan(datei, fall.abgelehnt)) continue;
+        EXPECT_EQ(Kojen.Koje[1].Raum.Ecken[fall.nummer], fall.ecke);
+        const test::CameraScope kamera;
+        Option.ALIGN = fall.align;
+        CameraPose.gier = fall.gier;
+        EXPECT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered("K050-1D-WS"))));
+        for (const std::string& text : TakeShown()) {
+            EXPECT_EQ(text.find("Range check error"), std::string::npos);
+            EXPECT_EQ(text.find("Integer overflow"), std::string::npos);
+        }
     }
 }
 
