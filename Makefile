@@ -6,7 +6,7 @@ PKGS_BUILD := cmake ninja-build g++ ccache qt6-base-dev libqt6opengl6-dev libgl-
               libglx-mesa0 libxkbcommon-dev fonts-dejavu-core qt6-translations-l10n \
               libjpeg62-turbo-dev fonts-liberation2 qt6-multimedia-dev
 PKGS_TEST  := $(PKGS_BUILD) clang lld libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev clang-format \
-              xvfb xauth locales openssl poppler-utils
+              xvfb xauth locales openssl poppler-utils openbox xdotool x11-utils
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 

@@ -13,6 +13,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -194,7 +195,17 @@ bool TParsewin::event(QEvent* event) {
         ShowCaretLineInfo();
         RTF->setFocus();
     }
+    // A modal form or dialog opens beneath a window that stays on top, which would then cover it and
+    // take its clicks: while one blocks this window, it stays on top no more.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        ObenBleiben(event->type() == QEvent::WindowUnblocked);
     return QWidget::event(event);
+}
+
+void TParsewin::ObenBleiben(bool oben) {
+    // On the window itself, which changes its state in place: QWidget::setWindowFlags would make the
+    // window anew, hidden. The widget's own flags keep the hint, so message boxes still stand in front.
+    if (QWindow* window = windowHandle()) window->setFlag(Qt::WindowStaysOnTopHint, oben);
 }
 
 bool TParsewin::eventFilter(QObject* watched, QEvent* event) {

@@ -66,6 +66,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Stays on top of the other windows, or not while a modal window blocks it.
+    void ObenBleiben(bool oben);
     std::vector<std::string> Zeilen() const;
     void Zeige(const std::string& meldung);
     // After a run of the passes: the message and the failed line, marked with the focus in the text.

@@ -1,13 +1,16 @@
 // The text plan window in the running planner under Xvfb: shown by a click on the logo, docked over the
 // Tesk3 panel and following the main window, the sample text pasted and built, a bad line marked bold and
-// red (seen in a grab of the screen) until a key is released, and the commission it shows.
+// red (seen in a grab of the screen) until a key is released, and the commission it shows. On a desktop
+// with a window manager, the modal forms opened meanwhile lie in front of it and take the dealer's input.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextBlock>
@@ -21,12 +24,15 @@
 #include <string>
 
 #include "elements/core/plan_record.h"
+#include "output/windows/customer_window.h"
 #include "planning/file/plan_texts.h"
 #include "platform/qt/qt_services.h"
+#include "scene/windows/room_window.h"
 #include "storage/options.h"
 #include "support/mainwin_fixture.h"
 #include "support/modal_window.h"
 #include "support/run_command.h"
+#include "support/window_manager.h"
 #include "ui/main_window.h"
 #include "ui/plan/parse_window.h"
 #include "ui/view/gl_view.h"
@@ -202,6 +208,120 @@ TEST_F(ParseWindowTest, TheSaveQuestionOfAnzeigenStandsInFrontOfTheWindow) {
                   QTest::mouseClick(w->Bn_Execute, Qt::LeftButton);
                   platform::SetMessageBoxes(&boxes);
                   EXPECT_TRUE(gefragt);
+                  w->close();
+              }),
+              0);
+}
+
+// The planner on a desktop with a window manager, which keeps a window that stays on top over the others,
+// and input through the X server: a click reaches the window on top at its point.
+class ParseWindowOnDesktopTest : public test::MainwinTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desktop.Ready()) << "Xvfb, openbox and xprop run";
+        MainwinTest::SetUp();
+    }
+
+    // The text plan window shown by the logo, exposed.
+    static TParsewin* TextPlanWindow() {
+        Click("ImageLogo");
+        TParsewin* w = ParseWindow();
+        EXPECT_NE(w, nullptr);
+        if (w != nullptr) EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(300);  // the window manager places it
+        return w;
+    }
+    // Once the window manager has placed the modal window and given it the keyboard.
+    static void Bereit(QWidget* modal) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
+        QTest::qWait(300);
+    }
+    static QPoint Mitte(const QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
+    static void KlickX(const QWidget* widget) {
+        const QPoint p = Mitte(widget);
+        EXPECT_TRUE(test::XClick(p.x(), p.y())) << "xdotool runs";
+    }
+    // Replaces an edit field's text: a click into it and keys through the X server.
+    static void TippeX(const QWidget* edit, const std::string& text) {
+        KlickX(edit);
+        QTest::qWait(100);
+        EXPECT_TRUE(test::XKeys("ctrl+a"));
+        EXPECT_TRUE(test::XType(text));
+        QTest::qWait(100);
+    }
+    // Waits for the modal window to close after its closing click; closes it (as Cancel) when the input
+    // did not reach it, so that the run goes on.
+    static void Geschlossen(QDialog* modal) {
+        if (QTest::qWaitFor([&] { return !modal->isVisible(); }, 15000)) return;
+        ADD_FAILURE() << "the click on the closing button did not reach the form";
+        modal->reject();
+    }
+    // The window manager's state of a window names that it stays on top.
+    static bool ObenAuf(const QWidget* window) {
+        std::string out;
+        test::RunCommand("xprop -id " + std::to_string(window->winId()) + " _NET_WM_STATE 2>&1", out);
+        return out.find("_NET_WM_STATE_ABOVE") != std::string::npos;
+    }
+
+    test::WindowManagerDisplay desktop;
+};
+
+// The room form opens from the toolbar while the text plan window lies over the Tesk3 panel: a width typed
+// into "Breite" and a click on "Übernehmen" reach the form, and the text plan window then stays on top again
+// where it was.
+TEST_F(ParseWindowOnDesktopTest, TheRoomFormOpensInFrontOfIt) {
+    EXPECT_EQ(
+        RunPlanner([&] {
+            TParsewin* w = TextPlanWindow();
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(ObenAuf(w));
+            const QRect platz = w->geometry();
+            ASSERT_NE(Kojen.Koje[1].Raum.WIDTH, 4300);
+            test::WhenModalShown([&](QWidget*) {
+                TForm_Room* form = Form_Room;
+                ASSERT_NE(form, nullptr);
+                Bereit(form);
+                EXPECT_TRUE(platz.contains(Mitte(form->EditBreite)) && platz.contains(Mitte(form->Button_OK)))
+                    << "the form opens with its width and its closing button where the text plan window lies";
+                TippeX(form->EditBreite, "4,3");
+                KlickX(form->Button_OK);
+                Geschlossen(form);
+            });
+            Click("Button_RoomNew");
+            EXPECT_EQ(Kojen.Koje[1].Raum.WIDTH, 4300);
+            QTest::qWait(300);
+            EXPECT_TRUE(w->isVisible());
+            EXPECT_EQ(w->geometry(), platz);
+            EXPECT_TRUE(ObenAuf(w)) << "the text plan window stays on top again";
+            w->close();
+        }),
+        0);
+}
+
+// The customer window, opened by the text plan window's own button: a line typed and "OK" reach it.
+TEST_F(ParseWindowOnDesktopTest, TheCustomerWindowOpensInFrontOfIt) {
+    EXPECT_EQ(RunPlanner([&] {
+                  TParsewin* w = TextPlanWindow();
+                  ASSERT_NE(w, nullptr);
+                  const QRect platz = w->geometry();
+                  test::WhenModalShown([&](QWidget* modal) {
+                      auto* kunde = dynamic_cast<TCustomerwin*>(modal);
+                      ASSERT_NE(kunde, nullptr);
+                      Bereit(kunde);
+                      // The third line, not the first, which has the keyboard when the window opens.
+                      EXPECT_TRUE(platz.contains(Mitte(kunde->Edits[3])))
+                          << "the window opens with the line where the text plan window lies";
+                      TippeX(kunde->Edits[3], "Wien");
+                      KlickX(kunde->Button1);
+                      Geschlossen(kunde);
+                  });
+                  QTest::mouseClick(w->Bn_Kommission, Qt::LeftButton);
+                  EXPECT_EQ(Komission.Text[3], "Wien");
+                  EXPECT_EQ(Komission.Text[1], "");
+                  EXPECT_EQ(w->Labels[2]->text().toStdString(), "Wien");
+                  QTest::qWait(300);
+                  EXPECT_EQ(w->geometry(), platz);
+                  EXPECT_TRUE(ObenAuf(w));
                   w->close();
               }),
               0);
