@@ -14,6 +14,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/planer_undo.h"
@@ -330,6 +331,11 @@ TEST_F(SonderMasseSampleTest, AnExtremeSizeIsCorrectedToTheElementsNearerLimit) 
 // height row shows the first one's height below its bevel.
 class SonderMasseSchraegeTest : public test::SamplePlacingTest {
 protected:
+    // The rows go before the plan is cleared, which changes the marked list once more.
+    ~SonderMasseSchraegeTest() override {
+        ElementsHooks().UpdateSpins = [] {};
+    }
+
     // A new plan of these steps, its undo ring empty; `zweiter` beside the first piece, and `artikel` in
     // place of the K100s where given.
     void Aufstellen(const char* zweiter = "K100-2D-WS", const char* artikel = "K100-2D-WS") {
