@@ -120,11 +120,14 @@ TElement MarkedListFirst() {
 
 TMorvelElement* MarkedListFirstObject() {
     if (MarkedElements.Count == 0) return nullptr;
-    const TElement first = MarkedElements.Elements[1];
-    if (first.Koje > Kojen.Anzahl) return nullptr;
-    const TKette& kette = Kojen.Koje[first.Koje].Ketten[first.Kette];
-    if (!kette.used || first.Pos > kette.ElementCount) return nullptr;
-    return GetElementObject(first);
+    return MarkedListObject(MarkedElements.Elements[1]);
+}
+
+TMorvelElement* MarkedListObject(const TElement& element) {
+    if (ElementIsEmpty(element) || element.Koje > Kojen.Anzahl) return nullptr;
+    const TKette& kette = Kojen.Koje[element.Koje].Ketten[element.Kette];
+    if (!kette.used || element.Pos > kette.ElementCount) return nullptr;
+    return GetElementObject(element);
 }
 
 std::int32_t MarkedListZubNr() {

@@ -48,6 +48,9 @@ TElement MarkedListFirst();
 // The object of the greatest marked reference; null when nothing is marked, its plan slot is beyond the
 // slots in use, its chain is unused, its position beyond the chain's count, or no object is there.
 TMorvelElement* MarkedListFirstObject();
+// The object of a reference as MarkedListFirstObject takes the first one's: null for an empty reference and
+// under the same conditions.
+TMorvelElement* MarkedListObject(const TElement& element);
 std::int32_t MarkedListZubNr();
 // Renumbers the marked references after the chain code inserted an element at `inserted`; the main
 // window is not told.

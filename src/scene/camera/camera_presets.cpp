@@ -114,12 +114,6 @@ double DeckeUeber(const TRaum& room, double x, double z) {
     return decke;
 }
 
-// Whether the eye is meant to be inside the room: the view draws the ceilings only for an eye below the
-// flat one ("3,50m" looks down into a room of ordinary height from above).
-bool AugeImRaum(const TRaum& room, double y) {
-    return y < room.HEIGHT;
-}
-
 // Whether the camera can stand at (x, z) with its eye at y and see the room: on the floor, outside every
 // used corner cut-out, and with an eye meant to be inside the room, below the ceiling over it.
 bool PlatzFrei(const TRaum& room, double x, double y, double z) {
@@ -131,7 +125,8 @@ bool PlatzFrei(const TRaum& room, double x, double y, double z) {
             z < static_cast<double>(ecke.z) + ecke.depth + rand)
             return false;
     }
-    return !AugeImRaum(room, y) || y + kDeckenLuft <= DeckeUeber(room, x, z) + kToleranz;
+    return !CameraEyeInRoom(static_cast<float>(y), room) ||
+           y + kDeckenLuft <= DeckeUeber(room, x, z) + kToleranz;
 }
 
 // The pose moved from where it stands toward the room's centre to the nearest place on that line where it
@@ -174,7 +169,7 @@ void FreienPlatzNehmen(T3DObject& pose, const TRaum& room) {
     }
     pose.Coord.x = static_cast<float>(mx);
     pose.Coord.z = static_cast<float>(mz);
-    if (AugeImRaum(room, y)) {
+    if (CameraEyeInRoom(static_cast<float>(y), room)) {
         const double decke = DeckeUeber(room, mx, mz);
         pose.Coord.y = static_cast<float>(std::min(y, std::max(decke - kDeckenLuft, decke / 2.0)));
     }
@@ -208,6 +203,10 @@ bool CameraOnRoomFloor(float x, float z, const TRaum& room) {
     // Written so that a coordinate that is no number is off the floor.
     return x >= 0.0f && x <= static_cast<float>(room.WIDTH) && z >= 0.0f &&
            z <= static_cast<float>(room.DEPTH);
+}
+
+bool CameraEyeInRoom(float y, const TRaum& room) {
+    return y < static_cast<float>(room.HEIGHT);
 }
 
 bool CameraSeesRoom(const T3DObject& pose, const TRaum& room) {

@@ -48,6 +48,9 @@ void CameraFaceRoomCentre(float x, float z);
 // True when (x, z) lies on the room's rectangle: x within 0..WIDTH and z within 0..DEPTH, the wall lines
 // included.
 bool CameraOnRoomFloor(float x, float z, const TRaum& room);
+// Whether an eye at height y is inside the room rather than above it: below its flat ceiling. The view
+// draws the ceilings only then ("3,50m" looks down into a room of ordinary height from above).
+bool CameraEyeInRoom(float y, const TRaum& room);
 // True when a free camera with this pose sees the room from inside: on its floor, at least 10 mm clear of
 // every used corner cut-out, and, with its eye below the flat ceiling (as the view then draws the
 // ceilings), that eye at least 100 mm below the ceiling over it, sloped ceilings included.

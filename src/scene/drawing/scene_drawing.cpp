@@ -11,6 +11,7 @@
 #include "mesh/shapes/mesh_primitives.h"
 #include "planning/plan_load_state.h"
 #include "scene/camera/camera.h"
+#include "scene/camera/camera_presets.h"
 #include "scene/camera/preview_camera.h"
 #include "scene/drawing/mesh_batches.h"
 #include "scene/drawing/shadow_volumes.h"
@@ -179,7 +180,7 @@ void DrawRoom(TKoje& koje) {
     if (!CameraFree) {
         CeilingsForFixedView(koje, kCeilingMesh);
         CeilingsForFixedView(koje, kSlopedCeilingMesh);
-    } else if (CameraPose.Coord.y < static_cast<float>(room.HEIGHT)) {
+    } else if (CameraEyeInRoom(CameraPose.Coord.y, room)) {
         if (SceneHooks().DachschraegeTransparent())
             DrawRoomMesh(koje, kSlopedCeilingMesh, TMeshColour{255, 255, 255, kSeeThroughSlopeAlpha},
                          kSeeThroughSlopeAlpha);

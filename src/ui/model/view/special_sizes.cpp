@@ -114,14 +114,10 @@ TKette& KetteVon(const TElement& r) {
     return Kojen.Koje[r.Koje].Ketten[r.Kette];
 }
 
-// The element of a marked reference the rows stand for: nothing where the slot or chain is not in use or
-// the place lies beyond the chain's end. An inner wall stands where the room form puts it, so the rows
-// stand as for nothing marked.
+// The element of a marked reference the rows stand for. An inner wall stands where the room form puts it, so
+// the rows stand as for nothing marked.
 TMorvelElement* BearbeitetesElement(const TElement& ref) {
-    if (ElementIsEmpty(ref) || ref.Koje > Kojen.Anzahl) return nullptr;
-    const TKette& kette = KetteVon(ref);
-    if (!kette.used || ref.Pos > kette.ElementCount) return nullptr;
-    TMorvelElement* e = GetElementObjectOrNull(ref);
+    TMorvelElement* e = MarkedListObject(ref);
     return e != nullptr && !IstTrennwand(*e) ? e : nullptr;
 }
 
