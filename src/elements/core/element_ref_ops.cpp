@@ -107,6 +107,17 @@ void ElementAdjustAfterDelete(TElement& element, const TElement& removed) {
         --place;
 }
 
+void ElementAdjustAfterMove(TElement& element, const TElement& moved, std::int32_t nach) {
+    if (!SharesParents(element, moved, 0)) return;
+    const std::int32_t p = element.Pos, von = moved.Pos;
+    if (p == von)
+        element.Pos = ByteOf(nach);
+    else if (von < nach && p > von && p <= nach)
+        --element.Pos;
+    else if (von > nach && p >= nach && p < von)
+        ++element.Pos;
+}
+
 TMorvelElement* GetElementObject(const TElement& element) {
     using SubArray = decltype(TMorvelElement::SubElements);
     if (element.Sub != 0 && !SubArray::InRange(element.Sub)) throw ERangeError();

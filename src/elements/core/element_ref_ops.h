@@ -40,6 +40,9 @@ void ElementAdjustAfterInsert(TElement& element, const TElement& inserted);
 // Renumbers `element` after the element at `removed` was taken out: a reference to it or into it is
 // cleared, one after it moves down one place. Empty references never change.
 void ElementAdjustAfterDelete(TElement& element, const TElement& removed);
+// Renumbers `element` after the chain element at `moved` went to the place `nach` of its chain and the
+// ones between closed up: a reference to it or into it goes with it. Empty references never change.
+void ElementAdjustAfterMove(TElement& element, const TElement& moved, std::int32_t nach);
 
 // The element object the reference names in the plan record `Kojen`: the chain's element, then its
 // sub-element and sub-sub-element where those bytes are not 0. A byte outside its range (plan slot

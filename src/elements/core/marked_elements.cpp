@@ -2,6 +2,7 @@
 #include "elements/core/marked_elements.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/elements_hooks.h"
@@ -11,6 +12,12 @@ namespace kv {
 TMarkedElements MarkedElements;
 
 namespace {
+
+// The followed references alive now.
+std::vector<TVerfolgtesElement*>& Verfolgte() {
+    static std::vector<TVerfolgtesElement*> verfolgte;
+    return verfolgte;
+}
 
 TElement* First() {
     return MarkedElements.Elements.begin();
@@ -134,21 +141,57 @@ std::int32_t MarkedListZubNr() {
     return MarkedElements.ZubNr;
 }
 
+TVerfolgtesElement::TVerfolgtesElement(const TElement& element) : ref_(element) {
+    Verfolgte().push_back(this);
+}
+
+TVerfolgtesElement::TVerfolgtesElement(const TVerfolgtesElement& other) : TVerfolgtesElement(other.ref_) {}
+
+TVerfolgtesElement& TVerfolgtesElement::operator=(const TVerfolgtesElement& other) {
+    ref_ = other.ref_;
+    return *this;
+}
+
+TVerfolgtesElement::~TVerfolgtesElement() {
+    std::erase(Verfolgte(), this);
+}
+
 void MarkedListAdjustAfterInsert(const TElement& inserted) {
-    // Renumbered on a copy, so an overflow leaves the list as it was.
+    // Renumbered on copies, so an overflow leaves every reference as it was.
     TMarkedElements renumbered = MarkedElements;
     for (std::int32_t n = 1; n <= renumbered.Count; ++n)
         ElementAdjustAfterInsert(renumbered.Elements[n], inserted);
+    std::vector<TElement> verfolgt;
+    for (const TVerfolgtesElement* v : Verfolgte()) {
+        verfolgt.push_back(v->ref_);
+        ElementAdjustAfterInsert(verfolgt.back(), inserted);
+    }
     MarkedElements = renumbered;
+    for (std::size_t i = 0; i < verfolgt.size(); ++i) Verfolgte()[i]->ref_ = verfolgt[i];
     MarkedListSort();
 }
 
 void MarkedListAdjustAfterDelete(const TElement& removed) {
+    for (TVerfolgtesElement* v : Verfolgte()) ElementAdjustAfterDelete(v->ref_, removed);
     // Taken out by position: a decremented entry may equal one still to be taken out.
     TakeOutWhere([&removed](TElement& entry) {
         ElementAdjustAfterDelete(entry, removed);
         return ElementIsEmpty(entry);
     });
+}
+
+void MarkedListAdjustAfterMove(const TElement& moved, std::int32_t nach) {
+    for (TVerfolgtesElement* v : Verfolgte()) ElementAdjustAfterMove(v->ref_, moved, nach);
+    bool betroffen = false;
+    for (TElement* entry = First(); entry != Last(); ++entry) {
+        const TElement vorher = *entry;
+        ElementAdjustAfterMove(*entry, moved, nach);
+        betroffen = betroffen || !(*entry == vorher);
+    }
+    if (!betroffen) return;
+    MarkedListSort();
+    MarkedElements.ZubNr = 0;
+    MarkedListChanged();
 }
 
 void MarkedListSort() {

@@ -52,12 +52,41 @@ TMorvelElement* MarkedListFirstObject();
 // under the same conditions.
 TMorvelElement* MarkedListObject(const TElement& element);
 std::int32_t MarkedListZubNr();
-// Renumbers the marked references after the chain code inserted an element at `inserted`; the main
-// window is not told.
+// A reference to one piece held across changes of its chain. The chain logic puts end panels in and takes
+// them out, so a place held as a plain reference may name another piece afterwards; while this lives, the
+// chain code's inserts and removals renumber it as they renumber the marked list, and the removal of its
+// piece empties it. A copy follows on its own.
+class TVerfolgtesElement {
+public:
+    explicit TVerfolgtesElement(const TElement& element = {});
+    TVerfolgtesElement(const TVerfolgtesElement& other);
+    TVerfolgtesElement& operator=(const TVerfolgtesElement& other);
+    ~TVerfolgtesElement();
+
+    TVerfolgtesElement& operator=(const TElement& element) {
+        ref_ = element;
+        return *this;
+    }
+    // Where the piece stands now; empty once it was removed.
+    const TElement& Ref() const { return ref_; }
+
+private:
+    friend void MarkedListAdjustAfterInsert(const TElement& inserted);
+    friend void MarkedListAdjustAfterDelete(const TElement& removed);
+    friend void MarkedListAdjustAfterMove(const TElement& moved, std::int32_t nach);
+    TElement ref_;
+};
+
+// Renumbers the marked references and every followed one after the chain code inserted an element at
+// `inserted`; the main window is not told.
 void MarkedListAdjustAfterInsert(const TElement& inserted);
-// Takes out the references to and into the removed element and renumbers the others; when something was
-// taken out, the picked accessory is dropped and the main window told once.
+// Takes out the references to and into the removed element and renumbers the others, the followed ones
+// too; when a marked one was taken out, the picked accessory is dropped and the main window told once.
 void MarkedListAdjustAfterDelete(const TElement& removed);
+// Renumbers the marked references and every followed one after the chain code moved the element at
+// `moved` to the place `nach` of its chain; when a marked one moved, the picked accessory is dropped and
+// the main window told once.
+void MarkedListAdjustAfterMove(const TElement& moved, std::int32_t nach);
 // Orders the entries strictly descending.
 void MarkedListSort();
 // Tells the main window: the paint-brush tool is available when every marked element offers it (a

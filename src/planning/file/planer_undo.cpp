@@ -85,7 +85,7 @@ void CPlanerUndo::AdditionalElement(const TElement& element) {
 
 void CPlanerUndo::Aufzeichnen(const TElement& element, TPlanerUndoTypes art) {
     // Repeated changes of one element in one way go back to before the first of them.
-    if (!ElementIsEmpty(element) && element == itsLastElement && art == itsLastAction) return;
+    if (!ElementIsEmpty(element) && element == itsLastElement.Ref() && art == itsLastAction) return;
     itsLastElement = element;
     itsLastAction = art;
     PlanerUndoSave();
@@ -198,7 +198,7 @@ void CPlanerUndo::PlanWechseln(std::int32_t plan) {
 }
 
 void CPlanerUndo::LetzteAktionVergessen() {
-    ElementClear(itsLastElement);
+    itsLastElement = TElement{};
     itsLastAction = TPlanerUndoTypes::TPUTEgal;
 }
 

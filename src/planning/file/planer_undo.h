@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "base/checked.h"
+#include "elements/core/marked_elements.h"
 #include "storage/element_ref.h"
 
 namespace kv {
@@ -81,7 +82,8 @@ public:
     std::int32_t itsActUndo = 1;    // ring place written last; after undo or redo the one the counts refer to
     std::int32_t itsUndoCount = 0;  // snapshots available for undo, 0..6
     std::int32_t itsRedoCount = 0;  // undo steps that can be redone
-    TElement itsLastElement;        // element of the last recorded change; empty for none
+    // The element of the last recorded change, followed as end panels come and go; empty for none.
+    TVerfolgtesElement itsLastElement;
     TPlanerUndoTypes itsLastAction = TPlanerUndoTypes::TPUTEgal;
 
 private:

@@ -41,16 +41,8 @@ std::int32_t HoeheN(TMorvelElement* element) {
     return row ? row->HoeheN() : 0;
 }
 
-// Where a reference to place `p` ends up when the element at `von` moves to `nach`.
-std::int32_t NachVerschieben(std::int32_t p, std::int32_t von, std::int32_t nach) {
-    if (p == von) return nach;
-    if (von < nach && p > von && p <= nach) return p - 1;
-    if (von > nach && p >= nach && p < von) return p + 1;
-    return p;
-}
-
 // Moves the element at `von` to `nach`; the ones between close up. Every moved element is renumbered,
-// and the caller's reference and the marked references of the chain follow.
+// and the caller's reference and the marked and followed references of the chain follow.
 void Verschieben(TKette& kette, std::int32_t von, std::int32_t nach, TElement& element) {
     if (von == nach) return;
     std::unique_ptr<TMorvelElement> e = std::move(kette.Elements[von]);
@@ -61,23 +53,10 @@ void Verschieben(TKette& kette, std::int32_t von, std::int32_t nach, TElement& e
     }
     kette.Elements[nach] = std::move(e);
     kette.Elements[nach]->SetOwnPosition(nach);
-    const auto inKette = [&kette](const TElement& r) {
-        return !ElementIsEmpty(r) && r.Koje == kette.KojeNr && r.Kette == kette.KettenNr;
-    };
-    if (inKette(element)) element.Pos = static_cast<std::uint8_t>(NachVerschieben(element.Pos, von, nach));
-    std::vector<TElement> markiert;
-    bool betroffen = false;
-    for (std::int32_t n = 1; n <= MarkedListCount(); ++n) {
-        TElement r = MarkedListGet(n);
-        if (inKette(r)) {
-            r.Pos = static_cast<std::uint8_t>(NachVerschieben(r.Pos, von, nach));
-            betroffen = true;
-        }
-        markiert.push_back(r);
-    }
-    if (!betroffen) return;
-    MarkedListClear();
-    for (const TElement& r : markiert) MarkedListAdd(r);
+    TElement bewegt;
+    ElementSet(bewegt, kette.KojeNr, kette.KettenNr, von, 0, 0);
+    ElementAdjustAfterMove(element, bewegt, nach);
+    MarkedListAdjustAfterMove(bewegt, nach);
 }
 
 // One run of the step over a chain.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,6 +237,47 @@ TEST_F(MarkedListTest, ARemovalTakesOutWhatLayInsideItAndRenumbersTheRest) {
     };
     for (const ListAdjustCase& c : cases)
         ExpectRenumbered(c.before, MarkedListAdjustAfterDelete, c.at, c.after, c.takenOut);
+}
+
+// A followed reference names its piece wherever the chain code's inserts, removals and moves put it, and
+// nothing once the piece is gone; the marked list is renumbered alike by a move.
+TEST_F(MarkedListTest, AFollowedReferenceGoesWithItsPiece) {
+    const struct {
+        const char* name;
+        std::function<void()> schritt;
+        TElement danach;  // where the piece at 1.1.3 stands afterwards
+    } faelle[] = {
+        {"insert before", [] { MarkedListAdjustAfterInsert(Ref(1, 1, 2)); }, Ref(1, 1, 4)},
+        {"insert at", [] { MarkedListAdjustAfterInsert(Ref(1, 1, 3)); }, Ref(1, 1, 4)},
+        {"insert after", [] { MarkedListAdjustAfterInsert(Ref(1, 1, 4)); }, Ref(1, 1, 3)},
+        {"insert elsewhere", [] { MarkedListAdjustAfterInsert(Ref(1, 2, 1)); }, Ref(1, 1, 3)},
+        {"sub-element inserted", [] { MarkedListAdjustAfterInsert(Ref(1, 1, 3, 1, 0)); }, Ref(1, 1, 3)},
+        {"remove before", [] { MarkedListAdjustAfterDelete(Ref(1, 1, 1)); }, Ref(1, 1, 2)},
+        {"remove it", [] { MarkedListAdjustAfterDelete(Ref(1, 1, 3)); }, TElement{}},
+        {"move it", [] { MarkedListAdjustAfterMove(Ref(1, 1, 3), 1); }, Ref(1, 1, 1)},
+        {"move one past it", [] { MarkedListAdjustAfterMove(Ref(1, 1, 1), 5); }, Ref(1, 1, 2)},
+        {"move one before it", [] { MarkedListAdjustAfterMove(Ref(1, 1, 5), 2); }, Ref(1, 1, 4)},
+        {"move behind it", [] { MarkedListAdjustAfterMove(Ref(1, 1, 4), 5); }, Ref(1, 1, 3)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Mark({Ref(1, 1, 3)});
+        TVerfolgtesElement verfolgt(Ref(1, 1, 3));
+        std::optional<TVerfolgtesElement> kopie;
+        kopie.emplace(verfolgt);
+        f.schritt();
+        EXPECT_EQ(verfolgt.Ref(), f.danach);
+        EXPECT_EQ(kopie->Ref(), f.danach) << "a copy follows on its own";
+        EXPECT_EQ(Marked(), ElementIsEmpty(f.danach) ? Refs{} : Refs{f.danach});
+        kopie.reset();
+        MarkedListClear();
+    }
+    // One gone follows nothing more.
+    std::optional<TVerfolgtesElement> weg(std::in_place, Ref(1, 1, 3));
+    const TVerfolgtesElement bleibt(Ref(1, 1, 3));
+    weg.reset();
+    MarkedListAdjustAfterInsert(Ref(1, 1, 1));
+    EXPECT_EQ(bleibt.Ref(), Ref(1, 1, 4));
 }
 
 TEST_F(MarkedListTest, FirstObjectIsNullWhereTheSelectionNamesNoPlacedElement) {

@@ -311,7 +311,7 @@ TEST_F(PlanerUndoTest, UndoResetAndADiskLoadForgetTheLastElement) {
         PlanerUndo.PropertyElement(a);
         SpecialDiscount = 1;
         schritt();
-        EXPECT_EQ(PlanerUndo.itsLastElement, TElement{}) << name;
+        EXPECT_EQ(PlanerUndo.itsLastElement.Ref(), TElement{}) << name;
         EXPECT_EQ(PlanerUndo.itsLastAction, TPlanerUndoTypes::TPUTEgal) << name;
         const std::int32_t vorher = PlanerUndo.itsUndoCount;
         PlanerUndo.PropertyElement(a);

@@ -149,11 +149,11 @@ void TSonderMasse::UpdateSpins() {
 }
 
 TElement TSonderMasse::Bearbeitet() const {
-    return MarkedListContains(gezeigt_) ? gezeigt_ : MarkedListFirst();
+    return MarkedListContains(gezeigt_.Ref()) ? gezeigt_.Ref() : MarkedListFirst();
 }
 
 void TSonderMasse::Zeigen(const std::array<bool, kSonderZeilen>& behalten) {
-    TMorvelElement* e = BearbeitetesElement(gezeigt_);
+    TMorvelElement* e = BearbeitetesElement(gezeigt_.Ref());
     for (const TSonderZeile z : kSonderZeilenFolge) {
         TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
         zeile.enabled = e != nullptr && (e->*Regel(z).kann)();
@@ -193,11 +193,13 @@ void TSonderMasse::TimerSpineditTimer() {
             zeile.text = std::to_string(zeile.wert);
     }
     TimerStop();
-    // Every typed row goes to the piece the rows show, taken once before the first applier runs.
-    Anwenden(Bearbeitet(), getippt, true);
+    // Every typed row goes to the piece the rows show, taken once before the first applier runs and
+    // followed through the chain logic's renumbering.
+    const TVerfolgtesElement ziel(Bearbeitet());
+    Anwenden(ziel, getippt, true);
 }
 
-void TSonderMasse::Anwenden(const TElement& ref, const std::array<bool, kSonderZeilen>& zeilen,
+void TSonderMasse::Anwenden(const TVerfolgtesElement& ziel, const std::array<bool, kSonderZeilen>& zeilen,
                             bool andereSchlicht) {
     struct Lauf {
         bool& flag;
@@ -209,7 +211,7 @@ void TSonderMasse::Anwenden(const TElement& ref, const std::array<bool, kSonderZ
         Lauf lauf(anwenden_);
         for (const TSonderZeile z : kSonderZeilenFolge) {
             if (zeilen[Index(z)])
-                ZeileAnwenden(z, ref);
+                ZeileAnwenden(z, ziel);
             else if (andereSchlicht && zeilen_[Index(z)].enabled)
                 MarkSpinValue(z, true);  // the value shown stands as it is
         }
@@ -218,8 +220,8 @@ void TSonderMasse::Anwenden(const TElement& ref, const std::array<bool, kSonderZ
     nachzeigen_ = false;
     // The marked list changed meanwhile. The rows keep showing the piece as long as it is marked, the
     // applied rows with their results; else they follow the marked list again.
-    if (MarkedListContains(ref)) {
-        gezeigt_ = ref;
+    if (MarkedListContains(ziel.Ref())) {
+        gezeigt_ = ziel.Ref();
         Zeigen(zeilen);
     } else {
         UpdateSpins();
@@ -227,11 +229,12 @@ void TSonderMasse::Anwenden(const TElement& ref, const std::array<bool, kSonderZ
 }
 
 void TSonderMasse::UpDownChangingEx(TSonderZeile z) {
-    ZeileAnwenden(z, Bearbeitet());
+    ZeileAnwenden(z, TVerfolgtesElement(Bearbeitet()));
 }
 
-void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TElement& ref) {
+void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel) {
     if (MarkedListIsEmpty()) return;
+    const TElement ref = ziel.Ref();
     TMorvelElement* e = BearbeitetesElement(ref);
     if (e == nullptr) return;
     TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
@@ -251,18 +254,20 @@ void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TElement& ref) {
     // A width change shows the chain's errors unless a wall distance is red already.
     const bool still = z == TSonderZeile::Breite ? RestMassAnzeige().RestMassNegative : true;
     KojenUpdateElement(ref, still);
-    if (z != TSonderZeile::Breite) return;
-    TKette& kette = KetteVon(ref);
+    // The chain logic may have put an end panel in before the piece or taken one out.
+    if (z != TSonderZeile::Breite || ElementIsEmpty(ziel.Ref())) return;
+    TKette& kette = KetteVon(ziel.Ref());
     if (kette.RaumAbstand.AbstandLinks < 0) {
         kette.position.Coord.x =
             std::min(kette.position.Coord.x + static_cast<float>(kette.RaumAbstand.AbstandRechts), 0.0f);
-        KojenUpdateElement(ref, still);
+        KojenUpdateElement(ziel.Ref(), still);
     }
 }
 
 void TSonderMasse::Bn_ZClick() {
     if (MarkedListIsEmpty() || anwenden_) return;
-    const TElement ref = Bearbeitet();
+    const TVerfolgtesElement ziel(Bearbeitet());
+    const TElement ref = ziel.Ref();
     TMorvelElement* e = BearbeitetesElement(ref);
     if (e == nullptr) return;
     const int s = static_cast<int>(e->Modellreihe);
@@ -271,7 +276,7 @@ void TSonderMasse::Bn_ZClick() {
     if ((kMirekSerien.Contains(s) && kMirekAbstandArten.Contains(Tesk3Art(*e))) ||
         (kAbstandTypSerien.Contains(s) && kAbstandTypen.Contains(GeneralElementTyp(*e)))) {
         abstand.wert = z == 0 ? kAbstandVorgesetzt : 0;
-        Anwenden(ref, kNurAbstand, false);
+        Anwenden(ziel, kNurAbstand, false);
         return;
     }
     const TKette& kette = KetteVon(ref);
@@ -296,9 +301,9 @@ void TSonderMasse::Bn_ZClick() {
         neu = l;
     if (neu == z) return;
     abstand.wert = neu;
-    Anwenden(ref, kNurAbstand, false);
+    Anwenden(ziel, kNurAbstand, false);
     // The applier may have rebuilt the chain: the element is looked up again.
-    e = GetElementObjectOrNull(ref);
+    e = GetElementObjectOrNull(ziel.Ref());
     if (e != nullptr && kKranzHinweisSerien.Contains(s) &&
         ArticleTableOfSeries(e->Modellreihe) == TArticleTable::Tesk3 && Tesk3DataArray.HasRow(e->indexID) &&
         HasPassendesTesk3Zubehoer(e->indexID, kOberkranzZubehoer))

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "elements/core/marked_elements.h"
 #include "storage/element_ref.h"
 
 namespace kv {
@@ -43,7 +44,8 @@ public:
     // The rows for the first marked element: enabled as it allows, values and texts from its sizes; all
     // disabled and 0 with nothing marked. Enabled rows show plain. The timer is left alone.
     // An apply keeps the rows with the piece it was typed for (the chain check may mark further pieces
-    // meanwhile), and the next apply goes to that piece while it stays marked.
+    // meanwhile, and end panels coming or going move it in its chain), and the next apply goes to that
+    // piece while it stays marked.
     void UpdateSpins();
     // The user's own typing in an edit (not text the program sets): the text waits, the timer restarts.
     void SpinEditChange(TSonderZeile z, std::string text);
@@ -77,10 +79,11 @@ private:
     TElement Bearbeitet() const;
     // The rows from the piece they show; a row `behalten` keeps its value, text and colour.
     void Zeigen(const std::array<bool, kSonderZeilen>& behalten);
-    // The appliers of `zeilen` in row order, each for `ref`; with `andereSchlicht` the other enabled rows
-    // show plain. The rows then show `ref` while it is marked.
-    void Anwenden(const TElement& ref, const std::array<bool, kSonderZeilen>& zeilen, bool andereSchlicht);
-    void ZeileAnwenden(TSonderZeile z, const TElement& ref);
+    // The appliers of `zeilen` in row order, each for the piece `ziel` follows; with `andereSchlicht` the
+    // other enabled rows show plain. The rows then show that piece while it is marked.
+    void Anwenden(const TVerfolgtesElement& ziel, const std::array<bool, kSonderZeilen>& zeilen,
+                  bool andereSchlicht);
+    void ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel);
     void MarkSpinValue(TSonderZeile z, bool accepted);
     void TimerRestart();
     void TimerStop() { timerAktiv_ = false; }
@@ -88,9 +91,9 @@ private:
     std::array<TSonderZeileAnzeige, kSonderZeilen> zeilen_{};
     bool timerAktiv_ = false;
     std::int64_t faelligAb_ = 0;
-    bool anwenden_ = false;    // the appliers run (a message box among them runs its own loop)
-    bool nachzeigen_ = false;  // the marked list changed while they ran
-    TElement gezeigt_{};       // the piece the rows show
+    bool anwenden_ = false;       // the appliers run (a message box among them runs its own loop)
+    bool nachzeigen_ = false;     // the marked list changed while they ran
+    TVerfolgtesElement gezeigt_;  // the piece the rows show
 };
 
 // The appliers by the names of the window's hidden up-down controls.

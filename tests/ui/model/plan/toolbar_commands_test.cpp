@@ -341,7 +341,7 @@ TEST_F(ToolbarCommandsTest, ThePropertiesToolAsksForAnElementFirst) {
     Button_AlterClick(mainwin);
     EXPECT_EQ(PlanerUndo.itsUndoCount, 1);
     EXPECT_EQ(PlanerUndo.itsLastAction, TPlanerUndoTypes::TPUTProperty);
-    EXPECT_EQ(PlanerUndo.itsLastElement, test::Ref(1, 1, 2));
+    EXPECT_EQ(PlanerUndo.itsLastElement.Ref(), test::Ref(1, 1, 2));
     EXPECT_EQ(mainwin.calls, std::vector<std::string>{"Eigenschaften"});
 }
 

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -328,7 +329,8 @@ TEST_F(SonderMasseSampleTest, AnExtremeSizeIsCorrectedToTheElementsNearerLimit) 
 
 // A dealer's plan under a back slope: room 5.00 x 4.00 x 2.50, slope A (knee 2000, length 1500), two
 // K100-2D-WS from wall D, the first marked and its sizes shown. Both stand bevelled at the back, and the
-// height row shows the first one's height below its bevel.
+// height row shows the first one's height below its bevel. The same room without its slope serves chains
+// whose end panels come and go.
 class SonderMasseSchraegeTest : public test::SamplePlacingTest {
 protected:
     // The rows go before the plan is cleared, which changes the marked list once more.
@@ -339,17 +341,26 @@ protected:
     // A new plan of these steps, its undo ring empty; `zweiter` beside the first piece, and `artikel` in
     // place of the K100s where given.
     void Aufstellen(const char* zweiter = "K100-2D-WS", const char* artikel = "K100-2D-WS") {
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen({artikel, zweiter}, 1, true));
+    }
+    // A new plan with the articles placed from wall D one beside the other, the one at `markiert` marked
+    // and shown (`erster`), its undo ring empty.
+    void KetteAufstellen(const std::vector<std::string>& artikel, std::int32_t markiert, bool schraege) {
         NewEmptyPlan();
         Option.ALIGN = 1;
         TRaum& raum = Kojen.Koje[1].Raum;
         raum.WIDTH = 5000;
         raum.DEPTH = 4000;
         raum.HEIGHT = 2500;
-        raum.Dachschraegen[1] = {.used = true, .kneeHeight = 2000, .slopeLength = 1500};
+        if (schraege) raum.Dachschraegen[1] = {.used = true, .kneeHeight = 2000, .slopeLength = 1500};
         PlanningHooks().BuildRoomMeshes(1);
-        erster = PlaceByDoubleClick(test::SampleArticleNumbered(artikel));
-        ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered(zweiter), erster)));
+        TElement zuletzt;
+        for (const std::string& a : artikel) {
+            zuletzt = PlaceByDoubleClick(test::SampleArticleNumbered(a), zuletzt);
+            ASSERT_FALSE(ElementIsEmpty(zuletzt)) << a;
+        }
         beimPlatzieren = TakeShown();
+        erster = test::Ref(1, 1, markiert);
         MarkedListSet(erster);
         PlanerUndo.ResetUndo();
         rows = TSonderMasse{};
@@ -485,6 +496,122 @@ TEST_F(SonderMasseSchraegeTest, EveryTypedRowReachesThePieceTheDealerMarked) {
         EXPECT_EQ(GetElementObject(erster)->posModyUser.Coord.z, 36.0f);
         EXPECT_EQ(GetElementObject(zweiter)->posModyUser.Coord.z, 0.0f);
         EXPECT_EQ(rows.Zeile(Abstand).text, "36");
+        // Special sizes of one piece in a row are one step back.
+        ASSERT_TRUE(PlanerUndo.UndoLastAction());
+        EXPECT_EQ(Stand(), vorher);
+    }
+}
+
+// Where a piece stands in chain 1 now, found by the piece itself.
+TElement WoSteht(const TMorvelElement* stueck) {
+    const TKette& kette = Kojen.Koje[1].Ketten[1];
+    for (std::int32_t p = 1; p <= kette.ElementCount; ++p)
+        if (kette.Elements[p].get() == stueck) return test::Ref(1, 1, p);
+    return TElement{};
+}
+
+// Asks the piece for a row's value as its applier asks it, then updates it in its chain.
+void AlleinAnfragen(TMorvelElement* stueck, TSonderZeile zeile, std::int32_t wert) {
+    TMorvelElement& e = *GetElementObject(WoSteht(stueck));
+    std::string text;
+    TKettenFehlerSet fehler;
+    switch (zeile) {
+        case Hoehe:
+            e.HoehekuerzenAuf(wert, fehler);
+            break;
+        case Tiefe:
+            e.TiefekuerzenAuf(wert, text);
+            break;
+        case Breite:
+            e.BreitekuerzenAuf(wert, text);
+            break;
+        case Sockel:
+            e.Sockelkuerzen(wert, text);
+            break;
+        case Abstand:
+            e.posModyUser.Coord.z = static_cast<float>(wert);
+            break;
+    }
+    KojenUpdateElement(WoSteht(stueck), true);
+}
+
+// In a plain room the chain logic puts an end panel between pieces of different height, joint depth or
+// plinth, and takes it out again where they meet evenly. Rows typed for the marked piece and applied with
+// one Enter all reach that piece, though the first row's end panel moves it in its chain, and the rows
+// then show it.
+TEST_F(SonderMasseSchraegeTest, EveryTypedRowFollowsThePieceWhenEndPanelsComeOrGo) {
+    struct Getippt {
+        TSonderZeile zeile;
+        std::int32_t wert;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> artikel;
+        std::int32_t markiert;
+        std::vector<Getippt> vorab;    // asked of the marked piece before the rows are shown
+        std::vector<Getippt> getippt;  // in row order
+        bool bewegt;                   // an end panel before the piece comes or goes on the way
+    } faelle[] = {
+        {"Hoehe+Tiefe", {"K800-MR-WS", "K100-2D-WS"}, 2, {}, {{Hoehe, 2000}, {Tiefe, 580}}, true},
+        {"Hoehe+Sockel", {"K800-MR-WS", "K100-2D-WS"}, 2, {}, {{Hoehe, 2000}, {Sockel, 30}}, true},
+        {"Tiefe+Breite", {"K800-MR-WS", "K100-2D-WS"}, 2, {}, {{Tiefe, 580}, {Breite, 900}}, true},
+        {"Tiefe+Abstand", {"K800-MR-WS", "K100-2D-WS"}, 2, {}, {{Tiefe, 580}, {Abstand, 36}}, true},
+        // The height cut goes, and the end panel before the piece with it; the depth cut brings it back.
+        {"the end panel goes",
+         {"K800-MR-WS", "K100-2D-WS", "K100-2D-WS"},
+         2,
+         {{Hoehe, 2000}},
+         {{Hoehe, 2352}, {Tiefe, 580}},
+         true},
+        // No end panel comes or goes between two equal wardrobes.
+        {"K100+K100", {"K100-2D-WS", "K100-2D-WS"}, 1, {}, {{Hoehe, 2000}, {Tiefe, 580}}, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        // Each row asked of the dealer's piece alone, one after the other, the piece found by itself.
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen(f.artikel, f.markiert, false));
+        TMorvelElement* stueck = GetElementObject(erster);
+        for (const Getippt& g : f.vorab) AlleinAnfragen(stueck, g.zeile, g.wert);
+        bool bewegt = false;
+        for (const Getippt& g : f.getippt) {
+            const TElement vorher = WoSteht(stueck);
+            AlleinAnfragen(stueck, g.zeile, g.wert);
+            bewegt = bewegt || WoSteht(stueck) != vorher;
+        }
+        const test::PlanStand erwartet = Stand();
+        const std::string dump = test::PlanDump();
+        ASSERT_EQ(bewegt, f.bewegt) << dump;
+
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen(f.artikel, f.markiert, false));
+        stueck = GetElementObject(erster);
+        for (const Getippt& g : f.vorab) AlleinAnfragen(stueck, g.zeile, g.wert);
+        MarkedListSet(WoSteht(stueck));
+        PlanerUndo.ResetUndo();
+        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
+        rows.UpdateSpins();
+        const test::PlanStand vorher = Stand();
+        for (const Getippt& g : f.getippt) rows.SpinEditChange(g.zeile, std::to_string(g.wert));
+        rows.SpinEditKeyPress(f.getippt.back().zeile, '\r');
+        EXPECT_EQ(Stand(), erwartet) << dump << "----\n" << test::PlanDump();
+        // The typed rows show what the piece took, the others its sizes.
+        for (const Getippt& g : f.getippt) {
+            EXPECT_EQ(rows.Zeile(g.zeile).text, std::to_string(g.wert)) << static_cast<int>(g.zeile);
+            EXPECT_FALSE(rows.Zeile(g.zeile).korrigiert) << static_cast<int>(g.zeile);
+        }
+        const auto getippt = [&f](TSonderZeile z) {
+            return std::ranges::any_of(f.getippt, [z](const Getippt& g) { return g.zeile == z; });
+        };
+        if (!getippt(Hoehe)) EXPECT_EQ(rows.Zeile(Hoehe).text, std::to_string(stueck->Hoehe()));
+        if (!getippt(Tiefe)) EXPECT_EQ(rows.Zeile(Tiefe).text, std::to_string(stueck->Tiefe1()));
+        if (!getippt(Breite)) EXPECT_EQ(rows.Zeile(Breite).text, std::to_string(stueck->Breite()));
+
+        // The next apply goes to the piece the rows show.
+        rows.SpinEditChange(Abstand, "20");
+        rows.SpinEditKeyPress(Abstand, '\r');
+        EXPECT_EQ(stueck->posModyUser.Coord.z, 20.0f);
+        for (std::int32_t p = 1; p <= Kojen.Koje[1].Ketten[1].ElementCount; ++p)
+            if (Kojen.Koje[1].Ketten[1].Elements[p].get() != stueck)
+                EXPECT_EQ(Kojen.Koje[1].Ketten[1].Elements[p]->posModyUser.Coord.z, 0.0f) << p;
         // Special sizes of one piece in a row are one step back.
         ASSERT_TRUE(PlanerUndo.UndoLastAction());
         EXPECT_EQ(Stand(), vorher);
