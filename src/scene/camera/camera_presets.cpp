@@ -98,25 +98,48 @@ void FaceRoomCentre(T3DObject& pose, float x, float z) {
 }
 
 // How far a placed camera keeps from the faces of a corner cut-out (as the buttons keep from the walls),
-// and its eye from the ceiling over it, so that the near plane of the free camera meets neither, mm.
+// and its eye from a sloped ceiling over it, so that the near plane of the free camera meets neither, mm.
+// Under the flat ceiling the near plane's own reach decides.
 constexpr double kEckLuft = 10.0;
 constexpr double kDeckenLuft = 100.0;
 // What a boundary worked out in floats may miss by, mm.
 constexpr double kToleranz = 0.01;
 
+// Whether the slope of wall 1..4 brings the ceiling down below the flat one. It counts, and its knee lies
+// below the room's height: then its plane lies below the flat ceiling within its length and above it
+// beyond. A knee at or above the height leaves the flat ceiling everywhere, as the room draws it.
+bool SchraegeSenkt(const TRaum& room, std::int32_t wand) {
+    return SchraegeWirksam(room, wand) && room.Dachschraegen[wand].kneeHeight < room.HEIGHT;
+}
+
 // The ceiling over a floor point: the flat one, lower where a sloped ceiling comes down.
 double DeckeUeber(const TRaum& room, double x, double z) {
     double decke = room.HEIGHT;
     for (std::int32_t wand = 1; wand <= 4; ++wand)
-        if (SchraegeWirksam(room, wand))
+        if (SchraegeSenkt(room, wand))
             decke = std::min<double>(
                 decke, SchraegeHoehe(WandSchraege(room, wand), static_cast<float>(x), static_cast<float>(z)));
     return decke;
 }
 
+// How high a sloped ceiling must be over the place of an eye at y: kDeckenLuft above it where the slope
+// comes down there, which it no longer does where it reaches the flat ceiling.
+double SchraegenGrenze(const TRaum& room, double y) {
+    return std::min<double>(room.HEIGHT, y + kDeckenLuft);
+}
+
+// Whether an eye at y, pitched by nick, sees the room from (x, z) without a ceiling cutting the view: the
+// near plane below the flat ceiling, and the eye kDeckenLuft below a slope that comes down there. An eye
+// above the flat ceiling looks into the room from above.
+bool AugePasst(const TRaum& room, double x, double y, double z, float nick) {
+    if (!CameraEyeInRoom(static_cast<float>(y), room)) return true;
+    if (y + CameraNearPlaneReach(nick) > room.HEIGHT + kToleranz) return false;
+    return DeckeUeber(room, x, z) + kToleranz >= SchraegenGrenze(room, y);
+}
+
 // Whether the camera can stand at (x, z) with its eye at y and see the room: on the floor, outside every
-// used corner cut-out, and with an eye meant to be inside the room, below the ceiling over it.
-bool PlatzFrei(const TRaum& room, double x, double y, double z) {
+// used corner cut-out, and with its eye as AugePasst asks.
+bool PlatzFrei(const TRaum& room, double x, double y, double z, float nick) {
     if (!CameraOnRoomFloor(static_cast<float>(x), static_cast<float>(z), room)) return false;
     for (const TRaumEcke& ecke : room.Ecken) {
         if (!ecke.used) continue;
@@ -125,13 +148,12 @@ bool PlatzFrei(const TRaum& room, double x, double y, double z) {
             z < static_cast<double>(ecke.z) + ecke.depth + rand)
             return false;
     }
-    return !CameraEyeInRoom(static_cast<float>(y), room) ||
-           y + kDeckenLuft <= DeckeUeber(room, x, z) + kToleranz;
+    return AugePasst(room, x, y, z, nick);
 }
 
 // The pose moved from where it stands toward the room's centre to the nearest place on that line where it
 // can stand, its height and direction kept. Where there is none, it stands at the centre with an eye meant
-// to be inside the room just below the ceiling there.
+// to be inside the room just below the ceiling there, and never below the floor.
 void FreienPlatzNehmen(T3DObject& pose, const TRaum& room) {
     const double ax = pose.Coord.x, az = pose.Coord.z, y = pose.Coord.y;
     const double mx = room.WIDTH / 2.0, mz = room.DEPTH / 2.0;
@@ -152,17 +174,17 @@ void FreienPlatzNehmen(T3DObject& pose, const TRaum& room) {
             grenze(az, dz, z);
     }
     for (std::int32_t wand = 1; wand <= 4; ++wand) {
-        if (!SchraegeWirksam(room, wand)) continue;
+        if (!SchraegeSenkt(room, wand)) continue;
         const TWandSchraege schraege = WandSchraege(room, wand);
         const double h0 = SchraegeHoehe(schraege, static_cast<float>(ax), static_cast<float>(az));
         const double h1 = SchraegeHoehe(schraege, static_cast<float>(mx), static_cast<float>(mz));
-        grenze(h0, h1 - h0, y + kDeckenLuft);
+        grenze(h0, h1 - h0, SchraegenGrenze(room, y));
     }
     std::sort(stellen.begin(), stellen.end());
     for (const double t : stellen) {
         if (!(t >= 0.0 && t <= 1.0)) continue;
         const double x = ax + t * dx, z = az + t * dz;
-        if (!PlatzFrei(room, x, y, z)) continue;
+        if (!PlatzFrei(room, x, y, z, pose.nick)) continue;
         pose.Coord.x = static_cast<float>(x);
         pose.Coord.z = static_cast<float>(z);
         return;
@@ -171,7 +193,8 @@ void FreienPlatzNehmen(T3DObject& pose, const TRaum& room) {
     pose.Coord.z = static_cast<float>(mz);
     if (CameraEyeInRoom(static_cast<float>(y), room)) {
         const double decke = DeckeUeber(room, mx, mz);
-        pose.Coord.y = static_cast<float>(std::min(y, std::max(decke - kDeckenLuft, decke / 2.0)));
+        const double luft = decke < room.HEIGHT ? kDeckenLuft : CameraNearPlaneReach(pose.nick);
+        pose.Coord.y = static_cast<float>(std::max(0.0, std::min(y, std::max(decke - luft, decke / 2.0))));
     }
 }
 
@@ -180,7 +203,7 @@ void FreienPlatzNehmen(T3DObject& pose, const TRaum& room) {
 void AnDieStelle(T3DObject& pose, const PositionRow& row) {
     const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
     FaceRoomCentre(pose, Coordinate(row.x, room.WIDTH), Coordinate(row.z, room.DEPTH));
-    if (!PlatzFrei(room, pose.Coord.x, pose.Coord.y, pose.Coord.z)) FreienPlatzNehmen(pose, room);
+    if (!CameraSeesRoom(pose, room)) FreienPlatzNehmen(pose, room);
 }
 
 }  // namespace
@@ -210,7 +233,7 @@ bool CameraEyeInRoom(float y, const TRaum& room) {
 }
 
 bool CameraSeesRoom(const T3DObject& pose, const TRaum& room) {
-    return PlatzFrei(room, pose.Coord.x, pose.Coord.y, pose.Coord.z);
+    return PlatzFrei(room, pose.Coord.x, pose.Coord.y, pose.Coord.z, pose.nick);
 }
 
 void CameraIntoRoom() {
