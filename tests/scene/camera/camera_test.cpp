@@ -391,5 +391,67 @@ TEST_F(Camera, ASlopeWithItsKneeAboveTheRoomLeavesEveryPlaceAsWithoutIt) {
     }
 }
 
+// A corner cut-out over the room's centre (preset 5 with E1 3,00 and E2 2,50 in 5,00 x 4,00: x 0..3,00,
+// z 1,50..4,00) and a partition wall across the middle (V: A 0, B 2,45, C 0, D 2,45; H: A 1,95, B 0,
+// C 1,95, D 0). At both eye heights every position stands on the floor at least 10 mm clear of the
+// cut-out and of the wall's body, with the eye, pitch and direction its button gives; a button whose own
+// place is that clear keeps it. The room form's OK leaves the camera clear too.
+TEST_F(Camera, EveryPositionStandsClearOfACutOutOrAPartitionWallOverTheCentre) {
+    const struct {
+        const char* name;
+        test::RoomShape shape;
+        TRaumEcke ecke4;
+    } raeume[] = {
+        {"cut-out", {}, {.used = true, .width = 3000, .depth = 2500, .x = 0, .z = 1500}},
+        {"V", {.innerWalls = {{.nummer = 1, .distanceB = 2450, .distanceD = 2450}}}, {}},
+        {"H", {.innerWalls = {{.nummer = 2, .distanceA = 1950, .distanceC = 1950}}}, {}},
+    };
+    const auto raumAufbauen = [&](const auto& raum) { plan.Room(1, raum.shape).Ecken[4] = raum.ecke4; };
+    for (const auto& raum : raeume) {
+        for (const Augenhoehe& auge : kAugenhoehen)
+            for (const TCameraControl button : kPositionen) {
+                SCOPED_TRACE(testing::Message()
+                             << raum.name << ", " << auge.y << ", rc" << static_cast<int>(button) + 1);
+                plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+                const T3DObject frei = PoseNach(auge, button);
+                raumAufbauen(raum);
+                const TRaum& r = Kojen.Koje[1].Raum;
+                const T3DObject pose = PoseNach(auge, button);
+                EXPECT_TRUE(CameraOnRoomFloor(pose.Coord.x, pose.Coord.z, r));
+                EXPECT_GE(test::BlockClearance(r, pose.Coord.x, pose.Coord.z), 10.0f - 0.01f)
+                    << pose.Coord.x << " / " << pose.Coord.z;
+                EXPECT_EQ(pose.Coord.y, auge.y);
+                EXPECT_EQ(pose.nick, auge.nick);
+                EXPECT_EQ(pose.gier, frei.gier);
+                if (test::BlockClearance(r, frei.Coord.x, frei.Coord.z) >= 10.0f) EXPECT_EQ(pose, frei);
+            }
+        SCOPED_TRACE(raum.name);
+        raumAufbauen(raum);
+        RoomFormCloseCamera();
+        EXPECT_GE(test::BlockClearance(Kojen.Koje[1].Raum, CameraPose.Coord.x, CameraPose.Coord.z),
+                  10.0f - 0.01f);
+        EXPECT_EQ(CameraPose.Coord.y, 1600.0f);
+    }
+    // As near the button's place as that lets it: 10 mm beyond the face nearest to it.
+    raumAufbauen(raeume[0]);
+    EXPECT_EQ(PoseNach(kAugenhoehen[0], TCameraControl::rc1).Coord, (TVector{10.0f, 1600.0f, 1490.0f}));
+    EXPECT_EQ(PoseNach(kAugenhoehen[0], TCameraControl::rc3).Coord, (TVector{3010.0f, 1600.0f, 3990.0f}));
+    raumAufbauen(raeume[1]);
+    const TVector c = PoseNach(kAugenhoehen[0], TCameraControl::rc3).Coord;
+    EXPECT_EQ(std::abs(c.x - 2500.0f), 60.0f);
+    EXPECT_EQ(c.z, 3990.0f);
+
+    // A room too low for the eye anywhere (1,62 m at "1,60m"): the eye comes down, still clear of the
+    // cut-out.
+    plan.Room(1, {.height = 1620}).Ecken[4] = raeume[0].ecke4;
+    for (const TCameraControl button : kPositionen) {
+        SCOPED_TRACE(testing::Message() << "1,62 m, rc" << static_cast<int>(button) + 1);
+        const TVector p = PoseNach(kAugenhoehen[0], button).Coord;
+        EXPECT_GE(test::BlockClearance(Kojen.Koje[1].Raum, p.x, p.z), 10.0f - 0.01f) << p.x << " / " << p.z;
+        EXPECT_GT(p.y, 0.0f);
+        EXPECT_LE(p.y + test::NearPlaneReach(), 1620.0f + 0.01f);
+    }
+}
+
 }  // namespace
 }  // namespace kv
