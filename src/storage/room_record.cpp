@@ -66,6 +66,13 @@ std::int32_t RaumWandHoehe(const TRaum& room, std::int32_t wall) {
     return slope.used ? slope.kneeHeight : room.HEIGHT;
 }
 
+TTrennwandFlaeche TrennwandFlaeche(const TRaum& room, const TTrennwand& wall) {
+    return {.x1 = wall.distanceD,
+            .x2 = std::int64_t{room.WIDTH} - wall.distanceB,
+            .z1 = wall.distanceA,
+            .z2 = std::int64_t{room.DEPTH} - wall.distanceC};
+}
+
 TDing DingRaumPosition(const TRaum& room, const TDing& ding) {
     const std::int32_t w = room.WIDTH, d = room.DEPTH;
     const std::int32_t s = ding.sideDistance, b = ding.backDistance;

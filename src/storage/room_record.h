@@ -34,6 +34,14 @@ struct TTrennwand {
     friend bool operator==(const TTrennwand&, const TTrennwand&) = default;
 };
 
+// The floor rectangle a partition wall's body covers: x from its distance to wall D up to the room's width
+// less its distance to wall B, z from its distance to wall A up to the depth less its distance to wall C.
+// In 64 bits for any stored value; distances that leave no wall give an empty one (x2 <= x1 or z2 <= z1).
+struct TTrennwandFlaeche {
+    std::int64_t x1 = 0, x2 = 0;
+    std::int64_t z1 = 0, z2 = 0;
+};
+
 // A ceiling that slopes down toward one wall.
 struct TDachschraege {
     bool used = false;             // the ceiling slopes toward this wall
@@ -92,6 +100,8 @@ void RaumDefaults(TRaum& room);
 // The height of the wall 1..4 (else ERangeError) under its sloped ceiling: the knee height when the
 // ceiling slopes toward it, else the room height.
 std::int32_t RaumWandHoehe(const TRaum& room, std::int32_t wall);
+// The rectangle of the room's partition wall, present or not.
+TTrennwandFlaeche TrennwandFlaeche(const TRaum& room, const TTrennwand& wall);
 // The wall object in room coordinates: sideDistance becomes its x, backDistance its z (the corner
 // nearest the room origin), width and depth its extents along x and z. Walls 1..4 of the room turn
 // the wall-relative values; another wall number gives the object unchanged. A result beyond 32 bits

@@ -46,9 +46,10 @@ bool IstTrennwand(const TMorvelElement& element) {
 T3DObject GetPosition(std::int32_t object, std::int32_t koje) {
     T3DObject pose;
     if (!IsWall(object)) return pose;
-    const TTrennwand& wall = RaumDerKoje(koje).Trennwaende[object];
-    pose.Coord.x = static_cast<float>(wall.distanceD);
-    pose.Coord.z = static_cast<float>(wall.distanceA);
+    const TRaum& raum = RaumDerKoje(koje);
+    const TTrennwandFlaeche flaeche = TrennwandFlaeche(raum, raum.Trennwaende[object]);
+    pose.Coord.x = static_cast<float>(flaeche.x1);
+    pose.Coord.z = static_cast<float>(flaeche.z1);
     return pose;
 }
 
@@ -66,13 +67,13 @@ void TPlannerInternElement::BuildMeshes() {
         return;
     }
     const TRaum& raum = RaumDerKoje(ownPosition.Koje);
-    const TTrennwand& wall = raum.Trennwaende[indexID];
+    const TTrennwandFlaeche flaeche = TrennwandFlaeche(raum, raum.Trennwaende[indexID]);
     TDataElementArrayEntry row{};
     row.SetModellreihe(TMRPlannerIntern);
     row.SetArtikelname(kArtikelnameWand);
     bool clamped = false;
-    row.SetBreite(RowSize(std::int64_t{raum.WIDTH} - wall.distanceB - wall.distanceD, clamped));
-    row.SetTiefe(RowSize(std::int64_t{raum.DEPTH} - wall.distanceA - wall.distanceC, clamped));
+    row.SetBreite(RowSize(flaeche.x2 - flaeche.x1, clamped));
+    row.SetTiefe(RowSize(flaeche.z2 - flaeche.z1, clamped));
     row.SetHoehe(RowSize(raum.HEIGHT, clamped));
     row.SetTextur(static_cast<std::uint16_t>(std::clamp<std::int32_t>(raum.WandTextur, 0, 0xFFFF)));
     if (clamped) SysLog(Sys, kWandZuGross);

@@ -562,9 +562,10 @@ bool QuentaSelvanBetten(Familie f, TKette& kette, KettenPlatzierung& platz, TEle
 // in turn, whichever slot is shown.
 bool TrennwandRegel(const TKette& kette, KettenPlatzierung& platz) {
     if (platz.katalogIndex != 1 && platz.katalogIndex != 2) return true;
-    const TTrennwand& wand = Kojen.Koje[kette.KojeNr].Raum.Trennwaende[platz.katalogIndex];
-    platz.startPose.Coord.x = static_cast<float>(wand.distanceD);
-    platz.startPose.Coord.z = static_cast<float>(wand.distanceA);
+    const TRaum& raum = Kojen.Koje[kette.KojeNr].Raum;
+    const TTrennwandFlaeche flaeche = TrennwandFlaeche(raum, raum.Trennwaende[platz.katalogIndex]);
+    platz.startPose.Coord.x = static_cast<float>(flaeche.x1);
+    platz.startPose.Coord.z = static_cast<float>(flaeche.z1);
     platz.startPoseAnwenden = true;
     return true;
 }

@@ -1,6 +1,7 @@
 // The camera: projection, cursor ray, and the switch between the free camera and the fixed views.
 #include "scene/camera/camera.h"
 
+#include <cmath>
 #include <optional>
 
 #include "base/runtime_error.h"
@@ -150,6 +151,15 @@ void CameraUpdateVectors() {
     CameraHorizontalDir = TVector{-sg, 0.0f, -cg};
     const TCursorPos cursor = SceneHooks().CalcCursorPos();
     CursorRay = RayThrough(CurrentRayProjection(), cursor.x, cursor.y);
+}
+
+float CameraNearPlaneReach(float nick) {
+    // The free main view's projection does not depend on the viewport: its aspect is fixed.
+    const Projection p = ProjectionFor(1, false, TViewport{});
+    float sp = 0, cp = 1;
+    SinCosSingle(Radians(nick), sp, cp);
+    // The near plane's upper (or, turned past the vertical, lower) edge, turned by the pitch as the ray is.
+    return std::fabs(cp) * p.top + sp * p.nearPlane;
 }
 
 TVector CameraMainViewRay(std::int32_t mx, std::int32_t my) {

@@ -50,6 +50,10 @@ inline constexpr float kMainViewAspect = 2.077f;
 // How far outside the room the elevations stand, and how high above it the plan view looks down from.
 inline constexpr float kElevationDistance = 60000.0f;
 
+// How far above the eye the near plane of the free main view reaches with the camera pitched by `nick`
+// degrees, mm: a ceiling nearer above the eye than that is cut out of the view.
+float CameraNearPlaneReach(float nick);
+
 // The projection for the main view (mode 1), the gallery strip (2) or a gallery place (3); another
 // mode raises ERangeError. The main view in a fixed view places the camera first.
 void CameraSetup(std::int32_t mode);

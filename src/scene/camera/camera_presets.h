@@ -52,8 +52,10 @@ bool CameraOnRoomFloor(float x, float z, const TRaum& room);
 // draws the ceilings only then ("3,50m" looks down into a room of ordinary height from above).
 bool CameraEyeInRoom(float y, const TRaum& room);
 // True when a free camera with this pose sees the room from inside: on its floor, at least 10 mm clear of
-// every used corner cut-out, and, with its eye below the flat ceiling (as the view then draws the
-// ceilings), that eye at least 100 mm below the ceiling over it, sloped ceilings included.
+// every used corner cut-out and of every standing partition wall's body, and, with its eye below the flat
+// ceiling (as the view then draws the ceilings), a view no ceiling cuts: the near plane below the flat
+// ceiling at the pose's pitch, and the eye at least 100 mm below a sloped ceiling that comes down over it.
+// A slope comes down only within its length and with its knee below the room's height.
 bool CameraSeesRoom(const T3DObject& pose, const TRaum& room);
 
 // After another room came on screen (a new plan, an open, a room button, undo, redo): a free camera that
@@ -62,10 +64,11 @@ bool CameraSeesRoom(const T3DObject& pose, const TRaum& room);
 // instead. A camera that sees the room stays where it is.
 //
 // A position button puts the free camera at its own place where that place lets it see the room, else at
-// the nearest place on the line from there to the room's centre that does, its height kept; where none
-// does (a ceiling lower than the eye everywhere), at the centre with the eye 100 mm below the ceiling
-// there. The eye-height buttons move a camera on the floor the same way when the new height leaves its
-// eye above the ceiling.
+// the nearest place on the line from there to the room's centre that does, else at the nearest place that
+// does, its height and direction kept; where none does (a ceiling lower than the eye everywhere), at the
+// free place nearest the centre with the eye just below the ceiling there, never below the floor. The
+// eye-height buttons move a camera on the floor the same way when the new height does not let it see the
+// room.
 void CameraIntoRoom();
 
 // What a click on the control does to the camera. The answer says whether the eight position buttons

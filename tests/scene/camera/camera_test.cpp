@@ -11,6 +11,7 @@
 #include "scene/opengl/gl_layer.h"
 #include "scene/room/room_form.h"
 #include "scene/room/room_geometry.h"
+#include "support/camera_room.h"
 #include "support/camera_scope.h"
 #include "support/placing_fixture.h"
 
@@ -308,6 +309,148 @@ TEST_F(Camera, APositionInACornerCutOutStepsOutOfIt) {
     CameraPresetApply(TCameraControl::rc8);
     EXPECT_NEAR(CameraPose.Coord.z, 1510.0f, 0.01f);
     EXPECT_NEAR(CameraPose.Coord.x, 10.0f + (1510.0f - 10.0f) / (2000.0f - 10.0f) * (2500.0f - 10.0f), 0.05f);
+}
+
+// The two eye heights: the button, the eye's height and pitch it sets.
+struct Augenhoehe {
+    TCameraControl button;
+    float y, nick;
+};
+constexpr Augenhoehe kAugenhoehen[] = {{TCameraControl::r_160, 1600.0f, 0.0f},
+                                       {TCameraControl::r_250, 3500.0f, -30.0f}};
+
+// The pose a click on `button` at that eye height gives in the current room.
+T3DObject PoseNach(const Augenhoehe& auge, TCameraControl button) {
+    CameraPresetApply(auge.button);
+    CameraPresetApply(button);
+    return CameraPose;
+}
+
+// Under a flat ceiling the camera moves only where the view would be cut. In a 5,00 x 4,00 room each
+// button puts it at its own place, facing the centre, at the eye height and pitch chosen; a room only a
+// little higher than the eye (1,68 m at "1,60m", 3,55 m at "3,50m") gives every pose as one of ordinary
+// height does, for the near plane still lies below its ceiling. Where the near plane would reach the
+// ceiling, the eye comes down below it, never below the floor.
+TEST_F(Camera, UnderAFlatCeilingOnlyACutViewMovesTheCamera) {
+    const struct {
+        TCameraControl button;
+        float x, z;
+    } plaetze[] = {
+        {TCameraControl::rc1, 10, 2000},   {TCameraControl::rc2, 10, 3990},
+        {TCameraControl::rc3, 2500, 3990}, {TCameraControl::rc4, 4990, 3990},
+        {TCameraControl::rc5, 4990, 2000}, {TCameraControl::rc6, 4990, 10},
+        {TCameraControl::rc7, 2500, 10},   {TCameraControl::rc8, 10, 10},
+    };
+    const struct {
+        std::int32_t height;
+        std::size_t auge;  // into kAugenhoehen
+        bool geschnitten;  // the near plane would reach the ceiling at the button's place
+    } raeume[] = {{1680, 0, false}, {3550, 1, false}, {1640, 0, true}, {3510, 1, true}};
+    for (const auto& raum : raeume)
+        for (const auto& platz : plaetze) {
+            const Augenhoehe& auge = kAugenhoehen[raum.auge];
+            SCOPED_TRACE(testing::Message() << raum.height << ", rc" << static_cast<int>(platz.button) + 1);
+            plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+            const T3DObject gewoehnlich = PoseNach(auge, platz.button);
+            EXPECT_EQ(gewoehnlich.Coord, (TVector{platz.x, auge.y, platz.z}));
+            EXPECT_EQ(gewoehnlich.nick, auge.nick);
+
+            plan.Room(1, {.height = raum.height, .width = 5000, .depth = 4000});
+            const T3DObject pose = PoseNach(auge, platz.button);
+            if (!raum.geschnitten) {
+                EXPECT_EQ(pose, gewoehnlich);
+                continue;
+            }
+            EXPECT_GT(pose.Coord.y, 0.0f);
+            EXPECT_LE(pose.Coord.y + test::NearPlaneReach(), static_cast<float>(raum.height) + 0.01f);
+        }
+}
+
+// A slope whose knee lies at or above the room's height never comes below the flat ceiling: within its
+// length its plane lies above it, beyond the flat ceiling holds, as the room draws it. Knee 2,60 and length
+// 0,30 in a room lowered to 2,50, and knee 3,00 and length 0,30 in a 2,50 room: every position at "1,60m"
+// and the room form's OK leave the camera where it stands without the slope, its eye above the floor and
+// below the ceiling.
+TEST_F(Camera, ASlopeWithItsKneeAboveTheRoomLeavesEveryPlaceAsWithoutIt) {
+    const test::SlopedCeiling schraegen[] = {{.wall = 1, .kneeHeight = 2600, .slopeLength = 300},
+                                             {.wall = 4, .kneeHeight = 3000, .slopeLength = 300}};
+    for (const test::SlopedCeiling& schraege : schraegen) {
+        SCOPED_TRACE(testing::Message() << "wall " << schraege.wall << ", knee " << schraege.kneeHeight);
+        for (const TCameraControl button : kPositionen) {
+            SCOPED_TRACE(static_cast<int>(button) + 1);
+            plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+            const T3DObject ohne = PoseNach(kAugenhoehen[0], button);
+            plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000, .slopedCeilings = {schraege}});
+            const T3DObject pose = PoseNach(kAugenhoehen[0], button);
+            EXPECT_EQ(pose, ohne);
+            EXPECT_GT(pose.Coord.y, 0.0f);
+            EXPECT_LT(pose.Coord.y, 2500.0f);
+        }
+        RoomFormCloseCamera();
+        EXPECT_EQ(CameraPose.Coord, (TVector{2500.0f, 1600.0f, 3990.0f}));
+    }
+}
+
+// A corner cut-out over the room's centre (preset 5 with E1 3,00 and E2 2,50 in 5,00 x 4,00: x 0..3,00,
+// z 1,50..4,00) and a partition wall across the middle (V: A 0, B 2,45, C 0, D 2,45; H: A 1,95, B 0,
+// C 1,95, D 0). At both eye heights every position stands on the floor at least 10 mm clear of the
+// cut-out and of the wall's body, with the eye, pitch and direction its button gives; a button whose own
+// place is that clear keeps it. The room form's OK leaves the camera clear too.
+TEST_F(Camera, EveryPositionStandsClearOfACutOutOrAPartitionWallOverTheCentre) {
+    const struct {
+        const char* name;
+        test::RoomShape shape;
+        TRaumEcke ecke4;
+    } raeume[] = {
+        {"cut-out", {}, {.used = true, .width = 3000, .depth = 2500, .x = 0, .z = 1500}},
+        {"V", {.innerWalls = {{.nummer = 1, .distanceB = 2450, .distanceD = 2450}}}, {}},
+        {"H", {.innerWalls = {{.nummer = 2, .distanceA = 1950, .distanceC = 1950}}}, {}},
+    };
+    const auto raumAufbauen = [&](const auto& raum) { plan.Room(1, raum.shape).Ecken[4] = raum.ecke4; };
+    for (const auto& raum : raeume) {
+        for (const Augenhoehe& auge : kAugenhoehen)
+            for (const TCameraControl button : kPositionen) {
+                SCOPED_TRACE(testing::Message()
+                             << raum.name << ", " << auge.y << ", rc" << static_cast<int>(button) + 1);
+                plan.Room(1, {.height = 2500, .width = 5000, .depth = 4000});
+                const T3DObject frei = PoseNach(auge, button);
+                raumAufbauen(raum);
+                const TRaum& r = Kojen.Koje[1].Raum;
+                const T3DObject pose = PoseNach(auge, button);
+                EXPECT_TRUE(CameraOnRoomFloor(pose.Coord.x, pose.Coord.z, r));
+                EXPECT_GE(test::BlockClearance(r, pose.Coord.x, pose.Coord.z), 10.0f - 0.01f)
+                    << pose.Coord.x << " / " << pose.Coord.z;
+                EXPECT_EQ(pose.Coord.y, auge.y);
+                EXPECT_EQ(pose.nick, auge.nick);
+                EXPECT_EQ(pose.gier, frei.gier);
+                if (test::BlockClearance(r, frei.Coord.x, frei.Coord.z) >= 10.0f) EXPECT_EQ(pose, frei);
+            }
+        SCOPED_TRACE(raum.name);
+        raumAufbauen(raum);
+        RoomFormCloseCamera();
+        EXPECT_GE(test::BlockClearance(Kojen.Koje[1].Raum, CameraPose.Coord.x, CameraPose.Coord.z),
+                  10.0f - 0.01f);
+        EXPECT_EQ(CameraPose.Coord.y, 1600.0f);
+    }
+    // As near the button's place as that lets it: 10 mm beyond the face nearest to it.
+    raumAufbauen(raeume[0]);
+    EXPECT_EQ(PoseNach(kAugenhoehen[0], TCameraControl::rc1).Coord, (TVector{10.0f, 1600.0f, 1490.0f}));
+    EXPECT_EQ(PoseNach(kAugenhoehen[0], TCameraControl::rc3).Coord, (TVector{3010.0f, 1600.0f, 3990.0f}));
+    raumAufbauen(raeume[1]);
+    const TVector c = PoseNach(kAugenhoehen[0], TCameraControl::rc3).Coord;
+    EXPECT_EQ(std::abs(c.x - 2500.0f), 60.0f);
+    EXPECT_EQ(c.z, 3990.0f);
+
+    // A room too low for the eye anywhere (1,62 m at "1,60m"): the eye comes down, still clear of the
+    // cut-out.
+    plan.Room(1, {.height = 1620}).Ecken[4] = raeume[0].ecke4;
+    for (const TCameraControl button : kPositionen) {
+        SCOPED_TRACE(testing::Message() << "1,62 m, rc" << static_cast<int>(button) + 1);
+        const TVector p = PoseNach(kAugenhoehen[0], button).Coord;
+        EXPECT_GE(test::BlockClearance(Kojen.Koje[1].Raum, p.x, p.z), 10.0f - 0.01f) << p.x << " / " << p.z;
+        EXPECT_GT(p.y, 0.0f);
+        EXPECT_LE(p.y + test::NearPlaneReach(), 1620.0f + 0.01f);
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "scene/room/room_form.h"
 #include "scene/room/room_geometry.h"
 #include "storage/options.h"
+#include "support/camera_room.h"
 #include "support/camera_scope.h"
 #include "support/file_bytes.h"
 #include "support/plan_file_fixture.h"
@@ -334,7 +335,30 @@ protected:
         return placed;
     }
 
+    // The room form on the current room, its floor plan `preset` with E1 and E2 as typed, closed with OK.
+    void Raumformular(std::int32_t preset, const char* e1, const char* e2) {
+        Button_RoomClick();
+        TRoomFormFelder felder = form.FormShow();
+        form.Button_MoreRoomsClick();
+        form.SpeedButtonPClick(preset);
+        felder.EditE[1] = e1;
+        felder.EditE[2] = e2;
+        ASSERT_TRUE(form.FormClose(true, felder));
+    }
+
+    // The free camera at "1,60m" on the floor of the room on screen, at least 10 mm clear of its cut-outs.
+    static void FreiVonDenAusschnitten(const std::string& schritt) {
+        SCOPED_TRACE(schritt);
+        const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
+        const TVector& p = CameraPose.Coord;
+        EXPECT_TRUE(CameraFree);
+        EXPECT_TRUE(CameraOnRoomFloor(p.x, p.z, room));
+        EXPECT_GE(test::BlockClearance(room, p.x, p.z), 10.0f - 0.01f) << p.x << " / " << p.z;
+        EXPECT_EQ(p.y, 1600.0f);
+    }
+
     test::CameraScope camera;
+    TRoomForm form;
     const std::string file = dir.File("zwei-raeume.tesk3");
 };
 
@@ -432,7 +456,6 @@ TEST_F(CameraAfterCommandsTest, TheWallLinesBelongToTheFloor) {
 // made 3,00 x 3,00 and undone, seen from position C, comes back by redo. Each time the camera goes where
 // the button that is down puts it, on the room's floor.
 TEST_F(CameraAfterCommandsTest, UndoAndRedoShowTheRoomFromInside) {
-    TRoomForm form;
     const auto raumformular = [&](const char* breite, const char* tiefe) {
         Button_RoomClick();
         TRoomFormFelder felder = form.FormShow();
@@ -498,38 +521,10 @@ TEST_F(CameraAfterCommandsTest, AFixedViewStaysAndKeepsAFreeCameraInsideTheNewRo
     }
 }
 
-// Not inside any used corner cut-out of the room (its faces count as outside).
-bool AusserhalbDerAusschnitte(const TRaum& room, const TVector& p) {
-    for (const TRaumEcke& e : room.Ecken)
-        if (e.used && p.x > static_cast<float>(e.x) && p.x < static_cast<float>(e.x + e.width) &&
-            p.z > static_cast<float>(e.z) && p.z < static_cast<float>(e.z + e.depth))
-            return false;
-    return true;
-}
-
 // The room form's OK makes a cut-out where position C stands (preset 5, corner 4 of 3,00 x 1,00), and undo
 // brings one back around the camera at the corner beside it (corner 1 of 2,00 x 1,50): each time the
-// camera stands on the room's floor outside the cut-out.
+// camera stands on the room's floor clear of the cut-out.
 TEST_F(CameraAfterCommandsTest, TheCameraStandsOutsideACornerCutOutAfterTheFormAndUndo) {
-    TRoomForm form;
-    const auto raumformular = [&](std::int32_t preset, const char* e1, const char* e2) {
-        Button_RoomClick();
-        TRoomFormFelder felder = form.FormShow();
-        form.Button_MoreRoomsClick();
-        form.SpeedButtonPClick(preset);
-        felder.EditE[1] = e1;
-        felder.EditE[2] = e2;
-        ASSERT_TRUE(form.FormClose(true, felder));
-    };
-    const auto draussen = [](const char* schritt) {
-        SCOPED_TRACE(schritt);
-        const TRaum& room = Kojen.Koje[Kojen.Aktuell].Raum;
-        EXPECT_TRUE(CameraFree);
-        EXPECT_TRUE(CameraOnRoomFloor(CameraPose.Coord.x, CameraPose.Coord.z, room));
-        EXPECT_TRUE(AusserhalbDerAusschnitte(room, CameraPose.Coord))
-            << CameraPose.Coord.x << " / " << CameraPose.Coord.z;
-        EXPECT_EQ(CameraPose.Coord.y, 1600.0f);
-    };
     KojenSetCurrent(1);
     TRaum& raum = Kojen.Koje[1].Raum;
     raum.WIDTH = 5000;
@@ -538,22 +533,62 @@ TEST_F(CameraAfterCommandsTest, TheCameraStandsOutsideACornerCutOutAfterTheFormA
     PlanerUndo.ResetUndo();
     CameraPresetApply(TCameraControl::r_160);
 
-    raumformular(5, "3,00", "1,00");
+    Raumformular(5, "3,00", "1,00");
     ASSERT_TRUE(raum.Ecken[4].used);
-    draussen("preset 5");
+    FreiVonDenAusschnitten("preset 5");
 
-    raumformular(2, "2,00", "1,50");
+    Raumformular(2, "2,00", "1,50");
     ASSERT_TRUE(raum.Ecken[1].used);
-    raumformular(1, "0", "0");
+    Raumformular(1, "0", "0");
     ASSERT_FALSE(raum.Ecken[1].used);
     CameraPresetApply(TCameraControl::rc8);
     ASSERT_EQ(CameraPose.Coord.x, 10.0f);
     Button_UndoClick();
     ASSERT_TRUE(raum.Ecken[1].used) << "the cut-out is back";
-    draussen("undo of preset 1");
+    FreiVonDenAusschnitten("undo of preset 1");
     Button_RedoClick();
     Button_UndoClick();
-    draussen("undo again");
+    FreiVonDenAusschnitten("undo again");
+}
+
+// Preset 5 with E1 3,00 and E2 2,50 cuts x 0..3,00, z 1,50..4,00 out of a 5,00 x 4,00 x 2,50 room, and its
+// centre with it. The form's OK, each position at "1,60m", an Open of that plan and an undo back into it,
+// each from position C of the room without the cut-out, leave the camera clear of the cut-out.
+TEST_F(CameraAfterCommandsTest, TheCameraStandsClearOfACutOutOverTheRoomsCentre) {
+    KojenSetCurrent(1);
+    TRaum& raum = Kojen.Koje[1].Raum;
+    raum.HEIGHT = 2500;
+    raum.WIDTH = 5000;
+    raum.DEPTH = 4000;
+    raum.Dachschraegen = {};
+    PlanerUndo.ResetUndo();
+    CameraPresetApply(TCameraControl::r_160);
+    CameraPresetApply(TCameraControl::rc3);
+
+    Raumformular(5, "3,00", "2,50");
+    ASSERT_EQ(raum.Ecken[4], (TRaumEcke{.used = true, .width = 3000, .depth = 2500, .x = 0, .z = 1500}));
+    FreiVonDenAusschnitten("the form's OK");
+    for (const TCameraControl button :
+         {TCameraControl::rc1, TCameraControl::rc2, TCameraControl::rc3, TCameraControl::rc4,
+          TCameraControl::rc5, TCameraControl::rc6, TCameraControl::rc7, TCameraControl::rc8}) {
+        CameraPresetApply(button);
+        FreiVonDenAusschnitten("rc" + std::to_string(static_cast<int>(button) + 1));
+    }
+    const std::string mitAusschnitt = dir.File("ausschnitt.tesk3");
+    ASSERT_TRUE(SavePlan(mitAusschnitt, false));
+
+    Raumformular(1, "0", "0");
+    CameraPresetApply(TCameraControl::rc3);
+    dialogs.script = {mitAusschnitt};
+    ASSERT_EQ(Button_LoadClick(), std::optional(TPlanLadeErgebnis::Geladen));
+    ASSERT_TRUE(raum.Ecken[4].used);
+    FreiVonDenAusschnitten("Open");
+
+    Raumformular(1, "0", "0");
+    CameraPresetApply(TCameraControl::rc3);
+    Button_UndoClick();
+    ASSERT_TRUE(raum.Ecken[4].used) << "the cut-out is back";
+    FreiVonDenAusschnitten("undo");
 }
 
 }  // namespace
