@@ -356,13 +356,19 @@ TKettenFehlerSet KetteCheckAfterLogic(TKette& kette) {
     KetteRecalcPositions(kette);
     for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
         kette.Elements[i]->KollisionsSonderAnfertigungenNullen();
+    // The pieces that do not fit are marked once every piece is fitted again: whoever the marked list tells
+    // (the series panel rebuilds the slot's meshes) would otherwise take the later pieces without their
+    // bevels, and a piece's height, read from its mesh, would count its bevel twice.
+    std::vector<TElement> passtNicht;
     for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
         TFootprint footprint;
         BoundingboxToFootprint(kette.Elements[i]->BBox3D, footprint);
         TElement ref;
         ElementSet(ref, kette.KojeNr, kette.KettenNr, i, 0, 0);
-        if (!PlanningSeams().ElementPasstInRaum(footprint, ref, true, kette.Fehler)) MarkedListAdd(ref);
+        if (!PlanningSeams().ElementPasstInRaum(footprint, ref, true, kette.Fehler))
+            passtNicht.push_back(ref);
     }
+    for (const TElement& ref : passtNicht) MarkedListAdd(ref);
     kette.Fehler |= PlanningSeams().KranzLampenAbstandPruefen(kette.Kranz);
     return kette.Fehler;
 }

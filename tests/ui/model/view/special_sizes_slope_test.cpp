@@ -1,0 +1,146 @@
+// Special sizes of a wardrobe under a sloped ceiling beside a piece that cannot be bevelled there, with the
+// series panel told of every change of the marked list as the main window tells it: the chain check marks
+// the other piece, the panel rebuilds the slot's meshes, and a typed height is still ordered as typed.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/elements_hooks.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/morvel_element.h"
+#include "elements/core/plan_record.h"
+#include "planning/file/plan_file.h"
+#include "planning/plan_load_state.h"
+#include "planning/planning_hooks.h"
+#include "storage/options.h"
+#include "support/sample_placing.h"
+#include "ui/model/panels/dispatch/series_panels.h"
+#include "ui/model/view/special_sizes.h"
+
+namespace kv {
+namespace {
+
+using enum TSonderZeile;
+
+// A chain of two pieces along the sloped wall A, from wall D; the dealer marks the second.
+struct SchraegeKette {
+    const char* erster;
+    const char* zweiter;
+    std::int32_t breite;
+    TDachschraege wandA, wandC;
+    std::int32_t tiefe;  // the depth typed
+    bool einEnter;       // both rows with one Enter as well
+};
+
+const SchraegeKette kKetten[] = {
+    // A three-door wardrobe that cannot be bevelled at the back, then a two-door one that can.
+    {"T630-3D-WS", "T610-2D-WS", 4500, {true, 1800, 1200}, {true, 1000, 1200}, 500, true},
+    // A shelf that cannot be bevelled at the back, then a wardrobe. The cuts bring an end panel between them
+    // (both with one Enter: the renumbering's own case).
+    {"K800-MR-WS", "K100-2D-WS", 5000, {true, 2000, 1500}, {}, 580, false},
+    // Both bevelled.
+    {"K100-2D-WS", "K100-2D-WS", 5000, {true, 2000, 1500}, {}, 580, true},
+};
+
+class SonderMasseSchraegeNachbarTest : public test::SamplePlacingTest {
+protected:
+    SonderMasseSchraegeNachbarTest() {
+        // The main window's series panel follows the marked list (the Tesk3 panel: depth and cornice).
+        ElementsHooks().UpdateList = [this] { panels.UpdateList(); };
+        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
+    }
+    ~SonderMasseSchraegeNachbarTest() override {
+        ElementsHooks().UpdateSpins = [] {};
+        ElementsHooks().UpdateList = [] {};
+    }
+
+    // A new plan of the chain, its second piece marked as a click marks it.
+    void Aufstellen(const SchraegeKette& k) {
+        NewEmptyPlan();
+        Option.ALIGN = 1;
+        TRaum& raum = Kojen.Koje[1].Raum;
+        raum.WIDTH = k.breite;
+        raum.DEPTH = 4000;
+        raum.HEIGHT = 2500;
+        raum.Dachschraegen[1] = k.wandA;
+        raum.Dachschraegen[3] = k.wandC;
+        PlanningHooks().BuildRoomMeshes(1);
+        const TElement erster = PlaceByDoubleClick(test::SampleArticleNumbered(k.erster));
+        ASSERT_FALSE(ElementIsEmpty(erster));
+        zweiter = PlaceByDoubleClick(test::SampleArticleNumbered(k.zweiter), erster);
+        ASSERT_FALSE(ElementIsEmpty(zweiter));
+        ASSERT_EQ(zweiter.Pos, 2);
+        TakeShown();
+        MarkedListSet(zweiter);
+    }
+    void Getippt(TSonderZeile z, std::int32_t wert) { rows.SpinEditChange(z, std::to_string(wert)); }
+    void Enter() { rows.SpinEditKeyPress(Hoehe, '\r'); }
+    std::array<std::int32_t, kSonderZeilen> Werte() const {
+        std::array<std::int32_t, kSonderZeilen> werte{};
+        for (const TSonderZeile z : kSonderZeilenFolge)
+            werte[static_cast<std::size_t>(z)] = rows.Zeile(z).wert;
+        return werte;
+    }
+    // The dealer's piece: it stays at the chain's end when an end panel comes or goes before it.
+    TElement Stueck() const {
+        TElement ref = zweiter;
+        ref.Pos = static_cast<std::uint8_t>(Kojen.Koje[ref.Koje].Ketten[ref.Kette].ElementCount);
+        return ref;
+    }
+    // The rows of a fresh click on the piece in the plan saved and opened again.
+    std::array<std::int32_t, kSonderZeilen> FrischGeklickt() {
+        EXPECT_TRUE(SavePlan("frisch.tesk3", true));
+        EXPECT_EQ(LoadPlan(PlanLoadState, "frisch.tesk3", true), TPlanLadeErgebnis::Geladen);
+        MarkedListClear();
+        MarkedListSet(Stueck());
+        return Werte();
+    }
+
+    TSeriesPanels panels;
+    TSonderMasse rows;
+    TElement zweiter;
+};
+
+// After each apply the rows show the piece as a fresh click shows it, and a height typed after the depth is
+// the height ordered: the piece that high, its height cut line with that height, its depth cut standing.
+TEST_F(SonderMasseSchraegeNachbarTest, ATypedHeightIsOrderedAsTypedWhateverStandsBeforeThePiece) {
+    for (const SchraegeKette& k : kKetten) {
+        SCOPED_TRACE(std::string(k.erster) + " + " + k.zweiter);
+        // The depth alone: the rows then show the piece as it stands.
+        ASSERT_NO_FATAL_FAILURE(Aufstellen(k));
+        Getippt(Tiefe, k.tiefe);
+        Enter();
+        const std::array<std::int32_t, kSonderZeilen> nachTiefe = Werte();
+        EXPECT_EQ(nachTiefe, FrischGeklickt()) << "after the depth";
+
+        // Then the height; and both rows with one Enter.
+        for (const bool einmal : {false, true}) {
+            if (einmal && !k.einEnter) continue;
+            SCOPED_TRACE(einmal ? "one Enter" : "two Enters");
+            ASSERT_NO_FATAL_FAILURE(Aufstellen(k));
+            Getippt(Tiefe, k.tiefe);
+            if (!einmal) Enter();
+            Getippt(Hoehe, 2000);
+            Enter();
+            TMorvelElement& e = *GetElementObject(Stueck());
+            EXPECT_EQ(e.Hoehe(), 2000);
+            EXPECT_EQ(e.Tiefe1(), k.tiefe);
+            EXPECT_EQ(rows.Zeile(Hoehe).text, "2000");
+            EXPECT_FALSE(rows.Zeile(Hoehe).korrigiert);
+            const std::vector<std::string> zeilen = test::KuerzungsLines();
+            EXPECT_THAT(zeilen, ::testing::Contains("9P06 Höhenkürzung 2-trg. Schrank; 2000 mm"));
+            EXPECT_THAT(zeilen, ::testing::Contains("9P25 Tiefenkürzung 2-trg. Schrank; " +
+                                                    std::to_string(k.tiefe) + " mm"));
+            const std::array<std::int32_t, kSonderZeilen> gezeigt = Werte();
+            EXPECT_TRUE(test::OpensAsSaved("schraege.tesk3"));
+            EXPECT_EQ(gezeigt, FrischGeklickt());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,172 @@
+// The special sizes in the running planner on a desktop with a window manager, typed through the X server:
+// under a sloped ceiling, a wardrobe beside a piece that cannot be bevelled there takes a typed height as
+// typed, and its rows show it as a fresh click does.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "elements/core/element_ref_ops.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/morvel_element.h"
+#include "elements/core/plan_record.h"
+#include "planning/planning_hooks.h"
+#include "support/mainwin_fixture.h"
+#include "support/modal_window.h"
+#include "support/platform_fakes.h"
+#include "support/sample_placing.h"
+#include "support/window_manager.h"
+#include "ui/main_window.h"
+#include "ui/model/panels/article_gallery.h"
+#include "ui/model/panels/dispatch/series_panels.h"
+#include "ui/model/ui_hooks.h"
+#include "ui/view/gl_view.h"
+
+namespace kv {
+namespace {
+
+constexpr std::uint8_t kTesk5 = 70;
+constexpr std::array<const char*, 5> kEdits = {"Edit_H", "Edit_T", "Edit_B", "Edit_S", "Edit_Z"};
+
+class SpecialSizesOnDesktopTest : public test::MainwinTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(desktop.Ready()) << "Xvfb, openbox and xprop run";
+        MainwinTest::SetUp();
+    }
+
+    // The series box on TESK 5: the Tesk3 panel shows and follows the marked list.
+    static void Tesk5() {
+        auto* reihe = Component<QComboBox>("CB_Reihe");
+        const int item = SeriesPanels().combo.ModellReiheID[kTesk5];
+        ASSERT_GE(item, 0);
+        reihe->setCurrentIndex(item);
+        emit reihe->activated(item);
+        ASSERT_EQ(AktModellReihe, kTesk5);
+    }
+    // The article alone in the gallery, placed by a click and a double click on its place; a made-to-measure
+    // shelf asks its width: 80. The sample's K series are no item of the series box (a text plan brings
+    // them): the panel stays, and the series is the row's, as its gallery would set it.
+    static void Platzieren(const char* artikelnummer) {
+        if (std::string(artikelnummer) == "K800-MR-WS")
+            test::WhenModalShown([](QWidget* frage) {
+                auto* zahl = frage->findChild<QLineEdit*>("Edit_Number");
+                ASSERT_NE(zahl, nullptr);
+                zahl->setText("80");
+                QTest::mouseClick(frage->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+            });
+        const test::SampleArticle a = test::SampleArticleNumbered(artikelnummer);
+        AktModellReihe = static_cast<std::uint8_t>(a.series);
+        ArticleAuswahlClear(ArticleAuswahl);
+        ArticleAuswahlAdd(ArticleAuswahl, a.series, a.row, "", "", "");
+        UiHooks().SBArticleAuswahlChange();
+        GLView* view = Mainwin->View();
+        Mainwin->Frame();
+        const TAuswahlRect& platz = TArticleAuswahlRect[1];
+        ASSERT_EQ(platz.entry, 1);
+        const QPoint p(platz.x + platz.width / 2, view->height() - (platz.y + platz.height / 2));
+        QTest::mouseClick(view, Qt::LeftButton, {}, p);
+        QTest::mouseDClick(view, Qt::LeftButton, {}, p);
+    }
+    // A click into the edit and its text replaced, through the X server; the typed text waits for the
+    // apply timer.
+    static void Tippen(const char* edit, const std::string& text) {
+        const auto* widget = Component<QLineEdit>(edit);
+        const QPoint mitte = widget->mapToGlobal(widget->rect().center());
+        EXPECT_TRUE(test::XClick(mitte.x(), mitte.y()));
+        EXPECT_TRUE(test::XKeys("ctrl+a"));
+        EXPECT_TRUE(test::XType(text));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return widget->text().toStdString() == text; }, 5000));
+    }
+    // Enter applies the typed rows and stops the timer.
+    static void Enter() {
+        const auto* timer = Mainwin->findChild<QTimer*>("TimerSpinedit");
+        ASSERT_NE(timer, nullptr);
+        EXPECT_TRUE(test::XKeys("Return"));
+        EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 5000));
+    }
+    static std::array<std::string, 5> Zeilen() {
+        std::array<std::string, 5> texte;
+        for (std::size_t i = 0; i < kEdits.size(); ++i)
+            texte[i] = Component<QLineEdit>(kEdits[i])->text().toStdString();
+        return texte;
+    }
+
+    test::WindowManagerDisplay desktop;
+};
+
+// The dealer's steps: a new plan, the room with its slopes, the piece that cannot be bevelled, the wardrobe
+// right of it, a click on the wardrobe; the depth typed and Enter, then the height and Enter, or both rows
+// and one Enter.
+TEST_F(SpecialSizesOnDesktopTest, AHeightTypedAfterAPieceThatCannotBeBevelledIsOrderedAsTyped) {
+    const struct {
+        const char* erster;
+        const char* zweiter;
+        std::int32_t breite;
+        TDachschraege wandA, wandC;
+        const char* tiefe;
+        bool einEnter;
+    } faelle[] = {
+        {"T630-3D-WS", "T610-2D-WS", 4500, {true, 1800, 1200}, {true, 1000, 1200}, "500", false},
+        {"T630-3D-WS", "T610-2D-WS", 4500, {true, 1800, 1200}, {true, 1000, 1200}, "500", true},
+        {"K800-MR-WS", "K100-2D-WS", 5000, {true, 2000, 1500}, {}, "580", false},
+    };
+    EXPECT_EQ(RunPlanner([&] {
+                  test::ViewServiceFakes fakes;
+                  fakes.cursor.refuse = true;  // the real pointer stays out of the view's events
+                  ASSERT_NO_FATAL_FAILURE(Tesk5());
+                  for (const auto& f : faelle) {
+                      SCOPED_TRACE(std::string(f.zweiter) + (f.einEnter ? ", one Enter" : ", two Enters"));
+                      boxes.answer = platform::MsgResult::No;
+                      Click("Button_New");
+                      TRaum& raum = Kojen.Koje[1].Raum;
+                      raum.WIDTH = f.breite;
+                      raum.DEPTH = 4000;
+                      raum.HEIGHT = 2500;
+                      raum.Dachschraegen[1] = f.wandA;
+                      raum.Dachschraegen[3] = f.wandC;
+                      PlanningHooks().BuildRoomMeshes(1);
+                      Click("Radio_after");  // right of the piece marked
+                      ASSERT_NO_FATAL_FAILURE(Platzieren(f.erster));
+                      ASSERT_NO_FATAL_FAILURE(Platzieren(f.zweiter));
+                      const TElement zweiter = MarkedListFirst();
+                      ASSERT_EQ(zweiter.Pos, 2);
+                      const TKette& kette = Kojen.Koje[1].Ketten[zweiter.Kette];
+                      MarkedListSet(zweiter);
+
+                      Tippen("Edit_T", f.tiefe);
+                      if (!f.einEnter) ASSERT_NO_FATAL_FAILURE(Enter());
+                      Tippen("Edit_H", "2000");
+                      ASSERT_NO_FATAL_FAILURE(Enter());
+                      // An end panel coming before the wardrobe leaves it at the chain's end.
+                      TElement stueck = zweiter;
+                      stueck.Pos = static_cast<std::uint8_t>(kette.ElementCount);
+                      TMorvelElement* e = GetElementObject(stueck);
+                      ASSERT_NE(e, nullptr);
+                      EXPECT_TRUE(e->SArtikelnummer().starts_with(f.zweiter)) << e->SArtikelnummer();
+                      EXPECT_EQ(e->Hoehe(), 2000);
+                      EXPECT_EQ(std::to_string(e->Tiefe1()), f.tiefe);
+                      const std::vector<std::string> zeilen = test::KuerzungsLines();
+                      EXPECT_THAT(zeilen, ::testing::Contains("9P06 Höhenkürzung 2-trg. Schrank; 2000 mm"));
+                      EXPECT_THAT(zeilen,
+                                  ::testing::Contains(std::string("9P25 Tiefenkürzung 2-trg. Schrank; ") +
+                                                      f.tiefe + " mm"));
+                      const std::array<std::string, 5> gezeigt = Zeilen();
+                      EXPECT_EQ(gezeigt[0], "2000");
+                      MarkedListClear();
+                      MarkedListSet(stueck);
+                      EXPECT_EQ(gezeigt, Zeilen()) << "a fresh click shows the same";
+                  }
+              }),
+              0);
+}
+
+}  // namespace
+}  // namespace kv
