@@ -117,6 +117,7 @@ TEST_F(SpecialSizesOnDesktopTest, AHeightTypedAfterAPieceThatCannotBeBevelledIsO
         {"T630-3D-WS", "T610-2D-WS", 4500, {true, 1800, 1200}, {true, 1000, 1200}, "500", false},
         {"T630-3D-WS", "T610-2D-WS", 4500, {true, 1800, 1200}, {true, 1000, 1200}, "500", true},
         {"K800-MR-WS", "K100-2D-WS", 5000, {true, 2000, 1500}, {}, "580", false},
+        {"K800-MR-WS", "K100-2D-WS", 5000, {true, 2000, 1500}, {}, "580", true},
     };
     EXPECT_EQ(RunPlanner([&] {
                   test::ViewServiceFakes fakes;

@@ -33,17 +33,16 @@ struct SchraegeKette {
     std::int32_t breite;
     TDachschraege wandA, wandC;
     std::int32_t tiefe;  // the depth typed
-    bool einEnter;       // both rows with one Enter as well
 };
 
 const SchraegeKette kKetten[] = {
     // A three-door wardrobe that cannot be bevelled at the back, then a two-door one that can.
-    {"T630-3D-WS", "T610-2D-WS", 4500, {true, 1800, 1200}, {true, 1000, 1200}, 500, true},
-    // A shelf that cannot be bevelled at the back, then a wardrobe. The cuts bring an end panel between them
-    // (both with one Enter: the renumbering's own case).
-    {"K800-MR-WS", "K100-2D-WS", 5000, {true, 2000, 1500}, {}, 580, false},
+    {"T630-3D-WS", "T610-2D-WS", 4500, {true, 1800, 1200}, {true, 1000, 1200}, 500},
+    // A shelf that cannot be bevelled at the back, then a wardrobe. The cuts bring an end panel between them,
+    // which moves the wardrobe on in its chain.
+    {"K800-MR-WS", "K100-2D-WS", 5000, {true, 2000, 1500}, {}, 580},
     // Both bevelled.
-    {"K100-2D-WS", "K100-2D-WS", 5000, {true, 2000, 1500}, {}, 580, true},
+    {"K100-2D-WS", "K100-2D-WS", 5000, {true, 2000, 1500}, {}, 580},
 };
 
 class SonderMasseSchraegeNachbarTest : public test::SamplePlacingTest {
@@ -119,7 +118,6 @@ TEST_F(SonderMasseSchraegeNachbarTest, ATypedHeightIsOrderedAsTypedWhateverStand
 
         // Then the height; and both rows with one Enter.
         for (const bool einmal : {false, true}) {
-            if (einmal && !k.einEnter) continue;
             SCOPED_TRACE(einmal ? "one Enter" : "two Enters");
             ASSERT_NO_FATAL_FAILURE(Aufstellen(k));
             Getippt(Tiefe, k.tiefe);
