@@ -147,6 +147,17 @@ std::vector<std::string> ArticleLines() {
     return zeilen;
 }
 
+void DachRaum(std::int32_t breite, const TDachschraege& wandA, const TDachschraege& wandC) {
+    TRaum& raum = Kojen.Koje[1].Raum;
+    raum.WIDTH = breite;
+    raum.DEPTH = 4000;
+    raum.HEIGHT = 2500;
+    raum.Dachschraegen = {};
+    raum.Dachschraegen[1] = wandA;
+    raum.Dachschraegen[3] = wandC;
+    PlanningHooks().BuildRoomMeshes(1);
+}
+
 std::vector<std::string> KuerzungsLines() {
     TArticleList list;
     KojeFillArticleList(list, {ALF_Screen});

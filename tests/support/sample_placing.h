@@ -16,6 +16,7 @@
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
 #include "storage/element_ref.h"
+#include "storage/room_record.h"
 #include "support/catalogue_fixture.h"
 #include "support/element_classes_scope.h"
 #include "support/file_bytes.h"
@@ -53,6 +54,10 @@ std::vector<std::string> ArticleLines();
 // The shortening and bevel lines of the current plan slot as the screen's list shows them, one entry a
 // line: "article number, a blank, text; size" ("9P06 Höhenkürzung 2-trg. Schrank; 2000 mm").
 std::vector<std::string> KuerzungsLines();
+
+// The room of the plan on screen (slot 1) made `breite` x 4000 x 2500 mm with the slopes given over walls A
+// and C (the others none), its meshes built anew: the attic rooms a dealer's chain stands in along wall A.
+void DachRaum(std::int32_t breite, const TDachschraege& wandA, const TDachschraege& wandC = {});
 
 // The plan shown, saved to the RAM drive under `datei` and opened again: success when the save worked, the
 // plan opened prints as it did before and saves again to the same bytes; else what went wrong.

@@ -127,13 +127,7 @@ TEST_F(SpecialSizesOnDesktopTest, AHeightTypedAfterAPieceThatCannotBeBevelledIsO
                       SCOPED_TRACE(std::string(f.zweiter) + (f.einEnter ? ", one Enter" : ", two Enters"));
                       boxes.answer = platform::MsgResult::No;
                       Click("Button_New");
-                      TRaum& raum = Kojen.Koje[1].Raum;
-                      raum.WIDTH = f.breite;
-                      raum.DEPTH = 4000;
-                      raum.HEIGHT = 2500;
-                      raum.Dachschraegen[1] = f.wandA;
-                      raum.Dachschraegen[3] = f.wandC;
-                      PlanningHooks().BuildRoomMeshes(1);
+                      test::DachRaum(f.breite, f.wandA, f.wandC);
                       Click("Radio_after");  // right of the piece marked
                       ASSERT_NO_FATAL_FAILURE(Platzieren(f.erster));
                       ASSERT_NO_FATAL_FAILURE(Platzieren(f.zweiter));

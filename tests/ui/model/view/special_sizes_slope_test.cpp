@@ -61,13 +61,7 @@ protected:
     void Aufstellen(const SchraegeKette& k) {
         NewEmptyPlan();
         Option.ALIGN = 1;
-        TRaum& raum = Kojen.Koje[1].Raum;
-        raum.WIDTH = k.breite;
-        raum.DEPTH = 4000;
-        raum.HEIGHT = 2500;
-        raum.Dachschraegen[1] = k.wandA;
-        raum.Dachschraegen[3] = k.wandC;
-        PlanningHooks().BuildRoomMeshes(1);
+        test::DachRaum(k.breite, k.wandA, k.wandC);
         const TElement erster = PlaceByDoubleClick(test::SampleArticleNumbered(k.erster));
         ASSERT_FALSE(ElementIsEmpty(erster));
         zweiter = PlaceByDoubleClick(test::SampleArticleNumbered(k.zweiter), erster);

@@ -348,12 +348,8 @@ protected:
     void KetteAufstellen(const std::vector<std::string>& artikel, std::int32_t markiert, bool schraege) {
         NewEmptyPlan();
         Option.ALIGN = 1;
-        TRaum& raum = Kojen.Koje[1].Raum;
-        raum.WIDTH = 5000;
-        raum.DEPTH = 4000;
-        raum.HEIGHT = 2500;
-        if (schraege) raum.Dachschraegen[1] = {.used = true, .kneeHeight = 2000, .slopeLength = 1500};
-        PlanningHooks().BuildRoomMeshes(1);
+        test::DachRaum(5000, schraege ? TDachschraege{.used = true, .kneeHeight = 2000, .slopeLength = 1500}
+                                      : TDachschraege{});
         TElement zuletzt;
         for (const std::string& a : artikel) {
             zuletzt = PlaceByDoubleClick(test::SampleArticleNumbered(a), zuletzt);
