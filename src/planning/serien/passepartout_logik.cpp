@@ -2,7 +2,6 @@
 #include "planning/serien/passepartout_logik.h"
 
 #include <utility>
-#include <vector>
 
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/catalogue_search.h"
