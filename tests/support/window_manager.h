@@ -29,6 +29,32 @@ class WindowManagerDisplay {
 public:
     WindowManagerDisplay() {
         if (const char* given = std::getenv("DISPLAY")) savedDisplay_ = given;
+        // Under a loaded machine the window manager now and then gives up on a display just made: a new
+        // display and window manager are tried then, a few times.
+        for (int versuch = 0; versuch < 3 && !ready_; ++versuch) {
+            Stop(manager_);
+            Stop(server_);
+            manager_ = server_ = -1;
+            Starten();
+        }
+    }
+    ~WindowManagerDisplay() {
+        Stop(manager_);
+        Stop(server_);
+        if (savedDisplay_)
+            ::setenv("DISPLAY", savedDisplay_->c_str(), 1);
+        else
+            ::unsetenv("DISPLAY");
+    }
+    WindowManagerDisplay(const WindowManagerDisplay&) = delete;
+    WindowManagerDisplay& operator=(const WindowManagerDisplay&) = delete;
+
+    // The X server runs and the window manager manages it.
+    bool Ready() const { return ready_; }
+
+private:
+    // One X server of its own and openbox on it; ready_ once the window manager has taken over.
+    void Starten() {
         int pipe[2];
         if (::pipe(pipe) != 0) return;
         // Xvfb picks a free display number and writes it to the pipe once it takes connections.
@@ -52,21 +78,6 @@ public:
             if (!ready_) ::usleep(50 * 1000);
         }
     }
-    ~WindowManagerDisplay() {
-        Stop(manager_);
-        Stop(server_);
-        if (savedDisplay_)
-            ::setenv("DISPLAY", savedDisplay_->c_str(), 1);
-        else
-            ::unsetenv("DISPLAY");
-    }
-    WindowManagerDisplay(const WindowManagerDisplay&) = delete;
-    WindowManagerDisplay& operator=(const WindowManagerDisplay&) = delete;
-
-    // The X server runs and the window manager manages it.
-    bool Ready() const { return ready_; }
-
-private:
     // The program with the environment and `more` (NAME=value), its output thrown away; the descriptor
     // `keep` stays open in it (-1: none).
     static pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& more, int keep) {
