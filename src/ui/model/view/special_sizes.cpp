@@ -145,22 +145,24 @@ void TSonderMasse::UpdateSpins() {
         return;
     }
     gezeigt_ = MarkedListFirst();
-    Zeigen({});
+    Zeigen({}, true);
 }
 
 TElement TSonderMasse::Bearbeitet() const {
     return MarkedListContains(gezeigt_.Ref()) ? gezeigt_.Ref() : MarkedListFirst();
 }
 
-void TSonderMasse::Zeigen(const std::array<bool, kSonderZeilen>& behalten) {
+void TSonderMasse::Zeigen(const std::array<bool, kSonderZeilen>& angewendet, bool andereSchlicht) {
     TMorvelElement* e = BearbeitetesElement(gezeigt_.Ref());
     for (const TSonderZeile z : kSonderZeilenFolge) {
         TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
+        const bool eigen = angewendet[Index(z)];
         zeile.enabled = e != nullptr && (e->*Regel(z).kann)();
-        if (behalten[Index(z)]) continue;
+        // A row applied alone ("Abstand") leaves what the dealer typed in another row meanwhile waiting.
+        if (!eigen && !andereSchlicht && SpinTextWert(zeile.text) != zeile.wert) continue;
         zeile.wert = e != nullptr ? Regel(z).wert(*e) : 0;
         zeile.text = std::to_string(zeile.wert);
-        if (zeile.enabled) MarkSpinValue(z, true);
+        if (zeile.enabled && !eigen && andereSchlicht) MarkSpinValue(z, true);
     }
 }
 
@@ -216,20 +218,26 @@ void TSonderMasse::Anwenden(const TVerfolgtesElement& ziel, const std::array<boo
                 MarkSpinValue(z, true);  // the value shown stands as it is
         }
     }
-    if (!nachzeigen_) return;
+    const bool markierteGeaendert = nachzeigen_;
     nachzeigen_ = false;
-    // The marked list changed meanwhile. The rows keep showing the piece as long as it is marked, the
-    // applied rows with their results; else they follow the marked list again.
+    // The rows show the piece as a fresh click on it shows it, so that no row shows another size than the
+    // piece is ordered with: a later row may change what an earlier one set (a plinth cut lowers the
+    // piece), and an applier's answer may be no size the piece shows (a height asked above the full one
+    // answers the full one, while the piece stands below its bevel). A corrected row stays red. The rows
+    // keep to the piece as long as it is marked (the chain check may mark others meanwhile); else they
+    // follow the marked list again.
     if (MarkedListContains(ziel.Ref())) {
         gezeigt_ = ziel.Ref();
-        Zeigen(zeilen);
-    } else {
+        Zeigen(zeilen, andereSchlicht);
+    } else if (markierteGeaendert) {
         UpdateSpins();
     }
 }
 
 void TSonderMasse::UpDownChangingEx(TSonderZeile z) {
-    ZeileAnwenden(z, TVerfolgtesElement(Bearbeitet()));
+    std::array<bool, kSonderZeilen> zeile{};
+    zeile[Index(z)] = true;
+    Anwenden(TVerfolgtesElement(Bearbeitet()), zeile, false);
 }
 
 void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel) {

@@ -60,13 +60,14 @@ public:
     void TimerTick();
     // Applying: a row whose edit holds a number other than its value was typed since it was shown and
     // takes that number; every other row's edit gets the row's value back and shows plain. Then the timer
-    // stops and the appliers of the typed rows run in order.
+    // stops and the appliers of the typed rows run in order. The rows then show the piece as a fresh click
+    // on it shows it, so typing the value a row shows asks nothing; a corrected row stays red.
     void TimerSpineditTimer();
 
     // The applier of one row: the element is asked for the row's value and corrects it (the distance,
-    // which the element takes as asked, is kept within -29999 .. 29999); the edit shows the result, in red
-    // and bold when it differs from the request. A real change is recorded for undo first and updates the
-    // element and its chain.
+    // which the element takes as asked, is kept within -29999 .. 29999); the row is red and bold when the
+    // result differs from the request. A real change is recorded for undo first and updates the element
+    // and its chain. Then the rows show the piece as a fresh click on it shows it.
     void UpDownChangingEx(TSonderZeile z);
     // "Abstand": for the mirror-like pieces 36 mm from the wall or back; else the next of 0, flush with the
     // left neighbour's front, flush with the right one's, 0; with the reminder of the cornice for shelf
@@ -77,8 +78,10 @@ private:
     static std::size_t Index(TSonderZeile z) { return static_cast<std::size_t>(z); }
     // The piece the rows stand for: the one they show while it is marked, else the first marked one.
     TElement Bearbeitet() const;
-    // The rows from the piece they show; a row `behalten` keeps its value, text and colour.
-    void Zeigen(const std::array<bool, kSonderZeilen>& behalten);
+    // The rows from the piece they show, as a fresh click shows them. A row `angewendet` keeps the colour
+    // its applier gave it; the other enabled rows show plain with `andereSchlicht`, else keep their colour
+    // and any text typed into them since.
+    void Zeigen(const std::array<bool, kSonderZeilen>& angewendet, bool andereSchlicht);
     // The appliers of `zeilen` in row order, each for the piece `ziel` follows; with `andereSchlicht` the
     // other enabled rows show plain. The rows then show that piece while it is marked.
     void Anwenden(const TVerfolgtesElement& ziel, const std::array<bool, kSonderZeilen>& zeilen,

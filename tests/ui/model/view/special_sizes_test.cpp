@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -346,10 +348,16 @@ protected:
     // A new plan with the articles placed from wall D one beside the other, the one at `markiert` marked
     // and shown (`erster`), its undo ring empty.
     void KetteAufstellen(const std::vector<std::string>& artikel, std::int32_t markiert, bool schraege) {
+        KetteAufstellen(artikel, markiert, 5000,
+                        schraege ? TDachschraege{.used = true, .kneeHeight = 2000, .slopeLength = 1500}
+                                 : TDachschraege{});
+    }
+    // The same in a room `breite` wide with the slope given over wall A.
+    void KetteAufstellen(const std::vector<std::string>& artikel, std::int32_t markiert, std::int32_t breite,
+                         const TDachschraege& wandA) {
         NewEmptyPlan();
         Option.ALIGN = 1;
-        test::DachRaum(5000, schraege ? TDachschraege{.used = true, .kneeHeight = 2000, .slopeLength = 1500}
-                                      : TDachschraege{});
+        test::DachRaum(breite, wandA);
         TElement zuletzt;
         for (const std::string& a : artikel) {
             zuletzt = PlaceByDoubleClick(test::SampleArticleNumbered(a), zuletzt);
@@ -368,6 +376,20 @@ protected:
     static test::PlanStand Stand() {
         test::PlanDump();
         return test::PlanJetzt();
+    }
+
+    // The texts of the rows.
+    static std::array<std::string, kSonderZeilen> Texte(const TSonderMasse& s) {
+        std::array<std::string, kSonderZeilen> texte;
+        for (const TSonderZeile z : kSonderZeilenFolge) texte[static_cast<std::size_t>(z)] = s.Zeile(z).text;
+        return texte;
+    }
+    // The texts a fresh click on `ref` shows: the piece marked alone and its rows shown anew.
+    static std::array<std::string, kSonderZeilen> FrischGeklickt(const TElement& ref) {
+        MarkedListSet(ref);
+        TSonderMasse frisch;
+        frisch.UpdateSpins();
+        return Texte(frisch);
     }
 
     TElement erster;
@@ -589,17 +611,15 @@ TEST_F(SonderMasseSchraegeTest, EveryTypedRowFollowsThePieceWhenEndPanelsComeOrG
         for (const Getippt& g : f.getippt) rows.SpinEditChange(g.zeile, std::to_string(g.wert));
         rows.SpinEditKeyPress(f.getippt.back().zeile, '\r');
         EXPECT_EQ(Stand(), erwartet) << dump << "----\n" << test::PlanDump();
-        // The typed rows show what the piece took, the others its sizes.
-        for (const Getippt& g : f.getippt) {
-            EXPECT_EQ(rows.Zeile(g.zeile).text, std::to_string(g.wert)) << static_cast<int>(g.zeile);
+        // The rows show the piece's sizes, the typed ones plain: each took what was typed (a plinth cut
+        // typed after the height lowers the piece, and its height row then shows the height ordered).
+        for (const Getippt& g : f.getippt)
             EXPECT_FALSE(rows.Zeile(g.zeile).korrigiert) << static_cast<int>(g.zeile);
-        }
-        const auto getippt = [&f](TSonderZeile z) {
-            return std::ranges::any_of(f.getippt, [z](const Getippt& g) { return g.zeile == z; });
-        };
-        if (!getippt(Hoehe)) EXPECT_EQ(rows.Zeile(Hoehe).text, std::to_string(stueck->Hoehe()));
-        if (!getippt(Tiefe)) EXPECT_EQ(rows.Zeile(Tiefe).text, std::to_string(stueck->Tiefe1()));
-        if (!getippt(Breite)) EXPECT_EQ(rows.Zeile(Breite).text, std::to_string(stueck->Breite()));
+        EXPECT_EQ(rows.Zeile(Hoehe).text, std::to_string(stueck->Hoehe()));
+        EXPECT_EQ(rows.Zeile(Tiefe).text, std::to_string(stueck->Tiefe1()));
+        EXPECT_EQ(rows.Zeile(Breite).text, std::to_string(stueck->Breite()));
+        EXPECT_EQ(rows.Zeile(Sockel).text, std::to_string(stueck->sockelkuerzung));
+        EXPECT_EQ(rows.Zeile(Abstand).text, std::to_string(std::lround(stueck->posModyUser.Coord.z)));
 
         // The next apply goes to the piece the rows show.
         rows.SpinEditChange(Abstand, "20");
@@ -611,6 +631,97 @@ TEST_F(SonderMasseSchraegeTest, EveryTypedRowFollowsThePieceWhenEndPanelsComeOrG
         // Special sizes of one piece in a row are one step back.
         ASSERT_TRUE(PlanerUndo.UndoLastAction());
         EXPECT_EQ(Stand(), vorher);
+    }
+}
+
+// Under the slope a height above the full one is corrected to the full one, while the piece stands below
+// its bevel. The row then shows the piece as a fresh click does, in red, and typing that value orders
+// nothing: no height cut priced for a height the piece had.
+TEST_F(SonderMasseSchraegeTest, ACorrectedHeightShowsThePieceAndTypingItOrdersNothing) {
+    const struct {
+        const char* name;
+        std::vector<std::string> artikel;
+        std::int32_t breite;
+        TDachschraege wandA;
+        std::int32_t getippt;  // above the full height
+    } faelle[] = {
+        {"T610", {"T610-2D-WS"}, 4500, {.used = true, .kneeHeight = 1800, .slopeLength = 1200}, 2600},
+        {"K100+K100",
+         {"K100-2D-WS", "K100-2D-WS"},
+         5000,
+         {.used = true, .kneeHeight = 2000, .slopeLength = 1500},
+         2687},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen(f.artikel, 1, f.breite, f.wandA));
+        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
+        const std::vector<std::string> kuerzungen = test::KuerzungsLines();
+        ASSERT_GT(GetElementObject(erster)->HK_SCH_H, 0) << "bevelled under the slope";
+        const std::string vorherGezeigt = rows.Zeile(Hoehe).text;
+
+        rows.SpinEditChange(Hoehe, std::to_string(f.getippt));
+        Enter(Hoehe);
+        EXPECT_TRUE(rows.Zeile(Hoehe).korrigiert) << "the piece corrected the request";
+        EXPECT_EQ(rows.Zeile(Hoehe).text, vorherGezeigt) << "the piece still stands below its bevel";
+        EXPECT_EQ(test::KuerzungsLines(), kuerzungen);
+        const std::array<std::string, kSonderZeilen> gezeigt = Texte(rows);
+        const test::PlanStand vorher = Stand();
+        const std::int32_t schritte = PlanerUndo.itsUndoCount;
+
+        // The height the piece had, which the row shows, typed: the plan stays as it was, byte for byte.
+        rows.SpinEditChange(Hoehe, vorherGezeigt);
+        Enter(Hoehe);
+        EXPECT_EQ(Stand(), vorher);
+        EXPECT_EQ(test::KuerzungsLines(), kuerzungen) << "no height cut ordered";
+        EXPECT_EQ(PlanerUndo.itsUndoCount, schritte);
+        EXPECT_EQ(gezeigt, FrischGeklickt(erster));
+    }
+}
+
+// The size of the height cut line of the current slot, "" when there is none.
+std::string HoehenkuerzungMm() {
+    const std::string anfang = "9P06 Höhenkürzung 2-trg. Schrank; ";
+    for (const std::string& zeile : test::KuerzungsLines())
+        if (zeile.starts_with(anfang) && zeile.ends_with(" mm"))
+            return zeile.substr(anfang.size(), zeile.size() - anfang.size() - 3);
+    return "";
+}
+
+// A plinth cut lowers the wardrobe after its height row took what was typed. After every apply the rows show
+// the piece as a fresh click does, so the height row shows the height its cut line orders.
+TEST_F(SonderMasseSchraegeTest, TheHeightRowShowsTheHeightOrderedAfterAPlinthCut) {
+    struct Getippt {
+        TSonderZeile zeile;
+        std::int32_t wert;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::vector<Getippt>> enters;  // the rows typed before each Enter
+        const char* bestellt;                      // the height the cut line orders, "" for none
+    } faelle[] = {
+        {"Hoehe+Sockel, one Enter", {{{Hoehe, 2100}, {Sockel, 30}}}, "2070"},
+        {"Hoehe, Enter, Sockel, Enter", {{{Hoehe, 2100}}, {{Sockel, 30}}}, "2070"},
+        {"Sockel, Enter, Hoehe, Enter", {{{Sockel, 30}}, {{Hoehe, 2100}}}, "2100"},
+        {"Sockel alone", {{{Sockel, 30}}}, ""},
+        {"Hoehe alone", {{{Hoehe, 2000}}}, "2000"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen({"K100-2D-WS"}, 1, false));
+        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
+        const std::string voll = rows.Zeile(Hoehe).text;
+        for (const std::vector<Getippt>& getippt : f.enters) {
+            for (const Getippt& g : getippt) rows.SpinEditChange(g.zeile, std::to_string(g.wert));
+            Enter(getippt.back().zeile);
+        }
+        EXPECT_EQ(HoehenkuerzungMm(), f.bestellt);
+        TMorvelElement& e = *GetElementObject(erster);
+        EXPECT_EQ(rows.Zeile(Hoehe).text, *f.bestellt != '\0' ? f.bestellt : std::to_string(e.Hoehe()));
+        EXPECT_NE(rows.Zeile(Hoehe).text, voll) << "the cut lowered the piece";
+        EXPECT_EQ(rows.Zeile(Sockel).text, std::to_string(e.sockelkuerzung));
+        for (const TSonderZeile z : kSonderZeilenFolge) EXPECT_FALSE(rows.Zeile(z).korrigiert);
+        EXPECT_EQ(Texte(rows), FrischGeklickt(erster));
     }
 }
 
