@@ -2,6 +2,7 @@
 #include "planning/chains/kette_platzieren.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/angle.h"
 #include "base/runtime_error.h"
@@ -82,26 +83,34 @@ void MarkierteOhneElementEntfernen() {
     }
 }
 
+// The chain places a removal closed, in the order they closed.
+using GeschlossenePlaetze = std::vector<std::int32_t>;
+
+void Schliessen(TKette& kette, std::int32_t pos, GeschlossenePlaetze& geschlossen) {
+    PlatzSchliessen(kette, pos);
+    geschlossen.push_back(pos);
+}
+
 // The Palvo family's removals of a chain element; false when the element's kind has none.
-bool PalvoEntfernen(TKette& kette, std::int32_t pos) {
+bool PalvoEntfernen(TKette& kette, std::int32_t pos, GeschlossenePlaetze& geschlossen) {
     const std::int32_t art = ElementArt(*kette.Elements[pos]);
     switch (art) {
         case 10:
         case 32:
         case 52:
         case 53:
-            PlatzSchliessen(kette, pos);
+            Schliessen(kette, pos, geschlossen);
             for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
                 kette.Elements[i]->KollisionsSonderAnfertigungenNullen();
             if (kette.ElementCount > 0) kette.Elements[1]->BuildMeshes();
             return true;
         case 55:
-            while (kette.ElementCount > 0) PlatzSchliessen(kette, kette.ElementCount);
+            while (kette.ElementCount > 0) Schliessen(kette, kette.ElementCount, geschlossen);
             return true;
         case 51:
         case 112:
-            PlatzSchliessen(kette, pos);
-            if (kette.ElementCount == 1) PlatzSchliessen(kette, 1);
+            Schliessen(kette, pos, geschlossen);
+            if (kette.ElementCount == 1) Schliessen(kette, 1, geschlossen);
             return true;
         default:
             return false;
@@ -114,16 +123,16 @@ bool Entfernen(TKette& kette, const TElement& r, TElement& weiter, bool mitPartn
     if (r.Pos < 1 || r.Pos > kette.ElementCount || !kette.Elements[r.Pos]) return false;
     TMorvelElement& element = *kette.Elements[r.Pos];
     TElement partner;
-    bool subEbene = false;
+    GeschlossenePlaetze geschlossen;
     if (r.Sub == 0) {
-        if (IstPalvoFamilie(kette.Modellreihe) && PalvoEntfernen(kette, r.Pos)) {
+        if (IstPalvoFamilie(kette.Modellreihe) && PalvoEntfernen(kette, r.Pos, geschlossen)) {
             // nothing more: the family's rules took what goes with it
         } else {
             if (TMorvelElement* p = GetElementObjectOrNull(element.memberOfSetElement)) {
                 partner = element.memberOfSetElement;
                 ElementClear(p->memberOfSetElement);
             }
-            PlatzSchliessen(kette, r.Pos);
+            Schliessen(kette, r.Pos, geschlossen);
             ElementAdjustAfterDelete(partner, r);
         }
     } else {
@@ -135,7 +144,6 @@ bool Entfernen(TKette& kette, const TElement& r, TElement& weiter, bool mitPartn
         const std::string artikel = sub.SArtikelnummer();
         const bool imSet = sub.memberOfSet;
         halter->RemoveSubElement(platz);  // renumbers the marked references itself
-        subEbene = true;
         if (r.SubSub == 0 && mitPartner) {
             for (std::int32_t i = 1; i <= halter->SubElementCount; ++i) {
                 TMorvelElement* s = halter->SubElements[i].get();
@@ -148,8 +156,16 @@ bool Entfernen(TKette& kette, const TElement& r, TElement& weiter, bool mitPartn
         }
     }
     if (kette.ElementCount == 0) KetteClear(kette);
-    if (!subEbene) MarkedListAdjustAfterDelete(r);
-    ElementAdjustAfterDelete(weiter, r);
+    // A sub-element's holder told the marked list itself.
+    if (geschlossen.empty()) ElementAdjustAfterDelete(weiter, r);
+    // Each closed place renumbers the ones behind it as they stood then, so the places are told in the
+    // order they closed: a reference to a piece taken along is emptied too.
+    TElement stelle = ElementTopLevel(r);
+    for (const std::int32_t pos : geschlossen) {
+        stelle.Pos = static_cast<std::uint8_t>(pos);
+        MarkedListAdjustAfterDelete(stelle);
+        ElementAdjustAfterDelete(weiter, stelle);
+    }
     if (!ElementIsEmpty(partner)) {
         TKette& partnerKette = Kojen.Koje[partner.Koje].Ketten[partner.Kette];
         if (partnerKette.used) Entfernen(partnerKette, partner, weiter, false);

@@ -84,8 +84,9 @@ void KetteCenterInRoom(TKette& kette, const TRaum& raum);
 
 // Takes the (sub-)element out of the chain with what goes with it (its pair partner, the other half of a
 // sub-element pair, and the pieces of the Palvo family's rules); the elements behind move down and are
-// renumbered, and so are the marked references and `weiter`. Marked references that no longer name an
-// element are dropped. True when the chain became empty (it is then cleared).
+// renumbered, and so are the marked and followed references and `weiter`, each emptied when its piece
+// went. Marked references that no longer name an element are dropped. True when the chain became empty
+// (it is then cleared).
 bool KetteDeleteElementAdjust(TKette& kette, const TElement& element, TElement& weiter);
 // The same without a reference to follow.
 bool KetteDeleteElement(TKette& kette, const TElement& element);

@@ -11,6 +11,7 @@
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
+#include "support/followed_pieces.h"
 #include "support/palvo_fixture.h"
 #include "support/placing_fixture.h"
 
@@ -62,6 +63,15 @@ TEST_F(KettePlatzieren, InsertionOpensThePlaceAndRenumbersTheElementsMarksAndThe
     EXPECT_FALSE(MarkedListContains(Ref(1, 1, 3)));
     EXPECT_EQ(weiter, Ref(1, 1, 6));
     EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
+TEST_F(KettePlatzieren, AFollowedReferenceKeepsItsPieceWhenAnElementGoesInBeforeIt) {
+    TKette& kette = Chain(4);
+    std::vector<test::FollowedPiece> pieces = test::FollowChain(kette);
+    TElement weiter, result;
+    KettePlaceElementAt(kette, {.katalogIndex = 7, .position = 2}, result, weiter);
+    ASSERT_EQ(result, Ref(1, 1, 2));
+    for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_TRUE(test::Follows(pieces[i], false)) << i + 1;
 }
 
 TEST_F(KettePlatzieren, AnEmptyChainTakesTheElementAtOneAndItsStartPoseWhenAsked) {
@@ -258,6 +268,13 @@ TEST_F(KettePlatzieren, RemovingTheOnlyElementFreesTheChain) {
     EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
+TEST_F(KettePlatzieren, RemovingAnElementEmptiesItsFollowedReferenceAndTheOnesBehindKeepTheirPieces) {
+    TKette& kette = Chain(4);
+    std::vector<test::FollowedPiece> pieces = test::FollowChain(kette);
+    EXPECT_FALSE(KetteDeleteElement(kette, Ref(1, 1, 2)));
+    for (std::size_t i = 0; i < pieces.size(); ++i) EXPECT_TRUE(test::Follows(pieces[i], i == 1)) << i + 1;
+}
+
 TEST_F(KettePlatzieren, RemovingOneOfALinkedPairTakesItsPartnerInItsOwnChain) {
     TKette& a = Chain(3);
     TKette& b = plan.FakeChain(1, 2, TMRTuvikA, 2);
@@ -359,6 +376,34 @@ TEST_F(PalvoEntfernen, ADoorGoesAloneAndTheOthersMoveDown) {
     EXPECT_EQ(kette.Elements[1]->ownPosition, Ref(1, 1, 1));
     EXPECT_EQ(MarkedListFirst(), Ref(1, 1, 2));
     EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
+// Every piece a removal takes along empties the references on it, the followed ones and the caller's (on
+// the last piece); the pieces that stay are still named wherever they moved.
+TEST_F(PalvoEntfernen, TheReferencesOnEveryPieceTakenAlongAreEmptied) {
+    const struct {
+        const char* name;
+        std::vector<std::string_view> artikel;
+        std::int32_t pos;       // the piece removed
+        std::vector<bool> weg;  // the pieces that go with it
+    } faelle[] = {
+        {"a shelf panel, one left behind it", {"PW-51", "PE-53"}, 1, {true, true}},
+        {"a shelf panel, one left before it", {"PE-53", "PW-51"}, 2, {true, true}},
+        {"a shelf panel, more left", {"PE-53", "PW-51", "PT-19", "PE-53"}, 2, {false, true, false, false}},
+        {"the guide rail", {"PT-19", "PS-55", "PR-32", "PE-53"}, 2, {true, true, true, true}},
+        {"a door", {"PT-19", "PT-20", "PE-53"}, 1, {true, false, false}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TKette& kette = PalvoChain(f.artikel);
+        std::vector<test::FollowedPiece> pieces = test::FollowChain(kette);
+        TElement weiter = pieces.back().ref.Ref();
+        KetteDeleteElementAdjust(kette, Ref(1, 1, f.pos), weiter);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_TRUE(test::Follows(pieces[i], f.weg[i])) << i + 1;
+        EXPECT_TRUE(test::Follows(weiter, pieces.back().object, f.weg.back())) << "the caller's reference";
+        EXPECT_TRUE(test::PlanInvariantsHold());
+    }
 }
 
 TEST_F(KettePlatzieren, DroppingFailedElementsGoesFromTheLastToTheFirst) {

@@ -17,6 +17,7 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/planning_seams.h"
 #include "support/element_classes_scope.h"
+#include "support/followed_pieces.h"
 #include "support/placing_fixture.h"
 
 namespace kv {
@@ -169,14 +170,36 @@ TEST_F(Passepartouts, AChainOfOneSideBecomesEmpty) {
     EXPECT_TRUE(test::PlanInvariantsHold());
 }
 
-TEST_F(Passepartouts, TheCallersReferenceAndTheMarksFollowTheMovedElements) {
-    TKette& kette = Kette({"PP-236", "W+", "PP-236", "WL+"});
-    TElement element = Ref(1, 1, 4);
-    MarkedListSet(Ref(1, 1, 4));
-    PassepartoutSeitenLogik(kette, element, PassepartoutTiefe::Daten);
-    EXPECT_EQ(element, Ref(1, 1, 3));
-    EXPECT_EQ(kette.Elements[3]->SArtikelnummer(), "WL");
-    EXPECT_EQ(MarkedListFirst(), Ref(1, 1, 3));
+// The sides move to the ends one place at a time; the caller's reference, the mark and every followed
+// reference stay on their pieces, and those on a side removed afterwards are emptied.
+TEST_F(Passepartouts, TheCallersReferenceTheMarksAndTheFollowedOnesStayOnTheMovedElements) {
+    const struct {
+        const char* name;
+        std::vector<std::string> artikel;
+        std::size_t element;    // the piece the caller's reference and the mark name
+        std::vector<bool> weg;  // the pieces removed
+    } faelle[] = {
+        {"a side to the end", {"PP-236", "W+", "PP-236", "WL+"}, 3, {false, false, false, false}},
+        {"a side to the front", {"W+", "PP-236", "W+", "PP-236"}, 0, {false, false, false, false}},
+        {"sides to the end, and one of them goes",
+         {"PP-236", "W+", "PP-236", "W+", "PP-236"},
+         2,
+         {false, false, false, false, true}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TKette& kette = Kette(f.artikel);
+        std::vector<test::FollowedPiece> pieces = test::FollowChain(kette);
+        TElement element = pieces[f.element].ref.Ref();
+        MarkedListSet(element);
+        PassepartoutSeitenLogik(kette, element, PassepartoutTiefe::Daten);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            EXPECT_TRUE(test::Follows(pieces[i], f.weg[i])) << i + 1;
+        const TMorvelElement* verfolgt = pieces[f.element].object;
+        EXPECT_TRUE(test::Follows(element, verfolgt, false)) << "the caller's reference";
+        EXPECT_TRUE(test::Follows(MarkedListFirst(), verfolgt, false)) << "the mark";
+        MarkedListClear();
+    }
 }
 
 TEST_F(Passepartouts, TheSidesDepthFollowsTheCornicePanelBesideThem) {
