@@ -74,7 +74,8 @@ private:
     friend void MarkedListAdjustAfterInsert(const TElement& inserted);
     friend void MarkedListAdjustAfterDelete(const TElement& removed);
     friend void MarkedListAdjustAfterMove(const TElement& moved, std::int32_t nach);
-    TElement ref_;
+    // Renumbered by the chain code even where its holder keeps it const.
+    mutable TElement ref_;
 };
 
 // Renumbers the marked references and every followed one after the chain code inserted an element at
