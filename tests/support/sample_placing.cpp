@@ -26,6 +26,7 @@
 #include "support/plan_file_fixture.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/series_selection.h"
+#include "ui/model/view/hint_window.h"
 #include "ui/model/view/view_placing.h"
 
 namespace kv::test {
@@ -147,15 +148,18 @@ std::vector<std::string> ArticleLines() {
     return zeilen;
 }
 
-void DachRaum(std::int32_t breite, const TDachschraege& wandA, const TDachschraege& wandC) {
+void DachRaum(std::int32_t breite, std::int32_t hoehe, const std::array<TDachschraege, 4>& schraegen) {
     TRaum& raum = Kojen.Koje[1].Raum;
     raum.WIDTH = breite;
     raum.DEPTH = 4000;
-    raum.HEIGHT = 2500;
-    raum.Dachschraegen = {};
-    raum.Dachschraegen[1] = wandA;
-    raum.Dachschraegen[3] = wandC;
+    raum.HEIGHT = hoehe;
+    for (std::int32_t wand = 1; wand <= 4; ++wand)
+        raum.Dachschraegen[wand] = schraegen[static_cast<std::size_t>(wand - 1)];
     PlanningHooks().BuildRoomMeshes(1);
+}
+
+void DachRaum(std::int32_t breite, const TDachschraege& wandA, const TDachschraege& wandC) {
+    DachRaum(breite, 2500, {wandA, TDachschraege{}, wandC, TDachschraege{}});
 }
 
 std::vector<std::string> KuerzungsLines() {
@@ -175,12 +179,14 @@ SamplePlacingTest::SamplePlacingTest() : planningHooks_(PlanningHooks()), planni
     platformFakes.folders.appData = dir.File("home") + "/";
     platformFakes.folders.documents = dir.File("docs") + "/";
     platform::SetMessageBoxes(&boxes);
-    // A dealer answers Yes, takes the number a prompt offers and keeps the piece a decision is about.
+    // A dealer answers Yes, takes the number a prompt offers, keeps the piece a decision is about and a
+    // chain where they dragged it.
     boxes.answer = platform::MsgResult::Yes;
     PlanningHooks().TForm_EdNumber = [](const EdNumberFrage& frage) {
         return std::optional<std::int32_t>(frage.vorgabe);
     };
     PlanningHooks().TEntscheidungsDialog = [](TEntscheidungsTyp) { return 2; };
+    view.antwort = kVerschiebungLassen;
     catalogue.Load(SampleCatalogueLines());
     view.kranz = 0;
     NewEmptyPlan();
@@ -223,6 +229,18 @@ TElement SamplePlacingTest::Doppelklick(TModellReihe series, std::int32_t row, c
     ArticleAuswahl.SelectedArticle = row;
     OglViewPanelDblClick(view);
     return MarkedListFirst();
+}
+
+void SamplePlacingTest::DragTowardTheDealer(const TElement& stueck, std::int32_t mm) {
+    ViewServiceFakes dienste;  // the cursor the drag holds in place, the bump sound
+    const TPunkt start{400, 300}, ende{400, 300 + mm / 5};
+    view.pick = TAnsichtPick{.element = stueck};
+    view.cursor = start;
+    OglViewPanelMouseDown(view, TMausKnopf::Links, kShiftLinks, start.x, start.y);
+    view.cursor = ende;
+    OglViewPanelMouseMove(view, kShiftLinks, ende.x, ende.y);
+    OglViewPanelMouseUp(view, TMausKnopf::Links, kShiftLinks, ende.x, ende.y);
+    ViewInputReset();
 }
 
 std::vector<std::string> SamplePlacingTest::TakeShown() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,8 +56,11 @@ std::vector<std::string> ArticleLines();
 // line: "article number, a blank, text; size" ("9P06 Höhenkürzung 2-trg. Schrank; 2000 mm").
 std::vector<std::string> KuerzungsLines();
 
-// The room of the plan on screen (slot 1) made `breite` x 4000 x 2500 mm with the slopes given over walls A
-// and C (the others none), its meshes built anew: the attic rooms a dealer's chain stands in along wall A.
+// The room of the plan on screen (slot 1) made `breite` x 4000 x `hoehe` mm with the slopes given over
+// walls A..D (`schraegen[0]` over A), its meshes built anew: the attic rooms a dealer's chain stands in
+// along wall A.
+void DachRaum(std::int32_t breite, std::int32_t hoehe, const std::array<TDachschraege, 4>& schraegen);
+// The same 2500 mm high with slopes over walls A and C only.
 void DachRaum(std::int32_t breite, const TDachschraege& wandA, const TDachschraege& wandC = {});
 
 // The plan shown, saved to the RAM drive under `datei` and opened again: success when the save worked, the
@@ -77,6 +81,11 @@ protected:
     // A candidate of the Spezial panel (a Fennor cabinet row with its option block) chosen alone in the
     // gallery and placed the same way with nothing marked.
     TElement PlaceByDoubleClick(const TSpezialKandidat& kandidat);
+    // The chain of `stueck` dragged in the 3D view as a dealer drags it: Shift and the left button pressed
+    // on the piece, the mouse drawn toward the dealer by `mm` / 5 pixels, and released. The view looks along
+    // -z, so the chain goes `mm` further from wall A where nothing stops it; the question whether it stays
+    // where it does not fit the room is answered with `view.antwort` (the dealer keeps it there).
+    void DragTowardTheDealer(const TElement& stueck, std::int32_t mm);
     // The texts of the message boxes shown since the last call, in order.
     std::vector<std::string> TakeShown();
     // The number of elements (chain positions) in every slot in use.

@@ -151,13 +151,18 @@ bool SchraegeWirksam(const TRaum& room, std::int32_t wand) {
     return dach.used && dach.slopeLength > 0;
 }
 
+bool SchraegeSenkt(const TRaum& room, std::int32_t wand) {
+    return SchraegeWirksam(room, wand) && room.Dachschraegen[wand].kneeHeight < room.HEIGHT;
+}
+
 bool RaumPassungRechenbar(const TRaum& room) {
     const auto imRahmen = [](double hoehe) { return std::abs(hoehe) <= kRaumPassungHoeheGrenze; };
     if (!imRahmen(room.HEIGHT)) return false;
     const float w = static_cast<float>(room.WIDTH), d = static_cast<float>(room.DEPTH);
     for (std::int32_t wand = 1; wand <= 4; ++wand) {
         if (!SchraegeWirksam(room, wand)) continue;
-        // The ceiling as the fit reckons it, a plane: over the floor highest and lowest at its corners.
+        // The plane, also of a slope that does not come down: over the floor highest and lowest at its
+        // corners.
         const TWandSchraege schraege = WandSchraege(room, wand);
         for (const float x : {0.0f, w})
             for (const float z : {0.0f, d})
@@ -243,7 +248,7 @@ bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool a
         if (element->HoehekuerzenAuf(room.HEIGHT, errors) != room.HEIGHT) return false;
     }
     for (std::int32_t wand = 1; wand <= 4; ++wand) {
-        if (!SchraegeWirksam(room, wand)) continue;
+        if (!SchraegeSenkt(room, wand)) continue;
         if (!SchraegePruefen(*element, footprint, WandSchraege(room, wand), anpassen, s, errors))
             return false;
     }

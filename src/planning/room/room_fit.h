@@ -38,18 +38,25 @@ struct TWandSchraege {
 TWandSchraege WandSchraege(const TRaum& room, std::int32_t wand);
 // The ceiling height of the slope over (x, z).
 float SchraegeHoehe(const TWandSchraege& schraege, float x, float z);
-// Whether the slope of wall 1..4 counts for the fit: used and with a slope length above 0 (a length of 0
-// or below gives no ceiling; its stored values stay).
+// Whether the slope of wall 1..4 gives a ceiling plane: used and with a slope length above 0 (a length of
+// 0 or below gives none; its stored values stay).
 bool SchraegeWirksam(const TRaum& room, std::int32_t wand);
+// Whether the slope of wall 1..4 brings the ceiling down below the flat one, which is what the room fit and
+// the camera reckon with: it gives a plane (SchraegeWirksam) and its knee lies below the room's height.
+// Such a plane lies below the flat ceiling within the slope's length and above it beyond. A knee at or
+// above the height (as a room lowered under the knees set before leaves it) leaves the flat ceiling over
+// the whole floor, as the room draws it, though its plane falls from the knee toward the floor.
+bool SchraegeSenkt(const TRaum& room, std::int32_t wand);
 
 // The room fit hands ceiling heights and the room height to the pieces, which take them as whole
 // millimetres (checked): within the Integer range a bevel is worked out or refused with a message. The
 // steepest slope the room form makes (a knee 32.76 m below a room 32.76 m high, 1 mm long, over a floor
 // 32.76 m deep) stays within it, so every room the form makes opens again.
 inline constexpr double kRaumPassungHoeheGrenze = 2147483647.0;
-// Whether the room fit can reckon with the room: its height and, over the whole of its floor, the ceiling
-// of every sloped ceiling that counts (SchraegeWirksam) lie within kRaumPassungHoeheGrenze either way. A
-// room from a damaged file can hold values beyond it, which no room form makes.
+// Whether the room fit can reckon with the room: its height and, over the whole of its floor, the plane
+// of every sloped ceiling that gives one (SchraegeWirksam, whether it comes down or not) lie within
+// kRaumPassungHoeheGrenze either way. A room from a damaged file can hold values beyond it, which no room
+// form makes.
 bool RaumPassungRechenbar(const TRaum& room);
 
 // Whether the four points reach into the rectangle by some area: false when all of them lie beyond one
@@ -75,10 +82,10 @@ std::array<bool, 4> KetteEckWaende(const TKette& kette);
 // Whether the element at `ref` fits its room with the footprint given (its box, possibly moved). An empty
 // reference, an element that takes no part in the fit, or one of the room's partition walls (which stand
 // as the room form puts them) fits. Otherwise its earlier special sizes are reset, an element taller than
-// the room is cut to the room height (it does not fit when it cannot be), and under every used sloped
-// ceiling the element is bevelled at the back or a side by its yaw to the wall. With `anpassen` false any
-// footprint point under a slope, or any reach into a corner cut-out, makes it not fit. The chain errors
-// that arise are added to `errors`.
+// the room is cut to the room height (it does not fit when it cannot be), and under every sloped ceiling
+// that comes down (SchraegeSenkt) the element is bevelled at the back or a side by its yaw to the wall.
+// With `anpassen` false any footprint point under such a slope, or any reach into a corner cut-out, makes
+// it not fit. The chain errors that arise are added to `errors`.
 bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool anpassen,
                         TKettenFehlerSet& errors);
 

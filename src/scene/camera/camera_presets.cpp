@@ -130,13 +130,6 @@ std::vector<Sperre> Sperren(const TRaum& room) {
     return sperren;
 }
 
-// Whether the slope of wall 1..4 brings the ceiling down below the flat one. It counts, and its knee lies
-// below the room's height: then its plane lies below the flat ceiling within its length and above it
-// beyond. A knee at or above the height leaves the flat ceiling everywhere, as the room draws it.
-bool SchraegeSenkt(const TRaum& room, std::int32_t wand) {
-    return SchraegeWirksam(room, wand) && room.Dachschraegen[wand].kneeHeight < room.HEIGHT;
-}
-
 // The ceiling over a floor point: the flat one, lower where a sloped ceiling comes down.
 double DeckeUeber(const TRaum& room, double x, double z) {
     double decke = room.HEIGHT;

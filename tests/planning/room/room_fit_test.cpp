@@ -371,28 +371,38 @@ TEST_F(RoomFitTest, SideBevelsOnBothSides) {
     }
 }
 
-// A used slope of length 0 or below gives no ceiling: the answer is that of the room without it.
-TEST_F(RoomFitTest, SlopeOfLengthZeroCountsAsUnused) {
-    const std::vector<TBoundingbox> boxen = {MakeBox(1000, 2000, 0, 1400, 0, 600),
-                                             MakeBox(0, 600, 0, 2400, 0, 600),
-                                             MakeBox(1000, 2000, 0, 2600, 0, 600)};
-    for (const TBoundingbox& box : boxen) {
-        for (const std::int32_t laenge : {0, -5}) {
-            Room({kWand4});
-            Stelle(box, 0);
-            TKettenFehlerSet ohne;
-            const bool passtOhne = Passt(box, true, ohne);
-            const auto angefragtOhne = plan.Fake(Ref(1, 1, 1)).Angefragt();
+// A used slope that brings no ceiling below the flat one asks nothing, in the fit and in the collision test
+// alike: the answer is that of the room without it. A length of 0 or below gives no ceiling; a knee at or
+// above the room's height leaves the flat one, though its plane falls below it further out (the last box
+// stands beyond the slope of wall 4 and 3 m from wall 1, where a knee of 3000 over 1500 mm has fallen to
+// 2000).
+TEST_F(RoomFitTest, ASlopeThatDoesNotComeDownBelowTheCeilingAsksNothing) {
+    const std::vector<TBoundingbox> boxen = {
+        MakeBox(1000, 2000, 0, 1400, 0, 600), MakeBox(0, 600, 0, 2400, 0, 600),
+        MakeBox(1000, 2000, 0, 2600, 0, 600), MakeBox(2000, 3000, 0, 2400, 3000, 3600)};
+    const std::vector<SlopedCeiling> schraegen = {
+        {1, 1000, 0}, {1, 1000, -5}, {1, 2500, 1500}, {1, 3000, 1500}, {1, 2600, 300}};
+    for (const TBoundingbox& box : boxen)
+        for (const SlopedCeiling& schraege : schraegen)
+            for (const bool anpassen : {true, false}) {
+                SCOPED_TRACE(std::to_string(schraege.kneeHeight) + "/" +
+                             std::to_string(schraege.slopeLength) + (anpassen ? " fit" : " collision test"));
+                Room({kWand4});
+                Stelle(box, 0);
+                TKettenFehlerSet ohne;
+                const bool passtOhne = Passt(box, anpassen, ohne);
+                const auto angefragtOhne = plan.Fake(Ref(1, 1, 1)).Angefragt();
 
-            TRaum& room = Room({kWand4, {1, 1000, laenge}});
-            FakeElement& element = Stelle(box, 0);
-            TKettenFehlerSet mit;
-            EXPECT_EQ(Passt(box, true, mit), passtOhne);
-            EXPECT_EQ(mit, ohne);
-            EXPECT_EQ(element.Angefragt(), angefragtOhne);
-            EXPECT_EQ(room.Dachschraegen[1], (TDachschraege{true, 1000, laenge}));  // kept as stored
-        }
-    }
+                TRaum& room = Room({kWand4, schraege});
+                FakeElement& element = Stelle(box, 0);
+                TKettenFehlerSet mit;
+                EXPECT_EQ(Passt(box, anpassen, mit), passtOhne);
+                EXPECT_EQ(mit, ohne);
+                EXPECT_EQ(element.Angefragt(), angefragtOhne);
+                // Kept as stored.
+                EXPECT_EQ(room.Dachschraegen[1],
+                          (TDachschraege{true, schraege.kneeHeight, schraege.slopeLength}));
+            }
 }
 
 // An element that takes no part in the fit fits whatever its size and place, untouched.
