@@ -66,6 +66,15 @@ std::int32_t RaumWandHoehe(const TRaum& room, std::int32_t wall) {
     return slope.used ? slope.kneeHeight : room.HEIGHT;
 }
 
+bool SchraegeWirksam(const TRaum& room, std::int32_t wand) {
+    const TDachschraege& dach = room.Dachschraegen[wand];
+    return dach.used && dach.slopeLength > 0;
+}
+
+bool SchraegeSenkt(const TRaum& room, std::int32_t wand) {
+    return SchraegeWirksam(room, wand) && room.Dachschraegen[wand].kneeHeight < room.HEIGHT;
+}
+
 TTrennwandFlaeche TrennwandFlaeche(const TRaum& room, const TTrennwand& wall) {
     return {.x1 = wall.distanceD,
             .x2 = std::int64_t{room.WIDTH} - wall.distanceB,

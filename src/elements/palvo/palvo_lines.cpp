@@ -18,6 +18,7 @@
 #include "elements/palvo/zub_palvo.h"
 #include "storage/length_format.h"
 #include "storage/options.h"
+#include "storage/room_record.h"
 
 namespace kv {
 
@@ -95,7 +96,8 @@ void TPalvoElement::ListRail(TArticleList& list, TArticleList_FlagSet flag, bool
     };
     liste(Breite(), true);
 
-    // The guide rail ends where a sloped ceiling of the room begins.
+    // The guide rail ends where a sloped ceiling of the room begins; one that does not come down below the
+    // flat ceiling leaves it whole.
     TVector p1 = pos3D.Coord;
     TVector richtung = MakeVector(static_cast<float>(custombreite), 0.0f, 0.0f);
     VectorRotateY(richtung, -pos3D.gier);
@@ -107,12 +109,10 @@ void TPalvoElement::ListRail(TArticleList& list, TArticleList_FlagSet flag, bool
             const auto abstand = [&](int wand) {
                 return static_cast<float>(raum.Dachschraegen[wand].slopeLength);
             };
-            if (raum.Dachschraegen[1].used) p->z = std::max(p->z, abstand(1));
-            if (raum.Dachschraegen[2].used)
-                p->x = std::min(p->x, static_cast<float>(raum.WIDTH) - abstand(2));
-            if (raum.Dachschraegen[3].used)
-                p->z = std::min(p->z, static_cast<float>(raum.DEPTH) - abstand(3));
-            if (raum.Dachschraegen[4].used) p->x = std::max(p->x, abstand(4));
+            if (SchraegeSenkt(raum, 1)) p->z = std::max(p->z, abstand(1));
+            if (SchraegeSenkt(raum, 2)) p->x = std::min(p->x, static_cast<float>(raum.WIDTH) - abstand(2));
+            if (SchraegeSenkt(raum, 3)) p->z = std::min(p->z, static_cast<float>(raum.DEPTH) - abstand(3));
+            if (SchraegeSenkt(raum, 4)) p->x = std::max(p->x, abstand(4));
         }
     }
     liste(TruncToInt(VectorDistanceXZ(p1, p2)), false);

@@ -146,15 +146,6 @@ float SchraegeHoehe(const TWandSchraege& schraege, float x, float z) {
     return schraege.Knie + schraege.Steigung * abstand;
 }
 
-bool SchraegeWirksam(const TRaum& room, std::int32_t wand) {
-    const TDachschraege& dach = room.Dachschraegen[wand];
-    return dach.used && dach.slopeLength > 0;
-}
-
-bool SchraegeSenkt(const TRaum& room, std::int32_t wand) {
-    return SchraegeWirksam(room, wand) && room.Dachschraegen[wand].kneeHeight < room.HEIGHT;
-}
-
 bool RaumPassungRechenbar(const TRaum& room) {
     const auto imRahmen = [](double hoehe) { return std::abs(hoehe) <= kRaumPassungHoeheGrenze; };
     if (!imRahmen(room.HEIGHT)) return false;

@@ -38,15 +38,6 @@ struct TWandSchraege {
 TWandSchraege WandSchraege(const TRaum& room, std::int32_t wand);
 // The ceiling height of the slope over (x, z).
 float SchraegeHoehe(const TWandSchraege& schraege, float x, float z);
-// Whether the slope of wall 1..4 gives a ceiling plane: used and with a slope length above 0 (a length of
-// 0 or below gives none; its stored values stay).
-bool SchraegeWirksam(const TRaum& room, std::int32_t wand);
-// Whether the slope of wall 1..4 brings the ceiling down below the flat one, which is what the room fit and
-// the camera reckon with: it gives a plane (SchraegeWirksam) and its knee lies below the room's height.
-// Such a plane lies below the flat ceiling within the slope's length and above it beyond. A knee at or
-// above the height (as a room lowered under the knees set before leaves it) leaves the flat ceiling over
-// the whole floor, as the room draws it, though its plane falls from the knee toward the floor.
-bool SchraegeSenkt(const TRaum& room, std::int32_t wand);
 
 // The room fit hands ceiling heights and the room height to the pieces, which take them as whole
 // millimetres (checked): within the Integer range a bevel is worked out or refused with a message. The

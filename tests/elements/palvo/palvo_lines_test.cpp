@@ -79,6 +79,16 @@ TEST_F(PalvoLinesTest, AGuideRailListsItsRunningAndGuideRailArticles) {
     EXPECT_NE(list.lines[1].dimensionText.find(FormatDimensions(2500, 2000, 0, 0)), std::string::npos);
     EXPECT_EQ(list.lines[2].articleNumber, "PL-59");
     EXPECT_NE(list.lines[2].dimensionText.find(FormatDimensions(2100, 2000, 0, 0)), std::string::npos);
+    // One whose knee is at or above the room's height leaves the flat ceiling: the guide rail runs whole.
+    for (const std::int32_t knie : {2500, 3000}) {
+        SCOPED_TRACE(knie);
+        plan.Room(1,
+                  {.height = 2500, .slopedCeilings = {{.wall = 4, .kneeHeight = knie, .slopeLength = 400}}});
+        Lines();
+        ASSERT_EQ(list.count, 2);
+        EXPECT_EQ(list.lines[2].articleNumber, "PL-59");
+        EXPECT_NE(list.lines[2].dimensionText.find(FormatDimensions(2500, 2000, 0, 0)), std::string::npos);
+    }
 
     // A rail turned by 90 degrees runs along z: the back wall's slope cuts it.
     PalvoAt(1).pos3D.Coord = {100.0f, 0.0f, 0.0f};
