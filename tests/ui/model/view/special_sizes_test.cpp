@@ -37,6 +37,12 @@ namespace {
 using enum TSonderZeile;
 using test::SizedElement;
 
+// A value typed into a row.
+struct Getippt {
+    TSonderZeile zeile;
+    std::int32_t wert;
+};
+
 TEST(SpinTextWert, OnlyWholeNumbersThatFitAnIntegerCount) {
     EXPECT_EQ(SpinTextWert("2000"), 2000);
     EXPECT_EQ(SpinTextWert("-120"), -120);
@@ -466,10 +472,6 @@ TEST_F(SonderMasseSchraegeTest, OnlyTheTypedRowReachesTheElementAndItsUndoGivesT
 // marks its neighbour on the way (a shelf that cannot be bevelled there, or a wardrobe its height cut
 // leaves beyond the slope); the rows then stay with it, so the next value typed goes to it too.
 TEST_F(SonderMasseSchraegeTest, EveryTypedRowReachesThePieceTheDealerMarked) {
-    struct Getippt {
-        TSonderZeile zeile;
-        std::int32_t wert;
-    };
     const struct {
         const char* artikel;
         const char* zweiter;
@@ -558,10 +560,6 @@ void AlleinAnfragen(TMorvelElement* stueck, TSonderZeile zeile, std::int32_t wer
 // one Enter all reach that piece, though the first row's end panel moves it in its chain, and the rows
 // then show it.
 TEST_F(SonderMasseSchraegeTest, EveryTypedRowFollowsThePieceWhenEndPanelsComeOrGo) {
-    struct Getippt {
-        TSonderZeile zeile;
-        std::int32_t wert;
-    };
     const struct {
         const char* name;
         std::vector<std::string> artikel;
@@ -691,10 +689,6 @@ std::string HoehenkuerzungMm() {
 // A plinth cut lowers the wardrobe after its height row took what was typed. After every apply the rows show
 // the piece as a fresh click does, so the height row shows the height its cut line orders.
 TEST_F(SonderMasseSchraegeTest, TheHeightRowShowsTheHeightOrderedAfterAPlinthCut) {
-    struct Getippt {
-        TSonderZeile zeile;
-        std::int32_t wert;
-    };
     const struct {
         const char* name;
         std::vector<std::vector<Getippt>> enters;  // the rows typed before each Enter
