@@ -22,6 +22,7 @@
 #include "support/modal_window.h"
 #include "support/platform_fakes.h"
 #include "support/sample_placing.h"
+#include "support/shots.h"
 #include "support/window_manager.h"
 #include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
@@ -161,6 +162,48 @@ TEST_F(SpecialSizesOnDesktopTest, AHeightTypedAfterAPieceThatCannotBeBevelledIsO
                   }
               }),
               0);
+}
+
+// Under the slope a height above the wardrobe's full one is corrected: the row shows the wardrobe as a fresh
+// click does, in red, and the height it shows typed again orders nothing.
+TEST_F(SpecialSizesOnDesktopTest, ACorrectedHeightShowsTheWardrobeAndTypingItOrdersNothing) {
+    EXPECT_EQ(
+        RunPlanner([&] {
+            test::ViewServiceFakes fakes;
+            fakes.cursor.refuse = true;
+            ASSERT_NO_FATAL_FAILURE(Tesk5());
+            boxes.answer = platform::MsgResult::No;
+            Click("Button_New");
+            test::DachRaum(4500, {true, 1800, 1200});
+            ASSERT_NO_FATAL_FAILURE(Platzieren("T610-2D-WS"));
+            const TElement stueck = MarkedListFirst();
+            ASSERT_NE(GetElementObject(stueck), nullptr);
+            const std::vector<std::string> kuerzungen = test::KuerzungsLines();
+            const std::array<std::string, 5> frisch = Zeilen();
+
+            Tippen("Edit_H", "2600");
+            EXPECT_TRUE(test::XKeys("Return"));
+            const auto* hoehe = Component<QLineEdit>("Edit_H");
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return hoehe->text().toStdString() == frisch[0] && !hoehe->styleSheet().isEmpty(); },
+                5000))
+                << "the wardrobe as it stands, in red: " << hoehe->text().toStdString();
+            test::KeepScreenShot("special-sizes-corrected-height");
+            // The correction applies once more, and the row then shows plain.
+            const auto* timer = Mainwin->findChild<QTimer*>("TimerSpinedit");
+            EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 5000));
+            EXPECT_EQ(Zeilen(), frisch);
+            EXPECT_TRUE(hoehe->styleSheet().isEmpty());
+
+            Tippen("Edit_H", frisch[0]);
+            ASSERT_NO_FATAL_FAILURE(Enter());
+            EXPECT_EQ(test::KuerzungsLines(), kuerzungen) << "no height cut ordered";
+            EXPECT_EQ(Zeilen(), frisch);
+            MarkedListClear();
+            MarkedListSet(stueck);
+            EXPECT_EQ(Zeilen(), frisch) << "a fresh click shows the same";
+        }),
+        0);
 }
 
 }  // namespace
