@@ -156,7 +156,7 @@ bool Entfernen(TKette& kette, const TElement& r, TElement& weiter, bool mitPartn
         }
     }
     if (kette.ElementCount == 0) KetteClear(kette);
-    // A sub-element's holder told the marked list itself.
+    // A removed sub-element closed no chain place: its holder told the marked list, and `weiter` follows r.
     if (geschlossen.empty()) ElementAdjustAfterDelete(weiter, r);
     // Each closed place renumbers the ones behind it as they stood then, so the places are told in the
     // order they closed: a reference to a piece taken along is emptied too.

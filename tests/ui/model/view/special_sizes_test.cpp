@@ -174,6 +174,23 @@ TEST_F(SonderMasseTest, AbstandCyclesLeftFlushRightFlushAndZero) {
     EXPECT_TRUE(boxes.shown.empty()) << "no cornice reminder outside the Tesk3 family";
 }
 
+// "Abstand" applies its own row; a height typed meanwhile stays in its edit and waits for the timer.
+TEST_F(SonderMasseTest, AbstandLeavesAHeightTypedMeanwhileWaiting) {
+    const std::vector<SizedElement*> chain = Chain(4, 3);
+    chain[1]->tiefe1 = 600;
+    chain[2]->tiefe1 = 500;
+    rows.UpdateSpins();
+    Type(Hoehe, "2000");
+    rows.Bn_ZClick();
+    EXPECT_EQ(rows.Zeile(Abstand).text, "100");
+    EXPECT_EQ(rows.Zeile(Hoehe).text, "2000");
+    EXPECT_EQ(chain[2]->Hoehe(), 2400);
+    Wait(kSpinEditMs);
+    EXPECT_EQ(chain[2]->Hoehe(), 2000);
+    EXPECT_EQ(rows.Zeile(Hoehe).text, "2000");
+    EXPECT_EQ(chain[2]->posModyUser.Coord.z, 100.0f);
+}
+
 TEST_F(SonderMasseTest, AbstandPassesOverAShelfPieceOnTheRight) {
     plan.catalogue.Load("tesk3 Modellreihe=1 Artikelname=7\ntesk3 Modellreihe=1 Artikelname=30\n",
                         test::RowOrder::AsGiven);
