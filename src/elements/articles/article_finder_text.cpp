@@ -21,7 +21,7 @@ bool IsSeparator(char c) {
 constexpr TModellReihe kNumberWordSeries[] = {
     TMRTesk3Classic, TMRTesk3Modern, TMRTesk3Elegant, TMRZenta1,  TMRZenta2,  TMRZenta22, TMRZenta3AZ,
     TMRHolmby,       TMRTESK4_1,     TMRTESK4_2,      TMRTESK4_3, TMRTESK4_4, TMRTESK4_5, TMRTESK4_6,
-    TMRTESK4_7,      TMRZenta5,      TMRBrisal5,      TMRTESK4_8, TMRTESK5};
+    TMRTESK4_7,      TMRWennsbyAZ,   TMRZenta5,       TMRTESK4_8, TMRTESK5};
 constexpr std::uint8_t kNumberWordTypes[] = {8, 41};
 
 // Series whose elements give no context (the Palvo-like lines and the planner's own walls).

@@ -19,6 +19,8 @@ using Tabelle = TArticelFinderTabelle;
 constexpr const char* kRows =
     "tesk3 Modellnummer=M1 Artikelnummer=ART8 Modellreihe=2 Artikelname=8\n"      // needs a size word
     "tesk3 Modellnummer=M1 Artikelnummer=ART41 Modellreihe=62 Artikelname=41\n"   // needs one too
+    "tesk3 Modellnummer=M58 Artikelnummer=ART58 Modellreihe=58 Artikelname=8\n"   // needs one
+    "tesk3 Modellnummer=M59 Artikelnummer=ART59 Modellreihe=59 Artikelname=41\n"  // needs one
     "tesk3 Modellnummer=M2 Artikelnummer=PLAIN Modellreihe=2 Artikelname=1\n"     // needs none
     "tesk3 Modellnummer=M7 Artikelnummer=ART7 Modellreihe=7 Artikelname=8\n"      // Mirek: none
     "tesk3 Modellnummer=M64 Artikelnummer=ART64 Modellreihe=64 Artikelname=41\n"  // Mirek: none
@@ -107,6 +109,10 @@ TEST_F(ArticelFinderText, ReadsLines) {
         {"M1 ART8 12cm", "", 0, 1, 12, "ART8"},  // its leading digits
         {"M1 ART8 x", "", 0, 1, 0, "ART8"},
         {"M1 ART41 7", "", 0, 1, 7, "ART41"},
+        {"M58 ART58 80", "", 0, 1, 80, "ART58"},
+        {"M58 ART58", "", 4, 1, 0, nullptr},
+        {"M59 ART59 45", "", 0, 1, 45, "ART59"},
+        {"M59 ART59", "", 4, 1, 0, nullptr},
         {"M1 ART8 99999999999", "", 4, 1, 0, nullptr},  // digits beyond an Integer: no number
         {"M7 ART7", "", 0, 1, 0, "ART7"},               // series 7 and 64 take none
         {"M64 ART64", "", 0, 1, 0, "ART64"},
