@@ -260,7 +260,18 @@ std::string TMorvelElement::SModellreihe() const {
 void TMorvelElement::BuildMeshes() {
     // Every build marks the mesh as changed; the 3D view compiles it again before the next frame.
     if (ElementMesh) MeshStampNew(*ElementMesh);
+    gebauteHoehenkuerzung = MeshHoehenkuerzung();
     ElementsHooks().DoRenderNextFrame();
+}
+
+std::int32_t TMorvelElement::MeshHoehenkuerzung() {
+    return hoehenkuerzung();
+}
+
+TBoundingbox TMorvelElement::StehendeBox() {
+    TBoundingbox box = BBox3D;
+    box.maxY += static_cast<float>(gebauteHoehenkuerzung - MeshHoehenkuerzung());
+    return box;
 }
 
 TElement TMorvelElement::LeftOfIt() {
@@ -337,7 +348,11 @@ std::int32_t TMorvelElement::BreitekuerzenAuf(std::int32_t value, std::string& e
 }
 std::int32_t TMorvelElement::HoehekuerzenAuf(std::int32_t value, TKettenFehlerSet& errorCodeSet) {
     const std::int32_t unreduced = Hoehe() + hoehenkuerzung();
-    return unreduced - Hoehekuerzen(Kuerzung(unreduced, value), errorCodeSet);
+    std::int32_t cut = Kuerzung(unreduced, value);
+    // Under a sloped ceiling the bevel already takes HK_SCH_H off the piece: a cut no deeper than that
+    // would change nothing the dealer sees and only be ordered, so it is no cut at all.
+    if (cut <= HK_SCH_H) cut = 0;
+    return unreduced - Hoehekuerzen(cut, errorCodeSet);
 }
 std::int32_t TMorvelElement::TiefekuerzenAuf(std::int32_t value, std::string& errormsg) {
     const std::int32_t unreduced = Tiefe1() + tiefenkuerzung;

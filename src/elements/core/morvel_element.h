@@ -160,8 +160,14 @@ public:
     std::string SModellreihe() const;
 
     // ---- Meshes, neighbours, picking -----------------------------------------------------------------
-    // The base builds nothing and asks for a new frame.
+    // The base builds nothing and asks for a new frame; it notes the height cut the mesh is built with.
     virtual void BuildMeshes();
+    // The height cut the element's mesh takes off its top (hoehenkuerzung unless the family's mesh ignores
+    // it): the mesh is built with it, and the room fit reckons from it how high the piece stands.
+    virtual std::int32_t MeshHoehenkuerzung();
+    // BBox3D as the piece stands now: its top moved by any change of MeshHoehenkuerzung since the mesh was
+    // built (a bevel cleared before a room test), so the fit measures the piece without building its mesh.
+    TBoundingbox StehendeBox();
     virtual TElement LeftOfIt();
     virtual TElement RightOfIt();
     virtual bool Pointable();
@@ -187,6 +193,7 @@ public:
     virtual std::int32_t Hoehekuerzen(std::int32_t value, TKettenFehlerSet& errorCodeSet);
     virtual std::int32_t Tiefekuerzen(std::int32_t value, std::string& errormsg);
     // Each shortens the unreduced size to `value` through the shortening above and answers the size reached.
+    // A height cut no deeper than the bevel HK_SCH_H is asked as none: the piece keeps no ordered cut.
     virtual std::int32_t BreitekuerzenAuf(std::int32_t value, std::string& errormsg);
     virtual std::int32_t HoehekuerzenAuf(std::int32_t value, TKettenFehlerSet& errorCodeSet);
     virtual std::int32_t TiefekuerzenAuf(std::int32_t value, std::string& errormsg);
@@ -231,6 +238,7 @@ public:
     T3DObject posModyLogik;                  // set by the family's chain logic
     TBoundingbox BBoxMesh;                   // box of ElementMesh in element coordinates
     TBoundingbox BBox3D;                     // BBoxMesh placed by pos3D
+    std::int32_t gebauteHoehenkuerzung = 0;  // MeshHoehenkuerzung when the mesh was last built
     TElement ownPosition;                    // the reference of this object
     std::unique_ptr<CZubBasis> theZubehoer;  // the accessory list; never null
     std::int32_t offenheit = 0;              // current door opening

@@ -56,6 +56,10 @@ T3DObject Pose(std::int32_t x, float z, float gier) {
     return pose;
 }
 
+bool IstBettueberbau(std::uint8_t art) {
+    return art == Tesk3Art::kBettueberbauTuerme || art == Tesk3Art::kBettueberbau;
+}
+
 // The Tesk3 element at a reference; null for none or another class.
 TTesk3Element* Tesk3At(const TElement& at) {
     if (ElementIsEmpty(at)) return nullptr;
@@ -431,6 +435,10 @@ void TTesk3Element::SetHoehenstufe(TTesk3DataEntry& row) {
         row.SetHoehenstufe(kStufeMitKranz);
 }
 
+std::int32_t TTesk3Element::MeshHoehenkuerzung() {
+    return IstBettueberbau(Art()) ? 0 : hoehenkuerzung();
+}
+
 void TTesk3Element::BuildMeshes() {
     const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
@@ -445,10 +453,10 @@ void TTesk3Element::BuildMeshes() {
     const std::uint8_t art = row.Artikelname();
     MeshCuts cuts{.tiefenkuerzung = tiefenkuerzung,
                   .breitenkuerzung = breitenkuerzung,
-                  .hoehenkuerzung = hoehenkuerzung(),
+                  .hoehenkuerzung = MeshHoehenkuerzung(),
                   .sockelkuerzung = sockelkuerzung};
-    if (art == Tesk3Art::kBettueberbauTuerme || art == Tesk3Art::kBettueberbau) {
-        cuts.tiefenkuerzung = cuts.breitenkuerzung = cuts.hoehenkuerzung = 0;
+    if (IstBettueberbau(art)) {
+        cuts.tiefenkuerzung = cuts.breitenkuerzung = 0;
     } else if (kTesk3CustomArten.Contains(art)) {
         // Without a custom width the article keeps its catalogue width.
         if (custombreite > 0) {

@@ -121,6 +121,8 @@ public:
     std::string SGriffe() override;
     std::int32_t Preis() override;
     void BuildMeshes() override;
+    // The overbed fitments are built at their catalogue height whatever is cut.
+    std::int32_t MeshHoehenkuerzung() override;
     // The neighbours, passing over an end panel.
     TElement LeftOfIt() override;
     TElement RightOfIt() override;

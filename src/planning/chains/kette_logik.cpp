@@ -358,15 +358,20 @@ TKettenFehlerSet KetteCheckAfterLogic(TKette& kette) {
         kette.Elements[i]->KollisionsSonderAnfertigungenNullen();
     // The pieces that do not fit are marked once every piece is fitted again: whoever the marked list tells
     // (the series panel rebuilds the slot's meshes) would otherwise take the later pieces without their
-    // bevels, and a piece's height, read from its mesh, would count its bevel twice.
+    // bevels. Each piece is measured as it stands with its bevels cleared, not as its mesh still shows it.
     std::vector<TElement> passtNicht;
     for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
         TFootprint footprint;
-        BoundingboxToFootprint(kette.Elements[i]->BBox3D, footprint);
+        BoundingboxToFootprint(kette.Elements[i]->StehendeBox(), footprint);
         TElement ref;
         ElementSet(ref, kette.KojeNr, kette.KettenNr, i, 0, 0);
         if (!PlanningSeams().ElementPasstInRaum(footprint, ref, true, kette.Fehler))
             passtNicht.push_back(ref);
+    }
+    // The pieces whose fit changed their height are shown, listed and saved as they now stand.
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+        TMorvelElement& e = *kette.Elements[i];
+        if (e.MeshHoehenkuerzung() != e.gebauteHoehenkuerzung) e.BuildMeshes();
     }
     for (const TElement& ref : passtNicht) MarkedListAdd(ref);
     kette.Fehler |= PlanningSeams().KranzLampenAbstandPruefen(kette.Kranz);

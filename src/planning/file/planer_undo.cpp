@@ -75,6 +75,13 @@ void CPlanerUndo::SonderChangeElement(const TElement& element) {
     Aufzeichnen(element, TPlanerUndoTypes::TPUTSonder);
 }
 
+void CPlanerUndo::SonderChangeElement(const TElement& element, const TPlanStand& vorher) {
+    if (Wiederholt(element, TPlanerUndoTypes::TPUTSonder)) return;
+    itsLastElement = element;
+    itsLastAction = TPlanerUndoTypes::TPUTSonder;
+    Aufnehmen([&vorher](TFile& datei) { return DateiSchreiben(datei, vorher.Bytes()); });
+}
+
 void CPlanerUndo::PropertyElement(const TElement& element) {
     Aufzeichnen(element, TPlanerUndoTypes::TPUTProperty);
 }
@@ -83,9 +90,13 @@ void CPlanerUndo::AdditionalElement(const TElement& element) {
     Aufzeichnen(element, TPlanerUndoTypes::TPUTAdditional);
 }
 
+bool CPlanerUndo::Wiederholt(const TElement& element, TPlanerUndoTypes art) const {
+    return !ElementIsEmpty(element) && element == itsLastElement.Ref() && art == itsLastAction;
+}
+
 void CPlanerUndo::Aufzeichnen(const TElement& element, TPlanerUndoTypes art) {
     // Repeated changes of one element in one way go back to before the first of them.
-    if (!ElementIsEmpty(element) && element == itsLastElement.Ref() && art == itsLastAction) return;
+    if (Wiederholt(element, art)) return;
     itsLastElement = element;
     itsLastAction = art;
     PlanerUndoSave();

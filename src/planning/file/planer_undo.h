@@ -50,8 +50,11 @@ public:
     // These record unless the same (non-empty) element was the last one recorded with the same kind.
     void MoveElement(const TElement& element);          // an element or chain is dragged
     void SonderChangeElement(const TElement& element);  // a special size is changed
-    void PropertyElement(const TElement& element);      // the properties dialog is opened
-    void AdditionalElement(const TElement& element);    // the accessory window is opened
+    // A special size has changed the element: records the plan as it stood before the change, `vorher`,
+    // under the same rule, so that a request that changed nothing leaves no step.
+    void SonderChangeElement(const TElement& element, const TPlanStand& vorher);
+    void PropertyElement(const TElement& element);    // the properties dialog is opened
+    void AdditionalElement(const TElement& element);  // the accessory window is opened
 
     // The plan shown as the snapshot of the next ring place; true when it was written whole.
     bool PlanerUndoSave();
@@ -88,6 +91,8 @@ public:
 
 private:
     void Aufzeichnen(const TElement& element, TPlanerUndoTypes art);
+    // The same (non-empty) element was the last one recorded with the same kind.
+    bool Wiederholt(const TElement& element, TPlanerUndoTypes art) const;
     // Records the next ring place with the plan file the writer gives (the plan shown, or one taken
     // before); true when it was written whole.
     bool Aufnehmen(const std::function<bool(TFile&)>& schreiben);

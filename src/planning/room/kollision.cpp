@@ -34,7 +34,8 @@ TXZGrenzen GrenzenVon(const TFootprint& f) {
 void EintragHinzu(TMorvelElement& teil, bool bewegt) {
     TKollisionsTabelle& t = KollisionsTabelle;
     TFootprint footprint;
-    BoundingboxToFootprint(teil.BBox3D, footprint);
+    // The piece as it stands now: the test has just cleared the bevels, which its mesh still shows.
+    BoundingboxToFootprint(teil.StehendeBox(), footprint);
     t.Refs.push_back(teil.ownPosition);
     t.Footprints.push_back(footprint);
     t.Objekte.push_back(&teil);
@@ -138,7 +139,7 @@ void KollisionsTabelleVerschieben(const TVector& move) {
     for (std::int32_t k = 0; k < t.MoveCount; ++k) {
         const auto n = static_cast<std::size_t>(t.MoveEntries[static_cast<std::size_t>(k)] - 1);
         TFootprint& footprint = t.Footprints[n];
-        BoundingboxToFootprint(t.Objekte[n]->BBox3D, footprint);
+        BoundingboxToFootprint(t.Objekte[n]->StehendeBox(), footprint);
         for (std::int32_t i = 1; i <= kVerschobenePunkte; ++i) VectorAdd(footprint.points[i], move);
         t.Grenzen[n] = GrenzenVon(footprint);
     }

@@ -206,6 +206,9 @@ void TMainwin::Frame() {
     }
     layout_->ShowFrameMark(true);
     lastFrame_.start();
+    // Whatever changed the piece the special sizes show asked for this frame: a drag, a turn, a chain
+    // check, undo or redo.
+    if (sonder_) sonder_->Nachzeigen();
     // The view draws the frame now: clear, scene, depth cleared, buffers swapped.
     view_->repaint();
 }

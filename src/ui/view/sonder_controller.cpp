@@ -79,6 +79,11 @@ void SonderController::UpdateSpins() {
     Show();
 }
 
+void SonderController::Nachzeigen() {
+    model_.Nachzeigen();
+    Show();
+}
+
 void SonderController::Show() {
     for (const TSonderZeile z : kSonderZeilenFolge) {
         const auto i = static_cast<std::size_t>(z);

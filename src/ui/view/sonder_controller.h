@@ -22,6 +22,8 @@ public:
 
     // Shows the first marked element's sizes (MarkedListChanged, the New command, the text plan window).
     void UpdateSpins();
+    // Shows the piece the rows stand for anew where it changed (every frame).
+    void Nachzeigen();
     TSonderMasse& Model() { return model_; }
     QLineEdit* Edit(TSonderZeile z) const { return edits_[static_cast<std::size_t>(z)]; }
 

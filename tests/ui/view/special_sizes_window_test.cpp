@@ -1,11 +1,14 @@
 // The special sizes in the running planner on a desktop with a window manager, typed through the X server:
 // under a sloped ceiling, a wardrobe beside a piece that cannot be bevelled there takes a typed height as
-// typed, and its rows show it as a fresh click does.
+// typed, a height the bevel already takes orders nothing, and the rows show the wardrobe as a fresh click
+// does, also after it is dragged.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -17,7 +20,9 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
+#include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
+#include "scene/camera/picking.h"
 #include "support/mainwin_fixture.h"
 #include "support/modal_window.h"
 #include "support/platform_fakes.h"
@@ -164,46 +169,110 @@ TEST_F(SpecialSizesOnDesktopTest, AHeightTypedAfterAPieceThatCannotBeBevelledIsO
               0);
 }
 
-// Under the slope a height above the wardrobe's full one is corrected: the row shows the wardrobe as a fresh
-// click does, in red, and the height it shows typed again orders nothing.
-TEST_F(SpecialSizesOnDesktopTest, ACorrectedHeightShowsTheWardrobeAndTypingItOrdersNothing) {
-    EXPECT_EQ(
-        RunPlanner([&] {
-            test::ViewServiceFakes fakes;
-            fakes.cursor.refuse = true;
-            ASSERT_NO_FATAL_FAILURE(Tesk5());
-            boxes.answer = platform::MsgResult::No;
-            Click("Button_New");
-            test::DachRaum(4500, {true, 1800, 1200});
-            ASSERT_NO_FATAL_FAILURE(Platzieren("T610-2D-WS"));
-            const TElement stueck = MarkedListFirst();
-            ASSERT_NE(GetElementObject(stueck), nullptr);
-            const std::vector<std::string> kuerzungen = test::KuerzungsLines();
-            const std::array<std::string, 5> frisch = Zeilen();
+// Under the slope a height above the wardrobe's full one is corrected, and one between its bevelled and its
+// full height asks for a cut the bevel already takes: either way the row shows the wardrobe as a fresh
+// click does, in red, no cut is ordered, and the height it shows typed again orders nothing.
+TEST_F(SpecialSizesOnDesktopTest, AHeightTheWardrobeCannotTakeShowsItAsItStandsAndOrdersNothing) {
+    EXPECT_EQ(RunPlanner([&] {
+                  test::ViewServiceFakes fakes;
+                  fakes.cursor.refuse = true;
+                  ASSERT_NO_FATAL_FAILURE(Tesk5());
+                  for (const char* getippt : {"2600", "2300"}) {
+                      SCOPED_TRACE(getippt);
+                      boxes.answer = platform::MsgResult::No;
+                      Click("Button_New");
+                      test::DachRaum(4500, {true, 1800, 1200});
+                      ASSERT_NO_FATAL_FAILURE(Platzieren("T610-2D-WS"));
+                      const TElement stueck = MarkedListFirst();
+                      ASSERT_NE(GetElementObject(stueck), nullptr);
+                      const std::vector<std::string> kuerzungen = test::KuerzungsLines();
+                      const std::array<std::string, 5> frisch = Zeilen();
+                      ASSERT_EQ(frisch[0], "2201");
+                      const std::int32_t schritte = PlanerUndo.itsUndoCount;
 
-            Tippen("Edit_H", "2600");
-            EXPECT_TRUE(test::XKeys("Return"));
-            const auto* hoehe = Component<QLineEdit>("Edit_H");
-            EXPECT_TRUE(QTest::qWaitFor(
-                [&] { return hoehe->text().toStdString() == frisch[0] && !hoehe->styleSheet().isEmpty(); },
-                5000))
-                << "the wardrobe as it stands, in red: " << hoehe->text().toStdString();
-            test::KeepScreenShot("special-sizes-corrected-height");
-            // The correction applies once more, and the row then shows plain.
-            const auto* timer = Mainwin->findChild<QTimer*>("TimerSpinedit");
-            EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 5000));
-            EXPECT_EQ(Zeilen(), frisch);
-            EXPECT_TRUE(hoehe->styleSheet().isEmpty());
+                      Tippen("Edit_H", getippt);
+                      EXPECT_TRUE(test::XKeys("Return"));
+                      const auto* hoehe = Component<QLineEdit>("Edit_H");
+                      EXPECT_TRUE(QTest::qWaitFor(
+                          [&] {
+                              return hoehe->text().toStdString() == frisch[0] &&
+                                     !hoehe->styleSheet().isEmpty();
+                          },
+                          5000))
+                          << "the wardrobe as it stands, in red: " << hoehe->text().toStdString();
+                      EXPECT_EQ(test::KuerzungsLines(), kuerzungen) << "no height cut ordered";
+                      EXPECT_EQ(PlanerUndo.itsUndoCount, schritte) << "nothing changed, nothing to undo";
+                      test::KeepScreenShot(std::string("special-sizes-height-") + getippt);
+                      // The correction applies once more, and the row then shows plain.
+                      const auto* timer = Mainwin->findChild<QTimer*>("TimerSpinedit");
+                      EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 5000));
+                      EXPECT_EQ(Zeilen(), frisch);
+                      EXPECT_TRUE(hoehe->styleSheet().isEmpty());
 
-            Tippen("Edit_H", frisch[0]);
-            ASSERT_NO_FATAL_FAILURE(Enter());
-            EXPECT_EQ(test::KuerzungsLines(), kuerzungen) << "no height cut ordered";
-            EXPECT_EQ(Zeilen(), frisch);
-            MarkedListClear();
-            MarkedListSet(stueck);
-            EXPECT_EQ(Zeilen(), frisch) << "a fresh click shows the same";
-        }),
-        0);
+                      Tippen("Edit_H", frisch[0]);
+                      ASSERT_NO_FATAL_FAILURE(Enter());
+                      EXPECT_EQ(test::KuerzungsLines(), kuerzungen) << "no height cut ordered";
+                      EXPECT_EQ(Zeilen(), frisch);
+                      MarkedListClear();
+                      MarkedListSet(stueck);
+                      EXPECT_EQ(Zeilen(), frisch) << "a fresh click shows the same";
+                  }
+              }),
+              0);
+}
+
+// Two wardrobes under the slope, the first one clicked: its rows show its bevelled height. The chain dragged
+// with Shift and the left button toward the dealer, out from under the slope: the rows show the wardrobe as
+// it now stands, as a fresh click does.
+TEST_F(SpecialSizesOnDesktopTest, TheRowsShowTheWardrobeAsItStandsAfterADrag) {
+    EXPECT_EQ(RunPlanner([&] {
+                  test::ViewServiceFakes fakes;
+                  fakes.cursor.refuse = true;  // the real pointer stays out of the view's events
+                  ASSERT_NO_FATAL_FAILURE(Tesk5());
+                  boxes.answer = platform::MsgResult::No;
+                  Click("Button_New");
+                  test::DachRaum(5000, {true, 2000, 1500});
+                  Click("Radio_after");
+                  ASSERT_NO_FATAL_FAILURE(Platzieren("K100-2D-WS"));
+                  ASSERT_NO_FATAL_FAILURE(Platzieren("K100-2D-WS"));
+                  const TElement erster = test::Ref(1, MarkedListFirst().Kette, 1);
+                  MarkedListSet(erster);
+                  ASSERT_EQ(Zeilen()[0], "2187");
+                  TMorvelElement* e = GetElementObject(erster);
+                  ASSERT_NE(e, nullptr);
+
+                  GLView* view = Mainwin->View();
+                  Mainwin->Frame();
+                  QPoint auf(-1, -1);
+                  for (int y = 20; y < view->height() && auf.x() < 0; y += 20)
+                      for (int x = 20; x < view->width() && auf.x() < 0; x += 20) {
+                          QMouseEvent move(QEvent::MouseMove, QPointF(x, y),
+                                           QPointF(view->mapToGlobal(QPoint(x, y))), Qt::NoButton,
+                                           Qt::NoButton, Qt::NoModifier);
+                          QApplication::sendEvent(view, &move);
+                          const TPickResult r = PickAtMouse(true);
+                          if (r.hit && r.element.Kette == erster.Kette) auf = {x, y};
+                      }
+                  ASSERT_GE(auf.x(), 0) << "the wardrobe is nowhere on the view";
+                  QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, auf);
+                  for (int i = 1; i <= 40; ++i) {
+                      const QPoint p = auf + QPoint(0, 10 * i);
+                      QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(view->mapToGlobal(p)),
+                                       Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+                      QApplication::sendEvent(view, &move);
+                  }
+                  QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, auf + QPoint(0, 400));
+                  ASSERT_EQ(e->HK_SCH_H, 0) << "out from under the slope: " << e->pos3D.Coord.z;
+                  const auto* hoehe = Component<QLineEdit>("Edit_H");
+                  EXPECT_TRUE(QTest::qWaitFor([&] { return hoehe->text().toStdString() == "2352"; }, 5000))
+                      << hoehe->text().toStdString();
+                  test::KeepScreenShot("special-sizes-after-drag");
+                  const std::array<std::string, 5> gezeigt = Zeilen();
+                  MarkedListClear();
+                  MarkedListSet(erster);
+                  EXPECT_EQ(gezeigt, Zeilen()) << "a fresh click shows the same";
+              }),
+              0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "elements/core/planner_intern_element.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "platform/desktop/message_box.h"
 #include "platform/platform.h"
@@ -38,8 +39,12 @@ constexpr CodeSet kUeberspringenArten{{29, 34}};
 // The shelf units of these series remind of the top cornice when one fits (Tesk3 accessory kind 29).
 constexpr CodeSet kKranzHinweisSerien{{1, 3}, 7, {13, 15}, 17, {47, 53}, 58, 59, 62, 64, 70};
 constexpr std::uint8_t kOberkranzZubehoer = 29;
-// "Abstand" applies the distance row alone.
-constexpr std::array<bool, kSonderZeilen> kNurAbstand = {false, false, false, false, true};
+// "Abstand" applies the distance row alone, asking it for `wert`.
+TSonderMasse::TGefragt NurAbstand(std::int32_t wert) {
+    TSonderMasse::TGefragt gefragt{};
+    gefragt[static_cast<std::size_t>(TSonderZeile::Abstand)] = wert;
+    return gefragt;
+}
 // The range of the rows' hidden up-down controls: -29999 .. 29999.
 constexpr std::int32_t kUpDownGrenze = 29999;
 
@@ -70,7 +75,10 @@ struct TZeilenRegel {
 
 constexpr TZeilenRegel kZeilenRegeln[kSonderZeilen] = {
     {&TMorvelElement::CanHoehenkuerzung, [](TMorvelElement& e) { return e.Hoehe(); },
-     [](TMorvelElement& e) { return TFeld{e.hoehenkuerzung()}; },
+     // The height cut ordered counts as well: under a deeper bevel it goes without the piece changing.
+     [](TMorvelElement& e) {
+         return TFeld{e.hoehenkuerzung(), e.HK_HK};
+     },
      [](TMorvelElement& e, std::int32_t v) {
          TKettenFehlerSet fehler;
          return e.HoehekuerzenAuf(v, fehler);
@@ -152,17 +160,43 @@ TElement TSonderMasse::Bearbeitet() const {
     return MarkedListContains(gezeigt_.Ref()) ? gezeigt_.Ref() : MarkedListFirst();
 }
 
-void TSonderMasse::Zeigen(const std::array<bool, kSonderZeilen>& angewendet, bool andereSchlicht) {
+void TSonderMasse::Zeigen(const TGefragt& gefragt, bool andereSchlicht) {
     TMorvelElement* e = BearbeitetesElement(gezeigt_.Ref());
     for (const TSonderZeile z : kSonderZeilenFolge) {
         TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
-        const bool eigen = angewendet[Index(z)];
+        const std::optional<std::int32_t>& eigen = gefragt[Index(z)];
         zeile.enabled = e != nullptr && (e->*Regel(z).kann)();
         // A row applied alone ("Abstand") leaves what the dealer typed in another row meanwhile waiting.
         if (!eigen && !andereSchlicht && SpinTextWert(zeile.text) != zeile.wert) continue;
         zeile.wert = e != nullptr ? Regel(z).wert(*e) : 0;
         zeile.text = std::to_string(zeile.wert);
-        if (zeile.enabled && !eigen && andereSchlicht) MarkSpinValue(z, true);
+        // A row asked at this apply is red where the piece shows another value than was asked, whichever
+        // step changed it (its own applier, a later row, the chain's fit).
+        if (eigen)
+            MarkSpinValue(z, !zeile.enabled || zeile.wert == *eigen);
+        else if (andereSchlicht)
+            MarkSpinValue(z, true);
+    }
+}
+
+void TSonderMasse::Nachzeigen() {
+    if (anwenden_) {
+        nachzeigen_ = true;
+        return;
+    }
+    if (!MarkedListContains(gezeigt_.Ref())) return;  // the marked list shows its own
+    TMorvelElement* e = BearbeitetesElement(gezeigt_.Ref());
+    for (const TSonderZeile z : kSonderZeilenFolge) {
+        TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
+        const bool wartet = SpinTextWert(zeile.text) != zeile.wert;
+        zeile.enabled = e != nullptr && (e->*Regel(z).kann)();
+        const std::int32_t wert = e != nullptr ? Regel(z).wert(*e) : 0;
+        if (wert == zeile.wert) continue;
+        zeile.wert = wert;
+        // A row typed but not applied yet keeps its text for the timer.
+        if (wartet) continue;
+        zeile.text = std::to_string(wert);
+        MarkSpinValue(z, true);
     }
 }
 
@@ -184,15 +218,16 @@ void TSonderMasse::TimerSpineditTimer() {
     // Only a row typed since it was shown asks the element. Asked for the value it shows, an element may
     // still change: under a sloped ceiling the height shown is below the bevel, and asking for it would
     // order the bevel as a height cut.
-    std::array<bool, kSonderZeilen> getippt{};
+    TGefragt getippt{};
     for (const TSonderZeile z : kSonderZeilenFolge) {
         TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
         const std::optional<std::int32_t> wert = SpinTextWert(zeile.text);
-        getippt[Index(z)] = wert.has_value() && *wert != zeile.wert;
-        if (getippt[Index(z)])
+        if (wert.has_value() && *wert != zeile.wert) {
+            getippt[Index(z)] = wert;
             zeile.wert = *wert;
-        else
+        } else {
             zeile.text = std::to_string(zeile.wert);
+        }
     }
     TimerStop();
     // Every typed row goes to the piece the rows show, taken once before the first applier runs and
@@ -201,8 +236,7 @@ void TSonderMasse::TimerSpineditTimer() {
     Anwenden(ziel, getippt, true);
 }
 
-void TSonderMasse::Anwenden(const TVerfolgtesElement& ziel, const std::array<bool, kSonderZeilen>& zeilen,
-                            bool andereSchlicht) {
+void TSonderMasse::Anwenden(const TVerfolgtesElement& ziel, const TGefragt& zeilen, bool andereSchlicht) {
     struct Lauf {
         bool& flag;
         explicit Lauf(bool& f) : flag(f) { flag = true; }
@@ -223,7 +257,8 @@ void TSonderMasse::Anwenden(const TVerfolgtesElement& ziel, const std::array<boo
     // The rows show the piece as a fresh click on it shows it, so that no row shows another size than the
     // piece is ordered with: a later row may change what an earlier one set (a plinth cut lowers the
     // piece), and an applier's answer may be no size the piece shows (a height asked above the full one
-    // answers the full one, while the piece stands below its bevel). A corrected row stays red. The rows
+    // answers the full one, while the piece stands below its bevel). A row that then shows another value
+    // than was asked of it is red. The rows
     // keep to the piece as long as it is marked (the chain check may mark others meanwhile); else they
     // follow the marked list again.
     if (MarkedListContains(ziel.Ref())) {
@@ -235,8 +270,8 @@ void TSonderMasse::Anwenden(const TVerfolgtesElement& ziel, const std::array<boo
 }
 
 void TSonderMasse::UpDownChangingEx(TSonderZeile z) {
-    std::array<bool, kSonderZeilen> zeile{};
-    zeile[Index(z)] = true;
+    TGefragt zeile{};
+    zeile[Index(z)] = zeilen_[Index(z)].wert;
     Anwenden(TVerfolgtesElement(Bearbeitet()), zeile, false);
 }
 
@@ -249,8 +284,10 @@ void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel)
     const std::int32_t v = zeile.wert;
     const TZeilenRegel& regel = Regel(z);
     const TFeld vorher = regel.feld(*e);
-    // Recorded before the change, so that undo goes back to the element as it was.
-    if (v != regel.wert(*e)) PlanerUndo.SonderChangeElement(ref);
+    // The plan before the request, so that undo goes back to the element as it was; recorded only once the
+    // request has changed the element.
+    std::optional<TPlanStand> stand;
+    if (v != regel.wert(*e)) stand.emplace();
     const std::int32_t a = regel.anfragen(*e, v);
     zeile.text = std::to_string(a);
     if (zeile.enabled) MarkSpinValue(z, a == v);
@@ -259,6 +296,7 @@ void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel)
         TimerRestart();
     }
     if (regel.feld(*e) == vorher) return;
+    if (stand) PlanerUndo.SonderChangeElement(ref, *stand);
     // A width change shows the chain's errors unless a wall distance is red already.
     const bool still = z == TSonderZeile::Breite ? RestMassAnzeige().RestMassNegative : true;
     KojenUpdateElement(ref, still);
@@ -284,7 +322,7 @@ void TSonderMasse::Bn_ZClick() {
     if ((kMirekSerien.Contains(s) && kMirekAbstandArten.Contains(Tesk3Art(*e))) ||
         (kAbstandTypSerien.Contains(s) && kAbstandTypen.Contains(GeneralElementTyp(*e)))) {
         abstand.wert = z == 0 ? kAbstandVorgesetzt : 0;
-        Anwenden(ziel, kNurAbstand, false);
+        Anwenden(ziel, NurAbstand(abstand.wert), false);
         return;
     }
     const TKette& kette = KetteVon(ref);
@@ -309,7 +347,7 @@ void TSonderMasse::Bn_ZClick() {
         neu = l;
     if (neu == z) return;
     abstand.wert = neu;
-    Anwenden(ziel, kNurAbstand, false);
+    Anwenden(ziel, NurAbstand(neu), false);
     // The applier may have rebuilt the chain: the element is looked up again.
     e = GetElementObjectOrNull(ziel.Ref());
     if (e != nullptr && kKranzHinweisSerien.Contains(s) &&

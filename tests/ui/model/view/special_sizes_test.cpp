@@ -160,6 +160,20 @@ TEST_F(SonderMasseTest, ARowTheElementCannotChangeIsDisabledButItsApplierStillAs
     EXPECT_FALSE(rows.Zeile(Sockel).korrigiert) << "a disabled row is not coloured";
 }
 
+// A fresh show marks every row plain: a row red from a correction on one piece is not red, enabled or not,
+// when another piece is clicked.
+TEST_F(SonderMasseTest, AFreshShowMarksEveryRowPlainEnabledOrNot) {
+    const std::vector<SizedElement*> chain = Chain(2, 1);
+    chain[1]->canHoehe = false;
+    Type(Hoehe, "3000");
+    rows.SpinEditKeyPress(Hoehe, '\r');
+    ASSERT_TRUE(rows.Zeile(Hoehe).korrigiert);
+    MarkedListSet(test::Ref(1, 1, 2));
+    rows.UpdateSpins();
+    ASSERT_FALSE(rows.Zeile(Hoehe).enabled);
+    EXPECT_FALSE(rows.Zeile(Hoehe).korrigiert);
+}
+
 TEST_F(SonderMasseTest, AbstandCyclesLeftFlushRightFlushAndZero) {
     const std::vector<SizedElement*> chain = Chain(4, 3);
     chain[1]->tiefe1 = 600;
@@ -584,9 +598,11 @@ TEST_F(SonderMasseSchraegeTest, EveryTypedRowFollowsThePieceWhenEndPanelsComeOrG
         std::vector<Getippt> vorab;    // asked of the marked piece before the rows are shown
         std::vector<Getippt> getippt;  // in row order
         bool bewegt;                   // an end panel before the piece comes or goes on the way
+        bool hoeheRot = false;         // the height row shows another height than was typed
     } faelle[] = {
         {"Hoehe+Tiefe", {"K800-MR-WS", "K100-2D-WS"}, 2, {}, {{Hoehe, 2000}, {Tiefe, 580}}, true},
-        {"Hoehe+Sockel", {"K800-MR-WS", "K100-2D-WS"}, 2, {}, {{Hoehe, 2000}, {Sockel, 30}}, true},
+        // The plinth cut lowers the piece below the height typed.
+        {"Hoehe+Sockel", {"K800-MR-WS", "K100-2D-WS"}, 2, {}, {{Hoehe, 2000}, {Sockel, 30}}, true, true},
         {"Tiefe+Breite", {"K800-MR-WS", "K100-2D-WS"}, 2, {}, {{Tiefe, 580}, {Breite, 900}}, true},
         {"Tiefe+Abstand", {"K800-MR-WS", "K100-2D-WS"}, 2, {}, {{Tiefe, 580}, {Abstand, 36}}, true},
         // The height cut goes, and the end panel before the piece with it; the depth cut brings it back.
@@ -626,10 +642,12 @@ TEST_F(SonderMasseSchraegeTest, EveryTypedRowFollowsThePieceWhenEndPanelsComeOrG
         for (const Getippt& g : f.getippt) rows.SpinEditChange(g.zeile, std::to_string(g.wert));
         rows.SpinEditKeyPress(f.getippt.back().zeile, '\r');
         EXPECT_EQ(Stand(), erwartet) << dump << "----\n" << test::PlanDump();
-        // The rows show the piece's sizes, the typed ones plain: each took what was typed (a plinth cut
-        // typed after the height lowers the piece, and its height row then shows the height ordered).
+        // The rows show the piece's sizes, the typed ones plain where the piece shows what was typed (a
+        // plinth cut typed after the height lowers the piece, and its height row then shows the height
+        // ordered, in red).
         for (const Getippt& g : f.getippt)
-            EXPECT_FALSE(rows.Zeile(g.zeile).korrigiert) << static_cast<int>(g.zeile);
+            EXPECT_EQ(rows.Zeile(g.zeile).korrigiert, g.zeile == Hoehe && f.hoeheRot)
+                << static_cast<int>(g.zeile);
         EXPECT_EQ(rows.Zeile(Hoehe).text, std::to_string(stueck->Hoehe()));
         EXPECT_EQ(rows.Zeile(Tiefe).text, std::to_string(stueck->Tiefe1()));
         EXPECT_EQ(rows.Zeile(Breite).text, std::to_string(stueck->Breite()));
@@ -703,6 +721,107 @@ std::string HoehenkuerzungMm() {
     return "";
 }
 
+// Under a sloped ceiling the bevel takes its depth off the wardrobe's full height. A height typed between the
+// bevelled and the full height asks for a cut the bevel already takes: it orders nothing, the plan stays as
+// it was with no undo step, and the row shows the piece as a fresh click does, in red. A height below the
+// bevelled one is a real cut ordered as typed; without the slope the same height is a cut, shown plain.
+TEST_F(SonderMasseSchraegeTest, AHeightTheBevelAlreadyTakesOrdersNoCut) {
+    constexpr TDachschraege kKnie180{.used = true, .kneeHeight = 1800, .slopeLength = 1200};
+    constexpr TDachschraege kKnie200{.used = true, .kneeHeight = 2000, .slopeLength = 1500};
+    const std::vector<std::string> t610{"T610-2D-WS"}, k100{"K100-2D-WS"}, paar{"K100-2D-WS", "K100-2D-WS"};
+    const struct {
+        const char* name;
+        const std::vector<std::string>& artikel;
+        std::int32_t breite;
+        TDachschraege wandA;
+        const char* gezeigt;   // the height row before, as a fresh click shows it
+        std::int32_t getippt;  // typed into it
+        const char* bestellt;  // the height the cut line orders, "" for none
+    } faelle[] = {
+        {"T610 2300", t610, 4500, kKnie180, "2201", 2300, ""},
+        {"T610 2202", t610, 4500, kKnie180, "2201", 2202, ""},
+        {"T610 2386", t610, 4500, kKnie180, "2201", 2386, ""},
+        {"T610 full height", t610, 4500, kKnie180, "2201", 2387, ""},
+        {"K100+K100 2300", paar, 5000, kKnie200, "2187", 2300, ""},
+        {"K100 2201", k100, 5000, kKnie180, "2134", 2201, ""},
+        {"T610 2200", t610, 4500, kKnie180, "2201", 2200, "2200"},
+        {"T610 2000", t610, 4500, kKnie180, "2201", 2000, "2000"},
+        {"T610 without the slope", t610, 4500, {}, "2387", 2300, "2300"},
+        {"K100+K100 without the slope", paar, 5000, {}, "2352", 2300, "2300"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen(f.artikel, 1, f.breite, f.wandA));
+        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
+        ASSERT_EQ(rows.Zeile(Hoehe).text, f.gezeigt);
+        const std::vector<std::string> kuerzungen = test::KuerzungsLines();
+        const test::PlanStand vorher = Stand();
+        const std::string dump = test::PlanDump();
+
+        rows.SpinEditChange(Hoehe, std::to_string(f.getippt));
+        Enter(Hoehe);
+        const bool schnitt = *f.bestellt != '\0';
+        EXPECT_EQ(HoehenkuerzungMm(), f.bestellt);
+        if (schnitt) {
+            EXPECT_EQ(rows.Zeile(Hoehe).text, f.bestellt);
+            EXPECT_EQ(PlanerUndo.itsUndoCount, 1);
+        } else {
+            EXPECT_EQ(Stand(), vorher) << dump << "----\n" << test::PlanDump();
+            EXPECT_EQ(test::KuerzungsLines(), kuerzungen) << "the bevel is no height cut";
+            EXPECT_EQ(PlanerUndo.itsUndoCount, 0);
+            EXPECT_EQ(rows.Zeile(Hoehe).text, f.gezeigt);
+        }
+        EXPECT_EQ(rows.Zeile(Hoehe).korrigiert, !schnitt) << "red where the piece shows another height";
+        EXPECT_EQ(Texte(rows), FrischGeklickt(erster));
+    }
+}
+
+// A cut ordered before goes when a height the bevel already takes is typed, as when the full height is typed:
+// the plan is again the plan before the cut.
+TEST_F(SonderMasseSchraegeTest, AHeightTheBevelTakesTakesAnEarlierCutAway) {
+    for (const std::int32_t getippt : {2300, 2387}) {
+        SCOPED_TRACE(getippt);
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen({"T610-2D-WS"}, 1, 4500,
+                                                {.used = true, .kneeHeight = 1800, .slopeLength = 1200}));
+        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
+        const test::PlanStand vorher = Stand();
+        const std::string dump = test::PlanDump();
+        rows.SpinEditChange(Hoehe, "2000");
+        Enter(Hoehe);
+        ASSERT_EQ(HoehenkuerzungMm(), "2000");
+        rows.SpinEditChange(Hoehe, std::to_string(getippt));
+        Enter(Hoehe);
+        EXPECT_EQ(HoehenkuerzungMm(), "");
+        EXPECT_EQ(Stand(), vorher) << dump << "----\n" << test::PlanDump();
+        EXPECT_EQ(rows.Zeile(Hoehe).text, "2201");
+        EXPECT_TRUE(rows.Zeile(Hoehe).korrigiert);
+        ASSERT_TRUE(PlanerUndo.UndoLastAction()) << "both requests changed the piece: one step back";
+        EXPECT_EQ(Stand(), vorher);
+    }
+}
+
+// A row that shows another value than was typed into it at an apply is red, whichever step changed it: in a
+// room 2.30 high the fit cuts the wardrobe typed at its full height back to the room's height.
+TEST_F(SonderMasseSchraegeTest, ARowShowingAnotherValueThanTypedIsRedWhicheverStepChangedIt) {
+    NewEmptyPlan();
+    Option.ALIGN = 1;
+    test::DachRaum(4500, 2300, {});
+    erster = PlaceByDoubleClick(test::SampleArticleNumbered("T610-2D-WS"));
+    ASSERT_FALSE(ElementIsEmpty(erster));
+    MarkedListSet(erster);
+    ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
+    rows.UpdateSpins();
+    ASSERT_EQ(rows.Zeile(Hoehe).text, "2300") << "the fit cuts it to the room's height";
+    rows.SpinEditChange(Hoehe, "2387");
+    Enter(Hoehe);
+    EXPECT_EQ(rows.Zeile(Hoehe).text, "2300");
+    EXPECT_TRUE(rows.Zeile(Hoehe).korrigiert);
+    EXPECT_EQ(Texte(rows), FrischGeklickt(erster));
+    // Its second apply shows it plain again.
+    Enter(Hoehe);
+    EXPECT_FALSE(rows.Zeile(Hoehe).korrigiert);
+}
+
 // A plinth cut lowers the wardrobe after its height row took what was typed. After every apply the rows show
 // the piece as a fresh click does, so the height row shows the height its cut line orders.
 TEST_F(SonderMasseSchraegeTest, TheHeightRowShowsTheHeightOrderedAfterAPlinthCut) {
@@ -710,8 +829,9 @@ TEST_F(SonderMasseSchraegeTest, TheHeightRowShowsTheHeightOrderedAfterAPlinthCut
         const char* name;
         std::vector<std::vector<Getippt>> enters;  // the rows typed before each Enter
         const char* bestellt;                      // the height the cut line orders, "" for none
+        bool hoeheRot = false;  // the last Enter asked the height row for another height than it shows
     } faelle[] = {
-        {"Hoehe+Sockel, one Enter", {{{Hoehe, 2100}, {Sockel, 30}}}, "2070"},
+        {"Hoehe+Sockel, one Enter", {{{Hoehe, 2100}, {Sockel, 30}}}, "2070", true},
         {"Hoehe, Enter, Sockel, Enter", {{{Hoehe, 2100}}, {{Sockel, 30}}}, "2070"},
         {"Sockel, Enter, Hoehe, Enter", {{{Sockel, 30}}, {{Hoehe, 2100}}}, "2100"},
         {"Sockel alone", {{{Sockel, 30}}}, ""},
@@ -731,7 +851,8 @@ TEST_F(SonderMasseSchraegeTest, TheHeightRowShowsTheHeightOrderedAfterAPlinthCut
         EXPECT_EQ(rows.Zeile(Hoehe).text, *f.bestellt != '\0' ? f.bestellt : std::to_string(e.Hoehe()));
         EXPECT_NE(rows.Zeile(Hoehe).text, voll) << "the cut lowered the piece";
         EXPECT_EQ(rows.Zeile(Sockel).text, std::to_string(e.sockelkuerzung));
-        for (const TSonderZeile z : kSonderZeilenFolge) EXPECT_FALSE(rows.Zeile(z).korrigiert);
+        for (const TSonderZeile z : kSonderZeilenFolge)
+            EXPECT_EQ(rows.Zeile(z).korrigiert, z == Hoehe && f.hoeheRot) << static_cast<int>(z);
         EXPECT_EQ(Texte(rows), FrischGeklickt(erster));
     }
 }
