@@ -62,8 +62,7 @@ void RaumDefaults(TRaum& room) {
 }
 
 std::int32_t RaumWandHoehe(const TRaum& room, std::int32_t wall) {
-    const TDachschraege& slope = room.Dachschraegen[wall];
-    return slope.used ? slope.kneeHeight : room.HEIGHT;
+    return SchraegeSenkt(room, wall) ? room.Dachschraegen[wall].kneeHeight : room.HEIGHT;
 }
 
 bool SchraegeWirksam(const TRaum& room, std::int32_t wand) {

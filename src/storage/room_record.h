@@ -97,17 +97,18 @@ inline constexpr const char* kRaumBodenBildOrdner = "MATERIAL\\TEXTUREN\\RAUM\\B
 // The plain room: 200 mm each way, schema 1, pictures 1, no corner, partition wall, wall object or
 // slope, every point at the origin.
 void RaumDefaults(TRaum& room);
-// The height of the wall 1..4 (else ERangeError) under its sloped ceiling: the knee height when the
-// ceiling slopes toward it, else the room height.
+// The height of the wall 1..4 (else ERangeError) as the room draws it: the knee height when its slope
+// comes down (SchraegeSenkt), else the room height. A slope that does not come down leaves the flat ceiling
+// and the full wall; its stored knee stays as stored.
 std::int32_t RaumWandHoehe(const TRaum& room, std::int32_t wall);
 // Whether the slope of wall 1..4 gives a ceiling plane: used and with a slope length above 0 (a length of
 // 0 or below gives none; its stored values stay).
 bool SchraegeWirksam(const TRaum& room, std::int32_t wand);
 // Whether the slope of wall 1..4 brings the ceiling down below the flat one, which is what the room fit, the
-// camera and the guide rails reckon with: it gives a plane (SchraegeWirksam) and its knee lies below the
-// room's height. Such a plane lies below the flat ceiling within the slope's length and above it beyond. A
-// knee at or above the height (as a room lowered under the knees set before leaves it) leaves the flat
-// ceiling over the whole floor, as the room draws it, though its plane falls from the knee toward the floor.
+// camera, the guide rails, the room meshes and the floor plan reckon with: it gives a plane (SchraegeWirksam)
+// and its knee lies below the room's height. Such a plane lies below the flat ceiling within the slope's
+// length and above it beyond. Any other slope (no plane, or a knee at or above the height, as a room lowered
+// under the knees set before leaves it) leaves the flat ceiling over the whole floor and the full wall.
 bool SchraegeSenkt(const TRaum& room, std::int32_t wand);
 // The rectangle of the room's partition wall, present or not.
 TTrennwandFlaeche TrennwandFlaeche(const TRaum& room, const TTrennwand& wall);

@@ -61,11 +61,16 @@ protected:
     const test::BlockCodec<TRaum> codec{RaumSave, RaumLoad};
 };
 
-TEST_F(RoomRecord, TheWallHeightIsTheKneeHeightOnlyUnderAUsedSlope) {
-    const TRaum r = SampleRoom();
+TEST_F(RoomRecord, TheWallHeightIsTheKneeHeightOnlyUnderASlopeThatComesDown) {
+    TRaum r = SampleRoom();
     EXPECT_EQ(RaumWandHoehe(r, 1), 2450);
     EXPECT_EQ(RaumWandHoehe(r, 2), 1200);
     EXPECT_EQ(RaumWandHoehe(r, 4), 2450) << "a knee height without its slope";
+    for (const TDachschraege flat : {TDachschraege{true, 2450, 800}, TDachschraege{true, 3000, 800},
+                                     TDachschraege{true, 1200, 0}, TDachschraege{true, 1200, -800}}) {
+        r.Dachschraegen[3] = flat;
+        EXPECT_EQ(RaumWandHoehe(r, 3), 2450) << flat.kneeHeight << ", length " << flat.slopeLength;
+    }
     EXPECT_THROW(RaumWandHoehe(r, 0), ERangeError);
     EXPECT_THROW(RaumWandHoehe(r, 5), ERangeError);
 }

@@ -244,6 +244,32 @@ UV CornerUV(const TMeshData2& mesh, int polygon, int corner) {
     return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult SameMeshes(const std::vector<TMeshData2>& a, const std::vector<TMeshData2>& b) {
+    if (a.size() != b.size())
+        return ::testing::AssertionFailure() << a.size() << " meshes beside " << b.size();
+    ::testing::AssertionResult all = ::testing::AssertionSuccess();
+    bool same = true;
+    for (std::size_t n = 0; n < a.size(); ++n) {
+        const ::testing::AssertionResult one = SameMesh(a[n], b[n]);
+        if (one) continue;
+        if (same) all = ::testing::AssertionFailure();
+        same = false;
+        const MeshCounts ca = CountsOf(a[n]), cb = CountsOf(b[n]);
+        all << "mesh " << n + 1 << ": " << one.message() << " (" << ca.vertices << " vertices, "
+            << ca.polygons << " polygons beside " << cb.vertices << ", " << cb.polygons << ")\n";
+    }
+    return all;
+}
+
+std::vector<TMeshData2> RoomMeshCopies(const TKoje& koje) {
+    std::vector<TMeshData2> out;
+    for (long n = 1; n <= kRaumMeshCount; ++n) {
+        const auto& mesh = koje.RaumMeshes[n];
+        out.push_back(mesh ? *mesh : TMeshData2{});
+    }
+    return out;
+}
+
 bool Near(const TVector& a, const TVector& b, float tolerance) {
     return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance &&
            std::fabs(a.z - b.z) <= tolerance;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/vector.h"
+#include "elements/core/plan_record.h"
 #include "mesh/core/bounding_box.h"
 #include "mesh/core/mesh_data.h"
 #include "mesh/core/mesh_types.h"
@@ -87,6 +88,11 @@ UV CornerUV(const TMeshData2& mesh, int polygon, int corner);
 
 // The vertices and polygons in use are equal, field for field; the message names the first difference.
 ::testing::AssertionResult SameMesh(const TMeshData2& a, const TMeshData2& b);
+// Two lists of meshes agree one for one (SameMesh); the message names each mesh (from 1) that differs.
+::testing::AssertionResult SameMeshes(const std::vector<TMeshData2>& a, const std::vector<TMeshData2>& b);
+// Copies of the room meshes 1..kRaumMeshCount of a plan slot as they stand, one not made yet as an empty
+// mesh: a whole room build to set beside another.
+std::vector<TMeshData2> RoomMeshCopies(const TKoje& koje);
 
 // A short fingerprint (16 hex digits) of polygons first..count: each one's texture id and the positions of
 // its corners to 0.1 mm, in order. Two meshes with the same fingerprint draw the same.

@@ -186,8 +186,9 @@ public:
 
     void Dachschraegen() {
         for (const Schraege& s : kSchraegen) {
+            // Only a slope that comes down has heights to show; any other leaves the flat ceiling.
+            if (!SchraegeSenkt(raum_, s.wand)) continue;
             const TDachschraege& d = raum_.Dachschraegen[s.wand];
-            if (!d.used) continue;
             const std::int32_t tiefe = d.slopeLength;
             Mesh2DMasslinie(item_, tiefe);
             if (tiefe < kSchraegeKurz)

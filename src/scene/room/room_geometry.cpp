@@ -196,8 +196,9 @@ void BuildSlopedCeilings(TKoje& koje) {
     const auto h = static_cast<float>(room.HEIGHT), w = static_cast<float>(room.WIDTH),
                d = static_cast<float>(room.DEPTH);
     for (long wall = 1; wall <= 4; ++wall) {
+        // A slope that does not come down leaves the flat ceiling, as its wall (RaumWandHoehe) does.
+        if (!SchraegeSenkt(room, static_cast<std::int32_t>(wall))) continue;
         const TDachschraege& s = room.Dachschraegen[wall];
-        if (!s.used) continue;
         const auto k = static_cast<float>(s.kneeHeight), l = static_cast<float>(s.slopeLength);
         switch (wall) {
             case 1:

@@ -185,6 +185,42 @@ TEST_F(GrundrissTest, ASlopeUnder400MovesItsLengthTextAcrossItsLine) {
     }
 }
 
+// A slope whose knee is at or above the room's height, or that has no length, leaves the flat ceiling: on any
+// wall the plan draws the same room without it, no line, edge or height of it.
+TEST_F(GrundrissTest, ASlopeThatDoesNotComeDownDrawsThePlainRoom) {
+    Draw();
+    const std::string plain = canvas.Text();
+    for (long wall = 1; wall <= 4; ++wall)
+        for (const TDachschraege slope : {TDachschraege{true, 2500, 1500}, TDachschraege{true, 3000, 1500},
+                                          TDachschraege{true, 1200, 0}, TDachschraege{true, 1200, -500}}) {
+            SCOPED_TRACE(testing::Message() << "wall " << wall << ", knee " << slope.kneeHeight << ", length "
+                                            << slope.slopeLength);
+            Kojen.Koje[1].Raum.Dachschraegen = {};
+            Kojen.Koje[1].Raum.Dachschraegen[wall] = slope;
+            Draw();
+            EXPECT_EQ(canvas.Text(), plain);
+        }
+}
+
+// A knee below the room's height, even 1 mm below, is dimensioned with its slope's length and both heights:
+// turned on the line left of the room for walls A and C, horizontal below it for D and B.
+TEST_F(GrundrissTest, ASlopeThatComesDownShowsItsLengthAndBothHeights) {
+    Draw();
+    const std::string plain = canvas.Text();
+    for (long wall = 1; wall <= 4; ++wall)
+        for (const std::int32_t knee : {1200, 1800, 2499}) {
+            SCOPED_TRACE(testing::Message() << "wall " << wall << ", knee " << knee);
+            Kojen.Koje[1].Raum.Dachschraegen = {};
+            Kojen.Koje[1].Raum.Dachschraegen[wall] = TDachschraege{true, knee, 1500};
+            Draw();
+            EXPECT_NE(canvas.Text(), plain);
+            const bool turned = wall == 1 || wall == 3;
+            EXPECT_EQ(Texte(turned, "h=" + std::to_string(knee)).size(), 1u);
+            EXPECT_EQ(Texte(turned, "h=2500").size(), 1u);
+            EXPECT_EQ(Texte(turned, " 1500 mm ").size(), 1u);
+        }
+}
+
 // The widest room the room form takes, with a slope over wall A and a door as wide as wall A: the slope's
 // edge (W + 480 long) and the door's edges need more dashes than one symbol holds, and are drawn whole.
 TEST_F(GrundrissTest, ASlopeEdgeAndAWallObjectLongerThanOneSymbolAreDrawnWhole) {

@@ -103,9 +103,9 @@ TEST_F(PlanRoomLimits, ARoomTheFitOrTheFloorPlanCannotReckonWithIsRefusedAndAnyO
     const std::vector<Grenzraum> faelle = {
         {"knee least", schraege(1, kMin, 1500), true, "slope_knee_least_integer.tesk3"},
         {"knee greatest", schraege(1, kMax, 1500), true},
-        // Wall A's slope is drawn from the wall, wall C's from the room depth less its length.
+        // A slope without length brings no ceiling down: nothing reckons with it, the floor plan included.
         {"slope length least on wall A", schraege(1, 1200, kMin), false},
-        {"slope length least on wall C", schraege(3, 1200, kMin), true},
+        {"slope length least on wall C", schraege(3, 1200, kMin), false},
         {"slope length greatest", schraege(1, 1200, kMax), false},
         {"corner width least", ecke({true, kMin, 800, 8000, 0}), true, "corner_width_least_integer.tesk3"},
         {"corner depth least", ecke({true, 1000, kMin, 4000, 0}), true},

@@ -177,6 +177,53 @@ TEST_F(RoomGeometry, ASlopeOnWall2RisesFromItsKneeAndLowersTheWall) {
     EXPECT_EQ(test::BoxOf(Mesh(1)).maxY, 2500.0f);
 }
 
+// A slope whose knee is at or above the room's height, or that has no length, brings no ceiling down: on any
+// wall the room is built as the same room without it, its stored values kept.
+TEST_F(RoomGeometry, ASlopeThatDoesNotComeDownBuildsThePlainRoom) {
+    BuildRoomMeshes(1);
+    const std::vector<TMeshData2> plain = test::RoomMeshCopies(Kojen.Koje[1]);
+    for (long wall = 1; wall <= 4; ++wall)
+        for (const TDachschraege slope : {TDachschraege{true, 2500, 1500}, TDachschraege{true, 3000, 1500},
+                                          TDachschraege{true, 1200, 0}, TDachschraege{true, 1200, -500}}) {
+            SCOPED_TRACE(testing::Message() << "wall " << wall << ", knee " << slope.kneeHeight << ", length "
+                                            << slope.slopeLength);
+            Room().Dachschraegen = {};
+            Room().Dachschraegen[wall] = slope;
+            BuildRoomMeshes(1);
+            EXPECT_TRUE(test::SameMeshes(test::RoomMeshCopies(Kojen.Koje[1]), plain));
+            EXPECT_EQ(Room().Dachschraegen[wall], slope);
+        }
+}
+
+// A knee below the room's height, even 1 mm below, lowers its wall to the knee and adds the slope's face up
+// to the flat ceiling; every other mesh stays as in the plain room.
+TEST_F(RoomGeometry, ASlopeThatComesDownLowersOnlyItsWallAndAddsItsFace) {
+    BuildRoomMeshes(1);
+    const std::vector<TMeshData2> plain = test::RoomMeshCopies(Kojen.Koje[1]);
+    for (long wall = 1; wall <= 4; ++wall)
+        for (const std::int32_t knee : {1200, 1800, 2499}) {
+            SCOPED_TRACE(testing::Message() << "wall " << wall << ", knee " << knee);
+            Room().Dachschraegen = {};
+            Room().Dachschraegen[wall] = {true, knee, 1500};
+            BuildRoomMeshes(1);
+            const std::vector<TMeshData2> built = test::RoomMeshCopies(Kojen.Koje[1]);
+            for (long n = 1; n <= kRaumMeshCount; ++n) {
+                if (n == wall || n == kWallMeshCopy + wall || n == kSlopedCeilingMesh) continue;
+                EXPECT_TRUE(test::SameMesh(built[n - 1], plain[n - 1])) << "mesh " << n;
+            }
+            EXPECT_EQ(test::BoxOf(Mesh(wall)).maxY, static_cast<float>(knee));
+            EXPECT_EQ(test::BoxOf(Mesh(kWallMeshCopy + wall)).maxY, static_cast<float>(knee));
+            ASSERT_EQ(Mesh(kSlopedCeilingMesh).polygonCount, 1);
+            EXPECT_EQ(Mesh(kSlopedCeilingMesh).polygons[1].texture, SlopedCeilingTexture());
+            const TBoundingbox face = test::BoxOf(Mesh(kSlopedCeilingMesh));
+            EXPECT_EQ(face.minY, static_cast<float>(knee));
+            EXPECT_EQ(face.maxY, 2500.0f);
+            // 1500 into the room from its wall: across z for walls 1 and 3, across x for 2 and 4.
+            const bool acrossZ = wall == 1 || wall == 3;
+            EXPECT_EQ(acrossZ ? face.maxZ - face.minZ : face.maxX - face.minX, 1500.0f);
+        }
+}
+
 TEST_F(RoomGeometry, CopiesOfTheWallsDropOnlyTheVertexColourFlag) {
     Room().Dinge[1] = {.kind = TTOFenster,
                        .wall = 1,
