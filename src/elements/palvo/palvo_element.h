@@ -134,6 +134,9 @@ public:
     // Only a side panel (51) whose accessories and sub-elements all follow a width.
     bool CanBreitenkuerzung() override;
     std::int32_t hoehenkuerzung() override;
+    // The mesh takes its height from urhoehe and the piece's own cuts (HK_SCH, HK_HK), not from
+    // hoehenkuerzung: the room fit measures a Palvo piece as its mesh was built.
+    std::int32_t MeshHoehenkuerzung() override { return 0; }
 
     std::string Hintstring1() override;
     std::string Hintstring2() override;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "elements/core/element_ref_ops.h"
-#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
@@ -17,7 +16,7 @@
 #include "storage/options.h"
 #include "support/ram_blocks.h"
 #include "support/sample_placing.h"
-#include "ui/model/panels/dispatch/series_panels.h"
+#include "support/window_rows.h"
 #include "ui/model/plan/toolbar_commands.h"
 #include "ui/model/view/special_sizes.h"
 #include "ui/model/view/view_input.h"
@@ -43,16 +42,6 @@ struct Stand {
 
 class DraggedPieceFitTest : public test::SamplePlacingTest {
 protected:
-    // The main window's series panel and rows follow the marked list.
-    DraggedPieceFitTest() {
-        ElementsHooks().UpdateList = [this] { panels.UpdateList(); };
-        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
-    }
-    ~DraggedPieceFitTest() override {
-        ElementsHooks().UpdateSpins = [] {};
-        ElementsHooks().UpdateList = [] {};
-    }
-
     // A new plan in a 5.00 x 4.00 x 2.50 m room with `wandA` over wall A, the pieces placed from wall D along
     // wall A and the article list opened once, the first piece marked as a click marks it. (The chain logic
     // chooses the wardrobes' versions before the fit bevels the piece just placed; the list's check settles
@@ -104,8 +93,8 @@ protected:
         return Jetzt(Texte(frisch));
     }
 
-    TSeriesPanels panels;
-    TSonderMasse rows;
+    test::FensterZeilen fenster;  // the series panel and the rows follow the marked list
+    TSonderMasse& rows = fenster.rows;
 };
 
 // After each drag or turn (the question whether it may stay where it does not fit answered "keep") the

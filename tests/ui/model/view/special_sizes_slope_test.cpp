@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "elements/core/element_ref_ops.h"
-#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
@@ -18,7 +17,7 @@
 #include "planning/planning_hooks.h"
 #include "storage/options.h"
 #include "support/sample_placing.h"
-#include "ui/model/panels/dispatch/series_panels.h"
+#include "support/window_rows.h"
 #include "ui/model/view/special_sizes.h"
 
 namespace kv {
@@ -47,16 +46,6 @@ const SchraegeKette kKetten[] = {
 
 class SonderMasseSchraegeNachbarTest : public test::SamplePlacingTest {
 protected:
-    SonderMasseSchraegeNachbarTest() {
-        // The main window's series panel follows the marked list (the Tesk3 panel: depth and cornice).
-        ElementsHooks().UpdateList = [this] { panels.UpdateList(); };
-        ElementsHooks().UpdateSpins = [this] { rows.UpdateSpins(); };
-    }
-    ~SonderMasseSchraegeNachbarTest() override {
-        ElementsHooks().UpdateSpins = [] {};
-        ElementsHooks().UpdateList = [] {};
-    }
-
     // A new plan of the chain, its second piece marked as a click marks it.
     void Aufstellen(const SchraegeKette& k) {
         NewEmptyPlan();
@@ -93,8 +82,8 @@ protected:
         return Werte();
     }
 
-    TSeriesPanels panels;
-    TSonderMasse rows;
+    test::FensterZeilen fenster;
+    TSonderMasse& rows = fenster.rows;
     TElement zweiter;
 };
 
