@@ -37,7 +37,6 @@ struct Stand {
     std::string plan;
     test::Bytes datei;
     std::array<std::string, kSonderZeilen> zeilen;
-    friend bool operator==(const Stand&, const Stand&) = default;
 };
 
 class DraggedPieceFitTest : public test::SamplePlacingTest {
