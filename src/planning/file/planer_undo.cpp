@@ -71,10 +71,6 @@ void CPlanerUndo::MoveElement(const TElement& element) {
     Aufzeichnen(element, TPlanerUndoTypes::TPUTMove);
 }
 
-void CPlanerUndo::SonderChangeElement(const TElement& element) {
-    Aufzeichnen(element, TPlanerUndoTypes::TPUTSonder);
-}
-
 void CPlanerUndo::SonderChangeElement(const TElement& element, const TPlanStand& vorher) {
     if (Wiederholt(element, TPlanerUndoTypes::TPUTSonder)) return;
     itsLastElement = element;

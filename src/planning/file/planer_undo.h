@@ -48,10 +48,9 @@ public:
     // before it, `vorher`, only when the plan shown is no longer that plan.
     void AddElement(const TPlanStand& vorher);
     // These record unless the same (non-empty) element was the last one recorded with the same kind.
-    void MoveElement(const TElement& element);          // an element or chain is dragged
-    void SonderChangeElement(const TElement& element);  // a special size is changed
-    // A special size has changed the element: records the plan as it stood before the change, `vorher`,
-    // under the same rule, so that a request that changed nothing leaves no step.
+    void MoveElement(const TElement& element);  // an element or chain is dragged
+    // A special size has changed the element: records the plan as it stood before the change, `vorher`, so
+    // that a request that changed nothing leaves no step.
     void SonderChangeElement(const TElement& element, const TPlanStand& vorher);
     void PropertyElement(const TElement& element);    // the properties dialog is opened
     void AdditionalElement(const TElement& element);  // the accessory window is opened

@@ -250,7 +250,7 @@ Aufruf Move(TElement e) {
     return [e](CPlanerUndo& u) { u.MoveElement(e); };
 }
 Aufruf Sonder(TElement e) {
-    return [e](CPlanerUndo& u) { u.SonderChangeElement(e); };
+    return [e](CPlanerUndo& u) { u.SonderChangeElement(e, TPlanStand{}); };
 }
 Aufruf Property(TElement e) {
     return [e](CPlanerUndo& u) { u.PropertyElement(e); };
