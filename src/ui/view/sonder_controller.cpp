@@ -80,8 +80,8 @@ void SonderController::UpdateSpins() {
 }
 
 void SonderController::Nachzeigen() {
-    model_.Nachzeigen();
-    Show();
+    // Every frame asks: the widgets are touched only when a row changed.
+    if (model_.Nachzeigen()) Show();
 }
 
 void SonderController::Show() {

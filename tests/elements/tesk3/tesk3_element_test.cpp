@@ -275,6 +275,10 @@ TEST_F(Tesk3ElementTest, TheBuilderGetsTheListTheOpeningAndTheCutsOfTheType) {
         EXPECT_EQ(Built().args.zub, element.theZubehoer.get()) << c.row;
         EXPECT_NE(dynamic_cast<const CZubehoerTesk3*>(Built().args.zub), nullptr) << c.row;
         EXPECT_EQ(Built().args.offenheit, 60.0f) << c.row;
+        // With the cut gone before the next build, the piece stands as high again as its mesh took off.
+        element.HK_HK = 0;
+        EXPECT_EQ(element.StehendeBox().maxY - element.BBox3D.maxY, static_cast<float>(c.cuts.hoehenkuerzung))
+            << c.row;
     }
     // The box the stand-in leaves: the carcass less the cuts, moved down by the plinth cut.
     TTesk3Element& element = At(1);

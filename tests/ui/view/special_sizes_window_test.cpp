@@ -5,10 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -22,12 +20,12 @@
 #include "elements/core/plan_record.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
-#include "scene/camera/picking.h"
 #include "support/mainwin_fixture.h"
 #include "support/modal_window.h"
 #include "support/platform_fakes.h"
 #include "support/sample_placing.h"
 #include "support/shots.h"
+#include "support/view_mouse.h"
 #include "support/window_manager.h"
 #include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
@@ -243,24 +241,11 @@ TEST_F(SpecialSizesOnDesktopTest, TheRowsShowTheWardrobeAsItStandsAfterADrag) {
 
                   GLView* view = Mainwin->View();
                   Mainwin->Frame();
-                  QPoint auf(-1, -1);
-                  for (int y = 20; y < view->height() && auf.x() < 0; y += 20)
-                      for (int x = 20; x < view->width() && auf.x() < 0; x += 20) {
-                          QMouseEvent move(QEvent::MouseMove, QPointF(x, y),
-                                           QPointF(view->mapToGlobal(QPoint(x, y))), Qt::NoButton,
-                                           Qt::NoButton, Qt::NoModifier);
-                          QApplication::sendEvent(view, &move);
-                          const TPickResult r = PickAtMouse(true);
-                          if (r.hit && r.element.Kette == erster.Kette) auf = {x, y};
-                      }
+                  const QPoint auf = test::PunktAuf(view, Kojen.Koje[1].Ketten[erster.Kette]);
                   ASSERT_GE(auf.x(), 0) << "the wardrobe is nowhere on the view";
                   QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, auf);
-                  for (int i = 1; i <= 40; ++i) {
-                      const QPoint p = auf + QPoint(0, 10 * i);
-                      QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(view->mapToGlobal(p)),
-                                       Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
-                      QApplication::sendEvent(view, &move);
-                  }
+                  for (int i = 1; i <= 40; ++i)
+                      test::Bewegen(view, auf + QPoint(0, 10 * i), Qt::LeftButton, Qt::ShiftModifier);
                   QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, auf + QPoint(0, 400));
                   ASSERT_EQ(e->HK_SCH_H, 0) << "out from under the slope: " << e->pos3D.Coord.z;
                   const auto* hoehe = Component<QLineEdit>("Edit_H");

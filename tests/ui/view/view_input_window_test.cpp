@@ -16,6 +16,7 @@
 #include "scene/camera/picking.h"
 #include "storage/options.h"
 #include "support/mainwin_fixture.h"
+#include "support/view_mouse.h"
 #include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/dispatch/series_panels.h"
@@ -28,6 +29,8 @@ namespace kv {
 namespace {
 
 using ViewInputWindowTest = test::MainwinTest;
+using test::Bewegen;
+using test::PunktAuf;
 
 constexpr std::uint8_t kOlvast = 63;
 
@@ -40,24 +43,6 @@ TKette* EinzigeKette() {
             found = &k;
         }
     return found;
-}
-
-void Bewegen(GLView* view, QPoint p, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-    QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(view->mapToGlobal(p)), Qt::NoButton, buttons,
-                     mods);
-    QApplication::sendEvent(view, &move);
-}
-
-// A point of the view where the element of the chain is picked; (-1, -1) when none is found.
-QPoint PunktAuf(GLView* view, const TKette& kette) {
-    const int hoehe = ViewLayout[1].height;
-    for (int y = 20; y < hoehe; y += 20)
-        for (int x = 20; x < view->width(); x += 20) {
-            Bewegen(view, {x, y}, Qt::NoButton, Qt::NoModifier);
-            const TPickResult r = PickAtMouse(true);
-            if (r.hit && r.element.Kette == kette.KettenNr) return {x, y};
-        }
-    return {-1, -1};
 }
 
 TEST_F(ViewInputWindowTest, PlaceDragTurnOpenSaveDeleteAndUndo) {

@@ -179,18 +179,21 @@ void TSonderMasse::Zeigen(const TGefragt& gefragt, bool andereSchlicht) {
     }
 }
 
-void TSonderMasse::Nachzeigen() {
+bool TSonderMasse::Nachzeigen() {
     if (anwenden_) {
         nachzeigen_ = true;
-        return;
+        return false;
     }
-    if (!MarkedListContains(gezeigt_.Ref())) return;  // the marked list shows its own
+    if (!MarkedListContains(gezeigt_.Ref())) return false;  // the marked list shows its own
     TMorvelElement* e = BearbeitetesElement(gezeigt_.Ref());
+    bool geaendert = false;
     for (const TSonderZeile z : kSonderZeilenFolge) {
         TSonderZeileAnzeige& zeile = zeilen_[Index(z)];
         const bool wartet = SpinTextWert(zeile.text) != zeile.wert;
-        zeile.enabled = e != nullptr && (e->*Regel(z).kann)();
+        const bool enabled = e != nullptr && (e->*Regel(z).kann)();
         const std::int32_t wert = e != nullptr ? Regel(z).wert(*e) : 0;
+        geaendert = geaendert || enabled != zeile.enabled || wert != zeile.wert;
+        zeile.enabled = enabled;
         if (wert == zeile.wert) continue;
         zeile.wert = wert;
         // A row typed but not applied yet keeps its text for the timer.
@@ -198,6 +201,7 @@ void TSonderMasse::Nachzeigen() {
         zeile.text = std::to_string(wert);
         MarkSpinValue(z, true);
     }
+    return geaendert;
 }
 
 void TSonderMasse::SpinEditChange(TSonderZeile z, std::string text) {

@@ -54,7 +54,8 @@ public:
     // run for another piece, undone or redone): each row whose value it no longer shows shows the piece
     // anew, plain, as a fresh click shows it; a row typed but not applied yet keeps its text for the timer.
     // The window runs it with every frame, which every such change asks for. Waits while an apply runs.
-    void Nachzeigen();
+    // Whether a row changed (and the window has to show the rows again).
+    bool Nachzeigen();
     // The user's own typing in an edit (not text the program sets): the text waits, the timer restarts.
     void SpinEditChange(TSonderZeile z, std::string text);
     // A key in an edit: Enter (a carriage return) applies at once. The key itself goes on to the edit.

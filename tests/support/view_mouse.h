@@ -1,0 +1,34 @@
+// The 3D view driven with the mouse as the window system drives it: a move with the buttons and keys held,
+// and a point of the view where a piece of a chain lies under the mouse.
+#pragma once
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPoint>
+
+#include "planning/chains/plan_slots.h"
+#include "scene/camera/camera.h"
+#include "scene/camera/picking.h"
+#include "ui/view/gl_view.h"
+
+namespace kv::test {
+
+inline void Bewegen(GLView* view, QPoint p, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(view->mapToGlobal(p)), Qt::NoButton, buttons,
+                     mods);
+    QApplication::sendEvent(view, &move);
+}
+
+// A point of the view where a piece of the chain is picked; (-1, -1) when none is found.
+inline QPoint PunktAuf(GLView* view, const TKette& kette) {
+    const int hoehe = ViewLayout[1].height;
+    for (int y = 20; y < hoehe; y += 20)
+        for (int x = 20; x < view->width(); x += 20) {
+            Bewegen(view, {x, y}, Qt::NoButton, Qt::NoModifier);
+            const TPickResult r = PickAtMouse(true);
+            if (r.hit && r.element.Kette == kette.KettenNr) return {x, y};
+        }
+    return {-1, -1};
+}
+
+}  // namespace kv::test
