@@ -138,6 +138,15 @@ TElementKlasse SubElementKlasse(std::uint8_t version, std::uint8_t series, bool 
     return ElementKlasseOfSeries(series);
 }
 
+void TMorvelElement::PassungSchreiben(TFile& f) {
+    f.PutInteger(static_cast<std::int32_t>(Modellreihe));
+    f.PutInteger(indexID);
+    for (const std::int32_t v : {HK_HK, HK_SCH_H, breitenkuerzung, tiefenkuerzung, sockelkuerzung,
+                                 custombreite, customhoehe, gebauteHoehenkuerzung, SubElementCount})
+        f.PutInteger(v);
+    BoundingboxSave(BBoxMesh, f);
+}
+
 bool TMorvelElement::save(TFile& f) {
     if (!f.PutByte(kElementRecordVersion) || !f.PutInteger(breitenkuerzung) || !f.PutInteger(HK_HK) ||
         !f.PutInteger(HK_SCH_H) || !f.PutInteger(tiefenkuerzung) || !f.PutInteger(sockelkuerzung) ||

@@ -346,12 +346,13 @@ std::int32_t TMorvelElement::BreitekuerzenAuf(std::int32_t value, std::string& e
     const std::int32_t unreduced = Maximale_Breite();
     return unreduced - Breitekuerzen(Kuerzung(unreduced, value), errormsg);
 }
+std::int32_t TMorvelElement::UngekuerzteHoehe() {
+    return Hoehe() + hoehenkuerzung();
+}
 std::int32_t TMorvelElement::HoehekuerzenAuf(std::int32_t value, TKettenFehlerSet& errorCodeSet) {
-    const std::int32_t unreduced = Hoehe() + hoehenkuerzung();
+    const std::int32_t unreduced = UngekuerzteHoehe();
     std::int32_t cut = Kuerzung(unreduced, value);
-    // Under a sloped ceiling the bevel already takes HK_SCH_H off the piece: a cut no deeper than that
-    // would change nothing the dealer sees and only be ordered, so it is no cut at all.
-    if (cut <= HK_SCH_H) cut = 0;
+    if (HoehenschnittVerdeckt(cut)) cut = 0;
     return unreduced - Hoehekuerzen(cut, errorCodeSet);
 }
 std::int32_t TMorvelElement::TiefekuerzenAuf(std::int32_t value, std::string& errormsg) {

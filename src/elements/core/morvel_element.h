@@ -59,6 +59,9 @@ public:
     // set, custom sizes, properties, then every sub-element with the keys it is found again by and its own
     // record. False at the first failed write (nothing more is written).
     virtual bool save(TFile& f);
+    // What the room fit may change of the piece, written for a comparison (not a file format): its row, cuts
+    // and bevel, its family's special-manufacture choices and the box its mesh was built with.
+    virtual void PassungSchreiben(TFile& f);
     // Reads a record of version 19 to 24 into this constructed element: accessories no longer in the
     // catalogue are dropped, sub-elements re-found by their keys (replaced ones removed at the end). False
     // on an unknown version or at the first failed read; what was read stays.
@@ -192,8 +195,14 @@ public:
     virtual std::int32_t Breitekuerzen(std::int32_t value, std::string& errormsg);
     virtual std::int32_t Hoehekuerzen(std::int32_t value, TKettenFehlerSet& errorCodeSet);
     virtual std::int32_t Tiefekuerzen(std::int32_t value, std::string& errormsg);
+    // The height the piece would have without its height cuts: what a height is cut from, by the room fit
+    // and by a typed height alike. The base adds hoehenkuerzung to Hoehe.
+    virtual std::int32_t UngekuerzteHoehe();
+    // Whether a height cut of `schnitt` is no deeper than the bevel HK_SCH_H already takes off: it would
+    // change nothing the dealer sees and only be ordered, so it is asked as none.
+    bool HoehenschnittVerdeckt(std::int32_t schnitt) const { return schnitt <= HK_SCH_H; }
     // Each shortens the unreduced size to `value` through the shortening above and answers the size reached.
-    // A height cut no deeper than the bevel HK_SCH_H is asked as none: the piece keeps no ordered cut.
+    // A height cut HoehenschnittVerdeckt is asked as none: the piece keeps no ordered cut.
     virtual std::int32_t BreitekuerzenAuf(std::int32_t value, std::string& errormsg);
     virtual std::int32_t HoehekuerzenAuf(std::int32_t value, TKettenFehlerSet& errorCodeSet);
     virtual std::int32_t TiefekuerzenAuf(std::int32_t value, std::string& errormsg);

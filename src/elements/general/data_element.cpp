@@ -96,6 +96,11 @@ bool TDataElement::save(TFile& f) {
            f.PutInteger(custombreite) && f.PutBool(hatKranz);
 }
 
+void TDataElement::PassungSchreiben(TFile& f) {
+    TMorvelElement::PassungSchreiben(f);
+    SonderSave(Sonder, f);
+}
+
 bool TDataElement::load(TFile& f) {
     const std::uint8_t version = f.GetVersionsNummer();
     if (version < 1 || version > kDataElementVersion) return false;

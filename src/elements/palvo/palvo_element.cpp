@@ -196,6 +196,14 @@ bool TPalvoElement::save(TFile& f) {
            SaveBeschreibung(f, ownBeschreibung);
 }
 
+void TPalvoElement::PassungSchreiben(TFile& f) {
+    TMorvelElement::PassungSchreiben(f);
+    SaveLiRe(f, Seite);
+    for (const std::int32_t v : {abgesaegt[0], abgesaegt[1], HK_SCH}) f.PutInteger(v);
+    f.PutBool(fixiert);
+    SavePalvoAbschraegung(f, Abschraegung);
+}
+
 bool TPalvoElement::load(TFile& f) {
     const std::uint8_t version = f.GetVersionsNummer();
     if (version < 1 || version > kPalvoElementVersion) return false;
@@ -349,13 +357,27 @@ std::int32_t TPalvoElement::Preis() {
 
 // ---- Meshes ------------------------------------------------------------------------------------------
 
+namespace {
+// The pieces whose meshes the sliding-door line builds, each at Hoehe.
+bool MitDerLinieGebaut(std::uint8_t art) {
+    return IsPalvoTuer(art) || art == PalvoArt::kAbschlusswangeSchraege || art == PalvoArt::kAbschlusswange ||
+           art == PalvoArt::kFuehrungsschiene;
+}
+}  // namespace
+
+std::int32_t TPalvoElement::MeshHoehenkuerzung() {
+    const std::uint8_t art = Art();
+    if (IsPalvoRegalteil(art)) return CheckedAdd(HK_HK, HK_SCH);
+    if (MitDerLinieGebaut(art)) return HK_SCH;
+    return 0;
+}
+
 void TPalvoElement::BuildMeshes() {
     const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
     offenheit = 0;
     const std::uint8_t art = Art();
-    if (IsPalvoTuer(art) || art == PalvoArt::kAbschlusswangeSchraege || art == PalvoArt::kAbschlusswange ||
-        art == PalvoArt::kFuehrungsschiene) {
+    if (MitDerLinieGebaut(art)) {
         ElementsHooks().BuildPalvoElementMeshes(ownPosition);
     } else if (IsPalvoRegalteil(art)) {
         const std::int32_t breite = RegalWangenTyp == TTRWLetzte ? 0 : custombreite;

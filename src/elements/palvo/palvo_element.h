@@ -105,6 +105,7 @@ public:
 
     // ---- Record: version 5; versions 1 to 4 read ----
     bool save(TFile& f) override;
+    void PassungSchreiben(TFile& f) override;
     bool load(TFile& f) override;
 
     std::int32_t FindNextSubElement(std::int32_t from, const TArtikelTypSet& setOfWhat) override;
@@ -134,9 +135,9 @@ public:
     // Only a side panel (51) whose accessories and sub-elements all follow a width.
     bool CanBreitenkuerzung() override;
     std::int32_t hoehenkuerzung() override;
-    // The mesh takes its height from urhoehe and the piece's own cuts (HK_SCH, HK_HK), not from
-    // hoehenkuerzung: the room fit measures a Palvo piece as its mesh was built.
-    std::int32_t MeshHoehenkuerzung() override { return 0; }
+    // The mesh takes its height from urhoehe and the piece's own cuts, not from hoehenkuerzung: a shelf
+    // panel both HK_HK and the slope's HK_SCH, the pieces of a sliding-door line HK_SCH, the others none.
+    std::int32_t MeshHoehenkuerzung() override;
 
     std::string Hintstring1() override;
     std::string Hintstring2() override;

@@ -97,6 +97,11 @@ bool TTesk3Element::save(TFile& f) {
     return f.PutByte(kTesk3ElementVersion) && TMorvelElement::save(f) && saveSonder(f);
 }
 
+void TTesk3Element::PassungSchreiben(TFile& f) {
+    TMorvelElement::PassungSchreiben(f);
+    saveSonder(f);
+}
+
 bool TTesk3Element::load(TFile& f) {
     const std::uint8_t version = f.GetVersionsNummer();
     if (version != 2 && version != kTesk3ElementVersion) return false;
@@ -278,9 +283,13 @@ std::int32_t TTesk3Element::Tiefe2old() {
 }
 
 std::int32_t TTesk3Element::Hoehe() {
-    // Shortened below the floor, the box still counts from the floor.
-    if (BBox3D.minY < 0.0f) BBox3D.minY = 0.0f;
-    return CheckedRound(BBox3D.maxY - BBox3D.minY);
+    // Shortened below the floor, the box still counts from the floor. Only read: the rows ask this on
+    // every frame, and the box is part of the plan.
+    return CheckedRound(BBox3D.maxY - std::max(BBox3D.minY, 0.0f));
+}
+
+std::int32_t TTesk3Element::UngekuerzteHoehe() {
+    return CheckedAdd(Hoehe(), gebauteHoehenkuerzung);
 }
 
 // ---- Hints and texts ---------------------------------------------------------------------------------

@@ -74,6 +74,7 @@ public:
     bool load(TFile& f) override;
     bool loadSonder(TFile& f);
     bool saveSonder(TFile& f);
+    void PassungSchreiben(TFile& f) override;
 
     // ---- Base operations answered from the row --------------------------------------------------------
     // The last sub-element from `from` (0 counts as 1) whose row's type is in the set; 0 for none.
@@ -102,6 +103,9 @@ public:
     std::int32_t Tiefe2old() override;
     // The height of the placed box, counted from the floor (a box below it is cut at 0).
     std::int32_t Hoehe() override;
+    // Hoehe reads the built mesh, so the cut to add back is the one the mesh was built with, not the one
+    // the piece holds now: the room fit clears the bevel before it asks for a cut.
+    std::int32_t UngekuerzteHoehe() override;
     bool CanSockelkuerzung() override;
     bool CanHoehenkuerzung() override;
     bool CanBreitenkuerzung() override;

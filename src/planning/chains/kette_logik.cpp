@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/sys.h"
+#include "base/tfile_buffer.h"
 #include "elements/ambrix/ambrix_kette.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
@@ -18,6 +19,7 @@
 #include "planning/chains/plan_slots.h"
 #include "planning/chains/raum_abstand.h"
 #include "planning/element_art.h"
+#include "planning/kranz/kranz_record.h"
 #include "planning/planning_hooks.h"
 #include "planning/planning_seams.h"
 
@@ -336,24 +338,20 @@ TKettenFehlerSet KetteCalcLogik(TKette& kette, const TElement& element, bool qui
     return KetteCalcLogik(kette, folgt, quiet);
 }
 
-TKettenFehlerSet KetteCalcLogik(TKette& kette, TElement& element, bool quiet) {
-    kette.Fehler = {};
-    const LogikEintrag& eintrag = kKettenLogik[kette.Modellreihe];
-    kette.Fehler = LogikAusfuehren(eintrag.logik, kette, element);
-    if (!kette.used) return {};
-    if (eintrag.danach == Danach::KranzUndMeshes) PlanningSeams().KranzUpdate(kette.Kranz);
-    if (eintrag.danach != Danach::Nichts) KetteBuildMeshes(kette);
-    TKettenFehlerSet fehler = KetteCheckAfterLogic(kette);
-    if (fehler.Contains(TKettenFehler::TKFRaummasse) && eintrag.zurueckInRaum) {
-        Add3DObject(kette.position, ZurueckInRaum(kette.RaumAbstand));
-        fehler = KetteCheckAfterLogic(kette);
-    }
-    if (!quiet) ShowKettenFehler(fehler);
-    return fehler;
+namespace {
+
+// What the fit may change of the chain's pieces.
+std::vector<std::uint8_t> StueckBytes(const TKette& kette) {
+    TFile_Buffer datei;
+    datei.OpenForWrite();
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) kette.Elements[i]->PassungSchreiben(datei);
+    return std::move(datei.bytes);
 }
 
-TKettenFehlerSet KetteCheckAfterLogic(TKette& kette) {
+// KetteCheckAfterLogic; `gepasst` tells whether the fit changed a piece from how the positions left it.
+TKettenFehlerSet PruefenNachLogik(TKette& kette, bool& gepasst) {
     KetteRecalcPositions(kette);
+    const std::vector<std::uint8_t> vorher = StueckBytes(kette);
     for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
         kette.Elements[i]->KollisionsSonderAnfertigungenNullen();
     // The pieces that do not fit are marked once every piece is fitted again: whoever the marked list tells
@@ -373,9 +371,56 @@ TKettenFehlerSet KetteCheckAfterLogic(TKette& kette) {
         TMorvelElement& e = *kette.Elements[i];
         if (e.MeshHoehenkuerzung() != e.gebauteHoehenkuerzung) e.BuildMeshes();
     }
+    gepasst = StueckBytes(kette) != vorher;
     for (const TElement& ref : passtNicht) MarkedListAdd(ref);
     kette.Fehler |= PlanningSeams().KranzLampenAbstandPruefen(kette.Kranz);
     return kette.Fehler;
+}
+
+// One run of the series' logic and the checks after it; false when the logic emptied the chain.
+// `gepasst` tells whether the fit changed a piece from what the logic left.
+bool LogikUndPassung(TKette& kette, TElement& element, TKettenFehlerSet& fehler, bool& gepasst) {
+    kette.Fehler = {};
+    const LogikEintrag& eintrag = kKettenLogik[kette.Modellreihe];
+    kette.Fehler = LogikAusfuehren(eintrag.logik, kette, element);
+    if (!kette.used) return false;
+    if (eintrag.danach == Danach::KranzUndMeshes) PlanningSeams().KranzUpdate(kette.Kranz);
+    if (eintrag.danach != Danach::Nichts) KetteBuildMeshes(kette);
+    fehler = PruefenNachLogik(kette, gepasst);
+    if (fehler.Contains(TKettenFehler::TKFRaummasse) && eintrag.zurueckInRaum) {
+        Add3DObject(kette.position, ZurueckInRaum(kette.RaumAbstand));
+        bool nochmals = false;
+        fehler = PruefenNachLogik(kette, nochmals);
+        gepasst = gepasst || nochmals;
+    }
+    return true;
+}
+
+// The logic picks versions and end panels from the heights and bevels the last fit left, and the fit
+// comes after it: a fit that changes them asks for the logic once more. A settled chain takes one run.
+constexpr int kMaxLogikLaeufe = 4;
+
+}  // namespace
+
+TKettenFehlerSet KetteCalcLogik(TKette& kette, TElement& element, bool quiet) {
+    TKettenFehlerSet fehler;
+    for (int lauf = 1;; ++lauf) {
+        bool gepasst = false;
+        if (!LogikUndPassung(kette, element, fehler, gepasst)) return {};
+        if (!gepasst) break;
+        if (lauf == kMaxLogikLaeufe) {
+            SysLog(Sys, "KetteCalcLogik: Kette " + std::to_string(kette.KettenNr) + " nach " +
+                            std::to_string(kMaxLogikLaeufe) + " Läufen nicht ausgeglichen");
+            break;
+        }
+    }
+    if (!quiet) ShowKettenFehler(fehler);
+    return fehler;
+}
+
+TKettenFehlerSet KetteCheckAfterLogic(TKette& kette) {
+    bool gepasst = false;
+    return PruefenNachLogik(kette, gepasst);
 }
 
 void KetteRecalcPositions(TKette& kette) {
@@ -412,7 +457,7 @@ void KetteBuildMeshes(TKette& kette) {
 }
 
 void KetteNachKollisionstest(TKette& kette) {
-    KetteCheckAfterLogic(kette);
+    KetteCalcLogik(kette, TElement{}, true);
     KetteBuildMeshes(kette);
 }
 

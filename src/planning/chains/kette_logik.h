@@ -9,10 +9,11 @@
 namespace kv {
 
 // Runs the chain logic of the chain's series for `element` (the element that changed; empty for none),
-// then the checks after it, pushes a chain of the free-standing wardrobe series that sticks out back into
-// the room once, and shows the errors unless `quiet`. Answers the errors; the chain keeps them in Fehler.
-// A chain the logic emptied answers none and shows nothing. `element` follows its element through the
-// insertions and removals of the logic.
+// then the checks after it, pushing a chain of the free-standing wardrobe series that sticks out back into
+// the room once; again while such a run changed the chain (at most four runs), so that the chain stands as
+// one check makes it and a second check changes nothing. Shows the errors unless `quiet`. Answers the
+// errors; the chain keeps them in Fehler. A chain the logic emptied answers none and shows nothing.
+// `element` follows its element through the insertions and removals of the logic.
 TKettenFehlerSet KetteCalcLogik(TKette& kette, TElement& element, bool quiet);
 // The same for a caller that does not follow its element.
 TKettenFehlerSet KetteCalcLogik(TKette& kette, const TElement& element, bool quiet);
@@ -33,9 +34,10 @@ void KetteRaumAbstandUpdate(TKette& kette);
 // Every element rebuilds its meshes, in order.
 void KetteBuildMeshes(TKette& kette);
 // After a collision test, which resets the special sizes the checks made to fit the room (a bevel under a
-// sloped ceiling) and in plain mode makes none again: the checks after the logic make them anew, so that
-// each piece is saved and priced as it fits or keeps the chain error that says it does not, and every
-// element rebuilds its meshes, as at the end of placing, so that each box is the one its build gives.
+// sloped ceiling) and in plain mode makes none again: the chain check (quiet) makes them anew with the
+// versions and end panels they ask for, so that each piece is saved and priced as it fits or keeps the
+// chain error that says it does not, and every element rebuilds its meshes, as at the end of placing, so
+// that each box is the one its build gives.
 void KetteNachKollisionstest(TKette& kette);
 // Every door of the chain's elements and sub-elements closed, and its target too.
 void KetteCloseAllDoors(TKette& kette);

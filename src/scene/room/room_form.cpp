@@ -10,6 +10,7 @@
 #include "catalogue_texts.h"
 #include "elements/core/plan_record.h"
 #include "planning/chains/kette_platzieren.h"
+#include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/planning_hooks.h"
 #include "platform/desktop/file_dialogs.h"
@@ -280,6 +281,9 @@ bool TRoomForm::FormClose(bool ok, TRoomFormFelder& felder) {
     try {
         if (ok) {
             KojenBuildRoomMeshes();
+            // A lower ceiling or a slope now over the pieces: they stand, show and save as they fit the
+            // room now, as the article list's check fits them, and the form shows no chain errors.
+            KojeCheckChains(Kojen.Koje[Kojen.Aktuell]);
             OptionsSave(Option);
         } else {
             RaeumeZurueck();

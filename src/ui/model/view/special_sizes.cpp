@@ -122,6 +122,18 @@ TKette& KetteVon(const TElement& r) {
     return Kojen.Koje[r.Koje].Ketten[r.Kette];
 }
 
+// A typed height cut that the piece's bevel hides once its chain is fitted is taken back: the piece keeps
+// no ordered cut it does not show.
+void VerdecktenSchnittZuruecknehmen(const TVerfolgtesElement& ziel, std::int32_t schnitt, bool still) {
+    // Judged on the bevel the fit has just given the piece, not the one it had before: a typed height can
+    // take a bevel away, or the fit bring one back. The fit gives back its own cut to the room's height.
+    TMorvelElement* e = GetElementObjectOrNull(ziel.Ref());
+    if (e == nullptr || schnitt <= 0 || e->HK_HK == 0 || !e->HoehenschnittVerdeckt(schnitt)) return;
+    TKettenFehlerSet fehler;
+    e->Hoehekuerzen(0, fehler);
+    KojenUpdateElement(ziel.Ref(), still);
+}
+
 // The element of a marked reference the rows stand for. An inner wall stands where the room form puts it, so
 // the rows stand as for nothing marked.
 TMorvelElement* BearbeitetesElement(const TElement& ref) {
@@ -288,8 +300,8 @@ void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel)
     const std::int32_t v = zeile.wert;
     const TZeilenRegel& regel = Regel(z);
     const TFeld vorher = regel.feld(*e);
-    // The plan before the request, so that undo goes back to the element as it was; recorded only once the
-    // request has changed the element.
+    // The plan before the request, so that undo goes back to it; recorded only when the plan differs from
+    // it once every step has run (the chain's fit or logic may take the change back).
     std::optional<TPlanStand> stand;
     if (v != regel.wert(*e)) stand.emplace();
     const std::int32_t a = regel.anfragen(*e, v);
@@ -300,18 +312,21 @@ void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel)
         TimerRestart();
     }
     if (regel.feld(*e) == vorher) return;
-    if (stand) PlanerUndo.SonderChangeElement(ref, *stand);
+    const std::int32_t schnitt = e->HK_HK;
     // A width change shows the chain's errors unless a wall distance is red already.
     const bool still = z == TSonderZeile::Breite ? RestMassAnzeige().RestMassNegative : true;
     KojenUpdateElement(ref, still);
+    if (z == TSonderZeile::Hoehe) VerdecktenSchnittZuruecknehmen(ziel, schnitt, still);
     // The chain logic may have put an end panel in before the piece or taken one out.
-    if (z != TSonderZeile::Breite || ElementIsEmpty(ziel.Ref())) return;
-    TKette& kette = KetteVon(ziel.Ref());
-    if (kette.RaumAbstand.AbstandLinks < 0) {
-        kette.position.Coord.x =
-            std::min(kette.position.Coord.x + static_cast<float>(kette.RaumAbstand.AbstandRechts), 0.0f);
-        KojenUpdateElement(ziel.Ref(), still);
+    if (z == TSonderZeile::Breite && !ElementIsEmpty(ziel.Ref())) {
+        TKette& kette = KetteVon(ziel.Ref());
+        if (kette.RaumAbstand.AbstandLinks < 0) {
+            kette.position.Coord.x =
+                std::min(kette.position.Coord.x + static_cast<float>(kette.RaumAbstand.AbstandRechts), 0.0f);
+            KojenUpdateElement(ziel.Ref(), still);
+        }
     }
+    if (stand && !stand->WieJetzt()) PlanerUndo.SonderChangeElement(ziel.Ref(), *stand);
 }
 
 void TSonderMasse::Bn_ZClick() {

@@ -55,7 +55,8 @@ protected:
         ASSERT_FALSE(ElementIsEmpty(erster));
         zweiter = PlaceByDoubleClick(test::SampleArticleNumbered(k.zweiter), erster);
         ASSERT_FALSE(ElementIsEmpty(zweiter));
-        ASSERT_EQ(zweiter.Pos, 2);
+        // Behind the first, or behind the end panel the slope asks between them.
+        ASSERT_EQ(zweiter.Pos, Kojen.Koje[zweiter.Koje].Ketten[zweiter.Kette].ElementCount);
         TakeShown();
         MarkedListSet(zweiter);
     }
