@@ -278,9 +278,9 @@ std::int32_t TTesk3Element::Tiefe2old() {
 }
 
 std::int32_t TTesk3Element::Hoehe() {
-    // Shortened below the floor, the box still counts from the floor.
-    if (BBox3D.minY < 0.0f) BBox3D.minY = 0.0f;
-    return CheckedRound(BBox3D.maxY - BBox3D.minY);
+    // Shortened below the floor, the box still counts from the floor. Only read: the rows ask this on
+    // every frame, and the box is part of the plan.
+    return CheckedRound(BBox3D.maxY - std::max(BBox3D.minY, 0.0f));
 }
 
 // ---- Hints and texts ---------------------------------------------------------------------------------

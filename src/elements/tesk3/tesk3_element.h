@@ -100,7 +100,8 @@ public:
     // The depth, and the width of a following end panel where the chain turns by 90 degrees.
     std::int32_t Tiefe1old() override;
     std::int32_t Tiefe2old() override;
-    // The height of the placed box, counted from the floor (a box below it is cut at 0).
+    // The height of the placed box, counted from the floor (a box reaching below it counts from 0 and
+    // keeps its lower y).
     std::int32_t Hoehe() override;
     bool CanSockelkuerzung() override;
     bool CanHoehenkuerzung() override;

@@ -1,7 +1,7 @@
 // The special sizes of the marked element headless, the apply timer stepped through the clock: typed
 // values wait 1.5 s, the element corrects them (red and bold), text that is no number comes back, Enter
 // applies at once, "Abstand" cycles through the neighbours' fronts, and undo goes back to the size before;
-// under a back slope only a typed row reaches the wardrobe.
+// under a back slope only a typed row reaches the wardrobe; a frame leaves the plan as it was.
 #include "ui/model/view/special_sizes.h"
 
 #include <gmock/gmock.h>
@@ -408,12 +408,8 @@ protected:
         rows.UpdateSpins();
     }
     void Enter(TSonderZeile z) { rows.SpinEditKeyPress(z, '\r'); }
-    // The plan's bytes with every piece's height read, as the window reads them: reading one lifts a box
-    // that a rounding error left below the floor onto it, and the file holds the box.
-    static test::PlanStand Stand() {
-        test::PlanDump();
-        return test::PlanJetzt();
-    }
+    // The whole plan as it stands.
+    static test::PlanStand Stand() { return test::PlanJetzt(); }
 
     // The texts of the rows.
     static std::array<std::string, kSonderZeilen> Texte(const TSonderMasse& s) {
@@ -854,6 +850,38 @@ TEST_F(SonderMasseSchraegeTest, TheHeightRowShowsTheHeightOrderedAfterAPlinthCut
         for (const TSonderZeile z : kSonderZeilenFolge)
             EXPECT_EQ(rows.Zeile(z).korrigiert, z == Hoehe && f.hoeheRot) << static_cast<int>(z);
         EXPECT_EQ(Texte(rows), FrischGeklickt(erster));
+    }
+}
+
+// A frame only reads the piece it shows. A plinth cut lowers the wardrobe's box below the floor once its
+// meshes are built again, and a drag leaves it a rounding below; the height row counts from the floor, and
+// the refresh of the rows leaves the plan as it was, byte for byte.
+TEST_F(SonderMasseSchraegeTest, AFrameLeavesThePlanAsItWas) {
+    const struct {
+        const char* artikel;
+        bool sockel;  // a plinth cut of 30 typed and the meshes built again; else dragged 0.30 m from wall A
+        const char* hoehe;
+    } faelle[] = {
+        {"K100-2D-WS", true, "2322"},
+        {"T610-2D-WS", true, "2357"},
+        {"T130-BR-100-WS", false, "2387"},
+        {"T120-BR-180-WS", false, "2387"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.artikel);
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen({f.artikel}, 1, false));
+        if (f.sockel) {
+            rows.SpinEditChange(Sockel, "30");
+            Enter(Sockel);
+            KojeBuildMeshes(Kojen.Koje[1]);
+        } else {
+            DragTowardTheDealer(erster, 300);
+        }
+        ASSERT_LT(GetElementObject(erster)->BBox3D.minY, 0.0f) << "the box reaches below the floor";
+        const test::PlanStand vorher = test::PlanJetzt();
+        rows.Nachzeigen();
+        EXPECT_EQ(test::PlanJetzt(), vorher);
+        EXPECT_EQ(rows.Zeile(Hoehe).text, f.hoehe);
     }
 }
 
