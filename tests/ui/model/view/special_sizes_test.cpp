@@ -853,6 +853,45 @@ TEST_F(SonderMasseSchraegeTest, TheHeightRowShowsTheHeightOrderedAfterAPlinthCut
     }
 }
 
+// An ordered cut may lie under a deeper bevel: a T610 under the slope, bevelled by 186 mm, with a cut of 50
+// ordered (as a plan holds it whose room got its slope after the cut). The height row shows the bevelled
+// height; typed at its full height, the cut goes though the height shown stays: the plan is then the one the
+// piece's own request makes, with one undo step back to the cut.
+TEST_F(SonderMasseSchraegeTest, TheFullHeightTakesAwayACutUnderADeeperBevel) {
+    const auto aufstellen = [this] {
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen({"T610-2D-WS"}, 1, 4500,
+                                                {.used = true, .kneeHeight = 1800, .slopeLength = 1200}));
+        TKettenFehlerSet fehler;
+        GetElementObject(erster)->Hoehekuerzen(50, fehler);
+        KojenUpdateElement(erster, true);
+        PlanerUndo.ResetUndo();
+        rows.UpdateSpins();
+    };
+    ASSERT_NO_FATAL_FAILURE(aufstellen());
+    TKettenFehlerSet fehler;
+    GetElementObject(erster)->Hoehekuerzen(0, fehler);
+    KojenUpdateElement(erster, true);
+    const test::PlanStand erwartet = Stand();
+    const std::string dump = test::PlanDump();
+
+    ASSERT_NO_FATAL_FAILURE(aufstellen());
+    ASSERT_EQ(GetElementObject(erster)->HK_HK, 50);
+    ASSERT_GT(GetElementObject(erster)->HK_SCH_H, 50) << "the bevel is deeper";
+    ASSERT_EQ(rows.Zeile(Hoehe).text, "2201");
+    ASSERT_NE(HoehenkuerzungMm(), "") << "the cut is ordered";
+    const test::PlanStand vorher = Stand();
+
+    rows.SpinEditChange(Hoehe, "2387");
+    Enter(Hoehe);
+    EXPECT_EQ(GetElementObject(erster)->HK_HK, 0);
+    EXPECT_EQ(HoehenkuerzungMm(), "");
+    EXPECT_EQ(Stand(), erwartet) << dump << "----\n" << test::PlanDump();
+    EXPECT_EQ(rows.Zeile(Hoehe).text, "2201");
+    ASSERT_EQ(PlanerUndo.itsUndoCount, 1);
+    ASSERT_TRUE(PlanerUndo.UndoLastAction());
+    EXPECT_EQ(Stand(), vorher);
+}
+
 // A frame only reads the piece it shows. A plinth cut lowers the wardrobe's box below the floor once its
 // meshes are built again, and a drag leaves it a rounding below; the height row counts from the floor, and
 // the refresh of the rows leaves the plan as it was, byte for byte.
