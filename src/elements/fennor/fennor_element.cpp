@@ -518,9 +518,9 @@ void TFennorElement::BuildMeshes() {
     BoundingboxClear(BBoxMesh);
     TDataElementArrayEntry row = Row();
     const ElementMeshArgs args{theZubehoer.get(), static_cast<float>(offenheit), false, 0};
-    ElementsHooks().BuildDataElementMesh(*ElementMesh, row, args,
-                                         MeshCuts{.tiefenkuerzung = tiefenkuerzung, .hoehenkuerzung = HK_HK},
-                                         0, BBoxMesh);
+    ElementsHooks().BuildDataElementMesh(
+        *ElementMesh, row, args,
+        MeshCuts{.tiefenkuerzung = tiefenkuerzung, .hoehenkuerzung = MeshHoehenkuerzung()}, 0, BBoxMesh);
     UpdatePos3DBoundingbox();
     row.SetArtikelnummer(SArtikelnummer());
     ElementsHooks().Mesh2DArticle(*Element2DMesh, row, tiefenkuerzung, Sonder.count > 0);

@@ -262,6 +262,10 @@ std::int32_t TDataElement::Preis() {
 
 // ---- Meshes ------------------------------------------------------------------------------------------
 
+std::int32_t TDataElement::MeshHoehenkuerzung() {
+    return HK_HK;
+}
+
 void TDataElement::BuildMeshes() {
     const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
@@ -294,9 +298,10 @@ void TDataElement::BuildMeshes() {
     if ((series == TMRAmbrix || series == TMRAmbrixNeu) && art == DataArt::kDrehtuere &&
         SubElementCount > 0 && SubElements[1])
         griffIndex = SubElements[1]->indexID;
-    ElementsHooks().BuildDataElementMesh(*ElementMesh, row, args,
-                                         MeshCuts{.tiefenkuerzung = tiefenkuerzung, .hoehenkuerzung = HK_HK},
-                                         griffIndex, BBoxMesh);
+    ElementsHooks().BuildDataElementMesh(
+        *ElementMesh, row, args,
+        MeshCuts{.tiefenkuerzung = tiefenkuerzung, .hoehenkuerzung = MeshHoehenkuerzung()}, griffIndex,
+        BBoxMesh);
     UpdatePos3DBoundingbox();
     row.SetArtikelnummer(SArtikelnummer());
     ElementsHooks().Mesh2DArticle(*Element2DMesh, row, tiefenkuerzung, Sonder.count > 0);

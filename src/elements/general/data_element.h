@@ -121,6 +121,8 @@ public:
     std::string SGriffe() override;
     std::int32_t Preis() override;
     void BuildMeshes() override;
+    // The mesh takes the ordered cut HK_HK alone; a bevel only shows in the article list.
+    std::int32_t MeshHoehenkuerzung() override;
 
     // ---- Special manufacture ------------------------------------------------------------------------
     // Takes out the bevels and the cut-out (kinds 8, 4, 5, 6) and the sloped-ceiling height reduction.

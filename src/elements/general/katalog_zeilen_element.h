@@ -124,6 +124,8 @@ public:
             if (SubElements[i]) SubElements[i]->FillArticleList(list, flag, haserror, 1);
     }
 
+    // The family's builders take no cut: the mesh keeps the row's height.
+    std::int32_t MeshHoehenkuerzung() override { return 0; }
     // The family's builders make the mesh and the plan symbol from the row (the placeholder's row as wide
     // as custombreite); then every sub-element is rebuilt.
     void BuildMeshes() override {

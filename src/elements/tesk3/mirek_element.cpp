@@ -414,6 +414,10 @@ std::string TMirekElement::MiniaturenPfad() {
 
 // ---- Meshes ------------------------------------------------------------------------------------------
 
+std::int32_t TMirekElement::MeshHoehenkuerzung() {
+    return hoehenkuerzung();
+}
+
 void TMirekElement::BuildMeshes() {
     const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
@@ -434,7 +438,7 @@ void TMirekElement::BuildMeshes() {
     const ElementMeshArgs args{theZubehoer.get(), static_cast<float>(offenheit), DoorsShown, Propertys};
     const MeshCuts cuts{.tiefenkuerzung = tiefenkuerzung,
                         .breitenkuerzung = breitenkuerzung,
-                        .hoehenkuerzung = hoehenkuerzung(),
+                        .hoehenkuerzung = MeshHoehenkuerzung(),
                         .sockelkuerzung = sockelkuerzung};
     ElementsHooks().BuildTesk3ArticleMesh(*ElementMesh, row, lampen, args, cuts, BBoxMesh);
     UpdatePos3DBoundingbox();

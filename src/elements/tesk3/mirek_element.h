@@ -86,6 +86,8 @@ public:
     std::string SGriffe() override;
     std::int32_t Preis() override;
     void BuildMeshes() override;
+    // Built as a Tesk3 article, the mesh takes the bevel as well as the ordered cut.
+    std::int32_t MeshHoehenkuerzung() override;
 
     // ---- Special manufacture ------------------------------------------------------------------------
     // The side bevel: kind 8, on the right of the corner types kind 4 (never refused there). The left

@@ -101,7 +101,8 @@ public:
     // The depth, and the width of a following end panel where the chain turns by 90 degrees.
     std::int32_t Tiefe1old() override;
     std::int32_t Tiefe2old() override;
-    // The height of the placed box, counted from the floor (a box below it is cut at 0).
+    // The height of the placed box, counted from the floor (a box reaching below it counts from 0 and
+    // keeps its lower y).
     std::int32_t Hoehe() override;
     // Hoehe reads the built mesh, so the cut to add back is the one the mesh was built with, not the one
     // the piece holds now: the room fit clears the bevel before it asks for a cut.

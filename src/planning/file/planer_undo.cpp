@@ -2,6 +2,7 @@
 #include "planning/file/planer_undo.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/sys.h"
 #include "elements/core/element_ref_ops.h"
@@ -30,6 +31,18 @@ bool DateiSchreiben(TFile& datei, std::span<const std::uint8_t> bytes) {
         if (!datei.PutBlock(bytes.data() + i, static_cast<std::int32_t>(std::min(kStueck, bytes.size() - i))))
             return false;
     return !bytes.empty();
+}
+
+// The bytes of a snapshot on the RAM drive; empty when it cannot be read.
+std::vector<std::uint8_t> SnapshotBytes(const std::string& name) {
+    TFile_RAM datei;
+    if (!datei.OpenFileForRead(name, true)) return {};
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t stueck[4096];
+    while (const std::size_t n = datei.ReadNextBytes(stueck, sizeof stueck))
+        bytes.insert(bytes.end(), stueck, stueck + n);
+    datei.CloseFile();
+    return bytes;
 }
 
 void Melden(std::string_view methode, std::int32_t nummer, std::string_view was) {
@@ -103,7 +116,21 @@ bool CPlanerUndo::PlanerUndoSave() {
 }
 
 bool CPlanerUndo::Aufnehmen(const std::function<bool(TFile&)>& schreiben) {
-    itsActUndo = Naechste(itsActUndo);
+    // A full ring gives its oldest step for this one: kept, in case the change is taken back.
+    const std::int32_t nummer = Naechste(itsActUndo);
+    itsVerdraengt = TVerdraengt{.actUndo = itsActUndo,
+                                .undoCount = itsUndoCount,
+                                .redoCount = itsRedoCount,
+                                .nummer = nummer,
+                                .gueltig = itsGueltig[nummer],
+                                .planVon = itsPlanVon[nummer],
+                                .bytes = {},
+                                .planNamen = itsPlanNamen};
+    if (itsVerdraengt->gueltig) {
+        itsVerdraengt->bytes = SnapshotBytes(PlanerUndoFileName(nummer));
+        itsVerdraengt->gueltig = !itsVerdraengt->bytes.empty();
+    }
+    itsActUndo = nummer;
     if (itsUndoCount < kUndoRingSize) ++itsUndoCount;
     itsRedoCount = 0;
     // A place written only in part is marked, so that undo never reads it; the change goes ahead anyway.
@@ -122,6 +149,8 @@ bool CPlanerUndo::Aufnehmen(const std::function<bool(TFile&)>& schreiben) {
 }
 
 bool CPlanerUndo::UndoLastAction() {
+    // An undo is no change a take-back gives back, nor is the plan it stores for redo.
+    itsVerdraengt.reset();
     const CPlanerUndo vorher = *this;
     std::int32_t ueberschrieben = 0;
     const auto abgelehnt = [&] {
@@ -140,6 +169,7 @@ bool CPlanerUndo::UndoLastAction() {
         --itsUndoCount;
     }
     if (!SnapshotLaden(itsActUndo, "UndoLastAction")) return abgelehnt();
+    itsVerdraengt.reset();
     ++itsRedoCount;
     LetzteAktionVergessen();
     --itsUndoCount;
@@ -149,6 +179,7 @@ bool CPlanerUndo::UndoLastAction() {
 }
 
 bool CPlanerUndo::RedoLastUndo() {
+    itsVerdraengt.reset();
     if (itsRedoCount == 0 || !SnapshotLaden(Naechste(Naechste(itsActUndo)), "RedoLastUndo")) {
         KnoepfeSetzen();
         return false;
@@ -168,14 +199,37 @@ bool CPlanerUndo::TakeBackLastAction() {
         return false;
     }
     LetzteAktionVergessen();
-    itsRedoCount = 0;
-    --itsUndoCount;
-    itsActUndo = Vorige(itsActUndo);
+    if (itsVerdraengt) {
+        VerdraengtZurueck();
+    } else {
+        itsRedoCount = 0;
+        --itsUndoCount;
+        itsActUndo = Vorige(itsActUndo);
+    }
     KnoepfeSetzen();
     return true;
 }
 
+void CPlanerUndo::VerdraengtZurueck() {
+    TVerdraengt v = std::move(*itsVerdraengt);
+    itsVerdraengt.reset();
+    // The snapshot just loaded is the plan shown again: its place gets back what it held before.
+    bool gueltig = v.gueltig;
+    if (gueltig &&
+        !SnapshotSchreiben(v.nummer, [&v](TFile& datei) { return DateiSchreiben(datei, v.bytes); })) {
+        Melden("TakeBackLastAction", v.nummer, "konnte nicht zurückgeschrieben werden");
+        gueltig = false;
+    }
+    itsGueltig[v.nummer] = gueltig;
+    itsPlanVon[v.nummer] = v.planVon;
+    itsPlanNamen.merge(v.planNamen);
+    itsActUndo = v.actUndo;
+    itsUndoCount = v.undoCount;
+    itsRedoCount = v.redoCount;
+}
+
 void CPlanerUndo::ResetUndo() {
+    itsVerdraengt.reset();
     itsActUndo = 1;
     itsUndoCount = 0;
     itsRedoCount = 0;

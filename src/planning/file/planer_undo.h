@@ -6,9 +6,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/checked.h"
 #include "elements/core/marked_elements.h"
@@ -65,8 +67,9 @@ public:
     // when nothing can be redone or the snapshot cannot be loaded.
     bool RedoLastUndo();
     // The main window's automatic take-back of a change it has just made and found impossible: back to
-    // the plan before it, with nothing left to redo. False, with plan and counters unchanged, when there
-    // is no snapshot before it or it cannot be loaded.
+    // the plan before it. Right after the change's recording the ring is again as it was before it (the
+    // snapshot that recording wrote over is put back); else nothing is left to redo. False, with plan
+    // and counters unchanged, when there is no snapshot before it or it cannot be loaded.
     bool TakeBackLastAction();
     // An empty ring; both buttons disabled. Called by a new plan.
     void ResetUndo();
@@ -99,6 +102,8 @@ private:
     // Loads ring place nummer, keeping the plan slot shown; logs a place that cannot be loaded.
     bool SnapshotLaden(std::int32_t nummer, std::string_view methode);
     void KnoepfeSetzen() const;
+    // The ring as the last recording found it: put back when its change is taken back.
+    void VerdraengtZurueck();
 
     // The plan shown is left for plan `plan` of a snapshot just loaded: its file name and the caption.
     void PlanWechseln(std::int32_t plan);
@@ -109,6 +114,18 @@ private:
     std::int32_t itsLetzterPlan = 1;                            // the highest plan number given
     CheckedArray<std::int32_t, 1, kUndoRingSize> itsPlanVon{};  // the plan of each ring place
     std::map<std::int32_t, std::string> itsPlanNamen;           // file names of the plans left, by number
+
+    // What the last recording wrote over, until an undo, redo, take-back or reset: the counters, the
+    // place it took with its snapshot (bytes kept only for a place that could be loaded) and the names.
+    struct TVerdraengt {
+        std::int32_t actUndo = 1, undoCount = 0, redoCount = 0;
+        std::int32_t nummer = 1;
+        bool gueltig = false;
+        std::int32_t planVon = 0;
+        std::vector<std::uint8_t> bytes;
+        std::map<std::int32_t, std::string> planNamen;
+    };
+    std::optional<TVerdraengt> itsVerdraengt;
 };
 
 // The one undo ring of the program.

@@ -182,7 +182,7 @@ TEST_F(Tesk3ElementTest, TheHeightOfTheBuiltBoxCountsFromTheFloor) {
     element.BuildMeshes();
     EXPECT_EQ(element.BBox3D.minY, -30.0f) << "the plinth cut moves the box down";
     EXPECT_EQ(element.Hoehe(), 2230);
-    EXPECT_EQ(element.BBox3D.minY, 0.0f) << "and the box is cut at the floor";
+    EXPECT_EQ(element.BBox3D.minY, -30.0f) << "reading the height leaves the box as built";
 }
 
 TEST_F(Tesk3ElementTest, TheTypeIsAnsweredOnlyForTheSeriesWithTesk3Rows) {

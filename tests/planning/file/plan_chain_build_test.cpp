@@ -2,7 +2,8 @@
 // chain origin, a heading or a piece's offset that is no number or lies where no piece can stand is refused
 // as any unreadable file is, and the plan shown before it stays. A heading far out and an origin beyond the
 // room load as stored, and their floor plan, sketch, chain check and article list all come to an end
-// without a range error. Two of the damaged plans as the plan file fuzz target's seeds.
+// without a range error. Two of the damaged plans as the plan file fuzz target's seeds. A piece opened with a
+// bevel stands as its mesh is built.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,12 +11,14 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
+#include "mesh/core/bounding_box.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/file/plan_file.h"
 #include "planning/plan_load_state.h"
@@ -109,6 +112,40 @@ TEST_F(PlanChainLimits, AChainTheCheckCannotPlaceIsRefusedAndAFarHeadingIsDrawnA
             EXPECT_EQ(text.find("Integer overflow"), std::string::npos);
         }
     }
+}
+
+// The sample plan saved with a back bevel of 100 mm for every piece and opened again: each piece stands as
+// its mesh is built, when opened and when the chain check has cleared the bevel to measure it (a Tesk3 mesh
+// takes the bevel off, most others take the ordered cut alone or none).
+TEST_F(PlanChainLimits, APieceOpenedWithABevelIsMeasuredAsItsMeshStands) {
+    ASSERT_EQ(LoadPlan(PlanLoadState, KV_SAMPLE_PLAN, false), TPlanLadeErgebnis::Geladen);
+    const auto jedesStueck = [](const std::function<void(TMorvelElement&, const std::string&)>& f) {
+        for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
+            for (TKette& k : Kojen.Koje[s].Ketten)
+                for (std::int32_t i = 1; k.used && i <= k.ElementCount; ++i)
+                    f(*k.Elements[i], std::to_string(s) + "." + std::to_string(k.KettenNr) + "." +
+                                          std::to_string(i) + " " + typeid(*k.Elements[i]).name());
+    };
+    jedesStueck([](TMorvelElement& e, const std::string&) { e.HK_SCH_H = 100; });
+    const std::string datei = dir.File("abgeschraegt.tesk3");
+    ASSERT_TRUE(SavePlan(datei, false));
+    ASSERT_EQ(LoadPlan(PlanLoadState, datei, false), TPlanLadeErgebnis::Geladen);
+    // Measured as the fit measures a piece: its footprint, whole millimetres.
+    const auto umriss = [](const TBoundingbox& box) {
+        TFootprint footprint;
+        BoundingboxToFootprint(box, footprint);
+        return footprint;
+    };
+    jedesStueck([&umriss](TMorvelElement& e, const std::string& name) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(e.HK_SCH_H, 100);
+        EXPECT_TRUE(umriss(e.StehendeBox()) == umriss(e.BBox3D));
+        e.KollisionsSonderAnfertigungenNullen();
+        const TBoundingbox stehend = e.StehendeBox();
+        e.BuildMeshes();
+        EXPECT_TRUE(umriss(stehend) == umriss(e.BBox3D))
+            << "standing top " << stehend.maxY << ", its mesh's " << e.BBox3D.maxY;
+    });
 }
 
 }  // namespace

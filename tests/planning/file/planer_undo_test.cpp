@@ -194,6 +194,23 @@ TEST_F(PlanerUndoTest, TheTakeBackGoesBackWithNothingToRedo) {
     EXPECT_EQ(fake.Count("TakeBackLastAction"), 1);
 }
 
+// A change taken back leaves the ring as the change found it: a full ring keeps its oldest step, and the
+// steps an undo left stay for redo.
+TEST_F(PlanerUndoTest, ATakeBackLeavesTheRingAsTheChangeFoundIt) {
+    std::vector<Step> changes;
+    for (int k = 1; k <= kUndoRingSize; ++k) changes.push_back({Op::Change, true, k, {k % 6 + 1, k, 0}});
+    changes.back().ring = "1:P5 2:P0 3:P1 4:P2 5:P3 6:P4";
+    Run(PlanerUndo, changes);
+    Run(PlanerUndo, {
+                        {Op::Change, true, 7, {2, 6, 0}, "1:P5 2:P6 3:P1 4:P2 5:P3 6:P4"},
+                        {Op::TakeBack, true, 6, {1, 6, 0}, "1:P5 2:P0 3:P1 4:P2 5:P3 6:P4"},
+                        {Op::Undo, true, 5, {6, 4, 1}, "1:P5 2:P6 3:P1 4:P2 5:P3 6:P4"},
+                        {Op::Change, true, 7, {1, 5, 0}},
+                        {Op::TakeBack, true, 5, {6, 4, 1}, "1:P5 2:P6 3:P1 4:P2 5:P3 6:P4"},
+                        {Op::Redo, true, 6, {1, 5, 0}},
+                    });
+}
+
 // A step back or forth keeps the room on screen, and the plan-slot buttons show it: the load sets them
 // while the file's first room is current, so they must follow the room kept. The same for a plan put
 // back after a change that failed half-way.

@@ -27,8 +27,7 @@ namespace kv {
 namespace {
 
 // The whole plan: the file it saves as, and the printout of every chain, which also holds the partition
-// walls' chains that the file leaves to the room record. Printed first: a Tesk3 piece's height puts a box
-// a rounding below the floor back onto it, and the file holds the box.
+// walls' chains that the file leaves to the room record.
 struct Ganz {
     test::PlanStand stand;
     std::string ketten;

@@ -1,7 +1,7 @@
 // The special sizes of the marked element headless, the apply timer stepped through the clock: typed
 // values wait 1.5 s, the element corrects them (red and bold), text that is no number comes back, Enter
 // applies at once, "Abstand" cycles through the neighbours' fronts, and undo goes back to the size before;
-// under a back slope only a typed row reaches the wardrobe.
+// under a back slope only a typed row reaches the wardrobe; a frame leaves the plan as it was.
 #include "ui/model/view/special_sizes.h"
 
 #include <gmock/gmock.h>
@@ -408,12 +408,8 @@ protected:
         rows.UpdateSpins();
     }
     void Enter(TSonderZeile z) { rows.SpinEditKeyPress(z, '\r'); }
-    // The plan's bytes with every piece's height read, as the window reads them: reading one lifts a box
-    // that a rounding error left below the floor onto it, and the file holds the box.
-    static test::PlanStand Stand() {
-        test::PlanDump();
-        return test::PlanJetzt();
-    }
+    // The whole plan as it stands.
+    static test::PlanStand Stand() { return test::PlanJetzt(); }
 
     // The texts of the rows.
     static std::array<std::string, kSonderZeilen> Texte(const TSonderMasse& s) {
@@ -854,6 +850,77 @@ TEST_F(SonderMasseSchraegeTest, TheHeightRowShowsTheHeightOrderedAfterAPlinthCut
         for (const TSonderZeile z : kSonderZeilenFolge)
             EXPECT_EQ(rows.Zeile(z).korrigiert, z == Hoehe && f.hoeheRot) << static_cast<int>(z);
         EXPECT_EQ(Texte(rows), FrischGeklickt(erster));
+    }
+}
+
+// An ordered cut may lie under a deeper bevel: a T610 under the slope, bevelled by 186 mm, with a cut of 50
+// ordered (as a plan holds it whose room got its slope after the cut). The height row shows the bevelled
+// height; typed at its full height, the cut goes though the height shown stays: the plan is then the one the
+// piece's own request makes, with one undo step back to the cut.
+TEST_F(SonderMasseSchraegeTest, TheFullHeightTakesAwayACutUnderADeeperBevel) {
+    const auto aufstellen = [this] {
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen({"T610-2D-WS"}, 1, 4500,
+                                                {.used = true, .kneeHeight = 1800, .slopeLength = 1200}));
+        TKettenFehlerSet fehler;
+        GetElementObject(erster)->Hoehekuerzen(50, fehler);
+        KojenUpdateElement(erster, true);
+        PlanerUndo.ResetUndo();
+        rows.UpdateSpins();
+    };
+    ASSERT_NO_FATAL_FAILURE(aufstellen());
+    TKettenFehlerSet fehler;
+    GetElementObject(erster)->Hoehekuerzen(0, fehler);
+    KojenUpdateElement(erster, true);
+    const test::PlanStand erwartet = Stand();
+    const std::string dump = test::PlanDump();
+
+    ASSERT_NO_FATAL_FAILURE(aufstellen());
+    ASSERT_EQ(GetElementObject(erster)->HK_HK, 50);
+    ASSERT_GT(GetElementObject(erster)->HK_SCH_H, 50) << "the bevel is deeper";
+    ASSERT_EQ(rows.Zeile(Hoehe).text, "2201");
+    ASSERT_NE(HoehenkuerzungMm(), "") << "the cut is ordered";
+    const test::PlanStand vorher = Stand();
+
+    rows.SpinEditChange(Hoehe, "2387");
+    Enter(Hoehe);
+    EXPECT_EQ(GetElementObject(erster)->HK_HK, 0);
+    EXPECT_EQ(HoehenkuerzungMm(), "");
+    EXPECT_EQ(Stand(), erwartet) << dump << "----\n" << test::PlanDump();
+    EXPECT_EQ(rows.Zeile(Hoehe).text, "2201");
+    ASSERT_EQ(PlanerUndo.itsUndoCount, 1);
+    ASSERT_TRUE(PlanerUndo.UndoLastAction());
+    EXPECT_EQ(Stand(), vorher);
+}
+
+// A frame only reads the piece it shows. A plinth cut lowers the wardrobe's box below the floor once its
+// meshes are built again, and a drag leaves it a rounding below; the height row counts from the floor, and
+// the refresh of the rows leaves the plan as it was, byte for byte.
+TEST_F(SonderMasseSchraegeTest, AFrameLeavesThePlanAsItWas) {
+    const struct {
+        const char* artikel;
+        bool sockel;  // a plinth cut of 30 typed and the meshes built again; else dragged 0.30 m from wall A
+        const char* hoehe;
+    } faelle[] = {
+        {"K100-2D-WS", true, "2322"},
+        {"T610-2D-WS", true, "2357"},
+        {"T130-BR-100-WS", false, "2387"},
+        {"T120-BR-180-WS", false, "2387"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.artikel);
+        ASSERT_NO_FATAL_FAILURE(KetteAufstellen({f.artikel}, 1, false));
+        if (f.sockel) {
+            rows.SpinEditChange(Sockel, "30");
+            Enter(Sockel);
+            KojeBuildMeshes(Kojen.Koje[1]);
+        } else {
+            DragTowardTheDealer(erster, 300);
+        }
+        ASSERT_LT(GetElementObject(erster)->BBox3D.minY, 0.0f) << "the box reaches below the floor";
+        const test::PlanStand vorher = test::PlanJetzt();
+        rows.Nachzeigen();
+        EXPECT_EQ(test::PlanJetzt(), vorher);
+        EXPECT_EQ(rows.Zeile(Hoehe).text, f.hoehe);
     }
 }
 

@@ -1,8 +1,8 @@
 // Placing by double click and deleting with Delete: the candidate placed and marked, the collision
 // warning, the illegal element taken back, the door field and the accessory window's road, a double unit
 // left as its build makes it, a wardrobe under a sloped ceiling kept bevelled, and the TESK5 wardrobes of
-// the series box's first gallery bevelled alike; deleting the marked elements, the guide-rail question and
-// the accessory deletion with its own undo step.
+// the series box's first gallery bevelled alike; deleting the marked elements, the guide-rail question (a
+// refused deletion leaves undo and redo as they were) and the accessory deletion with its own undo step.
 #include "ui/model/view/view_placing.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@
 #include "elements/tesk3/tesk3_element.h"
 #include "planning/chains/kette_logik.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "storage/options.h"
 #include "support/catalogue_fixture.h"
@@ -367,6 +368,53 @@ TEST_F(AccessoryDeletingTest, DeletingAMarkedAccessoryIsUndoneAlone) {
     ASSERT_TRUE(PlanerUndo.UndoLastAction());
     EXPECT_EQ(test::PlanAbbild(), vorher) << "the accessory is back, and only it";
     EXPECT_EQ(GetElementObject(Ref(1, 1, 1))->theZubehoer->zubCount, zubs);
+}
+
+class RefusedDeletingTest : public test::PlanFileTest {};
+
+// A deletion the guide-rail question refuses gives back the undo step it took, and leaves redo as it was: six
+// changes fill the ring, one is undone, and the refused deletion after it takes nothing of either way; whole
+// plans compared at every step.
+TEST_F(RefusedDeletingTest, ARefusedDeletionLeavesUndoAndRedoAsTheyWere) {
+    BuildRichPlan();
+    std::vector<std::unique_ptr<TMorvelElement>> schiene;
+    schiene.push_back(
+        NewElementOfKlasse(TElementKlasse::Palvo, TElement{}, test::GeneralRowOf("PS-55"), 0, 0));
+    plan.Chain(Kojen.Aktuell, 9, TMRPalvo, std::move(schiene));
+    KojeBuildMeshes(Kojen.Koje[Kojen.Aktuell]);
+    PlanerUndo.ResetUndo();
+    // plaene[k] is the plan after change k, plaene[0] the one before the first.
+    std::vector<test::PlanStand> plaene{test::PlanJetzt()};
+    for (int k = 1; k <= kUndoRingSize; ++k) {
+        PlanerUndo.RoomChanged();
+        SpecialDiscount = k;
+        plaene.push_back(test::PlanJetzt());
+    }
+    ASSERT_TRUE(PlanerUndo.UndoLastAction());
+    ASSERT_EQ(test::PlanJetzt(), plaene[5]);
+
+    MarkedListSet(Ref(Kojen.Aktuell, 9, 1));
+    boxes.answer = platform::MsgResult::No;
+    Entf();
+    ASSERT_EQ(TakeShown(),
+              std::vector<std::string>{
+                  "Damit wird die Führungsschiene samt Schiebetüren gelöscht. Möchten Sie fortfahren?"});
+    EXPECT_EQ(test::PlanJetzt(), plaene[5]);
+    EXPECT_TRUE(fake.redoButton);
+    // Back to the plan after the first change (the first undo of the full ring stored the plan shown for
+    // redo in place of the oldest), then forward again to the last one.
+    for (int k = 4; k >= 1; --k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(PlanerUndo.UndoLastAction());
+        EXPECT_EQ(test::PlanJetzt(), plaene[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_FALSE(PlanerUndo.UndoLastAction());
+    for (int k = 2; k <= kUndoRingSize; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(PlanerUndo.RedoLastUndo());
+        EXPECT_EQ(test::PlanJetzt(), plaene[static_cast<std::size_t>(k)]);
+    }
+    EXPECT_FALSE(PlanerUndo.RedoLastUndo());
 }
 
 }  // namespace
