@@ -18,6 +18,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
+#include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
 #include "support/mainwin_fixture.h"
@@ -136,7 +137,8 @@ TEST_F(SpecialSizesOnDesktopTest, AHeightTypedAfterAPieceThatCannotBeBevelledIsO
                       ASSERT_NO_FATAL_FAILURE(Platzieren(f.erster));
                       ASSERT_NO_FATAL_FAILURE(Platzieren(f.zweiter));
                       const TElement zweiter = MarkedListFirst();
-                      ASSERT_EQ(zweiter.Pos, 2);
+                      // Behind the first, or behind the end panel the slope asks between them.
+                      ASSERT_EQ(zweiter.Pos, Kojen.Koje[1].Ketten[zweiter.Kette].ElementCount);
                       const TKette& kette = Kojen.Koje[1].Ketten[zweiter.Kette];
                       MarkedListSet(zweiter);
 
@@ -256,6 +258,38 @@ TEST_F(SpecialSizesOnDesktopTest, TheRowsShowTheWardrobeAsItStandsAfterADrag) {
                   MarkedListClear();
                   MarkedListSet(erster);
                   EXPECT_EQ(gezeigt, Zeilen()) << "a fresh click shows the same";
+              }),
+              0);
+}
+
+// In an attic room lower than the wardrobe the fit cuts it to the room and bevels it under the slope. The
+// room height typed, which the bevel hides, shows the wardrobe as it stands, in red, and leaves the plan as
+// it was, its cut to the room kept and its mesh under the ceiling.
+TEST_F(SpecialSizesOnDesktopTest, InALowRoomTheHeightTheBevelHidesLeavesThePlanAsItWas) {
+    EXPECT_EQ(RunPlanner([&] {
+                  test::ViewServiceFakes fakes;
+                  fakes.cursor.refuse = true;
+                  ASSERT_NO_FATAL_FAILURE(Tesk5());
+                  boxes.answer = platform::MsgResult::No;
+                  Click("Button_New");
+                  test::DachRaum(4500, 2300, {TDachschraege{true, 1800, 1200}, {}, {}, {}});
+                  ASSERT_NO_FATAL_FAILURE(Platzieren("T610-2D-WS"));
+                  const TMorvelElement* e = GetElementObject(MarkedListFirst());
+                  ASSERT_NE(e, nullptr);
+                  ASSERT_GT(e->HK_SCH_H, e->HK_HK);
+                  ASSERT_GT(e->HK_HK, 0);
+                  const TPlanStand vorher;
+                  const std::array<std::string, 5> frisch = Zeilen();
+
+                  Tippen("Edit_H", "2300");
+                  ASSERT_NO_FATAL_FAILURE(Enter());
+                  const auto* hoehe = Component<QLineEdit>("Edit_H");
+                  EXPECT_EQ(hoehe->text().toStdString(), frisch[0]);
+                  EXPECT_FALSE(hoehe->styleSheet().isEmpty()) << "red";
+                  test::KeepScreenShot("special-sizes-low-room");
+                  EXPECT_TRUE(vorher.WieJetzt()) << "the plan as it was";
+                  e = GetElementObject(MarkedListFirst());
+                  EXPECT_LE(e->BBox3D.maxY, 2300.5f);
               }),
               0);
 }
