@@ -122,9 +122,11 @@ TEST_F(PlanChainLimits, APieceOpenedWithABevelIsMeasuredAsItsMeshStands) {
     const auto jedesStueck = [](const std::function<void(TMorvelElement&, const std::string&)>& f) {
         for (std::int32_t s = 1; s <= Kojen.Anzahl; ++s)
             for (TKette& k : Kojen.Koje[s].Ketten)
-                for (std::int32_t i = 1; k.used && i <= k.ElementCount; ++i)
-                    f(*k.Elements[i], std::to_string(s) + "." + std::to_string(k.KettenNr) + "." +
-                                          std::to_string(i) + " " + typeid(*k.Elements[i]).name());
+                for (std::int32_t i = 1; k.used && i <= k.ElementCount; ++i) {
+                    TMorvelElement& e = *k.Elements[i];
+                    f(e, std::to_string(s) + "." + std::to_string(k.KettenNr) + "." + std::to_string(i) +
+                             " " + typeid(e).name());
+                }
     };
     jedesStueck([](TMorvelElement& e, const std::string&) { e.HK_SCH_H = 100; });
     const std::string datei = dir.File("abgeschraegt.tesk3");

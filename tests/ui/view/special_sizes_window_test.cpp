@@ -31,6 +31,7 @@
 #include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/dispatch/series_panels.h"
+#include "ui/model/plan/toolbar_commands.h"
 #include "ui/model/ui_hooks.h"
 #include "ui/view/gl_view.h"
 
@@ -264,32 +265,90 @@ TEST_F(SpecialSizesOnDesktopTest, TheRowsShowTheWardrobeAsItStandsAfterADrag) {
 
 // In an attic room lower than the wardrobe the fit cuts it to the room and bevels it under the slope. The
 // room height typed, which the bevel hides, shows the wardrobe as it stands, in red, and leaves the plan as
-// it was, its cut to the room kept and its mesh under the ceiling.
+// it was, its cut to the room kept and its mesh under the ceiling, with no undo step.
 TEST_F(SpecialSizesOnDesktopTest, InALowRoomTheHeightTheBevelHidesLeavesThePlanAsItWas) {
+    EXPECT_EQ(
+        RunPlanner([&] {
+            test::ViewServiceFakes fakes;
+            fakes.cursor.refuse = true;
+            ASSERT_NO_FATAL_FAILURE(Tesk5());
+            boxes.answer = platform::MsgResult::No;
+            Click("Button_New");
+            test::DachRaum(4500, 2300, {TDachschraege{true, 1800, 1200}, {}, {}, {}});
+            ASSERT_NO_FATAL_FAILURE(Platzieren("T610-2D-WS"));
+            const TMorvelElement* e = GetElementObject(MarkedListFirst());
+            ASSERT_NE(e, nullptr);
+            ASSERT_GT(e->HK_SCH_H, e->HK_HK);
+            ASSERT_GT(e->HK_HK, 0);
+            PlanerUndo.ResetUndo();
+            const TPlanStand vorher;
+            const std::array<std::string, 5> frisch = Zeilen();
+
+            Tippen("Edit_H", "2300");
+            EXPECT_TRUE(test::XKeys("Return"));
+            const auto* hoehe = Component<QLineEdit>("Edit_H");
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return hoehe->text().toStdString() == frisch[0] && !hoehe->styleSheet().isEmpty(); },
+                5000))
+                << "the wardrobe as it stands, in red: " << hoehe->text().toStdString();
+            test::KeepScreenShot("special-sizes-low-room");
+            // The correction applies once more and changes nothing either.
+            const auto* timer = Mainwin->findChild<QTimer*>("TimerSpinedit");
+            EXPECT_TRUE(QTest::qWaitFor([timer] { return !timer->isActive(); }, 5000));
+            EXPECT_EQ(Zeilen(), frisch);
+            EXPECT_TRUE(vorher.WieJetzt()) << "the plan as it was";
+            EXPECT_FALSE(PlanerUndo.UndoMoeglich());
+            e = GetElementObject(MarkedListFirst());
+            EXPECT_LE(e->BBox3D.maxY, 2300.5f);
+        }),
+        0);
+}
+
+// A shelf and two wardrobes along the slope, checked by the article list: the end panel the slope asks
+// stands between them. The chain dragged a little with Shift and the left button, the question answered
+// "keep": the end panel stays, and the chain stands as the list's check makes it.
+TEST_F(SpecialSizesOnDesktopTest, ADraggedChainKeepsTheEndPanelTheListOrders) {
     EXPECT_EQ(RunPlanner([&] {
                   test::ViewServiceFakes fakes;
                   fakes.cursor.refuse = true;
                   ASSERT_NO_FATAL_FAILURE(Tesk5());
                   boxes.answer = platform::MsgResult::No;
                   Click("Button_New");
-                  test::DachRaum(4500, 2300, {TDachschraege{true, 1800, 1200}, {}, {}, {}});
-                  ASSERT_NO_FATAL_FAILURE(Platzieren("T610-2D-WS"));
-                  const TMorvelElement* e = GetElementObject(MarkedListFirst());
-                  ASSERT_NE(e, nullptr);
-                  ASSERT_GT(e->HK_SCH_H, e->HK_HK);
-                  ASSERT_GT(e->HK_HK, 0);
-                  const TPlanStand vorher;
-                  const std::array<std::string, 5> frisch = Zeilen();
+                  test::DachRaum(5000, {true, 1500, 1000});
+                  Click("Radio_after");
+                  for (const char* artikel : {"K800-MR-WS", "K100-2D-WS", "K100-2D-WS"})
+                      ASSERT_NO_FATAL_FAILURE(Platzieren(artikel));
+                  const TKette& kette = Kojen.Koje[1].Ketten[MarkedListFirst().Kette];
+                  const auto artikel = [&kette] {
+                      std::vector<std::string> a;
+                      for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
+                          a.push_back(kette.Elements[i]->SArtikelnummer());
+                      return a;
+                  };
+                  PlanOhneKettenFehler();
+                  ASSERT_THAT(artikel(), ::testing::Contains("K290-AS-WS"));
 
-                  Tippen("Edit_H", "2300");
-                  ASSERT_NO_FATAL_FAILURE(Enter());
-                  const auto* hoehe = Component<QLineEdit>("Edit_H");
-                  EXPECT_EQ(hoehe->text().toStdString(), frisch[0]);
-                  EXPECT_FALSE(hoehe->styleSheet().isEmpty()) << "red";
-                  test::KeepScreenShot("special-sizes-low-room");
-                  EXPECT_TRUE(vorher.WieJetzt()) << "the plan as it was";
-                  e = GetElementObject(MarkedListFirst());
-                  EXPECT_LE(e->BBox3D.maxY, 2300.5f);
+                  GLView* view = Mainwin->View();
+                  Mainwin->Frame();
+                  const QPoint auf = test::PunktAuf(view, kette);
+                  ASSERT_GE(auf.x(), 0) << "the chain is nowhere on the view";
+                  bool gefragt = false;
+                  test::WhenModalShown([&gefragt](QWidget* frage) {
+                      gefragt = frage->objectName() == "TVerschiebefrage";
+                      QTest::mouseClick(frage->findChild<QPushButton*>("Bn_Lassen"), Qt::LeftButton);
+                  });
+                  const float vorher = kette.position.Coord.z;
+                  QTest::mousePress(view, Qt::LeftButton, Qt::ShiftModifier, auf);
+                  for (int i = 1; i <= 3; ++i)
+                      test::Bewegen(view, auf + QPoint(0, 2 * i), Qt::LeftButton, Qt::ShiftModifier);
+                  QTest::mouseRelease(view, Qt::LeftButton, Qt::ShiftModifier, auf + QPoint(0, 6));
+                  ASSERT_GT(kette.position.Coord.z, vorher) << "dragged toward the dealer";
+                  EXPECT_TRUE(gefragt) << "the question whether it stays";
+                  test::KeepScreenShot("dragged-chain-end-panel");
+                  const std::vector<std::string> gezogen = artikel();
+                  EXPECT_THAT(gezogen, ::testing::Contains("K290-AS-WS"));
+                  PlanOhneKettenFehler();
+                  EXPECT_EQ(gezogen, artikel()) << "as the list's check makes the chain";
               }),
               0);
 }
