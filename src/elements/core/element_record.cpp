@@ -1,6 +1,7 @@
 // The element record: the common stored state of every element, its sub-elements included, and the
 // check of a loaded accessory list against what the article allows.
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -14,6 +15,8 @@
 #include "catalogue/search/find_article_index.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_record.h"
+
+#include <bit>
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/load_state.h"
 #include "elements/core/morvel_element.h"
@@ -138,13 +141,13 @@ TElementKlasse SubElementKlasse(std::uint8_t version, std::uint8_t series, bool 
     return ElementKlasseOfSeries(series);
 }
 
-void TMorvelElement::PassungSchreiben(TFile& f) {
-    f.PutInteger(static_cast<std::int32_t>(Modellreihe));
-    f.PutInteger(indexID);
-    for (const std::int32_t v : {HK_HK, HK_SCH_H, breitenkuerzung, tiefenkuerzung, sockelkuerzung,
-                                 custombreite, customhoehe, gebauteHoehenkuerzung, SubElementCount})
-        f.PutInteger(v);
-    BoundingboxSave(BBoxMesh, f);
+void TMorvelElement::PassungMerken(std::vector<std::int64_t>& stand) {
+    stand.insert(stand.end(), {static_cast<std::int64_t>(Modellreihe), indexID, HK_HK, HK_SCH_H,
+                               breitenkuerzung, tiefenkuerzung, sockelkuerzung, custombreite, customhoehe,
+                               gebauteHoehenkuerzung, SubElementCount});
+    for (const float v :
+         {BBoxMesh.minX, BBoxMesh.maxX, BBoxMesh.minY, BBoxMesh.maxY, BBoxMesh.minZ, BBoxMesh.maxZ})
+        stand.push_back(std::bit_cast<std::int32_t>(v));
 }
 
 bool TMorvelElement::save(TFile& f) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/checked.h"
 #include "base/vector.h"
@@ -59,9 +60,9 @@ public:
     // set, custom sizes, properties, then every sub-element with the keys it is found again by and its own
     // record. False at the first failed write (nothing more is written).
     virtual bool save(TFile& f);
-    // What the room fit may change of the piece, written for a comparison (not a file format): its row, cuts
-    // and bevel, its family's special-manufacture choices and the box its mesh was built with.
-    virtual void PassungSchreiben(TFile& f);
+    // What the room fit may change of the piece, appended to `stand` for a comparison: its row, cuts and
+    // bevel, its family's special-manufacture choices and the box its mesh was built with.
+    virtual void PassungMerken(std::vector<std::int64_t>& stand);
     // Reads a record of version 19 to 24 into this constructed element: accessories no longer in the
     // catalogue are dropped, sub-elements re-found by their keys (replaced ones removed at the end). False
     // on an unknown version or at the first failed read; what was read stays.

@@ -96,9 +96,13 @@ bool TDataElement::save(TFile& f) {
            f.PutInteger(custombreite) && f.PutBool(hatKranz);
 }
 
-void TDataElement::PassungSchreiben(TFile& f) {
-    TMorvelElement::PassungSchreiben(f);
-    SonderSave(Sonder, f);
+void TDataElement::PassungMerken(std::vector<std::int64_t>& stand) {
+    TMorvelElement::PassungMerken(stand);
+    stand.push_back(Sonder.count);
+    for (std::int32_t i = 1; i <= Sonder.count; ++i) {
+        const TSonderAnfEntry& s = Sonder.entries[i];
+        stand.insert(stand.end(), {s.option, s.value, s.value2});
+    }
 }
 
 bool TDataElement::load(TFile& f) {

@@ -73,7 +73,7 @@ public:
     // ---- Record ---------------------------------------------------------------------------------------
     // Version 6: the element record, the request list, custombreite (mm), hatKranz.
     bool save(TFile& f) override;
-    void PassungSchreiben(TFile& f) override;
+    void PassungMerken(std::vector<std::int64_t>& stand) override;
     // Versions 1 to 6: 1 and 2 have no custom width (-1) and no set flag, 3 to 5 keep the width in cm,
     // 4 and 5 the set flag, 5 and 6 the cornice. False on another version, at the first failed field,
     // and for a width in cm that no 32-bit width in mm holds.

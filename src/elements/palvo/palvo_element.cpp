@@ -196,12 +196,10 @@ bool TPalvoElement::save(TFile& f) {
            SaveBeschreibung(f, ownBeschreibung);
 }
 
-void TPalvoElement::PassungSchreiben(TFile& f) {
-    TMorvelElement::PassungSchreiben(f);
-    SaveLiRe(f, Seite);
-    for (const std::int32_t v : {abgesaegt[0], abgesaegt[1], HK_SCH}) f.PutInteger(v);
-    f.PutBool(fixiert);
-    SavePalvoAbschraegung(f, Abschraegung);
+void TPalvoElement::PassungMerken(std::vector<std::int64_t>& stand) {
+    TMorvelElement::PassungMerken(stand);
+    stand.insert(stand.end(), {static_cast<std::int64_t>(Seite), abgesaegt[0], abgesaegt[1], HK_SCH, fixiert,
+                               static_cast<std::int64_t>(Abschraegung)});
 }
 
 bool TPalvoElement::load(TFile& f) {

@@ -105,7 +105,7 @@ public:
 
     // ---- Record: version 5; versions 1 to 4 read ----
     bool save(TFile& f) override;
-    void PassungSchreiben(TFile& f) override;
+    void PassungMerken(std::vector<std::int64_t>& stand) override;
     bool load(TFile& f) override;
 
     std::int32_t FindNextSubElement(std::int32_t from, const TArtikelTypSet& setOfWhat) override;

@@ -97,9 +97,17 @@ bool TTesk3Element::save(TFile& f) {
     return f.PutByte(kTesk3ElementVersion) && TMorvelElement::save(f) && saveSonder(f);
 }
 
-void TTesk3Element::PassungSchreiben(TFile& f) {
-    TMorvelElement::PassungSchreiben(f);
-    saveSonder(f);
+void TTesk3Element::PassungMerken(std::vector<std::int64_t>& stand) {
+    TMorvelElement::PassungMerken(stand);
+    // The options in words of 62 bits, each word marked so that no two sets give the same words.
+    std::int64_t wort = 0;
+    for (std::size_t bit = 0; bit < sonder.size(); ++bit) {
+        if (sonder.test(bit)) wort |= std::int64_t{1} << (bit % 62);
+        if (bit % 62 == 61 || bit + 1 == sonder.size()) {
+            stand.push_back(wort);
+            wort = 0;
+        }
+    }
 }
 
 bool TTesk3Element::load(TFile& f) {

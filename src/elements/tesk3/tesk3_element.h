@@ -74,7 +74,7 @@ public:
     bool load(TFile& f) override;
     bool loadSonder(TFile& f);
     bool saveSonder(TFile& f);
-    void PassungSchreiben(TFile& f) override;
+    void PassungMerken(std::vector<std::int64_t>& stand) override;
 
     // ---- Base operations answered from the row --------------------------------------------------------
     // The last sub-element from `from` (0 counts as 1) whose row's type is in the set; 0 for none.

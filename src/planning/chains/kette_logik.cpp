@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/sys.h"
-#include "base/tfile_buffer.h"
 #include "elements/ambrix/ambrix_kette.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
@@ -341,17 +340,16 @@ TKettenFehlerSet KetteCalcLogik(TKette& kette, const TElement& element, bool qui
 namespace {
 
 // What the fit may change of the chain's pieces.
-std::vector<std::uint8_t> StueckBytes(const TKette& kette) {
-    TFile_Buffer datei;
-    datei.OpenForWrite();
-    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) kette.Elements[i]->PassungSchreiben(datei);
-    return std::move(datei.bytes);
+void PassungMerken(const TKette& kette, std::vector<std::int64_t>& stand) {
+    stand.reserve(static_cast<std::size_t>(kette.ElementCount) * 24);
+    for (std::int32_t i = 1; i <= kette.ElementCount; ++i) kette.Elements[i]->PassungMerken(stand);
 }
 
 // KetteCheckAfterLogic; `gepasst` tells whether the fit changed a piece from how the positions left it.
 TKettenFehlerSet PruefenNachLogik(TKette& kette, bool& gepasst) {
     KetteRecalcPositions(kette);
-    const std::vector<std::uint8_t> vorher = StueckBytes(kette);
+    std::vector<std::int64_t> vorher, nachher;
+    PassungMerken(kette, vorher);
     for (std::int32_t i = 1; i <= kette.ElementCount; ++i)
         kette.Elements[i]->KollisionsSonderAnfertigungenNullen();
     // The pieces that do not fit are marked once every piece is fitted again: whoever the marked list tells
@@ -371,7 +369,8 @@ TKettenFehlerSet PruefenNachLogik(TKette& kette, bool& gepasst) {
         TMorvelElement& e = *kette.Elements[i];
         if (e.MeshHoehenkuerzung() != e.gebauteHoehenkuerzung) e.BuildMeshes();
     }
-    gepasst = StueckBytes(kette) != vorher;
+    PassungMerken(kette, nachher);
+    gepasst = nachher != vorher;
     for (const TElement& ref : passtNicht) MarkedListAdd(ref);
     kette.Fehler |= PlanningSeams().KranzLampenAbstandPruefen(kette.Kranz);
     return kette.Fehler;

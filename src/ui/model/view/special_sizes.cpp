@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/code_set.h"
+#include "base/tfile_buffer.h"
 #include "catalogue/catalogue_tables.h"
 #include "catalogue/search/find_article_index.h"
 #include "elements/core/element_ref_ops.h"
@@ -15,6 +16,7 @@
 #include "elements/core/planner_intern_element.h"
 #include "elements/tesk3/tesk3_zub_fit.h"
 #include "planning/chains/plan_slots.h"
+#include "planning/file/plan_blocks.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "platform/desktop/message_box.h"
@@ -120,6 +122,19 @@ const TZeilenRegel& Regel(TSonderZeile z) {
 
 TKette& KetteVon(const TElement& r) {
     return Kojen.Koje[r.Koje].Ketten[r.Kette];
+}
+
+// The chain as a plan file holds it (a special size changes no other part of the plan); nothing when it
+// cannot be written, as a plan that cannot be written counts as changed.
+std::optional<std::vector<std::uint8_t>> KettenBytes(const TKette& kette) {
+    TFile_Buffer datei;
+    datei.OpenForWrite();
+    try {
+        if (!KetteSave(kette, datei)) return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return std::move(datei.bytes);
 }
 
 // A typed height cut that the piece's bevel hides once its chain is fitted is taken back: the piece keeps
@@ -303,7 +318,11 @@ void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel)
     // The plan before the request, so that undo goes back to it; recorded only when the plan differs from
     // it once every step has run (the chain's fit or logic may take the change back).
     std::optional<TPlanStand> stand;
-    if (v != regel.wert(*e)) stand.emplace();
+    std::optional<std::vector<std::uint8_t>> ketteVorher;
+    if (v != regel.wert(*e)) {
+        stand.emplace();
+        ketteVorher = KettenBytes(KetteVon(ref));
+    }
     const std::int32_t a = regel.anfragen(*e, v);
     zeile.text = std::to_string(a);
     if (zeile.enabled) MarkSpinValue(z, a == v);
@@ -326,7 +345,10 @@ void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel)
             KojenUpdateElement(ziel.Ref(), still);
         }
     }
-    if (stand && !stand->WieJetzt()) PlanerUndo.SonderChangeElement(ziel.Ref(), *stand);
+    if (!stand) return;
+    const std::optional<std::vector<std::uint8_t>> ketteNachher = KettenBytes(KetteVon(ref));
+    if (!ketteVorher || !ketteNachher || *ketteVorher != *ketteNachher)
+        PlanerUndo.SonderChangeElement(ziel.Ref(), *stand);
 }
 
 void TSonderMasse::Bn_ZClick() {
