@@ -15,8 +15,6 @@
 #include "catalogue/search/find_article_index.h"
 #include "elements/core/element_factory.h"
 #include "elements/core/element_record.h"
-
-#include <bit>
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/load_state.h"
 #include "elements/core/morvel_element.h"

@@ -99,7 +99,7 @@ bool TTesk3Element::save(TFile& f) {
 
 void TTesk3Element::PassungMerken(std::vector<std::int64_t>& stand) {
     TMorvelElement::PassungMerken(stand);
-    // The options in words of 62 bits, each word marked so that no two sets give the same words.
+    // The options in words of 62 bits: the set has a fixed size, so equal words are equal options.
     std::int64_t wort = 0;
     for (std::size_t bit = 0; bit < sonder.size(); ++bit) {
         if (sonder.test(bit)) wort |= std::int64_t{1} << (bit % 62);
