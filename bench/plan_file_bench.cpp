@@ -4,9 +4,12 @@
 // rebuild after the read is reported beside it.
 // And one undo snapshot of three rooms of 20 chains of 10 wardrobes: the plan file written to the RAM
 // drive under 5 ms, with one undo (the snapshot read back and every mesh rebuilt) beside it.
+// And a dealer's save to disk (the plan put together, read back and built as Open would, then put in the
+// file's place): a room of 40 wardrobes under 100 ms, the full slot beside it.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +26,7 @@
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/kranz/kranz_record.h"
+#include "process_usage.h"
 #include "seriesmesh/dispatch/series_mesh.h"
 #include "storage/ram_drive.h"
 #include "undo_step.h"
@@ -160,5 +164,26 @@ void BM_UndoStep(benchmark::State& state) {
     kv::bench::UndoSchritte(state);
 }
 BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
+
+// Slot 1 with `ketten` chains of `laenge` wardrobes (three accessories each), its meshes built, saved to a
+// file on disk as the dealer's Save does, over the same file each time.
+void BM_SaveToDisk(benchmark::State& state, std::int32_t ketten, std::int32_t laenge) {
+    Programm();
+    kv::KojenClearAll();
+    kv::KojenInit();
+    for (std::int32_t c = 1; c <= ketten; ++c) Kette(1, c, laenge, 3);
+    kv::KojenBuildMeshes();
+    const std::string datei = (std::filesystem::temp_directory_path() / "kv-plan-file-bench.tesk3").string();
+    kv::bench::FaultCount faults;
+    for (auto _ : state) {
+        faults.Start();
+        if (!kv::SavePlan(datei, false)) state.SkipWithError("the plan cannot be saved");
+        faults.Stop();
+    }
+    faults.Report(state);
+    std::filesystem::remove(datei);
+}
+BENCHMARK_CAPTURE(BM_SaveToDisk, room_of_40, 4, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SaveToDisk, full_slot, 50, 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -86,6 +86,12 @@ std::vector<ElementAbbild> PlanAbbild() {
     return out;
 }
 
+Bytes PlanDateiSchreiben(const std::string& datei) {
+    Bytes bytes = PlanJetzt().datei;
+    WriteFileBytes(datei, bytes);
+    return bytes;
+}
+
 PlanStand PlanJetzt() {
     PlanStand stand;
     TFile_Buffer f;

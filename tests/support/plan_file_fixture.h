@@ -53,6 +53,9 @@ struct PlanStand {
     }
 };
 PlanStand PlanJetzt();
+// The plan on screen written to the file `datei` on disk as its file holds it, whether it opens or not (a
+// save refuses a plan that does not open): how a damaged plan reaches a file for a test. Its bytes.
+Bytes PlanDateiSchreiben(const std::string& datei);
 void PrintTo(const PlanStand& stand, std::ostream* out);
 
 class PlanFileTest : public ::testing::Test {

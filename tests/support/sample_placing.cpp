@@ -259,8 +259,7 @@ std::int32_t SamplePlacingTest::ElementCount() {
 }
 
 Bytes SamplePlacingTest::SavedAsSeed(const std::string& datei, const std::string& corpus, const char* seed) {
-    EXPECT_TRUE(SavePlan(datei, false));
-    const Bytes gespeichert = ReadFileBytes(datei);
+    const Bytes gespeichert = PlanDateiSchreiben(datei);
     if (seed) {
         const std::string pfad = corpus + "/" + seed;
         if (std::getenv(kUpdateGoldenVariable) != nullptr) WriteFileBytes(pfad, gespeichert);

@@ -90,8 +90,9 @@ protected:
     std::vector<std::string> TakeShown();
     // The number of elements (chain positions) in every slot in use.
     static std::int32_t ElementCount();
-    // The plan on screen saved to `datei`, and its bytes. With a `seed` they must be the bytes of that
-    // plan-file fuzz seed in `corpus`, which KV_UPDATE_GOLDEN=1 writes anew.
+    // The plan on screen written to `datei` as its file holds it (PlanDateiSchreiben: a damaged plan, which
+    // a save refuses, too), and its bytes. With a `seed` they must be the bytes of that plan-file fuzz seed
+    // in `corpus`, which KV_UPDATE_GOLDEN=1 writes anew.
     Bytes SavedAsSeed(const std::string& datei, const std::string& corpus, const char* seed);
     // A new plan of one K100-2D-WS on screen, then `datei` opened over it. Refused, the load shows "Fehler
     // beim Laden" alone and leaves the plan on screen and the file as they were; else it opens with no

@@ -8,6 +8,7 @@
 #include "base/sys.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/ambrix/ambrix_element.h"
+#include "elements/core/element_factory.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "elements/palvo/palvo_element.h"
@@ -339,9 +340,10 @@ void DatenFamiliePlatzieren(TKoje& koje, const KojePlatzierung& platz, TElement&
 // ---- The common road ------------------------------------------------------------------------------------
 
 // Whether the article opens a new chain rather than joining the marked element's.
-bool NeueKette(const KojePlatzierung& platz, TMorvelElement* markiert) {
+bool NeueKette(const TKoje& koje, const KojePlatzierung& platz, const TElement& ref,
+               TMorvelElement* markiert) {
     if (!markiert) return true;
-    bool neu = !SeriesCompatible(SeriesAvailability, markiert->Modellreihe, platz.reihe) ||
+    bool neu = !KetteNimmtAuf(koje.Ketten[ref.Kette].Modellreihe, markiert->Modellreihe, platz.reihe) ||
                markiert->Modellreihe == TMRPlannerIntern;
     if (IstAmbrix(markiert->Modellreihe)) {
         const TDataElementArrayEntry& row = DataElementArray[platz.katalogIndex];
@@ -388,6 +390,11 @@ void Platzieren(TKoje& koje, const KojePlatzierung& platz, TElement& result) {
 
 }  // namespace
 
+bool KetteNimmtAuf(TModellReihe kette, TModellReihe markiert, TModellReihe neu) {
+    if (!SeriesCompatible(SeriesAvailability, markiert, neu)) return false;
+    return ElementKlasseOfSeries(kette) != TElementKlasse::Mirek || neu == TMRMirek;
+}
+
 std::int32_t KojeNewChain(TKoje& koje, TModellReihe reihe, std::int32_t kranzWahl, bool waZulassen,
                           bool& zentrieren) {
     std::int32_t frei = 0;
@@ -419,7 +426,7 @@ std::int32_t KojeNewChain(TKoje& koje, TModellReihe reihe, std::int32_t kranzWah
 void KojePlaceInChain(TKoje& koje, const KojePlatzierung& platz, bool zentrieren, TElement& result) {
     ElementClear(result);
     const TElement markiert = MarkedListFirst();
-    const bool neu = NeueKette(platz, MarkedListFirstObject());
+    const bool neu = NeueKette(koje, platz, markiert, MarkedListFirstObject());
     std::int32_t nr = 0;
     std::int32_t position = 1;
     if (neu) {

@@ -36,6 +36,13 @@ void KojeNewElement(TKoje& koje, const KojePlatzierung& platz, TElement& result,
 // placement, the rebuild, the centring or moving back, the chain logic and the cornice decisions.
 // `zentrieren` puts a new chain in the middle of the room.
 void KojePlaceInChain(TKoje& koje, const KojePlatzierung& platz, bool zentrieren, TElement& result);
+// Whether a new article of series `neu` may join the chain of series `kette` beside its element of series
+// `markiert` (SeriesCompatible), the rule the placement and the galleries' start or add-on choice both
+// read. A chain makes every piece it takes of its own class; a Mirek chain's pieces store the series 64
+// whatever their rows, and a plan file gives a piece its class back by its row's series, so a row of
+// another series would come back as another class than the one that wrote its record. Such a piece stands
+// in a chain of its own, as it stands placed alone.
+bool KetteNimmtAuf(TModellReihe kette, TModellReihe markiert, TModellReihe neu);
 // Opens the lowest free chain of the slot for the series at its start pose: at a wall by the alignment
 // option and the camera's heading, or in the middle of the room (then `zentrieren` is set). A partition
 // wall's chain starts at the room's origin with no turn (`zentrieren` cleared). Answers its number, 0 when

@@ -32,7 +32,9 @@ TElementKlasse KetteElementKlasse(std::uint8_t version, std::uint8_t series);
 // The head of one element entry of a chain block: its series and texts (UTF-8, as stored), how its row is
 // found, and the class to create (Keine where none). An entry found only by its table's default row takes
 // the class of the chain's series where that version knew one, so that the stand-in reads the record the
-// chain's class wrote. The element's own record follows the head unless nothing was found.
+// chain's class wrote. An entry of a Mirek chain that stores the series 64 is a Mirek element whatever its
+// row's series, and counts as found exactly when its texts match a row under that row's own series. The
+// element's own record follows the head unless nothing was found.
 struct TKetteEintrag {
     TModellReihe series = TMRNix;
     std::string model, article, third;

@@ -151,9 +151,15 @@ bool PlanKoerperLesenUngeschuetzt(TFile& file) {
            load_Memotext_Artikelliste(file) && loadTextObjects(file);
 }
 
-// Empty slots, as every reader expects them.
-void KojenLeeren() {
-    MarkedListClear();
+// Empty slots, as every reader expects them. `still`: the marks go without being announced, for a read
+// that puts the plan back before anything shows it.
+void KojenLeeren(bool still = false) {
+    if (still) {
+        MarkedElements.Count = 0;
+        MarkedElements.ZubNr = 0;
+    } else {
+        MarkedListClear();
+    }
     KojenClearAll();
     KojenInit();
 }
@@ -161,11 +167,14 @@ void KojenLeeren() {
 // The plan on screen while a file is read. The slots go aside as they stand, their elements and meshes
 // moved (nothing written and read back, nothing rebuilt), and of the large chain records only those in
 // use; the rest of the plan is small and copied, so that the readers overwrite it as they always did.
-// Unless it is put back, the plan aside is freed at the end.
+// Unless it is put back, the plan aside is freed at the end. `still`: the marks are cleared and put back
+// unannounced, with nothing shown in between.
 class PlanAufSeite {
 public:
-    PlanAufSeite()
-        : aktuell_(Kojen.Aktuell),
+    explicit PlanAufSeite(bool still = false)
+        : still_(still),
+          markiert_(MarkedElements),
+          aktuell_(Kojen.Aktuell),
           anzahl_(Kojen.Anzahl),
           komission_(Komission),
           rabatt_(SpecialDiscount),
@@ -188,14 +197,14 @@ public:
             nummern_[s] = koje.Nummer;
             raumMeshes_[s] = std::move(koje.RaumMeshes);
         }
-        KojenLeeren();
+        KojenLeeren(still_);
     }
     PlanAufSeite(const PlanAufSeite&) = delete;
     PlanAufSeite& operator=(const PlanAufSeite&) = delete;
 
     // Frees whatever the failed read left and puts the plan back as it stood.
     void Zurueckholen() {
-        KojenLeeren();
+        KojenLeeren(still_);
         for (std::int32_t s = 1; s <= 3; ++s) {
             TKoje& koje = Kojen.Koje[s];
             koje.Raum = std::move(raeume_[s]);
@@ -211,12 +220,15 @@ public:
         KameraSlots = kameras_;
         MemoArtikelliste = std::move(memo_);
         TextObjekt = std::move(texte_);
+        if (still_) MarkedElements = markiert_;
     }
 
 private:
     struct Platz {
         std::int32_t koje = 0, kette = 0;
     };
+    bool still_ = false;
+    TMarkedElements markiert_;
     std::vector<TKette> ketten_;  // the chains in use, each at its place in plaetze_
     std::vector<Platz> plaetze_;
     CheckedArray<TRaum, 1, 3> raeume_;
@@ -277,13 +289,9 @@ bool KettenPlatzierbar() {
     });
 }
 
-// The end of every load, busy while it runs: the plan-slot buttons, what the file did not hold (chain
-// poses, references, cornices), every mesh, the chains placed on trial, and with `warnen` the warning about
-// changed elements. The meshes and the trial come before the warning, so a plan that fails either shows no
-// warning about its elements.
-bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
-    state.busy = true;
-    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
+// What the file did not hold (chain poses, references, cornices), every mesh, and the chains placed on
+// trial: false when a mesh or the trial cannot be built.
+bool PlanBauen(TPlanLoadState& state) {
     if (!state.chainPosesRead)
         JedeKette([](TKette& kette, std::int32_t, std::int32_t) {
             if (kette.ElementCount >= 1 && kette.Elements[1]) kette.position = kette.Elements[1]->pos3D;
@@ -299,10 +307,59 @@ bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
         JedeKette(
             [](TKette& kette, std::int32_t, std::int32_t) { PlanningSeams().KranzUpdate(kette.Kranz); });
     }
-    const bool gebaut = MeshesBauen() && KettenPlatzierbar();
+    return MeshesBauen() && KettenPlatzierbar();
+}
+
+// The end of every load, busy while it runs: the plan-slot buttons, the plan built (PlanBauen), and with
+// `warnen` the warning about changed elements. The meshes and the trial come before the warning, so a plan
+// that fails either shows no warning about its elements.
+bool PlanFertigstellen(TPlanLoadState& state, bool warnen) {
+    state.busy = true;
+    PlanningHooks().UpdateKojenButtons(Kojen.Anzahl);
+    const bool gebaut = PlanBauen(state);
     if (gebaut && warnen && ElementsChangedOnLoad) Meldung(kElementeVeraendert);
     state.busy = false;
     return gebaut;
+}
+
+void LadezustandBeginnen(TPlanLoadState& state) {
+    state.recalcCornices = false;
+    state.chainPosesRead = true;
+    state.referencesValid = true;
+    state.replaced.Fill(false);
+    for (auto& element : state.storedElements) element.reset();
+    ElementsChangedOnLoadReset();
+}
+
+// Whether the plan file written into `datei` opens: its header accepted, its body read and the plan built
+// as Open reads and builds a file. The plan on screen stands aside meanwhile and comes back as it stood,
+// with its marks and the load's flags; nothing is shown, logged or announced but what a failed read logs.
+bool PlanLiestSich(TFile_Buffer& datei) {
+    std::uint8_t header[kPlanHeaderSize] = {};
+    std::string version;
+    datei.OpenForRead();
+    if (!datei.GetBlock(header, kPlanHeaderSize) || !PlanHeaderAccepted(header)) return false;
+    datei.OpenForRead();
+    if (!datei.GetShortString(version)) return false;
+    const bool veraendert = ElementsChangedOnLoad;
+    LadezustandBeginnen(PlanLoadState);
+    PlanLoadState.busy = true;
+    bool ok = false;
+    {
+        PlanAufSeite aufSeite(true);
+        try {
+            ok = PlanKoerperLesen(datei) && PlanBauen(PlanLoadState);
+        } catch (...) {
+            aufSeite.Zurueckholen();
+            PlanLoadState.busy = false;
+            throw;
+        }
+        aufSeite.Zurueckholen();
+    }
+    PlanLoadState.busy = false;
+    LadezustandBeginnen(PlanLoadState);
+    ElementsChangedOnLoad = veraendert;
+    return ok;
 }
 
 }  // namespace
@@ -377,6 +434,11 @@ bool SavePlan(const std::string& fileName, bool insRam, std::string* error) {
         ok = PlanSchreiben(puffer);
         ok = puffer.CloseFile() && ok;
         if (!ok) grund = "cannot write " + ziel + ": the plan could not be put together";
+        // A plan that Open would refuse never takes the old file's place.
+        if (ok && !PlanLiestSich(puffer)) {
+            ok = false;
+            grund = "cannot write " + ziel + ": the plan written does not read back";
+        }
         ok = ok && platform::ReplaceFile(ziel, std::span<const std::uint8_t>(puffer.bytes), &grund);
     }
     if (!ok && error) *error = grund;
@@ -429,15 +491,6 @@ TPlanLadeErgebnis PlanEinlesen(TPlanLoadState& state, TFile& file, const std::st
         PlanningHooks().RefreshCaption();
     }
     return TPlanLadeErgebnis::Geladen;
-}
-
-void LadezustandBeginnen(TPlanLoadState& state) {
-    state.recalcCornices = false;
-    state.chainPosesRead = true;
-    state.referencesValid = true;
-    state.replaced.Fill(false);
-    for (auto& element : state.storedElements) element.reset();
-    ElementsChangedOnLoadReset();
 }
 
 }  // namespace

@@ -201,6 +201,34 @@ TEST_F(PlanBlocks, AMirekElementComesBackByTheSeriesOfItsRow) {
     EXPECT_NE(dynamic_cast<TZenta5Element*>(Kojen.Koje[1].Ketten[2].Elements[1].get()), nullptr);
 }
 
+// A Mirek chain as earlier builds saved it when a piece of another series was placed after its M100: every
+// piece a Mirek element (the chain's class) storing the series 64, whatever its row's. It opens with each
+// piece as it was, without the warning, and saves again to the same bytes.
+TEST_F(PlanBlocks, AMirekChainHoldingRowsOfOtherSeriesOpensWithEveryPiece) {
+    const std::vector<std::int32_t> rows = {
+        test::RowOf<TTesk3DataEntry>("M100-2D-LE"),  test::RowOf<TTesk3DataEntry>("T610-2D-WS"),
+        test::RowOf<TTesk3DataEntry>("T505-EK-WS"),  test::RowOf<TTesk3DataEntry>("600-2S-RI"),
+        test::RowOf<TTesk3DataEntry>("Z2200-4D-WS"),
+    };
+    Kette(1, TMRMirek, K::Mirek, rows);
+    Kette(2, TMRZenta6, K::Zenta5, {test::RowOf<TTesk3DataEntry>("100-2D-RI")});
+    KojenBuildMeshes();  // as the plan on screen stands
+    const std::vector<test::ElementAbbild> vorher = test::PlanAbbild();
+    const Bytes gespeichert = SavedBytes();
+    ASSERT_EQ(NeuLaden(test::SampleCatalogueLines()), TPlanLadeErgebnis::Geladen);
+    EXPECT_TRUE(TakeShown().empty());
+    const TKette& kette = Kojen.Koje[1].Ketten[1];
+    ASSERT_EQ(kette.ElementCount, 5);
+    for (std::int32_t i = 1; i <= 5; ++i) {
+        EXPECT_NE(dynamic_cast<TMirekElement*>(kette.Elements[i].get()), nullptr) << i;
+        EXPECT_EQ(kette.Elements[i]->indexID, rows[static_cast<std::size_t>(i - 1)]) << i;
+    }
+    EXPECT_NE(dynamic_cast<TZenta5Element*>(Kojen.Koje[1].Ketten[2].Elements[1].get()), nullptr);
+    EXPECT_EQ(test::PlanAbbild(), vorher);
+    EXPECT_EQ(SavedBytes(), gespeichert);
+    EXPECT_TRUE(test::PlanInvariantsHold());
+}
+
 // ---- Chains of no stored series ----------------------------------------------------------------------
 
 TEST_F(PlanBlocks, ChainsOfThePlannersOwnWallsAreWrittenAsZeroWithoutABlock) {

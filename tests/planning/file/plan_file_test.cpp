@@ -19,7 +19,10 @@
 #include "base/program_version.h"
 #include "base/tfile_buffer.h"
 #include "catalogue/modellreihe.h"
+#include "elements/core/element_factory.h"
 #include "elements/core/load_state.h"
+#include "elements/core/marked_elements.h"
+#include "elements/core/morvel_element.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/chains/raum_abstand.h"
@@ -86,6 +89,13 @@ class SchreibtNicht : public test::FakeElement {
 public:
     using FakeElement::FakeElement;
     bool save(TFile&) override { return false; }
+};
+
+// An element that cannot read its record back.
+class LiestNicht : public test::FakeElement {
+public:
+    using FakeElement::FakeElement;
+    bool load(TFile&) override { return false; }
 };
 
 class PlanFile : public test::PlanFileTest {
@@ -537,6 +547,59 @@ TEST_F(PlanFile, ASaveThatCannotReplaceTheOldFileLeavesItByteIdentical) {
     EXPECT_EQ(log.TakeLines("SavePlan: " + unfertig), 1);
     EXPECT_TRUE(unveraendert());
     EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"plan.tesk3"});
+}
+
+// The plan a save puts together is read back as Open reads it before it replaces the old file: one that does
+// not read (here its Fennor pieces come back as elements that cannot read their records) leaves the file
+// byte for byte, says "Fehler beim Speichern" and keeps the plan on screen as it stood, its pieces, meshes
+// and marks. The same plan saves once it reads.
+TEST_F(PlanFile, ASaveWhosePlanDoesNotReadBackLeavesTheOldFileAndThePlan) {
+    test::LogFileScope log;
+    BuildRichPlan();
+    KojenBuildMeshes();
+    test::TempDir dir;
+    const std::string datei = dir.File("plan.tesk3");
+    test::WriteFileBytes(datei, Bytes{1, 2, 3});
+    MarkedListSet(test::Ref(1, 4, 1));
+    MarkedListAdd(test::Ref(1, 1, 2));
+    const TMarkedElements markiert = MarkedElements;
+    const test::PlanStand vorher = test::PlanJetzt();
+    const std::vector<test::ElementAbbild> abbild = test::PlanAbbild();
+    const TMorvelElement* const fennor = Kojen.Koje[2].Ketten[2].Elements[1].get();
+    const TMeshData2* const mesh = fennor->ElementMesh.get();
+    ElementsChangedOnLoad = true;
+
+    const ElementCreator echt = RegisterElementCreator(TElementKlasse::Fennor,
+                                                       [](const TElement&, std::int32_t index, std::int32_t,
+                                                          std::int32_t) -> std::unique_ptr<TMorvelElement> {
+                                                           auto e = std::make_unique<LiestNicht>(TMRFennor);
+                                                           e->indexID = index;
+                                                           return e;
+                                                       });
+    std::string error;
+    EXPECT_FALSE(SavePlan(datei, false, &error));
+    const std::string grund = "cannot write " + datei + ": the plan written does not read back";
+    EXPECT_EQ(error, grund);
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{std::string(kFehlerBeimSpeichern) + "\n" + grund});
+    EXPECT_EQ(log.TakeLines("SavePlan: " + grund), 1);
+    EXPECT_EQ(PlanFileName, kFehlerBeimSpeichern);
+    EXPECT_EQ(test::ReadFileBytes(datei), (Bytes{1, 2, 3}));
+    EXPECT_EQ(test::EntryNames(dir.Path()), std::vector<std::string>{"plan.tesk3"});
+    EXPECT_EQ(test::PlanJetzt().datei, vorher.datei);
+    EXPECT_EQ(test::PlanAbbild(), abbild);
+    EXPECT_EQ(Kojen.Koje[2].Ketten[2].Elements[1].get(), fennor);
+    EXPECT_EQ(fennor->ElementMesh.get(), mesh);
+    ASSERT_EQ(MarkedElements.Count, markiert.Count);
+    for (std::int32_t i = 1; i <= markiert.Count; ++i)
+        EXPECT_EQ(MarkedElements.Elements[i], markiert.Elements[i]) << i;
+    EXPECT_TRUE(ElementsChangedOnLoad);
+    EXPECT_TRUE(test::PlanInvariantsHold());
+
+    RegisterElementCreator(TElementKlasse::Fennor, echt);
+    EXPECT_TRUE(SavePlan(datei, false));
+    EXPECT_EQ(test::ReadFileBytes(datei), vorher.datei);
+    EXPECT_EQ(PlanFileName, datei);
+    EXPECT_TRUE(TakeShown().empty());
 }
 
 }  // namespace

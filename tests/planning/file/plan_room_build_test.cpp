@@ -42,8 +42,7 @@ using PlanRoomBuildTest = test::SamplePlacingTest;
 TEST_F(PlanRoomBuildTest, APlanWhosePartitionWallCannotBePlacedIsRefusedAndThePlanShownStays) {
     Kojen.Koje[1].Raum.Trennwaende[1] = {.present = true, .distanceA = 20000000};
     const std::string datei = dir.File("trennwand.tesk3");
-    ASSERT_TRUE(SavePlan(datei, false));
-    const test::Bytes gespeichert = test::ReadFileBytes(datei);
+    const test::Bytes gespeichert = test::PlanDateiSchreiben(datei);
 
     NewEmptyPlan();
     ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered("K100-2D-WS"))));

@@ -28,6 +28,7 @@ struct TMarkedView {
 
     // ---- Read by the Tesk3 panel -------------------------------------------------------------------
     TTesk3Nachbar tesk3;                   // the first marked element itself
+    std::uint8_t ketteSeries = 0;          // the series of its chain (0: it stands in none)
     std::int32_t TiefeN = 0, Tiefe2N = 0;  // its depths on the left and right, cm
     std::int32_t hoehenkuerzung = 0, tiefenkuerzung = 0, sockelkuerzung = 0;  // its cuts, mm
     bool subElement = false;           // it answers FindNextSubElement with a sub-element

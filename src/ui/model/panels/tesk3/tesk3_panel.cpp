@@ -15,6 +15,7 @@
 #include "catalogue_texts.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
+#include "planning/chains/koje_platzieren.h"
 #include "planning/chains/plan_slots.h"
 #include "planning/planning_seams.h"
 #include "storage/length_format.h"
@@ -170,8 +171,9 @@ TTesk3Rolle Tesk3NeighbourCheck(const TTesk3DataEntry& key, const TMarkedView& m
     // Another family: its row is not a Tesk3 row to compare with.
     if (!n->tesk3) return TTesk3Rolle::Start;
     if (Tesk3ColumnFree(n->row)) return TTesk3Rolle::Start;
-    if (!SeriesCompatible(SeriesAvailability, static_cast<TModellReihe>(n->series),
-                          static_cast<TModellReihe>(key.Modellreihe())))
+    // A piece that will not join the neighbour's chain stands at the start of its own.
+    if (!KetteNimmtAuf(static_cast<TModellReihe>(m.ketteSeries), static_cast<TModellReihe>(n->series),
+                       static_cast<TModellReihe>(key.Modellreihe())))
         return TTesk3Rolle::Start;
     if (n->row.HoeheCode() != key.HoeheCode()) return TTesk3Rolle::Start;
     if (Tesk3TiefeCode(n->row, n->Tiefe2N) != key.TiefeCode()) return TTesk3Rolle::Start;
@@ -311,6 +313,7 @@ void FillTesk3MarkedView(TMarkedView& view) {
     view.subElement = first->FindNextSubElement(0, any) != 0;
     const TElement ref = MarkedListFirst();
     const TKette& kette = Kojen.Koje[ref.Koje].Ketten[ref.Kette];
+    view.ketteSeries = kette.Modellreihe;
     for (std::int32_t p = std::min<std::int32_t>(ref.Pos, kette.ElementCount + 1) - 1; p >= 1; --p)
         if (TMorvelElement* left = kette.Elements[p].get()) view.links.push_back(NachbarOf(*left));
 }
@@ -323,6 +326,7 @@ TMarkedView MarkedViewOfTesk3Row(std::int32_t tesk3Row) {
     view.tesk3.series = view.tesk3.row.Modellreihe();
     view.tesk3.tesk3 = GalerieTabelleOf(view.tesk3.series) == TGalerieTabelle::Tesk3;
     view.series = view.tesk3.series;
+    view.ketteSeries = view.tesk3.series;  // placed alone, it opens a chain of its series
     view.TiefeN = view.tesk3.row.TiefeN();
     view.Tiefe2N = GetOverriddenSize(view.tesk3.row);
     if (view.Tiefe2N == 0) view.Tiefe2N = view.TiefeN;
