@@ -2,7 +2,8 @@
 // ending where the window's handler returns: placing a wardrobe by the gallery's double click, a Shift drag
 // of a chain, a height typed into the special-size rows and applied with Enter, and the room form's OK with
 // another room height; beside them the list's check of the same room. In a dealer's room of 40 wardrobes
-// and in the full slot of 1,000, the first chain of each bevelled under a sloped ceiling.
+// and in the full slot of 1,000, lower than the wardrobes, the first chain of each bevelled under a sloped
+// ceiling, with a shelf and its end panel and a one-door wardrobe beside them.
 // Targets: a drag, an apply or a placing under 100 ms in the room of 40; on the full slot each within 1.5x
 // its cost before the routes ended with the chain check, and the room form's OK at most one check of its
 // room more.
@@ -268,15 +269,16 @@ void BM_ApplyHeight(benchmark::State& state, const TSchrankPlatz& platz) {
     }
 }
 
-// The room form opened (untimed) and closed with OK after the room height was typed: 2.60 m and 2.50 m in
-// turn.
+// The room form opened (untimed) and closed with OK after the room height was typed: the scene's 2.30 m
+// and 2.20 m in turn, both lower than the wardrobes.
 void BM_RoomFormOk(benchmark::State& state, const TSchrankPlatz& platz) {
     Lauf lauf(state, platz);
     kv::TRoomForm form;
     for (auto _ : state) {
         state.PauseTiming();
         kv::TRoomFormFelder felder = form.FormShow();
-        const std::int32_t hoehe = kv::AktuellerRaum().HEIGHT == 2500 ? 2600 : 2500;
+        constexpr std::int32_t kRaum = kv::bench::kRaumHoehe;
+        const std::int32_t hoehe = kv::AktuellerRaum().HEIGHT == kRaum ? kRaum - 100 : kRaum;
         felder.EditHoehe = kv::MeterText(hoehe);
         lauf.Los();
         const bool zu = form.FormClose(true, felder);

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -396,22 +398,64 @@ bool LogikUndPassung(TKette& kette, TElement& element, TKettenFehlerSet& fehler,
 }
 
 // The logic picks versions and end panels from the heights and bevels the last fit left, and the fit
-// comes after it: a fit that changes them asks for the logic once more. A settled chain takes one run.
+// comes after it: a fit that changes them asks for the logic once more, until a run ends as the run before
+// it ended. A settled chain takes one run, or two where the fit makes again the change it made before.
 constexpr int kMaxLogikLaeufe = 4;
+
+// How a run left the chain: of every piece in order what the fit may change (its series and article
+// among it) and its pose. An end panel the logic takes out and puts back as it was is the same piece; one
+// that comes or goes changes the pieces after it.
+class KettenEndstand {
+public:
+    explicit KettenEndstand(const TKette& kette) {
+        worte_.reserve(static_cast<std::size_t>(kette.ElementCount) * 32);
+        for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+            TMorvelElement& e = *kette.Elements[i];
+            e.PassungMerken(worte_);
+            for (const float v : {e.pos3D.Coord.x, e.pos3D.Coord.y, e.pos3D.Coord.z, e.pos3D.gier})
+                worte_.push_back(std::bit_cast<std::int32_t>(v));
+            enden_.push_back(worte_.size());
+        }
+    }
+    bool operator==(const KettenEndstand&) const = default;
+    // The first piece (from 1) that stands otherwise than in `vorher`; one only either holds counts.
+    std::int32_t ErstesAnderesStueck(const KettenEndstand& vorher) const {
+        const std::size_t gemeinsam = std::min(enden_.size(), vorher.enden_.size());
+        std::size_t i = 0;
+        for (std::size_t anfang = 0; i < gemeinsam; anfang = enden_[i], ++i)
+            if (enden_[i] != vorher.enden_[i] ||
+                !std::equal(worte_.begin() + static_cast<std::ptrdiff_t>(anfang),
+                            worte_.begin() + static_cast<std::ptrdiff_t>(enden_[i]),
+                            vorher.worte_.begin() + static_cast<std::ptrdiff_t>(anfang)))
+                break;
+        return static_cast<std::int32_t>(i) + 1;
+    }
+
+private:
+    std::vector<std::int64_t> worte_;
+    std::vector<std::size_t> enden_;  // where each piece's words end
+};
 
 }  // namespace
 
 TKettenFehlerSet KetteCalcLogik(TKette& kette, TElement& element, bool quiet) {
     TKettenFehlerSet fehler;
+    std::optional<KettenEndstand> zuvor;
     for (int lauf = 1;; ++lauf) {
         bool gepasst = false;
         if (!LogikUndPassung(kette, element, fehler, gepasst)) return {};
         if (!gepasst) break;
+        KettenEndstand stand(kette);
+        if (zuvor && stand == *zuvor) break;
         if (lauf == kMaxLogikLaeufe) {
-            SysLog(Sys, "KetteCalcLogik: Kette " + std::to_string(kette.KettenNr) + " nach " +
-                            std::to_string(kMaxLogikLaeufe) + " Läufen nicht ausgeglichen");
+            const std::int32_t stueck = zuvor ? stand.ErstesAnderesStueck(*zuvor) : 1;
+            SysLog(Sys, "KetteCalcLogik: Koje " + std::to_string(kette.KojeNr) + " Kette " +
+                            std::to_string(kette.KettenNr) + " nach " + std::to_string(kMaxLogikLaeufe) +
+                            " Läufen nicht ausgeglichen, Element " + std::to_string(stueck) +
+                            " ändert sich noch");
             break;
         }
+        zuvor = std::move(stand);
     }
     if (!quiet) ShowKettenFehler(fehler);
     return fehler;

@@ -10,9 +10,11 @@ namespace kv {
 
 // Runs the chain logic of the chain's series for `element` (the element that changed; empty for none),
 // then the checks after it, pushing a chain of the free-standing wardrobe series that sticks out back into
-// the room once; again while such a run changed the chain (at most four runs), so that the chain stands as
-// one check makes it and a second check changes nothing. Shows the errors unless `quiet`. Answers the
-// errors; the chain keeps them in Fehler. A chain the logic emptied answers none and shows nothing.
+// the room once; again while the fit changed what the logic left and the run ended otherwise than the run
+// before it (at most four runs), so that the chain stands as one check makes it and a second check changes
+// nothing. A chain still changing after four runs is logged with its slot, chain and the first piece that
+// changes. Shows the errors unless `quiet`. Answers the errors; the chain keeps them in Fehler. A chain the
+// logic emptied answers none and shows nothing.
 // `element` follows its element through the insertions and removals of the logic.
 TKettenFehlerSet KetteCalcLogik(TKette& kette, TElement& element, bool quiet);
 // The same for a caller that does not follow its element.

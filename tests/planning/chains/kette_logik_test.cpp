@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/runtime_error.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/marked_elements.h"
 #include "planning/chains/plan_slots.h"
+#include "support/log_file.h"
 #include "support/placing_fixture.h"
 
 namespace kv {
@@ -139,6 +142,49 @@ TEST_F(KetteLogik, TheChecksAfterTheLogicResetSpecialSizesAndAddTheLampErrors) {
         const auto& calls = Calls(pos);
         // Once by the recalculation, once more by the room fit of each element.
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "KollisionsSonderAnfertigungenNullen"), 2);
+    }
+}
+
+// The check runs the series' logic and the fit again while a run ends otherwise than the run before it:
+// once where the fit changes nothing the logic left, twice where the fit makes again the change it made
+// before, and at most four times; only a chain still changing then is logged, with its slot, its chain and
+// the first piece that changes.
+TEST_F(KetteLogik, TheCheckRunsUntilARunEndsAsTheOneBeforeAndLogsOnlyAChainThatDoesNot) {
+    test::LogFileScope log;
+    int laeufe = 0;
+    // The logic gives the second piece the first one's cut, the fit gives it its own.
+    std::function<std::int32_t()> passung;
+    PlanningSeams().DataKettenLogik = [&](std::int32_t koje, std::int32_t nr, const TElement&) {
+        ++laeufe;
+        TKette& kette = Kojen.Koje[koje].Ketten[nr];
+        kette.Elements[2]->HK_HK = kette.Elements[1]->HK_HK;
+        return TKettenFehlerSet{};
+    };
+    PlanningSeams().ElementPasstInRaum = [&](const TFootprint&, const TElement& e, bool, TKettenFehlerSet&) {
+        if (e.Pos == 2) GetElementObject(e)->HK_HK = passung();
+        return true;
+    };
+    const struct {
+        const char* name;
+        std::function<std::int32_t()> passung;
+        int laeufe;
+        long zeilen;
+    } faelle[] = {
+        {"the fit changes nothing", [] { return 400; }, 1, 0},
+        {"the fit makes the same change each run", [] { return 600; }, 2, 0},
+        {"the fit changes the piece each run", [&] { return 600 + laeufe; }, 4, 1},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TKette& kette = Chain(TMRTuvikA, {1000.0f, 500.0f, 500.0f}, {}, 0.0f, 3);
+        kette.Elements[1]->HK_HK = 400;
+        passung = f.passung;
+        laeufe = 0;
+        KetteCalcLogik(kette, TElement{}, true);
+        EXPECT_EQ(laeufe, f.laeufe);
+        EXPECT_EQ(log.TakeLines("KetteCalcLogik: Koje 1 Kette 3 nach 4 Läufen nicht ausgeglichen, Element 2 "
+                                "ändert sich noch"),
+                  f.zeilen);
     }
 }
 

@@ -17,6 +17,8 @@
 #include "planning/room/room_fit.h"
 #include "scene/room/room_form.h"
 #include "storage/options.h"
+#include "support/log_file.h"
+#include "support/plan_file_fixture.h"
 #include "support/ram_blocks.h"
 #include "support/sample_placing.h"
 #include "support/window_rows.h"
@@ -249,6 +251,65 @@ TEST_F(FittedRoutesTest, ARoomRaisedAgainKeepsTheCutAndFitsTheBevel) {
     Raumformular("2,50");
     Raumformular("2,80");
     WieDieListenpruefung();
+}
+
+// A chain the check has settled is checked again in one run of its series' logic and the fit, or in two
+// where the fit makes again the change it made in the run before (the end panel the logic takes out and
+// puts back with its neighbour's cut and bevel, the Palvo panel given its neighbour's cut): each check
+// leaves the plan as it was, and nothing is logged.
+TEST_F(FittedRoutesTest, ASettledChainIsCheckedInOneOrTwoRunsAndNotLogged) {
+    test::LogFile::FolderMade();
+    const test::LogFile log;
+    // Each run of the check ends with the lamp check of the chain's cornice, once a run.
+    int laeufe = 0;
+    const auto lampen = PlanningSeams().KranzLampenAbstandPruefen;
+    PlanningSeams().KranzLampenAbstandPruefen = [&](const TKranzObject& kranz) {
+        ++laeufe;
+        return lampen(kranz);
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> stuecke;
+        std::int32_t breite, hoehe;
+        TDachschraege wandA;
+        std::function<void()> weg;
+        std::int32_t zahl = 0;  // the shelf's width in cm, typed where it asks; 0 takes what it offers
+    } faelle[] = {
+        {"K800 (80) in a plain 4.50 x 4.00 x 2.30 room", {"K800-MR-WS"}, 4500, 2300, {}, [] {}, 80},
+        {"K050 under knee 1.50, length 1.00", {"K050-1D-WS"}, 5000, 2500, kKnie150, [] {}},
+        {"K800 (80) typed 2000 in a 2.30 room",
+         {"K800-MR-WS"},
+         5000,
+         2300,
+         {},
+         [this] { HoeheGetippt(test::Ref(1, 1, 1), 2000); },
+         80},
+        {"Z3W line lowered from 2.80 to 2.30",
+         {"Z3W-54-WS", "Z3W-54-WS"},
+         5000,
+         2800,
+         {},
+         [this] { Raumformular("2,30"); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        PlanningHooks().TForm_EdNumber = [zahl = f.zahl](const EdNumberFrage& frage) {
+            return std::optional<std::int32_t>(zahl > 0 ? zahl : frage.vorgabe);
+        };
+        ASSERT_NO_FATAL_FAILURE(Aufstellen(f.stuecke, f.hoehe, f.wandA, f.breite));
+        f.weg();
+        const test::PlanStand weg = test::PlanJetzt();
+        for (int pruefung = 1; pruefung <= 3; ++pruefung) {
+            laeufe = 0;
+            const TMarkedElements markiert = MarkedElements;
+            PlanOhneKettenFehler();
+            MarkedElements = markiert;
+            EXPECT_THAT(laeufe, ::testing::AllOf(::testing::Ge(1), ::testing::Le(2))) << "check " << pruefung;
+            EXPECT_EQ(test::PlanJetzt(), weg) << "check " << pruefung;
+        }
+        EXPECT_THAT(log.All(), ::testing::Not(::testing::Contains(::testing::HasSubstr("KetteCalcLogik:"))));
+        log.TakeLines("");
+    }
 }
 
 // The other routes: placing, drags kept and put back, a turn, a typed height beside an end panel; each ends
