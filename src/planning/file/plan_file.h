@@ -34,9 +34,9 @@ bool PlanHeaderAccepted(const std::uint8_t (&header)[kPlanHeaderSize]);
 // Writes the plan to the file name on disk (drive false) or on the RAM drive (drive true); true when every
 // block was written and the file is in place. A save to disk first reads the plan it wrote back as Open
 // would (read and built, the plan on screen kept aside and put back as it stood) and replaces the old file
-// in one step only with a plan that opens: on any failure the old file stays as it was and the messages (open failed, save failed) are shown, the second
-// with the file and the system's reason below it, which is logged as well; the plan name then reads
-// "Fehler beim Speichern". error (when given) then holds that reason.
+// in one step only with a plan that opens: on any failure the old file stays as it was and the messages (open
+// failed, save failed) are shown, the second with the file and the system's reason below it, which is logged
+// as well; the plan name then reads "Fehler beim Speichern". error (when given) then holds that reason.
 bool SavePlan(const std::string& fileName, bool insRam, std::string* error = nullptr);
 // Writes the plan through a RAM-drive file under the name; true when every block was written.
 bool SavePlan(TFile_RAM& file, const std::string& fileName);
