@@ -15,6 +15,7 @@
 #include "elements/core/plan_record.h"
 #include "elements/core/zub_basis.h"
 #include "output/article_list_build.h"
+#include "output/article_pricing.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/plan_file.h"
@@ -145,6 +146,21 @@ std::vector<std::string> ArticleLines() {
         for (std::int32_t q = 0; q < line.quantity; ++q)
             zeilen.push_back(line.articleNumber + " " + std::to_string(line.unitPrice));
     }
+    return zeilen;
+}
+
+std::vector<std::string> PricedListLines() {
+    TArticleList list;
+    KojeFillArticleList(list, {ALF_Screen});
+    ArticleListPrice(list);
+    std::vector<std::string> zeilen;
+    for (std::int32_t n = 1; n <= list.count; ++n) {
+        const TArticleListItem& line = list.lines[n];
+        zeilen.push_back(line.articleNumber + " " + line.text + ";" + line.dimensionText + ";" +
+                         line.extraText + "; " + std::to_string(line.quantity) + " x " +
+                         std::to_string(line.unitPrice) + " = " + std::to_string(line.lineTotal));
+    }
+    zeilen.push_back("Summe " + std::to_string(list.sum));
     return zeilen;
 }
 

@@ -351,9 +351,7 @@ std::int32_t TMorvelElement::UngekuerzteHoehe() {
 }
 std::int32_t TMorvelElement::HoehekuerzenAuf(std::int32_t value, TKettenFehlerSet& errorCodeSet) {
     const std::int32_t unreduced = UngekuerzteHoehe();
-    std::int32_t cut = Kuerzung(unreduced, value);
-    if (HoehenschnittVerdeckt(cut)) cut = 0;
-    return unreduced - Hoehekuerzen(cut, errorCodeSet);
+    return unreduced - Hoehekuerzen(Kuerzung(unreduced, value), errorCodeSet);
 }
 std::int32_t TMorvelElement::TiefekuerzenAuf(std::int32_t value, std::string& errormsg) {
     const std::int32_t unreduced = Tiefe1() + tiefenkuerzung;
