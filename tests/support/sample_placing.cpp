@@ -15,7 +15,6 @@
 #include "elements/core/plan_record.h"
 #include "elements/core/zub_basis.h"
 #include "output/article_list_build.h"
-#include "output/article_pricing.h"
 #include "planning/chains/ketten_fehler.h"
 #include "planning/file/new_plan.h"
 #include "planning/file/plan_file.h"
@@ -152,15 +151,16 @@ std::vector<std::string> ArticleLines() {
 std::vector<std::string> PricedListLines() {
     TArticleList list;
     KojeFillArticleList(list, {ALF_Screen});
-    ArticleListPrice(list);
     std::vector<std::string> zeilen;
+    std::int64_t summe = 0;
     for (std::int32_t n = 1; n <= list.count; ++n) {
         const TArticleListItem& line = list.lines[n];
         zeilen.push_back(line.articleNumber + " " + line.text + ";" + line.dimensionText + ";" +
                          line.extraText + "; " + std::to_string(line.quantity) + " x " +
-                         std::to_string(line.unitPrice) + " = " + std::to_string(line.lineTotal));
+                         std::to_string(line.unitPrice));
+        if (!line.notPriced) summe += std::int64_t{line.quantity} * line.unitPrice;
     }
-    zeilen.push_back("Summe " + std::to_string(list.sum));
+    zeilen.push_back("Summe " + std::to_string(summe));
     return zeilen;
 }
 

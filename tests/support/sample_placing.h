@@ -56,9 +56,9 @@ std::vector<std::string> ArticleLines();
 // line: "article number, a blank, text; size" ("9P06 Höhenkürzung 2-trg. Schrank; 2000 mm").
 std::vector<std::string> KuerzungsLines();
 
-// Every line of the current plan slot's list as the screen shows it, priced: "article number, a blank,
-// text;size text;extra text; quantity x unit price = line total" (prices in cents), and the list's sum last
-// ("Summe 111400").
+// Every line of the current plan slot's list as the screen shows it: "article number, a blank, text;size
+// text;extra text; quantity x unit price" (in cents), and last the sum of the priced lines' quantities
+// times their unit prices ("Summe 111400").
 std::vector<std::string> PricedListLines();
 
 // The room of the plan on screen (slot 1) made `breite` x 4000 x `hoehe` mm with the slopes given over

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <array>
@@ -15,10 +17,10 @@
 #include <vector>
 
 #include "elements/core/element_ref_ops.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
-#include "elements/elements_hooks.h"
 #include "elements/palvo/palvo_element.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"

@@ -489,11 +489,11 @@ TEST_F(FittedRoutesTest, APieceStandsAndIsOrderedAsPlacedAfreshWhateverTheRoad) 
              Raumformular("2,50", &kKnie180);
          },
          0},
-        {"T610 from the text plan with 9P06 220, then slope 1.80 / 1.20",
-         stueck("T610-2D-WS", 2500, kKnie180, 2200),
+        {"K100 from the text plan with 9P06 220, then slope 2.00 / 1.50",
+         stueck("K100-2D-WS", 2500, kKnie200, 2200),
          [this] {
-             TextPlan({"T610 T610-2D-WS", "A1000 9P06 220"});
-             Raumformular("2,50", &kKnie180, "5,00", "4,00");
+             TextPlan({"K100 K100-2D-WS", "A1000 9P06 220"});
+             Raumformular("2,50", &kKnie200, "5,00", "4,00");
          },
          0},
         {"kept: T610 under 1.80 / 1.20, the room 2.80, 2.30, 2.80",
@@ -504,11 +504,11 @@ TEST_F(FittedRoutesTest, APieceStandsAndIsOrderedAsPlacedAfreshWhateverTheRoad) 
              Raumformular("2,80");
          },
          87},
-        {"kept: K100 typed 2000, then slope 2.00 / 1.50", stueck("K100-2D-WS", 2500, kKnie200, 2000),
+        {"kept: K100 typed 2000, then slope 1.50 / 1.00", stueck("K100-2D-WS", 2500, kKnie150, 2000),
          [this] {
              ASSERT_NO_FATAL_FAILURE(Aufstellen({"K100-2D-WS"}, 2500, {}));
              HoeheGetippt(test::Ref(1, 1, 1), 2000);
-             Raumformular("2,50", &kKnie200);
+             Raumformular("2,50", &kKnie150);
          },
          352},
         {"kept: T610 under 1.80 / 1.20, the room 2.50, 2.30", stueck("T610-2D-WS", 2300, kKnie180),
@@ -530,6 +530,7 @@ TEST_F(FittedRoutesTest, APieceStandsAndIsOrderedAsPlacedAfreshWhateverTheRoad) 
         EXPECT_EQ(weg.liste, frisch.liste);
         if (f.schnitt != 0) {
             EXPECT_EQ(Stueck(1).HK_HK, f.schnitt);
+            EXPECT_GT(Stueck(1).HK_SCH_H, 0) << "under a bevel";
             EXPECT_THAT(test::KuerzungsLines(), ::testing::Contains(::testing::StartsWith("9P06")));
         }
     }
