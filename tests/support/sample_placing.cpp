@@ -148,6 +148,22 @@ std::vector<std::string> ArticleLines() {
     return zeilen;
 }
 
+std::vector<std::string> PricedListLines() {
+    TArticleList list;
+    KojeFillArticleList(list, {ALF_Screen});
+    std::vector<std::string> zeilen;
+    std::int64_t summe = 0;
+    for (std::int32_t n = 1; n <= list.count; ++n) {
+        const TArticleListItem& line = list.lines[n];
+        zeilen.push_back(line.articleNumber + " " + line.text + ";" + line.dimensionText + ";" +
+                         line.extraText + "; " + std::to_string(line.quantity) + " x " +
+                         std::to_string(line.unitPrice));
+        if (!line.notPriced) summe += std::int64_t{line.quantity} * line.unitPrice;
+    }
+    zeilen.push_back("Summe " + std::to_string(summe));
+    return zeilen;
+}
+
 void DachRaum(std::int32_t breite, std::int32_t hoehe, const std::array<TDachschraege, 4>& schraegen) {
     TRaum& raum = Kojen.Koje[1].Raum;
     raum.WIDTH = breite;

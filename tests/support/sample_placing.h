@@ -56,6 +56,11 @@ std::vector<std::string> ArticleLines();
 // line: "article number, a blank, text; size" ("9P06 Höhenkürzung 2-trg. Schrank; 2000 mm").
 std::vector<std::string> KuerzungsLines();
 
+// Every line of the current plan slot's list as the screen shows it: "article number, a blank, text;size
+// text;extra text; quantity x unit price" (in cents), and last the sum of the priced lines' quantities
+// times their unit prices ("Summe 111400").
+std::vector<std::string> PricedListLines();
+
 // The room of the plan on screen (slot 1) made `breite` x 4000 x `hoehe` mm with the slopes given over
 // walls A..D (`schraegen[0]` over A), its meshes built anew: the attic rooms a dealer's chain stands in
 // along wall A.

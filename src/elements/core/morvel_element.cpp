@@ -351,6 +351,8 @@ std::int32_t TMorvelElement::UngekuerzteHoehe() {
 }
 std::int32_t TMorvelElement::HoehekuerzenAuf(std::int32_t value, TKettenFehlerSet& errorCodeSet) {
     const std::int32_t unreduced = UngekuerzteHoehe();
+    // A cut the bevel the piece has now hides is asked as none: the request changes nothing and the row
+    // shows the piece as it stands. The fit judges again on the bevel it gives.
     std::int32_t cut = Kuerzung(unreduced, value);
     if (HoehenschnittVerdeckt(cut)) cut = 0;
     return unreduced - Hoehekuerzen(cut, errorCodeSet);

@@ -129,6 +129,9 @@ public:
     virtual std::int32_t Tiefe1old() = 0;
     virtual std::int32_t Tiefe2old() = 0;
     virtual std::int32_t Hoehe() = 0;
+    // The height the piece stands at, as the rows show it: Hoehe, unless the family keeps a slope's cut
+    // apart from it.
+    virtual std::int32_t StehendeHoehe() { return Hoehe(); }
 
     // ---- Shortenings ---------------------------------------------------------------------------------
     virtual bool CanSockelkuerzung();
@@ -200,10 +203,10 @@ public:
     // and by a typed height alike. The base adds hoehenkuerzung to Hoehe.
     virtual std::int32_t UngekuerzteHoehe();
     // Whether a height cut of `schnitt` is no deeper than the bevel HK_SCH_H already takes off: it would
-    // change nothing the dealer sees and only be ordered, so it is asked as none.
+    // change nothing the dealer sees and only be ordered. The room fit, which every route ends with, brings
+    // such a cut down to the one the room's height asks.
     bool HoehenschnittVerdeckt(std::int32_t schnitt) const { return schnitt <= HK_SCH_H; }
     // Each shortens the unreduced size to `value` through the shortening above and answers the size reached.
-    // A height cut HoehenschnittVerdeckt is asked as none: the piece keeps no ordered cut.
     virtual std::int32_t BreitekuerzenAuf(std::int32_t value, std::string& errormsg);
     virtual std::int32_t HoehekuerzenAuf(std::int32_t value, TKettenFehlerSet& errorCodeSet);
     virtual std::int32_t TiefekuerzenAuf(std::int32_t value, std::string& errormsg);

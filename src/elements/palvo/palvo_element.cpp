@@ -282,6 +282,9 @@ std::int32_t TPalvoElement::Minimale_Breite() {
 std::int32_t TPalvoElement::Hoehe() {
     return CheckedSub(urhoehe, IsPalvoRegalteil(Art()) ? HK_HK : HK_SCH);
 }
+std::int32_t TPalvoElement::StehendeHoehe() {
+    return IsPalvoRegalteil(Art()) ? CheckedSub(Hoehe(), HK_SCH) : Hoehe();
+}
 bool TPalvoElement::CanHoehenkuerzung() {
     return Art() == PalvoArt::kRegalwangen;
 }
@@ -480,8 +483,7 @@ bool TPalvoElement::Abschraegen_Seitlich(bool ragtrein, bool, float ymin, float 
         }
     } else if (art == PalvoArt::kRegalwangen || art == PalvoArt::kWangenregalEcke ||
                art == PalvoArt::kRegalwange) {
-        const float y = r == LRLinks ? ymin : ymax;
-        HK_SCH = std::max(CheckedSub(urhoehe, RundeMm(y)), 0);
+        return SchraegeSchneiden(r == LRLinks ? ymin : ymax, errorCodeSet);
     } else if (art == PalvoArt::kAbschlusswangeSchraege || art == PalvoArt::kAbschlusswange) {
         Abschraegung = PalvoSeitlichAngeschraegt;
     } else {
@@ -490,12 +492,23 @@ bool TPalvoElement::Abschraegen_Seitlich(bool ragtrein, bool, float ymin, float 
     return true;
 }
 
-bool TPalvoElement::Abschraegen_Hinten(bool, bool, float ymin, float, TKettenFehlerSet&) {
+bool TPalvoElement::Abschraegen_Hinten(bool, bool, float ymin, float, TKettenFehlerSet& errorCodeSet) {
     const std::uint8_t art = Art();
     if (!IsPalvoTuer(art) && art != PalvoArt::kRegalwangen && art != PalvoArt::kWangenregalEcke &&
         art != PalvoArt::kFuehrungsschiene && art != PalvoArt::kRegalwange)
         return false;
-    HK_SCH = CheckedSub(urhoehe, RundeMm(ymin));
+    return SchraegeSchneiden(ymin, errorCodeSet);
+}
+
+bool TPalvoElement::SchraegeSchneiden(float decke, TKettenFehlerSet& errorCodeSet) {
+    const std::int32_t bleibt = RundeMm(decke);
+    if (bleibt < 1) {
+        errorCodeSet.Include(TKettenFehler::TKFRaummasse);
+        return false;
+    }
+    // A shelf panel stands at its room or typed cut before the slope; the mesh and the list take both cuts.
+    const std::int32_t vorher = IsPalvoRegalteil(Art()) ? Hoehe() : urhoehe;
+    HK_SCH = std::max(CheckedSub(vorher, bleibt), 0);
     return true;
 }
 

@@ -131,6 +131,8 @@ public:
     std::int32_t Tiefe2old() override { return TiefeN() * 10; }
     // Shelf panels: urhoehe - HK_HK; every other type urhoehe - HK_SCH.
     std::int32_t Hoehe() override;
+    // A shelf panel stands at Hoehe less the slope's cut HK_SCH, as its mesh and its list line have it.
+    std::int32_t StehendeHoehe() override;
     bool CanHoehenkuerzung() override;
     // Only a side panel (51) whose accessories and sub-elements all follow a width.
     bool CanBreitenkuerzung() override;
@@ -203,6 +205,9 @@ public:
 
 private:
     void Init(std::int32_t customBreite, std::int32_t customHoehe);
+    // The slope's cut HK_SCH that takes the piece down to `decke`, the ceiling over it (never a cut below
+    // 0); false, with TKFRaummasse, where the ceiling leaves it no height.
+    bool SchraegeSchneiden(float decke, TKettenFehlerSet& errorCodeSet);
     void ListRail(TArticleList& list, TArticleList_FlagSet flag, bool& haserror, std::int32_t anzahl);
     void FillMainLine(TArticleList& list, TArticleList_FlagSet flag, bool haserror, std::int32_t anzahl);
     void FillZubLines(TArticleList& list, bool haserror);

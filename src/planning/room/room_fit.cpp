@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/checked.h"
 #include "base/code_set.h"
 #include "catalogue/catalogue_tables.h"
 #include "elements/core/element_ref_ops.h"
@@ -222,16 +223,28 @@ std::array<bool, 4> KetteEckWaende(const TKette& kette) {
     return waende;
 }
 
-bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool anpassen,
-                        TKettenFehlerSet& errors) {
-    if (ElementIsEmpty(ref)) return true;
-    TMorvelElement* element = GetElementObject(ref);
-    // The room's partition walls stand where the room form puts them, whatever its ceilings and corners.
-    if (!element || IstTrennwand(*element) || !element->KollisionsSonderAnfBehandlungErforderlich())
-        return true;
-    element->KollisionsSonderAnfertigungenNullen();
-    const TRaum& room = RaumVon(ref);
+namespace {
 
+// The height cut the room's height asks of the piece as it would stand without its ordered cut; none where
+// it stands under the ceiling uncut. Read with the piece's bevels cleared, before the fit cuts it.
+std::int32_t RaumSchnitt(TMorvelElement& element, const TFootprint& footprint, const TRaum& room) {
+    const float ungekuerztOben = footprint.maxY + static_cast<float>(element.MeshHoehenkuerzung());
+    if (!(ungekuerztOben > static_cast<float>(room.HEIGHT))) return 0;
+    return std::max(CheckedSub(element.UngekuerzteHoehe(), room.HEIGHT), 0);
+}
+
+// A height cut the piece's bevel hides changes nothing the dealer sees and would only be ordered: after the
+// fit it comes down to the cut the room's height asks. Judged here, where every route passes, on the bevel
+// the fit has just given the piece; a deeper cut, which shows, stays as the dealer or a lower room left it.
+void VerdecktenSchnittSenken(TMorvelElement& element, std::int32_t raumSchnitt) {
+    if (element.HK_HK <= raumSchnitt || !element.HoehenschnittVerdeckt(element.HK_HK)) return;
+    TKettenFehlerSet keine;  // a smaller cut of one the piece took is no new request
+    element.Hoehekuerzen(raumSchnitt, keine);
+}
+
+// The ceiling, the slopes and the corner cut-outs over the piece, its bevels cleared.
+bool Einpassen(TMorvelElement* element, const TElement& ref, const TFootprint& footprint, bool anpassen,
+               const TRaum& room, TKettenFehlerSet& errors) {
     FitStand s;
     s.T1 = s.T2 = footprint.maxY;
     if (footprint.maxY > static_cast<float>(room.HEIGHT)) {
@@ -253,6 +266,23 @@ bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool a
         s.R = false;
     }
     return s.R;
+}
+
+}  // namespace
+
+bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool anpassen,
+                        TKettenFehlerSet& errors) {
+    if (ElementIsEmpty(ref)) return true;
+    TMorvelElement* element = GetElementObject(ref);
+    // The room's partition walls stand where the room form puts them, whatever its ceilings and corners.
+    if (!element || IstTrennwand(*element) || !element->KollisionsSonderAnfBehandlungErforderlich())
+        return true;
+    element->KollisionsSonderAnfertigungenNullen();
+    const TRaum& room = RaumVon(ref);
+    const std::int32_t raumSchnitt = RaumSchnitt(*element, footprint, room);
+    const bool passt = Einpassen(element, ref, footprint, anpassen, room, errors);
+    VerdecktenSchnittSenken(*element, raumSchnitt);
+    return passt;
 }
 
 // ---- Olvena accessories ------------------------------------------------------------------------------

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <array>
@@ -15,12 +17,16 @@
 #include <vector>
 
 #include "elements/core/element_ref_ops.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
+#include "elements/palvo/palvo_element.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/planning_hooks.h"
+#include "scene/windows/dach_window.h"
+#include "scene/windows/room_window.h"
 #include "support/mainwin_fixture.h"
 #include "support/modal_window.h"
 #include "support/platform_fakes.h"
@@ -33,6 +39,7 @@
 #include "ui/model/panels/dispatch/series_panels.h"
 #include "ui/model/plan/toolbar_commands.h"
 #include "ui/model/ui_hooks.h"
+#include "ui/plan/parse_window.h"
 #include "ui/view/gl_view.h"
 
 namespace kv {
@@ -103,6 +110,45 @@ protected:
         for (std::size_t i = 0; i < kEdits.size(); ++i)
             texte[i] = Component<QLineEdit>(kEdits[i])->text().toStdString();
         return texte;
+    }
+
+    // "Raumplaner" from the toolbar, its fields typed (empty ones left as they are), the slope over wall A
+    // ticked with its knee height and length when given, and OK.
+    static void Raumplaner(const char* breite, const char* tiefe, const char* hoehe,
+                           const char* knie = nullptr, const char* laenge = nullptr) {
+        const auto tippen = [](QWidget* fenster, const char* name, const char* text) {
+            auto* edit = fenster->findChild<QLineEdit*>(name);
+            ASSERT_NE(edit, nullptr) << name;
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+        };
+        QTimer::singleShot(0, [&] {
+            QWidget* form = Form_Room;
+            ASSERT_NE(form, nullptr);
+            for (const auto& [name, text] : {std::pair{"EditBreite", breite}, std::pair{"EditTiefe", tiefe},
+                                             std::pair{"EditHoehe", hoehe}})
+                if (*text != '\0') tippen(form, name, text);
+            if (knie != nullptr) {
+                QTimer::singleShot(0, [&] {
+                    QWidget* dach = Form_Dach;
+                    ASSERT_NE(dach, nullptr);
+                    tippen(dach, "Edit1", knie);
+                    tippen(dach, "Edit2", laenge);
+                    QTest::mouseClick(dach->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+                });
+                QTest::mouseClick(form->findChild<QWidget*>("CBDachA"), Qt::LeftButton);
+            }
+            QTest::mouseClick(form->findChild<QPushButton*>("Button_OK"), Qt::LeftButton);
+        });
+        Click("Button_RoomNew");
+    }
+    // The rows of the piece as a click on it shows them.
+    static std::array<std::string, 5> ZeilenVon(const TElement& ref) {
+        MarkedListSet(ref);
+        ElementsHooks().UpdateSpins();
+        QApplication::processEvents();
+        return Zeilen();
     }
 
     test::WindowManagerDisplay desktop;
@@ -349,6 +395,74 @@ TEST_F(SpecialSizesOnDesktopTest, ADraggedChainKeepsTheEndPanelTheListOrders) {
                   EXPECT_THAT(gezogen, ::testing::Contains("K290-AS-WS"));
                   PlanOhneKettenFehler();
                   EXPECT_EQ(gezogen, artikel()) << "as the list's check makes the chain";
+              }),
+              0);
+}
+
+// The Palvo shelf sides reach a dealer through the text plan, built in its 3.50 m room; "Raumplaner" then
+// makes the room 5.00 x 4.00 x 2.50 with the slope over wall A (1.50 / 1.50): the view, the rows and the
+// list agree on the 1500 the slope leaves the sides.
+TEST_F(SpecialSizesOnDesktopTest, PalvoSidesFromTheTextPlanStandUnderTheSlopeAsItLeavesThem) {
+    EXPECT_EQ(RunPlanner([&] {
+                  boxes.answer = platform::MsgResult::No;
+                  Click("ImageLogo");
+                  TParsewin* text = nullptr;
+                  for (QWidget* widget : QApplication::topLevelWidgets())
+                      if (auto* w = dynamic_cast<TParsewin*>(widget)) text = w;
+                  ASSERT_NE(text, nullptr);
+                  ASSERT_TRUE(QTest::qWaitForWindowExposed(text));
+                  text->RTF->setPlainText("PW PW-51-97");
+                  QTest::mouseClick(text->Bn_Execute, Qt::LeftButton);
+                  ASSERT_EQ(text->L_Error->text().toStdString(), "Planungseingabe abgearbeitet");
+                  text->close();
+                  ASSERT_EQ(Kojen.Koje[1].Raum.HEIGHT, 3500);
+
+                  ASSERT_NO_FATAL_FAILURE(Raumplaner("5,00", "4,00", "2,50", "1,50", "1,50"));
+                  const TRaum& raum = Kojen.Koje[1].Raum;
+                  ASSERT_EQ(raum.HEIGHT, 2500);
+                  ASSERT_TRUE(raum.Dachschraegen[1].used);
+                  const TKette& kette = Kojen.Koje[1].Ketten[1];
+                  ASSERT_EQ(kette.ElementCount, 2);
+                  for (std::int32_t i = 1; i <= kette.ElementCount; ++i) {
+                      const TMorvelElement& seite = *kette.Elements[i];
+                      SCOPED_TRACE(i);
+                      EXPECT_NEAR(seite.BBox3D.maxY, 1500.0f, 6.5f) << "the view";
+                      EXPECT_GT(seite.BBox3D.maxY, 1000.0f);
+                  }
+                  EXPECT_EQ(ZeilenVon(test::Ref(1, 1, 1))[0], "1500") << "the rows";
+                  const std::vector<std::string> liste = test::PricedListLines();
+                  EXPECT_THAT(liste, ::testing::Contains(::testing::HasSubstr("Höhe 1500"))) << "the list";
+                  EXPECT_THAT(liste, ::testing::Not(::testing::Contains(::testing::HasSubstr("Höhe 500"))));
+                  EXPECT_THAT(liste, ::testing::Not(::testing::Contains(::testing::HasSubstr("Höhe -"))));
+                  Mainwin->Frame();
+                  test::KeepScreenShot("palvo-sides-under-slope");
+              }),
+              0);
+}
+
+// A K100 under the slope over wall A (1.50 / 1.00) in a 2.80 room; "Raumplaner" makes the room 2.30, which
+// cuts it, and 2.80 again: the bevel hides the cut, and the list orders none.
+TEST_F(SpecialSizesOnDesktopTest, ARoomRaisedAgainOrdersNoCutTheBevelHides) {
+    EXPECT_EQ(RunPlanner([&] {
+                  test::ViewServiceFakes fakes;
+                  fakes.cursor.refuse = true;
+                  ASSERT_NO_FATAL_FAILURE(Tesk5());
+                  boxes.answer = platform::MsgResult::No;
+                  Click("Button_New");
+                  test::DachRaum(5000, 2800, {TDachschraege{true, 1500, 1000}, {}, {}, {}});
+                  ASSERT_NO_FATAL_FAILURE(Platzieren("K100-2D-WS"));
+                  const TElement k100 = MarkedListFirst();
+                  const std::array<std::string, 5> frisch = ZeilenVon(k100);
+                  ASSERT_NO_FATAL_FAILURE(Raumplaner("", "", "2,30"));
+                  ASSERT_THAT(test::KuerzungsLines(), ::testing::Contains(::testing::StartsWith("9P06")))
+                      << "the lower room cuts the wardrobe";
+                  ASSERT_NO_FATAL_FAILURE(Raumplaner("", "", "2,80"));
+                  EXPECT_THAT(test::KuerzungsLines(),
+                              ::testing::Not(::testing::Contains(::testing::StartsWith("9P06"))));
+                  EXPECT_EQ(GetElementObject(k100)->HK_HK, 0);
+                  EXPECT_EQ(ZeilenVon(k100), frisch) << "the rows as placed";
+                  Mainwin->Frame();
+                  test::KeepScreenShot("k100-room-raised-again");
               }),
               0);
 }

@@ -76,7 +76,7 @@ struct TZeilenRegel {
 };
 
 constexpr TZeilenRegel kZeilenRegeln[kSonderZeilen] = {
-    {&TMorvelElement::CanHoehenkuerzung, [](TMorvelElement& e) { return e.Hoehe(); },
+    {&TMorvelElement::CanHoehenkuerzung, [](TMorvelElement& e) { return e.StehendeHoehe(); },
      // The height cut ordered counts as well: under a deeper bevel it goes without the piece changing.
      [](TMorvelElement& e) {
          return TFeld{e.hoehenkuerzung(), e.HK_HK};
@@ -135,18 +135,6 @@ std::optional<std::vector<std::uint8_t>> KettenBytes(const TKette& kette) {
         return std::nullopt;
     }
     return std::move(datei.bytes);
-}
-
-// A typed height cut that the piece's bevel hides once its chain is fitted is taken back: the piece keeps
-// no ordered cut it does not show.
-void VerdecktenSchnittZuruecknehmen(const TVerfolgtesElement& ziel, std::int32_t schnitt, bool still) {
-    // Judged on the bevel the fit has just given the piece, not the one it had before: a typed height can
-    // take a bevel away, or the fit bring one back. The fit gives back its own cut to the room's height.
-    TMorvelElement* e = GetElementObjectOrNull(ziel.Ref());
-    if (e == nullptr || schnitt <= 0 || e->HK_HK == 0 || !e->HoehenschnittVerdeckt(schnitt)) return;
-    TKettenFehlerSet fehler;
-    e->Hoehekuerzen(0, fehler);
-    KojenUpdateElement(ziel.Ref(), still);
 }
 
 // The element of a marked reference the rows stand for. An inner wall stands where the room form puts it, so
@@ -331,11 +319,10 @@ void TSonderMasse::ZeileAnwenden(TSonderZeile z, const TVerfolgtesElement& ziel)
         TimerRestart();
     }
     if (regel.feld(*e) == vorher) return;
-    const std::int32_t schnitt = e->HK_HK;
     // A width change shows the chain's errors unless a wall distance is red already.
     const bool still = z == TSonderZeile::Breite ? RestMassAnzeige().RestMassNegative : true;
+    // The chain check fits the piece: a height cut its bevel hides comes down to the room's own there.
     KojenUpdateElement(ref, still);
-    if (z == TSonderZeile::Hoehe) VerdecktenSchnittZuruecknehmen(ziel, schnitt, still);
     // The chain logic may have put an end panel in before the piece or taken one out.
     if (z == TSonderZeile::Breite && !ElementIsEmpty(ziel.Ref())) {
         TKette& kette = KetteVon(ziel.Ref());

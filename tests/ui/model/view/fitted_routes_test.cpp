@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
 #include "elements/core/plan_record.h"
+#include "elements/palvo/palvo_element.h"
 #include "planning/file/plan_file.h"
 #include "planning/file/planer_undo.h"
 #include "planning/room/room_fit.h"
@@ -22,6 +24,7 @@
 #include "support/ram_blocks.h"
 #include "support/sample_placing.h"
 #include "support/window_rows.h"
+#include "ui/model/plan/text_plan.h"
 #include "ui/model/plan/toolbar_commands.h"
 #include "ui/model/view/hint_window.h"
 #include "ui/model/view/special_sizes.h"
@@ -120,12 +123,15 @@ protected:
         rows.SpinEditChange(Hoehe, std::to_string(wert));
         rows.SpinEditKeyPress(Hoehe, '\r');
     }
-    // The room form opened and closed with OK: the height typed, and the slope over wall A ticked with its
-    // knee height and length when one is given.
-    void Raumformular(const char* hoehe, const TDachschraege* wandA = nullptr) {
+    // The room form opened and closed with OK: the height typed (and the width and depth when given), and
+    // the slope over wall A ticked with its knee height and length when one is given.
+    void Raumformular(const char* hoehe, const TDachschraege* wandA = nullptr, const char* breite = nullptr,
+                      const char* tiefe = nullptr) {
         TRoomForm form;
         TRoomFormFelder felder = form.FormShow();
         felder.EditHoehe = hoehe;
+        if (breite != nullptr) felder.EditBreite = breite;
+        if (tiefe != nullptr) felder.EditTiefe = tiefe;
         if (wandA != nullptr)
             felder.CBDach[1] = form.CBDachClickAll(1, true, [&] {
                 TDachFormFelder dach = DachFormShow(1);
@@ -138,6 +144,41 @@ protected:
         TakeShown();
     }
     TMorvelElement& Stueck(std::int32_t pos) { return *GetElementObject(test::Ref(1, 1, pos)); }
+    // The lines built by the text plan's "Anzeigen" (in its own 9.00 x 6.50 x 3.50 room); the first piece
+    // marked.
+    void TextPlan(const std::vector<std::string>& zeilen) {
+        NewEmptyPlan();
+        const TTextPlanErgebnis e = ProcessTextPlan(zeilen, true);
+        ASSERT_TRUE(e.ok) << e.meldung.value_or("");
+        TakeShown();
+        MarkedListSet(test::Ref(1, 1, 1));
+        PlanerUndo.ResetUndo();
+    }
+
+    // What the dealer sees and orders: of each piece its article, the height the rows show, its mesh top
+    // and, but for a Palvo piece (whose cuts count from the room it was made in), its ordered height cut
+    // and bevel; and the article list's lines with their sizes, prices and sum.
+    struct Befund {
+        std::vector<std::string> stuecke;
+        std::vector<std::string> liste;
+    };
+    Befund Gesehen() {
+        Befund b;
+        for (const TKette& kette : Kojen.Koje[1].Ketten)
+            for (std::int32_t i = 1; kette.used && i <= kette.ElementCount; ++i) {
+                TMorvelElement& e = *kette.Elements[i];
+                MarkedListSet(test::Ref(1, kette.KettenNr, i));
+                rows.UpdateSpins();
+                std::string stueck = e.SArtikelnummer() + " Höhe " + rows.Zeile(Hoehe).text + " oben " +
+                                     std::to_string(std::lround(e.BBox3D.maxY));
+                if (dynamic_cast<TPalvoElement*>(&e) == nullptr)
+                    stueck +=
+                        " Schnitt " + std::to_string(e.HK_HK) + " Schräge " + std::to_string(e.HK_SCH_H);
+                b.stuecke.push_back(stueck);
+            }
+        b.liste = test::PricedListLines();
+        return b;
+    }
 
     test::FensterZeilen fenster;
     TSonderMasse& rows = fenster.rows;
@@ -414,6 +455,145 @@ TEST_F(FittedRoutesTest, APalvoPanelStandsAsTheCheckCutsIt) {
     for (const std::int32_t mm : {300, 300}) {
         DragTowardTheDealer(test::Ref(1, 1, 1), mm);
         WieDieListenpruefung();
+    }
+}
+
+// A piece stands and is ordered as the room it ends in and the dealer's own choices make it, whatever road
+// it came by: each road against the same piece placed afresh in that room, the same heights typed. A cut
+// that still shows stays ordered across room changes, as that piece with the cut typed has it.
+TEST_F(FittedRoutesTest, APieceStandsAndIsOrderedAsPlacedAfreshWhateverTheRoad) {
+    const auto palvo = [this](std::int32_t hoehe, std::int32_t getippt = 0) {
+        return [this, hoehe, getippt] {
+            ASSERT_NO_FATAL_FAILURE(Aufstellen({"PW-51-97"}, hoehe, kKnie150Lang));
+            if (getippt != 0) HoeheGetippt(test::Ref(1, 1, 1), getippt);
+        };
+    };
+    const auto stueck = [this](const char* artikel, std::int32_t hoehe, TDachschraege wandA,
+                               std::int32_t getippt = 0) {
+        return [this, artikel, hoehe, wandA, getippt] {
+            ASSERT_NO_FATAL_FAILURE(Aufstellen({artikel}, hoehe, wandA));
+            if (getippt != 0) HoeheGetippt(test::Ref(1, 1, 1), getippt);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> frisch;
+        std::function<void()> weg;
+        std::int32_t schnitt;  // the first piece's cut that still shows and stays ordered; 0 for none
+    } faelle[] = {
+        {"Palvo sides from the text plan, one OK to 2.50 under 1.50 / 1.50", palvo(2500),
+         [this] {
+             TextPlan({"PW PW-51-97"});
+             Raumformular("2,50", &kKnie150Lang, "5,00", "4,00");
+         },
+         0},
+        {"Palvo sides from the text plan, 2.50 and then the slope", palvo(2500),
+         [this] {
+             TextPlan({"PW PW-51-97"});
+             Raumformular("2,50", nullptr, "5,00", "4,00");
+             Raumformular("2,50", &kKnie150Lang);
+         },
+         0},
+        {"Palvo sides from the text plan, one OK to 2.30 under 1.50 / 1.50", palvo(2300),
+         [this] {
+             TextPlan({"PW PW-51-97"});
+             Raumformular("2,30", &kKnie150Lang, "5,00", "4,00");
+         },
+         0},
+        {"Palvo sides from the text plan, 2.30 and then the slope", palvo(2300),
+         [this] {
+             TextPlan({"PW PW-51-97"});
+             Raumformular("2,30", nullptr, "5,00", "4,00");
+             Raumformular("2,30", &kKnie150Lang);
+         },
+         0},
+        {"Palvo side typed 1500 in the 2.50 room, then the slope", palvo(2500, 1500),
+         [this] {
+             TextPlan({"PW PW-51-97"});
+             Raumformular("2,50", nullptr, "5,00", "4,00");
+             HoeheGetippt(test::Ref(1, 1, 1), 1500);
+             Raumformular("2,50", &kKnie150Lang);
+         },
+         0},
+        {"Palvo side typed 1500 under the slope", palvo(2500, 1500),
+         [this] {
+             TextPlan({"PW PW-51-97"});
+             Raumformular("2,50", &kKnie150Lang, "5,00", "4,00");
+             HoeheGetippt(test::Ref(1, 1, 1), 1500);
+         },
+         0},
+        {"K100 under 1.50 / 1.00, the room 2.80, 2.30, 2.80", stueck("K100-2D-WS", 2800, kKnie150),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"K100-2D-WS"}, 2800, kKnie150));
+             Raumformular("2,30");
+             Raumformular("2,80");
+         },
+         0},
+        {"K100 under 1.50 / 1.00, the room 2.50, 2.30, 2.50", stueck("K100-2D-WS", 2500, kKnie150),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"K100-2D-WS"}, 2500, kKnie150));
+             Raumformular("2,30");
+             Raumformular("2,50");
+         },
+         0},
+        {"K100 typed 2200, then slope 2.00 / 1.50", stueck("K100-2D-WS", 2500, kKnie200, 2200),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"K100-2D-WS"}, 2500, {}));
+             HoeheGetippt(test::Ref(1, 1, 1), 2200);
+             Raumformular("2,50", &kKnie200);
+         },
+         0},
+        {"T610 typed 2300, then slope 1.80 / 1.20", stueck("T610-2D-WS", 2500, kKnie180, 2300),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"T610-2D-WS"}, 2500, {}));
+             HoeheGetippt(test::Ref(1, 1, 1), 2300);
+             Raumformular("2,50", &kKnie180);
+         },
+         0},
+        {"K100 from the text plan with 9P06 220, then slope 2.00 / 1.50",
+         stueck("K100-2D-WS", 2500, kKnie200, 2200),
+         [this] {
+             TextPlan({"K100 K100-2D-WS", "A1000 9P06 220"});
+             Raumformular("2,50", &kKnie200, "5,00", "4,00");
+         },
+         0},
+        {"kept: T610 under 1.80 / 1.20, the room 2.80, 2.30, 2.80",
+         stueck("T610-2D-WS", 2800, kKnie180, 2300),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"T610-2D-WS"}, 2800, kKnie180));
+             Raumformular("2,30");
+             Raumformular("2,80");
+         },
+         87},
+        {"kept: K100 typed 2000, then slope 1.50 / 1.00", stueck("K100-2D-WS", 2500, kKnie150, 2000),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"K100-2D-WS"}, 2500, {}));
+             HoeheGetippt(test::Ref(1, 1, 1), 2000);
+             Raumformular("2,50", &kKnie150);
+         },
+         352},
+        {"kept: T610 under 1.80 / 1.20, the room 2.50, 2.30", stueck("T610-2D-WS", 2300, kKnie180),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"T610-2D-WS"}, 2500, kKnie180));
+             Raumformular("2,30");
+         },
+         87},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NO_FATAL_FAILURE(f.frisch());
+        const Befund frisch = Gesehen();
+        ASSERT_NO_FATAL_FAILURE(f.weg());
+        WieDieListenpruefung();
+        UnterDerDecke();
+        const Befund weg = Gesehen();
+        EXPECT_EQ(weg.stuecke, frisch.stuecke);
+        EXPECT_EQ(weg.liste, frisch.liste);
+        if (f.schnitt != 0) {
+            EXPECT_EQ(Stueck(1).HK_HK, f.schnitt);
+            EXPECT_GT(Stueck(1).HK_SCH_H, 0) << "under a bevel";
+            EXPECT_THAT(test::KuerzungsLines(), ::testing::Contains(::testing::StartsWith("9P06")));
+        }
     }
 }
 

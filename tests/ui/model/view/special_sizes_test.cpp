@@ -853,17 +853,16 @@ TEST_F(SonderMasseSchraegeTest, TheHeightRowShowsTheHeightOrderedAfterAPlinthCut
     }
 }
 
-// An ordered cut may lie under a deeper bevel: a T610 under the slope, bevelled by 186 mm, with a cut of 50
-// ordered (as a plan holds it whose room got its slope after the cut). The height row shows the bevelled
-// height; typed at its full height, the cut goes though the height shown stays: the plan is then the one the
-// piece's own request makes, with one undo step back to the cut.
+// An ordered cut may lie under a deeper bevel in a plan as stored: a T610 under the slope, bevelled by
+// 186 mm, with a cut of 50 ordered (saved before the chain check brought such a cut down, and not yet checked
+// again). The height row shows the bevelled height; typed at its full height, the cut goes though the height
+// shown stays: the plan is then the one the piece's own request makes, with one undo step back to the cut.
 TEST_F(SonderMasseSchraegeTest, TheFullHeightTakesAwayACutUnderADeeperBevel) {
     const auto aufstellen = [this] {
         ASSERT_NO_FATAL_FAILURE(KetteAufstellen({"T610-2D-WS"}, 1, 4500,
                                                 {.used = true, .kneeHeight = 1800, .slopeLength = 1200}));
         TKettenFehlerSet fehler;
         GetElementObject(erster)->Hoehekuerzen(50, fehler);
-        KojenUpdateElement(erster, true);
         PlanerUndo.ResetUndo();
         rows.UpdateSpins();
     };
