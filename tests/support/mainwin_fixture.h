@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +22,7 @@
 
 #include "app/program_main.h"
 #include "app/subsystems.h"
+#include "planning/chains/plan_slots.h"
 #include "planning/file/new_plan.h"
 #include "platform/platform.h"
 #include "storage/database.h"
@@ -29,6 +31,8 @@
 #include "support/platform_fakes.h"
 #include "support/temp_dir.h"
 #include "ui/main_window.h"
+#include "ui/model/panels/dispatch/series_panels.h"
+#include "ui/model/panels/series_selection.h"
 
 namespace kv::test {
 
@@ -94,6 +98,21 @@ protected:
     // A left click into the middle of a component.
     static void Click(const char* name) {
         if (QWidget* widget = Component<QWidget>(name)) QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    // The series box on `reihe`, chosen as a dealer chooses it: its panel and gallery follow.
+    static void ReiheWaehlen(std::uint8_t reihe) {
+        auto* box = Component<QComboBox>("CB_Reihe");
+        const int item = SeriesPanels().combo.ModellReiheID[reihe];
+        ASSERT_GE(item, 0);
+        box->setCurrentIndex(item);
+        emit box->activated(item);
+        ASSERT_EQ(AktModellReihe, reihe);
+    }
+    // The pieces in the chains of a slot.
+    static std::int32_t Stuecke(std::int32_t koje) {
+        std::int32_t n = 0;
+        for (const TKette& kette : Kojen.Koje[koje].Ketten) n += kette.used ? kette.ElementCount : 0;
+        return n;
     }
     // The toolbar's Save, its file dialog answered with `file` (the plan file's name without ".tesk3").
     void SaveAs(const std::string& file) {

@@ -489,13 +489,6 @@ std::string KojenKnoepfe() {
     return out;
 }
 
-// The pieces in the chains of a slot.
-std::int32_t Stuecke(std::int32_t koje) {
-    std::int32_t n = 0;
-    for (const TKette& kette : Kojen.Koje[koje].Ketten) n += kette.used ? kette.ElementCount : 0;
-    return n;
-}
-
 // Undo and redo keep the room on screen, and its button stays down; the room form edits that room.
 TEST_F(MainWindowTest, UndoAndRedoInRoomThreeLeaveItsButtonDown) {
     EXPECT_EQ(RunPlanner([&] {
@@ -509,11 +502,7 @@ TEST_F(MainWindowTest, UndoAndRedoInRoomThreeLeaveItsButtonDown) {
 
                   // A wardrobe of gallery place 1 placed by a double click in room 3.
                   constexpr std::uint8_t kOlvast = 63;
-                  QComboBox* reihe = Component<QComboBox>("CB_Reihe");
-                  const int olvast = SeriesPanels().combo.ModellReiheID[kOlvast];
-                  ASSERT_GE(olvast, 0);
-                  reihe->setCurrentIndex(olvast);
-                  emit reihe->activated(olvast);
+                  ASSERT_NO_FATAL_FAILURE(ReiheWaehlen(kOlvast));
                   ASSERT_GT(ArticleAuswahl.Count, 0);
                   GLView* view = Mainwin->View();
                   const TAuswahlRect& platz = TArticleAuswahlRect[1];

@@ -38,12 +38,6 @@ std::vector<std::string> Texte(test::RecordingBoxes& boxes) {
     return texte;
 }
 
-std::int32_t Stuecke(std::int32_t koje) {
-    std::int32_t n = 0;
-    for (const TKette& kette : Kojen.Koje[koje].Ketten) n += kette.used ? kette.ElementCount : 0;
-    return n;
-}
-
 TEST_F(MirekNeighbourWindowTest, APieceAfterTheSamplePlansMirekWardrobeSavesAndOpensAsSaved) {
     const std::string datei = dir.File("mit-tesk5");
     EXPECT_EQ(RunPlanner([&] {
@@ -70,12 +64,7 @@ TEST_F(MirekNeighbourWindowTest, APieceAfterTheSamplePlansMirekWardrobeSavesAndO
                   EXPECT_EQ(Component<QLineEdit>("Edit_T")->text().toStdString(), "590");
 
                   // TESK 5 in the series box, its gallery's first article placed by a double click.
-                  auto* reihe = Component<QComboBox>("CB_Reihe");
-                  const int item = SeriesPanels().combo.ModellReiheID[kTesk5];
-                  ASSERT_GE(item, 0);
-                  reihe->setCurrentIndex(item);
-                  emit reihe->activated(item);
-                  ASSERT_EQ(AktModellReihe, kTesk5);
+                  ASSERT_NO_FATAL_FAILURE(ReiheWaehlen(kTesk5));
                   ASSERT_GT(ArticleAuswahl.Count, 0);
                   Mainwin->Frame();
                   const TAuswahlRect& platz = TArticleAuswahlRect[1];

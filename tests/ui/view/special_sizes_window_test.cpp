@@ -56,14 +56,7 @@ protected:
     }
 
     // The series box on TESK 5: the Tesk3 panel shows and follows the marked list.
-    static void Tesk5() {
-        auto* reihe = Component<QComboBox>("CB_Reihe");
-        const int item = SeriesPanels().combo.ModellReiheID[kTesk5];
-        ASSERT_GE(item, 0);
-        reihe->setCurrentIndex(item);
-        emit reihe->activated(item);
-        ASSERT_EQ(AktModellReihe, kTesk5);
-    }
+    static void Tesk5() { ReiheWaehlen(kTesk5); }
     // The article alone in the gallery, placed by a click and a double click on its place; a made-to-measure
     // shelf asks its width: 80. The sample's K series are no item of the series box (a text plan brings
     // them): the panel stays, and the series is the row's, as its gallery would set it.

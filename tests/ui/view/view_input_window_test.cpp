@@ -50,12 +50,7 @@ TEST_F(ViewInputWindowTest, PlaceDragTurnOpenSaveDeleteAndUndo) {
                   test::ViewServiceFakes fakes;
                   fakes.cursor.refuse = true;  // the real pointer stays out of the test's events
                   GLView* view = Mainwin->View();
-                  QComboBox* reihe = Component<QComboBox>("CB_Reihe");
-                  const int olvast = SeriesPanels().combo.ModellReiheID[kOlvast];
-                  ASSERT_GE(olvast, 0);
-                  reihe->setCurrentIndex(olvast);
-                  emit reihe->activated(olvast);
-                  ASSERT_EQ(AktModellReihe, kOlvast);
+                  ASSERT_NO_FATAL_FAILURE(ReiheWaehlen(kOlvast));
                   ASSERT_GT(ArticleAuswahl.Count, 0);
                   Mainwin->Frame();
                   const QImage vorher = GrabSceneImage(*view);
