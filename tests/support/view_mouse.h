@@ -1,14 +1,16 @@
 // The 3D view driven with the mouse as the window system drives it: a move with the buttons and keys held,
-// and a point of the view where a piece of a chain lies under the mouse.
+// a point of the view where a piece of a chain lies under the mouse, and the gallery's first place placed.
 #pragma once
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPoint>
+#include <QTest>
 
 #include "planning/chains/plan_slots.h"
 #include "scene/camera/camera.h"
 #include "scene/camera/picking.h"
+#include "ui/model/panels/article_gallery.h"
 #include "ui/view/gl_view.h"
 
 namespace kv::test {
@@ -29,6 +31,15 @@ inline QPoint PunktAuf(GLView* view, const TKette& kette) {
             if (r.hit && r.element.Kette == kette.KettenNr) return {x, y};
         }
     return {-1, -1};
+}
+
+// A click and a double click on gallery place 1 as the last frame laid it out: its article is chosen and
+// placed.
+inline void ErstenKandidatenPlatzieren(GLView* view) {
+    const TAuswahlRect& platz = TArticleAuswahlRect[1];
+    const QPoint p(platz.x + platz.width / 2, view->height() - (platz.y + platz.height / 2));
+    QTest::mouseClick(view, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(view, Qt::LeftButton, {}, p);
 }
 
 }  // namespace kv::test

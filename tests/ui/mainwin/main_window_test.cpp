@@ -42,6 +42,7 @@
 #include "support/platform_fakes.h"
 #include "support/run_command.h"
 #include "support/shots.h"
+#include "support/view_mouse.h"
 #include "ui/main_window.h"
 #include "ui/model/mainwin/mainwin_rules.h"
 #include "ui/model/panels/article_gallery.h"
@@ -505,12 +506,8 @@ TEST_F(MainWindowTest, UndoAndRedoInRoomThreeLeaveItsButtonDown) {
                   ASSERT_NO_FATAL_FAILURE(ReiheWaehlen(kOlvast));
                   ASSERT_GT(ArticleAuswahl.Count, 0);
                   GLView* view = Mainwin->View();
-                  const TAuswahlRect& platz = TArticleAuswahlRect[1];
-                  const QPoint kandidat(platz.x + platz.width / 2,
-                                        view->height() - (platz.y + platz.height / 2));
                   const std::int32_t vorher = Stuecke(3);
-                  QTest::mouseClick(view, Qt::LeftButton, {}, kandidat);
-                  QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
+                  test::ErstenKandidatenPlatzieren(view);
                   ASSERT_EQ(Stuecke(3), vorher + 1);
 
                   Click("Button_Undo");

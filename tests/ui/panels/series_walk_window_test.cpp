@@ -18,6 +18,7 @@
 #include "elements/core/morvel_element.h"
 #include "planning/chains/plan_slots.h"
 #include "support/mainwin_fixture.h"
+#include "support/view_mouse.h"
 #include "ui/main_window.h"
 #include "ui/model/panels/article_gallery.h"
 #include "ui/model/panels/dispatch/series_panels.h"
@@ -43,11 +44,8 @@ int ElementeDerKoje() {
 // A click and a double click on gallery place 1: its candidate is chosen and placed.
 void PlaceFirstCandidate(GLView* view) {
     Mainwin->Frame();
-    const TAuswahlRect& platz = TArticleAuswahlRect[1];
-    ASSERT_EQ(platz.entry, 1);
-    const QPoint kandidat(platz.x + platz.width / 2, view->height() - (platz.y + platz.height / 2));
-    QTest::mouseClick(view, Qt::LeftButton, {}, kandidat);
-    QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
+    ASSERT_EQ(TArticleAuswahlRect[1].entry, 1);
+    test::ErstenKandidatenPlatzieren(view);
 }
 
 TEST_F(SeriesWalkWindowTest, EverySeriesOpensItsOwnPanelAndPlacesItsFirstCandidate) {

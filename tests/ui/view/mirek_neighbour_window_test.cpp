@@ -67,12 +67,8 @@ TEST_F(MirekNeighbourWindowTest, APieceAfterTheSamplePlansMirekWardrobeSavesAndO
                   ASSERT_NO_FATAL_FAILURE(ReiheWaehlen(kTesk5));
                   ASSERT_GT(ArticleAuswahl.Count, 0);
                   Mainwin->Frame();
-                  const TAuswahlRect& platz = TArticleAuswahlRect[1];
-                  const QPoint kandidat(platz.x + platz.width / 2,
-                                        view->height() - (platz.y + platz.height / 2));
                   const std::int32_t vorher = Stuecke(1);
-                  QTest::mouseClick(view, Qt::LeftButton, {}, kandidat);
-                  QTest::mouseDClick(view, Qt::LeftButton, {}, kandidat);
+                  test::ErstenKandidatenPlatzieren(view);
                   ASSERT_EQ(Stuecke(1), vorher + 1);
                   const TElement neu = MarkedListFirst();
                   const TMorvelElement* stueck = MarkedListFirstObject();

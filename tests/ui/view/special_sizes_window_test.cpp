@@ -75,11 +75,8 @@ protected:
         UiHooks().SBArticleAuswahlChange();
         GLView* view = Mainwin->View();
         Mainwin->Frame();
-        const TAuswahlRect& platz = TArticleAuswahlRect[1];
-        ASSERT_EQ(platz.entry, 1);
-        const QPoint p(platz.x + platz.width / 2, view->height() - (platz.y + platz.height / 2));
-        QTest::mouseClick(view, Qt::LeftButton, {}, p);
-        QTest::mouseDClick(view, Qt::LeftButton, {}, p);
+        ASSERT_EQ(TArticleAuswahlRect[1].entry, 1);
+        test::ErstenKandidatenPlatzieren(view);
     }
     // A click into the edit and its text replaced, through the X server; the typed text waits for the
     // apply timer.
