@@ -399,13 +399,9 @@ bool DachFormClose(std::int32_t pos, TDachFormFelder& felder) {
     // The knee height is the wall's height, the slope length a line across the floor plan. A knee typed
     // below 0 would bring the ceiling down through the floor: its field shows again what it held. One an
     // older plan brought and the dialog only showed stays.
-    bool knieImRahmen = true;
-    if (knie.getippt && knie.mm < 0) {
-        felder.Edit1 = MeterText(slope.kneeHeight);
-        knieImRahmen = false;
-    } else {
-        knieImRahmen = RaumMassPruefen(knie.mm, felder.Edit1);
-    }
+    const bool knieUnterBoden = knie.getippt && knie.mm < 0;
+    if (knieUnterBoden) felder.Edit1 = MeterText(slope.kneeHeight);
+    const bool knieImRahmen = !knieUnterBoden && RaumMassPruefen(knie.mm, felder.Edit1);
     const bool laengeImRahmen = RaumMassPruefen(laenge, felder.Edit2);
     if (!knieImRahmen || !laengeImRahmen) {
         RaumMassUngueltig();
