@@ -483,7 +483,7 @@ bool TPalvoElement::Abschraegen_Seitlich(bool ragtrein, bool, float ymin, float 
         }
     } else if (art == PalvoArt::kRegalwangen || art == PalvoArt::kWangenregalEcke ||
                art == PalvoArt::kRegalwange) {
-        return SchraegeSchneiden(r == LRLinks ? ymin : ymax, errorCodeSet);
+        SchraegeSchneiden(r == LRLinks ? ymin : ymax);
     } else if (art == PalvoArt::kAbschlusswangeSchraege || art == PalvoArt::kAbschlusswange) {
         Abschraegung = PalvoSeitlichAngeschraegt;
     } else {
@@ -492,24 +492,21 @@ bool TPalvoElement::Abschraegen_Seitlich(bool ragtrein, bool, float ymin, float 
     return true;
 }
 
-bool TPalvoElement::Abschraegen_Hinten(bool, bool, float ymin, float, TKettenFehlerSet& errorCodeSet) {
+bool TPalvoElement::Abschraegen_Hinten(bool, bool, float ymin, float, TKettenFehlerSet&) {
     const std::uint8_t art = Art();
     if (!IsPalvoTuer(art) && art != PalvoArt::kRegalwangen && art != PalvoArt::kWangenregalEcke &&
         art != PalvoArt::kFuehrungsschiene && art != PalvoArt::kRegalwange)
         return false;
-    return SchraegeSchneiden(ymin, errorCodeSet);
+    SchraegeSchneiden(ymin);
+    return true;
 }
 
-bool TPalvoElement::SchraegeSchneiden(float decke, TKettenFehlerSet& errorCodeSet) {
+void TPalvoElement::SchraegeSchneiden(float decke) {
+    // The room fit refuses a ceiling that leaves the piece no height before it asks for a bevel.
     const std::int32_t bleibt = RundeMm(decke);
-    if (bleibt < 1) {
-        errorCodeSet.Include(TKettenFehler::TKFRaummasse);
-        return false;
-    }
     // A shelf panel stands at its room or typed cut before the slope; the mesh and the list take both cuts.
     const std::int32_t vorher = IsPalvoRegalteil(Art()) ? Hoehe() : urhoehe;
     HK_SCH = std::max(CheckedSub(vorher, bleibt), 0);
-    return true;
 }
 
 std::int32_t TPalvoElement::BreitekuerzenAuf(std::int32_t value, std::string& errormsg) {

@@ -206,8 +206,8 @@ public:
 private:
     void Init(std::int32_t customBreite, std::int32_t customHoehe);
     // The slope's cut HK_SCH that takes the piece down to `decke`, the ceiling over it (never a cut below
-    // 0); false, with TKFRaummasse, where the ceiling leaves it no height.
-    bool SchraegeSchneiden(float decke, TKettenFehlerSet& errorCodeSet);
+    // 0). The room fit has refused a ceiling that leaves the piece no height.
+    void SchraegeSchneiden(float decke);
     void ListRail(TArticleList& list, TArticleList_FlagSet flag, bool& haserror, std::int32_t anzahl);
     void FillMainLine(TArticleList& list, TArticleList_FlagSet flag, bool haserror, std::int32_t anzahl);
     void FillZubLines(TArticleList& list, bool haserror);

@@ -95,6 +95,12 @@ bool SchraegePruefen(TMorvelElement& element, const TFootprint& footprint, const
             if (i <= 4) ++unter;
         }
     }
+    // A ceiling that comes down to the floor over the piece leaves it no height there, whatever its family
+    // or bevel; nor can a chain settle on the cuts such a ceiling would ask.
+    if (std::nearbyint(hMin) < 1.0f) {
+        errors.Include(TKettenFehler::TKFRaummasse);
+        return false;
+    }
     if (unter == 0) return true;
     const bool ragtrein = unter > 2;
     const bool verdraengen = s.T1 > hMax;

@@ -74,9 +74,11 @@ std::array<bool, 4> KetteEckWaende(const TKette& kette);
 // reference, an element that takes no part in the fit, or one of the room's partition walls (which stand
 // as the room form puts them) fits. Otherwise its earlier special sizes are reset, an element taller than
 // the room is cut to the room height (it does not fit when it cannot be), and under every sloped ceiling
-// that comes down (SchraegeSenkt) the element is bevelled at the back or a side by its yaw to the wall.
-// With `anpassen` false any footprint point under such a slope, or any reach into a corner cut-out, makes
-// it not fit. The chain errors that arise are added to `errors`.
+// that comes down (SchraegeSenkt) the element is bevelled at the back or a side by its yaw to the wall; one
+// that comes down to the floor or below over the footprint (rounded to the millimetre) leaves no
+// height there, and the element does not fit, with TKFRaummasse. With `anpassen` false any footprint point
+// under such a slope, or any reach into a corner cut-out, makes it not fit. The chain errors that arise are
+// added to `errors`.
 bool ElementPasstInRaum(const TElement& ref, const TFootprint& footprint, bool anpassen,
                         TKettenFehlerSet& errors);
 

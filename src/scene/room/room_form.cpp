@@ -390,16 +390,24 @@ TDachFormFelder DachFormShow(std::int32_t pos) {
 
 bool DachFormClose(std::int32_t pos, TDachFormFelder& felder) {
     TDachschraege& slope = AktuellerRaum().Dachschraegen[pos];
-    const std::int32_t knie = Feldwert(felder.Edit1, slope.kneeHeight).mm;
+    TFeldwert knie = Feldwert(felder.Edit1, slope.kneeHeight);
+    // The limit a refused OK set into the field of a knee beyond it is the dialog's, not typed.
+    if (!ImRahmen(slope.kneeHeight) &&
+        felder.Edit1 == MeterText(slope.kneeHeight < 0 ? -kRaumMassGrenze : kRaumMassGrenze))
+        knie.getippt = false;
     const std::int32_t laenge = Feldwert(felder.Edit2, slope.slopeLength).mm;
-    // The knee height is the wall's height, the slope length a line across the floor plan.
-    const bool knieImRahmen = RaumMassPruefen(knie, felder.Edit1);
+    // The knee height is the wall's height, the slope length a line across the floor plan. A knee typed
+    // below 0 would bring the ceiling down through the floor: its field shows again what it held. One an
+    // older plan brought and the dialog only showed stays.
+    const bool knieUnterBoden = knie.getippt && knie.mm < 0;
+    if (knieUnterBoden) felder.Edit1 = MeterText(slope.kneeHeight);
+    const bool knieImRahmen = !knieUnterBoden && RaumMassPruefen(knie.mm, felder.Edit1);
     const bool laengeImRahmen = RaumMassPruefen(laenge, felder.Edit2);
     if (!knieImRahmen || !laengeImRahmen) {
         RaumMassUngueltig();
         return false;
     }
-    slope.kneeHeight = knie;
+    slope.kneeHeight = knie.mm;
     slope.slopeLength = laenge;
     return true;
 }

@@ -190,7 +190,8 @@ TDachFormFelder DachFormShow(std::int32_t pos);
 // Writes both fields into wall `pos` of the current room, however the dialog closes: a field still showing
 // what it showed keeps the wall's value to the millimetre, another is read from its text. Both are taken
 // first, so a typed value that does not fit (ERangeError) changes neither, and one beyond kRaumMassGrenze
-// is refused as the room form refuses it (false, the dialog stays).
+// is refused as the room form refuses it (false, the dialog stays); so is a knee height typed below 0, its
+// field showing again what it held. A knee below 0 the wall brought and the field only showed stays.
 bool DachFormClose(std::int32_t pos, TDachFormFelder& felder);
 
 // The camera the room form leaves when it closes: the keyboard back to the main window, the free

@@ -596,6 +596,56 @@ TEST_F(RoomForm, TheSlopeDialogKeepsWhatItShowedAndReadsWhatIsTyped) {
     EXPECT_TRUE(Shown().empty());
 }
 
+// A knee typed below 0 would bring the ceiling down through the floor: refused as the room form refuses a
+// corner typed below 0, the wall's slope kept and its field showing again what it held. A knee of 0 is
+// taken; one below 0 that an older plan brought and the dialog only showed stays.
+TEST_F(RoomForm, TheSlopeDialogRefusesAKneeTypedBelowTheFloor) {
+    const TDachschraege vorher{.used = true, .kneeHeight = 1000, .slopeLength = 1500};
+    const struct {
+        const char* knie;
+        const char* laenge;
+        bool genommen;
+        std::int32_t knieDanach;
+        const char* feldDanach;
+    } faelle[] = {
+        {"-1,50", "1,50", false, 1000, "1.00"}, {"-0,001", "1,50", false, 1000, "1.00"},
+        {"-1,50", "2,00", false, 1000, "1.00"}, {"0,00", "1,50", true, 0, "0,00"},
+        {"-0,00", "1,50", true, 0, "-0,00"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.knie) + " " + f.laenge);
+        Room().Dachschraegen[1] = vorher;
+        boxes.shown.clear();
+        TDachFormFelder felder = DachFormShow(1);
+        felder.Edit1 = f.knie;
+        felder.Edit2 = f.laenge;
+        EXPECT_EQ(DachFormClose(1, felder), f.genommen);
+        EXPECT_EQ(felder.Edit1, f.feldDanach);
+        if (f.genommen) {
+            EXPECT_EQ(Room().Dachschraegen[1],
+                      (TDachschraege{.used = true, .kneeHeight = f.knieDanach, .slopeLength = 1500}));
+            EXPECT_TRUE(Shown().empty());
+        } else {
+            EXPECT_EQ(Room().Dachschraegen[1], vorher) << "neither is written";
+            EXPECT_EQ(Shown(), std::vector<std::string>{"Ungültige Eingabe"});
+        }
+    }
+    // Brought by a plan and only shown, a knee below 0 stays, and so does the limit the dialog set into the
+    // field of one beyond it.
+    for (const auto& [gespeichert, oks, danach] :
+         std::vector<std::array<std::int32_t, 3>>{{-1500, 1, -1500}, {-40000, 2, -32760}}) {
+        SCOPED_TRACE(gespeichert);
+        Room().Dachschraegen[1] = {.used = true, .kneeHeight = gespeichert, .slopeLength = 1500};
+        boxes.shown.clear();
+        TDachFormFelder felder = DachFormShow(1);
+        int n = 1;
+        while (!DachFormClose(1, felder) && n < 3) ++n;
+        EXPECT_EQ(n, oks);
+        EXPECT_EQ(Room().Dachschraegen[1].kneeHeight, danach);
+        EXPECT_EQ(Shown(), std::vector<std::string>(static_cast<std::size_t>(oks - 1), "Ungültige Eingabe"));
+    }
+}
+
 TEST_F(RoomForm, TheSlopeDialogShowsAndWritesItsWallsMeasuresInMetres) {
     Room().Dachschraegen[2] = {.used = false, .kneeHeight = 2450, .slopeLength = 1000};
     TDachFormFelder felder = DachFormShow(2);

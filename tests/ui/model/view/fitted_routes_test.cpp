@@ -40,6 +40,10 @@ constexpr TDachschraege kKnie150{.used = true, .kneeHeight = 1500, .slopeLength 
 constexpr TDachschraege kKnie150Lang{.used = true, .kneeHeight = 1500, .slopeLength = 1500};
 constexpr TDachschraege kKnie180{.used = true, .kneeHeight = 1800, .slopeLength = 1200};
 constexpr TDachschraege kKnie200{.used = true, .kneeHeight = 2000, .slopeLength = 1500};
+// Knees an older plan may hold below the floor: the ceiling meets the floor 0.56 m, respectively 0.82 m from
+// wall A of a 2.50 room.
+constexpr TDachschraege kKnieMinus150{.used = true, .kneeHeight = -1500, .slopeLength = 1500};
+constexpr TDachschraege kKnieMinus300{.used = true, .kneeHeight = -3000, .slopeLength = 1500};
 
 // What the dealer has of the plan: the plan itself, the file a save writes, and each piece's mesh top.
 struct Stand {
@@ -325,6 +329,8 @@ TEST_F(FittedRoutesTest, ASettledChainIsCheckedInOneOrTwoRunsAndNotLogged) {
          {},
          [this] { HoeheGetippt(test::Ref(1, 1, 1), 2000); },
          80},
+        {"K100 where the ceiling lies below the floor", {"K100-2D-WS"}, 5000, 2500, kKnieMinus300, [] {}},
+        {"T610 where the ceiling lies below the floor", {"T610-2D-WS"}, 5000, 2500, kKnieMinus300, [] {}},
         {"Z3W line lowered from 2.80 to 2.30",
          {"Z3W-54-WS", "Z3W-54-WS"},
          5000,
@@ -351,6 +357,43 @@ TEST_F(FittedRoutesTest, ASettledChainIsCheckedInOneOrTwoRunsAndNotLogged) {
         EXPECT_THAT(log.All(), ::testing::Not(::testing::Contains(::testing::HasSubstr("KetteCalcLogik:"))));
         log.TakeLines("");
     }
+}
+
+// Where a stored slope brings the ceiling down to the floor over a piece, no bevel leaves it standing: a
+// piece of any family does not fit there, with the chain error, and is neither cut away nor ordered cut.
+TEST_F(FittedRoutesTest, APieceWhereTheCeilingMeetsTheFloorDoesNotFit) {
+    for (const char* artikel : {"K100-2D-WS", "T610-2D-WS", "PW-51-97"}) {
+        SCOPED_TRACE(artikel);
+        ASSERT_NO_FATAL_FAILURE(Aufstellen({artikel}, 2500, kKnieMinus150));
+        EXPECT_FALSE(PlanOhneKettenFehler());
+        EXPECT_TRUE(Kojen.Koje[1].Ketten[1].Fehler.Contains(TKettenFehler::TKFRaummasse));
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{"Die erlaubten Raummaße werden überschritten."});
+        TMorvelElement& e = Stueck(1);
+        EXPECT_GT(e.StehendeHoehe(), 0);
+        EXPECT_GT(e.BBox3D.maxY, 0.0f);
+        EXPECT_THAT(test::KuerzungsLines(), ::testing::IsEmpty());
+    }
+}
+
+// A height typed whose cut the bevel the piece has now hides is asked as none: the piece answers its full
+// height and orders no cut; a deeper cut, which shows, is taken.
+TEST_F(FittedRoutesTest, AHeightWhoseCutTheBevelHidesIsAskedAsNone) {
+    ASSERT_NO_FATAL_FAILURE(Aufstellen({"K100-2D-WS"}, 2500, kKnie200));
+    TMorvelElement& e = Stueck(1);
+    ASSERT_EQ(e.HK_HK, 0);
+    const std::int32_t schraege = e.HK_SCH_H;
+    ASSERT_GT(schraege, 1);
+    const std::int32_t voll = e.UngekuerzteHoehe();
+    for (const std::int32_t schnitt : {1, schraege / 2, schraege}) {
+        SCOPED_TRACE(schnitt);
+        TKettenFehlerSet fehler;
+        EXPECT_EQ(e.HoehekuerzenAuf(voll - schnitt, fehler), voll);
+        EXPECT_EQ(e.HK_HK, 0);
+        EXPECT_TRUE(fehler.Empty());
+    }
+    TKettenFehlerSet fehler;
+    EXPECT_EQ(e.HoehekuerzenAuf(voll - schraege - 100, fehler), voll - schraege - 100);
+    EXPECT_EQ(e.HK_HK, schraege + 100);
 }
 
 // The other routes: placing, drags kept and put back, a turn, a typed height beside an end panel; each ends
