@@ -1,6 +1,8 @@
 // Building the article list of the current plan slot in its fixed order of steps.
 #include "output/article_list_build.h"
 
+#include <vector>
+
 #include "base/runtime_error.h"
 #include "elements/articles/article_list_steps.h"
 #include "elements/core/element_ref_ops.h"
@@ -27,11 +29,37 @@ bool ElementHasError(const TMorvelElement& element) {
     return ChainErrorRaummasse(Kojen.Koje[own.Koje].Ketten[own.Kette].Fehler) || MarkedListContains(own);
 }
 
+// The list prices every piece as the row its special-request check picks for it (a door by its height, an
+// end panel by its bevel, a shelf side and a shelf combination as the first row of their kind); the pieces
+// keep the rows they stand as, so that opening the list leaves the plan as the chain check left it.
+class ListenZeilen {
+public:
+    explicit ListenZeilen(TKoje& koje) {
+        for (TKette& kette : koje.Ketten)
+            if (kette.used)
+                for (std::int32_t p = 1; p <= kette.ElementCount; ++p)
+                    if (TMorvelElement* e = kette.Elements[p].get()) zeilen_.push_back({e, e->indexID});
+    }
+    ListenZeilen(const ListenZeilen&) = delete;
+    ListenZeilen& operator=(const ListenZeilen&) = delete;
+    ~ListenZeilen() {
+        for (const Zeile& z : zeilen_) z.element->indexID = z.indexID;
+    }
+
+private:
+    struct Zeile {
+        TMorvelElement* element;
+        std::int32_t indexID;
+    };
+    std::vector<Zeile> zeilen_;
+};
+
 }  // namespace
 
 bool KojeFillArticleList(TArticleList& list, TArticleList_FlagSet flag) {
     ArticleListClear(list);
     TKoje& koje = Kojen.Koje[Kojen.Aktuell];
+    const ListenZeilen zeilen(koje);
     // Every special request is settled before the first line is collected.
     for (std::int32_t k = 1; k <= 50; ++k) {
         const TKette& kette = koje.Ketten[k];

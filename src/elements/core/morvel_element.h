@@ -174,7 +174,7 @@ public:
     virtual std::int32_t MeshHoehenkuerzung();
     // BBox3D as the piece stands now: its top moved by any change of MeshHoehenkuerzung since the mesh was
     // built (a bevel cleared before a room test), so the fit measures the piece without building its mesh.
-    TBoundingbox StehendeBox();
+    virtual TBoundingbox StehendeBox();
     virtual TElement LeftOfIt();
     virtual TElement RightOfIt();
     virtual bool Pointable();

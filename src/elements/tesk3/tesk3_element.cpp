@@ -60,6 +60,15 @@ bool IstBettueberbau(std::uint8_t art) {
     return art == Tesk3Art::kBettueberbauTuerme || art == Tesk3Art::kBettueberbau;
 }
 
+// The double unit is placed by its middle and stands in front of its partner: its build moves its mesh,
+// its room box and its plan symbol by this much (mm) from where the builders put them.
+struct DoppelVersatz {
+    std::int32_t dx, dz;
+};
+DoppelVersatz DoppelVersatzVon(std::int32_t custombreite, const TTesk3DataEntry& row) {
+    return {-(custombreite / 2), CheckedSub(-CheckedMul<std::int32_t>(row.TiefeN(), 10), 100)};
+}
+
 // The Tesk3 element at a reference; null for none or another class.
 TTesk3Element* Tesk3At(const TElement& at) {
     if (ElementIsEmpty(at)) return nullptr;
@@ -456,6 +465,24 @@ std::int32_t TTesk3Element::MeshHoehenkuerzung() {
     return IstBettueberbau(Art()) ? 0 : hoehenkuerzung();
 }
 
+void TTesk3Element::UpdatePos3DBoundingbox() {
+    TMorvelElement::UpdatePos3DBoundingbox();
+    if (Art() != Tesk3Art::kDoppel) return;
+    // The move is one of the unit's own, so its room box takes it turned by the pose, as the mesh does.
+    const DoppelVersatz v = DoppelVersatzVon(custombreite, Row());
+    BBox3D = BBoxMesh;
+    BoundingboxTranslate(BBox3D, static_cast<float>(v.dx), 0.0f, static_cast<float>(v.dz));
+    BoundingboxTransformByPose(BBox3D, pos3D);
+}
+
+TBoundingbox TTesk3Element::StehendeBox() {
+    if (Art() != Tesk3Art::kDoppel) return TMorvelElement::StehendeBox();
+    TBoundingbox box = BBoxMesh;
+    BoundingboxTransformByPose(box, pos3D);
+    box.maxY += static_cast<float>(gebauteHoehenkuerzung - MeshHoehenkuerzung());
+    return box;
+}
+
 void TTesk3Element::BuildMeshes() {
     const MeshBuildScope bau(ElementMesh.get());
     TMorvelElement::BuildMeshes();
@@ -491,15 +518,9 @@ void TTesk3Element::BuildMeshes() {
     ElementsHooks().Mesh2DTesk3Article(*Element2DMesh, row, SArtikelnummer(), sonder.any(), tiefenkuerzung,
                                        breitenkuerzung);
     if (art == Tesk3Art::kDoppel) {
-        // The double unit is placed by its middle and stands in front of its partner. The move is one of
-        // the unit's own, so its room box takes it turned by the pose, as the mesh does.
-        const std::int32_t dx = -(custombreite / 2);
-        const std::int32_t dz = CheckedSub(-CheckedMul<std::int32_t>(row.TiefeN(), 10), 100);
-        MeshTranslate(*ElementMesh, dx, 0, dz);
-        BBox3D = BBoxMesh;
-        BoundingboxTranslate(BBox3D, static_cast<float>(dx), 0.0f, static_cast<float>(dz));
-        BoundingboxTransformByPose(BBox3D, pos3D);
-        Mesh2DTransform(*Element2DMesh, static_cast<float>(dx), static_cast<float>(dz), 0.0f);
+        const DoppelVersatz v = DoppelVersatzVon(custombreite, row);
+        MeshTranslate(*ElementMesh, v.dx, 0, v.dz);
+        Mesh2DTransform(*Element2DMesh, static_cast<float>(v.dx), static_cast<float>(v.dz), 0.0f);
     }
     for (std::int32_t i = 1; i <= SubElementCount; ++i)
         if (SubElements[i]) SubElements[i]->BuildMeshes();

@@ -126,6 +126,10 @@ public:
     std::string SGriffe() override;
     std::int32_t Preis() override;
     void BuildMeshes() override;
+    // The double unit's room box keeps its build's move, whoever places it anew.
+    void UpdatePos3DBoundingbox() override;
+    // The room measures the double unit where its pose stands, not moved in front of its partner.
+    TBoundingbox StehendeBox() override;
     // The overbed fitments are built at their catalogue height whatever is cut.
     std::int32_t MeshHoehenkuerzung() override;
     // The neighbours, passing over an end panel.

@@ -228,7 +228,8 @@ void FootprintErweitern(TRaumAbstand& r, const TBoundingbox& box) {
     if (box.maxZ > static_cast<float>(r.MaxZ)) r.MaxZ = rund(box.maxZ);
 }
 
-// Footprint of the elements (and their sub-elements) that must stay in the room; false when none did.
+// Footprint of the elements (and their sub-elements) that must stay in the room, as the fit measures them;
+// false when none did.
 bool FootprintBerechnen(TKette& kette) {
     TRaumAbstand& r = kette.RaumAbstand;
     r.MinX = INT_MAX;
@@ -240,14 +241,14 @@ bool FootprintBerechnen(TKette& kette) {
         TMorvelElement& e = *kette.Elements[i];
         if (!e.KollisionsBehandlungErforderlich()) continue;
         gezaehlt = true;
-        FootprintErweitern(r, e.BBox3D);
+        FootprintErweitern(r, e.StehendeBox());
         for (std::int32_t j = 1; j <= std::min(e.SubElementCount, kMaxSubElements); ++j) {
             TMorvelElement* s = e.SubElements[j].get();
             if (!s || !s->KollisionsBehandlungErforderlich()) continue;
-            FootprintErweitern(r, s->BBox3D);
+            FootprintErweitern(r, s->StehendeBox());
             for (std::int32_t k = 1; k <= std::min(s->SubElementCount, kMaxSubElements); ++k) {
                 TMorvelElement* t = s->SubElements[k].get();
-                if (t && t->KollisionsBehandlungErforderlich()) FootprintErweitern(r, t->BBox3D);
+                if (t && t->KollisionsBehandlungErforderlich()) FootprintErweitern(r, t->StehendeBox());
             }
         }
     }

@@ -34,8 +34,10 @@ TXZGrenzen GrenzenVon(const TFootprint& f) {
 void EintragHinzu(TMorvelElement& teil, bool bewegt) {
     TKollisionsTabelle& t = KollisionsTabelle;
     TFootprint footprint;
-    // The piece as it stands now: the test has just cleared the bevels, which its mesh still shows.
-    BoundingboxToFootprint(teil.StehendeBox(), footprint);
+    // The piece as it stands now: the test has just cleared the bevels, which its mesh still shows. The test
+    // takes every piece where it is drawn, a double unit in front of its partner too (the chain check
+    // measures that one where its pose stands).
+    BoundingboxToFootprint(teil.TMorvelElement::StehendeBox(), footprint);
     t.Refs.push_back(teil.ownPosition);
     t.Footprints.push_back(footprint);
     t.Objekte.push_back(&teil);
@@ -139,7 +141,7 @@ void KollisionsTabelleVerschieben(const TVector& move) {
     for (std::int32_t k = 0; k < t.MoveCount; ++k) {
         const auto n = static_cast<std::size_t>(t.MoveEntries[static_cast<std::size_t>(k)] - 1);
         TFootprint& footprint = t.Footprints[n];
-        BoundingboxToFootprint(t.Objekte[n]->StehendeBox(), footprint);
+        BoundingboxToFootprint(t.Objekte[n]->TMorvelElement::StehendeBox(), footprint);
         for (std::int32_t i = 1; i <= kVerschobenePunkte; ++i) VectorAdd(footprint.points[i], move);
         t.Grenzen[n] = GrenzenVon(footprint);
     }
