@@ -267,9 +267,10 @@ bool AlleAusrichtbar(TKette& kette) {
     return true;
 }
 
-// KetteRaumAbstandUpdate; whether some element counted for the footprint.
-bool RaumAbstandAktualisieren(TKette& kette) {
-    PlanningHooks().Group_Align_Enabled(AlleAusrichtbar(kette));
+// KetteRaumAbstandUpdate; whether some element counted for the footprint. `zeigen`: the alignment buttons
+// follow the chain.
+bool RaumAbstandAktualisieren(TKette& kette, bool zeigen = true) {
+    if (zeigen) PlanningHooks().Group_Align_Enabled(AlleAusrichtbar(kette));
     const bool gezaehlt = FootprintBerechnen(kette);
     RaumAbstandBerechnen(kette.RaumAbstand, kette.KojeNr);
     if (RaumAbstandAusserhalb(kette.RaumAbstand))
@@ -332,6 +333,26 @@ private:
     TKettenFehlerSet fehler_;
     std::vector<Stueck> stuecke_;
 };
+
+// KetteRecalcPositions but for the wall distances shown. `zeigen`: the alignment buttons and the frames
+// follow; a trial, which puts the chain back, shows nothing.
+void PositionenRechnen(TKette& kette, bool zeigen) {
+    for (int pass = 1;; ++pass) {
+        if (zeigen) PlanningHooks().DoRenderNextFrame();
+        PosenBerechnen(kette);
+        const Waende waende = MarkierteWaende(kette);
+        const bool gezaehlt = RaumAbstandAktualisieren(kette, zeigen);
+        if (!waende.Irgendeine() || !gezaehlt) break;
+        const TVector versatz = WandVersatz(waende, kette.RaumAbstand);
+        if (versatz == TVector{}) break;
+        if (pass == kMaxWandPaesse) {
+            SysLog(Sys, "KetteRecalcPositions: Kette " + std::to_string(kette.KettenNr) +
+                            " nach 8 Durchläufen nicht an der Wand, Ausrichtung abgebrochen");
+            break;
+        }
+        KetteMove(kette, versatz);
+    }
+}
 
 }  // namespace
 
@@ -469,27 +490,13 @@ TKettenFehlerSet KetteCheckAfterLogic(TKette& kette) {
 
 void KetteRecalcPositions(TKette& kette) {
     if (kette.ElementCount == 0) return;
-    for (int pass = 1;; ++pass) {
-        PlanningHooks().DoRenderNextFrame();
-        PosenBerechnen(kette);
-        const Waende waende = MarkierteWaende(kette);
-        const bool gezaehlt = RaumAbstandAktualisieren(kette);
-        if (!waende.Irgendeine() || !gezaehlt) break;
-        const TVector versatz = WandVersatz(waende, kette.RaumAbstand);
-        if (versatz == TVector{}) break;
-        if (pass == kMaxWandPaesse) {
-            SysLog(Sys, "KetteRecalcPositions: Kette " + std::to_string(kette.KettenNr) +
-                            " nach 8 Durchläufen nicht an der Wand, Ausrichtung abgebrochen");
-            break;
-        }
-        KetteMove(kette, versatz);
-    }
+    PositionenRechnen(kette, true);
     PlanningHooks().UpdateRestMassAnzeige();
 }
 
 void KettePositionenProbieren(TKette& kette) {
     const KettenLage lage(kette);
-    KetteRecalcPositions(kette);
+    if (kette.ElementCount > 0) PositionenRechnen(kette, false);
 }
 
 void KetteRaumAbstandUpdate(TKette& kette) {

@@ -27,8 +27,8 @@ TKettenFehlerSet KetteCheckAfterLogic(TKette& kette);
 // the footprint and the wall distances. An empty chain is left alone.
 void KetteRecalcPositions(TKette& kette);
 // KetteRecalcPositions on trial: what it raises is passed on, and either way the chain and its pieces are
-// left as they stood (the chain's pose, wall distances and errors; every piece's poses and box); only the
-// hooks it calls have run.
+// left as they stood (the chain's pose, wall distances and errors; every piece's poses and box). Nothing is
+// shown: the wall distances, the alignment buttons and the view stay as they were.
 void KettePositionenProbieren(TKette& kette);
 // The alignment buttons, the footprint of the elements that must stay in the room, the wall distances and
 // the room-size error.

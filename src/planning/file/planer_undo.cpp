@@ -210,6 +210,16 @@ bool CPlanerUndo::TakeBackLastAction() {
     return true;
 }
 
+bool CPlanerUndo::AufnahmeVerwerfen() {
+    if (!itsVerdraengt || !itsGueltig[itsActUndo]) return false;
+    const TPlanStand jetzt;
+    if (jetzt.Bytes().empty() || jetzt.Bytes() != SnapshotBytes(PlanerUndoFileName(itsActUndo))) return false;
+    LetzteAktionVergessen();
+    VerdraengtZurueck();
+    KnoepfeSetzen();
+    return true;
+}
+
 void CPlanerUndo::VerdraengtZurueck() {
     TVerdraengt v = std::move(*itsVerdraengt);
     itsVerdraengt.reset();

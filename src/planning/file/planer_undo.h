@@ -71,6 +71,10 @@ public:
     // snapshot that recording wrote over is put back); else nothing is left to redo. False, with plan
     // and counters unchanged, when there is no snapshot before it or it cannot be loaded.
     bool TakeBackLastAction();
+    // The recording just made for a change that did not come about (a placement that placed nothing): when
+    // the plan shown is still the plan it recorded, the ring is again as it was before it, nothing loaded,
+    // and the answer is true; else the step stays.
+    bool AufnahmeVerwerfen();
     // An empty ring; both buttons disabled. Called by a new plan.
     void ResetUndo();
     // The next change records whatever came before (a plan loaded from disk).

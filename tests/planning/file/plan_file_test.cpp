@@ -20,6 +20,7 @@
 #include "base/tfile_buffer.h"
 #include "catalogue/modellreihe.h"
 #include "elements/core/element_factory.h"
+#include "elements/core/elements_hooks.h"
 #include "elements/core/load_state.h"
 #include "elements/core/marked_elements.h"
 #include "elements/core/morvel_element.h"
@@ -600,6 +601,27 @@ TEST_F(PlanFile, ASaveWhosePlanDoesNotReadBackLeavesTheOldFileAndThePlan) {
     EXPECT_EQ(test::ReadFileBytes(datei), vorher.datei);
     EXPECT_EQ(PlanFileName, datei);
     EXPECT_TRUE(TakeShown().empty());
+}
+
+// A save reads its plan back with nothing shown: the marked pieces' wall distances, the alignment buttons,
+// the rows and the sizes shown are not told of the plan read back nor of the marks it sets aside.
+TEST_F(PlanFile, ASaveReadsItsPlanBackWithoutAWordToTheDisplay) {
+    BuildRichPlan();
+    KojenBuildMeshes();
+    MarkedListSet(test::Ref(1, 4, 1));
+    std::vector<std::string> gezeigt;
+    const auto merke = [&gezeigt](const char* was) { return [&gezeigt, was] { gezeigt.emplace_back(was); }; };
+    PlanningHooks().UpdateRestMassAnzeige = merke("wall distances");
+    PlanningHooks().Group_Align_Enabled = [&gezeigt](bool) { gezeigt.emplace_back("alignment buttons"); };
+    ElementsHooks().UpdateRestMassAnzeige = merke("wall distances (marks)");
+    ElementsHooks().UpdateList = merke("rows");
+    ElementsHooks().UpdateSpins = merke("sizes");
+    const TMarkedElements markiert = MarkedElements;
+    test::TempDir dir;
+    ASSERT_TRUE(SavePlan(dir.File("plan.tesk3"), false));
+    EXPECT_EQ(gezeigt, std::vector<std::string>{});
+    ASSERT_EQ(MarkedElements.Count, markiert.Count);
+    EXPECT_EQ(MarkedElements.Elements[1], markiert.Elements[1]);
 }
 
 }  // namespace

@@ -443,6 +443,40 @@ TEST_F(MainWindowTest, TheSamplePlanOpensSwitchesSlotsAndSavesClean) {
         << out;
 }
 
+// A save shows nothing of the plan it reads back: the marked piece of the sample plan keeps its wall
+// distances, its sizes in the side panel and its mark.
+TEST_F(MainWindowTest, ASaveLeavesTheMarkedPiecesWallDistancesShown) {
+    EXPECT_EQ(RunPlanner([&] {
+                  dialogs.script = {std::string(KV_SAMPLE_PLAN)};
+                  Click("Button_Load");
+                  std::uint8_t kette = 1;
+                  while (kette < 50 && !Kojen.Koje[1].Ketten[kette].used) ++kette;
+                  MarkedListSet({.Koje = 1, .Kette = kette, .Pos = 1});
+                  const auto angezeigt = [] {
+                      std::vector<std::string> texte;
+                      for (const char* name : {"L_left", "L_right", "L_fore", "L_behind"})
+                          texte.push_back(Component<QLabel>(name)->text().toStdString());
+                      for (const char* name : {"Edit_H", "Edit_T", "Edit_B"})
+                          texte.push_back(Component<QLineEdit>(name)->text().toStdString());
+                      return texte;
+                  };
+                  const std::vector<std::string> vorher = angezeigt();
+                  for (std::size_t i = 0; i < 4; ++i)
+                      ASSERT_NE(vorher[i].find(" m"), std::string::npos) << vorher[i];
+                  const TMarkedElements markiert = MarkedElements;
+
+                  boxes.shown.clear();
+                  SaveAs(dir.File("gespeichert"));
+                  ASSERT_TRUE(std::filesystem::is_regular_file(dir.File("gespeichert") + ".tesk3"));
+                  for (const auto& box : boxes.shown) ADD_FAILURE() << box.text;
+                  EXPECT_EQ(angezeigt(), vorher);
+                  ASSERT_EQ(MarkedElements.Count, markiert.Count);
+                  EXPECT_EQ(MarkedListFirst(), markiert.Elements[1]);
+                  CloseWithoutSaving();
+              }),
+              0);
+}
+
 // A partition wall standing 0.50 beyond wall C of a room made smaller, marked in the view: the side panel
 // shows its chain's distances and greys the rows and "Abstand", and Delete in the view takes nothing.
 TEST_F(MainWindowTest, AMarkedPartitionWallIsNeitherMovedNorDeleted) {

@@ -123,8 +123,9 @@ void NachDemPlatzieren(const TElement& n) {
 void KandidatPlatzieren(TAnsichtDienste& view) {
     const TArticleAuswahl& g = ArticleAuswahl;
     if (TuerfeldEinfuegen(g.SelectedArticle)) return;
-    // The undo step is recorded whatever comes of the placement. It is also the way back when anything on
-    // the way raises: the plan goes back to it, marks and all, and the error goes on to be shown.
+    // The undo step is recorded before the placement; a placement that placed nothing leaves none. It is
+    // also the way back when anything on the way raises: the plan goes back to it, marks and all, and the
+    // error goes on to be shown.
     PlanerUndo.AddElement();
     const TMarkedElements markiert = MarkedElements;
     try {
@@ -137,7 +138,10 @@ void KandidatPlatzieren(TAnsichtDienste& view) {
                         .waZulassen = WAZulassen,
                         .zahl = -1},
                        n, {});
-        if (!ElementIsEmpty(n)) NachDemPlatzieren(n);
+        if (ElementIsEmpty(n))
+            PlanerUndo.AufnahmeVerwerfen();
+        else
+            NachDemPlatzieren(n);
     } catch (...) {
         if (PlanningHooks().TakeBackLastAction()) {
             MarkedElements = markiert;

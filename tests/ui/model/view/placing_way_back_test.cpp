@@ -1,6 +1,7 @@
-// The double click's undo step and its way back, on the sample catalogue as a dealer places it: the step
-// is recorded whatever comes of the placement, and whatever raises while a piece is placed, in the
-// placement or in the steps after it, leaves the plan, the marks and the undo ring as they stood.
+// The double click's undo step and its way back, on the sample catalogue as a dealer places it: a placement
+// that places keeps its one step, one that places nothing leaves none, and whatever raises while a piece is
+// placed, in the placement or in the steps after it, leaves the plan, the marks and the undo ring as they
+// stood.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -33,19 +34,60 @@ protected:
     }
 };
 
-TEST_F(PlacingWayBackTest, ADoubleClickRecordsItsUndoStepAlsoWhenNothingIsPlaced) {
-    ASSERT_FALSE(ElementIsEmpty(PlaceByDoubleClick(test::SampleArticleNumbered("K100-2D-WS"))));
-    const std::int32_t schritte = PlanerUndo.itsUndoCount;
-    const test::PlanStand vorher = test::PlanJetzt();
-
-    // A placeholder whose width question is cancelled places nothing.
-    const test::SampleArticle platzhalter = test::SampleArticleNumbered("F999-PH");
+// Articles the double click refuses without a word, and a placeholder whose width question is cancelled,
+// each in an empty plan, beside a marked M100 and with a Redo waiting: the plan, the marks, the undo ring
+// and its buttons stay as they were, so Undo and Redo still take the steps before. The M100 placed keeps
+// its one step.
+TEST_F(PlacingWayBackTest, ADoubleClickThatPlacesNothingRecordsNoUndoStep) {
+    enum class Vorher { Leer, NebenM100, RedoWartet };
+    bool undoKnopf = false, redoKnopf = false;
+    PlanningHooks().Button_Undo_Enabled = [&undoKnopf](bool an) { undoKnopf = an; };
+    PlanningHooks().Button_Redo_Enabled = [&redoKnopf](bool an) { redoKnopf = an; };
     PlanningHooks().TForm_EdNumber = [](const EdNumberFrage&) { return std::optional<std::int32_t>(); };
-    EXPECT_TRUE(ElementIsEmpty(PlaceByDoubleClick(platzhalter)));
-    EXPECT_EQ(test::PlanJetzt(), vorher);
-    EXPECT_EQ(PlanerUndo.itsUndoCount, schritte + 1) << "the step is recorded before the placement and kept";
-    ASSERT_TRUE(PlanerUndo.UndoLastAction());
-    EXPECT_EQ(test::PlanJetzt(), vorher) << "the step holds the plan as it stood";
+    for (const char* artikel : {"T790-AS-WS", "T790-AS-KR-WS", "T792-DL-30", "F999-PH"}) {
+        for (const Vorher vorher : {Vorher::Leer, Vorher::NebenM100, Vorher::RedoWartet}) {
+            constexpr const char* kVorher[] = {"in an empty plan", "beside the M100", "with a Redo waiting"};
+            SCOPED_TRACE(std::string(artikel) + " " + kVorher[static_cast<int>(vorher)]);
+            NewEmptyPlan();
+            const test::PlanStand leer = test::PlanJetzt();
+            TElement markiert;
+            std::optional<test::PlanStand> mitM100;
+            if (vorher != Vorher::Leer) {
+                markiert = PlaceByDoubleClick(test::SampleArticleNumbered("M100-2D-LE"));
+                ASSERT_FALSE(ElementIsEmpty(markiert));
+                EXPECT_EQ(PlanerUndo.itsUndoCount, 1) << "the M100 placed records its step";
+                mitM100 = test::PlanJetzt();
+            }
+            if (vorher == Vorher::RedoWartet) {
+                ASSERT_TRUE(PlanerUndo.UndoLastAction());
+                markiert = {};
+            }
+            const test::PlanStand stand = test::PlanJetzt();
+            const std::vector<TElement> marken =
+                ElementIsEmpty(markiert) ? std::vector<TElement>{} : std::vector<TElement>{markiert};
+            const std::int32_t act = PlanerUndo.itsActUndo, undo = PlanerUndo.itsUndoCount,
+                               redo = PlanerUndo.itsRedoCount;
+            undoKnopf = PlanerUndo.UndoMoeglich();
+            redoKnopf = PlanerUndo.RedoMoeglich();
+
+            PlaceByDoubleClick(test::SampleArticleNumbered(artikel), markiert);
+            EXPECT_EQ(test::PlanJetzt(), stand);
+            EXPECT_EQ(Markiert(), marken);
+            EXPECT_EQ(PlanerUndo.itsActUndo, act);
+            EXPECT_EQ(PlanerUndo.itsUndoCount, undo);
+            EXPECT_EQ(PlanerUndo.itsRedoCount, redo);
+            EXPECT_EQ(undoKnopf, vorher == Vorher::NebenM100);
+            EXPECT_EQ(redoKnopf, vorher == Vorher::RedoWartet);
+            if (vorher == Vorher::NebenM100) {
+                EXPECT_TRUE(PlanerUndo.UndoLastAction());
+                EXPECT_EQ(test::PlanJetzt(), leer);
+            }
+            if (vorher == Vorher::RedoWartet) {
+                EXPECT_TRUE(PlanerUndo.RedoLastUndo());
+                EXPECT_EQ(test::PlanJetzt(), *mitM100);
+            }
+        }
+    }
 }
 
 TEST_F(PlacingWayBackTest, WhateverRaisesWhileAPieceIsPlacedLeavesThePlanAsItStood) {
