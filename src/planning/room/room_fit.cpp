@@ -255,7 +255,11 @@ bool Einpassen(TMorvelElement* element, const TElement& ref, const TFootprint& f
     s.T1 = s.T2 = footprint.maxY;
     if (footprint.maxY > static_cast<float>(room.HEIGHT)) {
         s.T1 = s.T2 = static_cast<float>(room.HEIGHT);
-        if (element->HoehekuerzenAuf(room.HEIGHT, errors) != room.HEIGHT) return false;
+        const std::int32_t erreicht = element->HoehekuerzenAuf(room.HEIGHT, errors);
+        // A Palvo piece the cut leaves lower than the room (a shelf panel is never cut taller than 2600)
+        // stands under the ceiling: the slopes over it still cut it, as they cut it placed afresh.
+        const bool darunter = erreicht < room.HEIGHT && dynamic_cast<TPalvoElement*>(element) != nullptr;
+        if (erreicht != room.HEIGHT && !darunter) return false;
     }
     for (std::int32_t wand = 1; wand <= 4; ++wand) {
         if (!SchraegeSenkt(room, wand)) continue;

@@ -163,7 +163,8 @@ std::optional<Ebene> HaengeEbene(Stapel& s) {
 // Where the unit draws its accessories, and how each entry learns its part.
 class ZubehoerBau {
 public:
-    ZubehoerBau(TMeshData2& mesh, CZubehoerPalvo& zub) : mesh_(mesh), zub_(zub) {}
+    ZubehoerBau(TMeshData2& mesh, CZubehoerPalvo& zub, std::int32_t hoehe)
+        : mesh_(mesh), zub_(zub), hoehe_(hoehe) {}
 
     CZubEntry& Eintrag(std::int32_t i) { return zub_.Entry(i); }
     const TPalvoDataZubehoerEntry& Zeile(std::int32_t i) const {
@@ -176,9 +177,16 @@ public:
         return e.yPos;
     }
 
-    // Moves the part of entry i to (x, y, z) and appends it; the entry learns its polygons and box.
+    // Moves the part of entry i to (x, y, z) and appends it; the entry learns its polygons and box. A part
+    // whose height was kept from a taller build (the room or a slope has lowered the panel since) is drawn
+    // under the panel's top: the unit is no higher than it stands.
     void Setzen(std::int32_t i, TMeshData2& part, std::int32_t x, std::int32_t y, std::int32_t z) {
         MeshTranslate(part, x, y, z);
+        TBoundingbox box;
+        BoundingboxClear(box);
+        MeshGetBoundingbox(box, part);
+        const double ueber = std::ceil(static_cast<double>(box.maxY) - hoehe_);
+        if (ueber > 0.0) MeshTranslate(part, 0, -static_cast<std::int32_t>(ueber), 0);
         Anfuegen(i, part);
     }
     void Anfuegen(std::int32_t i, const TMeshData2& part) {
@@ -193,6 +201,7 @@ public:
 private:
     TMeshData2& mesh_;
     CZubehoerPalvo& zub_;
+    std::int32_t hoehe_;  // the panel's top
 };
 
 // The second colour (+94): a plinth board's, a drawer insert's front.
@@ -211,7 +220,7 @@ std::int32_t Tiefe(const TPalvoDataZubehoerEntry& row) {
 
 void ZubehoerStapeln(TMeshData2& mesh, const TPalvoElement* element, const PalvoSchrankMasse& m,
                      CZubehoerPalvo& zub) {
-    ZubehoerBau bau(mesh, zub);
+    ZubehoerBau bau(mesh, zub, m.Ht);
     const std::int32_t W = m.W;
     const bool ecke = m.wangenTyp == TTRWEck;
     ScratchMesh part;

@@ -169,6 +169,21 @@ TEST_F(PalvoSchrankTest, HeightsAboveTheLowerNeighbourAreLoweredForGood) {
     EXPECT_EQ(Hoehen(), (std::vector<std::int32_t>{1490, 1440, 1000}));
 }
 
+// A shelf kept from a taller build comes down to 10 under the panel's lower top and stays stored there; it is
+// drawn under that top whatever its thickness (22, the corner board 32), so the unit is no higher than it
+// stands.
+TEST_F(PalvoSchrankTest, AShelfKeptFromATallerBuildIsDrawnUnderThePanelsTop) {
+    for (const TPalvoRegalWange typ : {TTRW97, TTRWEck}) {
+        SCOPED_TRACE(typ);
+        zub.DeleteAllZub();
+        Zub({"RZ-FB5"}, 2300);
+        Bauen(970, 2200, typ);
+        EXPECT_EQ(Hoehen(), (std::vector<std::int32_t>{2190}));
+        EXPECT_FLOAT_EQ(box.maxY, 2200.0f);
+        EXPECT_FLOAT_EQ(zub.Entry(1).boundingbox.maxY, 2200.0f);
+    }
+}
+
 TEST_F(PalvoSchrankTest, APlinthBoardRaisesTheFloorStackAndOnlyTheLastIsBuilt) {
     Zub({"RZ-SB22", "RZ-SE", "RZ-SB21", "RZ-SR"});
     Bauen(970, 2000);

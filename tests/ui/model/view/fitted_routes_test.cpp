@@ -40,6 +40,7 @@ constexpr TDachschraege kKnie150{.used = true, .kneeHeight = 1500, .slopeLength 
 constexpr TDachschraege kKnie150Lang{.used = true, .kneeHeight = 1500, .slopeLength = 1500};
 constexpr TDachschraege kKnie180{.used = true, .kneeHeight = 1800, .slopeLength = 1200};
 constexpr TDachschraege kKnie200{.used = true, .kneeHeight = 2000, .slopeLength = 1500};
+constexpr TDachschraege kKnie100Lang{.used = true, .kneeHeight = 1000, .slopeLength = 1500};
 // Knees an older plan may hold below the floor: the ceiling meets the floor 0.56 m, respectively 0.82 m from
 // wall A of a 2.50 room.
 constexpr TDachschraege kKnieMinus150{.used = true, .kneeHeight = -1500, .slopeLength = 1500};
@@ -615,6 +616,36 @@ TEST_F(FittedRoutesTest, APieceStandsAndIsOrderedAsPlacedAfreshWhateverTheRoad) 
              Raumformular("2,50", &kKnie150);
          },
          352},
+        // The Zenta 3 corner line's wall-side panel, made at the room's height, is cut to no more than 2600
+        // by a lower room; a slope then cuts it as the line placed afresh, and no shelf stands above a panel.
+        {"Z3W corner line, the room 3.50, 2.80, then 3.00 under 1.00 / 1.50",
+         stueck("Z3W-54-WS", 3000, kKnie100Lang),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"Z3W-54-WS"}, 3500, {}));
+             Raumformular("2,80");
+             Raumformular("3,00", &kKnie100Lang);
+         },
+         0},
+        {"Z3W corner line, one OK from 3.50 to 3.00 under 1.00 / 1.50",
+         stueck("Z3W-54-WS", 3000, kKnie100Lang),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"Z3W-54-WS"}, 3500, {}));
+             Raumformular("3,00", &kKnie100Lang);
+         },
+         0},
+        {"Z3W corner line, the room 3.50, 2.80, then 1.50 / 1.50", stueck("Z3W-54-WS", 2800, kKnie150Lang),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"Z3W-54-WS"}, 3500, {}));
+             Raumformular("2,80");
+             Raumformular("2,80", &kKnie150Lang);
+         },
+         0},
+        {"Z3W corner line, the room 3.50, 2.20", stueck("Z3W-54-WS", 2200, {}),
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Aufstellen({"Z3W-54-WS"}, 3500, {}));
+             Raumformular("2,20");
+         },
+         0},
         {"kept: T610 under 1.80 / 1.20, the room 2.50, 2.30", stueck("T610-2D-WS", 2300, kKnie180),
          [this] {
              ASSERT_NO_FATAL_FAILURE(Aufstellen({"T610-2D-WS"}, 2500, kKnie180));
