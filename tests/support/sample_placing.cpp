@@ -120,6 +120,13 @@ std::string PlanDump() {
     return out.str();
 }
 
+std::string PieceAt(const TElement& ref) {
+    TMorvelElement* e = GetElementObjectOrNull(ref);
+    if (!e) return {};
+    return std::string(typeid(*e).name()) + " row " + std::to_string(e->indexID) + " series " +
+           std::to_string(int{e->Modellreihe}) + " " + e->SArtikelnummer();
+}
+
 ::testing::AssertionResult OpensAsSaved(const std::string& datei) {
     const std::string gezeigt = PlanDump();
     if (!SavePlan(datei, true)) return ::testing::AssertionFailure() << "the plan shown cannot be saved";

@@ -49,6 +49,10 @@ SampleArticle SampleArticleNumbered(const std::string& artikelnummer);
 // series, poses, cornices and errors. Two plans that print alike are alike for the dealer.
 std::string PlanDump();
 
+// The piece at `ref` as the dealer gets it: "class, row, series and article number", empty when none stands
+// there; a piece placed into another chain is the same as placed alone.
+std::string PieceAt(const TElement& ref);
+
 // The article lines of the current plan slot as the screen's list shows them (sets and prices applied, the
 // accessory lines left out), one entry a unit: "article number, a blank, unit price in cents".
 std::vector<std::string> ArticleLines();

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "catalogue/catalogue_tables.h"
+#include "catalogue/search/find_article_index.h"
 #include "elements/core/element_ref_ops.h"
 #include "elements/core/plan_record.h"
 
@@ -13,6 +15,33 @@ namespace {
 std::array<ElementCreator, kElementKlassenCount>& Creators() {
     static std::array<ElementCreator, kElementKlassenCount> creators;
     return creators;
+}
+
+template <typename Table>
+TModellReihe ReiheDerZeile(const Table& table, std::int32_t index, TModellReihe sonst) {
+    return table.HasRow(index) ? static_cast<TModellReihe>(table[index].Modellreihe()) : sonst;
+}
+
+// The series of row `index` of the table that holds the articles of the chain's series; the chain's own
+// where that table keeps none per row, has no such row, or the row's series is kept elsewhere.
+TModellReihe ZeilenReihe(TModellReihe kette, std::int32_t index) {
+    const TArticleTable table = ArticleTableOfSeries(kette);
+    TModellReihe zeile = kette;
+    switch (table) {
+        case TArticleTable::Tesk3:
+            zeile = ReiheDerZeile(Tesk3DataArray, index, kette);
+            break;
+        case TArticleTable::Tolva2:
+            zeile = ReiheDerZeile(Tolva2DataArray, index, kette);
+            break;
+        case TArticleTable::General:
+            zeile = ReiheDerZeile(DataElementArray, index, kette);
+            break;
+        case TArticleTable::Olvena:
+        case TArticleTable::None:
+            break;
+    }
+    return ArticleTableOfSeries(zeile) == table ? zeile : kette;
 }
 
 }  // namespace
@@ -32,8 +61,9 @@ std::unique_ptr<TMorvelElement> NewElementOfKlasse(TElementKlasse klasse, const 
 std::unique_ptr<TMorvelElement> NewElementByIndex(const TElement& at, std::int32_t katalogIndex,
                                                   std::int32_t userBreite, std::int32_t userHoehe) {
     const TKette& kette = Kojen.Koje[at.Koje].Ketten[at.Kette];
-    return NewElementOfKlasse(ElementKlasseOfSeries(kette.Modellreihe), at, katalogIndex, userBreite,
-                              userHoehe);
+    const TElementKlasse klasse =
+        ElementKlasseInKette(kette.Modellreihe, ZeilenReihe(kette.Modellreihe, katalogIndex));
+    return NewElementOfKlasse(klasse, at, katalogIndex, userBreite, userHoehe);
 }
 
 TMorvelElement* CreateElementByIndex(const TElement& at, std::int32_t katalogIndex, std::int32_t userBreite,

@@ -117,6 +117,15 @@ constexpr TElementKlasse ElementKlasseOfSeries(std::uint8_t series) {
     return kElementKlasseOfSeries[series];
 }
 
+// The class of a chain's piece made of a row of series `zeile`: the class of its own row's series, so that
+// a piece in a chain of another series is made, listed and stored as the article it is, as placed alone
+// and as the chain reader gives it back. A Mirek chain holds Mirek elements only; they store the series 64
+// whatever their row, and the reader gives them back as Mirek elements by the chain.
+constexpr TElementKlasse ElementKlasseInKette(std::uint8_t kette, std::uint8_t zeile) {
+    if (ElementKlasseOfSeries(kette) == TElementKlasse::Mirek) return TElementKlasse::Mirek;
+    return ElementKlasseOfSeries(zeile);
+}
+
 // The classes made with the custom height (the Palvo family and Ivetta); every other class gets 0 for it.
 constexpr bool KlasseTakesUserHoehe(TElementKlasse klasse) {
     switch (klasse) {
@@ -145,9 +154,10 @@ std::unique_ptr<TMorvelElement> NewElementOfKlasse(TElementKlasse klasse, const 
                                                    std::int32_t katalogIndex, std::int32_t userBreite,
                                                    std::int32_t userHoehe);
 
-// The element object of catalogue row `katalogIndex` of the class of the series of the chain that `at`
-// names in `Kojen`; null for a series without a class or a class without a creator. The shape of the
-// element hooks' CreateElementByIndex.
+// The element object of catalogue row `katalogIndex` (of the table of the series of the chain that `at`
+// names in `Kojen`) of the class ElementKlasseInKette gives it there; the chain's class when that table
+// keeps no series per row or holds no such row. Null for a series without a class or a class without a
+// creator. The shape of the element hooks' CreateElementByIndex.
 std::unique_ptr<TMorvelElement> NewElementByIndex(const TElement& at, std::int32_t katalogIndex,
                                                   std::int32_t userBreite, std::int32_t userHoehe);
 

@@ -146,11 +146,11 @@ bool KettenNummerGueltig(std::int32_t k) {
 }
 
 // An entry of a Mirek chain stored with the series 64. Placing makes every piece of such a chain a Mirek
-// element, which stores 64 whatever its row's series; older builds put rows of other series (14, 59, 64,
-// 70) into such chains. Its record is a Mirek element's whichever row it names, and that row is the one
-// whose texts match under the row's own series: found so, it is found as it was stored.
-void MirekEintrag(TKetteEintrag& e) {
-    e.klasse = K::Mirek;
+// element (ElementKlasseInKette), which stores 64 whatever its row's series; older builds put rows of other
+// series (14, 59, 64, 70) into such chains. Its record is a Mirek element's whichever row it names, and
+// that row is the one whose texts match under the row's own series: found so, it is found as it was stored.
+void MirekEintrag(TKetteEintrag& e, TModellReihe ketteSeries) {
+    e.klasse = ElementKlasseInKette(ketteSeries, e.found.series);
     if (e.found.status != kArticleFoundNear) return;
     const TFoundArticle eigen = FindArticleIndex(e.found.series, Utf8ToCp1252(e.model),
                                                  Utf8ToCp1252(e.article), Utf8ToCp1252(e.third));
@@ -186,7 +186,7 @@ bool KetteEintragLesen(TFile& file, std::uint8_t version, TModellReihe ketteSeri
     e.klasse = KetteElementKlasse(version, static_cast<std::uint8_t>(e.found.series));
     const TElementKlasse ketteKlasse = KetteElementKlasse(version, static_cast<std::uint8_t>(ketteSeries));
     if (e.found.status == kArticleFoundDefault && ketteKlasse != K::Keine) e.klasse = ketteKlasse;
-    if (ketteKlasse == K::Mirek && e.series == TMRZenta6) MirekEintrag(e);
+    if (ketteKlasse == K::Mirek && e.series == TMRZenta6) MirekEintrag(e, ketteSeries);
     return true;
 }
 

@@ -82,9 +82,10 @@ TEST_F(Tolva2ElementTest, EachSeriesOfTheTableGetsItsClassWithTheRowsSeries) {
         TModellReihe elementSeries;
     };
     const Case cases[] = {
-        {TMRTolva2, typeid(TTolva2Element), TMRBrisal},  // the element takes its row's series
-        {TMRBrisal, typeid(TBrisalElement), TMRBrisal}, {TMRBrisal5, typeid(TBrisalElement), TMRBrisal},
-        {TMRHamor, typeid(THamorElement), TMRBrisal},   {TMROlvena, typeid(TOlvenaElement), TMROlvena},
+        // The element takes its row's series and that series' class in a chain of any series of the table.
+        {TMRTolva2, typeid(TBrisalElement), TMRBrisal},  {TMRBrisal, typeid(TBrisalElement), TMRBrisal},
+        {TMRBrisal5, typeid(TBrisalElement), TMRBrisal}, {TMRHamor, typeid(TBrisalElement), TMRBrisal},
+        {TMROlvena, typeid(TOlvenaElement), TMROlvena},
     };
     for (const Case& c : cases) {
         plan.Chain(1, 1, c.chain, 0);

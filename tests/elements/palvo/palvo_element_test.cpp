@@ -66,12 +66,18 @@ TEST_F(PalvoElementTest, EachSeriesOfTheFamilyGetsItsClass) {
     for (const Case& c : cases) {
         plan.Chain(1, 1, c.series, 0);
         const std::unique_ptr<TMorvelElement> element =
-            NewElementByIndex(Ref(1, 1, 1), PalvoRow("PW-51"), 970, 2000);
+            NewElementOfKlasse(ElementKlasseOfSeries(c.series), Ref(1, 1, 1), PalvoRow("PW-51"), 970, 2000);
         ASSERT_NE(element, nullptr) << int{c.series};
         const TMorvelElement& made = *element;
         EXPECT_EQ(typeid(made), c.klasse) << int{c.series};
         EXPECT_EQ(element->custombreite, 970);
         EXPECT_NE(dynamic_cast<CZubehoerPalvo*>(element->theZubehoer.get()), nullptr);
+        // In a chain of that series the Palvo shelf panel is made as the article it is.
+        const std::unique_ptr<TMorvelElement> imKette =
+            NewElementByIndex(Ref(1, 1, 1), PalvoRow("PW-51"), 970, 2000);
+        ASSERT_NE(imKette, nullptr) << int{c.series};
+        const TMorvelElement& platziert = *imKette;
+        EXPECT_EQ(typeid(platziert), typeid(TPalvoElement)) << int{c.series};
     }
 }
 

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -179,6 +181,25 @@ TEST_F(TextPlanTest, TheBuildAttachesAccessoriesAndAppliesSpecialSizes) {
     EXPECT_EQ(schrank.Maximale_Breite() - schrank.breitenkuerzung, 800)
         << "the width special manufacture's value is in cm";
     EXPECT_EQ(Element(2, 1).sockelkuerzung, 20) << "the plinth's value is in mm";
+}
+
+// A Zenta 2 wardrobe typed after a Zenta 1 wardrobe joins its chain and is made as typed alone: it lists
+// its four handle bars there.
+TEST_F(TextPlanTest, AWardrobeTypedIntoAChainOfAnotherSeriesIsMadeAsTypedAlone) {
+    const auto griffstangen = [] {
+        const std::vector<std::string> zeilen = test::ArticleLines();
+        return std::count(zeilen.begin(), zeilen.end(), "Z2580-GS-AL 1900");
+    };
+    ASSERT_TRUE(ProcessTextPlan({"Z2200 Z2200-4D-WS"}, true).ok);
+    const TMorvelElement& alleinGetippt = Element(1, 1);
+    const std::string allein = typeid(alleinGetippt).name();
+    EXPECT_EQ(griffstangen(), 4);
+
+    ASSERT_TRUE(ProcessTextPlan({"Z1100 Z1100-2D-SO", "Z2200 Z2200-4D-WS"}, true).ok);
+    ASSERT_EQ(Ketten(), (std::vector<std::vector<std::string>>{{"Z1100-2D-SO", "Z2200-4D-WS"}}));
+    const TMorvelElement& getippt = Element(1, 2);
+    EXPECT_EQ(typeid(getippt).name(), allein);
+    EXPECT_EQ(griffstangen(), 4);
 }
 
 // A wardrobe takes the shortenings meant for its door count: a one-door unit the one-door height option
