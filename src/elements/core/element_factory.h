@@ -1,6 +1,6 @@
-// Which element class a chain of a series holds, and the creation of an element object by catalogue row
-// for a place in the plan. The classes register their creators as they come; a series whose class has no
-// creator yet creates nothing, like a series without a class.
+// Which element class a chain's piece gets by its row's series, and the creation of an element object by
+// catalogue row for a place in the plan. The classes register their creators as they come; a series whose
+// class has no creator yet creates nothing, like a series without a class.
 #pragma once
 
 #include <array>
